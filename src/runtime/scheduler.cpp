@@ -1,0 +1,93 @@
+#include "runtime/scheduler.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace quorlin {
+
+Scheduler::Scheduler(std::int64_t wallClockStartMs) : wallStart_(wallClockStartMs) {
+  nextFrame_ = 1000.0 / fps_;
+}
+
+std::int64_t Scheduler::wallClockMs() const {
+  return wallStart_ + static_cast<std::int64_t>(now_);
+}
+
+std::tm Scheduler::localTime() const {
+  std::time_t t = static_cast<std::time_t>(wallClockMs() / 1000);
+  std::tm out{};
+  localtime_r(&t, &out);
+  return out;
+}
+
+TimerId Scheduler::add(double ms, double interval, std::function<void()> fn, const void* owner) {
+  if (!(ms >= 0)) ms = 0;  // NaN and negative delays fire at once
+  TimerId id = nextId_++;
+  double due = now_ + ms;
+  timers_.emplace(id, Timer{due, interval, std::move(fn), owner});
+  queue_.emplace(std::make_pair(due, order_++), id);
+  return id;
+}
+
+TimerId Scheduler::setTimeout(double ms, std::function<void()> fn, const void* owner) {
+  return add(ms, 0, std::move(fn), owner);
+}
+
+TimerId Scheduler::setInterval(double ms, std::function<void()> fn, const void* owner) {
+  double interval = std::max(1.0, ms >= 0 ? ms : 0.0);
+  return add(interval, interval, std::move(fn), owner);
+}
+
+void Scheduler::cancel(TimerId id) { timers_.erase(id); }
+
+void Scheduler::cancelOwner(const void* owner) {
+  if (!owner) return;
+  std::erase_if(timers_, [owner](const auto& entry) { return entry.second.owner == owner; });
+}
+
+void Scheduler::setFrameRate(double fps) {
+  if (!(fps > 0)) return;
+  fps_ = fps;
+  nextFrame_ = now_ + 1000.0 / fps_;
+}
+
+void Scheduler::setFrameHook(std::function<void()> hook) {
+  frameHook_ = std::move(hook);
+  nextFrame_ = now_ + 1000.0 / fps_;
+}
+
+void Scheduler::advance(double ms) { advanceTo(now_ + std::max(0.0, ms)); }
+
+void Scheduler::advanceTo(double time) {
+  for (;;) {
+    // The earliest live timer (entries of cancelled timers are dropped as they surface).
+    while (!queue_.empty() && !timers_.count(queue_.begin()->second)) queue_.erase(queue_.begin());
+    double timerDue = queue_.empty() ? time + 1 : queue_.begin()->first.first;
+    double frameDue = frameHook_ ? nextFrame_ : time + 1;
+    if (timerDue > time && frameDue > time) break;
+    if (frameDue < timerDue) {
+      now_ = std::max(now_, frameDue);
+      nextFrame_ = frameDue + 1000.0 / fps_;
+      frameHook_();
+      continue;
+    }
+    auto entry = queue_.begin();
+    TimerId id = entry->second;
+    queue_.erase(entry);
+    auto it = timers_.find(id);
+    now_ = std::max(now_, it->second.due);
+    std::function<void()> fn;
+    if (it->second.interval > 0) {
+      it->second.due += it->second.interval;
+      queue_.emplace(std::make_pair(it->second.due, order_++), id);
+      fn = it->second.fn;  // the interval keeps its callback
+    } else {
+      fn = std::move(it->second.fn);
+      timers_.erase(it);
+    }
+    fn();
+  }
+  now_ = std::max(now_, time);
+}
+
+}  // namespace quorlin

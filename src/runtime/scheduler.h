@@ -1,0 +1,91 @@
+// The one clock of the game: milliseconds since start, the wall clock, one-shot timeouts,
+// repeating intervals and the stage's frame ticks, all fired in time order on the one thread.
+// The desktop moves it with real time; headless runs move it only when told.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <map>
+#include <unordered_map>
+
+namespace quorlin {
+
+using TimerId = std::uint64_t;
+
+class Scheduler {
+ public:
+  // wallClockStartMs is the wall-clock time (ms since the epoch) at game time 0.
+  explicit Scheduler(std::int64_t wallClockStartMs = 0);
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+
+  // Game time in milliseconds since start.
+  double now() const { return now_; }
+  // Wall clock in milliseconds since the epoch.
+  std::int64_t wallClockMs() const;
+  // Local date and time of the wall clock.
+  std::tm localTime() const;
+
+  // Timers run fn after ms (at least 1 ms for intervals). An owner ties a timer to an object:
+  // cancelOwner(owner) drops all of them, so none fires after the owner is gone.
+  TimerId setTimeout(double ms, std::function<void()> fn, const void* owner = nullptr);
+  TimerId setInterval(double ms, std::function<void()> fn, const void* owner = nullptr);
+  void cancel(TimerId id);
+  void cancelOwner(const void* owner);
+  bool pending(TimerId id) const { return timers_.count(id) != 0; }
+  std::size_t pendingCount() const { return timers_.size(); }
+
+  // The stage frame rate; each frame tick calls the frame hook.
+  void setFrameRate(double fps);
+  double frameRate() const { return fps_; }
+  void setFrameHook(std::function<void()> hook);
+
+  // Moves time forward by ms, firing every timer and frame tick that falls due, in order.
+  void advance(double ms);
+  void advanceTo(double time);
+
+ private:
+  struct Timer {
+    double due;
+    double interval;  // 0 for a timeout
+    std::function<void()> fn;
+    const void* owner;
+  };
+  TimerId add(double ms, double interval, std::function<void()> fn, const void* owner);
+  void scheduleFrame();
+
+  double now_ = 0;
+  std::int64_t wallStart_;
+  std::uint64_t nextId_ = 1;
+  std::unordered_map<TimerId, Timer> timers_;
+  std::multimap<std::pair<double, std::uint64_t>, TimerId> queue_;  // (due, order) -> timer
+  std::uint64_t order_ = 0;
+  double fps_ = 24;
+  double nextFrame_ = 0;
+  std::function<void()> frameHook_;
+};
+
+// Timers owned by one object: they are all cancelled when the scope is destroyed.
+class TimerScope {
+ public:
+  explicit TimerScope(Scheduler& s) : scheduler_(s) {}
+  ~TimerScope() { scheduler_.cancelOwner(this); }
+  TimerScope(const TimerScope&) = delete;
+  TimerScope& operator=(const TimerScope&) = delete;
+
+  TimerId timeout(double ms, std::function<void()> fn) {
+    return scheduler_.setTimeout(ms, std::move(fn), this);
+  }
+  TimerId interval(double ms, std::function<void()> fn) {
+    return scheduler_.setInterval(ms, std::move(fn), this);
+  }
+  void cancel(TimerId id) { scheduler_.cancel(id); }
+  void cancelAll() { scheduler_.cancelOwner(this); }
+  Scheduler& scheduler() { return scheduler_; }
+
+ private:
+  Scheduler& scheduler_;
+};
+
+}  // namespace quorlin

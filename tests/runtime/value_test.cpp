@@ -1,0 +1,106 @@
+#include "runtime/value.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace quorlin {
+namespace {
+
+TEST(ValueConversion, IntFieldCutsStoredValues) {
+  struct Case {
+    Value in;
+    std::int32_t out;
+  } cases[] = {
+      {Value(3.9), 3},           {Value(-3.9), -3},         {Value("12"), 12},
+      {Value("12.7"), 12},       {Value("abc"), 0},         {Value(""), 0},
+      {Value(), 0},              {Value::null(), 0},        {Value(true), 1},
+      {Value(4294967297.0), 1},  {Value(2147483648.0), -2147483647 - 1},
+      {Value(std::numeric_limits<double>::quiet_NaN()), 0},
+      {Value(std::numeric_limits<double>::infinity()), 0},  {Value(" 0x1F "), 31},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.in.toInt(), c.out) << c.in.toString();
+}
+
+TEST(ValueConversion, TextToNumber) {
+  EXPECT_EQ(Value("  42  ").toNumber(), 42);
+  EXPECT_EQ(Value("1e3").toNumber(), 1000);
+  EXPECT_EQ(Value("-.5").toNumber(), -0.5);
+  EXPECT_TRUE(std::isnan(Value("12px").toNumber()));
+  EXPECT_TRUE(std::isnan(Value("1e").toNumber()));
+  EXPECT_TRUE(std::isnan(Value().toNumber()));  // an unset Number is NaN
+  EXPECT_EQ(Value::null().toNumber(), 0);
+}
+
+TEST(ValueConversion, NumbersPrintAsTheLanguageDoes) {
+  struct Case {
+    double in;
+    const char* out;
+  } cases[] = {{1, "1"},         {0.1, "0.1"},          {-2.5, "-2.5"},     {1e21, "1e+21"},
+               {1e20, "100000000000000000000"},          {1e-7, "1e-7"},     {0.000001, "0.000001"},
+               {123.456, "123.456"}, {std::numeric_limits<double>::quiet_NaN(), "NaN"},
+               {-std::numeric_limits<double>::infinity(), "-Infinity"}, {-0.0, "0"}};
+  for (const auto& c : cases) EXPECT_EQ(numberToString(c.in), c.out);
+}
+
+TEST(ValueConversion, Booleans) {
+  EXPECT_FALSE(Value("").toBoolean());
+  EXPECT_TRUE(Value("false").toBoolean());
+  EXPECT_FALSE(Value(0.0).toBoolean());
+  EXPECT_FALSE(Value(std::numeric_limits<double>::quiet_NaN()).toBoolean());
+  EXPECT_TRUE(Value::newObject().toBoolean());
+}
+
+TEST(ValueSharing, ArraysAndObjectsAreSharedByReference) {
+  Value list = Value::newArray();
+  Value save = Value::newObject();
+  save.asObject()->set("list", list);
+  list.asArray()->push(5);
+  EXPECT_EQ(save.get("list").asArray()->length(), 1u);
+  EXPECT_TRUE(save.get("list").strictEquals(list));
+  Value copy = Value(std::make_shared<Array>(*list.asArray()));
+  EXPECT_FALSE(copy.strictEquals(list));
+  EXPECT_TRUE(copy.deepEquals(list));
+}
+
+TEST(ValueEquality, LooseAndStrict) {
+  EXPECT_TRUE(Value(1).strictEquals(Value(1.0)));
+  EXPECT_FALSE(Value(1).strictEquals(Value("1")));
+  EXPECT_TRUE(Value(1).looseEquals(Value("1")));
+  EXPECT_TRUE(Value().looseEquals(Value::null()));
+  EXPECT_FALSE(Value(0).looseEquals(Value::null()));
+  EXPECT_TRUE(Value(true).looseEquals(Value(1)));
+}
+
+TEST(ValueArray, WritingPastTheEndLeavesHoles) {
+  Array a;
+  a.set(3, Value("x"));
+  ASSERT_EQ(a.length(), 4u);
+  EXPECT_TRUE(a.get(1).isUndefined());
+  EXPECT_EQ(a.indexOf(Value("x")), 3);
+  EXPECT_EQ(Value(std::make_shared<Array>(a)).toString(), ",,,x");
+}
+
+TEST(ValueObject, MembersKeepInsertionOrderAndRemove) {
+  Object o;
+  o.set("b", 1);
+  o.set("a", 2);
+  o.set("c", 3);
+  o.remove("a");
+  o.set("b", 4);
+  ASSERT_EQ(o.members.size(), 2u);
+  EXPECT_EQ(o.members.entries()[0].first, "b");
+  EXPECT_EQ(o.members.entries()[1].first, "c");
+  EXPECT_EQ(o.get("b").toInt(), 4);
+  EXPECT_TRUE(o.get("a").isUndefined());
+}
+
+TEST(IntArithmetic, WrapsAt32Bits) {
+  EXPECT_EQ(intAdd(2147483647, 1), -2147483647 - 1);
+  EXPECT_EQ(intSub(-2147483647 - 1, 1), 2147483647);
+  EXPECT_EQ(intMul(65536, 65536), 0);
+}
+
+}  // namespace
+}  // namespace quorlin
