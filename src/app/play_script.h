@@ -1,0 +1,40 @@
+// Play scripts: one command a line, '#' starts a comment. Parsing is separate from playing so
+// that a malformed script is refused, with its line number, before anything runs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+
+namespace quorlin {
+
+struct PlayCommand {
+  enum class Kind {
+    Wait,        // wait MS
+    Tap,         // tap PATH
+    Press,       // press PATH
+    Release,     // release PATH
+    Drag,        // drag PATH PATH
+    KeyBack,     // key back
+    Deactivate,  // deactivate
+    Activate,    // activate
+    Expect,      // expect PATH PROPERTY VALUE | expect shell FIELD VALUE | expect record KEY VALUE
+    SetShell,    // set shell FIELD VALUE
+    Dump,        // dump shell | dump record | dump analytics
+  };
+  Kind kind;
+  int line = 0;
+  std::vector<std::string> args;  // the words after the command; a VALUE keeps its spaces
+};
+
+struct ParsedScript {
+  std::vector<PlayCommand> commands;
+  std::string error;  // empty when the script is well formed; else "line N: what is wrong"
+};
+
+ParsedScript parsePlayScript(const std::string& text);
+
+// The words of a command as written in a script, for messages.
+std::string describe(const PlayCommand& command);
+
+}  // namespace quorlin

@@ -1,0 +1,57 @@
+#include "app/play_script.h"
+
+#include <gtest/gtest.h>
+
+namespace quorlin {
+namespace {
+
+TEST(PlayScript, ParsesEveryCommandAndSkipsComments) {
+  auto parsed = parsePlayScript(
+      "# a first start\n"
+      "wait 500\n"
+      "\n"
+      "tap Titlecontinue   # the continue button\n"
+      "press @shell.a.b\nrelease @shell.a.b\n"
+      "drag @level.i1 @level.door\n"
+      "key back\ndeactivate\nactivate\n"
+      "expect l12.txt text Hello  world\n"
+      "expect shell NewTotalHintCount 10\n"
+      "set shell NewTotalKeyCount 5\n"
+      "dump analytics\n");
+  ASSERT_EQ(parsed.error, "");
+  ASSERT_EQ(parsed.commands.size(), 12u);
+  EXPECT_EQ(parsed.commands[0].kind, PlayCommand::Kind::Wait);
+  EXPECT_EQ(parsed.commands[0].line, 2);
+  EXPECT_EQ(parsed.commands[1].args, std::vector<std::string>{"Titlecontinue"});
+  EXPECT_EQ(parsed.commands[4].args, (std::vector<std::string>{"@level.i1", "@level.door"}));
+  // The value of an expect keeps its inner spaces.
+  EXPECT_EQ(parsed.commands[8].args, (std::vector<std::string>{"l12.txt", "text", "Hello  world"}));
+  EXPECT_EQ(describe(parsed.commands[10]), "set shell NewTotalKeyCount 5");
+}
+
+TEST(PlayScript, RefusesMalformedLinesWithTheirNumber) {
+  struct Case {
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"wait\n", "line 1: wait takes one number of milliseconds: wait"},
+      {"wait 1\nwait soon\n", "line 2: not a number of milliseconds: wait soon"},
+      {"wait -5\n", "line 1: not a number of milliseconds: wait -5"},
+      {"tap\n", "line 1: tap takes one path: tap"},
+      {"drag a\n", "line 1: drag takes two paths: drag a"},
+      {"key home\n", "line 1: the one key is back: key home"},
+      {"expect shell Language\n",
+       "line 1: expect takes a path or shell or record, a name and a value: expect shell Language"},
+      {"set level x 1\n", "line 1: set takes shell, a field and a value: set level x 1"},
+      {"dump level\n", "line 1: dump takes shell, record or analytics: dump level"},
+      {"\n\njump 4\n", "line 3: unknown command 'jump': jump 4"},
+  };
+  for (const auto& c : cases) {
+    auto parsed = parsePlayScript(c.script);
+    EXPECT_EQ(parsed.error, c.error);
+    EXPECT_TRUE(parsed.commands.empty());
+  }
+}
+
+}  // namespace
+}  // namespace quorlin
