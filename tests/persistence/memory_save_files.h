@@ -10,20 +10,30 @@
 
 namespace quorlin::testing {
 
-inline Value deepCopy(const Value& v) {
+// Copies containers once each, so shared and self-containing values keep their shape.
+inline Value deepCopy(const Value& v, std::map<const void*, Value>& done) {
   if (v.isArray()) {
+    if (auto it = done.find(v.asArray().get()); it != done.end()) return it->second;
     auto a = std::make_shared<Array>();
-    for (const Value& e : v.asArray()->dense) a->push(deepCopy(e));
-    for (const auto& [k, e] : v.asArray()->named.entries()) a->named.set(k, deepCopy(e));
+    done.emplace(v.asArray().get(), Value(a));
+    for (const Value& e : v.asArray()->dense) a->push(deepCopy(e, done));
+    for (const auto& [k, e] : v.asArray()->named.entries()) a->named.set(k, deepCopy(e, done));
     return Value(a);
   }
   if (v.isObject()) {
+    if (auto it = done.find(v.asObject().get()); it != done.end()) return it->second;
     auto o = std::make_shared<Object>();
+    done.emplace(v.asObject().get(), Value(o));
     o->className = v.asObject()->className;
-    for (const auto& [k, e] : v.asObject()->members.entries()) o->set(k, deepCopy(e));
+    for (const auto& [k, e] : v.asObject()->members.entries()) o->set(k, deepCopy(e, done));
     return Value(o);
   }
   return v;
+}
+
+inline Value deepCopy(const Value& v) {
+  std::map<const void*, Value> done;
+  return deepCopy(v, done);
 }
 
 class MemorySaveFiles : public SaveFiles {
@@ -32,6 +42,7 @@ class MemorySaveFiles : public SaveFiles {
     bool empty = false;    // exists with no bytes
     bool damaged = false;  // exists with bytes that hold no value
     Value value;
+    bool handOut = false;  // read gives the value itself, not a copy (for self-containing values)
   };
   std::map<std::string, File, std::less<>> files;
   std::map<std::string, int, std::less<>> writes;  // successful writes per file
@@ -55,7 +66,7 @@ class MemorySaveFiles : public SaveFiles {
     if (it == files.end()) return {ReadStatus::Missing, Value(), ""};
     if (it->second.empty) return {ReadStatus::Empty, Value(), ""};
     if (it->second.damaged) return {ReadStatus::Damaged, Value(), "not a value"};
-    return {ReadStatus::Ok, deepCopy(it->second.value), ""};
+    return {ReadStatus::Ok, it->second.handOut ? it->second.value : deepCopy(it->second.value), ""};
   }
   bool write(std::string_view name, const Value& whole) override {
     if (failWrites) return false;
