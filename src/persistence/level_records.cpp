@@ -1,0 +1,123 @@
+#include "persistence/level_records.h"
+
+#include "persistence/nesting.h"
+
+namespace quorlin {
+
+namespace {
+
+constexpr std::string_view kFiles[] = {"File1to10.conf", "File11to20.conf", "File21to30.conf",
+                                       "File31to40.conf", "File41to50.conf"};
+constexpr std::string_view kKeys[] = {"Object1to10", "Object11to20", "Object21to30",
+                                      "Object31to40", "Object41to50"};
+
+std::size_t index(int bucket) { return static_cast<std::size_t>(bucket); }
+
+}  // namespace
+
+LevelRecords::LevelRecords(ShellState& state, MainSave& save, SaveFiles& files)
+    : state_(state), save_(save), files_(files) {}
+
+std::optional<int> LevelRecords::bucketOf(int level) {
+  if (level < 0 || level > ShellState::kLevels) return std::nullopt;
+  return level <= 10 ? 0 : (level - 1) / 10;
+}
+
+std::string_view LevelRecords::bucketFile(int bucket) { return kFiles[index(bucket)]; }
+std::string_view LevelRecords::bucketKey(int bucket) { return kKeys[index(bucket)]; }
+
+ObjectPtr& LevelRecords::bucket(int bucket) {
+  switch (bucket) {
+    case 0: return state_.Object1to10;
+    case 1: return state_.Object11to20;
+    case 2: return state_.Object21to30;
+    case 3: return state_.Object31to40;
+    default: return state_.Object41to50;
+  }
+}
+
+std::array<LevelRecords::BucketRead, LevelRecords::kBuckets> LevelRecords::readBucketFiles() {
+  std::array<BucketRead, kBuckets> result{};
+  for (int b = 0; b < kBuckets; ++b) {
+    bucket(b) = std::make_shared<Object>();
+    pending_[index(b)] = false;
+    SaveFiles::ReadResult read = files_.read(bucketFile(b));
+    switch (read.status) {
+      case SaveFiles::ReadStatus::Missing:
+        files_.createEmpty(bucketFile(b));
+        result[index(b)] = BucketRead::Created;
+        break;
+      case SaveFiles::ReadStatus::Empty:
+        result[index(b)] = BucketRead::Empty;
+        break;
+      case SaveFiles::ReadStatus::Ok:
+        if (read.value.isObject() && nestingWithin(read.value)) {
+          bucket(b) = read.value.asObject();
+          result[index(b)] = BucketRead::Read;
+          break;
+        }
+        [[fallthrough]];
+      case SaveFiles::ReadStatus::Damaged:
+        // Keep the records it held before the next store into this range overwrites the name.
+        files_.keepAside(bucketFile(b));
+        files_.createEmpty(bucketFile(b));
+        result[index(b)] = BucketRead::Unreadable;
+        break;
+    }
+  }
+  return result;
+}
+
+void LevelRecords::storeData1(const ObjectPtr& record, int shellFrame) {
+  if (!record) return;
+  const int n = state_.ssst;
+  if (auto b = bucketOf(n)) {
+    state_.setRecord(n, record);
+    bucket(*b)->set(ShellState::keyGame(n), Value(record));
+    writeBucket(*b);
+  }
+  for (int other = 0; other < kBuckets; ++other) {
+    if (pending_[index(other)]) writeBucket(other);
+  }
+  WriteGameData(shellFrame);
+}
+
+ObjectPtr LevelRecords::clearRecord(int shellFrame) {
+  auto empty = std::make_shared<Object>();
+  storeData1(empty, shellFrame);
+  return empty;
+}
+
+ObjectPtr LevelRecords::CreateStoreFun() {
+  const int n = state_.ssst;
+  auto b = bucketOf(n);
+  if (!b) return std::make_shared<Object>();
+  Value entry = bucket(*b)->get(ShellState::keyGame(n));
+  ObjectPtr rec = entry.isObject() ? entry.asObject() : std::make_shared<Object>();
+  state_.setRecord(n, rec);
+  return rec;
+}
+
+void LevelRecords::WriteGameData(int shellFrame) {
+  const int n = state_.ssst;
+  if (shellFrame < 10 || n == 0) return;
+  auto listed = [&](const ArrayPtr& list) { return list && list->indexOf(Value(n)) >= 0; };
+  if (!listed(state_.LevelOpenedArr) && !listed(state_.RarrWaitingRemove)) return;
+  Value map = state_.sharedobj ? state_.sharedobj->get("data") : Value();
+  if (map.isObject() && map.asObject()->has(ShellState::keyGame(n))) return;
+  if (auto b = bucketOf(n)) save_.store(bucketKey(*b));
+}
+
+bool LevelRecords::writeBucket(int b) {
+  bool ok = files_.write(bucketFile(b), Value(bucket(b)));
+  pending_[index(b)] = !ok;
+  return ok;
+}
+
+bool LevelRecords::writeAll() {
+  bool ok = true;
+  for (int b = 0; b < kBuckets; ++b) ok = writeBucket(b) && ok;
+  return ok;
+}
+
+}  // namespace quorlin

@@ -1,0 +1,64 @@
+// Level save records and their buckets. The records of ten consecutive levels live together in a
+// level bucket (`Object1to10` .. `Object41to50`), each bucket in its own file (`File1to10.conf`
+// .. `File41to50.conf`). A record is one object shared by the running level, the shell's
+// `Game<n>` and the bucket's entry `Game<n>`, so a change the level makes is in the bucket at once.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "persistence/main_save.h"
+#include "persistence/save_files.h"
+#include "shell/shell_state.h"
+
+namespace quorlin {
+
+class LevelRecords {
+ public:
+  static constexpr int kBuckets = 5;
+
+  LevelRecords(ShellState& state, MainSave& save, SaveFiles& files);
+
+  // The bucket of a level number: levels 10 and below (0 included) the first, 11-20 the second,
+  // ..., 41-50 the fifth; none above 50 or below 0.
+  static std::optional<int> bucketOf(int level);
+  static std::string_view bucketFile(int bucket);  // "File1to10.conf"
+  static std::string_view bucketKey(int bucket);   // "Object1to10", also its mirror key
+  ObjectPtr& bucket(int bucket);
+
+  enum class BucketRead { Read, Empty, Created, Unreadable };
+  // Start-up read: each bucket becomes a new empty object, then the content of its file; a
+  // missing file is created empty; an unreadable one is kept aside and replaced by an empty file.
+  std::array<BucketRead, kBuckets> readBucketFiles();
+
+  // `storeData1`: files the record as level `ssst`'s (the shell's `Game<ssst>` and the bucket's
+  // entry become the record), writes that bucket's file, then keeps the in-progress mirror.
+  // A null record does nothing at all. Buckets whose last write failed are written again too.
+  void storeData1(const ObjectPtr& record, int shellFrame);
+  // The level empties its record: a new empty record replaces it and is stored. Returns it.
+  ObjectPtr clearRecord(int shellFrame);
+
+  // `CreateStoreFun`: the record of level `ssst` before it loads: the bucket's entry itself, or a
+  // new empty record when the bucket has none (or holds something that is no record).
+  ObjectPtr CreateStoreFun();
+
+  // `WriteGameData`: from shell frame 10 on, while level `ssst` (not 0) is opened and not
+  // completed, stores its bucket itself under the bucket's key of the main save object. Writes
+  // no file.
+  void WriteGameData(int shellFrame);
+
+  // Writes one bucket whole; false when it failed, and the bucket then stays pending.
+  bool writeBucket(int bucket);
+  bool writePending(int bucket) const { return pending_[static_cast<std::size_t>(bucket)]; }
+  // Writes every bucket, so that after a cloud restore the files agree with memory.
+  bool writeAll();
+
+ private:
+  ShellState& state_;
+  MainSave& save_;
+  SaveFiles& files_;
+  std::array<bool, kBuckets> pending_{};
+};
+
+}  // namespace quorlin

@@ -1,0 +1,54 @@
+#include "persistence/main_save.h"
+
+namespace quorlin {
+
+MainSave::MainSave(ShellState& state, SaveFiles& files) : state_(state), files_(files) { reset(); }
+
+void MainSave::reset() {
+  object_ = std::make_shared<Object>();
+  object_->set("data", Value::newObject());
+  pending_ = true;
+}
+
+void MainSave::replace(ObjectPtr o) {
+  object_ = o ? std::move(o) : std::make_shared<Object>();
+  pending_ = true;
+}
+
+bool MainSave::store(std::string_view name, std::string* error) {
+  if (name == "completed") {
+    storeValue(name, state_.sharedobj ? state_.sharedobj->get("data") : Value());
+    return true;
+  }
+  auto ref = ShellState::resolve(name == "tcoin" ? std::string_view("totalCoins") : name);
+  if (!ref) {
+    if (error) *error = "no saved field is named \"" + std::string(name) + "\"";
+    return false;
+  }
+  if (!(ref->flags() & FieldFlag::Storable)) {
+    if (error) *error = "shell field \"" + std::string(name) + "\" is not saved";
+    return false;
+  }
+  Value v = state_.get(*ref);
+  if ((ref->flags() & FieldFlag::StoredAsCopy) && v.isArray()) {
+    v = Value(std::make_shared<Array>(*v.asArray()));
+  }
+  std::string key =
+      ref->field ? std::string(ref->field->key()) : ref->family->compose(ref->n, ref->k);
+  storeValue(key, std::move(v));
+  return true;
+}
+
+void MainSave::storeValue(std::string_view key, Value v) {
+  object_->set(key, std::move(v));
+  pending_ = true;
+}
+
+bool MainSave::MainStorage() {
+  store("tcoin");
+  if (!files_.write(kFileName, Value(object_))) return false;
+  pending_ = false;
+  return true;
+}
+
+}  // namespace quorlin

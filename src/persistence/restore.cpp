@@ -1,0 +1,127 @@
+#include "persistence/restore.h"
+
+#include "persistence/nesting.h"
+
+namespace quorlin {
+
+namespace {
+
+struct Restorer {
+  ShellState& state;
+  const Object& saved;
+  std::vector<std::string>& refused;
+
+  void refuse(const std::string& key, const std::string& why) {
+    refused.push_back("\"" + key + "\": " + why);
+  }
+
+  void restore(const FieldRef& ref, const std::string& key) {
+    if (!saved.has(key)) {
+      // These switches follow the save also when it lacks them.
+      if (ref.flags() & FieldFlag::RestoreAlways) state.set(ref, Value(false));
+      return;
+    }
+    Value v = saved.get(key);
+    if ((v.isArray() || v.isObject()) && !nestingWithin(v)) {
+      refuse(key, "nested too deep or contains itself");
+      return;
+    }
+    std::string why;
+    if (!state.set(ref, v, &why)) refuse(key, "field " + why);
+  }
+};
+
+ObjectPtr newObjectWithData() {
+  auto o = std::make_shared<Object>();
+  o->set("data", Value::newObject());
+  return o;
+}
+
+}  // namespace
+
+std::vector<std::string> retriveDatas1(ShellState& state, MainSave& save,
+                                       const RestoreContext& ctx) {
+  std::vector<std::string> refused;
+  Restorer r{state, *save.object(), refused};
+  const bool device = deviceKeysRestored(ctx.shellFrame);
+
+  for (const FieldInfo& f : ShellState::fields()) {
+    if (!f.restorable() || ((f.flags & FieldFlag::Device) && !device)) continue;
+    r.restore(*ShellState::resolve(f.name), std::string(f.key()));
+  }
+  for (const FamilyInfo& fam : ShellState::families()) {
+    if (!fam.restorable()) continue;
+    for (int n = fam.first; n <= fam.last; n += fam.step) {
+      for (int k = fam.kFirst; k <= fam.kLast; ++k) {
+        r.restore(FieldRef{nullptr, &fam, n, k}, fam.compose(n, k));
+      }
+    }
+  }
+
+  // The saved completion map itself becomes the map, so later entries are entries of the save.
+  if (save.has("completed")) {
+    Value map = save.value("completed");
+    if (!map.isObject()) {
+      r.refuse("completed", std::string("takes an Object, not ") + map.kindName());
+    } else if (!nestingWithin(map)) {
+      r.refuse("completed", "nested too deep or contains itself");
+    } else {
+      if (!state.sharedobj) state.sharedobj = newObjectWithData();
+      state.sharedobj->set("data", map);
+    }
+  }
+
+  migrateOpenedLevels(state, save);
+  if (ctx.updateCoins) ctx.updateCoins();
+  return refused;
+}
+
+void migrateOpenedLevels(ShellState& state, MainSave& save) {
+  if (state.ArrayChecked1) return;
+  if (state.PlayingLevel && state.LevelOpenedArr) {
+    for (int n = 1; n <= ShellState::kLevels; ++n) {
+      if (state.PlayingLevel->indexOf(Value(n)) >= 0) state.LevelOpenedArr->push(Value(n));
+    }
+  }
+  save.store("LevelOpenedArr");
+  state.ArrayChecked1 = true;
+  save.store("ArrayChecked1");
+}
+
+void hintchange(ShellState& state, MainSave& save, const std::function<void()>& updateCoins) {
+  if (state.TotalHintCount < 5) return;
+  state.panelvis = 1;
+  save.store("panelvis");
+  state.NewTotalHintCount = state.TotalHintCount / 5;
+  save.store("NewTotalHintCount");
+  state.TotalHintCount = 0;
+  save.store("TotalHintCount");
+  state.TotalGemCount = state.TotalGemCount / 5;
+  save.store("TotalGemCount");
+  save.MainStorage();
+  if (updateCoins) updateCoins();
+}
+
+MainSaveRead readMainSave(ShellState& state, MainSave& save, SaveFiles& files,
+                          const RestoreContext& ctx) {
+  state.sharedobj = newObjectWithData();
+  save.reset();
+
+  SaveFiles::ReadResult read = files.read(MainSave::kFileName);
+  if (read.status == SaveFiles::ReadStatus::Missing) return MainSaveRead::NewProfile;
+  if (read.status != SaveFiles::ReadStatus::Ok || !read.value.isObject() ||
+      !nestingWithin(read.value)) {
+    // Keep the player's file before the start-up write replaces it by a new profile.
+    files.keepAside(MainSave::kFileName);
+    return MainSaveRead::Unreadable;
+  }
+  save.replace(read.value.asObject());
+  if (save.has("tcoin")) {
+    retriveDatas1(state, save, ctx);
+    return MainSaveRead::Restored;
+  }
+  save.MainStorage();
+  return MainSaveRead::NotMarked;
+}
+
+}  // namespace quorlin

@@ -1,0 +1,264 @@
+#include "shell/shell_state.h"
+
+#include <charconv>
+#include <unordered_map>
+#include <variant>
+
+namespace quorlin {
+
+namespace {
+
+using F = FieldFlag;
+
+ArrayPtr emptyArray() { return std::make_shared<Array>(); }
+ObjectPtr emptyObject() { return std::make_shared<Object>(); }
+
+// A list indexed by level number: entry 0 is "" and holds no level, the others 0.
+ArrayPtr levelList(std::size_t entries) {
+  auto a = emptyArray();
+  a->dense.assign(entries, Value(0));
+  a->dense[0] = Value("");
+  return a;
+}
+
+ArrayPtr stringList(std::initializer_list<const char*> items) {
+  auto a = emptyArray();
+  for (const char* s : items) a->push(Value(s));
+  return a;
+}
+
+// The holders of the completion map and the main save object start as an object with an empty
+// `data` member.
+ObjectPtr objectWithData() {
+  auto o = emptyObject();
+  o->set("data", Value(emptyObject()));
+  return o;
+}
+
+constexpr FieldInfo kFields[] = {
+#define X(type, name, def, flags) FieldInfo{#name, FieldType::type, flags},
+#include "shell/shell_fields.h"
+#undef X
+};
+
+using Member = std::variant<bool ShellState::*, std::int32_t ShellState::*,
+                            std::uint32_t ShellState::*, double ShellState::*,
+                            std::string ShellState::*, ArrayPtr ShellState::*,
+                            ObjectPtr ShellState::*, Value ShellState::*>;
+
+const Member kMembers[] = {
+#define X(type, name, def, flags) Member{&ShellState::name},
+#include "shell/shell_fields.h"
+#undef X
+};
+
+static_assert(std::size(kFields) == std::size(kMembers));
+
+enum Family { FamL, FamLevelStar, FamLevelfinish, FamDynamicgame, FamHcount, FamHp, FamGame };
+
+constexpr FamilyInfo kFamilies[] = {
+    {"L", "", "", FieldType::Int, F::Saved, 1, ShellState::kLevels, 1, 0, 0},
+    {"Level", "star", "", FieldType::Boolean, F::Saved, 1, ShellState::kLevels, 1, 1, 3},
+    {"levelfinish", "", "", FieldType::Boolean, F::Saved, 1, ShellState::kLevels, 1, 0, 0},
+    {"dynamicgame", "", "", FieldType::Boolean, F::StoredOnly, 1, ShellState::kLevels, 1, 0, 0},
+    {"hcount", "", "", FieldType::Boolean, F::Saved, 1, 7, 1, 0, 0},
+    {"Hp", "", "success", FieldType::Boolean, F::Saved, 1, 13, 2, 0, 0},
+    // Records: stored (emptied) at completion, carried by the bucket files, never restored from
+    // the main save object. Game0 exists because level number 0 routes to the first bucket.
+    {"Game", "", "", FieldType::Object, F::NotRestored, 0, ShellState::kLevels, 1, 0, 0},
+};
+
+// Where a field's value lives.
+using Slot = std::variant<bool*, std::int32_t*, std::uint32_t*, double*, std::string*, ArrayPtr*,
+                          ObjectPtr*, Value*>;
+
+Slot slotOf(ShellState& s, const FieldRef& ref) {
+  if (ref.field) {
+    const Member& m = kMembers[ref.field - kFields];
+    return std::visit([&](auto member) -> Slot { return &(s.*member); }, m);
+  }
+  switch (static_cast<Family>(ref.family - kFamilies)) {
+    case FamL: return &s.L[ref.n];
+    case FamLevelStar: return &s.Levelstar[ref.n][ref.k];
+    case FamLevelfinish: return &s.levelfinish[ref.n];
+    case FamDynamicgame: return &s.dynamicgame[ref.n];
+    case FamHcount: return &s.hcount[ref.n];
+    case FamHp: return &s.Hpsuccess[ref.n];
+    case FamGame: return &s.Game[ref.n];
+  }
+  return static_cast<Value*>(nullptr);
+}
+
+Value toValue(bool b) { return Value(b); }
+Value toValue(std::int32_t i) { return Value(static_cast<int>(i)); }
+Value toValue(std::uint32_t u) { return Value(u); }
+Value toValue(double d) { return Value(d); }
+Value toValue(const std::string& s) { return Value(s); }
+Value toValue(const ArrayPtr& a) { return a ? Value(a) : Value::null(); }
+// An absent record reads as undefined; other unset objects as null.
+Value toValue(const ObjectPtr& o) { return o ? Value(o) : Value::null(); }
+Value toValue(const Value& v) { return v; }
+
+bool fail(std::string* error, std::string text) {
+  if (error) *error = std::move(text);
+  return false;
+}
+
+bool assign(bool& out, const Value& v, std::string*) {
+  out = v.toBoolean();
+  return true;
+}
+bool assign(std::int32_t& out, const Value& v, std::string*) {
+  out = v.toInt();
+  return true;
+}
+bool assign(std::uint32_t& out, const Value& v, std::string*) {
+  out = v.toUint();
+  return true;
+}
+bool assign(double& out, const Value& v, std::string*) {
+  out = v.toNumber();
+  return true;
+}
+bool assign(std::string& out, const Value& v, std::string* error) {
+  if (!(v.isString() || v.isNumeric() || v.isBoolean()))
+    return fail(error, std::string("takes a String, not ") + v.kindName());
+  out = v.toString();
+  return true;
+}
+bool assign(ArrayPtr& out, const Value& v, std::string* error) {
+  if (!v.isArray()) return fail(error, std::string("takes an Array, not ") + v.kindName());
+  out = v.asArray();
+  return true;
+}
+bool assign(ObjectPtr& out, const Value& v, std::string* error) {
+  if (!v.isObject()) return fail(error, std::string("takes an Object, not ") + v.kindName());
+  out = v.asObject();
+  return true;
+}
+bool assign(Value& out, const Value& v, std::string* error) {
+  if (v.isArray() || v.isObject())
+    return fail(error, std::string("takes a plain value, not ") + v.kindName());
+  out = v;
+  return true;
+}
+
+// Reads a decimal number written as the language prints it (no sign, no leading zero).
+bool readNumber(std::string_view& rest, int& out) {
+  std::size_t len = 0;
+  while (len < rest.size() && rest[len] >= '0' && rest[len] <= '9') ++len;
+  if (len == 0 || len > 4 || (len > 1 && rest[0] == '0')) return false;
+  std::from_chars(rest.data(), rest.data() + len, out);
+  rest.remove_prefix(len);
+  return true;
+}
+
+bool matchFamily(const FamilyInfo& fam, std::string_view name, int& n, int& k) {
+  if (!name.starts_with(fam.prefix)) return false;
+  std::string_view rest = name.substr(fam.prefix.size());
+  if (!readNumber(rest, n)) return false;
+  if (n < fam.first || n > fam.last || (n - fam.first) % fam.step != 0) return false;
+  k = 0;
+  if (fam.hasSecond()) {
+    if (!rest.starts_with(fam.middle)) return false;
+    rest.remove_prefix(fam.middle.size());
+    if (!readNumber(rest, k) || k < fam.kFirst || k > fam.kLast) return false;
+  }
+  return rest == fam.suffix;
+}
+
+}  // namespace
+
+const char* fieldTypeName(FieldType t) {
+  switch (t) {
+    case FieldType::Boolean: return "Boolean";
+    case FieldType::Int: return "int";
+    case FieldType::Uint: return "uint";
+    case FieldType::Number: return "Number";
+    case FieldType::String: return "String";
+    case FieldType::Array: return "Array";
+    case FieldType::Object: return "Object";
+    case FieldType::Any: return "untyped";
+  }
+  return "?";
+}
+
+std::string FamilyInfo::compose(int n, int k) const {
+  std::string name(prefix);
+  name += std::to_string(n);
+  if (hasSecond()) {
+    name += middle;
+    name += std::to_string(k);
+  }
+  name += suffix;
+  return name;
+}
+
+void ShellState::declareDefaults() {
+#define X(type, name, def, flags) name = def;
+#include "shell/shell_fields.h"
+#undef X
+  L.fill(1);
+  Levelstar = {};
+  levelfinish = {};
+  dynamicgame = {};
+  hcount = {};
+  Hpsuccess = {};
+  Game.fill(nullptr);
+}
+
+std::span<const FieldInfo> ShellState::fields() { return kFields; }
+std::span<const FamilyInfo> ShellState::families() { return kFamilies; }
+
+std::optional<FieldRef> ShellState::resolve(std::string_view name) {
+  static const auto byName = [] {
+    std::unordered_map<std::string_view, const FieldInfo*> m;
+    for (const FieldInfo& f : kFields) m.emplace(f.name, &f);
+    return m;
+  }();
+  if (auto it = byName.find(name); it != byName.end()) return FieldRef{it->second, nullptr, 0, 0};
+  for (const FamilyInfo& fam : kFamilies) {
+    int n = 0, k = 0;
+    if (matchFamily(fam, name, n, k)) return FieldRef{nullptr, &fam, n, k};
+  }
+  return std::nullopt;
+}
+
+Value ShellState::get(const FieldRef& ref) const {
+  if (ref.family == &kFamilies[FamGame]) {
+    return Game[ref.n] ? Value(Game[ref.n]) : Value();
+  }
+  Slot slot = slotOf(const_cast<ShellState&>(*this), ref);
+  return std::visit([](auto* p) { return toValue(*p); }, slot);
+}
+
+std::optional<Value> ShellState::get(std::string_view name) const {
+  auto ref = resolve(name);
+  if (!ref) return std::nullopt;
+  return get(*ref);
+}
+
+bool ShellState::set(const FieldRef& ref, const Value& v, std::string* error) {
+  Slot slot = slotOf(*this, ref);
+  return std::visit([&](auto* p) { return assign(*p, v, error); }, slot);
+}
+
+bool ShellState::set(std::string_view name, const Value& v, std::string* error) {
+  auto ref = resolve(name);
+  if (!ref) return fail(error, "no shell field is named \"" + std::string(name) + "\"");
+  std::string why;
+  if (set(*ref, v, &why)) return true;
+  return fail(error, "shell field \"" + std::string(name) + "\" " + why);
+}
+
+ObjectPtr ShellState::record(int n) const {
+  if (n < 0 || n > kLevels) return nullptr;
+  return Game[static_cast<std::size_t>(n)];
+}
+
+void ShellState::setRecord(int n, ObjectPtr rec) {
+  if (n < 0 || n > kLevels) return;
+  Game[static_cast<std::size_t>(n)] = std::move(rec);
+}
+
+}  // namespace quorlin
