@@ -1,0 +1,25 @@
+// The command line of the game.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorlin {
+
+struct Options {
+  bool headless = false;
+  std::string playScript;  // --play SCRIPT (headless)
+  std::string storageDir;  // --storage DIR; empty: the XDG data folder
+  std::string settingsFile;
+  std::string cloudDir;    // the games-service stand-in's folder
+  std::string screenshotFile;  // --screenshot FILE --after MS (desktop)
+  double screenshotAfterMs = 0;
+};
+
+// Parses argv (without the program name); the error says what is wrong.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+
+extern const char* const kUsage;
+
+}  // namespace quorlin
