@@ -63,7 +63,9 @@ Mix_Chunk* SdlAudioBackend::chunkFor(const SoundDataPtr& sound) {
   if (it != chunks_.end()) return it->second.chunk;
   if (sound->bytes.empty()) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(sound->bytes.data(), static_cast<int>(sound->bytes.size()));
-  Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  // Closed here rather than by the mixer, which leaks it when the bytes do not decode.
+  Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+  if (rw) SDL_RWclose(rw);
   if (!chunk) {
     std::fprintf(stderr, "quorlin: sound %s does not decode: %s\n", sound->className.c_str(),
                  Mix_GetError());
