@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -102,12 +104,14 @@ std::optional<json> readJson(const fs::path& path, std::string& error) {
 }
 
 // Writes the file whole: a temporary file beside it, flushed to disk, then renamed over it.
+// The temporary name is this process's own, since two runs may share the folder.
 bool writeWhole(const fs::path& path, const std::string& text, std::string& error) {
+  static std::atomic<unsigned> counter{0};
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
   fs::path tmp = path;
-  tmp += ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  tmp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
     error = "cannot write " + path.string() + ": " + std::strerror(errno);
     return false;
