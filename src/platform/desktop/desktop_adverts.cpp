@@ -1,0 +1,33 @@
+#include "platform/desktop/desktop_adverts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quorlin {
+
+AdvertPlaceholder DesktopAdverts::placeholder(int windowWidth, int windowHeight) const {
+  AdvertPlaceholder p;
+  auto unit = showing();
+  if (!unit) return p;
+  p.showing = true;
+  p.kind = *unit;
+  p.secondsLeft = static_cast<int>(std::ceil(secondsLeft()));
+  int side = std::max(24, std::min(windowWidth, windowHeight) / 10);
+  int margin = side / 3;
+  p.closeWidth = p.closeHeight = side;
+  p.closeX = windowWidth - margin - side;
+  p.closeY = margin;
+  return p;
+}
+
+bool DesktopAdverts::press(int x, int y, int windowWidth, int windowHeight) {
+  AdvertPlaceholder p = placeholder(windowWidth, windowHeight);
+  if (!p.showing || x < p.closeX || x >= p.closeX + p.closeWidth || y < p.closeY ||
+      y >= p.closeY + p.closeHeight) {
+    return false;
+  }
+  close();
+  return true;
+}
+
+}  // namespace quorlin

@@ -1,0 +1,25 @@
+// Lifecycle on the desktop: the window reports focus changes and the back key (Escape) through
+// the stand-in's entry points and polls exitRequested(); full screen is applied to the window.
+#pragma once
+
+#include <functional>
+
+#include "platform/headless/headless_lifecycle.h"
+
+namespace quorlin {
+
+class DesktopLifecycle : public HeadlessLifecycle {
+ public:
+  DesktopLifecycle(AppDescriptor descriptor, std::function<void(bool)> applyFullScreen)
+      : HeadlessLifecycle(std::move(descriptor)), apply_(std::move(applyFullScreen)) {}
+
+  void setFullScreen(bool on) override {
+    HeadlessLifecycle::setFullScreen(on);
+    if (apply_) apply_(on);
+  }
+
+ private:
+  std::function<void(bool)> apply_;
+};
+
+}  // namespace quorlin

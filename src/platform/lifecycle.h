@@ -1,0 +1,33 @@
+// The app's life on the device: activation and deactivation, the hardware back key, the exit
+// request, the app descriptor's version number and id, and the full-screen display mode.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace quorlin {
+
+struct AppDescriptor {
+  std::string versionNumber = "1.0.0";
+  std::string id = "io.quorlin.game";
+};
+
+struct LifecycleListener {
+  std::function<void()> activate;
+  std::function<void()> deactivate;
+  std::function<void()> backKey;
+};
+
+class Lifecycle {
+ public:
+  virtual ~Lifecycle() = default;
+  virtual void setListener(LifecycleListener listener) = 0;
+  // While the back key's default action is not suppressed, the back key also exits the app.
+  virtual void setBackKeyDefaultSuppressed(bool suppressed) = 0;
+  virtual void exit() = 0;
+  virtual const AppDescriptor& descriptor() const = 0;
+  virtual void setFullScreen(bool on) = 0;
+  virtual bool fullScreen() const = 0;
+};
+
+}  // namespace quorlin
