@@ -1,0 +1,62 @@
+#include "runtime/class_space.h"
+
+#include <algorithm>
+
+namespace quorlin {
+
+void ClassSpace::registerClass(const std::string& name, Factory factory) {
+  classes_[name] = std::move(factory);
+}
+
+void ClassSpace::addMovie(MoviePtr movie) {
+  if (movie && std::find(movies_.begin(), movies_.end(), movie) == movies_.end())
+    movies_.push_back(std::move(movie));
+}
+
+bool ClassSpace::removeMovie(const Movie& movie) {
+  return std::erase_if(movies_, [&](const MoviePtr& m) { return m.get() == &movie; }) != 0;
+}
+
+bool ClassSpace::hasClass(std::string_view name) const {
+  if (classes_.count(std::string(name))) return true;
+  return std::any_of(movies_.begin(), movies_.end(),
+                     [&](const MoviePtr& m) { return m->symbol(name) != nullptr; });
+}
+
+MovieClipPtr ClassSpace::create(std::string_view name, std::string* error) const {
+  return instantiate(name, nullptr, nullptr, error);
+}
+
+SoundDataPtr ClassSpace::findSound(std::string_view name) const {
+  for (auto it = movies_.rbegin(); it != movies_.rend(); ++it)
+    if (auto s = (*it)->sound(name)) return s;
+  return nullptr;
+}
+
+MovieClipPtr ClassSpace::instantiate(std::string_view name, const MoviePtr& movie,
+                                     const Symbol* symbol, std::string* error) const {
+  MoviePtr from = movie;
+  if (!symbol) {
+    for (auto it = movies_.rbegin(); it != movies_.rend() && !symbol; ++it)
+      if ((symbol = (*it)->symbol(name))) from = *it;
+  }
+  auto factory = classes_.find(std::string(name));
+  if (!symbol && factory == classes_.end()) {
+    if (error) *error = "unknown class '" + std::string(name) + "'";
+    return nullptr;
+  }
+  MovieClipPtr clip = factory != classes_.end() ? factory->second() : std::make_shared<MovieClip>();
+  if (!clip) {
+    if (error) *error = "class '" + std::string(name) + "' made no object";
+    return nullptr;
+  }
+  if (symbol)
+    clip->attachSymbol(from, symbol, weak_from_this());
+  else
+    clip->classes_ = weak_from_this();
+  clip->className_ = std::string(name);
+  clip->setup();
+  return clip;
+}
+
+}  // namespace quorlin

@@ -1,0 +1,59 @@
+// Class lookup by name. Loaded movies add their symbols; the app's own C++ classes are
+// registered by name. create(name) makes the registered C++ class of that name (or a plain
+// clip) and fills it with the art and timeline of the symbol of that name, searching the
+// movies first (the latest loaded first); a name with no symbol gives the C++ class alone; a
+// name that is neither is an error (null and the error text), never a crash.
+// Create the class space with std::make_shared: clips it makes keep a weak link to it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/media_data.h"
+#include "runtime/movie.h"
+#include "runtime/movie_clip.h"
+
+namespace quorlin {
+
+class ClassSpace : public std::enable_shared_from_this<ClassSpace> {
+ public:
+  using Factory = std::function<MovieClipPtr()>;
+
+  // The app's own classes; a new registration of a name replaces the old.
+  void registerClass(const std::string& name, Factory factory);
+  template <class T>
+  void registerClass(const std::string& name) {
+    registerClass(name, [] { return std::make_shared<T>(); });
+  }
+
+  void addMovie(MoviePtr movie);
+  // Its classes leave the class space (clips made from it keep working).
+  bool removeMovie(const Movie& movie);
+  const std::vector<MoviePtr>& movies() const { return movies_; }
+
+  // A symbol of that name in the movies, or a registered class.
+  bool hasClass(std::string_view name) const;
+  MovieClipPtr create(std::string_view name, std::string* error = nullptr) const;
+  template <class T>
+  std::shared_ptr<T> createAs(std::string_view name, std::string* error = nullptr) const {
+    auto clip = std::dynamic_pointer_cast<T>(create(name, error));
+    if (!clip && error && error->empty()) *error = "class '" + std::string(name) + "' has another type";
+    return clip;
+  }
+  // A sound carried by a loaded movie, by its class name (null when there is none).
+  SoundDataPtr findSound(std::string_view name) const;
+
+  // Makes name with the given symbol of movie (null: look it up); used for timeline children.
+  MovieClipPtr instantiate(std::string_view name, const MoviePtr& movie, const Symbol* symbol,
+                           std::string* error) const;
+
+ private:
+  std::vector<MoviePtr> movies_;
+  std::unordered_map<std::string, Factory> classes_;
+};
+
+}  // namespace quorlin

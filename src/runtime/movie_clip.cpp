@@ -1,0 +1,199 @@
+#include "runtime/movie_clip.h"
+
+#include <algorithm>
+
+#include "runtime/class_space.h"
+#include "runtime/stage.h"
+#include "runtime/text_field.h"
+#include "runtime/trace.h"
+
+namespace quorlin {
+
+void MovieClip::attachSymbol(MoviePtr movie, const Symbol* symbol,
+                             std::weak_ptr<const ClassSpace> classes) {
+  movie_ = std::move(movie);
+  symbol_ = symbol;
+  classes_ = std::move(classes);
+  if (symbol_) className_ = symbol_->className;
+  placed_.assign(symbol_ ? symbol_->children.size() : 0, {});
+  current_ = 1;
+  pending_ = 1;
+  playing_ = symbol_ && symbol_->totalFrames > 1 && !symbol_->stops.count(1);
+  updateChildren(0, 1);
+}
+
+std::string MovieClip::currentLabel() const {
+  std::string label;
+  for (const auto& [name, frame] : labels())
+    if (frame <= current_) label = name;
+  return label;
+}
+
+std::string MovieClip::currentFrameLabel() const {
+  for (const auto& [name, frame] : labels())
+    if (frame == current_) return name;
+  return "";
+}
+
+const std::vector<std::pair<std::string, int>>& MovieClip::labels() const {
+  static const std::vector<std::pair<std::string, int>> none;
+  return symbol_ ? symbol_->labels : none;
+}
+
+bool MovieClip::gotoAndStop(int frame) {
+  playing_ = false;
+  enterFrame(std::clamp(frame, 1, totalFrames()));
+  return true;
+}
+
+bool MovieClip::gotoAndStop(std::string_view label) {
+  int f = frameOf(label);
+  if (!f) {
+    trace("gotoAndStop: clip '" + name() + "' has no label '" + std::string(label) + "'");
+    return false;
+  }
+  return gotoAndStop(f);
+}
+
+bool MovieClip::gotoAndPlay(int frame) {
+  playing_ = true;
+  enterFrame(std::clamp(frame, 1, totalFrames()));
+  return true;
+}
+
+bool MovieClip::gotoAndPlay(std::string_view label) {
+  int f = frameOf(label);
+  if (!f) {
+    trace("gotoAndPlay: clip '" + name() + "' has no label '" + std::string(label) + "'");
+    return false;
+  }
+  return gotoAndPlay(f);
+}
+
+void MovieClip::nextFrame() { gotoAndStop(std::min(current_ + 1, totalFrames())); }
+void MovieClip::prevFrame() { gotoAndStop(std::max(current_ - 1, 1)); }
+
+bool MovieClip::addFrameScript(int frame, FrameScript fn) {
+  if (frame < 1 || frame > totalFrames()) return false;
+  if (!fn) {
+    scripts_.erase(frame);
+    return true;
+  }
+  scripts_[frame] = std::move(fn);
+  if (frame == current_) {
+    pending_ = frame;
+    if (Stage* s = stage()) s->queueFrameScript(*this, frame);
+  }
+  return true;
+}
+
+bool MovieClip::addFrameScript(std::string_view label, FrameScript fn) {
+  int f = frameOf(label);
+  return f && addFrameScript(f, std::move(fn));
+}
+
+std::optional<Rect> MovieClip::ownBounds() const {
+  if (symbol_ && symbol_->bounds) return symbol_->bounds;
+  return std::nullopt;
+}
+
+void MovieClip::attachedToStage(Stage& stage) {
+  if (pending_) stage.queueFrameScript(*this, pending_);
+}
+
+void MovieClip::enterFrame(int frame) {
+  if (frame == current_) return;
+  auto keep = self();  // the script may take the last reference away
+  int from = current_;
+  updateChildren(from, frame);
+  current_ = frame;
+  pending_ = 0;
+  if (symbol_ && symbol_->stops.count(frame)) playing_ = false;
+  if (auto it = scripts_.find(frame); it != scripts_.end()) {
+    FrameScript fn = it->second;  // the script may rebind itself
+    fn();
+  }
+}
+
+void MovieClip::runPending(int frame) {
+  if (pending_ != frame || current_ != frame) return;
+  pending_ = 0;
+  auto keep = self();
+  if (auto it = scripts_.find(frame); it != scripts_.end()) {
+    FrameScript fn = it->second;
+    fn();
+  }
+}
+
+void MovieClip::advance() {
+  if (!playing_ || totalFrames() <= 1) return;
+  enterFrame(current_ % totalFrames() + 1);
+}
+
+void MovieClip::updateChildren(int from, int to) {
+  if (!symbol_) return;
+  const auto& placements = symbol_->children;
+  // Leaving: children whose spans end are taken out (unless code moved them elsewhere).
+  for (std::size_t i = 0; i < placements.size(); ++i) {
+    const Placement& p = placements[i];
+    if (from && p.onFrame(from) && !p.onFrame(to)) {
+      if (auto child = placed_[i].lock(); child && child->parent() == this) removeChild(*child);
+      placed_[i].reset();
+    }
+  }
+  // Entering: children whose spans start are created at their depth.
+  for (std::size_t i = 0; i < placements.size(); ++i) {
+    const Placement& p = placements[i];
+    if (!p.onFrame(to) || (from && p.onFrame(from))) continue;
+    DisplayObjectPtr child = createChild(p);
+    std::size_t at = 0;
+    for (std::size_t j = i; j-- > 0;) {
+      auto below = placed_[j].lock();
+      if (below && below->parent() == this) {
+        at = static_cast<std::size_t>(getChildIndex(*below)) + 1;
+        break;
+      }
+    }
+    placed_[i] = child;
+    addChildAt(child, at);
+  }
+}
+
+DisplayObjectPtr MovieClip::createChild(const Placement& p) const {
+  DisplayObjectPtr child;
+  if (p.text) {
+    auto tf = std::make_shared<TextField>();
+    tf->setFieldSize(p.text->width, p.text->height);
+    tf->setFontSize(p.text->size);
+    tf->setColor(p.text->color);
+    tf->setMultiline(p.text->multiline);
+    tf->setWordWrap(p.text->wordWrap);
+    tf->setAutoSize(p.text->autoSize);
+    tf->setText(p.text->text);
+    child = tf;
+  } else {
+    std::string error;
+    auto classes = classes_.lock();
+    MovieClipPtr clip = classes ? classes->instantiate(p.className, movie_, p.symbol, &error)
+                                : nullptr;
+    if (!clip) {
+      // Without a class space only this movie's own symbols can be made.
+      if (!classes && !p.symbol) error = "unknown class '" + p.className + "'";
+      if (!error.empty()) trace("child '" + p.name + "' of '" + className_ + "': " + error);
+      clip = std::make_shared<MovieClip>();
+      if (p.symbol) clip->attachSymbol(movie_, p.symbol, classes_);
+    }
+    child = clip;
+  }
+  child->setName(p.name);
+  child->setPosition(p.x, p.y);
+  child->setScaleX(p.scaleX);
+  child->setScaleY(p.scaleY);
+  child->setRotation(p.rotation);
+  child->setAlpha(p.alpha);
+  child->setVisible(p.visible);
+  child->setMouseEnabled(p.mouseEnabled);
+  return child;
+}
+
+}  // namespace quorlin

@@ -1,0 +1,169 @@
+#include "runtime/stage.h"
+
+#include "runtime/movie_clip.h"
+
+namespace quorlin {
+
+Stage::Stage(Scheduler& scheduler, double width, double height)
+    : scheduler_(scheduler), tweens_(scheduler), width_(width), height_(height) {
+  scheduler_.setFrameHook([this] { tick(); });
+}
+
+Stage::~Stage() {
+  scheduler_.setFrameHook(nullptr);
+  scheduler_.cancelOwner(this);
+}
+
+void Stage::queueFrameScript(MovieClip& clip, int frame) {
+  deferred_.emplace_back(clip.self(), frame);
+  // Scripts queued inside a timer callback run as soon as it returns.
+  if (!scheduler_.pending(drainTimer_))
+    drainTimer_ = scheduler_.setTimeout(0, [this] { runDeferred(); }, this);
+}
+
+void Stage::runDeferred() {
+  while (!deferred_.empty()) {
+    auto [weak, frame] = deferred_.front();
+    deferred_.pop_front();
+    auto obj = weak.lock();
+    // A clip taken off the stage first keeps its script for when it comes back.
+    if (obj && obj->stage() == this) static_cast<MovieClip&>(*obj).runPending(frame);
+  }
+}
+
+void Stage::tick() {
+  std::vector<DisplayObjectPtr> all;
+  collectSubtree(*this, all);
+  for (auto& o : all) {
+    if (!o->hasEventListener(EventType::EnterFrame) || o->stage() != this) continue;
+    Event e(EventType::EnterFrame);
+    o->dispatchEvent(e);
+  }
+  tweens_.update();
+  for (auto& o : all) {
+    auto* clip = dynamic_cast<MovieClip*>(o.get());
+    if (clip && clip->stage() == this) clip->advance();
+  }
+  runDeferred();
+}
+
+namespace {
+
+bool hitsGraphic(const DisplayObject& o, Point local) {
+  auto own = o.ownBounds();
+  return own && own->contains(local.x, local.y);
+}
+
+// Any visible graphic of the subtree under the point.
+bool hitsDeep(const DisplayObject& o, Point local) {
+  if (hitsGraphic(o, local)) return true;
+  if (const auto* c = o.asContainer())
+    for (const auto& child : c->children())
+      if (child->visible() && hitsDeep(*child, child->matrix().inverted().apply(local)))
+        return true;
+  return false;
+}
+
+DisplayObjectPtr pick(const DisplayObjectContainer& c, Point local) {
+  const auto& children = c.children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    const DisplayObjectPtr& child = *it;
+    if (!child->visible()) continue;
+    Point lp = child->matrix().inverted().apply(local);
+    if (const auto* cc = child->asContainer()) {
+      if (!cc->mouseChildren()) {
+        if (child->mouseEnabled() && hitsDeep(*child, lp)) return child;
+        continue;
+      }
+      if (auto t = pick(*cc, lp)) return t;
+    }
+    if (child->mouseEnabled() && hitsGraphic(*child, lp)) return child;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+DisplayObjectPtr Stage::hitTarget(double x, double y) {
+  if (!mouseChildren()) return nullptr;
+  return pick(*this, {x, y});
+}
+
+void Stage::pointerEvent(std::string_view type, const DisplayObjectPtr& target, double x,
+                         double y) {
+  Event e(type, true);
+  e.stageX = x;
+  e.stageY = y;
+  if (target)
+    target->dispatchEvent(e);
+  else
+    dispatchEvent(e);
+}
+
+void Stage::hover(const DisplayObjectPtr& target, double x, double y) {
+  auto old = hovered_.lock();
+  if (old == target) return;
+  hovered_ = target;
+  if (old) pointerEvent(EventType::MouseOut, old, x, y);
+  if (target) pointerEvent(EventType::MouseOver, target, x, y);
+}
+
+void Stage::pointerDown(double x, double y) {
+  pointerX_ = x;
+  pointerY_ = y;
+  auto target = hitTarget(x, y);
+  hover(target, x, y);
+  pressed_ = target;
+  pointerEvent(EventType::MouseDown, target, x, y);
+  runDeferred();
+}
+
+void Stage::pointerMove(double x, double y) {
+  pointerX_ = x;
+  pointerY_ = y;
+  auto target = hitTarget(x, y);
+  hover(target, x, y);
+  pointerEvent(EventType::MouseMove, target, x, y);
+  runDeferred();
+}
+
+void Stage::pointerUp(double x, double y) {
+  pointerX_ = x;
+  pointerY_ = y;
+  auto target = hitTarget(x, y);
+  auto pressed = pressed_.lock();
+  pressed_.reset();
+  pointerEvent(EventType::MouseUp, target, x, y);
+  if (target && target == pressed) pointerEvent(EventType::Click, target, x, y);
+  runDeferred();
+}
+
+void Stage::pointerLeave() {
+  if (auto old = hovered_.lock()) pointerEvent(EventType::MouseOut, old, pointerX_, pointerY_);
+  hovered_.reset();
+  Event e(EventType::MouseLeave);
+  dispatchEvent(e);
+  runDeferred();
+}
+
+bool Stage::keyDown(int keyCode) {
+  Event e(EventType::KeyDown);
+  e.keyCode = keyCode;
+  dispatchEvent(e);
+  runDeferred();
+  return e.defaultPrevented;
+}
+
+void Stage::activate() {
+  Event e(EventType::Activate);
+  dispatchEvent(e);
+  runDeferred();
+}
+
+void Stage::deactivate() {
+  Event e(EventType::Deactivate);
+  dispatchEvent(e);
+  runDeferred();
+}
+
+}  // namespace quorlin

@@ -1,0 +1,78 @@
+// The root of the display tree. It owns the scheduler's frame hook: each frame tick dispatches
+// enter-frame to the objects on the stage, moves the tweens, advances the playing clips (they
+// loop unless stopped), then runs the deferred frame scripts. Input arrives here in stage
+// coordinates, from the desktop window and the headless play runner alike: the topmost object
+// that takes input is found, then the event goes to it and bubbles up through its parents.
+// Create it with std::make_shared.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <utility>
+
+#include "runtime/display_object.h"
+#include "runtime/scheduler.h"
+#include "runtime/tween.h"
+
+namespace quorlin {
+
+class MovieClip;
+
+class Stage : public DisplayObjectContainer {
+ public:
+  Stage(Scheduler& scheduler, double width, double height);
+  ~Stage() override;
+
+  Scheduler& scheduler() { return scheduler_; }
+  Tweener& tweens() { return tweens_; }
+  double stageWidth() const { return width_; }
+  double stageHeight() const { return height_; }
+  // 24 while running, 0.01 while frozen.
+  void setFrameRate(double fps) { scheduler_.setFrameRate(fps); }
+  double frameRate() const { return scheduler_.frameRate(); }
+
+  // One frame (the scheduler's frame hook calls it).
+  void tick();
+  // Runs the frame scripts waiting for a drain point (see MovieClip).
+  void runDeferred();
+
+  // The object a press at the stage point would go to: the topmost visible object under it
+  // that takes input (alpha does not matter); objects with mouseEnabled false let input through
+  // to what lies below, and a container with mouseChildren false takes its children's input
+  // itself (or, when it is not mouseEnabled, lets it through). Null when only the stage is hit.
+  DisplayObjectPtr hitTarget(double x, double y);
+
+  // Input, in stage coordinates. Pointer events go to the hit target (the stage when nothing
+  // is hit). A click follows a release on the object the press went to.
+  void pointerDown(double x, double y);
+  void pointerMove(double x, double y);
+  void pointerUp(double x, double y);
+  void pointerLeave();
+  // Key down on the stage; true when a listener prevented the default action.
+  bool keyDown(int keyCode);
+  void activate();
+  void deactivate();
+  double pointerX() const { return pointerX_; }
+  double pointerY() const { return pointerY_; }
+
+  Stage* asStage() override { return this; }
+
+ private:
+  friend class MovieClip;
+  void queueFrameScript(MovieClip& clip, int frame);
+  void pointerEvent(std::string_view type, const DisplayObjectPtr& target, double x, double y);
+  void hover(const DisplayObjectPtr& target, double x, double y);
+
+  Scheduler& scheduler_;
+  Tweener tweens_;
+  double width_;
+  double height_;
+  std::deque<std::pair<std::weak_ptr<DisplayObject>, int>> deferred_;
+  TimerId drainTimer_ = 0;
+  std::weak_ptr<DisplayObject> pressed_;
+  std::weak_ptr<DisplayObject> hovered_;
+  double pointerX_ = 0;
+  double pointerY_ = 0;
+};
+
+}  // namespace quorlin

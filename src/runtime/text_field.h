@@ -1,0 +1,64 @@
+// A text field that shows text (no input): single or multi-line, with word wrap and automatic
+// size. Its rectangle is (0, 0, width, height) in its own space; text is laid out inside a
+// 2-pixel gutter on each side.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "runtime/display_object.h"
+
+namespace quorlin {
+
+// Automatic size: None keeps the rectangle; Left keeps the left edge, Center the centre line
+// (of the width). A word-wrapped field keeps its width and grows only downwards.
+enum class AutoSize { None, Left, Center };
+
+class TextField : public DisplayObject {
+ public:
+  static constexpr double Gutter = 2;
+
+  const std::string& text() const { return text_; }
+  void setText(std::string text);
+
+  bool multiline() const { return multiline_; }
+  void setMultiline(bool v);
+  bool wordWrap() const { return wordWrap_; }
+  void setWordWrap(bool v);
+  AutoSize autoSize() const { return autoSize_; }
+  void setAutoSize(AutoSize a);
+  double fontSize() const { return fontSize_; }
+  void setFontSize(double size);
+  std::uint32_t color() const { return color_; }  // 0xRRGGBB
+  void setColor(std::uint32_t c) { color_ = c; }
+
+  // The field's own rectangle size (before scaling).
+  double fieldWidth() const { return fieldWidth_; }
+  double fieldHeight() const { return fieldHeight_; }
+  void setFieldSize(double w, double h);
+
+  // The laid-out lines and their measured size.
+  const std::vector<std::string>& lines() const { return lines_; }
+  double textWidth() const { return textWidth_; }
+  double textHeight() const { return textHeight_; }
+
+  std::optional<Rect> ownBounds() const override { return Rect{0, 0, fieldWidth_, fieldHeight_}; }
+
+ private:
+  void layout();
+
+  std::string text_;
+  bool multiline_ = false;
+  bool wordWrap_ = false;
+  AutoSize autoSize_ = AutoSize::None;
+  double fontSize_ = 12;
+  std::uint32_t color_ = 0;
+  double fieldWidth_ = 100;
+  double fieldHeight_ = 100;
+  std::vector<std::string> lines_;
+  double textWidth_ = 0;
+  double textHeight_ = 0;
+};
+
+}  // namespace quorlin

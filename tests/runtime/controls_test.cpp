@@ -1,0 +1,89 @@
+#include <vector>
+
+#include "runtime/movie_clip.h"
+#include "runtime/scroll_bar.h"
+#include "runtime/touch_scroller.h"
+#include "runtime_fixture.h"
+
+namespace quorlin {
+namespace {
+
+struct Controls : testing::RuntimeFixture {
+  // A 1000 px strip seen through a 300 px window at x 100.
+  std::shared_ptr<MovieClip> holder = std::make_shared<MovieClip>();
+  std::shared_ptr<DisplayObject> strip = box(100, 0, 1000, 50, "Slide");
+  void SetUp() override {
+    holder->addChild(strip);
+    stage->addChild(holder);
+  }
+};
+
+TEST_F(Controls, TheScrollerDragsTheContentInsideItsWindowClamped) {
+  auto scroller = TouchScroller::create(*stage, strip, Rect{100, 0, 300, 50});
+  EXPECT_DOUBLE_EQ(scroller->maxX(), 100);
+  EXPECT_DOUBLE_EQ(scroller->minX(), -600);
+  stage->pointerDown(350, 20);
+  stage->pointerMove(250, 20);
+  EXPECT_DOUBLE_EQ(strip->x(), 0);
+  stage->pointerMove(400, 20);  // past the left edge: held at the window's edge
+  EXPECT_DOUBLE_EQ(strip->x(), 100);
+  stage->pointerUp(400, 20);
+  stage->pointerMove(100, 20);  // no drag after release
+  EXPECT_DOUBLE_EQ(strip->x(), 100);
+  // Presses outside the window do not drag.
+  stage->pointerDown(450, 20);
+  stage->pointerMove(300, 20);
+  EXPECT_DOUBLE_EQ(strip->x(), 100);
+  stage->pointerUp(300, 20);
+}
+
+TEST_F(Controls, AFlingSlowsDownFrameByFrameAndStopsAtTheEdge) {
+  auto scroller = TouchScroller::create(*stage, strip, Rect{100, 0, 300, 50});
+  stage->pointerDown(350, 20);
+  frame();
+  stage->pointerMove(330, 20);
+  frame();  // 20 px in the last frame
+  stage->pointerUp(330, 20);
+  EXPECT_DOUBLE_EQ(scroller->speed(), -20);
+  double before = strip->x();
+  frame();
+  EXPECT_DOUBLE_EQ(strip->x(), before - 20);
+  frame();
+  EXPECT_DOUBLE_EQ(strip->x(), before - 38);
+  for (int i = 0; i < 100; ++i) frame();
+  EXPECT_DOUBLE_EQ(scroller->speed(), 0);
+  double rest = strip->x();
+  EXPECT_GT(rest, -600);
+  EXPECT_NEAR(rest, before - 20 / (1 - TouchScroller::Friction), 10);
+  scroller->scrollTo(-5000);
+  EXPECT_DOUBLE_EQ(strip->x(), -600);
+}
+
+TEST_F(Controls, TheScrollerStopsListeningWhenItIsGone) {
+  auto scroller = TouchScroller::create(*stage, strip, Rect{100, 0, 300, 50});
+  scroller.reset();
+  stage->pointerDown(350, 20);
+  stage->pointerMove(250, 20);
+  frame();
+  EXPECT_DOUBLE_EQ(strip->x(), 100);
+}
+
+TEST_F(Controls, TheScrollBarReportsItsPositionWhileTheThumbIsDragged) {
+  auto thumb = box(0, 100, 20, 20, "thumb");
+  holder->addChild(thumb);
+  std::vector<double> reported;
+  auto bar = ScrollBar::create(*stage, thumb, 200, [&](double p) { reported.push_back(p); });
+  EXPECT_DOUBLE_EQ(bar->position(), 0);
+  stage->pointerDown(10, 110);
+  stage->pointerMove(10, 160);
+  stage->pointerMove(10, 900);
+  stage->pointerUp(10, 900);
+  EXPECT_EQ(reported, (std::vector<double>{0.25, 1.0}));
+  bar->setPosition(0.5);
+  EXPECT_DOUBLE_EQ(thumb->y(), 200);
+  EXPECT_DOUBLE_EQ(bar->position(), 0.5);
+  EXPECT_EQ(reported.size(), 2u);
+}
+
+}  // namespace
+}  // namespace quorlin

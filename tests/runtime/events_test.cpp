@@ -1,0 +1,235 @@
+#include <string>
+#include <vector>
+
+#include "runtime/event.h"
+#include "runtime/movie_clip.h"
+#include "runtime_fixture.h"
+
+namespace quorlin {
+namespace {
+
+struct Events : testing::RuntimeFixture {
+  std::vector<std::string> log;
+  // Logs "<listener object>:<event>" for each object.
+  void logOn(DisplayObject& o, std::string_view type) {
+    o.addEventListener(type, this, "log", [this, type](Event& e) {
+      log.push_back(e.currentObject()->name() + ":" + std::string(type) + "@" +
+                    (e.targetObject() ? e.targetObject()->name() : "stage"));
+    });
+  }
+};
+
+TEST_F(Events, PressesBubbleFromTheInnermostObjectWithTargetAndCurrentTarget) {
+  auto outer = std::make_shared<MovieClip>();
+  outer->setName("outer");
+  auto inner = box(10, 10, 50, 50, "inner");
+  outer->addChild(inner);
+  stage->addChild(outer);
+  stage->setName("stage");
+  for (DisplayObject* o : {static_cast<DisplayObject*>(stage.get()), static_cast<DisplayObject*>(outer.get()), inner.get()})
+    logOn(*o, EventType::MouseDown);
+  stage->pointerDown(20, 20);
+  EXPECT_EQ(log, (std::vector<std::string>{"inner:mouseDown@inner", "outer:mouseDown@inner",
+                                           "stage:mouseDown@inner"}));
+}
+
+TEST_F(Events, RegisteringTheSameHandlerTwiceHasNoEffect) {
+  auto b = box(0, 0, 10, 10, "b");
+  stage->addChild(b);
+  int runs = 0;
+  auto fn = [&](Event&) { ++runs; };
+  EXPECT_TRUE(b->addEventListener(EventType::MouseDown, this, "onPress", fn));
+  EXPECT_FALSE(b->addEventListener(EventType::MouseDown, this, "onPress", fn));
+  int other = 0;  // another owner, or another handler name, is another listener
+  EXPECT_TRUE(b->addEventListener(EventType::MouseDown, &other, "onPress", fn));
+  EXPECT_TRUE(b->addEventListener(EventType::MouseDown, this, "onPress2", fn));
+  stage->pointerDown(5, 5);
+  EXPECT_EQ(runs, 3);
+}
+
+TEST_F(Events, OneOwnersListenersAreRemovedAtOnce) {
+  auto a = box(0, 0, 10, 10, "a");
+  auto b = box(20, 0, 10, 10, "b");
+  stage->addChild(a);
+  stage->addChild(b);
+  int levelRuns = 0, shellRuns = 0;
+  {
+    ListenerScope level;
+    level.listen(*a, EventType::MouseDown, "downFun", [&](Event&) { ++levelRuns; });
+    level.listen(*b, EventType::MouseDown, "downFun", [&](Event&) { ++levelRuns; });
+    level.listen(*stage, EventType::KeyDown, "back", [&](Event&) { ++levelRuns; });
+    a->addEventListener(EventType::MouseDown, this, "shell", [&](Event&) { ++shellRuns; });
+    stage->pointerDown(5, 5);
+    EXPECT_EQ(levelRuns, 1);
+    level.removeAll();
+    stage->pointerDown(25, 5);
+    stage->keyDown(KeyCode::Back);
+    EXPECT_EQ(levelRuns, 1);
+    level.listen(*a, EventType::MouseDown, "downFun", [&](Event&) { ++levelRuns; });
+  }  // the scope going away removes the rest
+  stage->pointerDown(5, 5);
+  EXPECT_EQ(levelRuns, 1);
+  EXPECT_EQ(shellRuns, 2);
+  a->removeListenersOf(this);
+  stage->pointerDown(5, 5);
+  EXPECT_EQ(shellRuns, 2);
+}
+
+TEST_F(Events, AListenerTiedToAFreedOwnerNeverRuns) {
+  auto b = box(0, 0, 10, 10, "b");
+  stage->addChild(b);
+  int runs = 0;
+  auto owner = std::make_shared<int>(0);
+  b->addEventListener(EventType::MouseDown, owner, "h", [&](Event&) { ++runs; });
+  stage->pointerDown(5, 5);
+  owner.reset();
+  stage->pointerDown(5, 5);
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(b->hasEventListener(EventType::MouseDown));
+}
+
+TEST_F(Events, AListenerRemovedDuringADispatchDoesNotRun) {
+  auto b = box(0, 0, 10, 10, "b");
+  stage->addChild(b);
+  int second = 0;
+  b->addEventListener(EventType::MouseDown, this, "first", [&](Event&) {
+    b->removeEventListener(EventType::MouseDown, this, "second");
+    b->removeFromParent();  // the target may leave the tree, and be freed by others
+  });
+  b->addEventListener(EventType::MouseDown, this, "second", [&](Event&) { ++second; });
+  stage->addEventListener(EventType::MouseDown, this, "stage", [&](Event& e) {
+    EXPECT_EQ(e.targetObject(), b.get());
+  });
+  stage->pointerDown(5, 5);
+  EXPECT_EQ(second, 0);
+}
+
+TEST_F(Events, StopPropagationEndsBubbling) {
+  auto b = box(0, 0, 10, 10, "b");
+  stage->addChild(b);
+  logOn(*stage, EventType::MouseDown);
+  b->addEventListener(EventType::MouseDown, this, "stop", [](Event& e) { e.stopPropagation(); });
+  stage->pointerDown(5, 5);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Events, ClickNeedsPressAndReleaseOnTheSameObject) {
+  auto a = box(0, 0, 10, 10, "a");
+  auto b = box(20, 0, 10, 10, "b");
+  stage->addChild(a);
+  stage->addChild(b);
+  logOn(*a, EventType::Click);
+  logOn(*b, EventType::Click);
+  logOn(*b, EventType::MouseUp);
+  stage->pointerDown(5, 5);
+  stage->pointerUp(25, 5);
+  EXPECT_EQ(log, (std::vector<std::string>{"b:mouseUp@b"}));
+  stage->pointerDown(5, 5);
+  stage->pointerUp(5, 5);
+  EXPECT_EQ(log.back(), "a:click@a");
+}
+
+TEST_F(Events, OverOutMoveAndLeavingTheStage) {
+  auto a = box(0, 0, 10, 10, "a");
+  stage->addChild(a);
+  stage->setName("stage");
+  logOn(*a, EventType::MouseOver);
+  logOn(*a, EventType::MouseOut);
+  logOn(*a, EventType::MouseMove);
+  logOn(*stage, EventType::MouseLeave);
+  stage->pointerMove(5, 5);
+  stage->pointerMove(6, 6);
+  stage->pointerMove(50, 50);
+  stage->pointerMove(5, 5);
+  stage->pointerLeave();
+  EXPECT_EQ(log, (std::vector<std::string>{"a:mouseOver@a", "a:mouseMove@a", "a:mouseMove@a",
+                                           "a:mouseOut@a", "a:mouseOver@a", "a:mouseMove@a",
+                                           "a:mouseOut@a", "stage:mouseLeave@stage"}));
+}
+
+TEST_F(Events, BackKeyReportsWhetherItsDefaultActionWasPrevented) {
+  EXPECT_FALSE(stage->keyDown(KeyCode::Back));
+  stage->addEventListener(EventType::KeyDown, this, "back", [](Event& e) {
+    if (e.keyCode == KeyCode::Back) e.preventDefault();
+  });
+  EXPECT_TRUE(stage->keyDown(KeyCode::Back));
+  EXPECT_FALSE(stage->keyDown(65));
+}
+
+TEST_F(Events, ActivateDeactivateAndStageMembershipEvents) {
+  logOn(*stage, EventType::Activate);
+  logOn(*stage, EventType::Deactivate);
+  stage->setName("stage");
+  stage->deactivate();
+  stage->activate();
+  auto parent = std::make_shared<MovieClip>();
+  parent->setName("p");
+  auto child = box(0, 0, 1, 1, "c");
+  parent->addChild(child);
+  logOn(*parent, EventType::AddedToStage);
+  logOn(*child, EventType::AddedToStage);
+  logOn(*child, EventType::RemovedFromStage);
+  logOn(*parent, EventType::Added);
+  stage->addChild(parent);
+  parent->removeChild(*child);
+  EXPECT_EQ(log, (std::vector<std::string>{"stage:deactivate@stage", "stage:activate@stage",
+                                           "p:added@p", "p:addedToStage@p", "c:addedToStage@c",
+                                           "c:removedFromStage@c"}));
+}
+
+// Which object a press goes to.
+struct HitTargets : Events {
+  std::shared_ptr<MovieClip> panel = std::make_shared<MovieClip>();
+  std::shared_ptr<DisplayObject> back = box(0, 0, 100, 100, "back");
+  std::shared_ptr<DisplayObject> button = box(10, 10, 20, 20, "button");
+  void SetUp() override {
+    stage->addChild(back);
+    panel->setName("panel");
+    panel->addChild(button);
+    stage->addChild(panel);
+  }
+  std::string at(double x, double y) {
+    auto t = stage->hitTarget(x, y);
+    return t ? t->name() : "stage";
+  }
+};
+
+TEST_F(HitTargets, TopmostObjectThatTakesInput) {
+  EXPECT_EQ(at(15, 15), "button");
+  EXPECT_EQ(at(50, 50), "back");
+  EXPECT_EQ(at(500, 50), "stage");
+  button->setAlpha(0);  // a transparent object still takes presses
+  EXPECT_EQ(at(15, 15), "button");
+  button->setVisible(false);  // a hidden one does not
+  EXPECT_EQ(at(15, 15), "back");
+  button->setVisible(true);
+  button->setMouseEnabled(false);  // input passes through to what lies below
+  EXPECT_EQ(at(15, 15), "back");
+  button->setMouseEnabled(true);
+  panel->setMouseChildren(false);  // the panel takes its children's input itself
+  EXPECT_EQ(at(15, 15), "panel");
+  panel->setMouseEnabled(false);  // ... or lets it through
+  EXPECT_EQ(at(15, 15), "back");
+  stage->setMouseChildren(false);  // a stage-wide block
+  EXPECT_EQ(at(50, 50), "stage");
+}
+
+TEST_F(HitTargets, AlphaZeroObjectsTakePressesThroughTheRealInputPath) {
+  button->setAlpha(0);
+  int presses = 0;
+  button->addEventListener(EventType::MouseDown, this, "p", [&](Event&) { ++presses; });
+  stage->pointerDown(15, 15);
+  EXPECT_EQ(presses, 1);
+}
+
+TEST_F(HitTargets, RotatedAndScaledObjectsAreHitInTheirOwnShape) {
+  button->setPosition(50, 50);
+  button->setRotation(45);  // a diamond around (50, 50)..
+  EXPECT_EQ(at(50, 60), "button");
+  EXPECT_EQ(at(60, 52), "back");  // inside the bounding box, outside the shape
+  panel->setScale(2);
+  EXPECT_EQ(at(100, 120), "button");
+}
+
+}  // namespace
+}  // namespace quorlin

@@ -1,0 +1,180 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "runtime/class_space.h"
+#include "runtime/movie.h"
+#include "runtime/text_field.h"
+#include "runtime/trace.h"
+#include "runtime_fixture.h"
+
+namespace quorlin {
+namespace {
+
+const std::filesystem::path kTiny = std::filesystem::path(QUORLIN_TEST_DATA) / "tiny_movie/movie.json";
+
+TEST(Movie, LoadsTheTestMovieFromItsFile) {
+  MovieLoad load = loadMovieFile(kTiny);
+  ASSERT_TRUE(load) << load.error;
+  const Movie& m = *load.movie;
+  EXPECT_EQ(m.name, "tiny");
+  const Symbol* room = m.symbol("TinyRoom");
+  ASSERT_TRUE(room);
+  EXPECT_EQ(room->totalFrames, 4);
+  EXPECT_EQ(room->frameOf("main1"), 3);
+  ASSERT_EQ(room->children.size(), 3u);
+  EXPECT_EQ(room->children[0].symbol, m.symbol("TinyDoor"));
+  const Symbol* door = m.symbol("TinyDoor");
+  ASSERT_TRUE(door->image);
+  EXPECT_EQ(door->bounds, (Rect{0, 0, 40, 80}));  // from the PNG header
+  ASSERT_TRUE(m.sound("Mclick"));
+  EXPECT_EQ(m.sound("Mclick")->bytes.size(), 12u);
+}
+
+TEST(Movie, EmbeddedMediaAndSpansOfFrames) {
+  MovieLoad load = loadMovieBytes(R"({
+    "images": {"dot": {"base64": "AAEC", "width": 4, "height": 3}},
+    "symbols": [{"class": "S", "frames": 9, "image": "dot",
+                 "children": [{"text": "t", "name": "a", "frames": [1, [4, 6], 9]}]}]})",
+                                  [](const std::string&) { return std::nullopt; });
+  ASSERT_TRUE(load) << load.error;
+  const Symbol* s = load.movie->symbol("S");
+  EXPECT_EQ(s->image->bytes, (std::vector<std::uint8_t>{0, 1, 2}));
+  EXPECT_EQ(s->bounds, (Rect{0, 0, 4, 3}));
+  std::vector<int> on;
+  for (int f = 1; f <= 9; ++f)
+    if (s->children[0].onFrame(f)) on.push_back(f);
+  EXPECT_EQ(on, (std::vector<int>{1, 4, 5, 6, 9}));
+}
+
+TEST(Movie, MalformedMoviesGiveAClearError) {
+  struct Case { const char* json; const char* error; };
+  for (Case c : {
+           Case{"{\"symbols\": [", "not valid JSON"},
+           {"[]", "must be a JSON object"},
+           {R"({"symbols": [{"frames": 2}]})", "needs a \"class\""},
+           {R"({"symbols": [{"class": "A"}, {"class": "A"}]})", "defined twice"},
+           {R"({"symbols": [{"class": "A", "frames": 0}]})", "\"frames\" must be a whole number"},
+           {R"({"symbols": [{"class": "A", "frames": 2.5}]})", "\"frames\" must be a whole number"},
+           {R"({"symbols": [{"class": "A", "labels": {"x": 3}}]})", "label 'x'"},
+           {R"({"symbols": [{"class": "A", "image": "none"}]})", "image 'none' is not defined"},
+           {R"({"symbols": [{"class": "A", "bounds": [0, 0, -1, 4]}]})", "negative size"},
+           {R"({"symbols": [{"class": "A", "bounds": [0, 0]}]})", "[x, y, width, height]"},
+           {R"({"symbols": [{"class": "A", "children": [{"name": "c"}]}]})", "one of \"symbol\" or \"text\""},
+           {R"({"symbols": [{"class": "A", "frames": 3, "children": [{"symbol": "B", "frames": [2, 5]}]}]})", "last frame"},
+           {R"({"symbols": [{"class": "A", "children": [{"symbol": "B"}]}, {"class": "B", "children": [{"symbol": "A"}]}]})", "contains itself"},
+           {R"({"symbols": [{"class": "A", "children": [{"text": "t", "color": "#12345g"}]}]})", "\"color\""},
+           {R"({"symbols": [{"class": "A", "children": [{"text": "t", "x": "1"}]}]})", "\"x\" must be a number"},
+           {R"({"images": {"i": {"base64": "@@"}}})", "not valid base64"},
+           {R"({"images": {"i": "missing.png"}})", "not found"},
+           {R"({"images": {"i": "../../etc/passwd"}})", "stay in the movie's folder"},
+           {R"({"sounds": {"s": "/etc/passwd"}})", "stay in the movie's folder"},
+       }) {
+    bool asked = false;
+    MovieLoad load = loadMovieBytes(c.json, [&](const std::string& name) {
+      asked = asked || name.find("..") != std::string::npos || name[0] == '/';
+      return std::nullopt;
+    });
+    EXPECT_FALSE(load) << c.json;
+    EXPECT_NE(load.error.find(c.error), std::string::npos) << c.json << " -> " << load.error;
+    EXPECT_FALSE(asked) << "read a path outside the movie: " << c.json;
+  }
+  MovieLoad missing = loadMovieFile("/nonexistent/movie.json");
+  EXPECT_FALSE(missing);
+  EXPECT_NE(missing.error.find("cannot read"), std::string::npos);
+}
+
+struct Classes : testing::RuntimeFixture {
+  MoviePtr tiny = loadMovieFile(kTiny).movie;
+  std::vector<std::string> traces;
+  void SetUp() override {
+    ASSERT_TRUE(tiny);
+    setTraceSink([this](std::string_view t) { traces.emplace_back(t); });
+  }
+  void TearDown() override { setTraceSink(nullptr); }
+};
+
+struct TinyRoomScript : MovieClip {
+  std::vector<std::string> entered;
+  void setup() override {
+    for (const auto& [label, frame] : labels())
+      addFrameScript(label, [this, l = label] { entered.push_back(l + "Handler"); });
+  }
+};
+
+TEST_F(Classes, AGameClassGetsItsArtAndTimelineFromTheSymbolOfItsName) {
+  classes->registerClass<TinyRoomScript>("TinyRoom");
+  classes->addMovie(tiny);
+  std::string error;
+  auto room = classes->createAs<TinyRoomScript>("TinyRoom", &error);
+  ASSERT_TRUE(room) << error;
+  EXPECT_EQ(room->className(), "TinyRoom");
+  EXPECT_EQ(room->totalFrames(), 4);
+  stage->addChild(room);
+  stage->runDeferred();
+  room->gotoAndStop("start");
+  room->gotoAndStop("cong");
+  EXPECT_EQ(room->entered, (std::vector<std::string>{"emptyHandler", "startHandler", "congHandler"}));
+  auto msg = room->findAs<TextField>("msg");
+  ASSERT_TRUE(msg);
+  EXPECT_EQ(msg->text(), "Well done");
+  EXPECT_EQ(msg->color(), 0xFF8000u);
+  EXPECT_EQ(msg->autoSize(), AutoSize::Center);
+  room->gotoAndStop("main1");
+  auto door = room->findAs<MovieClip>("door");
+  ASSERT_TRUE(door);
+  EXPECT_EQ(door->className(), "TinyDoor");
+  EXPECT_TRUE(door->image());
+  EXPECT_EQ(door->x(), 100);
+  EXPECT_TRUE(traces.empty());
+}
+
+TEST_F(Classes, MoviesAreSearchedFirstThenTheAppsClassesAndUnknownNamesAreErrors) {
+  struct AppOnly : MovieClip {};
+  classes->registerClass<AppOnly>("AppOnly");
+  std::string error;
+  EXPECT_FALSE(classes->create("TinyDoor", &error));  // not loaded yet
+  EXPECT_NE(error.find("unknown class 'TinyDoor'"), std::string::npos);
+  classes->addMovie(tiny);
+  EXPECT_TRUE(classes->hasClass("TinyDoor"));
+  auto door = classes->create("TinyDoor");
+  ASSERT_TRUE(door);
+  EXPECT_TRUE(door->image());
+  auto app = classes->createAs<AppOnly>("AppOnly");
+  ASSERT_TRUE(app);
+  EXPECT_EQ(app->className(), "AppOnly");
+  EXPECT_FALSE(app->symbol());
+  error.clear();
+  EXPECT_FALSE(classes->create("Nope", &error));
+  EXPECT_EQ(error, "unknown class 'Nope'");
+  error.clear();
+  EXPECT_FALSE(classes->createAs<AppOnly>("TinyDoor", &error));
+  EXPECT_NE(error.find("another type"), std::string::npos);
+  EXPECT_TRUE(classes->findSound("Mclick"));
+  // A later movie's symbol of the same name wins; unloading brings the earlier one back.
+  auto later = testing::movieFrom(R"({"symbols": [{"class": "TinyDoor", "frames": 7}]})");
+  classes->addMovie(later);
+  EXPECT_EQ(classes->create("TinyDoor")->totalFrames(), 7);
+  EXPECT_TRUE(classes->removeMovie(*later));
+  EXPECT_EQ(classes->create("TinyDoor")->totalFrames(), 2);
+  // Unloading: its classes leave, the clips made from it keep working.
+  EXPECT_TRUE(classes->removeMovie(*tiny));
+  EXPECT_FALSE(classes->hasClass("TinyDoor"));
+  EXPECT_FALSE(classes->findSound("Mclick"));
+  tiny.reset();
+  door->gotoAndStop("open");
+  EXPECT_EQ(door->currentFrame(), 2);
+}
+
+TEST_F(Classes, AChildOfAnUnknownClassIsAnEmptyClipWithATrace) {
+  classes->addMovie(testing::movieFrom(
+      R"({"symbols": [{"class": "Holder", "children": [{"symbol": "Elsewhere", "name": "e"}]}]})"));
+  auto holder = classes->create("Holder");
+  ASSERT_TRUE(holder);
+  ASSERT_TRUE(holder->getChildByName("e"));
+  ASSERT_EQ(traces.size(), 1u);
+  EXPECT_NE(traces[0].find("unknown class 'Elsewhere'"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorlin

@@ -1,0 +1,88 @@
+#include <string>
+#include <vector>
+
+#include "runtime/text_field.h"
+#include "runtime/text_metrics.h"
+
+#include <gtest/gtest.h>
+
+namespace quorlin {
+namespace {
+
+// With the default metrics a character at size 10 is 6 px wide and a line 12 px high.
+TEST(TextField, WrapsWordsInsideTheFieldAndMeasuresTheHeight) {
+  TextField t;
+  t.setFontSize(10);
+  t.setFieldSize(64, 20);  // 60 px inside the gutters: 10 characters
+  t.setMultiline(true);
+  t.setWordWrap(true);
+  t.setText("one two three four\nfive");
+  EXPECT_EQ(t.lines(), (std::vector<std::string>{"one two", "three four", "five"}));
+  EXPECT_DOUBLE_EQ(t.textHeight(), 36);
+  EXPECT_DOUBLE_EQ(t.fieldHeight(), 20);  // no automatic size
+  t.setText("");
+  EXPECT_DOUBLE_EQ(t.textHeight(), 0);
+}
+
+TEST(TextField, ASingleLineFieldShowsLineBreaksAsSpaces) {
+  TextField t;
+  t.setText("a\r\nb");
+  EXPECT_EQ(t.lines(), (std::vector<std::string>{"a b"}));
+  t.setMultiline(true);
+  EXPECT_EQ(t.lines(), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(TextField, AutoSizeGrowsFromTheLeftOrAboutTheCentre) {
+  TextField left;
+  left.setFontSize(10);
+  left.setFieldSize(100, 10);
+  left.setX(50);
+  left.setAutoSize(AutoSize::Left);
+  left.setText("abcde");  // 30 px of text
+  EXPECT_DOUBLE_EQ(left.fieldWidth(), 34);
+  EXPECT_DOUBLE_EQ(left.fieldHeight(), 16);
+  EXPECT_DOUBLE_EQ(left.x(), 50);
+
+  TextField centre;
+  centre.setFontSize(10);
+  centre.setFieldSize(100, 10);
+  centre.setX(50);
+  centre.setAutoSize(AutoSize::Center);
+  centre.setText("abcde");
+  EXPECT_DOUBLE_EQ(centre.fieldWidth(), 34);
+  EXPECT_DOUBLE_EQ(centre.x(), 83);  // the centre line stays at 100
+
+  // Word-wrapped: the width stays, the field grows downwards (the caller re-centres it).
+  TextField wrapped;
+  wrapped.setFontSize(10);
+  wrapped.setFieldSize(64, 10);
+  wrapped.setY(100);
+  wrapped.setMultiline(true);
+  wrapped.setWordWrap(true);
+  wrapped.setAutoSize(AutoSize::Center);
+  wrapped.setText("one two three four");
+  EXPECT_DOUBLE_EQ(wrapped.fieldWidth(), 64);
+  EXPECT_DOUBLE_EQ(wrapped.fieldHeight(), 28);
+  EXPECT_DOUBLE_EQ(wrapped.y(), 100);
+  EXPECT_DOUBLE_EQ(wrapped.height(), 28);
+}
+
+TEST(TextField, MeasurementGoesThroughTheInstalledMetrics) {
+  struct Wide : TextMetrics {
+    double advance(std::string_view text, double) const override { return 100.0 * double(text.size()); }
+    double lineHeight(double) const override { return 7; }
+  };
+  setTextMetrics(std::make_shared<Wide>());
+  TextField t;
+  t.setFieldSize(150, 10);
+  t.setWordWrap(true);
+  t.setText("a b");
+  EXPECT_EQ(t.lines().size(), 2u);
+  EXPECT_DOUBLE_EQ(t.textHeight(), 14);
+  setTextMetrics(nullptr);
+  EXPECT_DOUBLE_EQ(textMetrics().advance("ab", 10), 12);
+  EXPECT_DOUBLE_EQ(textMetrics().advance("é", 10), 6);  // one character, two bytes
+}
+
+}  // namespace
+}  // namespace quorlin
