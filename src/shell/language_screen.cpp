@@ -74,7 +74,7 @@ void Shell::Titlecontinuefun1() {
   if (levelLoaded()) return;  // the level manager hands the level over again in the new language
   langh();
   gotoAndStop("Title");
-  if (state_.LangPanelSaw && !state_.playertype && !state_.adsshow) setVisible("playerpopup", true);
+  if (state_.LangPanelSaw && !state_.playertype && !state_.adsshow) playerfun();
 }
 
 }  // namespace quorlin

@@ -56,6 +56,12 @@ void Shell::setup() {
 MovieClipPtr Shell::getClass(std::string_view name) {
   std::string error;
   MovieClipPtr instance = classes_ ? classes_->create(name, &error) : nullptr;
+  // Every class the shell makes by name is a clip of the loaded movies: one without its art
+  // and timeline cannot work either.
+  if (instance && !instance->symbol()) {
+    instance = nullptr;
+    error = "no loaded movie has its art";
+  }
   if (!instance) showError("The class \"" + std::string(name) + "\" could not be found." +
                            (error.empty() ? "" : " (" + error + ")"));
   return instance;

@@ -133,6 +133,8 @@ class Shell : public MovieClip {
   void shareGameFun();
   void Titlecontinuefun1();
   void updateCoins();
+  // The player-type question: expert or beginner, asked once.
+  void playerfun();
   void showBadge(DisplayObjectContainer& screen);
 
   // Freezes a loaded level and writes its record (background and HUD pause).

@@ -57,7 +57,7 @@ void Shell::maintitleFrame() {
     offer->gotoAndStop(1);
   }
   setVisible("playerpopup", false);
-  if (state_.LangPanelSaw && !state_.playertype && !state_.adsshow) setVisible("playerpopup", true);
+  if (state_.LangPanelSaw && !state_.playertype && !state_.adsshow) playerfun();
 
   if (!getClass("slide")) return;
   state_._pmouseOver = false;
@@ -88,6 +88,21 @@ void Shell::maintitleFrame() {
   state_.arrskipvideoUrl = std::make_shared<Array>(Array{Value(""), Value(perLevel)});
   state_.setlangvar = false;
   timers_.timeout(kTitleHopMs, [this] { gotoLanguage1(); });
+}
+
+void Shell::playerfun() {
+  if (state_.playertype) return;
+  setVisible("playerpopup", true);
+  auto choose = [this](bool expert) {
+    state_.ExpertPlayer = expert;
+    state_.BiginnerPlayer = !expert;
+    state_.playertype = true;
+    for (const char* key : {"ExpertPlayer", "BiginnerPlayer", "playertype"}) save_.store(key);
+    save_.MainStorage();
+    setVisible("playerpopup", false);
+  };
+  onPress("playerpopup.p1", "expert", [choose] { choose(true); });
+  onPress("playerpopup.p2", "beginner", [choose] { choose(false); });
 }
 
 void Shell::gotoLanguage1() {
