@@ -1,0 +1,90 @@
+#include "platform/settings.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace quorlin {
+namespace {
+
+void traceToStderr(const std::string& line) { std::clog << "quorlin: " << line << '\n'; }
+
+}  // namespace
+
+Result<Settings> parseSettings(std::string_view text, const SettingsTrace& trace) {
+  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  if (json.is_discarded()) return Error{"settings are not valid JSON"};
+  if (!json.is_object()) return Error{"settings must be one JSON object"};
+
+  Settings s;
+  struct Field {
+    const char* key;
+    std::string Settings::*member;
+  };
+  static const Field fields[] = {
+      {"levelServer", &Settings::levelServer},
+      {"testLevelServer", &Settings::testLevelServer},
+      {"devLevelServer", &Settings::devLevelServer},
+      {"configBase", &Settings::configBase},
+      {"promotionStore", &Settings::promotionStore},
+      {"probe", &Settings::probe},
+      {"advertAppId", &Settings::advertAppId},
+      {"interstitialUnit", &Settings::interstitialUnit},
+      {"rewardedUnit", &Settings::rewardedUnit},
+      {"rewardedKeyUnit", &Settings::rewardedKeyUnit},
+      {"leaderboardId", &Settings::leaderboardId},
+      {"ownStoreId", &Settings::ownStoreId},
+      {"storePage", &Settings::storePage},
+      {"developerPage", &Settings::developerPage},
+      {"socialPage", &Settings::socialPage},
+      {"photoPage", &Settings::photoPage},
+      {"microblogPage", &Settings::microblogPage},
+      {"messengerChat", &Settings::messengerChat},
+      {"supportMail", &Settings::supportMail},
+  };
+  for (const auto& [key, value] : json.items()) {
+    const Field* field = nullptr;
+    for (const auto& f : fields)
+      if (key == f.key) field = &f;
+    if (field) {
+      if (!value.is_string()) return Error{"setting \"" + key + "\" must be a string"};
+      s.*(field->member) = value.get<std::string>();
+    } else if (key == "otherGameLinks") {
+      if (!value.is_array()) return Error{"setting \"otherGameLinks\" must be a list of strings"};
+      s.otherGameLinks.clear();
+      for (const auto& link : value) {
+        if (!link.is_string())
+          return Error{"setting \"otherGameLinks\" must be a list of strings"};
+        s.otherGameLinks.push_back(link.get<std::string>());
+      }
+    } else if (key == "packagePublicKey") {
+      if (!value.is_string()) return Error{"setting \"packagePublicKey\" must be a string"};
+      const std::string& text = value.get_ref<const std::string&>();
+      if (text.empty()) {
+        s.packagePublicKey.reset();
+      } else {
+        s.packagePublicKey = parsePublicKey(text);
+        if (!s.packagePublicKey)
+          return Error{"setting \"packagePublicKey\" is no Ed25519 public key (64 hex digits or base64)"};
+      }
+    } else {
+      (trace ? trace : SettingsTrace(traceToStderr))("settings: unknown key \"" + key + "\" ignored");
+    }
+  }
+  return s;
+}
+
+Result<Settings> loadSettings(const std::filesystem::path& file, const SettingsTrace& trace) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return Error{"cannot read settings file " + file.string()};
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return Error{"cannot read settings file " + file.string()};
+  auto settings = parseSettings(text.str(), trace);
+  if (!settings) return Error{file.string() + ": " + settings.error()};
+  return settings;
+}
+
+}  // namespace quorlin

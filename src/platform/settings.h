@@ -1,0 +1,66 @@
+// The game's settings: network addresses, service ids, links and the package public key.
+// The built-in defaults need no network: every server address is empty (no download is tried
+// and levels 1 to 7 play offline), the ids are the stand-ins' own, the links point to
+// placeholder pages, and there is no package key (so no downloaded package is trusted).
+//
+// A settings file (`--settings FILE`) is one JSON object; each key it names replaces that
+// default, other keys keep theirs. All values are strings, except `otherGameLinks`, a list of
+// strings. Keys, as the fields below:
+//   levelServer testLevelServer devLevelServer configBase promotionStore probe
+//   advertAppId interstitialUnit rewardedUnit rewardedKeyUnit leaderboardId ownStoreId
+//   storePage developerPage socialPage photoPage microblogPage messengerChat supportMail
+//   otherGameLinks packagePublicKey (64 hex digits or base64; "" for none)
+// An unknown key is ignored with a trace; a file that is no such object, a value of the wrong
+// kind or a malformed key gives an error.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/package.h"
+#include "platform/result.h"
+
+namespace quorlin {
+
+struct Settings {
+  // Base addresses, each ending in '/', to which file names are appended.
+  std::string levelServer;      // production level server: packages and the level version list
+  std::string testLevelServer;  // the settings' server switch
+  std::string devLevelServer;   // development level server on the local network
+  std::string configBase;       // the remote configuration file
+  std::string promotionStore;   // the promotion feed and movie
+  std::string probe;            // the network monitor's probe address
+
+  std::string advertAppId = "quorlin-adverts";
+  std::string interstitialUnit = "quorlin-interstitial";
+  std::string rewardedUnit = "quorlin-rewarded";
+  std::string rewardedKeyUnit = "quorlin-rewarded-keys";
+  std::string leaderboardId = "quorlin-levels-completed";
+  std::string ownStoreId = "org.quorlin.game";
+
+  std::string storePage = "https://quorlin.example/store";
+  std::string developerPage = "https://quorlin.example/developer";
+  std::string socialPage = "https://quorlin.example/social";
+  std::string photoPage = "https://quorlin.example/photos";
+  std::string microblogPage = "https://quorlin.example/microblog";
+  std::string messengerChat = "https://quorlin.example/chat";
+  std::string supportMail = "mailto:support@quorlin.example";
+  std::vector<std::string> otherGameLinks;
+
+  std::optional<PublicKey> packagePublicKey;
+};
+
+using SettingsTrace = std::function<void(const std::string&)>;
+
+// Settings from JSON text; `trace` (else standard error) gets a line per ignored key.
+Result<Settings> parseSettings(std::string_view json,
+                               const SettingsTrace& trace = {});
+// Settings from a file; the error names the file.
+Result<Settings> loadSettings(const std::filesystem::path& file,
+                              const SettingsTrace& trace = {});
+
+}  // namespace quorlin

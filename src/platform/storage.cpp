@@ -1,0 +1,138 @@
+#include "platform/storage.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+namespace quorlin {
+namespace {
+
+Error systemError(const std::string& what, const std::filesystem::path& path, int err) {
+  return Error{what + " " + path.string() + ": " + std::strerror(err)};
+}
+
+// Closes a descriptor on every path out of a function.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+Result<std::filesystem::path> Storage::defaultRoot() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg == '/') return std::filesystem::path(xdg) / "quorlin";
+  const char* home = std::getenv("HOME");
+  if (home && *home == '/') return std::filesystem::path(home) / ".local/share/quorlin";
+  return Error{"no storage folder: neither XDG_DATA_HOME nor HOME is set; use --storage DIR"};
+}
+
+bool Storage::validName(std::string_view name) {
+  return !name.empty() && name.size() <= 255 && name.find('/') == std::string_view::npos &&
+         name.find('\0') == std::string_view::npos && name.find("..") == std::string_view::npos &&
+         name != ".";
+}
+
+Result<std::filesystem::path> Storage::pathOf(std::string_view name) const {
+  if (!validName(name)) return Error{"refused file name \"" + std::string(name) + "\""};
+  return root_ / std::string(name);
+}
+
+bool Storage::exists(std::string_view name) const {
+  auto path = pathOf(name);
+  if (!path) return false;
+  struct stat st {};
+  return ::stat(path.value().c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+Result<Bytes> Storage::readAll(std::string_view name) const {
+  auto path = pathOf(name);
+  if (!path) return Error{path.error()};
+  Fd fd(::open(path.value().c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) return systemError("cannot open", path.value(), errno);
+  Bytes bytes;
+  std::uint8_t buffer[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return systemError("cannot read", path.value(), errno);
+    }
+    if (n == 0) break;
+    bytes.insert(bytes.end(), buffer, buffer + n);
+  }
+  return bytes;
+}
+
+Status Storage::writeAll(std::string_view name, std::string_view text) {
+  return writeAll(name, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+Status Storage::writeAll(std::string_view name, std::span<const std::uint8_t> bytes) {
+  auto target = pathOf(name);
+  if (!target) return Error{target.error()};
+  std::error_code ec;
+  std::filesystem::create_directories(root_, ec);
+  if (ec) return Error{"cannot create storage folder " + root_.string() + ": " + ec.message()};
+
+  // The temporary name starts with a dot and ends in random letters; a stale one left by a
+  // crash is never read as a save file.
+  std::string tempPath = (root_ / ("." + std::string(name) + ".XXXXXX")).string();
+  Fd fd(::mkostemp(tempPath.data(), O_CLOEXEC));
+  if (fd.get() < 0) return systemError("cannot create a temporary file in", root_, errno);
+
+  auto fail = [&](const std::string& what, int err) -> Status {
+    ::close(fd.release());
+    ::unlink(tempPath.c_str());
+    return systemError(what, tempPath, err);
+  };
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail("cannot write", errno);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd.get()) != 0) return fail("cannot sync", errno);
+  if (::close(fd.release()) != 0) {
+    int err = errno;
+    ::unlink(tempPath.c_str());
+    return systemError("cannot close", tempPath, err);
+  }
+  if (::rename(tempPath.c_str(), target.value().c_str()) != 0) {
+    int err = errno;
+    ::unlink(tempPath.c_str());
+    return systemError("cannot replace", target.value(), err);
+  }
+  // The rename itself is made durable by syncing the folder.
+  Fd dir(::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() < 0 || ::fsync(dir.get()) != 0) return systemError("cannot sync folder", root_, errno);
+  return {};
+}
+
+Status Storage::remove(std::string_view name) {
+  auto path = pathOf(name);
+  if (!path) return Error{path.error()};
+  if (::unlink(path.value().c_str()) != 0 && errno != ENOENT)
+    return systemError("cannot delete", path.value(), errno);
+  return {};
+}
+
+}  // namespace quorlin

@@ -1,0 +1,48 @@
+// The app's storage folder: save files and downloaded packages, each read and written whole.
+// Files are named by plain file names only; a name that could reach outside the folder is refused.
+// Every write goes to a temporary file in the same folder, is synced, and is renamed over the
+// old file, so a crash or a full disk leaves the old file or the new one, never a torn one.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/result.h"
+
+namespace quorlin {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class Storage {
+ public:
+  // The folder is created on the first write.
+  explicit Storage(std::filesystem::path root) : root_(std::move(root)) {}
+
+  // $XDG_DATA_HOME/quorlin, else ~/.local/share/quorlin (an error when neither is known).
+  static Result<std::filesystem::path> defaultRoot();
+
+  // A plain file name: not empty, at most 255 bytes, no '/', no NUL, no "..".
+  static bool validName(std::string_view name);
+
+  const std::filesystem::path& root() const { return root_; }
+
+  // False for a refused name as for a missing file.
+  bool exists(std::string_view name) const;
+  Result<Bytes> readAll(std::string_view name) const;
+  // Replaces the file whole; on any failure the old file is left as it was.
+  Status writeAll(std::string_view name, std::span<const std::uint8_t> bytes);
+  Status writeAll(std::string_view name, std::string_view text);
+  // Deleting a file that does not exist succeeds.
+  Status remove(std::string_view name);
+
+ private:
+  Result<std::filesystem::path> pathOf(std::string_view name) const;
+
+  std::filesystem::path root_;
+};
+
+}  // namespace quorlin

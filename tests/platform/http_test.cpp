@@ -1,0 +1,176 @@
+#include "platform/http.h"
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "../tools/level_server.h"
+#include "platform/temp_folder.h"
+
+namespace quorlin {
+namespace {
+
+struct Outcome {
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> progress;
+  std::vector<std::uint8_t> body;
+  std::string text;
+  std::string error;
+  int completions = 0, errors = 0;
+  bool done() const { return completions + errors > 0; }
+};
+
+HttpHandlers recordInto(Outcome& o) {
+  HttpHandlers h;
+  h.progress = [&o](std::uint64_t loaded, std::uint64_t total) { o.progress.emplace_back(loaded, total); };
+  h.complete = [&o](std::vector<std::uint8_t> body) { ++o.completions; o.body = std::move(body); };
+  h.error = [&o](const std::string& message) { ++o.errors; o.error = message; };
+  return h;
+}
+
+template <class Pred>
+bool pollUntil(HttpClient& client, Pred done, int ms = 10000) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    client.poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+// A port on the loopback address with nothing listening on it.
+std::uint16_t closedPort() {
+  int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof addr;
+  ::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  ::getsockname(s, reinterpret_cast<sockaddr*>(&addr), &len);
+  ::close(s);
+  return ntohs(addr.sin_port);
+}
+
+class Http : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::ofstream(folder.path() / "LevelVersionCheck_Quorlin.xml") << "\xEF\xBB\xBF<levels><L8>2</L8></levels>";
+    big.resize(1 << 20);
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i * 31 + (i >> 9));
+    std::ofstream(folder.path() / "Pellimor_8", std::ios::binary)
+        .write(reinterpret_cast<const char*>(big.data()), static_cast<std::streamsize>(big.size()));
+  }
+  std::unique_ptr<tools::LevelServer> serve(std::size_t chunkBytes = 0, int delayMs = 0) {
+    auto server = std::make_unique<tools::LevelServer>(
+        tools::LevelServerOptions{folder.path(), 0, chunkBytes, delayMs});
+    EXPECT_TRUE(server->listening());
+    server->startThread();
+    return server;
+  }
+
+  test::TempFolder folder;
+  std::vector<std::uint8_t> big;
+  CurlHttpClient client;
+};
+
+TEST_F(Http, GetsTextWithoutByteOrderMark) {
+  auto server = serve();
+  std::string text;
+  std::string error;
+  HttpTextHandlers h;
+  h.complete = [&](std::string t) { text = std::move(t); };
+  h.error = [&](const std::string& e) { error = e; };
+  client.getText(server->baseUrl() + "LevelVersionCheck_Quorlin.xml?123", std::move(h));
+  ASSERT_TRUE(pollUntil(client, [&] { return !text.empty() || !error.empty(); }));
+  EXPECT_EQ(text, "<levels><L8>2</L8></levels>");
+  EXPECT_EQ(error, "");
+}
+
+TEST_F(Http, GetsBytesWithProgressUpToTheWhole) {
+  auto server = serve(64 * 1024, 3);  // sixteen slow chunks
+  Outcome o;
+  client.get(server->baseUrl() + "Pellimor_8", recordInto(o));
+  ASSERT_TRUE(pollUntil(client, [&] { return o.done(); }));
+  ASSERT_EQ(o.completions, 1) << o.error;
+  EXPECT_EQ(o.body, big);
+  ASSERT_GE(o.progress.size(), 3u) << "progress is reported while the body arrives";
+  for (std::size_t i = 1; i < o.progress.size(); ++i)
+    EXPECT_GE(o.progress[i].first, o.progress[i - 1].first);
+  EXPECT_EQ(o.progress.back(), (std::pair<std::uint64_t, std::uint64_t>(big.size(), big.size())));
+  EXPECT_FALSE(client.busy());
+}
+
+TEST_F(Http, FailuresArriveAsErrorsFromPollNeverAsCompletions) {
+  auto server = serve();
+  struct Case {
+    const char* what;
+    std::string url;
+    const char* mentions;
+  } cases[] = {
+      {"missing file", server->baseUrl() + "Pellimor_9", "404"},
+      {"connection refused", "http://127.0.0.1:" + std::to_string(closedPort()) + "/Pellimor_8", ""},
+      {"no address configured", "Pellimor_8", "http"},
+      {"other scheme", "file:///etc/passwd", "http"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Outcome o;
+    client.get(c.url, recordInto(o));
+    EXPECT_FALSE(o.done()) << "no callback runs inside get()";
+    ASSERT_TRUE(pollUntil(client, [&] { return o.done(); }));
+    EXPECT_EQ(o.completions, 0);
+    EXPECT_EQ(o.errors, 1);
+    EXPECT_NE(o.error.find(c.mentions), std::string::npos) << o.error;
+  }
+}
+
+TEST_F(Http, ABodyOverTheLimitIsAnError) {
+  auto server = serve();
+  CurlHttpClient small(CurlHttpOptions{.maxBodyBytes = 1000});
+  Outcome o;
+  small.get(server->baseUrl() + "Pellimor_8", recordInto(o));
+  ASSERT_TRUE(pollUntil(small, [&] { return o.done(); }));
+  EXPECT_EQ(o.errors, 1);
+  EXPECT_TRUE(o.body.empty());
+}
+
+TEST_F(Http, CancelStopsEveryLaterCallback) {
+  auto server = serve(16 * 1024, 5);
+  Outcome o;
+  HttpRequestId id = client.get(server->baseUrl() + "Pellimor_8", recordInto(o));
+  ASSERT_TRUE(pollUntil(client, [&] { return !o.progress.empty(); }));
+  client.cancel(id);
+  std::size_t seen = o.progress.size();
+  pollUntil(client, [] { return false; }, 300);
+  EXPECT_FALSE(o.done());
+  EXPECT_EQ(o.progress.size(), seen);
+  EXPECT_FALSE(client.busy());
+  client.cancel(id);  // a second cancel is harmless
+
+  // Cancelling from inside a progress handler holds too.
+  Outcome inner;
+  HttpHandlers h = recordInto(inner);
+  HttpRequestId innerId = 0;
+  h.progress = [&](std::uint64_t, std::uint64_t) { client.cancel(innerId); };
+  innerId = client.get(server->baseUrl() + "LevelVersionCheck_Quorlin.xml", std::move(h));
+  pollUntil(client, [&] { return !client.busy(); }, 3000);
+  EXPECT_FALSE(inner.done());
+}
+
+TEST_F(Http, AnErrorHandlerCanRetryAtOnce) {
+  auto server = serve();
+  Outcome second;
+  HttpHandlers first;
+  first.error = [&](const std::string&) { client.get(server->baseUrl() + "Pellimor_8", recordInto(second)); };
+  client.get(server->baseUrl() + "nothing-here", std::move(first));
+  ASSERT_TRUE(pollUntil(client, [&] { return second.done(); }));
+  EXPECT_EQ(second.body, big);
+}
+
+}  // namespace
+}  // namespace quorlin

@@ -1,0 +1,172 @@
+#include "platform/storage.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "platform/temp_folder.h"
+
+namespace quorlin {
+namespace {
+
+namespace fs = std::filesystem;
+
+Bytes bytesOf(std::string_view s) { return Bytes(s.begin(), s.end()); }
+
+std::vector<std::string> tempFilesIn(const fs::path& dir) {
+  std::vector<std::string> found;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().filename().string().front() == '.') found.push_back(e.path().filename().string());
+  return found;
+}
+
+TEST(Storage, WritesReadsReplacesAndDeletesWholeFiles) {
+  test::TempFolder tmp;
+  Storage storage(tmp.path() / "nested" / "quorlin");  // created on the first write
+  EXPECT_FALSE(storage.exists("Quorlin.conf"));
+  EXPECT_FALSE(storage.readAll("Quorlin.conf").ok());
+
+  ASSERT_TRUE(storage.writeAll("Quorlin.conf", "first version, longer than the second").ok());
+  ASSERT_TRUE(storage.writeAll("Quorlin.conf", "second").ok());
+  EXPECT_TRUE(storage.exists("Quorlin.conf"));
+  auto read = storage.readAll("Quorlin.conf");
+  ASSERT_TRUE(read.ok()) << read.error();
+  EXPECT_EQ(read.value(), bytesOf("second"));
+
+  Bytes binary(70000);
+  for (std::size_t i = 0; i < binary.size(); ++i) binary[i] = static_cast<std::uint8_t>(i * 7);
+  ASSERT_TRUE(storage.writeAll("Pellimor_8", binary).ok());
+  EXPECT_EQ(storage.readAll("Pellimor_8").value(), binary);
+  ASSERT_TRUE(storage.writeAll("empty", Bytes{}).ok());
+  EXPECT_TRUE(storage.readAll("empty").value().empty());
+
+  EXPECT_TRUE(storage.remove("Quorlin.conf").ok());
+  EXPECT_FALSE(storage.exists("Quorlin.conf"));
+  EXPECT_TRUE(storage.remove("Quorlin.conf").ok()) << "deleting a missing file is no error";
+  EXPECT_TRUE(tempFilesIn(storage.root()).empty());
+}
+
+TEST(Storage, RefusesEveryNameThatIsNotAPlainFileName) {
+  test::TempFolder tmp;
+  Storage storage(tmp.path() / "store");
+  ASSERT_TRUE(storage.writeAll("keep", "x").ok());
+  const std::string names[] = {"",         "/",          "a/b",   "/etc/passwd", "..",
+                               "../outside", "a/../b",   "x..y",  ".",           std::string("a\0b", 3),
+                               std::string(256, 'n')};
+  for (const auto& name : names) {
+    SCOPED_TRACE(testing::PrintToString(name));
+    EXPECT_FALSE(Storage::validName(name));
+    EXPECT_FALSE(storage.writeAll(name, "data").ok());
+    EXPECT_FALSE(storage.readAll(name).ok());
+    EXPECT_FALSE(storage.exists(name));
+    EXPECT_FALSE(storage.remove(name).ok());
+  }
+  EXPECT_FALSE(fs::exists(tmp.path() / "outside"));
+  EXPECT_EQ(fs::directory_iterator(storage.root())->path().filename(), "keep");
+  const std::string good[] = {"Quorlin.conf", "File1to10.conf", "Pellimor_50.sig", std::string(255, 'n')};
+  for (const auto& name : good) EXPECT_TRUE(Storage::validName(name)) << name;
+}
+
+TEST(Storage, FailedWritesAreReportedAndKeepTheOldFile) {
+  test::TempFolder tmp;
+  {  // The storage folder cannot be made: its parent is a file.
+    std::ofstream(tmp.path() / "plainfile") << "x";
+    Storage storage(tmp.path() / "plainfile" / "quorlin");
+    Status s = storage.writeAll("Quorlin.conf", "data");
+    EXPECT_FALSE(s.ok());
+    EXPECT_NE(s.error().find("plainfile"), std::string::npos) << s.error();
+  }
+  {  // The disk fills up mid-write (a file size limit in a child process).
+    Storage storage(tmp.path() / "full");
+    ASSERT_TRUE(storage.writeAll("Quorlin.conf", "old whole file").ok());
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      signal(SIGXFSZ, SIG_IGN);
+      rlimit limit{4096, 4096};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      Status s = storage.writeAll("Quorlin.conf", Bytes(1 << 20, 'n'));
+      _exit(s.ok() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a failed write was taken as success";
+    EXPECT_EQ(storage.readAll("Quorlin.conf").value(), bytesOf("old whole file"));
+    EXPECT_TRUE(tempFilesIn(storage.root()).empty()) << "the failed write left its temporary file";
+  }
+  if (geteuid() != 0) {  // A read-only folder (root may write anywhere).
+    Storage storage(tmp.path() / "readonly");
+    ASSERT_TRUE(storage.writeAll("Quorlin.conf", "old").ok());
+    fs::permissions(storage.root(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(storage.writeAll("Quorlin.conf", "new").ok());
+    EXPECT_EQ(storage.readAll("Quorlin.conf").value(), bytesOf("old"));
+  }
+}
+
+TEST(Storage, AWriteKilledMidwayLeavesTheOldWholeFile) {
+  test::TempFolder tmp;
+  Storage storage(tmp.path() / "store");
+  const Bytes oldFile = bytesOf("the old save, whole");
+  ASSERT_TRUE(storage.writeAll("Quorlin.conf", oldFile).ok());
+
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Bytes big(256u << 20, 'N');
+    (void)storage.writeAll("Quorlin.conf", big);
+    _exit(0);
+  }
+  // Kill the writer as soon as its temporary file shows.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (tempFilesIn(storage.root()).empty() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+
+  auto read = storage.readAll("Quorlin.conf");
+  ASSERT_TRUE(read.ok());
+  if (WIFSIGNALED(status)) {
+    EXPECT_EQ(read.value(), oldFile);
+  } else {  // the whole write finished before the kill: then the file is the new one, whole
+    EXPECT_EQ(read.value().size(), 256u << 20);
+  }
+  // The stale temporary file is harmless: the next write and read go as usual.
+  ASSERT_TRUE(storage.writeAll("Quorlin.conf", "after the crash").ok());
+  EXPECT_EQ(storage.readAll("Quorlin.conf").value(), bytesOf("after the crash"));
+}
+
+TEST(Storage, AStaleTemporaryFileIsNeverReadAsTheFile) {
+  test::TempFolder tmp;
+  Storage storage(tmp.path());
+  ASSERT_TRUE(storage.writeAll("Quorlin.conf", "old").ok());
+  std::ofstream(tmp.path() / ".Quorlin.conf.AbC123") << "half of a new fi";
+  EXPECT_EQ(storage.readAll("Quorlin.conf").value(), bytesOf("old"));
+  ASSERT_TRUE(storage.writeAll("Quorlin.conf", "new").ok());
+  EXPECT_EQ(storage.readAll("Quorlin.conf").value(), bytesOf("new"));
+}
+
+TEST(Storage, DefaultRootFollowsXdgDataHomeThenHome) {
+  const char* oldXdg = std::getenv("XDG_DATA_HOME");
+  const char* oldHome = std::getenv("HOME");
+  std::string savedXdg = oldXdg ? oldXdg : "", savedHome = oldHome ? oldHome : "";
+  setenv("XDG_DATA_HOME", "/data/x", 1);
+  setenv("HOME", "/home/p", 1);
+  EXPECT_EQ(Storage::defaultRoot().value(), fs::path("/data/x/quorlin"));
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(Storage::defaultRoot().value(), fs::path("/home/p/.local/share/quorlin"));
+  unsetenv("HOME");
+  EXPECT_FALSE(Storage::defaultRoot().ok());
+  if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+  if (oldHome) setenv("HOME", savedHome.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace quorlin
