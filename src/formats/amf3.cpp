@@ -257,18 +257,20 @@ class Decoder {
     return Value(a);
   }
 
-  const Traits& traits(std::uint32_t h) {
-    if (!(h & 2)) {
-      std::uint32_t i = h >> 2;
+  // `info` is the object header without its inline flag: bit 0 set for inline traits (else the
+  // rest is a traits reference), then the externalizable and dynamic flags, then the count.
+  const Traits& traits(std::uint32_t info) {
+    if (!(info & 1)) {
+      std::uint32_t i = info >> 1;
       if (i >= traits_.size())
         fail("traits reference " + std::to_string(i) + " out of range (" +
              std::to_string(traits_.size()) + " traits)");
       return traits_[i];
     }
-    if (h & 4) fail("externalizable object of class '" + string() + "' cannot be read");
+    if (info & 2) fail("externalizable object of class '" + string() + "' cannot be read");
     Traits t;
-    t.dynamic = (h & 8) != 0;
-    std::uint32_t count = h >> 4;
+    t.dynamic = (info & 4) != 0;
+    std::uint32_t count = info >> 3;
     t.className = string();
     if (t.className.starts_with(kReservedPrefix))
       fail("class name '" + t.className + "' is reserved");
@@ -280,11 +282,11 @@ class Decoder {
   }
 
   Value object(int depth) {
-    std::uint32_t h;
+    std::uint32_t info;
     Value ref;
-    if (objectHeader("object", h, ref)) return ref;
+    if (objectHeader("object", info, ref)) return ref;
     // The table may grow while members are read, so the traits are copied out of it.
-    Traits t = traits(h);
+    Traits t = traits(info);
     auto o = std::make_shared<Object>();
     o->className = t.className;
     objects_.push_back(Value(o));
