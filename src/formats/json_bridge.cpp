@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -11,7 +12,7 @@
 namespace quorlin {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 // Bounds the tree a widely shared value unfolds into.
 constexpr std::size_t kMaxJsonNodes = 4u << 20;
@@ -20,60 +21,65 @@ struct Failure {
   std::string message;
 };
 
-class Writer {
+// Checks a value before it is written out: no cycle, nesting within bounds, and a tree of at
+// most kMaxJsonNodes once every shared list or object is written at each place it appears.
+class Measure {
  public:
-  json convert(const Value& v, int depth) {
-    if (++nodes_ > kMaxJsonNodes) throw Failure{"JSON: value too large to write out"};
-    switch (v.kind()) {
-      case ValueKind::Undefined:
-      case ValueKind::Null: return nullptr;
-      case ValueKind::Boolean: return v.asBoolean();
-      case ValueKind::Int: return v.asInt();
-      case ValueKind::Uint: return v.asUint();
-      case ValueKind::Number:
-        if (!std::isfinite(v.asNumber())) return nullptr;
-        return v.asNumber();
-      case ValueKind::String: return v.asString();
-      case ValueKind::Array: {
-        const Array& a = *v.asArray();
-        Enter guard(*this, &a, depth);
-        json out = json::array();
-        for (const auto& item : a.dense) out.push_back(convert(item, depth + 1));
-        return out;
-      }
-      case ValueKind::Object: {
-        const Object& o = *v.asObject();
-        Enter guard(*this, &o, depth);
-        json out = json::object();
-        for (const auto& [key, item] : o.members.entries())
-          if (!item.isUndefined()) out[key] = convert(item, depth + 1);
-        return out;
-      }
+  std::size_t nodes(const Value& v, int depth) {
+    const void* p = v.isArray()    ? static_cast<const void*>(v.asArray().get())
+                    : v.isObject() ? static_cast<const void*>(v.asObject().get())
+                                   : nullptr;
+    if (!p) return 1;
+    if (depth + 1 > kMaxJsonNesting)
+      throw Failure{"JSON: nesting deeper than " + std::to_string(kMaxJsonNesting)};
+    auto known = done_.find(p);
+    if (known != done_.end()) return known->second;
+    if (!open_.insert(p).second) throw Failure{"JSON: the value contains itself"};
+    std::size_t n = 1;
+    auto add = [&](const Value& item) {
+      n += nodes(item, depth + 1);
+      if (n > kMaxJsonNodes) throw Failure{"JSON: value too large to write out"};
+    };
+    if (v.isArray()) {
+      for (const auto& item : v.asArray()->dense) add(item);
+    } else {
+      for (const auto& [key, item] : v.asObject()->members.entries()) add(item);
     }
-    return nullptr;
+    open_.erase(p);
+    done_.emplace(p, n);
+    return n;
   }
 
  private:
-  // Marks a container as being written, for the length of its conversion.
-  class Enter {
-   public:
-    Enter(Writer& w, const void* p, int depth) : w_(w), p_(p) {
-      if (depth + 1 > kMaxJsonNesting)
-        throw Failure{"JSON: nesting deeper than " + std::to_string(kMaxJsonNesting)};
-      if (!w_.open_.insert(p_).second) throw Failure{"JSON: the value contains itself"};
-    }
-    ~Enter() { w_.open_.erase(p_); }
-    Enter(const Enter&) = delete;
-    Enter& operator=(const Enter&) = delete;
-
-   private:
-    Writer& w_;
-    const void* p_;
-  };
-
   std::unordered_set<const void*> open_;
-  std::size_t nodes_ = 0;
+  std::unordered_map<const void*, std::size_t> done_;
 };
+
+json convert(const Value& v) {
+  switch (v.kind()) {
+    case ValueKind::Undefined:
+    case ValueKind::Null: return nullptr;
+    case ValueKind::Boolean: return v.asBoolean();
+    case ValueKind::Int: return v.asInt();
+    case ValueKind::Uint: return v.asUint();
+    case ValueKind::Number:
+      if (!std::isfinite(v.asNumber())) return nullptr;
+      return v.asNumber();
+    case ValueKind::String: return v.asString();
+    case ValueKind::Array: {
+      json out = json::array();
+      for (const auto& item : v.asArray()->dense) out.push_back(convert(item));
+      return out;
+    }
+    case ValueKind::Object: {
+      json out = json::object();
+      for (const auto& [key, item] : v.asObject()->members.entries())
+        if (!item.isUndefined()) out[key] = convert(item);
+      return out;
+    }
+  }
+  return nullptr;
+}
 
 // Builds values straight from the parser's events, so that nesting is checked as it opens.
 class Reader : public nlohmann::json_sax<json> {
@@ -147,7 +153,8 @@ class Reader : public nlohmann::json_sax<json> {
 
 Result<std::string> valueToJson(const Value& value) {
   try {
-    return Writer().convert(value, 0).dump(-1, ' ', false, json::error_handler_t::replace);
+    Measure().nodes(value, 0);
+    return convert(value).dump(-1, ' ', false, json::error_handler_t::replace);
   } catch (const Failure& f) {
     return Error{f.message};
   }
