@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "runtime/value_cycles.h"
+
 namespace quorlin {
 namespace {
 
@@ -38,7 +40,7 @@ constexpr std::int32_t kIntMax = (1 << 28) - 1;
 constexpr std::uint32_t kMaxLength = kU29Max >> 1;
 // Texts copied out of the string table by references, summed over one decode: references let a
 // few bytes name a long text many times over.
-constexpr std::size_t kMaxReferencedText = 64u << 20;
+constexpr std::size_t kMaxReferencedText = 16u << 20;
 
 constexpr std::string_view kReservedPrefix = "__amf3_";
 constexpr std::string_view kDateClass = "__amf3_date";
@@ -79,6 +81,13 @@ class Decoder {
     if (pos_ != in_.size())
       fail(std::to_string(in_.size() - pos_) + " bytes after the value");
     return v;
+  }
+
+  // Frees what a failed decode built, cycles included.
+  void release() {
+    auto all = std::make_shared<Array>();
+    all->dense = std::move(objects_);
+    breakCycles(Value(all));
   }
 
  private:
@@ -633,9 +642,11 @@ Result<std::vector<std::uint8_t>> encodeAmf3(const Value& value) {
 }
 
 Result<Value> decodeAmf3(std::span<const std::uint8_t> bytes) {
+  Decoder decoder(bytes);
   try {
-    return Decoder(bytes).decodeWhole();
+    return decoder.decodeWhole();
   } catch (const Failure& f) {
+    decoder.release();
     return Error{f.message};
   }
 }

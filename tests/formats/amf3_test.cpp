@@ -9,6 +9,7 @@
 #include <string>
 
 #include "formats/value_graph.h"
+#include "runtime/value_cycles.h"
 
 namespace quorlin {
 namespace {
@@ -136,8 +137,12 @@ TEST(Amf3Vectors, EveryMarkerBothWays) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(toHex(encoded(c.value)), toHex(hex(c.bytes)));
-    EXPECT_TRUE(sameGraph(decoded(hex(c.bytes)), c.value));
+    Value back = decoded(hex(c.bytes));
+    EXPECT_TRUE(sameGraph(back, c.value));
+    breakCycles(back);
   }
+  breakCycles(cyclicArray);
+  breakCycles(cyclicObject);
 }
 
 TEST(Amf3Vectors, NumbersOutsideTheIntegerRangeAreWrittenAsDoubles) {
@@ -289,10 +294,14 @@ TEST(Amf3RoundTrip, EveryKindSharingAndCyclesSurvive) {
   EXPECT_EQ(back.get("sharedA").asArray(), back.get("sharedB").get("inner").asArray());
   // Writing what was read gives the same bytes.
   EXPECT_EQ(encoded(back), bytes);
+  breakCycles(v);
+  breakCycles(back);
 }
 
 TEST(Amf3RoundTrip, EveryTruncationIsAnError) {
-  auto bytes = encoded(richValue());
+  Value v = richValue();
+  auto bytes = encoded(v);
+  breakCycles(v);
   for (std::size_t n = 0; n < bytes.size(); ++n) {
     auto r = decodeAmf3(std::span(bytes.data(), n));
     EXPECT_FALSE(r.ok()) << "prefix of " << n << " bytes";
@@ -303,7 +312,7 @@ TEST(Amf3Decode, RandomGarbageNeverCrashes) {
   std::mt19937 rng(20240611);
   std::vector<std::uint8_t> garbage(1 << 20);
   for (auto& b : garbage) b = static_cast<std::uint8_t>(rng());
-  (void)decodeAmf3(garbage);
+  if (auto r = decodeAmf3(garbage); r.ok()) breakCycles(r.value());
   // Garbage behind each marker, many times over.
   for (int marker = 0; marker <= 0x11; ++marker) {
     for (int i = 0; i < 200; ++i) {
@@ -317,6 +326,8 @@ TEST(Amf3Decode, RandomGarbageNeverCrashes) {
         auto back = decodeAmf3(again.value());
         ASSERT_TRUE(back.ok()) << back.error();
         EXPECT_TRUE(sameGraph(back.value(), r.value()));
+        breakCycles(back.value());
+        breakCycles(r.value());
       }
     }
   }

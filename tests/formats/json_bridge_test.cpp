@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "formats/value_graph.h"
+#include "runtime/value_cycles.h"
 
 namespace quorlin {
 namespace {
@@ -64,6 +65,7 @@ TEST(ValueToJson, SharedValuesAreWrittenWherePresentButCyclesFail) {
   auto r = valueToJson(cyclic);
   ASSERT_FALSE(r.ok());
   EXPECT_NE(r.error().find("contains itself"), std::string::npos);
+  breakCycles(cyclic);
 }
 
 TEST(ValueToJson, BoundsNestingAndSize) {
