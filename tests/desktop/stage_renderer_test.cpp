@@ -41,12 +41,6 @@ std::string show(SDL_Color c) {
 
 class StageRendererTest : public WindowTest {
  protected:
-  void SetUp() override {
-    window = nullptr;
-    classes->addMovie(fixtureMovie());
-    window = std::make_unique<DesktopWindow>(
-        *stage, WindowOptions{.width = 1280, .height = 720, .softwareRenderer = true});
-  }
   std::string shot() {
     std::string path = ::testing::TempDir() + "renderer_shot.png";
     EXPECT_TRUE(window->saveScreenshot(path));

@@ -62,7 +62,8 @@ class WindowTest : public ::testing::Test {
   }
   void SetUp() override {
     classes->addMovie(fixtureMovie());
-    window = std::make_unique<DesktopWindow>(*stage, WindowOptions{.softwareRenderer = true});
+    window = std::make_unique<DesktopWindow>(
+        *stage, WindowOptions{.width = 1280, .height = 720, .softwareRenderer = true});
   }
   MovieClipPtr add(const std::string& cls, double x, double y, const std::string& name = "") {
     MovieClipPtr clip = classes->create(cls);
