@@ -38,9 +38,11 @@ DesktopWindow::DesktopWindow(Stage& stage, WindowOptions options)
   SDL_Rect usable;
   if (options_.width <= 0 && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 &&
       usable.h > 0) {
-    double fit = std::min({1.0, 0.95 * usable.w / w, 0.95 * usable.h / h});
-    w = std::max(1, static_cast<int>(w * fit));
-    h = std::max(1, static_cast<int>(h * fit));
+    if (w > usable.w || h > usable.h) {
+      double fit = 0.9 * std::min(double(usable.w) / w, double(usable.h) / h);
+      w = std::max(1, static_cast<int>(w * fit));
+      h = std::max(1, static_cast<int>(h * fit));
+    }
   }
   window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                              SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
@@ -99,6 +101,8 @@ StageView DesktopWindow::view() const {
 }
 
 int DesktopWindow::run(const RunOptions& options) {
+  // A screenshot is of the window as it opened: full-screen requests would resize it.
+  if (!options.screenshotFile.empty()) options_.keepWindowed = true;
   Scheduler& clock = stage_.scheduler();
   double screenshotAt = clock.now() + options.screenshotAfterMs;
   Uint64 frequency = SDL_GetPerformanceFrequency();

@@ -37,7 +37,7 @@ struct WindowOptions {
 
 struct RunOptions {
   // When set: after screenshotAfterMs of game time the window is saved here as PNG and the
-  // loop ends.
+  // loop ends; the window stays windowed meanwhile.
   std::string screenshotFile;
   double screenshotAfterMs = 0;
   // The largest step of game time per loop turn; longer pauses (a suspended machine, a
@@ -48,6 +48,8 @@ struct RunOptions {
 class DesktopWindow {
  public:
   // Starts SDL's video; throws std::runtime_error when no window or renderer can be made.
+  // Installs the real-font text metrics (until the window is destroyed), so create the window
+  // before the game's text fields are laid out.
   explicit DesktopWindow(Stage& stage, WindowOptions options = {});
   ~DesktopWindow();
   DesktopWindow(const DesktopWindow&) = delete;
