@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/debug_trace.h"
+#include "runtime/trace.h"
 
 namespace quorlin {
 
@@ -63,7 +63,7 @@ Sound SoundSystem::create(std::string_view className) {
   sound.system_ = this;
   sound.className_ = std::string(className);
   sound.data_ = library_.find(className);
-  if (!sound.data_) debugTrace("sound", "no sound class \"" + sound.className_ + "\"");
+  if (!sound.data_) trace("sound: no sound class \"" + sound.className_ + "\"");
   return sound;
 }
 

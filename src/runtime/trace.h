@@ -1,5 +1,6 @@
-// Debug traces: the runtime's only diagnostics (no log file). They go to standard error unless
-// a sink is installed (tests capture them).
+// Debug traces: the game's only diagnostics (no log file). They go to an installed sink (tests
+// capture them), else to standard error when the environment variable QUORLIN_DEBUG is set to
+// something other than "" or "0".
 #pragma once
 
 #include <functional>
@@ -8,7 +9,7 @@
 namespace quorlin {
 
 void trace(std::string_view message);
-// Null restores standard error.
+// Null restores the default.
 void setTraceSink(std::function<void(std::string_view)> sink);
 
 }  // namespace quorlin

@@ -1,6 +1,6 @@
 #include "platform/headless/headless_analytics.h"
 
-#include "runtime/debug_trace.h"
+#include "runtime/trace.h"
 
 namespace quorlin {
 
@@ -8,20 +8,20 @@ void HeadlessAnalytics::initialise() { initialised_ = true; }
 
 void HeadlessAnalytics::logEvent(const std::string& name, const Value& params) {
   if (!initialised_) {
-    debugTrace("analytics", "dropped before initialise: " + name);
+    trace("analytics: dropped before initialise: " + name);
     return;
   }
   // A copy of the parameters as texts, so later changes by the caller do not alter the log.
   Value copy = Value::newObject();
-  std::string trace = name;
+  std::string line = name;
   if (params.isObject()) {
     for (const auto& [key, value] : params.asObject()->members.entries()) {
       copy.asObject()->set(key, value.toString());
-      trace += " " + key + "=\"" + value.toString() + "\"";
+      line += " " + key + "=\"" + value.toString() + "\"";
     }
   }
   events_.push_back({name, copy});
-  debugTrace("analytics", trace);
+  trace("analytics: " + line);
 }
 
 Value HeadlessAnalytics::eventsAsValue() const {

@@ -1,6 +1,6 @@
 #include "platform/headless/headless_links.h"
 
-#include "runtime/debug_trace.h"
+#include "runtime/trace.h"
 
 namespace quorlin {
 
@@ -8,7 +8,7 @@ bool HeadlessLinks::openLink(const std::string& url) {
   LinkCheck check = checkLink(url);
   if (!check.allowed) {
     log_.add("refused " + url + ": " + check.reason);
-    debugTrace("links", "refused " + url + ": " + check.reason);
+    trace("links: refused " + url + ": " + check.reason);
     return false;
   }
   log_.add("open " + check.link);

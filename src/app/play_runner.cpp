@@ -1,0 +1,204 @@
+#include "app/play_runner.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
+
+#include "runtime/movie_clip.h"
+#include "runtime/stage.h"
+#include "runtime/text_field.h"
+
+namespace quorlin {
+namespace {
+
+std::string formatNumber(double d) { return numberToString(std::round(d * 1000) / 1000); }
+
+void collectVisibleByName(const DisplayObjectPtr& o, const std::string& name,
+                          std::vector<DisplayObjectPtr>& out) {
+  if (!o->visible()) return;
+  if (o->name() == name) out.push_back(o);
+  if (auto* c = o->asContainer())
+    for (const auto& child : c->children()) collectVisibleByName(child, name, out);
+}
+
+std::string pathOf(const DisplayObject& o) {
+  std::string path = o.name();
+  for (auto* p = o.parent(); p && !p->asStage(); p = p->parent())
+    path = (p->name().empty() ? "?" : p->name()) + "." + path;
+  return path;
+}
+
+bool isSelfOrAncestor(const DisplayObject* candidate, const DisplayObject* of) {
+  for (const DisplayObject* o = of; o; o = o->parent())
+    if (o == candidate) return true;
+  return false;
+}
+
+}  // namespace
+
+bool valueMatches(const Value& actual, const std::string& expected) {
+  if (actual.isNumeric()) {
+    char* end = nullptr;
+    double want = std::strtod(expected.c_str(), &end);
+    if (end != expected.c_str() && *end == '\0') {
+      double have = actual.toNumber();
+      return have == want || std::fabs(have - want) < 1e-9 ||
+             (std::isnan(have) && std::isnan(want));
+    }
+    return actual.toString() == expected;
+  }
+  if (actual.isNullish() && expected == actual.toString()) return true;
+  return actual.toString() == expected;
+}
+
+DisplayObjectPtr PlayRunner::resolve(const std::string& path, std::string& error) {
+  std::string first = path.substr(0, path.find('.'));
+  std::string rest = first.size() < path.size() ? path.substr(first.size() + 1) : "";
+  DisplayObjectPtr base;
+  if (first == "@shell" || first == "@level") {
+    base = first == "@shell" ? host_.shellRoot() : host_.levelRoot();
+    if (!base) {
+      error = first == "@level" ? "no level is running" : "the shell has not started";
+      return nullptr;
+    }
+  } else {
+    std::vector<DisplayObjectPtr> found;
+    for (const auto& child : host_.stage().children()) collectVisibleByName(child, first, found);
+    if (found.empty()) {
+      error = "no visible object named '" + first + "'";
+      return nullptr;
+    }
+    if (found.size() > 1) {
+      error = "'" + first + "' names " + std::to_string(found.size()) +
+              " visible objects; write a longer path, e.g. @shell." + pathOf(*found[0]);
+      return nullptr;
+    }
+    base = found[0];
+  }
+  if (rest.empty()) return base;
+  auto* container = base->asContainer();
+  DisplayObjectPtr o = container ? container->find(rest) : nullptr;
+  if (!o) error = "no object at '" + path + "'";
+  return o;
+}
+
+std::string PlayRunner::pressPoint(const DisplayObjectPtr& target, const std::string& path,
+                                   double& x, double& y) {
+  if (!target->visibleOnStage()) return path + " is not visible";
+  Rect b = target->getBounds(&host_.stage());
+  x = b.x + b.width / 2;
+  y = b.y + b.height / 2;
+  auto hit = host_.stage().hitTarget(x, y);
+  // The press must land on the object or inside it, as a finger on the screen would.
+  if (!hit || !(isSelfOrAncestor(target.get(), hit.get()) || isSelfOrAncestor(hit.get(), target.get())))
+    return path + " is covered at (" + formatNumber(x) + ", " + formatNumber(y) + ") by " +
+           (hit ? pathOf(*hit) : std::string("nothing that takes input"));
+  return "";
+}
+
+std::string PlayRunner::expectProperty(const DisplayObjectPtr& o, const std::string& property,
+                                       const std::string& expected) {
+  Value actual;
+  auto* clip = dynamic_cast<MovieClip*>(o.get());
+  if (property == "label" || property == "frame") {
+    if (!clip) return "it is no clip";
+    actual = property == "label" ? Value(clip->currentLabel()) : Value(clip->currentFrame());
+  } else if (property == "visible") {
+    actual = o->visibleOnStage();
+  } else if (property == "x") {
+    actual = o->x();
+  } else if (property == "y") {
+    actual = o->y();
+  } else if (property == "alpha") {
+    actual = o->alpha();
+  } else if (property == "text") {
+    auto* field = dynamic_cast<TextField*>(o.get());
+    if (!field) return "it is no text field";
+    actual = field->text();
+  } else {
+    return "unknown property '" + property + "'";
+  }
+  if (valueMatches(actual, expected)) return "";
+  return "expected " + expected + ", found " + actual.toString();
+}
+
+std::string PlayRunner::runOne(const PlayCommand& c) {
+  using K = PlayCommand::Kind;
+  std::string error;
+  switch (c.kind) {
+    case K::Wait:
+      host_.pass(std::strtod(c.args[0].c_str(), nullptr));
+      return "";
+    case K::Tap:
+    case K::Press:
+    case K::Release: {
+      auto o = resolve(c.args[0], error);
+      if (!o) return error;
+      double x, y;
+      if (auto why = pressPoint(o, c.args[0], x, y); !why.empty()) return why;
+      if (c.kind != K::Release) host_.stage().pointerDown(x, y);
+      if (c.kind != K::Press) host_.stage().pointerUp(x, y);
+      return "";
+    }
+    case K::Drag: {
+      auto from = resolve(c.args[0], error);
+      if (!from) return error;
+      auto to = resolve(c.args[1], error);
+      if (!to) return error;
+      double x1, y1;
+      if (auto why = pressPoint(from, c.args[0], x1, y1); !why.empty()) return why;
+      Rect b = to->getBounds(&host_.stage());
+      double x2 = b.x + b.width / 2, y2 = b.y + b.height / 2;
+      host_.stage().pointerDown(x1, y1);
+      // A few moves on the way, one frame apart, as a finger drags.
+      for (int step = 1; step <= 4; ++step) {
+        host_.stage().pointerMove(x1 + (x2 - x1) * step / 4, y1 + (y2 - y1) * step / 4);
+        host_.pass(1000.0 / 24);
+      }
+      host_.stage().pointerUp(x2, y2);
+      return "";
+    }
+    case K::KeyBack:
+      host_.stage().keyDown(KeyCode::Back);
+      return "";
+    case K::Deactivate:
+      host_.deactivate();
+      return "";
+    case K::Activate:
+      host_.activate();
+      return "";
+    case K::Expect: {
+      const auto& what = c.args[0];
+      Value actual;
+      if (what == "shell" || what == "record") {
+        bool ok = what == "shell" ? host_.shellField(c.args[1], actual, error)
+                                  : host_.recordKey(c.args[1], actual, error);
+        if (!ok) return error;
+        if (valueMatches(actual, c.args[2])) return "";
+        return "expected " + c.args[2] + ", found " + actual.toString();
+      }
+      auto o = resolve(what, error);
+      if (!o) return error;
+      return expectProperty(o, c.args[1], c.args[2]);
+    }
+    case K::SetShell:
+      if (!host_.setShellField(c.args[1], c.args[2], error)) return error;
+      return "";
+    case K::Dump:
+      out_ << host_.dump(c.args[0]) << '\n';
+      return "";
+  }
+  return "";
+}
+
+std::string PlayRunner::run(const std::vector<PlayCommand>& commands) {
+  for (const auto& c : commands) {
+    if (host_.exited()) return "line " + std::to_string(c.line) + ": " + describe(c) +
+                               ": the game has already ended";
+    auto why = runOne(c);
+    if (!why.empty()) return "line " + std::to_string(c.line) + ": " + describe(c) + ": " + why;
+  }
+  return "";
+}
+
+}  // namespace quorlin

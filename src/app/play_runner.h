@@ -1,0 +1,68 @@
+// Plays a parsed script against the running game, through the same input path as the desktop's
+// mouse: find the object, check that a press at its centre reaches it, then press and release.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/play_script.h"
+#include "runtime/display_object.h"
+#include "runtime/value.h"
+
+namespace quorlin {
+
+class Stage;
+
+// What the runner needs of the game; the headless app provides it.
+class PlayHost {
+ public:
+  virtual ~PlayHost() = default;
+  virtual Stage& stage() = 0;
+  // The shell's root clip (@shell) and the running level's stage clip (@level; null when none).
+  virtual DisplayObjectPtr shellRoot() = 0;
+  virtual DisplayObjectPtr levelRoot() = 0;
+  // Passes game time: frames, tweens, timers, and whatever the network answers meanwhile.
+  virtual void pass(double ms) = 0;
+  virtual void deactivate() = 0;
+  virtual void activate() = 0;
+  // A shell field by name; false (with the reason) for an unknown field or a value it refuses.
+  virtual bool shellField(const std::string& name, Value& out, std::string& error) = 0;
+  virtual bool setShellField(const std::string& name, const std::string& value,
+                             std::string& error) = 0;
+  // A key of the running level's save record; false when no level runs.
+  virtual bool recordKey(const std::string& key, Value& out, std::string& error) = 0;
+  // "shell", "record" or "analytics" as JSON.
+  virtual std::string dump(const std::string& what) = 0;
+  // Whether the game has asked to end (the exit panel's leave button, going to the background
+  // early in the start-up).
+  virtual bool exited() const = 0;
+};
+
+class PlayRunner {
+ public:
+  PlayRunner(PlayHost& host, std::ostream& out) : host_(host), out_(out) {}
+  // Runs every command; stops at the first failure. Returns the failure ("" when all passed).
+  std::string run(const std::vector<PlayCommand>& commands);
+
+  // Resolves a path as scripts write it: @shell..., @level..., or a bare instance name found
+  // once among the visible objects of the stage.
+  DisplayObjectPtr resolve(const std::string& path, std::string& error);
+
+ private:
+  std::string runOne(const PlayCommand& c);
+  std::string pressPoint(const DisplayObjectPtr& target, const std::string& path, double& x,
+                         double& y);
+  std::string expectProperty(const DisplayObjectPtr& o, const std::string& property,
+                             const std::string& expected);
+
+  PlayHost& host_;
+  std::ostream& out_;
+};
+
+// Compares a value against the text a script wrote: numbers by value, Booleans as true/false,
+// everything else by its text.
+bool valueMatches(const Value& actual, const std::string& expected);
+
+}  // namespace quorlin

@@ -1,0 +1,93 @@
+// The app going to the background and coming back, the HUD pause, and the tap-to-continue cover
+// and pause panel that hold the game until the player taps.
+#include "platform/lifecycle.h"
+#include "runtime/stage.h"
+#include "shell/exit_panel_page.h"
+#include "shell/shell.h"
+
+namespace quorlin {
+
+void Shell::freezeLevel(bool fromHud) {
+  if (!level_ || !levelLoaded()) return;
+  services_.stage.setFrameRate(0.01);
+  level_->setPausevar(true);
+  bool inPlay = levelSceneInPlay(level_->sceneLabel());
+  if (inPlay) {
+    level_->clearClock();
+    if (fromHud) level_->pauseMcToFirstFrame();
+    level_->removel();
+    if (state_.PROGRESS_COUNT) {
+      state_.PROGRESS_COUNT->set(static_cast<std::size_t>(state_.ssst), Value(level_->pcount()));
+      save_.store("PROGRESS_COUNT");
+    }
+  }
+  records_.storeData1(level_->record(), currentFrame());
+}
+
+void Shell::deActivate() {
+  int frame = currentFrame();
+  if (deactivationCovers(frame)) {
+    stopAllSounds();
+    setVisible("popupMc1", false);
+    setVisible("popupMc", true);
+    freezeLevel(false);
+    save_.store("bgsoundon");
+    save_.store("effctsound");
+    save_.MainStorage();
+  }
+  stopAllSounds();
+  pause_ = nextPauseState(pause_, LifecycleEvent::Deactivate, frame);
+  if (deactivationEndsApp(frame)) {
+    halted_ = true;
+    services_.lifecycle.exit();
+  }
+}
+
+void Shell::Activate() {
+  services_.stage.setFrameRate(24);
+  if (level_ && levelLoaded()) level_->soundComplete();
+  pause_ = nextPauseState(pause_, LifecycleEvent::Activate, currentFrame());
+}
+
+void Shell::pauseGame() {
+  setVisible("popupMc1", true);
+  toLanguageFrame(*this, {"popupMc1.txt"});
+  stopAllSounds();
+  freezeLevel(true);
+  save_.store("bgsoundon");
+  save_.store("effctsound");
+  save_.MainStorage();
+  stopAllSounds();
+  pause_ = nextPauseState(pause_, LifecycleEvent::PauseButton, currentFrame());
+}
+
+void Shell::continueFun() {
+  services_.stage.setFrameRate(24);
+  if (currentFrame() < 3) return;
+  setVisible("popupMc", false);
+  setVisible("popupMc1", false);
+  stopAllSounds();
+  ClickSound();
+  if (level_ && levelLoaded()) {
+    soundreset();
+    UrateusFun();
+  } else if (state_.bgsoundon) {
+    gamesound1();
+  }
+  pause_ = nextPauseState(pause_, LifecycleEvent::Continue, currentFrame());
+}
+
+void Shell::soundreset() {
+  if (level_ && levelLoaded()) {
+    level_->setPausevar(false);
+    std::string scene = level_->sceneLabel();
+    if (scene != "cong" && scene != "start" && scene != "inst") level_->gamesound();
+  }
+  save_.MainStorage();
+}
+
+void Shell::UrateusFun() {
+  if (level_ && levelLoaded() && levelSceneInPlay(level_->sceneLabel())) level_->rearm();
+}
+
+}  // namespace quorlin

@@ -1,0 +1,139 @@
+#include "shell/shell.h"
+
+#include "platform/lifecycle.h"
+#include "runtime/stage.h"
+#include "runtime/text_field.h"
+#include "runtime/trace.h"
+#include "shell/shell_clips.h"
+
+namespace quorlin {
+
+std::shared_ptr<Shell> Shell::create(ShellServices& services) {
+  auto classes = std::make_shared<ClassSpace>();
+  classes->registerClass("Shell", [&services] { return std::make_shared<Shell>(services); });
+  MovieLoad load = loadMovieFile(services.contentDir / "shell.json");
+  std::shared_ptr<Shell> shell;
+  std::string error;
+  if (load) {
+    classes->addMovie(load.movie);
+    registerShellClips(*classes, *load.movie);
+    shell = classes->createAs<Shell>("Shell", &error);
+  } else {
+    error = load.error;
+  }
+  if (!shell) shell = std::make_shared<Shell>(services);
+  shell->classes_ = classes;
+  shell->shellMovie_ = load.movie;
+  services.stage.addChild(shell);
+  if (!error.empty()) shell->showError("The shell movie could not be loaded: " + error);
+  return shell;
+}
+
+Shell::Shell(ShellServices& services)
+    : services_(services),
+      save_(state_, services.saveFiles),
+      records_(state_, save_, services.saveFiles),
+      timers_(services.stage.scheduler()) {}
+
+Shell::~Shell() { services_.lifecycle.setListener({}); }
+
+void Shell::setup() {
+  addFrameScript(1, [this] { splashFrame(); });
+  const std::pair<const char*, void (Shell::*)()> frames[] = {
+      {"declaration", &Shell::declarationFrame}, {"purchase", &Shell::purchaseFrame},
+      {"ganalytics", &Shell::ganalyticsFrame},   {"admob", &Shell::admobFrame},
+      {"promote", &Shell::promoteFrame},         {"coremob", &Shell::coremobFrame},
+      {"preloader", &Shell::preloaderFrame},     {"Maintitle", &Shell::maintitleFrame},
+      {"Title", &Shell::titleFrame},             {"game page", &Shell::gamePageFrame},
+      {"profilepanel", &Shell::profilePanelFrame}, {"selectionLevel", &Shell::selectionLevelFrame},
+      {"LangBg", &Shell::langBgFrame},
+  };
+  for (const auto& [label, script] : frames)
+    if (!addFrameScript(label, [this, script = script] { (this->*script)(); }))
+      trace(std::string("shell movie has no frame labelled '") + label + "'");
+}
+
+MovieClipPtr Shell::getClass(std::string_view name) {
+  std::string error;
+  MovieClipPtr instance = classes_ ? classes_->create(name, &error) : nullptr;
+  // Every class the shell makes by name is a clip of the loaded movies: one without its art
+  // and timeline cannot work either.
+  if (instance && !instance->symbol()) {
+    instance = nullptr;
+    error = "no loaded movie has its art";
+  }
+  if (!instance) showError("The class \"" + std::string(name) + "\" could not be found." +
+                           (error.empty() ? "" : " (" + error + ")"));
+  return instance;
+}
+
+bool Shell::levelLoaded() const {
+  auto mc1 = clip("MC1");
+  return mc1 && mc1->numChildren() > 0;
+}
+
+void Shell::showError(const std::string& message) {
+  trace("shell: " + message);
+  halted_ = true;
+  errorText_ = message;
+  stop();
+  auto screen = std::dynamic_pointer_cast<TextField>(getChildByName("errorScreen"));
+  if (!screen) {
+    screen = std::make_shared<TextField>();
+    screen->setName("errorScreen");
+    screen->setFieldSize(1280, 720);
+    screen->setFontSize(24);
+    screen->setColor(0xFFFFFF);
+    screen->setMultiline(true);
+    screen->setWordWrap(true);
+  }
+  screen->setText("Quorlin cannot start.\n\n" + message +
+                  "\n\nPlease reinstall the game. Your saved progress is kept.");
+  addChild(screen);  // on top of everything
+  setMouseChildren(false);
+}
+
+MovieClipPtr Shell::clip(std::string_view path) const {
+  return std::dynamic_pointer_cast<MovieClip>(find(path));
+}
+
+void Shell::setVisible(std::string_view path, bool visible) {
+  if (auto o = find(path)) o->setVisible(visible);
+}
+
+void Shell::onPress(std::string_view path, std::string_view handler, std::function<void()> fn) {
+  if (auto o = find(path))
+    o->addEventListener(EventType::MouseDown, this, handler, [fn](Event&) { fn(); });
+}
+
+void Shell::onClick(std::string_view path, std::string_view handler, std::function<void()> fn) {
+  if (auto o = find(path))
+    o->addEventListener(EventType::Click, this, handler, [fn](Event&) { fn(); });
+}
+
+void Shell::toLanguageFrame(DisplayObjectContainer& parent,
+                            std::initializer_list<std::string_view> paths) {
+  for (std::string_view path : paths)
+    if (auto c = std::dynamic_pointer_cast<MovieClip>(parent.find(path)))
+      c->gotoAndStop(std::string_view(state_.Language));
+}
+
+void Shell::hop(double ms, std::string label) {
+  timers_.timeout(ms, [this, label] {
+    if (!halted_) gotoAndStop(std::string_view(label));
+  });
+}
+
+void Shell::updateCoins() {
+  const std::pair<const char*, std::int32_t> boxes[] = {
+      {"coins_mc.txtCoins", state_.NewTotalHintCount}, {"coins_mc1.txtCoins", state_.NewTotalSkipCount},
+      {"coins_mc2.txtCoins", state_.TotalGemCount}, {"coins_mc3.txtCoins", state_.NewTotalKeyCount}};
+  for (const auto& [path, count] : boxes)
+    if (auto t = std::dynamic_pointer_cast<TextField>(find(path))) t->setText(std::to_string(count));
+  for (const char* key : {"TotalHintCount", "NewTotalHintCount", "TotalGemCount",
+                          "NewTotalSkipCount", "NewTotalKeyCount"})
+    save_.store(key);
+  save_.MainStorage();
+}
+
+}  // namespace quorlin

@@ -1,0 +1,173 @@
+// The shell: the root clip of the app, an 18-frame timeline whose labelled frames are the
+// start-up steps and the screens (title, level loading page, level selection, language screen),
+// with the frame scripts, overlays, back key, lifecycle and shell sounds.
+//
+// What the app provides (ShellServices): the stage, created first; the content folder with
+// shell.json, PM_UI.json and DesignPanel.json; the save files over the storage folder; the
+// sound library and system; the lifecycle (activate, deactivate and back key arrive through its
+// listener, which the shell installs); links; the optional services; a text GET for the remote
+// configuration. `Shell::create` loads the shell movie, adds the shell to the stage on frame 1
+// and returns it; the start-up then runs on the scheduler. A content file that cannot be loaded,
+// or a class that cannot be found, shows the error screen `errorScreen` and stops the start-up.
+// After `lifecycle.exit()` the app ends its loop.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "persistence/level_records.h"
+#include "persistence/main_save.h"
+#include "runtime/class_space.h"
+#include "runtime/movie_clip.h"
+#include "runtime/sound.h"
+#include "shell/lifecycle_state.h"
+#include "shell/running_level.h"
+#include "shell/shell_services.h"
+#include "shell/shell_state.h"
+
+namespace quorlin {
+
+class Shell : public MovieClip {
+ public:
+  static constexpr double kStartupHopMs = 500;
+  static constexpr double kAnalyticsHopMs = 50;
+  static constexpr double kTitleHopMs = 1000;
+  static constexpr double kDesignLoadedHopMs = 10;
+
+  static std::shared_ptr<Shell> create(ShellServices& services);
+  explicit Shell(ShellServices& services);
+  ~Shell() override;
+
+  ShellState& state() { return state_; }
+  MainSave& mainSave() { return save_; }
+  LevelRecords& records() { return records_; }
+  // The running level's save record (`Game<ssst>`); null when there is none.
+  ObjectPtr currentRecord() const { return state_.record(state_.ssst); }
+  PauseState pauseState() const { return pause_; }
+  // The message of the error screen; empty while the shell runs normally.
+  const std::string& errorText() const { return errorText_; }
+  std::shared_ptr<ClassSpace> classes() const { return classes_; }
+
+  // A new instance of a class by name from the loaded movies, else the app's own classes;
+  // null, with the error screen shown, when no class space defines the name.
+  MovieClipPtr getClass(std::string_view name);
+
+  // The level manager's hand-over: the running level (null when it is left).
+  void setRunningLevel(std::shared_ptr<RunningLevel> level) { level_ = std::move(level); }
+  bool levelLoaded() const;
+
+  // Lifecycle and pause overlay.
+  void deActivate();
+  void Activate();
+  void pauseGame();
+  void continueFun();
+
+  // Back key and exit panel.
+  void buttonPressed();
+  void quitFun();
+  void Enter_in();
+  void panelfalse();
+  void askFun();
+  void onclickyes();
+  void langh();
+
+  // Sounds.
+  void Playsound(std::string_view className);
+  void ClickSound() { Playsound("arrowsnd"); }
+  void btnSoundFun() { Playsound("arrowsnd"); }
+  void panelSoundFun() { Playsound("panelpop"); }
+  void levelarrowSound() { Playsound("levelarrow"); }
+  void soundStop();
+  void gamesound1();
+  void stopAllSounds();
+  // The logo clip's last frame.
+  void logoEndFromClip() { logoEnd(); }
+
+  // `selectLanguageFun`: the language of the clicked button `l<k>` becomes the current one.
+  void selectLanguage(DisplayObject& button);
+
+  // Shows every text child named in `paths` on the frame of the current language.
+  void toLanguageFrame(DisplayObjectContainer& parent, std::initializer_list<std::string_view> paths);
+  // Shows the error screen over everything and stops the start-up.
+  void showError(const std::string& message);
+
+ protected:
+  void setup() override;
+
+ private:
+  friend class UpdatePanel;
+
+  // Frame scripts, one per labelled frame.
+  void splashFrame();
+  void logoEnd();
+  void declarationFrame();
+  void purchaseFrame();
+  void ganalyticsFrame();
+  void admobFrame();
+  void promoteFrame();
+  void coremobFrame();
+  void preloaderFrame();
+  void maintitleFrame();
+  void titleFrame();
+  void gamePageFrame();
+  void profilePanelFrame();
+  void selectionLevelFrame();
+  void langBgFrame();
+
+  // Start-up helpers.
+  bool loadLibraryMovie(std::string_view name);
+  void loadDesignMovie();
+  void graphicsLoaded();
+  void gotoLanguage1();
+  // A hop: after ms the shell goes to the label, wherever it then is, unless halted.
+  void hop(double ms, std::string label);
+
+  // Title and language screen handlers.
+  void wireTitle();
+  void onclickstartFun();
+  void levelbtnFun();
+  void credit_btnFun();
+  void promotionFun();
+  void shareGameFun();
+  void Titlecontinuefun1();
+  void updateCoins();
+  // The player-type question: expert or beginner, asked once.
+  void playerfun();
+  void showBadge(DisplayObjectContainer& screen);
+
+  // Freezes a loaded level and writes its record (background and HUD pause).
+  void freezeLevel(bool fromHud);
+  void soundreset();
+  void UrateusFun();
+
+  // A child by path from the shell, as a clip; null when absent.
+  MovieClipPtr clip(std::string_view path) const;
+  void setVisible(std::string_view path, bool visible);
+  // Listens to presses (mouse down) or clicks on the object at path.
+  void onPress(std::string_view path, std::string_view handler, std::function<void()> fn);
+  void onClick(std::string_view path, std::string_view handler, std::function<void()> fn);
+  void fetchRemoteConfig(std::function<void(std::string)> done);
+
+  ShellServices& services_;
+  ShellState state_;
+  MainSave save_;
+  LevelRecords records_;
+  std::shared_ptr<ClassSpace> classes_;
+  MoviePtr shellMovie_;
+  TimerScope timers_;
+  PauseState pause_ = PauseState::Running;
+  std::shared_ptr<RunningLevel> level_;
+  SoundChannelPtr effectChannel_;  // `mySoundChanel1`
+  SoundChannelPtr musicChannel_;   // `mySoundChanel`
+  bool backKeyRegistered_ = false;
+  bool halted_ = false;
+  std::string errorText_;
+  std::string urlGet_;  // `UrlGet`: the link the ask panel's yes button opens
+  MovieClipPtr langPanel_;   // `LangPanel`
+  MovieClipPtr levePanel_;   // `levePanel`
+  std::array<MovieClipPtr, 6> helpPanels_{};
+};
+
+}  // namespace quorlin

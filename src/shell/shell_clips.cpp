@@ -1,0 +1,151 @@
+// The shell's clips that carry a first-frame script of their own: they stop, take themselves
+// out of pointer input, show the current language, hide themselves or wire their buttons.
+#include "shell/shell_clips.h"
+
+#include "runtime/text_field.h"
+#include "shell/shell.h"
+
+namespace quorlin {
+
+void registerLanguagePanel(ClassSpace& classes);
+void registerUpdatePanel(ClassSpace& classes);
+
+Shell* findShell(const DisplayObject& o) {
+  for (const DisplayObject* p = &o; p; p = p->parent())
+    if (auto* shell = dynamic_cast<const Shell*>(p)) return const_cast<Shell*>(shell);
+  return nullptr;
+}
+
+void LanguageTextClip::setup() {
+  addFrameScript(1, [this] {
+    stop();
+    setMouseEnabled(false);
+    setMouseChildren(false);
+    if (Shell* shell = findShell(*this)) gotoAndStop(std::string_view(shell->state().Language));
+  });
+}
+
+namespace {
+
+// A clip whose first frame runs fn with the shell it stands under.
+template <class Fn>
+class FirstFrameClip : public MovieClip {
+ public:
+  explicit FirstFrameClip(Fn fn) : fn_(std::move(fn)) {}
+
+ protected:
+  void setup() override {
+    addFrameScript(1, [this] {
+      if (Shell* shell = findShell(*this)) fn_(*this, *shell);
+    });
+  }
+
+ private:
+  Fn fn_;
+};
+
+template <class Fn>
+void registerFirstFrame(ClassSpace& classes, const std::string& name, Fn fn) {
+  classes.registerClass(name, [fn] { return std::make_shared<FirstFrameClip<Fn>>(fn); });
+}
+
+void onPress(MovieClip& clip, std::string_view path, std::string_view name,
+             std::function<void()> fn) {
+  if (auto o = clip.find(path))
+    o->addEventListener(EventType::MouseDown, &clip, name, [fn](Event&) { fn(); });
+}
+
+// The logo animation: its last frame leads to the declaration frame.
+class OrvLogo : public MovieClip {
+ protected:
+  void setup() override {
+    addFrameScript(120, [this] {
+      stop();
+      if (Shell* shell = findShell(*this)) shell->logoEndFromClip();
+    });
+  }
+};
+
+// The start-up clip on the declaration frame: it moves the shell on and plays its sounds.
+class StartupClip : public MovieClip {
+ protected:
+  void setup() override {
+    addFrameScript(1, [this] {
+      if (Shell* shell = findShell(*this)) shell->gotoAndStop("purchase");
+    });
+    const std::pair<int, const char*> sounds[] = {{10, "skyswoosh"}, {30, "kidslaugh"}, {61, "buttonspopup"}};
+    for (const auto& [frame, sound] : sounds)
+      addFrameScript(frame, [this, sound = sound] {
+        if (Shell* shell = findShell(*this)) shell->Playsound(sound);
+      });
+    addFrameScript(74, [this] { stop(); });
+  }
+};
+
+// The exit panel: frame 1 wires its buttons; frame 2 goes back to frame 1 at once, so moving
+// the panel to frame 2 runs the set-up again.
+class ExitPanelClip : public MovieClip {
+ protected:
+  void setup() override {
+    addFrameScript(1, [this] {
+      stop();
+      Shell* shell = findShell(*this);
+      if (!shell) return;
+      onPress(*this, "mv2.exit_btn", "quitFun", [shell] { shell->quitFun(); });
+      onPress(*this, "mv2.enter_inside", "Enter_in", [shell] { shell->Enter_in(); });
+    });
+    addFrameScript(2, [this] { gotoAndStop(1); });
+  }
+};
+
+}  // namespace
+
+void registerShellClips(ClassSpace& classes, const Movie& movie) {
+  for (const auto& [name, symbol] : movie.symbols())
+    if (name.rfind("Txt_", 0) == 0) classes.registerClass<LanguageTextClip>(name);
+  if (movie.name == "PM_UI") {
+    registerLanguagePanel(classes);
+    return;
+  }
+  if (movie.name != "shell") return;
+  classes.registerClass<OrvLogo>("Orv");
+  classes.registerClass<StartupClip>("startupClip");
+  classes.registerClass<ExitPanelClip>("Symbol6copy5_204");
+  registerUpdatePanel(classes);
+  // The ask panel.
+  registerFirstFrame(classes, "Symbol18copy8_34", [](MovieClip& panel, Shell& shell) {
+    onPress(panel, "no", "close", [&panel, &shell] {
+      shell.ClickSound();
+      panel.setVisible(false);
+    });
+  });
+  // The pause panel hides itself; the splash frame wires its continue button.
+  registerFirstFrame(classes, "Symbol9copy6_16", [](MovieClip& panel, Shell&) { panel.setVisible(false); });
+  // The advert-unavailable panel.
+  registerFirstFrame(classes, "Symbol31copy2_193", [](MovieClip& panel, Shell& shell) {
+    shell.toLanguageFrame(panel, {"txt77", "txt78", "txt79"});
+    if (auto close = panel.find("btnClose"))
+      close->addEventListener(EventType::Click, &panel, "close", [&panel, &shell](Event&) {
+        shell.btnSoundFun();
+        panel.setVisible(false);
+      });
+  });
+  // A notice popup with one text.
+  registerFirstFrame(classes, "Symbol6copy32_271", [](MovieClip& panel, Shell& shell) {
+    panel.setVisible(false);
+    panel.stop();
+    shell.toLanguageFrame(panel, {"txt"});
+    onPress(panel, "btnClose", "close", [&panel, &shell] {
+      shell.ClickSound();
+      panel.setVisible(false);
+    });
+  });
+  // The continue label of the title.
+  registerFirstFrame(classes, "Tween10copy2_281", [](MovieClip& label, Shell& shell) {
+    label.stop();
+    label.gotoAndStop(std::string_view(shell.state().Language));
+    if (auto t = label.findAs<TextField>("vTxt2")) t->setText(std::to_string(shell.state().lastEntryNo));
+  });
+}
+
+}  // namespace quorlin

@@ -1,0 +1,53 @@
+// The splash frame, the logo's end and the declaration frame: the stage, lifecycle handlers and
+// overlays are set up, every field gets its default, the saved state is read back and the level
+// bucket files are opened.
+#include "persistence/restore.h"
+#include "platform/lifecycle.h"
+#include "shell/shell.h"
+
+namespace quorlin {
+
+void Shell::splashFrame() {
+  state_.srcUrl = services_.settings.levelServer;
+  std::weak_ptr<Shell> weak = std::static_pointer_cast<Shell>(self());
+  auto call = [weak](void (Shell::*fn)()) {
+    return [weak, fn] {
+      if (auto s = weak.lock()) ((*s).*fn)();
+    };
+  };
+  services_.lifecycle.setListener(
+      {call(&Shell::Activate), call(&Shell::deActivate), call(&Shell::buttonPressed)});
+  setVisible("popupMc", false);
+  setVisible("popupMc1", false);
+  onPress("popupMc", "continueFun", [this] { continueFun(); });
+  onPress("popupMc1.continu", "continueFun", [this] { continueFun(); });
+  stop();
+  if (auto logo = clip("Orv")) logo->gotoAndPlay(2);
+  services_.lifecycle.setFullScreen(true);
+}
+
+void Shell::logoEnd() {
+  stopAllSounds();
+  gotoAndStop("declaration");
+}
+
+void Shell::declarationFrame() {
+  state_.declareDefaults();
+  const AppDescriptor& app = services_.lifecycle.descriptor();
+  state_.CurrentVer = app.versionNumber;
+  state_.ver_bit = "v" + app.versionNumber;
+  state_.ownStoreId = "https://play.google.com/store/apps/details?id=" + app.id;
+  state_.srcUrl = services_.settings.levelServer;
+
+  RestoreContext ctx{2, [this] { updateCoins(); }};
+  readMainSave(state_, save_, services_.saveFiles, ctx);
+  records_.readBucketFiles();
+
+  state_.GameEnterOnce = true;
+  save_.store("GameEnterOnce");
+  save_.MainStorage();
+  setVisible("askpanel", false);
+  stop();
+}
+
+}  // namespace quorlin

@@ -1,0 +1,164 @@
+// The start-up hops from "purchase" to "Maintitle": each frame does its group of duties and a
+// one-shot timeout moves the shell on. The UI library and the design movie are loaded here.
+#include "platform/adverts.h"
+#include "platform/analytics.h"
+#include "platform/lifecycle.h"
+#include "platform/push.h"
+#include "persistence/restore.h"
+#include "shell/shell.h"
+#include "shell/shell_clips.h"
+
+namespace quorlin {
+
+bool Shell::loadLibraryMovie(std::string_view name) {
+  std::string file = std::string(name) + ".json";
+  MovieLoad load = loadMovieFile(services_.contentDir / file);
+  if (!load) {
+    showError("The movie \"" + std::string(name) + "\" could not be loaded: " + load.error);
+    return false;
+  }
+  classes_->addMovie(load.movie);
+  registerShellClips(*classes_, *load.movie);
+  for (const auto& [soundName, sound] : load.movie->sounds()) services_.soundLibrary.add(sound);
+  return true;
+}
+
+void Shell::purchaseFrame() {
+  if (!loadLibraryMovie("PM_UI")) return;
+  state_.designMovieList = std::make_shared<Array>(Array{Value("DesignPanel")});
+  state_._appId = services_.lifecycle.descriptor().id;
+  state_._urlStr = services_.settings.storePage;
+  setVisible("settingPanels", false);
+  hop(kStartupHopMs, "ganalytics");
+}
+
+void Shell::ganalyticsFrame() {
+  hintchange(state_, save_, [this] { updateCoins(); });
+  // The games service's sign-in and the cloud save start from this state.
+  state_.isSignInFailed = true;
+  state_.isConnectedToGames = false;
+  state_.isAutoCheck = false;
+  state_.LoadAndSave = false;
+  state_.isSaving = false;
+  state_.isLoading = false;
+  state_.CloudCoinCount = state_.CloudGemCount = state_.CloudLevelCount = 0;
+  state_.CloudSkipCount = state_.CloudHintCount = state_.CloudKeyCount = 0;
+  state_.CloudOrLocal = 0;
+  if (services_.analytics) services_.analytics->initialise();
+  hop(kAnalyticsHopMs, "admob");
+}
+
+void Shell::admobFrame() {
+  state_.IWantToSeeVideoNow = false;
+  state_.rewardbtnclk = false;
+  state_.isNetworkFailed = false;
+  hop(kStartupHopMs, "promote");
+}
+
+void Shell::promoteFrame() {
+  if (PushNotifications* push = services_.push; push && push->supported()) {
+    PushConfig config;
+    config.categories.push_back(
+        {"INVITE_CATEGORY", {{"ACCEPT_IDENTIFIER", "Accept", false}, {"DELETE_IDENTIFIER", "Delete", true}}});
+    config.channels.push_back({"test_channel", "Test Channel"});
+    push->setup(config, [](AuthorisationStatus) {});
+    switch (push->authorisationStatus()) {
+      case AuthorisationStatus::Authorised:
+        push->registerForNotifications([](const std::string&) {}, [](const std::string&) {});
+        break;
+      case AuthorisationStatus::NotDetermined:
+        if (!state_.isNotificationDenied) push->requestAuthorisation();
+        break;
+      case AuthorisationStatus::Denied:
+        state_.isNotificationDenied = true;
+        save_.store("isNotificationDenied");
+        save_.MainStorage();
+        break;
+    }
+  }
+  if (Adverts* adverts = services_.adverts; adverts && adverts->supported()) {
+    std::weak_ptr<Shell> weak = std::static_pointer_cast<Shell>(self());
+    auto initialise = [weak] {
+      auto s = weak.lock();
+      if (!s || s->state_.s) return;
+      s->state_.s = true;
+      s->services_.adverts->initialise();
+    };
+    adverts->requestConsentInfoUpdate(
+        [weak, initialise] {
+          auto s = weak.lock();
+          if (!s) return;
+          Adverts& ads = *s->services_.adverts;
+          if (ads.consentStatus() == ConsentStatus::Obtained) {
+            s->state_.consent_showed = true;
+            s->save_.store("consent_showed");
+          } else if (ads.consentStatus() == ConsentStatus::Required && ads.consentFormAvailable()) {
+            ads.loadConsentForm(
+                [weak, initialise] {
+                  if (auto sh = weak.lock())
+                    sh->services_.adverts->showConsentForm([weak, initialise] {
+                      initialise();
+                      if (auto s2 = weak.lock()) {
+                        s2->state_.consent_showed = true;
+                        s2->save_.store("consent_showed");
+                      }
+                    });
+                },
+                [](const std::string&) {});
+            return;
+          }
+          initialise();
+        },
+        [initialise](const std::string&) { initialise(); });
+  }
+  state_.s = false;
+  hop(kStartupHopMs, "coremob");
+}
+
+void Shell::coremobFrame() {
+  state_.version = services_.lifecycle.descriptor().versionNumber;
+  state_.MyOS = state_.MyManufacturer = state_.MyModel = "";
+  state_.MyMess = state_.GameName = state_.subj = state_.MySpecs = "";
+  hop(kStartupHopMs, "preloader");
+}
+
+void Shell::preloaderFrame() {
+  backKeyRegistered_ = true;
+  services_.lifecycle.setBackKeyDefaultSuppressed(true);
+  setVisible("exit_panel", false);
+  if (auto page = clip("exit_panel.mv2.mc")) page->gotoAndStop(1);
+  langh();
+  state_.EFFNO = -1;
+  loadDesignMovie();
+  if (halted_) return;
+  onPress("cantUse_Panel.closeBtn", "closepanel", [this] {
+    setVisible("cantUse_Panel", false);
+    ClickSound();
+  });
+  setVisible("cantUse_Panel", false);
+  hop(kStartupHopMs, "Maintitle");
+}
+
+void Shell::loadDesignMovie() {
+  state_.EFFNO = state_.EFFNO + 1;
+  Value name = state_.designMovieList ? state_.designMovieList->get(static_cast<std::size_t>(state_.EFFNO))
+                                      : Value();
+  if (!name.isString() || !loadLibraryMovie(name.asString())) return;
+  graphicsLoaded();
+}
+
+void Shell::graphicsLoaded() {
+  if (state_.designMovieList &&
+      static_cast<std::size_t>(state_.EFFNO) + 1 < state_.designMovieList->length()) {
+    loadDesignMovie();
+    return;
+  }
+  timers_.timeout(kDesignLoadedHopMs, [this] {
+    if (halted_) return;
+    gamesound1();
+    // A late completion only starts the music: the title set-up runs once.
+    if (currentFrame() <= frameOf("Maintitle")) gotoAndStop("Maintitle");
+  });
+}
+
+}  // namespace quorlin

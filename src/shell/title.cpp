@@ -1,0 +1,216 @@
+// The title set-up frame "Maintitle" and the title screen "Title" with its buttons.
+#include "platform/analytics.h"
+#include "platform/links.h"
+#include "runtime/text_field.h"
+#include "shell/languages.h"
+#include "shell/shell.h"
+#include "shell/version_compare.h"
+
+namespace quorlin {
+
+namespace {
+
+struct HelpPanel {
+  const char* field;
+  const char* className;
+  const char* holder;
+  std::initializer_list<std::pair<const char*, Value>> reset;
+};
+
+const HelpPanel kHelpPanels[] = {
+    {"mcHintPuzzleContainer1", "mcHintPuzzleContainer_mc1", "Hmc2",
+     {{"isHintEnoughCoinAvaiable", false}}},
+    {"mcSkipPuzzleContainer", "mcSkipPuzzleContainer_mc", "Smc1", {{"isEnoughCoinAvaiable", false}, {"SpuzzNo", 0}}},
+    {"mcSkiplevelContainer", "levelskip_mc", "Lskip", {{"isLevelEnoughCoinAvaiable", false}}},
+    {"mcWalkthrough", "mcWalkthrough_mc", "Wmc1", {{"isEnoughCoinAvaiable_Walkthrough", false}}},
+    {"mcVideoPuzzleContainer", "mcVideoPuzzleContainer_mc", "Vmc1", {{"isEnoughCoinAvaiable1", false}}},
+    {"mcHintPuzzleContainer", "mcHintPuzzleContainer_mc", "Hmc1", {{"HpuzzNo", 0}, {"BZoomID", 0}}},
+};
+
+ArrayPtr emptyTexts(std::size_t n) {
+  auto a = std::make_shared<Array>();
+  for (std::size_t i = 0; i < n; ++i) a->push(Value(""));
+  return a;
+}
+
+}  // namespace
+
+void Shell::maintitleFrame() {
+  state_.SessionNumber = state_.SessionNumber + 1;
+  save_.store("SessionNumber");
+  save_.MainStorage();
+  if (state_.LearderValue != 0 && !state_.hidekey2) {
+    state_.hidekey = true;
+  } else {
+    state_.hidekey = false;
+    state_.hidekey2 = true;
+  }
+  save_.store("hidekey");
+  save_.store("hidekey2");
+  if (services_.analytics) {
+    auto params = std::make_shared<Object>();
+    params->set(kParamValue, "Player Entry");
+    services_.analytics->logEvent(kEventAppOpen, Value(params));
+  }
+  if (auto offer = clip("offermc")) {
+    offer->setVisible(false);
+    offer->gotoAndStop(1);
+  }
+  setVisible("playerpopup", false);
+  if (state_.LangPanelSaw && !state_.playertype && !state_.adsshow) playerfun();
+
+  if (!getClass("slide")) return;
+  state_._pmouseOver = false;
+  if (!find("Emc1.mcEarnCoins")) {
+    auto earn = getClass("earncoin_mc");
+    if (!earn) return;
+    earn->setName("mcEarnCoins");
+    earn->setVisible(false);
+    if (auto holder = clip("Emc1")) holder->addChild(earn);
+  }
+  state_.gemsvalue = 0;
+  state_.videoseen = false;
+
+  for (std::size_t i = 0; i < std::size(kHelpPanels); ++i) {
+    const HelpPanel& p = kHelpPanels[i];
+    if (!helpPanels_[i] && !(helpPanels_[i] = getClass(p.className))) return;
+    helpPanels_[i]->setName(p.field);
+    if (auto holder = clip(p.holder)) holder->addChild(helpPanels_[i]);
+    helpPanels_[i]->setVisible(false);
+    helpPanels_[i]->gotoAndStop(1);
+    for (const auto& [field, value] : p.reset) state_.set(field, value);
+  }
+  // One walkthrough link per level and the puzzle-video links per level; none published yet.
+  state_.arrWalkthroughUrl = emptyTexts(static_cast<std::size_t>(ShellState::kLevels) + 1);
+  auto perLevel = std::make_shared<Array>();
+  perLevel->push(Value(""));
+  for (int n = 1; n <= ShellState::kLevels; ++n) perLevel->push(Value(emptyTexts(6)));
+  state_.arrskipvideoUrl = std::make_shared<Array>(Array{Value(""), Value(perLevel)});
+  state_.setlangvar = false;
+  timers_.timeout(kTitleHopMs, [this] { gotoLanguage1(); });
+}
+
+void Shell::playerfun() {
+  if (state_.playertype) return;
+  setVisible("playerpopup", true);
+  auto choose = [this](bool expert) {
+    state_.ExpertPlayer = expert;
+    state_.BiginnerPlayer = !expert;
+    state_.playertype = true;
+    for (const char* key : {"ExpertPlayer", "BiginnerPlayer", "playertype"}) save_.store(key);
+    save_.MainStorage();
+    setVisible("playerpopup", false);
+  };
+  onPress("playerpopup.p1", "expert", [choose] { choose(true); });
+  onPress("playerpopup.p2", "beginner", [choose] { choose(false); });
+}
+
+void Shell::gotoLanguage1() {
+  if (halted_) return;
+  if (!state_.LangPanelSaw) {
+    gotoAndStop("LangBg");
+    return;
+  }
+  if (state_.panelvis == 1) {
+    state_.panelvis = 2;
+    save_.store("panelvis");
+    setVisible("updatepop", true);
+  }
+  gotoAndStop("Title");
+}
+
+void Shell::titleFrame() {
+  // Saves of an earlier release may still lead to its profile screen.
+  if (state_.ProfileEnter.isBoolean() && !state_.ProfileEnter.asBoolean()) {
+    gotoAndStop("profilepanel");
+    return;
+  }
+  setVisible("privacy", false);
+  setVisible("settingPanels", false);
+  if (!save_.has("StarArray1")) {
+    auto stars = std::make_shared<Array>();
+    for (int n = 0; n <= ShellState::kLevels; ++n) stars->push(Value(0));
+    state_.StarArray1 = stars;
+    save_.store("StarArray1");
+  }
+  state_.CloudCheck1 = false;
+  setVisible("creditpage", false);
+  onPress("credit_btn", "credit_btnFun", [this] { credit_btnFun(); });
+  onPress("creditpage.clbtn", "close", [this] {
+    setVisible("creditpage", false);
+    ClickSound();
+  });
+  onPress("creditpage.hold11", "hold_btnFun", [this] { if (auto c = clip("creditpage")) c->stop(); });
+  if (auto hold = find("creditpage.hold11"))
+    hold->addEventListener(EventType::MouseUp, this, "hold_btnFun11",
+                           [this](Event&) { if (auto c = clip("creditpage")) c->play(); });
+
+  bool news = state_.LearderValue >= 3;
+  setVisible("newsbtn", news);
+  setVisible("News", news);
+  setVisible("txt", news);
+  if (auto exm = find("exm")) exm->setAlpha(news ? 1 : 0);
+
+  onPress("promotion", "promotionFun", [this] { promotionFun(); });
+  onPress("sharebtn", "shareGameFun", [this] { shareGameFun(); });
+  setVisible("start_mc", true);
+  updateCoins();
+  showBadge(*this);
+  onPress("levelbtn", "levelbtnFun", [this] { levelbtnFun(); });
+
+  if (state_.lastEntryNo != 0) state_.lastEntryNo = std::min(state_.lastEntryNo, ShellState::kLevels);
+  int shown = state_.lastEntryNo == 0 ? state_.ssst : state_.lastEntryNo;
+  if (auto label = std::dynamic_pointer_cast<TextField>(find("start_mc.ltxt.vTxt2")))
+    label->setText(std::to_string(shown));
+  if (auto start = find("start_mc")) start->setMouseEnabled(true);
+  onPress("start_mc", "onclickstartFun", [this] { onclickstartFun(); });
+  toLanguageFrame(*this, {"showlead.txt", "txt1", "txt2", "txt3"});
+  if (auto v = std::dynamic_pointer_cast<TextField>(find("vTxt"))) v->setText(state_.ver_bit);
+}
+
+void Shell::showBadge(DisplayObjectContainer& screen) {
+  auto exm = std::dynamic_pointer_cast<MovieClip>(screen.find("exm"));
+  if (!exm) return;
+  bool announced = state_.newgameavailable == "YES" && !state_.newvar.empty() &&
+                   !(state_.sharedobj && state_.sharedobj->get("data").get(state_.newvar).toBoolean()) &&
+                   state_.newGameIconLoaded && !state_.get_now;
+  bool visible = versionLower(state_.CurrentVer, state_.version1) || announced;
+  exm->setVisible(visible);
+  if (!visible) exm->gotoAndStop(1);
+}
+
+void Shell::onclickstartFun() {
+  soundStop();
+  ClickSound();
+  state_.ssst = state_.lastEntryNo == 0 ? state_.ssst : state_.lastEntryNo;
+  save_.store("ssst");
+  save_.MainStorage();
+  gotoAndStop("game page");
+}
+
+void Shell::levelbtnFun() {
+  soundStop();
+  ClickSound();
+  gotoAndStop("selectionLevel");
+}
+
+void Shell::credit_btnFun() {
+  ClickSound();
+  if (auto roll = clip("creditpage")) {
+    roll->setVisible(true);
+    roll->gotoAndPlay(2);
+  }
+}
+
+void Shell::promotionFun() {
+  ClickSound();
+  urlGet_ = services_.settings.developerPage;
+  askFun();
+}
+
+void Shell::shareGameFun() {
+  ClickSound();
+  services_.links.share("Download now " + services_.settings.storePage);
+}
+
+}  // namespace quorlin

@@ -1,0 +1,179 @@
+// The runner plays scripts on the tiny test movie through the stage's input path.
+#include "app/play_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "runtime/class_space.h"
+#include "runtime/movie.h"
+#include "runtime/movie_clip.h"
+#include "runtime/scheduler.h"
+#include "runtime/stage.h"
+
+namespace quorlin {
+namespace {
+
+// The room opens its door when the play button is pressed, and counts presses on the door.
+class TinyRoom : public MovieClip {
+ public:
+  int doorPresses = 0;
+  void setup() override {
+    addFrameScript("start", [this] {
+      if (auto play = find("playbt"))
+        play->addEventListener(EventType::MouseDown, this, "playFun",
+                               [this](Event&) { gotoAndStop("main1"); });
+    });
+    addFrameScript("main1", [this] {
+      if (auto door = find("door"))
+        door->addEventListener(EventType::MouseDown, this, "doorFun", [this](Event&) {
+          if (++doorPresses == 2) gotoAndStop("cong");
+        });
+    });
+  }
+};
+
+class TinyHost : public PlayHost {
+ public:
+  TinyHost() {
+    stage_ = std::make_shared<Stage>(scheduler_, 800, 480);
+    classes_ = std::make_shared<ClassSpace>();
+    auto loaded = loadMovieFile(std::string(QUORLIN_TEST_DATA) + "/tiny_movie/movie.json");
+    EXPECT_TRUE(loaded.movie) << loaded.error;
+    classes_->addMovie(loaded.movie);
+    classes_->registerClass<TinyRoom>("TinyRoom");
+    room_ = classes_->createAs<TinyRoom>("TinyRoom");
+    room_->setName("room");
+    stage_->addChild(room_);
+    room_->gotoAndStop("start");
+  }
+  Stage& stage() override { return *stage_; }
+  DisplayObjectPtr shellRoot() override { return room_; }
+  DisplayObjectPtr levelRoot() override { return nullptr; }
+  void pass(double ms) override { scheduler_.advance(ms); }
+  void deactivate() override { stage_->deactivate(); }
+  void activate() override { stage_->activate(); }
+  bool shellField(const std::string& name, Value& out, std::string& error) override {
+    if (name != "doorPresses") {
+      error = "unknown shell field '" + name + "'";
+      return false;
+    }
+    out = room_->doorPresses;
+    return true;
+  }
+  bool setShellField(const std::string& name, const std::string& value, std::string& error) override {
+    if (name != "doorPresses") {
+      error = "unknown shell field '" + name + "'";
+      return false;
+    }
+    room_->doorPresses = Value(value).toInt();
+    return true;
+  }
+  bool recordKey(const std::string&, Value&, std::string& error) override {
+    error = "no level is running";
+    return false;
+  }
+  std::string dump(const std::string& what) override { return "{\"" + what + "\":{}}"; }
+  bool exited() const override { return false; }
+
+  std::shared_ptr<TinyRoom> room_;
+
+ private:
+  Scheduler scheduler_;
+  std::shared_ptr<Stage> stage_;
+  std::shared_ptr<ClassSpace> classes_;
+};
+
+std::string play(TinyHost& host, const std::string& script, std::string* output = nullptr) {
+  auto parsed = parsePlayScript(script);
+  if (!parsed.error.empty()) return parsed.error;
+  std::ostringstream out;
+  PlayRunner runner(host, out);
+  auto result = runner.run(parsed.commands);
+  if (output) *output = out.str();
+  return result;
+}
+
+TEST(PlayRunner, PlaysTheTinyMovieThroughItsInputHandlers) {
+  TinyHost host;
+  EXPECT_EQ(play(host,
+                 "expect @shell frame 2\n"
+                 "expect @shell label start\n"
+                 "tap playbt\n"
+                 "expect @shell label main1\n"
+                 "expect door visible true\n"
+                 "tap door\n"
+                 "expect shell doorPresses 1\n"
+                 "wait 500\n"
+                 "tap @shell.door\n"
+                 "expect @shell label cong\n"
+                 "expect msg text Well done\n"),
+            "");
+}
+
+TEST(PlayRunner, PressAndReleaseAreHalvesOfATap) {
+  TinyHost host;
+  EXPECT_EQ(play(host, "press playbt\nexpect @shell label main1\nrelease door\nexpect shell doorPresses 0\n"), "");
+}
+
+TEST(PlayRunner, SetShellAndDump) {
+  TinyHost host;
+  std::string output;
+  EXPECT_EQ(play(host, "set shell doorPresses 1\ntap playbt\ntap door\nexpect @shell label cong\ndump shell\n",
+                 &output),
+            "");
+  EXPECT_EQ(output, "{\"shell\":{}}\n");
+}
+
+TEST(PlayRunner, StopsAtTheFirstFailureWithTheLineAndWhatWasFound) {
+  struct Case {
+    const char* script;
+    const char* failure;
+  } cases[] = {
+      {"expect @shell label main1\ntap playbt\n",
+       "line 1: expect @shell label main1: expected main1, found start"},
+      {"tap msg\n", "line 1: tap msg: no visible object named 'msg'"},
+      {"tap @shell.nothing\n", "line 1: tap @shell.nothing: no object at '@shell.nothing'"},
+      {"expect @level label x\n", "line 1: expect @level label x: no level is running"},
+      {"expect shell Nope 1\n", "line 1: expect shell Nope 1: unknown shell field 'Nope'"},
+      {"expect @shell colour red\n",
+       "line 1: expect @shell colour red: unknown property 'colour'"},
+      {"expect playbt text Play\n", "line 1: expect playbt text Play: it is no text field"},
+      {"wait 10\nbogus\n", "line 2: unknown command 'bogus': bogus"},
+  };
+  for (const auto& c : cases) {
+    TinyHost host;
+    EXPECT_EQ(play(host, c.script), c.failure);
+  }
+}
+
+TEST(PlayRunner, ATapOnACoveredObjectFails) {
+  TinyHost host;
+  auto cover = std::make_shared<MovieClip>();
+  cover->setName("cover");
+  host.room_->addChild(cover);
+  // A cover with a graphic of its own, over the whole room.
+  auto loaded = loadMovieFile(std::string(QUORLIN_TEST_DATA) + "/tiny_movie/movie.json");
+  auto classes = std::make_shared<ClassSpace>();
+  classes->addMovie(loaded.movie);
+  auto box = classes->create("TinyRoom");
+  box->setName("box");
+  cover->addChild(box);
+  auto failure = play(host, "tap @shell.playbt\n");
+  EXPECT_NE(failure.find("line 1: tap @shell.playbt: @shell.playbt is covered at"), std::string::npos)
+      << failure;
+}
+
+TEST(PlayRunner, BareNamesMustBeUnique) {
+  TinyHost host;
+  auto twin = std::make_shared<MovieClip>();
+  twin->setName("playbt");
+  host.room_->addChild(twin);
+  auto failure = play(host, "tap playbt\n");
+  EXPECT_EQ(failure,
+            "line 1: tap playbt: 'playbt' names 2 visible objects; write a longer path, e.g. "
+            "@shell.room.playbt");
+}
+
+}  // namespace
+}  // namespace quorlin

@@ -1,0 +1,290 @@
+// The shell played headless on the virtual clock, through the stage's input, as the play
+// runner drives it.
+#include "shell/shell.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "persistence/memory_save_files.h"
+#include "platform/headless/headless_analytics.h"
+#include "platform/headless/headless_lifecycle.h"
+#include "platform/headless/headless_links.h"
+#include "runtime/audio_backend.h"
+#include "runtime/stage.h"
+#include "runtime/text_field.h"
+
+namespace quorlin {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kContent = fs::path(QUORLIN_SOURCE_DIR) / "content";
+
+// The config server's answers: url prefix -> body (empty optional: the request fails).
+struct ConfigServer {
+  std::optional<std::string> body;
+  std::vector<std::string> requests;
+};
+
+struct Game {
+  Scheduler scheduler;
+  std::shared_ptr<Stage> stage = std::make_shared<Stage>(scheduler, 1280, 720);
+  testing::MemorySaveFiles& files;
+  SoundLibrary library;
+  RecordingAudioBackend audio{scheduler};
+  SoundSystem sounds{audio, library};
+  HeadlessLifecycle lifecycle{AppDescriptor{"1.8", "org.quorlin.game"}};
+  HeadlessLinks links;
+  HeadlessAnalytics analytics;
+  ConfigServer& config;
+  ShellServices services;
+  std::shared_ptr<Shell> shell;
+
+  Game(testing::MemorySaveFiles& f, ConfigServer& c, fs::path content = kContent)
+      : files(f),
+        config(c),
+        services{*stage, content, files, library, sounds, lifecycle, links, &analytics, nullptr, nullptr, nullptr, {}, {}} {
+    services.settings.configBase = "http://127.0.0.1/config/";
+    services.getText = [this](const std::string& url, std::function<void(std::string)> done,
+                              std::function<void(std::string)> failed) {
+      config.requests.push_back(url);
+      auto body = config.body;
+      scheduler.setTimeout(20, [body, done, failed] {
+        if (body) done(*body); else failed("no answer");
+      });
+    };
+    shell = Shell::create(services);
+  }
+  // The shell goes before the services it uses.
+  ~Game() {
+    stage->removeChildren();
+    shell.reset();
+  }
+
+  void wait(double ms) { scheduler.advance(ms); }
+  std::string label() const { return shell->currentLabel(); }
+  DisplayObjectPtr at(std::string_view path) const { return shell->find(path); }
+  bool visible(std::string_view path) const {
+    auto o = at(path);
+    return o && o->visibleOnStage();
+  }
+  void tap(std::string_view path) {
+    auto o = at(path);
+    ASSERT_TRUE(o) << path;
+    Rect r = o->getBounds(stage.get());
+    stage->pointerDown(r.x + r.width / 2, r.y + r.height / 2);
+    stage->pointerUp(r.x + r.width / 2, r.y + r.height / 2);
+  }
+  // Waits until the shell is on the label, at most ms.
+  bool waitFor(std::string_view wanted, double ms = 10000) {
+    for (double t = 0; t < ms && label() != wanted; t += 10) wait(10);
+    return label() == wanted;
+  }
+};
+
+struct ShellRun : ::testing::Test {
+  testing::MemorySaveFiles files;
+  ConfigServer config;
+};
+
+TEST_F(ShellRun, FirstStartWalksEveryStartupFrameToTheLanguageScreen) {
+  Game g(files, config);
+  std::vector<std::string> seen;
+  for (double t = 0; t < 12000 && g.label() != "LangBg"; t += 5) {
+    g.wait(5);
+    if (seen.empty() || seen.back() != g.label()) seen.push_back(g.label());
+  }
+  const std::vector<std::string> expected = {"splash", "purchase", "ganalytics", "admob", "promote",
+                                             "coremob", "preloader", "Maintitle", "LangBg"};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(g.shell->errorText(), "");
+  EXPECT_TRUE(g.files.content("Quorlin.conf").get("tcoin").isNumeric());
+  EXPECT_TRUE(g.files.content("Quorlin.conf").get("GameEnterOnce").toBoolean());
+  for (const char* bucket : {"File1to10.conf", "File11to20.conf", "File21to30.conf",
+                             "File31to40.conf", "File41to50.conf"})
+    EXPECT_TRUE(g.files.files.count(bucket)) << bucket;
+  EXPECT_TRUE(g.shell->state().LangPanelSaw);
+  EXPECT_TRUE(g.visible("Lmc.LangPanel.l26"));
+  EXPECT_TRUE(g.lifecycle.fullScreen());
+  EXPECT_EQ(g.analytics.events().size(), 1u);  // the app-open event
+}
+
+TEST_F(ShellRun, ChoosingALanguageAndContinueReachTheTitleAndASecondStartSkipsTheScreen) {
+  {
+    Game g(files, config);
+    ASSERT_TRUE(g.waitFor("LangBg"));
+    g.wait(100);
+    auto l1 = std::dynamic_pointer_cast<MovieClip>(g.at("Lmc.LangPanel.l1"));
+    ASSERT_TRUE(l1);
+    EXPECT_EQ(l1->currentFrame(), 2);  // nothing chosen yet: english shows as chosen
+    g.tap("Lmc.LangPanel.l12");
+    EXPECT_EQ(g.shell->state().Language, "chineseT");
+    EXPECT_EQ(g.shell->state().Langstr, "12");
+    EXPECT_EQ(l1->currentFrame(), 1);
+    EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(g.at("Lmc.LangPanel.l12"))->currentFrame(), 2);
+    g.tap("Lmc.LangPanel.Titlecontinue");
+    EXPECT_EQ(g.label(), "Title");
+    g.wait(100);
+    EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(g.at("txt1"))->currentLabel(), "chineseT");
+    Value saved = g.files.content("Quorlin.conf");
+    EXPECT_EQ(saved.get("Language").toString(), "chineseT");
+    EXPECT_EQ(saved.get("Langstr").toInt(), 12);
+    EXPECT_TRUE(saved.get("LangPanelSaw").toBoolean());
+  }
+  Game again(files, config);
+  std::vector<std::string> seen;
+  for (double t = 0; t < 12000 && again.label() != "Title"; t += 10) {
+    again.wait(10);
+    seen.push_back(again.label());
+  }
+  EXPECT_EQ(again.label(), "Title");
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), "LangBg"), 0);
+  EXPECT_EQ(again.shell->state().Language, "chineseT");
+  EXPECT_EQ(again.shell->state().SessionNumber, 2u);
+}
+
+TEST_F(ShellRun, BackKeyTogglesTheExitPanelAndLeaveQuits) {
+  files.put("Quorlin.conf", Value(testing::objectOf({{"tcoin", 40}, {"LangPanelSaw", true}})));
+  Game g(files, config);
+  g.lifecycle.pressBackKey();  // before the preloader the platform's own action stays
+  EXPECT_TRUE(g.lifecycle.exitRequested());
+  Game h(files, config);
+  ASSERT_TRUE(h.waitFor("Title"));
+  h.wait(100);
+  h.lifecycle.pressBackKey();
+  EXPECT_TRUE(h.visible("exit_panel"));
+  EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(h.at("exit_panel.mv2.mc"))->currentFrame(), 1);
+  h.lifecycle.pressBackKey();
+  EXPECT_FALSE(h.visible("exit_panel"));
+  h.lifecycle.pressBackKey();
+  h.tap("exit_panel.mv2.enter_inside");
+  EXPECT_FALSE(h.visible("exit_panel"));
+  EXPECT_FALSE(h.lifecycle.exitRequested());
+  h.lifecycle.pressBackKey();
+  h.tap("exit_panel.mv2.exit_btn");
+  EXPECT_TRUE(h.lifecycle.exitRequested());
+}
+
+TEST_F(ShellRun, DeactivationOnTheFirstFramesEndsTheAppLaterItCovers) {
+  {
+    Game g(files, config);
+    g.wait(100);
+    g.lifecycle.deactivate();
+    EXPECT_TRUE(g.lifecycle.exitRequested());
+    EXPECT_EQ(g.shell->pauseState(), PauseState::Ended);
+    EXPECT_FALSE(g.files.files.count("Quorlin.conf"));  // nothing written on frame 1
+  }
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("ganalytics"));
+  g.lifecycle.deactivate();
+  EXPECT_FALSE(g.lifecycle.exitRequested());
+  EXPECT_TRUE(g.visible("popupMc"));
+  EXPECT_EQ(g.shell->pauseState(), PauseState::Covered);
+  ASSERT_TRUE(g.waitFor("LangBg"));
+  g.lifecycle.activate();
+  EXPECT_TRUE(g.visible("popupMc"));  // coming back leaves the cover up
+  g.tap("popupMc");
+  EXPECT_FALSE(g.visible("popupMc"));
+  EXPECT_EQ(g.shell->pauseState(), PauseState::Running);
+  EXPECT_TRUE(g.files.content("Quorlin.conf").get("bgsoundon").toBoolean());
+}
+
+TEST_F(ShellRun, RemoteConfigurationSetsReleasedLevelsAndOpensTheUpdatePanelOnlyWhenNewer) {
+  files.put("Quorlin.conf",
+            Value(testing::objectOf({{"tcoin", 40}, {"LangPanelSaw", true}, {"playertype", true}})));
+  config.body = R"(<R><Vesnadelv7 id="2.0"/><swfcount id="45"/><UpdatePanel id="YES"/></R>)";
+  {
+    Game g(files, config);
+    ASSERT_TRUE(g.waitFor("Title"));
+    g.wait(100);
+    EXPECT_EQ(g.shell->state().releasedLevels, 45);
+    EXPECT_TRUE(g.visible("updatePanel"));
+    ASSERT_EQ(config.requests.size(), 1u);
+    EXPECT_EQ(config.requests[0].rfind("http://127.0.0.1/config/android_assets/Quorlin.xml?", 0), 0u);
+    g.tap("updatePanel.goStoreBtn");
+    EXPECT_EQ(g.links.opened().size(), 1u);
+    EXPECT_TRUE(g.visible("updatePanel"));
+    g.tap("updatePanel.closeBtn");
+    EXPECT_FALSE(g.visible("updatePanel"));
+  }
+  config.body = R"(<R><Vesnadelv7 id="1.8"/><swfcount id="40"/><UpdatePanel id="YES"/></R>)";
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("Title"));
+  g.wait(100);
+  EXPECT_EQ(g.shell->state().releasedLevels, 40);
+  EXPECT_FALSE(g.visible("updatePanel"));
+  config.body = "<broken";
+  g.tap("levelbtn");
+  EXPECT_EQ(g.label(), "selectionLevel");
+  g.tap("home");
+  g.wait(100);
+  EXPECT_EQ(g.shell->state().releasedLevels, 40);  // a broken answer changes nothing
+  EXPECT_FALSE(g.visible("updatePanel"));
+}
+
+TEST_F(ShellRun, AnOldSaveWithItsProfileScreenGoesOnToTheTitle) {
+  files.put("Quorlin.conf", Value(testing::objectOf(
+                                {{"tcoin", 40}, {"LangPanelSaw", true}, {"ProfileEnter", false}})));
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("Title"));
+  g.wait(2000);
+  EXPECT_EQ(g.label(), "Title");
+  EXPECT_TRUE(g.visible("start_mc"));
+}
+
+TEST_F(ShellRun, MissingUiLibraryOrClassShowsTheErrorScreen) {
+  fs::path dir = fs::temp_directory_path() / ("quorlin_shell_content_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  fs::copy_file(kContent / "shell.json", dir / "shell.json", fs::copy_options::overwrite_existing);
+  {
+    Game g(files, config, dir);
+    g.wait(8000);
+    EXPECT_EQ(g.label(), "purchase");
+    EXPECT_NE(g.shell->errorText().find("PM_UI"), std::string::npos);
+    EXPECT_TRUE(g.visible("errorScreen"));
+  }
+  // A library without the language panel: the start-up stops at the language screen.
+  std::ifstream in(kContent / "PM_UI.json");
+  std::string ui((std::istreambuf_iterator<char>(in)), {});
+  auto at = ui.find("\"languagepanel_mc1\"");
+  ASSERT_NE(at, std::string::npos);
+  ui.replace(at, 19, "\"languagepanel_old\"");
+  std::ofstream(dir / "PM_UI.json") << ui;
+  fs::copy_file(kContent / "DesignPanel.json", dir / "DesignPanel.json", fs::copy_options::overwrite_existing);
+  {
+    Game g(files, config, dir);
+    g.wait(12000);
+    EXPECT_NE(g.shell->errorText().find("languagepanel_mc1"), std::string::npos);
+    EXPECT_TRUE(g.visible("errorScreen"));
+  }
+  std::ofstream(dir / "shell.json") << "{ not json";
+  {
+    Game g(files, config, dir);
+    g.wait(100);
+    EXPECT_NE(g.shell->errorText().find("shell movie"), std::string::npos);
+  }
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace quorlin
+
+namespace quorlin {
+namespace {
+
+TEST_F(ShellRun, ALaterStartBeforeAnyLevelAsksThePlayerTypeOnce) {
+  files.put("Quorlin.conf", Value(testing::objectOf({{"tcoin", 40}, {"LangPanelSaw", true}})));
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("Title"));
+  EXPECT_TRUE(g.visible("playerpopup"));
+  g.tap("playerpopup.p1");
+  EXPECT_FALSE(g.visible("playerpopup"));
+  Value saved = g.files.content("Quorlin.conf");
+  EXPECT_TRUE(saved.get("playertype").toBoolean());
+  EXPECT_TRUE(saved.get("ExpertPlayer").toBoolean());
+}
+
+}  // namespace
+}  // namespace quorlin

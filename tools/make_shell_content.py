@@ -1,0 +1,352 @@
+#!/usr/bin/env python3
+"""Writes the shell movie, the UI library movie PM_UI and the design movie DesignPanel into
+content/ as the runtime's JSON movies. Every clip is a named box until art is dropped in.
+Language-dependent clips are symbols named Txt_<...> with one frame per language identifier."""
+import json
+import os
+
+LANGS = ["english", "arabic", "french", "german", "greek", "italian", "polish", "portuguese",
+         "russian", "turkish", "chineses", "chineseT", "danish", "japanese", "korean", "malay",
+         "spanish", "swedish", "vietnamese", "dutch", "czech", "hebrew", "thailand", "hungarian",
+         "indonesia", "hindi"]
+
+W, H = 1280, 720
+
+
+class MovieBuilder:
+    def __init__(self, name):
+        self.name = name
+        self.symbols = {}
+        self.sounds = {}
+
+    def symbol(self, cls, w=None, h=None, frames=1, labels=None, stops=None, children=None):
+        s = {"class": cls}
+        if w is not None:
+            s["bounds"] = [0, 0, w, h]
+        if frames != 1:
+            s["frames"] = frames
+        if labels:
+            s["labels"] = labels
+        if stops is not None:
+            s["stops"] = stops
+        s["children"] = children or []
+        self.symbols[cls] = s
+        return cls
+
+    def lang_text(self, cls, caption, w=220, h=40, size=20):
+        """A language text clip: 26 frames labelled by identifier; english text on all for now."""
+        if cls in self.symbols:
+            return cls
+        return self.symbol(cls, w, h, frames=26,
+                           labels={lang: i + 1 for i, lang in enumerate(LANGS)}, stops=True,
+                           children=[text("", caption, 4, 4, w - 8, h - 8, size)])
+
+    def button(self, cls, caption, w=200, h=60, caption_clip=None, caption_name="txt"):
+        """A box button with a language caption clip (or a plain text) inside."""
+        kids = []
+        if caption_clip:
+            self.lang_text(caption_clip, caption, w - 20, h - 20)
+            kids.append(child(caption_clip, caption_name, 10, 10, mouse=False))
+        elif caption:
+            kids.append(text(caption_name, caption, 10, 10, w - 20, h - 20, 18, mouse=False))
+        return self.symbol(cls, w, h, children=kids)
+
+    def write(self, path):
+        doc = {"movie": self.name}
+        if self.sounds:
+            doc["sounds"] = self.sounds
+        doc["symbols"] = list(self.symbols.values())
+        with open(path, "w") as f:
+            json.dump(doc, f, indent=1)
+            f.write("\n")
+
+
+def child(symbol, name, x=0, y=0, frames=None, visible=True, mouse=True):
+    c = {"symbol": symbol, "name": name, "x": x, "y": y}
+    if frames is not None:
+        c["frames"] = frames
+    if not visible:
+        c["visible"] = False
+    if not mouse:
+        c["mouseEnabled"] = False
+    return c
+
+
+def text(name, value, x, y, w, h, size=18, frames=None, mouse=True):
+    t = {"text": value, "name": name, "x": x, "y": y, "width": w, "height": h, "size": size,
+         "color": "#ffffff"}
+    if frames is not None:
+        t["frames"] = frames
+    if not mouse:
+        t["mouseEnabled"] = False
+    return t
+
+
+# Shell frame numbers and labels.
+FRAMES = {"declaration": 2, "purchase": 3, "ganalytics": 4, "admob": 5, "promote": 6,
+          "coremob": 7, "preloader": 8, "Maintitle": 9, "Title": 10, "game page": 13,
+          "profilepanel": 14, "selectionLevel": 17, "LangBg": 18}
+
+
+def shell_movie():
+    m = MovieBuilder("shell")
+    kids = []
+
+    # Frame 1: the logo animation; frame 2 on: the start-up clip.
+    m.symbol("Orv", 480, 240, frames=120, children=[text("", "Quorlin", 40, 80, 400, 80, 48)])
+    kids.append(child("Orv", "Orv", 400, 240, frames=1))
+    m.symbol("startupClip", 640, 120, frames=74,
+             children=[text("", "Loading...", 20, 30, 600, 60, 32)])
+    kids.append(child("startupClip", "startup", 320, 520, frames=[2, 9]))
+    m.symbol("Symbol1copy50_1661", 300, 40, frames=119)  # the start-up frames' progress strip
+    kids.append(child("Symbol1copy50_1661", "preloadbar", 490, 660, frames=[3, 9]))
+
+    # Title (frame 10).
+    title = [10, 10]
+    m.symbol("titleBg", W, H, children=[text("", "Quorlin", 440, 40, 400, 80, 56)])
+    kids.append(child("titleBg", "titleBg", 0, 0, frames=title, mouse=False))
+    m.symbol("Tween10copy2_281", 180, 40, frames=26,
+             labels={lang: i + 1 for i, lang in enumerate(LANGS)}, stops=True,
+             children=[text("", "Level", 0, 0, 90, 40, 20), text("vTxt2", "1", 95, 0, 80, 40, 20)])
+    m.lang_text("Txt_continue", "Continue", 200, 40, 26)
+    m.symbol("start_mc", 260, 110, children=[child("Txt_continue", "txt", 30, 10, mouse=False),
+                                             child("Tween10copy2_281", "ltxt", 40, 60, mouse=False)])
+    kids.append(child("start_mc", "start_mc", 510, 250, frames=title))
+    m.button("levelbtn", "Levels", 260, 80, "Txt_levels")
+    kids.append(child("levelbtn", "levelbtn", 510, 380, frames=title))
+    small = [("credit_btn", "Credits", 40, 620), ("promotion", "More games", 250, 620),
+             ("sharebtn", "Share", 460, 620), ("setting_mc1", "Settings", 1100, 40),
+             ("newsbtn", "News", 1100, 130), ("pigmc", "Stars", 40, 520),
+             ("mcearn", "Earn", 1100, 520), ("earnbtn2", "Free hints", 1100, 620)]
+    for name, caption, x, y in small:
+        m.button(name, caption, 180, 60)
+        kids.append(child(name, name, x, y, frames=title))
+    m.button("showlead", "Leaderboard", 180, 60, "Txt_leaderboard")
+    kids.append(child("showlead", "showlead", 670, 620, frames=title))
+    m.symbol("News", 60, 30, children=[text("", "new", 4, 4, 52, 22, 14)])
+    kids.append(child("News", "News", 1100, 195, frames=title, mouse=False))
+    m.symbol("exm", 30, 30, frames=2, stops=True, children=[text("", "!", 8, 2, 20, 26, 20)])
+    kids.append(child("exm", "exm", 1265, 125, frames=[[10, 10], [17, 17]], mouse=False))
+    kids.append(text("txt", "News", 1100, 230, 180, 24, 14, frames=title, mouse=False))
+    for k, (name, caption) in enumerate([("coins_mc", "Hints"), ("coins_mc1", "Skips"),
+                                         ("coins_mc2", "Videos"), ("coins_mc3", "Keys")]):
+        m.symbol(name, 180, 50, children=[text("", caption, 6, 4, 90, 42, 16, mouse=False),
+                                          text("txtCoins", "0", 100, 4, 74, 42, 22, mouse=False)])
+        kids.append(child(name, name, 40 + k * 200, 40, frames=[[10, 10], [17, 17]]))
+    for k, name in enumerate(["mcearn2", "mcearn3", "mcearn4"]):
+        m.button(name, "+", 40, 40)
+        kids.append(child(name, name, 225 + (k + 1) * 200, 45, frames=title))
+    m.symbol("timebox", 160, 40, frames=2, stops=True, children=[text("txt", "", 4, 4, 152, 32, 18)])
+    kids.append(child("timebox", "timebox", 40, 110, frames=title, mouse=False))
+    for k, (name, caption) in enumerate([("txt1", "Escape the rooms"), ("txt2", "Find the way out"),
+                                         ("txt3", "Good luck")]):
+        m.lang_text("Txt_title" + str(k + 1), caption, 300, 36, 18)
+        kids.append(child("Txt_title" + str(k + 1), name, 490, 480 + k * 40, frames=title, mouse=False))
+    kids.append(text("vTxt", "", 1180, 690, 100, 24, 14, frames=title, mouse=False))
+    m.symbol("creditpage", W, H, frames=732,
+             children=[text("", "Credits: the Quorlin team", 400, 300, 480, 60, 32),
+                       child(m.button("clbtn", "Close", 140, 60), "clbtn", 1100, 40),
+                       child(m.symbol("hold11", 600, 400), "hold11", 340, 200)])
+    kids.append(child("creditpage", "creditpage", 0, 0, frames=title, visible=False))
+    m.symbol("privacy", 600, 400)
+    kids.append(child("privacy", "privacy", 340, 160, frames=title, visible=False))
+
+    # Update panel: made with the title and asks for the remote configuration.
+    m.lang_text("Txt_update1", "A new version is available", 500, 50, 26)
+    m.lang_text("Txt_update2", "Update now for new levels", 500, 40, 20)
+    m.symbol("Symbol14copy_156", 600, 340, children=[
+        child("Txt_update1", "txt1", 50, 40), child("Txt_update2", "txt2", 50, 110),
+        child(m.button("goStoreBtn", "Update", 200, 70), "goStoreBtn", 80, 220),
+        child(m.button("closeBtn", "Later", 200, 70), "closeBtn", 320, 220)])
+    kids.append(child("Symbol14copy_156", "updatePanel", 340, 190, frames=title))
+
+    # Loading page (frame 13).
+    page = [13, 13]
+    for name, w, h in [("LoaderBar3", 600, 30), ("board", 600, 30)]:
+        m.symbol(name, w, h, frames=100, stops=True)
+    kids.append(child("LoaderBar3", "LoaderBar3", 340, 560, frames=page))
+    kids.append(child("board", "board", 340, 600, frames=page))
+    m.symbol("board1", 800, 400, frames=48, children=[text("", "Opening the level", 200, 170, 400, 60, 32)])
+    kids.append(child("board1", "board1", 240, 120, frames=page))
+    m.lang_text("Txt_weak", "The network is slow", 400, 40)
+    kids.append(child("Txt_weak", "weak", 440, 500, frames=page, visible=False))
+    m.lang_text("Txt_loading", "Loading...", 400, 40)
+    kids.append(child("Txt_loading", "loadTxt", 440, 460, frames=page, visible=False))
+    m.lang_text("Txt_loadError", "The level could not be loaded", 500, 40)
+    kids.append(child("Txt_loadError", "txtInfo1", 390, 300, frames=page, visible=False))
+    m.button("refresBtn", "Retry", 200, 60)
+    kids.append(child("refresBtn", "refresBtn", 420, 380, frames=page, visible=False))
+    m.button("LHomebtn", "Home", 200, 60)
+    kids.append(child("LHomebtn", "LHomebtn", 660, 380, frames=page))
+    m.symbol("info", 600, 60, frames=2, stops=True,
+             children=[text("", "Tip: look everywhere", 10, 10, 580, 40, 20, frames=1),
+                       text("", "Tip: combine your items", 10, 10, 580, 40, 20, frames=2)])
+    kids.append(child("info", "info", 340, 40, frames=page, mouse=False))
+
+    # Frame 14: where saves of an earlier release that used a profile screen lead.
+    kids.append(text("profileTxt", "Welcome back", 490, 330, 300, 60, 32, frames=[14, 14]))
+
+    # Level selection (frame 17).
+    sel = [17, 17]
+    m.symbol("mMc2", 0, 0)
+    kids.append(child("mMc2", "mMc2", 140, 120, frames=sel))
+    m.button("home", "Home", 160, 60)
+    kids.append(child("home", "home", 40, 640, frames=sel))
+    # The news button stands on the selection too.
+    kids.append(child("newsbtn", "newsbtn", 1100, 130, frames=sel))
+    kids.append(child("News", "News", 1100, 195, frames=sel, mouse=False))
+
+    # Language screen (frame 18).
+    m.symbol("Lmc", 0, 0)
+    kids.append(child("Lmc", "Lmc", 0, 0, frames=[18, 18]))
+
+    # On every frame: the level container and the panel holders.
+    for name in ["MC1", "Emc1", "Hmc1", "Hmc2", "Smc1", "Lskip", "Wmc1", "Vmc1"]:
+        m.symbol("holder_" + name, 0, 0)
+        kids.append(child("holder_" + name, name))
+
+    # Panels over the screens, hidden until shown.
+    m.symbol("settingPanels", 800, 560, children=[text("", "Settings", 20, 20, 300, 40, 28)])
+    kids.append(child("settingPanels", "settingPanels", 240, 80, visible=False))
+    m.symbol("offermc", 600, 400, frames=2, stops=True)
+    kids.append(child("offermc", "offermc", 340, 160, visible=False))
+    m.symbol("playerpopup", 600, 400, children=[
+        child(m.button("p1", "Expert", 200, 70), "p1", 80, 250),
+        child(m.button("p2", "Beginner", 200, 70), "p2", 320, 250)])
+    kids.append(child("playerpopup", "playerpopup", 340, 160, visible=False))
+    m.lang_text("Txt_notice", "Your coins became hints", 500, 60, 24)
+    m.symbol("Symbol6copy32_271", 600, 300, children=[
+        child("Txt_notice", "txt", 50, 60), child(m.button("btnClose", "OK", 160, 60), "btnClose", 220, 200)])
+    kids.append(child("Symbol6copy32_271", "updatepop", 340, 210))
+
+    m.lang_text("Txt_ads1", "No video is available right now", 500, 40)
+    m.lang_text("Txt_ads2", "Please try again later", 500, 40)
+    m.lang_text("Txt_ads3", "Advert settings", 160, 40)
+    m.symbol("Symbol31copy2_193", 600, 340, children=[
+        child("Txt_ads1", "txt77", 50, 40), child("Txt_ads2", "txt78", 50, 100),
+        child(m.symbol("test_btn", 200, 60, children=[child("Txt_ads3", "txt79", 20, 10, mouse=False)]),
+              "test_btn", 80, 240),
+        child(m.button("btnClose", "OK", 160, 60), "btnClose", 360, 240)])
+    kids.append(child("Symbol31copy2_193", "adspanel", 340, 190, visible=False))
+
+    m.lang_text("Txt_comingSoon", "More levels are coming soon", 500, 40)
+    m.symbol("cantUse_Panel", 600, 300, frames=3, stops=True, children=[
+        child("Txt_comingSoon", "txt", 50, 60), child(m.button("closeBtn", "Close", 160, 60), "closeBtn", 220, 200)])
+    kids.append(child("cantUse_Panel", "cantUse_Panel", 340, 210, visible=False))
+
+    # Ask panel: asked before a link takes the player to the browser.
+    m.lang_text("Txt_ask", "Open the page in your browser?", 500, 40)
+    m.symbol("askQuestion", 500, 40, frames=2, stops=True, children=[child("Txt_ask", "txt1", 0, 0)])
+    m.lang_text("Txt_yes", "Yes", 140, 40)
+    m.lang_text("Txt_no", "No", 140, 40)
+    m.symbol("caption_yes", 0, 0, children=[child("Txt_yes", "txt", 0, 0)])
+    m.symbol("caption_no", 0, 0, children=[child("Txt_no", "txt", 0, 0)])
+    m.symbol("Symbol18copy8_34", 600, 300, children=[
+        child("askQuestion", "txt1", 50, 50),
+        child(m.symbol("askYes", 180, 70), "yes", 80, 180),
+        child(m.symbol("askNo", 180, 70), "no", 340, 180),
+        child("caption_yes", "yes1", 100, 195, mouse=False),
+        child("caption_no", "EbtnClose", 360, 195, mouse=False)])
+    kids.append(child("Symbol18copy8_34", "askpanel", 340, 210))
+
+    # Exit panel: page 1 quits the app, pages 2 and 3 leave the level.
+    m.lang_text("Txt_exit1", "Do you want to quit the game?", 520, 50, 24)
+    m.lang_text("Txt_exit2", "Do you want to leave this level?", 520, 50, 24)
+    m.symbol("Txt_exit3", 520, 80, frames=26, labels={lang: i + 1 for i, lang in enumerate(LANGS)}, stops=True,
+             children=[text("", "Leave this level? Still to go:", 0, 0, 420, 40, 22),
+                       text("progress_text", "", 420, 0, 60, 40, 22), text("", "%", 480, 0, 40, 40, 22)])
+    m.symbol("exitPages", 520, 80, frames=3, stops=True, children=[
+        child("Txt_exit1", "mc", 0, 0, frames=1), child("Txt_exit2", "mc", 0, 0, frames=2),
+        child("Txt_exit3", "mc", 0, 0, frames=3)])
+    m.lang_text("Txt_leave", "Leave", 140, 40)
+    m.lang_text("Txt_stay", "Stay", 140, 40)
+    m.lang_text("Txt_close", "Close", 140, 40)
+    m.symbol("caption_leave", 0, 0, children=[child("Txt_leave", "txt", 0, 0)])
+    m.symbol("caption_stay", 0, 0, children=[child("Txt_stay", "txt", 0, 0)])
+    m.symbol("caption_close", 0, 0, children=[child("Txt_close", "txt", 0, 0)])
+    m.symbol("exitMessage", 640, 360, children=[
+        child("exitPages", "mc", 60, 60),
+        child(m.symbol("exit_btn", 200, 70), "exit_btn", 80, 240),
+        child(m.symbol("enter_inside", 200, 70), "enter_inside", 360, 240),
+        child("caption_leave", "yes", 110, 255, mouse=False),
+        child("caption_stay", "exitss", 390, 255, mouse=False),
+        child("caption_close", "CbtnClose", 480, 10, mouse=False)])
+    m.symbol("Symbol6copy5_204", 640, 360, frames=2, children=[child("exitMessage", "mv2", 0, 0)])
+    kids.append(child("Symbol6copy5_204", "exit_panel", 320, 180, visible=False))
+
+    # Pause overlays.
+    m.lang_text("Txt_paused", "Paused", 400, 60, 32)
+    m.button("continu", "Continue", 240, 70, "Txt_continue")
+    m.symbol("Symbol9copy6_16", 600, 360, children=[child("Txt_paused", "txt", 100, 60),
+                                                     child("continu", "continu", 180, 220)])
+    kids.append(child("Symbol9copy6_16", "popupMc1", 340, 180))
+    m.lang_text("Txt_tap", "Tap to continue", 400, 60, 32)
+    m.symbol("TapCover", W, H, children=[child("Txt_tap", "txt", 440, 330, mouse=False)])
+    kids.append(child("TapCover", "popupMc", 0, 0))
+
+    labels = dict(FRAMES)
+    labels["splash"] = 1
+    m.symbol("Shell", W, H, frames=18, labels=labels, stops=True, children=kids)
+    return m
+
+
+def ui_library():
+    m = MovieBuilder("PM_UI")
+    for name in ["arrowsnd", "panelpop", "levelarrow", "skyswoosh", "kidslaugh", "buttonspopup",
+                 "coin", "coinconvertsound", "spinwheelrotate", "rrpop", "spingift",
+                 "coinsmovement", "coinboxsnd", "congg", "starfix", "bgSnd"]:
+        m.sounds[name] = {"base64": ""}  # silence until the sounds are recorded
+
+    # Language panel: 26 buttons in a grid, continue button below.
+    kids = [text("", "Choose your language", 440, 20, 400, 50, 30, mouse=False)]
+    for k, lang in enumerate(LANGS, start=1):
+        cls = "langButton" + str(k)
+        m.symbol(cls, 180, 56, frames=2, stops=True,
+                 children=[text("", lang, 10, 12, 160, 32, 18, mouse=False),
+                           text("", "*", 150, 4, 24, 24, 18, frames=2, mouse=False)])
+        col, row = (k - 1) % 6, (k - 1) // 6
+        kids.append(child(cls, "l" + str(k), 60 + col * 200, 90 + row * 80))
+    m.lang_text("Txt_language", "Language", 200, 40)
+    m.lang_text("Txt_languageHint", "You can change it later in the settings", 500, 36, 16)
+    kids.append(child("Txt_language", "lang_btn", 60, 500, mouse=False))
+    kids.append(child("Txt_languageHint", "_atext", 60, 550, mouse=False))
+    m.lang_text("Txt_langContinue", "Continue", 200, 40, 24)
+    m.symbol("Titlecontinue", 260, 80, children=[child("Txt_langContinue", "txt1", 30, 20, mouse=False)])
+    kids.append(child("Titlecontinue", "Titlecontinue", 510, 600))
+    m.symbol("languagepanel_mc1", W, H, children=kids)
+
+    # Level selection panel: 25 level buttons a page.
+    buttons = []
+    for k in range(1, 26):
+        cls = "levelButton"
+        col, row = (k - 1) % 5, (k - 1) // 5
+        buttons.append(child(cls, "level" + str(k), col * 150, row * 90))
+    m.symbol("levelButton", 130, 76, frames=4, stops=True, children=[text("txt", "", 10, 20, 110, 36, 22)])
+    m.symbol("TotalLevel", 750, 450, children=buttons)
+    m.symbol("level_mc", 1000, 520, frames=2, stops=True, children=[
+        child("TotalLevel", "TotalLevel", 125, 20),
+        child(m.button("prevBtn", "<", 80, 80), "prevBtn", 0, 200),
+        child(m.button("nextBtn", ">", 80, 80), "nextBtn", 920, 200)])
+
+    for cls, caption in [("mcHintPuzzleContainer_mc1", "Special hint"), ("mcSkipPuzzleContainer_mc", "Skip puzzle"),
+                         ("levelskip_mc", "Skip level"), ("mcWalkthrough_mc", "Walkthrough"),
+                         ("mcVideoPuzzleContainer_mc", "Puzzle video"), ("mcHintPuzzleContainer_mc", "Hint"),
+                         ("earncoin_mc", "Earn"), ("spinPanelfree", "Free spin")]:
+        m.symbol(cls, 800, 500, frames=3, stops=True, children=[text("", caption, 20, 20, 400, 40, 28)])
+    m.symbol("slide", 1200, 200)
+    m.symbol("spinlogofree", 100, 100, children=[text("", "Spin", 10, 30, 80, 40, 20)])
+    return m
+
+
+def design_movie():
+    m = MovieBuilder("DesignPanel")
+    m.lang_text("Txt_designTitle", "Quorlin", 300, 60, 32)
+    m.lang_text("Txt_designSubtitle", "An escape adventure", 300, 40, 20)
+    return m
+
+
+if __name__ == "__main__":
+    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+    shell_movie().write(os.path.join(out, "shell.json"))
+    ui_library().write(os.path.join(out, "PM_UI.json"))
+    design_movie().write(os.path.join(out, "DesignPanel.json"))
