@@ -1,0 +1,288 @@
+#include "platform/desktop/desktop_window.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/desktop/desktop_adverts.h"
+#include "platform/desktop/desktop_lifecycle.h"
+#include "platform/desktop/sdl_text_metrics.h"
+#include "platform/desktop/stage_renderer.h"
+#include "runtime/event.h"
+#include "runtime/stage.h"
+#include "runtime/text_metrics.h"
+
+namespace quorlin {
+
+namespace {
+constexpr double kLoopMs = 1000.0 / 60;  // the loop's pace when the renderer does not wait
+
+bool windowedByEnvironment() {
+  const char* v = std::getenv("QUORLIN_WINDOWED");
+  return v && std::strcmp(v, "") != 0 && std::strcmp(v, "0") != 0;
+}
+}  // namespace
+
+DesktopWindow::DesktopWindow(Stage& stage, WindowOptions options)
+    : stage_(stage), options_(std::move(options)) {
+  if (windowedByEnvironment()) options_.keepWindowed = true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw std::runtime_error(std::string("cannot start the video: ") + SDL_GetError());
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  int w = options_.width > 0 ? options_.width : static_cast<int>(stage.stageWidth());
+  int h = options_.height > 0 ? options_.height : static_cast<int>(stage.stageHeight());
+  SDL_Rect usable;
+  if (options_.width <= 0 && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 &&
+      usable.h > 0) {
+    if (w > usable.w || h > usable.h) {
+      double fit = 0.9 * std::min(double(usable.w) / w, double(usable.h) / h);
+      w = std::max(1, static_cast<int>(w * fit));
+      h = std::max(1, static_cast<int>(h * fit));
+    }
+  }
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                             SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
+  if (!window_) {
+    std::string why = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw std::runtime_error("cannot open the window: " + why);
+  }
+  if (!options_.softwareRenderer)
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    std::string why = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw std::runtime_error("cannot draw in the window: " + why);
+  }
+  std::optional<std::filesystem::path> font = findGameFont();
+  if (font) {
+    setTextMetrics(SdlTextMetrics::open(*font));
+  } else {
+    std::fprintf(stderr, "quorlin: no DejaVu Sans font found; texts are drawn as bars\n");
+  }
+  painter_ = std::make_unique<StageRenderer>(renderer_, font.value_or(std::filesystem::path()));
+  arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+}
+
+DesktopWindow::~DesktopWindow() {
+  painter_.reset();
+  setTextMetrics(nullptr);
+  if (arrow_) SDL_FreeCursor(arrow_);
+  if (handCursor_) SDL_FreeCursor(handCursor_);
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void DesktopWindow::setFullScreen(bool on) {
+  if (options_.keepWindowed) return;
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool DesktopWindow::fullScreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+bool DesktopWindow::exitRequested() const {
+  return exit_ || (lifecycle_ && lifecycle_->exitRequested());
+}
+
+StageView DesktopWindow::view() const {
+  StageView v{stage_.stageWidth(), stage_.stageHeight()};
+  SDL_GetWindowSize(window_, &v.windowWidth, &v.windowHeight);
+  return v;
+}
+
+int DesktopWindow::run(const RunOptions& options) {
+  // A screenshot is of the window as it opened: full-screen requests would resize it.
+  if (!options.screenshotFile.empty()) options_.keepWindowed = true;
+  Scheduler& clock = stage_.scheduler();
+  double screenshotAt = clock.now() + options.screenshotAfterMs;
+  Uint64 frequency = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  while (!exitRequested()) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handleEvent(e);
+    if (exitRequested()) break;
+    Uint64 now = SDL_GetPerformanceCounter();
+    double elapsed = static_cast<double>(now - last) * 1000.0 / static_cast<double>(frequency);
+    last = now;
+    clock.advance(std::min(elapsed, options.maxStepMs));
+    for (auto& poll : pollers_) poll();
+    stage_.runDeferred();
+    if (exitRequested()) break;
+    if (!options.screenshotFile.empty() && clock.now() >= screenshotAt)
+      return saveScreenshot(options.screenshotFile) ? 0 : 1;
+    drawFrame();
+    updateCursor();
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 /
+                   static_cast<double>(frequency);
+    if (spent < kLoopMs) SDL_Delay(static_cast<Uint32>(kLoopMs - spent));
+  }
+  return 0;
+}
+
+void DesktopWindow::handleEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      // Closing the window ends the app as a phone does: it goes to the background first, so
+      // the game saves what it saves there.
+      if (active_) setActive(false);
+      if (lifecycle_) lifecycle_->exit();
+      exit_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false);
+      else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true);
+      else if (e.window.event == SDL_WINDOWEVENT_LEAVE && !finger_) stage_.pointerLeave();
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.repeat) break;
+      if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+          e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+        backKey();
+      } else if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
+        setFullScreen(!fullScreen());
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+        pointerDown(e.button.x, e.button.y);
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID) pointerMove(e.motion.x, e.motion.y);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+        pointerUp(e.button.x, e.button.y);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // One finger at a time acts as the pointer; touches arrive as fractions of the window.
+      if (e.type == SDL_FINGERDOWN && !finger_) finger_ = e.tfinger.fingerId;
+      if (!finger_ || *finger_ != e.tfinger.fingerId) break;
+      StageView v = view();
+      double wx = e.tfinger.x * v.windowWidth, wy = e.tfinger.y * v.windowHeight;
+      if (e.type == SDL_FINGERDOWN) {
+        pointerDown(wx, wy);
+      } else if (e.type == SDL_FINGERMOTION) {
+        pointerMove(wx, wy);
+      } else {
+        pointerUp(wx, wy);
+        finger_.reset();
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// While an advert shows it covers the stage and takes every press; the release of a press the
+// advert took does not reach the stage either.
+void DesktopWindow::pointerDown(double wx, double wy) {
+  StageView v = view();
+  if (adverts_ && adverts_->showing()) {
+    adverts_->press(static_cast<int>(wx), static_cast<int>(wy), v.windowWidth, v.windowHeight);
+    advertPress_ = true;
+    return;
+  }
+  Point p = v.toStage(wx, wy);
+  stage_.pointerDown(p.x, p.y);
+}
+
+void DesktopWindow::pointerMove(double wx, double wy) {
+  if (adverts_ && adverts_->showing()) return;
+  Point p = view().toStage(wx, wy);
+  stage_.pointerMove(p.x, p.y);
+  updateCursor();
+}
+
+void DesktopWindow::pointerUp(double wx, double wy) {
+  if (advertPress_ || (adverts_ && adverts_->showing())) {
+    advertPress_ = false;
+    return;
+  }
+  Point p = view().toStage(wx, wy);
+  stage_.pointerUp(p.x, p.y);
+}
+
+void DesktopWindow::backKey() {
+  // A listener that prevents the key's default keeps the app from exiting.
+  bool prevented = stage_.keyDown(KeyCode::Back);
+  if (prevented) return;
+  if (lifecycle_)
+    lifecycle_->pressBackKey();
+  else
+    exit_ = true;
+}
+
+void DesktopWindow::setActive(bool on) {
+  if (active_ == on) return;
+  active_ = on;
+  if (on) {
+    stage_.activate();
+    if (lifecycle_) lifecycle_->activate();
+  } else {
+    stage_.deactivate();
+    if (lifecycle_) lifecycle_->deactivate();
+  }
+}
+
+void DesktopWindow::updateCursor() {
+  bool hand = false;
+  if (!(adverts_ && adverts_->showing())) {
+    DisplayObjectPtr target = stage_.hitTarget(stage_.pointerX(), stage_.pointerY());
+    for (DisplayObject* o = target.get(); o && !hand; o = o->parent()) hand = o->buttonMode();
+  }
+  if (hand == hand_) return;
+  hand_ = hand;
+  if (SDL_Cursor* c = hand ? handCursor_ : arrow_) SDL_SetCursor(c);
+}
+
+void DesktopWindow::render() {
+  StageView v{stage_.stageWidth(), stage_.stageHeight()};
+  SDL_GetRendererOutputSize(renderer_, &v.windowWidth, &v.windowHeight);
+  painter_->draw(stage_, v);
+  if (adverts_)
+    painter_->drawAdvert(adverts_->placeholder(v.windowWidth, v.windowHeight), v.windowWidth,
+                         v.windowHeight);
+}
+
+void DesktopWindow::drawFrame() {
+  render();
+  SDL_RenderPresent(renderer_);
+  painter_->endFrame();
+}
+
+bool DesktopWindow::saveScreenshot(const std::string& path) {
+  render();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  bool saved = false;
+  if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+    saved = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels,
+                                 s->pitch) == 0 &&
+            IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+  }
+  if (!saved) std::fprintf(stderr, "quorlin: cannot save the screenshot %s: %s\n", path.c_str(),
+                           SDL_GetError());
+  SDL_RenderPresent(renderer_);
+  painter_->endFrame();
+  return saved;
+}
+
+bool DesktopWindow::copyToClipboard(const std::string& text) {
+  return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+}  // namespace quorlin

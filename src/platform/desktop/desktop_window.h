@@ -1,0 +1,115 @@
+// The game's window: an SDL2 window (landscape, resizable) showing the stage scaled to fill it
+// on both axes, with F11 toggling full screen. run() is the main loop: it moves the scheduler
+// with real time, turns window events into the stage's input (mouse and touch through the
+// stage's hit test; Escape and the Android back key as the back key; focus as deactivate and
+// activate; closing as exit), calls the per-frame pollers, and draws every frame, until the game
+// or the player asks to exit.
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/stage_view.h"
+
+namespace quorlin {
+
+class DesktopAdverts;
+class DesktopLifecycle;
+class Stage;
+class StageRenderer;
+
+struct WindowOptions {
+  std::string title = "Quorlin";
+  // Full-screen requests (the game's and F11) are ignored: for tests and screenshots. The
+  // environment variable QUORLIN_WINDOWED=1 sets it too.
+  bool keepWindowed = false;
+  // Window size at start; 0 takes the stage's size, made smaller when the display is.
+  int width = 0;
+  int height = 0;
+  // SDL's software renderer instead of an accelerated one.
+  bool softwareRenderer = false;
+};
+
+struct RunOptions {
+  // When set: after screenshotAfterMs of game time the window is saved here as PNG and the
+  // loop ends; the window stays windowed meanwhile.
+  std::string screenshotFile;
+  double screenshotAfterMs = 0;
+  // The largest step of game time per loop turn; longer pauses (a suspended machine, a
+  // debugger) are not caught up.
+  double maxStepMs = 250;
+};
+
+class DesktopWindow {
+ public:
+  // Starts SDL's video; throws std::runtime_error when no window or renderer can be made.
+  // Installs the real-font text metrics (until the window is destroyed), so create the window
+  // before the game's text fields are laid out.
+  explicit DesktopWindow(Stage& stage, WindowOptions options = {});
+  ~DesktopWindow();
+  DesktopWindow(const DesktopWindow&) = delete;
+  DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+  // The services the window reports to (either may be null). The lifecycle's full-screen
+  // callback should call setFullScreen(); the lifecycle's exit request ends run().
+  void setLifecycle(DesktopLifecycle* lifecycle) { lifecycle_ = lifecycle; }
+  void setAdverts(DesktopAdverts* adverts) { adverts_ = adverts; }
+  // Called once per loop turn, after the scheduler moved (e.g. the HTTP client's and the sound
+  // backend's poll).
+  void addPoller(std::function<void()> poll) { pollers_.push_back(std::move(poll)); }
+
+  void setFullScreen(bool on);
+  bool fullScreen() const;
+
+  // Returns 0, or 1 when the screenshot could not be saved.
+  int run(const RunOptions& options = {});
+  // Ends run() after the current loop turn.
+  void requestExit() { exit_ = true; }
+  bool exitRequested() const;
+
+  // One window event, as run() handles it.
+  void handleEvent(const SDL_Event& event);
+  // Draws the stage (and an advert) and shows it.
+  void drawFrame();
+  // Draws a frame and saves it as PNG; false (with the reason on standard error) on failure.
+  bool saveScreenshot(const std::string& path);
+
+  StageView view() const;
+  bool active() const { return active_; }
+  bool handCursor() const { return hand_; }
+  SDL_Window* sdlWindow() { return window_; }
+  // Puts text on the system clipboard (the links' share).
+  static bool copyToClipboard(const std::string& text);
+
+ private:
+  void render();
+  void pointerDown(double wx, double wy);
+  void pointerMove(double wx, double wy);
+  void pointerUp(double wx, double wy);
+  void backKey();
+  void setActive(bool on);
+  void updateCursor();
+
+  Stage& stage_;
+  WindowOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<StageRenderer> painter_;
+  DesktopLifecycle* lifecycle_ = nullptr;
+  DesktopAdverts* adverts_ = nullptr;
+  std::vector<std::function<void()>> pollers_;
+  bool exit_ = false;
+  bool active_ = true;
+  bool hand_ = false;
+  bool advertPress_ = false;  // the advert took the press being held
+  std::optional<SDL_FingerID> finger_;  // the touch that acts as the pointer
+  SDL_Cursor* arrow_ = nullptr;
+  SDL_Cursor* handCursor_ = nullptr;
+};
+
+}  // namespace quorlin

@@ -1,0 +1,75 @@
+#include "platform/desktop/text_painter.h"
+
+#include <algorithm>
+
+namespace quorlin {
+
+namespace {
+constexpr std::size_t kKeptRuns = 512;     // below this many runs nothing is dropped
+constexpr std::uint64_t kKeptFrames = 120;  // a run unused this many frames may be dropped
+}  // namespace
+
+TextPainter::TextPainter(SDL_Renderer* renderer, const std::filesystem::path& font)
+    : renderer_(renderer), fontPath_(font.string()) {
+  ttf_ = !fontPath_.empty() && TTF_Init() == 0;
+}
+
+TextPainter::~TextPainter() {
+  for (auto& [key, cached] : runs_)
+    if (cached.run.texture) SDL_DestroyTexture(cached.run.texture);
+  for (auto& [size, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+  if (ttf_) TTF_Quit();
+}
+
+TTF_Font* TextPainter::font(int pixelSize) {
+  if (!ttf_) return nullptr;
+  auto it = fonts_.find(pixelSize);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), pixelSize);
+  if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  fonts_[pixelSize] = f;
+  return f;
+}
+
+int TextPainter::lineSkip(int pixelSize) {
+  TTF_Font* f = font(std::clamp(pixelSize, 4, 256));
+  return f ? TTF_FontLineSkip(f) : 0;
+}
+
+TextPainter::Run TextPainter::run(const std::string& text, int pixelSize) {
+  pixelSize = std::clamp(pixelSize, 4, 256);
+  auto key = std::make_pair(text, pixelSize);
+  auto it = runs_.find(key);
+  if (it != runs_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.run;
+  }
+  Run r;
+  if (TTF_Font* f = font(pixelSize); f && !text.empty()) {
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+      r.texture = SDL_CreateTextureFromSurface(renderer_, s);
+      r.width = s->w;
+      r.height = s->h;
+      SDL_FreeSurface(s);
+      if (r.texture) SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
+    }
+  }
+  runs_.emplace(std::move(key), Cached{r, frame_});
+  return r;
+}
+
+void TextPainter::endFrame() {
+  ++frame_;
+  if (runs_.size() <= kKeptRuns) return;
+  for (auto it = runs_.begin(); it != runs_.end();) {
+    if (frame_ - it->second.lastUsed > kKeptFrames) {
+      if (it->second.run.texture) SDL_DestroyTexture(it->second.run.texture);
+      it = runs_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace quorlin

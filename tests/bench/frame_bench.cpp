@@ -1,0 +1,97 @@
+// One frame of the desktop game: the stage's tick plus drawing the whole tree with SDL's
+// software renderer (the slowest one the window may get), on a stage of a few thousand named
+// boxes and text fields, some turned, some glowing. The frame must fit in 1/24 s.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/desktop/desktop_window.h"
+#include "runtime/class_space.h"
+#include "runtime/movie.h"
+#include "runtime/stage.h"
+#include "runtime/text_field.h"
+
+namespace {
+
+using namespace quorlin;
+
+constexpr double kBudgetMs = 1000.0 / 24;
+
+MoviePtr benchMovie() {
+  return loadMovieBytes(R"({"symbols": [
+      {"class": "Tile", "bounds": [0, 0, 20, 14], "frames": 4},
+      {"class": "Crate", "bounds": [0, 0, 20, 14]}]})",
+                        [](const std::string&) { return std::nullopt; })
+      .movie;
+}
+
+// count objects in rows of 40: nine boxes in ten (one in ten playing its timeline, one in
+// seven turned), every tenth a text field, every fiftieth box glowing.
+struct HeavyStage {
+  Scheduler scheduler;
+  std::shared_ptr<Stage> stage = std::make_shared<Stage>(scheduler, 1280, 720);
+  std::shared_ptr<ClassSpace> classes = std::make_shared<ClassSpace>();
+  std::unique_ptr<DesktopWindow> window;
+
+  explicit HeavyStage(int count) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    window = std::make_unique<DesktopWindow>(
+        *stage, WindowOptions{.keepWindowed = true, .width = 1280, .height = 720,
+                              .softwareRenderer = true});
+    classes->addMovie(benchMovie());
+    std::shared_ptr<MovieClip> row;
+    for (int i = 0; i < count; ++i) {
+      if (i % 40 == 0) {
+        row = std::make_shared<MovieClip>();
+        row->setPosition(0, (i / 40) % 45 * 16.0);
+        stage->addChild(row);
+      }
+      DisplayObjectPtr o;
+      if (i % 10 == 9) {
+        auto field = std::make_shared<TextField>();
+        field->setFieldSize(60, 16);
+        field->setFontSize(10);
+        field->setColor(0xFFFFFF);
+        field->setText("item " + std::to_string(i));
+        o = field;
+      } else {
+        auto clip = classes->create(i % 10 == 0 ? "Tile" : "Crate");
+        if (i % 10 == 0) clip->play();
+        clip->setName("c" + std::to_string(i));
+        if (i % 50 == 1) clip->setFilters({GlowFilter{}});
+        o = clip;
+      }
+      o->setPosition((i % 40) * 32.0, 0);
+      o->setRotation(i % 7 == 0 ? 30 : 0);
+      row->addChild(o);
+    }
+    stage->runDeferred();
+  }
+};
+
+void Frame(benchmark::State& state) {
+  HeavyStage h(static_cast<int>(state.range(0)));
+  double worstMs = 0, totalMs = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    h.stage->tick();
+    h.window->drawFrame();
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
+    worstMs = std::max(worstMs, ms);
+    totalMs += ms;
+  }
+  state.counters["budget_ms"] = kBudgetMs;
+  state.counters["worst_ms"] = worstMs;
+  // The mean frame as a share of the budget: below 1 holds 24 frames per second.
+  state.counters["of_budget"] = totalMs / static_cast<double>(state.iterations()) / kBudgetMs;
+}
+BENCHMARK(Frame)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

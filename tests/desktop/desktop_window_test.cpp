@@ -1,0 +1,275 @@
+#include "platform/desktop/desktop_window.h"
+
+#include <filesystem>
+
+#include "platform/desktop/desktop_adverts.h"
+#include "platform/desktop/desktop_lifecycle.h"
+#include "platform/desktop/screenshot_check.h"
+#include "runtime/event.h"
+#include "window_fixture.h"
+
+namespace quorlin::testing {
+namespace {
+
+TEST(StageView, MapsWindowPixelsToStageOnBothAxes) {
+  struct Case {
+    int windowW, windowH;
+    double wx, wy, sx, sy;
+  } cases[] = {
+      {1280, 720, 640, 360, 640, 360},  // same size
+      {640, 360, 320, 180, 640, 360},   // half size
+      {1920, 720, 960, 360, 640, 360},  // wider: only x shrinks, the aspect is not kept
+      {1280, 1440, 100, 1440, 100, 720},
+  };
+  for (const Case& c : cases) {
+    StageView v{1280, 720, c.windowW, c.windowH};
+    Point p = v.toStage(c.wx, c.wy);
+    EXPECT_DOUBLE_EQ(p.x, c.sx) << c.windowW << "x" << c.windowH;
+    EXPECT_DOUBLE_EQ(p.y, c.sy) << c.windowW << "x" << c.windowH;
+    Point back = v.matrix().apply(p);
+    EXPECT_DOUBLE_EQ(back.x, c.wx);
+    EXPECT_DOUBLE_EQ(back.y, c.wy);
+  }
+  Point t = StageView{1280, 720, 300, 900}.touchToStage(0.5, 0.25);
+  EXPECT_DOUBLE_EQ(t.x, 640);
+  EXPECT_DOUBLE_EQ(t.y, 180);
+}
+
+SDL_Event mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x, e.motion.y = y, e.motion.which = which;
+  } else {
+    e.button.x = x, e.button.y = y, e.button.which = which, e.button.button = SDL_BUTTON_LEFT;
+  }
+  return e;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float fx, float fy) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = fx;
+  e.tfinger.y = fy;
+  return e;
+}
+
+SDL_Event key(SDL_Scancode code) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.scancode = code;
+  return e;
+}
+
+SDL_Event windowEvent(SDL_WindowEventID id) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = id;
+  return e;
+}
+
+class DesktopWindowTest : public WindowTest {
+ protected:
+  // Records the pointer events that reach clip, with their stage position.
+  void record(const MovieClipPtr& clip) {
+    for (auto type : {EventType::MouseDown, EventType::MouseUp, EventType::Click})
+      clip->addEventListener(type, this, "record", [this](Event& e) {
+        events.push_back(e.type + " " + std::to_string(int(e.stageX)) + "," +
+                         std::to_string(int(e.stageY)));
+      });
+  }
+  std::vector<std::string> events;
+};
+
+TEST_F(DesktopWindowTest, MousePressAndReleaseGoThroughTheScaleToTheHitClip) {
+  auto crate = add("Crate", 100, 100);
+  record(crate);
+  SDL_SetWindowSize(window->sdlWindow(), 640, 720);  // x halved, y as it is
+  ASSERT_EQ(window->view().windowWidth, 640);
+  window->handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 100, 150));
+  window->handleEvent(mouse(SDL_MOUSEBUTTONUP, 100, 150));
+  EXPECT_EQ(events, (std::vector<std::string>{"mouseDown 200,150", "mouseUp 200,150",
+                                              "click 200,150"}));
+  events.clear();
+  window->handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 30, 150));  // stage x 60: beside the crate
+  window->handleEvent(mouse(SDL_MOUSEBUTTONUP, 30, 150));
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(DesktopWindowTest, OneFingerActsAsThePointerAndItsMouseCopyIsIgnored) {
+  auto crate = add("Crate", 100, 100);
+  record(crate);
+  window->handleEvent(finger(SDL_FINGERDOWN, 7, 0.125f, 0.25f));  // stage (160, 180)
+  window->handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 160, 180, SDL_TOUCH_MOUSEID));
+  window->handleEvent(finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f));  // a second finger
+  window->handleEvent(finger(SDL_FINGERUP, 8, 0.9f, 0.9f));
+  window->handleEvent(finger(SDL_FINGERUP, 7, 0.125f, 0.25f));
+  window->handleEvent(mouse(SDL_MOUSEBUTTONUP, 160, 180, SDL_TOUCH_MOUSEID));
+  EXPECT_EQ(events, (std::vector<std::string>{"mouseDown 160,180", "mouseUp 160,180",
+                                              "click 160,180"}));
+}
+
+TEST_F(DesktopWindowTest, EscapeAndTheAndroidBackKeyAreTheBackKey) {
+  struct Case {
+    SDL_Scancode code;
+    bool stagePrevents;
+    bool lifecycleSuppresses;
+    bool exits;
+  } cases[] = {
+      {SDL_SCANCODE_ESCAPE, false, false, true},
+      {SDL_SCANCODE_AC_BACK, false, false, true},
+      {SDL_SCANCODE_ESCAPE, true, false, false},
+      {SDL_SCANCODE_AC_BACK, false, true, false},
+  };
+  for (const Case& c : cases) {
+    DesktopLifecycle lifecycle({}, nullptr);
+    int backs = 0;
+    LifecycleListener listener;
+    listener.backKey = [&] { ++backs; };
+    lifecycle.setListener(listener);
+    lifecycle.setBackKeyDefaultSuppressed(c.lifecycleSuppresses);
+    window->setLifecycle(&lifecycle);
+    std::vector<int> codes;
+    stage->addEventListener(EventType::KeyDown, this, "key", [&](Event& e) {
+      codes.push_back(e.keyCode);
+      if (c.stagePrevents) e.preventDefault();
+    });
+    window->handleEvent(key(c.code));
+    EXPECT_EQ(codes, std::vector<int>{KeyCode::Back});
+    EXPECT_EQ(lifecycle.exitRequested(), c.exits) << c.code;
+    EXPECT_EQ(window->exitRequested(), c.exits) << c.code;
+    EXPECT_EQ(backs, c.stagePrevents ? 0 : 1) << c.code;
+    stage->removeListenersOf(this);
+    window->setLifecycle(nullptr);
+  }
+}
+
+TEST_F(DesktopWindowTest, FocusIsDeactivateAndActivateOncePerChange) {
+  std::vector<std::string> seen;
+  DesktopLifecycle lifecycle({}, nullptr);
+  LifecycleListener listener;
+  listener.activate = [&] { seen.push_back("app activate"); };
+  listener.deactivate = [&] { seen.push_back("app deactivate"); };
+  lifecycle.setListener(listener);
+  window->setLifecycle(&lifecycle);
+  for (auto type : {EventType::Activate, EventType::Deactivate})
+    stage->addEventListener(type, this, "focus",
+                            [&](Event& e) { seen.push_back("stage " + e.type); });
+  window->handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));  // already active
+  window->handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  window->handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  EXPECT_FALSE(window->active());
+  window->handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+  EXPECT_EQ(seen, (std::vector<std::string>{"stage deactivate", "app deactivate",
+                                            "stage activate", "app activate"}));
+  EXPECT_FALSE(window->exitRequested());
+}
+
+TEST_F(DesktopWindowTest, ClosingTheWindowGoesToTheBackgroundThenExits) {
+  std::vector<std::string> seen;
+  DesktopLifecycle lifecycle({}, nullptr);
+  LifecycleListener listener;
+  listener.deactivate = [&] {
+    seen.push_back(lifecycle.exitRequested() ? "deactivate after exit" : "deactivate");
+  };
+  lifecycle.setListener(listener);
+  window->setLifecycle(&lifecycle);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  window->handleEvent(quit);
+  EXPECT_EQ(seen, std::vector<std::string>{"deactivate"});
+  EXPECT_TRUE(lifecycle.exitRequested());
+  EXPECT_TRUE(window->exitRequested());
+}
+
+TEST_F(DesktopWindowTest, AnAdvertTakesEveryPressUntilItsCloseButton) {
+  auto crate = add("Crate", 0, 0);
+  crate->setScale(10);  // covers the stage
+  record(crate);
+  DesktopAdverts adverts(scheduler);
+  adverts.createUnit(AdUnit::Interstitial, "unit", {});
+  adverts.load(AdUnit::Interstitial);
+  scheduler.advance(1000);
+  adverts.show(AdUnit::Interstitial);
+  ASSERT_TRUE(adverts.showing());
+  window->setAdverts(&adverts);
+  window->handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 640, 360));
+  window->handleEvent(mouse(SDL_MOUSEBUTTONUP, 640, 360));
+  EXPECT_TRUE(adverts.showing());
+  AdvertPlaceholder p = adverts.placeholder(1280, 720);
+  window->handleEvent(mouse(SDL_MOUSEBUTTONDOWN, p.closeX + 2, p.closeY + 2));
+  EXPECT_FALSE(adverts.showing());
+  window->handleEvent(mouse(SDL_MOUSEBUTTONUP, p.closeX + 2, p.closeY + 2));
+  EXPECT_TRUE(events.empty());
+  window->handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 640, 360));
+  EXPECT_EQ(events, std::vector<std::string>{"mouseDown 640,360"});
+}
+
+TEST_F(DesktopWindowTest, HandCursorOverAButtonAndItsChildren) {
+  auto button = classes->create("Crate");
+  button->setButtonMode(true);
+  button->addChild(classes->create("Lamp"));  // spans -50..50 around the button's corner
+  button->setPosition(300, 300);
+  stage->addChild(button);
+  add("Crate", 800, 300);
+  struct Case {
+    int x, y;
+    bool hand;
+  } cases[] = {{400, 360, true}, {260, 260, true}, {900, 360, false}, {50, 50, false}};
+  for (const Case& c : cases) {
+    window->handleEvent(mouse(SDL_MOUSEMOTION, c.x, c.y));
+    EXPECT_EQ(window->handCursor(), c.hand) << c.x << "," << c.y;
+  }
+}
+
+TEST_F(DesktopWindowTest, KeptWindowedIgnoresFullScreenRequests) {
+  DesktopLifecycle lifecycle({}, [this](bool on) { window->setFullScreen(on); });
+  lifecycle.setFullScreen(true);
+  window->handleEvent(key(SDL_SCANCODE_F11));
+  EXPECT_FALSE(window->fullScreen());
+  EXPECT_TRUE(lifecycle.fullScreen());  // the game's request is still recorded
+}
+
+TEST_F(DesktopWindowTest, F11AndTheGameSwitchFullScreen) {
+  unsetenv("QUORLIN_WINDOWED");
+  Stage& s = *stage;
+  window.reset();
+  window = std::make_unique<DesktopWindow>(s, WindowOptions{.softwareRenderer = true});
+  setenv("QUORLIN_WINDOWED", "1", 1);
+  DesktopLifecycle lifecycle({}, [this](bool on) { window->setFullScreen(on); });
+  lifecycle.setFullScreen(true);
+  EXPECT_TRUE(window->fullScreen());
+  window->handleEvent(key(SDL_SCANCODE_F11));
+  EXPECT_FALSE(window->fullScreen());
+  window->handleEvent(key(SDL_SCANCODE_F11));
+  EXPECT_TRUE(window->fullScreen());
+}
+
+TEST_F(DesktopWindowTest, RunMovesTheClockCallsPollersAndSavesTheScreenshot) {
+  add("Crate", 100, 100);
+  int polls = 0;
+  window->addPoller([&] { ++polls; });
+  std::string path = ::testing::TempDir() + "run_shot.png";
+  std::filesystem::remove(path);
+  EXPECT_EQ(window->run({.screenshotFile = path, .screenshotAfterMs = 300}), 0);
+  EXPECT_GE(scheduler.now(), 300);
+  EXPECT_LT(scheduler.now(), 1000);
+  EXPECT_GT(polls, 3);
+  EXPECT_EQ(checkScreenshot(path), "");
+
+  std::string nowhere = ::testing::TempDir() + "no_such_folder/shot.png";
+  EXPECT_EQ(window->run({.screenshotFile = nowhere, .screenshotAfterMs = 0}), 1);
+}
+
+TEST_F(DesktopWindowTest, RunEndsWhenTheGameAsksToExit) {
+  DesktopLifecycle lifecycle({}, nullptr);
+  window->setLifecycle(&lifecycle);
+  scheduler.setTimeout(200, [&] { lifecycle.exit(); });
+  EXPECT_EQ(window->run(), 0);
+  EXPECT_GE(scheduler.now(), 200);
+  EXPECT_LT(scheduler.now(), 1000);
+}
+
+}  // namespace
+}  // namespace quorlin::testing
