@@ -2,6 +2,8 @@
 // plain boxes and one image.
 #pragma once
 
+#include <unistd.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -18,12 +20,17 @@
 
 namespace quorlin::testing {
 
+// A file in the temporary folder of this test process alone: tests run in parallel processes.
+inline std::string tempFile(const std::string& name) {
+  return ::testing::TempDir() + std::to_string(::getpid()) + "-" + name;
+}
+
 // PNG bytes of a w×h image of one colour.
 inline std::vector<std::uint8_t> pngBytes(int w, int h, Uint8 r, Uint8 g, Uint8 b) {
   std::vector<std::uint8_t> out;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, r, g, b));
-  std::string path = ::testing::TempDir() + "fixture_image.png";
+  std::string path = tempFile("fixture_image.png");
   if (IMG_SavePNG(s, path.c_str()) == 0) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     Sint64 size = SDL_RWsize(rw);
