@@ -206,7 +206,10 @@ def shell_movie():
         kids.append(child("holder_" + name, name))
 
     # Panels over the screens, hidden until shown.
-    m.symbol("settingPanels", 800, 560, children=[text("", "Settings", 20, 20, 300, 40, 28)])
+    m.symbol("settingPanels", 800, 560, children=[
+        text("", "Settings", 20, 20, 300, 40, 28),
+        child(m.button("switchAcc", "Switch account", 240, 60), "switchAcc", 40, 460, visible=False),
+        child(m.button("gplayLogin", "Sign in", 240, 60), "gplayLogin", 40, 460)])
     kids.append(child("settingPanels", "settingPanels", 240, 80, visible=False))
     m.symbol("offermc", 600, 400, frames=2, stops=True)
     kids.append(child("offermc", "offermc", 340, 160, visible=False))
@@ -273,6 +276,83 @@ def shell_movie():
         child("caption_close", "CbtnClose", 480, 10, mouse=False)])
     m.symbol("Symbol6copy5_204", 640, 360, frames=2, children=[child("exitMessage", "mv2", 0, 0)])
     kids.append(child("Symbol6copy5_204", "exit_panel", 320, 180, visible=False))
+
+    # Games service: the sign-in popup and the notice banner that slides in from above.
+    m.lang_text("Txt_login1", "Sign in to the games service", 500, 40, 24)
+    m.lang_text("Txt_login2", "Keep your progress in the cloud", 500, 36, 18)
+    m.lang_text("Txt_login4", "and compare your score", 500, 36, 18)
+    m.lang_text("Txt_loginBtn", "Sign in", 180, 40)
+    m.symbol("loginCaption", 0, 0, children=[child("Txt_loginBtn", "txt3", 0, 0)])
+    m.symbol("loginBtn1", 0, 0, children=[child("loginCaption", "txt", 0, 0)])
+    m.symbol("loginpopup_mc", 600, 360, children=[
+        child("Txt_login1", "txt1", 50, 30), child("Txt_login2", "txt2", 50, 90),
+        child("Txt_login4", "txt4", 50, 140),
+        child(m.symbol("loginBtn", 240, 70), "loginBtn", 180, 220),
+        child("loginBtn1", "loginBtn1", 210, 235, mouse=False),
+        child(m.button("clbtn", "Close", 140, 60), "clbtn", 440, 10)])
+    kids.append(child("loginpopup_mc", "loginpopup", 340, 180))
+    m.symbol("RS_POP", 500, 80, children=[text("", "Games service", 20, 20, 460, 40, 22)])
+    kids.append(child("RS_POP", "RS_POP", 390, -120, mouse=False))
+
+    # Cloud save: the saving indicator, the retrieving popup and the sync popup.
+    m.symbol("saveAnim", 60, 60, frames=24, children=[text("", "...", 10, 10, 40, 40, 20)])
+    m.symbol("saveMc", 80, 80, children=[child("saveAnim", "mc", 10, 10)])
+    kids.append(child("saveMc", "saveMc", -100, 600, mouse=False))
+    m.lang_text("Txt_retrieving", "Looking for your cloud save...", 500, 40, 22)
+    m.lang_text("Txt_retrieved", "No cloud save was found", 500, 40, 22)
+    m.symbol("pros", 60, 60, frames=24, children=[text("", "*", 20, 10, 30, 40, 24)])
+    m.symbol("Symbol1copy18_25", 600, 300, children=[
+        child("Txt_retrieving", "txt1", 50, 60), child("Txt_retrieved", "txt2", 50, 60),
+        child("pros", "pros", 270, 140), child(m.button("btnClose", "Close", 140, 60), "btnClose", 440, 10)])
+    kids.append(child("Symbol1copy18_25", "RT_POP", 340, 210))
+    sync = []
+    for k, caption in [("txt1", "Cloud save"), ("txt3", "Cloud"), ("txt38", "This device"),
+                       ("txt4", "Levels"), ("txt5", "Coins"), ("txt58", "Coins"), ("txt6", "Videos"),
+                       ("txt7", "Hints"), ("txt8", "Skips"), ("txt68", "Videos"), ("txt78", "Hints"),
+                       ("ktxt1", "Keys"), ("ktxt2", "Keys")]:
+        m.lang_text("Txt_sync_" + k, caption, 140, 30, 16)
+    rows = [("txt4", "txt4", "lvl_count", "lvl_count_local"), ("txt5", "txt58", "coin_count", "coin_count_local"),
+            ("txt6", "txt68", "Gem_count", "Gem_count_local"), ("txt7", "txt78", "hint_count", "hint_count_local"),
+            ("txt8", "txt8", "skip_count", "skip_count_local"), ("ktxt1", "ktxt2", "key_count", "key_count_local")]
+    sync.append(child("Txt_sync_txt1", "txt1", 40, 20))
+    sync.append(child("Txt_sync_txt3", "txt3", 40, 70))
+    sync.append(child("Txt_sync_txt38", "txt38", 400, 70))
+    for r, (cloudLabel, localLabel, cloudText, localText) in enumerate(rows):
+        y = 110 + r * 36
+        if cloudLabel != "txt4" and cloudLabel != "txt8":
+            sync.append(child("Txt_sync_" + cloudLabel, cloudLabel, 40, y))
+        if localLabel not in ("txt4", "txt8"):
+            sync.append(child("Txt_sync_" + localLabel, localLabel, 400, y))
+        sync.append(text(cloudText, "0", 200, y, 120, 30, 18))
+        sync.append(text(localText, "0", 560, y, 120, 30, 18))
+    sync.append(child("Txt_sync_txt4", "txt4", 40, 110))
+    sync.append(child("Txt_sync_txt8", "txt8", 40, 254))
+    m.lang_text("Txt_syncManual", "Which progress do you want to keep?", 600, 36, 18)
+    m.lang_text("Txt_syncAhead", "Your cloud save has more levels", 600, 36, 18)
+    m.symbol("cloud_alert", 600, 40, frames=2, stops=True, children=[
+        child("Txt_syncManual", "txt2", 0, 0, frames=1), child("Txt_syncAhead", "txt2", 0, 0, frames=2)])
+    sync.append(child("cloud_alert", "cloud_alert", 40, 330))
+    m.lang_text("Txt_takeCloud", "Load cloud", 180, 40)
+    m.lang_text("Txt_keepLocal", "Keep this device", 180, 40)
+    sync.append(child(m.symbol("LoadcloudSave", 220, 60, children=[child("Txt_takeCloud", "txt", 20, 10)]),
+                      "LoadcloudSave", 60, 380))
+    sync.append(child(m.symbol("LoadlocalSave", 220, 60, children=[child("Txt_keepLocal", "txt", 20, 10)]),
+                      "LoadlocalSave", 420, 380))
+    m.lang_text("Txt_sureLocal", "Keep this device's progress?", 500, 36, 18)
+    m.lang_text("Txt_sureCloud", "Replace this device's progress with the cloud's?", 500, 36, 18)
+    m.symbol("sure_txt", 500, 40, frames=2, stops=True, children=[
+        child("Txt_sureLocal", "txt2", 0, 0, frames=1), child("Txt_sureCloud", "txt2", 0, 0, frames=2)])
+    m.lang_text("Txt_sureNote", "This cannot be undone", 500, 36, 16)
+    m.lang_text("Txt_sureYes", "Yes", 120, 40)
+    m.lang_text("Txt_sureNo", "No", 120, 40)
+    m.symbol("syncAlert", 560, 260, children=[
+        child("sure_txt", "sure_txt", 30, 30), child("Txt_sureNote", "txt1", 30, 80),
+        child(m.symbol("syncYes", 160, 60, children=[child("Txt_sureYes", "txt", 20, 10)]), "yes", 60, 160),
+        child(m.symbol("syncNo", 160, 60, children=[child("Txt_sureNo", "txt1", 20, 10)]), "no", 320, 160)])
+    sync.append(child("syncAlert", "alert", 60, 100))
+    sync.append(child(m.button("btnClose", "Close", 140, 60), "btnClose", 680, 10))
+    m.symbol("SYNC_POP_mc", 840, 480, children=sync)
+    kids.append(child("SYNC_POP_mc", "SYNC_POP", 220, 120, visible=False))
 
     # Pause overlays.
     m.lang_text("Txt_paused", "Paused", 400, 60, 32)

@@ -65,7 +65,7 @@ void GameApp::start() {
   services_.reset(new ShellServices{*stage_, setup_.contentDir, saveFiles_, soundLibrary_, sounds_,
                                     *backends_.lifecycle, *backends_.links, &analytics_,
                                     backends_.adverts.get(), &games_, &push_, &http_,
-                                    setup_.settings});
+                                    setup_.settings, &storage_});
   shell_ = Shell::create(*services_);
 }
 

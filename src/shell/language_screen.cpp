@@ -71,10 +71,12 @@ void Shell::Titlecontinuefun1() {
     if (auto c = clip(panel)) c->gotoAndStop(2);
   if (auto exit = clip("exit_panel")) exit->gotoAndStop(2);
   toLanguageFrame(*this, {"popupMc1.txt"});
-  if (levelLoaded()) return;  // the level manager hands the level over again in the new language
-  langh();
-  gotoAndStop("Title");
-  if (state_.LangPanelSaw && !state_.playertype && !state_.adsshow) playerfun();
+  if (!levelLoaded()) {  // else the level manager hands the level over again in the new language
+    langh();
+    gotoAndStop("Title");
+    if (state_.LangPanelSaw && !state_.playertype && !state_.adsshow) playerfun();
+  }
+  CheckNetBeforeSave();
 }
 
 }  // namespace quorlin

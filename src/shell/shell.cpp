@@ -35,7 +35,10 @@ Shell::Shell(ShellServices& services)
       records_(state_, save_, services.saveFiles),
       timers_(services.stage.scheduler()) {}
 
-Shell::~Shell() { services_.lifecycle.setListener({}); }
+Shell::~Shell() {
+  services_.lifecycle.setListener({});
+  if (listenersInstalled_) services_.gamesService->setListener({});
+}
 
 void Shell::setup() {
   addFrameScript(1, [this] { splashFrame(); });

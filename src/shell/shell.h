@@ -17,10 +17,13 @@
 #include <string>
 #include <string_view>
 
+#include "formats/xml_bridge.h"
 #include "persistence/level_records.h"
 #include "persistence/main_save.h"
 #include "runtime/class_space.h"
 #include "runtime/movie_clip.h"
+#include "platform/games_service.h"
+#include "platform/network_monitor.h"
 #include "runtime/sound.h"
 #include "shell/lifecycle_state.h"
 #include "shell/running_level.h"
@@ -88,6 +91,44 @@ class Shell : public MovieClip {
   // `selectLanguageFun`: the language of the clicked button `l<k>` becomes the current one.
   void selectLanguage(DisplayObject& button);
 
+  // Level version list: requested once per start by the declaration frame; the list held now
+  // (an empty element until one arrives, and for the whole run when none does).
+  void levelVersionCheckFun();
+  const XmlElement& levelVersionCheck() const { return levelVersionCheck_; }
+  // The stale-package rule with the list held now (the title runs it at every entry).
+  void deleteOutdatedPackages();
+
+  // Games service: availability and initialisation, sign-in and sign-out, the leaderboard.
+  void CheckPlayGamesServices();
+  void signIn();
+  void login();
+  void signout();
+  void SwitchBetweenAccounts();
+  void submitScore();
+  void showLeaderBoard();
+  // The sign-in popup `loginpopup` with its texts on the language frame.
+  void showLoginPopup();
+  void ShowNotiPop();
+
+  // Cloud saved game: the requests after progress (each behind a network probe of up to
+  // 3000 ms), the manual check of the settings panel, and the steps of a check.
+  void CheckNetBeforeSave();
+  void CheckNetBeforeAutoSave();
+  void AutoSave();
+  void AutoCheckSnapShot();
+  void CheckSnapShots();
+  void LoadSavedGames();
+  void UpdateSavedGames();
+  void RestoreSuccess();
+  void CheckTimeToSave();
+  void CheckTimeToSaveEnd();
+  void ShowRetrievePop();
+  void ShowSyncPop(int page);
+  // The cloud copy parsed at the last open; null before one.
+  const ObjectPtr& cloudCopy() const { return sharedobj4_; }
+  // The player the service reported signed in; empty while unknown.
+  const std::string& currentPlayerId() const { return currentPlayer_; }
+
   // Shows every text child named in `paths` on the frame of the current language.
   void toLanguageFrame(DisplayObjectContainer& parent, std::initializer_list<std::string_view> paths);
   // Shows the error screen over everything and stops the start-up.
@@ -150,6 +191,35 @@ class Shell : public MovieClip {
   void onClick(std::string_view path, std::string_view handler, std::function<void()> fn);
   void fetchRemoteConfig(std::function<void(std::string)> done);
 
+  // Games-service events and the steps of a cloud check.
+  void installGamesListener();
+  bool gamesAvailable();
+  void CheckPlayGamesIntalled();
+  void initialisedHandler();
+  void signInSuccessHandler();
+  void signedInSetup(bool fromSignIn);
+  void gameServices_signOutSuccessHandler();
+  void loadSuccessHandler(const std::vector<SavedGame>& games);
+  void OpenSaveGame();
+  void CreateSaveGame();
+  void savedGamesOpenSuccessHandler(const std::vector<SavedGame>& games);
+  void savedGamesCreateSuccessHandler(const std::vector<SavedGame>& games);
+  void savedGamesSaveSuccessHandler();
+  // A check that cannot go on (no saved games, an open, create or upload that failed, a cloud
+  // copy that cannot be read) ends with its flags cleared, so later autosaves still run.
+  void cloudCheckFailed(const std::string& why);
+  // The local save belongs to another player than the one signed in now.
+  bool foreignCloud() const;
+  void rememberCloudPlayer();
+  void takeCloudCopy(ObjectPtr copy);
+  void writeSyncFigures();
+  void loadMyProgressFromLocal();
+  void loadMyProgressFromCloud();
+  void proceed();
+  void abort();
+  // A network probe with one of the two cloud monitors, then `then` when it is reachable.
+  void probe(NetworkMonitor* monitor, TimerId& delay, std::function<void()> then);
+
   ShellServices& services_;
   ShellState state_;
   MainSave save_;
@@ -168,6 +238,15 @@ class Shell : public MovieClip {
   MovieClipPtr langPanel_;   // `LangPanel`
   MovieClipPtr levePanel_;   // `levePanel`
   std::array<MovieClipPtr, 6> helpPanels_{};
+
+  XmlElement levelVersionCheck_;  // `LevelVersionCheck`
+  bool listenersInstalled_ = false;
+  bool signInListening_ = false, signOutListening_ = false;
+  std::string currentPlayer_;
+  std::optional<SavedGame> savedGame_;  // `savedGame`
+  ObjectPtr sharedobj4_;
+  TimerId saveDrive_ = 0, retDrive_ = 0, delayDrive_ = 0, delayDrive2_ = 0;
+  std::unique_ptr<NetworkMonitor> cloudMonitor_, cloudMonitor2_;  // `CloudMonitor`, `CloudMonitor2`
 };
 
 }  // namespace quorlin

@@ -140,6 +140,35 @@ void registerShellClips(ClassSpace& classes, const Movie& movie) {
       panel.setVisible(false);
     });
   });
+  // The games-service sign-in popup.
+  registerFirstFrame(classes, "loginpopup_mc", [](MovieClip& popup, Shell& shell) {
+    popup.stop();
+    popup.setVisible(false);
+    onPress(popup, "loginBtn", "login", [&shell] { shell.login(); });
+    onPress(popup, "clbtn", "close", [&popup, &shell] {
+      shell.ClickSound();
+      popup.setVisible(false);
+    });
+  });
+  // The cloud sync popup: its confirmation starts hidden.
+  registerFirstFrame(classes, "SYNC_POP_mc", [](MovieClip& popup, Shell& shell) {
+    popup.stop();
+    if (auto alert = popup.find("alert")) alert->setVisible(false);
+    onPress(popup, "btnClose", "close", [&popup, &shell] {
+      shell.ClickSound();
+      popup.setVisible(false);
+    });
+  });
+  // The cloud retrieving popup.
+  registerFirstFrame(classes, "Symbol1copy18_25", [](MovieClip& popup, Shell& shell) {
+    popup.setVisible(false);
+    if (auto spinner = popup.findAs<MovieClip>("pros")) spinner->gotoAndStop(1);
+    if (auto close = popup.find("btnClose"))
+      close->addEventListener(EventType::Click, &popup, "close", [&popup, &shell](Event&) {
+        shell.ClickSound();
+        popup.setVisible(false);
+      });
+  });
   // The continue label of the title.
   registerFirstFrame(classes, "Tween10copy2_281", [](MovieClip& label, Shell& shell) {
     label.stop();

@@ -119,6 +119,8 @@ X(Int, panelvis, 0, F::Saved)
 
 // Cloud save, adverts and consent.
 X(Boolean, CloudCheck1, false, F::Saved)
+// The games-service player this save was last synced with; empty until the first sync.
+X(String, cloudPlayerId, "", F::Saved)
 X(Boolean, consent_showed, false, F::Saved)
 
 // Promotions and news.

@@ -21,6 +21,7 @@ class Adverts;
 class GamesService;
 class PushNotifications;
 class HttpClient;
+class Storage;
 
 struct ShellServices {
   Stage& stage;
@@ -38,6 +39,7 @@ struct ShellServices {
   PushNotifications* push = nullptr;
   HttpClient* http = nullptr;  // null: no network
   Settings settings;
+  Storage* storage = nullptr;  // the storage folder, for stored level packages; null: none
 };
 
 }  // namespace quorlin

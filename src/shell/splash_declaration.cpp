@@ -38,6 +38,7 @@ void Shell::declarationFrame() {
   state_.ver_bit = "v" + app.versionNumber;
   state_.ownStoreId = "https://play.google.com/store/apps/details?id=" + app.id;
   state_.srcUrl = services_.settings.levelServer;
+  state_.Lead_ID = services_.settings.leaderboardId;
 
   RestoreContext ctx{2, [this] { updateCoins(); }};
   readMainSave(state_, save_, services_.saveFiles, ctx);
@@ -48,6 +49,7 @@ void Shell::declarationFrame() {
   save_.MainStorage();
   setVisible("askpanel", false);
   stop();
+  levelVersionCheckFun();
 }
 
 }  // namespace quorlin

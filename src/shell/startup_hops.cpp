@@ -4,6 +4,7 @@
 #include "platform/analytics.h"
 #include "platform/lifecycle.h"
 #include "platform/push.h"
+#include "runtime/stage.h"
 #include "persistence/restore.h"
 #include "shell/shell.h"
 #include "shell/shell_clips.h"
@@ -39,11 +40,14 @@ void Shell::ganalyticsFrame() {
   state_.isConnectedToGames = false;
   state_.isAutoCheck = false;
   state_.LoadAndSave = false;
+  CheckPlayGamesServices();
   state_.isSaving = false;
   state_.isLoading = false;
   state_.CloudCoinCount = state_.CloudGemCount = state_.CloudLevelCount = 0;
   state_.CloudSkipCount = state_.CloudHintCount = state_.CloudKeyCount = 0;
   state_.CloudOrLocal = 0;
+  if (auto page = clip("SYNC_POP.cloud_alert")) page->gotoAndStop(1);
+  if (auto mc = clip("saveMc.mc")) mc->gotoAndStop(1);
   if (services_.analytics) services_.analytics->initialise();
   hop(kAnalyticsHopMs, "admob");
 }
@@ -52,6 +56,12 @@ void Shell::admobFrame() {
   state_.IWantToSeeVideoNow = false;
   state_.rewardbtnclk = false;
   state_.isNetworkFailed = false;
+  // The two monitors of the cloud-save probes; each runs only while a probe waits.
+  if (HttpClient* http = services_.http) {
+    Scheduler& clock = services_.stage.scheduler();
+    if (!cloudMonitor_) cloudMonitor_ = std::make_unique<NetworkMonitor>(*http, clock, services_.settings.probe);
+    if (!cloudMonitor2_) cloudMonitor2_ = std::make_unique<NetworkMonitor>(*http, clock, services_.settings.probe);
+  }
   hop(kStartupHopMs, "promote");
 }
 

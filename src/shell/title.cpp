@@ -125,6 +125,7 @@ void Shell::titleFrame() {
     gotoAndStop("profilepanel");
     return;
   }
+  CheckPlayGamesServices();
   setVisible("privacy", false);
   setVisible("settingPanels", false);
   if (!save_.has("StarArray1")) {
@@ -165,7 +166,9 @@ void Shell::titleFrame() {
   if (auto start = find("start_mc")) start->setMouseEnabled(true);
   onPress("start_mc", "onclickstartFun", [this] { onclickstartFun(); });
   toLanguageFrame(*this, {"showlead.txt", "txt1", "txt2", "txt3"});
+  onPress("showlead", "showLeaderBoard", [this] { showLeaderBoard(); });
   if (auto v = std::dynamic_pointer_cast<TextField>(find("vTxt"))) v->setText(state_.ver_bit);
+  deleteOutdatedPackages();
 }
 
 void Shell::showBadge(DisplayObjectContainer& screen) {

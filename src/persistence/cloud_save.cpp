@@ -1,0 +1,68 @@
+#include "persistence/cloud_save.h"
+
+#include <cmath>
+
+#include "formats/json_bridge.h"
+#include "persistence/nesting.h"
+#include "shell/version_compare.h"
+
+namespace quorlin {
+
+Result<std::vector<std::uint8_t>> encodeCloudSave(const ObjectPtr& mainSave) {
+  auto text = valueToJson(Value(mainSave));
+  if (!text) return Error{"the save could not be written as JSON: " + text.error()};
+  return std::vector<std::uint8_t>(text.value().begin(), text.value().end());
+}
+
+Result<ObjectPtr> decodeCloudSave(const std::vector<std::uint8_t>& bytes) {
+  if (bytes.empty()) return Error{"the cloud save is empty"};
+  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  auto value = jsonToValue(text);
+  if (!value) return Error{"the cloud save is no JSON: " + value.error()};
+  if (!value.value().isObject()) return Error{"the cloud save is no object"};
+  if (!nestingWithin(value.value())) return Error{"the cloud save is nested too deep"};
+  return value.value().asObject();
+}
+
+double savedNumber(const Value& v) {
+  if (v.isNumeric()) return v.toNumber();
+  if (v.isString()) {
+    if (v.asString().empty()) return std::nan("");
+    if (auto d = readDecimal(v.asString())) return *d;
+  }
+  return std::nan("");
+}
+
+const std::vector<CloudFigure>& cloudFigures() {
+  static const std::vector<CloudFigure> figures = {
+      {"CloudLevelCount", "LearderValue", "lvl_count", "lvl_count_local"},
+      {"CloudCoinCount", "TotalHintCount", "coin_count", "coin_count_local"},
+      {"CloudGemCount", "TotalGemCount", "Gem_count", "Gem_count_local"},
+      {"CloudHintCount", "NewTotalHintCount", "hint_count", "hint_count_local"},
+      {"CloudSkipCount", "NewTotalSkipCount", "skip_count", "skip_count_local"},
+      {"CloudKeyCount", "NewTotalKeyCount", "key_count", "key_count_local"},
+  };
+  return figures;
+}
+
+void readCloudFigures(ShellState& state, const Object& cloudCopy) {
+  for (const CloudFigure& f : cloudFigures())
+    if (cloudCopy.has(f.key)) state.set(f.cloudField, Value(savedNumber(cloudCopy.get(f.key))));
+}
+
+CloudSide compareCompletedLevels(double cloudLevels, double deviceLevels) {
+  if (cloudLevels <= deviceLevels) return CloudSide::Device;
+  if (cloudLevels > deviceLevels) return CloudSide::Cloud;
+  return CloudSide::Neither;
+}
+
+std::vector<std::string> restoreFromCloud(ShellState& state, MainSave& save, LevelRecords& records,
+                                          ObjectPtr cloudCopy, const RestoreContext& ctx) {
+  save.replace(std::move(cloudCopy));
+  std::vector<std::string> refused;
+  if (save.has("tcoin")) refused = retriveDatas1(state, save, ctx);
+  records.writeAll();
+  return refused;
+}
+
+}  // namespace quorlin

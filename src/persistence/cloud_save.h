@@ -1,0 +1,52 @@
+// The cloud saved game `QuorlinSaveFile`: the whole main save object as UTF-8 JSON text, and the
+// comparison and restore that a cloud check runs on it. A cloud copy is untrusted: it must be one
+// object of bounded nesting, and every value it gives a field goes through the restore's checks.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "persistence/level_records.h"
+#include "persistence/main_save.h"
+#include "persistence/restore.h"
+#include "runtime/result.h"
+
+namespace quorlin {
+
+inline constexpr std::string_view kCloudSaveName = "QuorlinSaveFile";
+inline constexpr std::string_view kCloudSaveDescription = "Quorlin progress";
+
+// The main save object as the bytes of its JSON text.
+Result<std::vector<std::uint8_t>> encodeCloudSave(const ObjectPtr& mainSave);
+// A cloud copy from its bytes: one JSON object within the save nesting bound, else an error.
+Result<ObjectPtr> decodeCloudSave(const std::vector<std::uint8_t>& bytes);
+
+// A saved number read as a number: a number, or a text that is a plain decimal number (the
+// completed-level count is stored either way); NaN for anything else, absent included.
+double savedNumber(const Value& v);
+
+// The figures a cloud check shows for both copies: the cloud figure field, the key of the cloud
+// copy that fills it, and the device field shown beside it.
+struct CloudFigure {
+  std::string_view cloudField;
+  std::string_view key;
+  std::string_view cloudText, localText;  // the sync popup's text fields
+};
+const std::vector<CloudFigure>& cloudFigures();
+// Copies each figure whose key the copy holds into its cloud figure field.
+void readCloudFigures(ShellState& state, const Object& cloudCopy);
+
+// Who wins a comparison by completed levels: the device on a tie; neither when either count is
+// no number.
+enum class CloudSide { Device, Cloud, Neither };
+CloudSide compareCompletedLevels(double cloudLevels, double deviceLevels);
+
+// Takes a cloud copy over: it becomes the main save object; when it holds `tcoin` its keys are
+// restored into the fields (ending with the balance refresh, which writes the main save file);
+// then every bucket file is written, so the level records the copy brought reach their files.
+// Returns the keys the restore refused.
+std::vector<std::string> restoreFromCloud(ShellState& state, MainSave& save, LevelRecords& records,
+                                          ObjectPtr cloudCopy, const RestoreContext& ctx);
+
+}  // namespace quorlin

@@ -1,0 +1,48 @@
+#include "persistence/level_versions.h"
+
+#include "platform/package.h"
+#include "runtime/trace.h"
+#include "shell/version_compare.h"
+
+namespace quorlin {
+
+std::optional<double> listedVersion(const XmlElement& list, int n) {
+  const XmlElement* element = list.child(ShellState::keyL(n));
+  if (!element || element->text.empty()) return std::nullopt;
+  return readDecimal(element->text);
+}
+
+bool packageOutdated(const ShellState& state, const XmlElement& list, int n) {
+  if (n < kFirstLevel || n > kLastLevel) return false;
+  auto listed = listedVersion(list, n);
+  return listed && state.L[static_cast<std::size_t>(n)] < *listed;
+}
+
+void DeleteFile(Storage& storage, const ShellState& state, int n) {
+  if (n == 0 || n <= state.offcount) return;
+  auto name = packageName(n);
+  if (!name || !storage.exists(*name)) return;
+  if (Status removed = removeStoredPackage(storage, *name); !removed)
+    trace("level package " + *name + " not deleted: " + removed.error());
+}
+
+int deleteOutdatedPackages(Storage& storage, const ShellState& state, const XmlElement& list) {
+  int deleted = 0;
+  for (int n = kFirstLevel; n <= kLastLevel; ++n) {
+    if (!packageOutdated(state, list, n)) continue;
+    auto name = packageName(n);
+    bool stored = name && storage.exists(*name);
+    DeleteFile(storage, state, n);
+    if (stored && !storage.exists(*name)) ++deleted;
+  }
+  return deleted;
+}
+
+bool raiseLevelVersion(ShellState& state, MainSave& save, const XmlElement& list, int n) {
+  if (!packageOutdated(state, list, n)) return false;
+  state.L[static_cast<std::size_t>(n)] = static_cast<std::int32_t>(*listedVersion(list, n));
+  save.store(ShellState::keyL(n));
+  return true;
+}
+
+}  // namespace quorlin
