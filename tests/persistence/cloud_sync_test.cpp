@@ -1,0 +1,243 @@
+// Cloud checks played on whole devices: sign-in at the title, the automatic check, autosaves
+// behind the network probe, the sync popup, and devices sharing one cloud folder.
+#include <gtest/gtest.h>
+
+#include "persistence/cloud_device.h"
+#include "persistence/memory_save_files.h"
+#include "runtime/text_field.h"
+
+namespace quorlin {
+namespace {
+
+using testing::cloudCopyOf;
+using testing::Device;
+using testing::freshFolder;
+namespace fs = std::filesystem;
+
+std::size_t saves(Device& d) {
+  std::size_t n = 0;
+  for (const std::string& e : d.games.log().entries()) n += e.rfind("saveSavedGame ", 0) == 0;
+  return n;
+}
+
+struct CloudSync : ::testing::Test {
+  fs::path cloud = freshFolder("cloud");
+  fs::path storageA = freshFolder("a");
+  fs::path storageB = freshFolder("b");
+};
+
+TEST_F(CloudSync, FirstSignInCreatesTheSavedGameWithTheDeviceCopy) {
+  Device a(storageA, cloud);
+  a.startToTitle();
+  a.wait(4000);
+  EXPECT_FALSE(a.state().isSignInFailed);
+  EXPECT_TRUE(a.state().isConnectedToGames);
+  EXPECT_TRUE(a.state().CloudCheck1);
+  EXPECT_FALSE(a.state().LoadAndSave);
+  auto copy = cloudCopyOf(cloud, "player1");
+  ASSERT_TRUE(copy);
+  EXPECT_TRUE(copy->has("tcoin"));
+  EXPECT_EQ(a.state().cloudPlayerId, "player1");
+  EXPECT_EQ(a.mainFile().get("cloudPlayerId").toString(), "player1");
+  // The regular upload follows the creation's own.
+  EXPECT_EQ(saves(a), 2u);
+}
+
+TEST_F(CloudSync, TwoDevicesFollowTheCompletedLevelCount) {
+  {
+    Device a(storageA, cloud);
+    a.startToTitle();
+    a.wait(4000);
+    a.setSaved("LearderValue", Value(5));
+    a.setSaved("NewTotalHintCount", Value(33));
+    a.shell->CheckNetBeforeSave();
+    a.wait(3000);
+    EXPECT_EQ(cloudCopyOf(cloud, "player1")->get("NewTotalHintCount").toInt(), 33);
+  }
+  {
+    // A new device: its automatic check finds more levels in the cloud and takes them silently.
+    Device b(storageB, cloud);
+    b.startToTitle();
+    b.wait(4000);
+    EXPECT_EQ(b.state().LearderValue, 5);
+    EXPECT_EQ(b.state().NewTotalHintCount, 33);
+    EXPECT_FALSE(b.visible("SYNC_POP"));
+    EXPECT_EQ(b.mainFile().get("NewTotalHintCount").toInt(), 33);
+    // Equal counts: the device copy goes up.
+    b.setSaved("NewTotalHintCount", Value(7));
+    b.shell->CheckNetBeforeSave();
+    b.wait(3000);
+    EXPECT_EQ(cloudCopyOf(cloud, "player1")->get("NewTotalHintCount").toInt(), 7);
+  }
+  // The first device again: a tie keeps the device copy, which goes up.
+  Device a(storageA, cloud);
+  a.startToTitle();
+  a.wait(4000);
+  EXPECT_EQ(a.state().NewTotalHintCount, 33);
+  EXPECT_EQ(cloudCopyOf(cloud, "player1")->get("NewTotalHintCount").toInt(), 33);
+}
+
+TEST_F(CloudSync, AnAutosaveThatFindsTheCloudAheadAsksAndTheChoiceIsCarriedOut) {
+  Device a(storageA, cloud);
+  a.startToTitle();
+  a.wait(4000);
+  // Meanwhile another device of the player gets ahead.
+  Device b(storageB, cloud);
+  b.startToTitle();
+  b.wait(4000);
+  b.setSaved("LearderValue", Value(9));
+  b.setSaved("NewTotalKeyCount", Value(12));
+  b.shell->CheckNetBeforeSave();
+  b.wait(3000);
+  // This device's autosave finds the cloud ahead: no upload, the popup asks on its page 2.
+  a.setSaved("LearderValue", Value(1));
+  a.shell->CheckNetBeforeSave();
+  a.wait(3000);
+  EXPECT_EQ(cloudCopyOf(cloud, "player1")->get("LearderValue").toInt(), 9);
+  ASSERT_TRUE(a.visible("SYNC_POP"));
+  EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(a.shell->find("SYNC_POP.cloud_alert"))->currentFrame(), 2);
+  EXPECT_EQ(a.shell->findAs<TextField>("SYNC_POP.lvl_count")->text(), "9");
+  EXPECT_EQ(a.shell->findAs<TextField>("SYNC_POP.lvl_count_local")->text(), "1");
+  a.tap("SYNC_POP.LoadcloudSave");
+  EXPECT_TRUE(a.visible("SYNC_POP.alert"));
+  EXPECT_EQ(a.state().CloudOrLocal, 2u);
+  a.tap("SYNC_POP.alert.yes");
+  EXPECT_FALSE(a.visible("SYNC_POP"));
+  EXPECT_EQ(a.state().LearderValue, 9);
+  EXPECT_EQ(a.state().NewTotalKeyCount, 12);
+  EXPECT_EQ(a.mainFile().get("NewTotalKeyCount").toInt(), 12);
+  EXPECT_EQ(a.state().CloudOrLocal, 0u);
+}
+
+TEST_F(CloudSync, LevelRecordsFromTheCloudReachTheirBucketFiles) {
+  {
+    Device a(storageA, cloud);
+    a.startToTitle();
+    a.wait(4000);
+    auto record = testing::objectOf({{"saved", Value("room3")}, {"coins", Value(4)}});
+    a.state().Object11to20->set("Game12", Value(record));
+    ASSERT_TRUE(a.shell->mainSave().store("Object11to20"));
+    a.setSaved("LearderValue", Value(3));
+    a.shell->CheckNetBeforeSave();
+    a.wait(3000);
+  }
+  Device b(storageB, cloud);
+  b.startToTitle();
+  b.wait(4000);
+  ASSERT_EQ(b.state().LearderValue, 3);
+  Value file = b.files.read("File11to20.conf").value;
+  EXPECT_EQ(file.get("Game12").get("saved").toString(), "room3");
+  EXPECT_TRUE(file.deepEquals(Value(b.state().Object11to20)));
+  EXPECT_TRUE(b.files.read("File1to10.conf").value.deepEquals(Value(b.state().Object1to10)));
+}
+
+// A check whose open, create or upload fails leaves nothing taken as done, and the next
+// autosave of the run goes through.
+TEST_F(CloudSync, AFailedStepDoesNotStopLaterAutosaves) {
+  for (GamesOperation op : {GamesOperation::Open, GamesOperation::Save, GamesOperation::Create,
+                            GamesOperation::List}) {
+    SCOPED_TRACE(static_cast<int>(op));
+    fs::path sky = freshFolder("sky"), disk = freshFolder("disk");
+    Device a(disk, sky);
+    if (op == GamesOperation::Create) a.games.setFailing(op, true);
+    a.startToTitle();
+    a.wait(4000);
+    a.games.setFailing(op, true);
+    a.setSaved("NewTotalHintCount", Value(21));
+    a.shell->CheckNetBeforeSave();
+    a.wait(3000);
+    EXPECT_FALSE(a.state().LoadAndSave);
+    auto before = cloudCopyOf(sky, "player1");
+    if (op == GamesOperation::Create) {
+      EXPECT_FALSE(before);
+      EXPECT_EQ(a.state().cloudPlayerId, "");
+    } else if (op != GamesOperation::List) {
+      EXPECT_NE(before->get("NewTotalHintCount").toInt(), 21);
+    }
+    a.games.setFailing(op, false);
+    a.shell->CheckNetBeforeSave();
+    a.wait(3000);
+    auto after = cloudCopyOf(sky, "player1");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->get("NewTotalHintCount").toInt(), 21);
+    EXPECT_EQ(a.state().cloudPlayerId, "player1");
+  }
+}
+
+TEST_F(CloudSync, AnotherPlayersCloudIsNeitherTakenNorOverwrittenWithoutAsking) {
+  fs::path storageC = freshFolder("c");
+  {
+    Device a(storageA, cloud);  // player1's device
+    a.startToTitle();
+    a.wait(4000);
+    a.setSaved("LearderValue", Value(2));
+    a.shell->CheckNetBeforeSave();
+    a.wait(3000);
+  }
+  {
+    Device c(storageC, cloud);  // player2 has more levels in their own cloud
+    c.games.setPlayer("player2", "Player Two");
+    c.startToTitle();
+    c.wait(4000);
+    c.setSaved("LearderValue", Value(20));
+    c.shell->CheckNetBeforeSave();
+    c.wait(3000);
+  }
+  Device a(storageA, cloud);
+  a.games.setPlayer("player2", "Player Two");
+  a.startToTitle();
+  a.wait(4000);
+  EXPECT_EQ(a.state().LearderValue, 2);
+  EXPECT_EQ(cloudCopyOf(cloud, "player2")->get("LearderValue").toInt(), 20);
+  EXPECT_EQ(a.state().cloudPlayerId, "player1");
+  ASSERT_TRUE(a.visible("SYNC_POP"));
+  // Autosaves do not upload into player2's cloud either.
+  a.setSaved("LearderValue", Value(3));
+  a.shell->CheckNetBeforeSave();
+  a.wait(3000);
+  EXPECT_EQ(cloudCopyOf(cloud, "player2")->get("LearderValue").toInt(), 20);
+  // The player chooses to keep this device's progress: now it goes up and belongs to player2.
+  a.tap("SYNC_POP.LoadlocalSave");
+  a.tap("SYNC_POP.alert.yes");
+  a.wait(3000);
+  EXPECT_EQ(cloudCopyOf(cloud, "player2")->get("LearderValue").toInt(), 3);
+  EXPECT_EQ(a.state().cloudPlayerId, "player2");
+  EXPECT_EQ(cloudCopyOf(cloud, "player1")->get("LearderValue").toInt(), 2);
+}
+
+TEST_F(CloudSync, OfflineRequestsAreDroppedAfterTheProbeLimit) {
+  Device a(storageA, cloud);
+  a.startToTitle();
+  a.wait(4000);
+  std::size_t before = saves(a);
+  a.http.forget(testing::kProbe);
+  a.shell->CheckNetBeforeSave();
+  a.wait(5000);
+  EXPECT_EQ(saves(a), before);
+  EXPECT_FALSE(a.state().LoadAndSave);
+}
+
+TEST_F(CloudSync, TheLeaderboardButtonShowsTheBoardOrTheSignInPopup) {
+  Device a(storageA, cloud);
+  a.games.setFailing(GamesOperation::SignIn, true);
+  a.startToTitle();
+  a.wait(2000);
+  EXPECT_TRUE(a.state().isSignInFailed);
+  a.tap("showlead");
+  EXPECT_TRUE(a.visible("loginpopup"));
+  a.games.setFailing(GamesOperation::SignIn, false);
+  a.tap("loginpopup.loginBtn");
+  EXPECT_FALSE(a.visible("loginpopup"));
+  a.wait(1000);
+  EXPECT_FALSE(a.state().isSignInFailed);
+  a.tap("showlead");
+  EXPECT_EQ(a.games.log().count("showLeaderboard quorlin-levels-completed"), 1u);
+  // The first sign-in of the run submitted the completed levels once.
+  EXPECT_EQ(a.games.log().count("submitScore quorlin-levels-completed 0"), 1u);
+  // ... as the decimal text, which the next write of the main save file carries.
+  EXPECT_EQ(a.shell->mainSave().value("LearderValue").toString(), "0");
+  EXPECT_TRUE(a.shell->mainSave().value("LearderValue").isString());
+}
+
+}  // namespace
+}  // namespace quorlin
