@@ -1,0 +1,103 @@
+// The cloud copy's text, its checks as untrusted input, the completed-level comparison, and the
+// restore of a copy into the fields and the bucket files.
+#include "persistence/cloud_save.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "persistence/memory_save_files.h"
+
+namespace quorlin {
+namespace {
+
+using testing::objectOf;
+
+std::vector<std::uint8_t> bytes(std::string_view s) { return {s.begin(), s.end()}; }
+
+TEST(CloudSave, TheWholeMainSaveObjectTravelsAsJson) {
+  auto save = objectOf({{"tcoin", Value(40)}, {"Language", Value("french")},
+                        {"completed", Value(objectOf({{"Game3", Value(true)}}))},
+                        {"futureKey", Value(testing::arrayOf({Value(1), Value(kNaN)}))}});
+  auto encoded = encodeCloudSave(save);
+  ASSERT_TRUE(encoded);
+  std::string text(encoded.value().begin(), encoded.value().end());
+  EXPECT_EQ(text, R"({"tcoin":40,"Language":"french","completed":{"Game3":true},"futureKey":[1,null]})");
+  auto back = decodeCloudSave(encoded.value());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back.value()->get("completed").get("Game3").toBoolean(), true);
+}
+
+TEST(CloudSave, ACopyThatIsNoBoundedObjectIsRefused) {
+  std::string deep;
+  for (int i = 0; i < 40; ++i) deep += "{\"a\":";
+  deep += "1";
+  for (int i = 0; i < 40; ++i) deep += "}";
+  const std::pair<std::string, bool> cases[] = {
+      {"", false}, {"not json", false}, {"[1,2]", false}, {"12", false}, {"\"text\"", false},
+      {"{\"tcoin\":1} trailing", false}, {deep, false}, {"{}", true}, {"{\"tcoin\":1}", true}};
+  for (const auto& [text, ok] : cases) EXPECT_EQ(bool(decodeCloudSave(bytes(text))), ok) << text;
+}
+
+TEST(CloudSave, CompletedLevelsAreReadAsNumbers) {
+  const std::pair<Value, double> cases[] = {
+      {Value(12), 12}, {Value(12.0), 12}, {Value("12"), 12}, {Value(""), NAN},
+      {Value("12 levels"), NAN}, {Value(true), NAN}, {Value(), NAN}, {Value::newObject(), NAN}};
+  for (const auto& [v, want] : cases) {
+    double got = savedNumber(v);
+    if (std::isnan(want)) {
+      EXPECT_TRUE(std::isnan(got)) << v.toString();
+    } else {
+      EXPECT_EQ(got, want) << v.toString();
+    }
+  }
+  EXPECT_EQ(compareCompletedLevels(3, 3), CloudSide::Device);
+  EXPECT_EQ(compareCompletedLevels(2, 3), CloudSide::Device);
+  EXPECT_EQ(compareCompletedLevels(4, 3), CloudSide::Cloud);
+  EXPECT_EQ(compareCompletedLevels(NAN, 3), CloudSide::Neither);
+}
+
+TEST(CloudSave, FiguresComeOnlyFromKeysTheCopyHolds) {
+  ShellState state;
+  state.CloudLevelCount = 4;
+  readCloudFigures(state, *objectOf({{"TotalGemCount", Value(7)}, {"NewTotalKeyCount", Value("3")}}));
+  EXPECT_EQ(state.CloudLevelCount, 4);  // kept from the previous check
+  EXPECT_EQ(state.CloudGemCount, 7);
+  EXPECT_EQ(state.CloudKeyCount, 3);
+}
+
+TEST(CloudSave, ARestoredCopyIsTypeCheckedAndReachesTheBucketFiles) {
+  testing::MemorySaveFiles files;
+  ShellState state;
+  MainSave save(state, files);
+  LevelRecords records(state, save, files);
+  records.readBucketFiles();
+  auto copy = decodeCloudSave(bytes(
+      R"({"tcoin":40,"LearderValue":"6","Language":["x"],"LevelOpenedArr":7,)"
+      R"("Object21to30":{"Game22":{"saved":"hall"}}})"));
+  ASSERT_TRUE(copy);
+  int refreshed = 0;
+  auto refused = restoreFromCloud(state, save, records, copy.value(),
+                                  RestoreContext{10, [&] { ++refreshed; }});
+  EXPECT_EQ(state.LearderValue, 6);
+  EXPECT_EQ(state.LevelOpenedArr->length(), 0u);
+  EXPECT_EQ(state.Language, "english");
+  EXPECT_EQ(refused.size(), 2u);
+  EXPECT_EQ(refreshed, 1);
+  EXPECT_EQ(files.content("File21to30.conf").get("Game22").get("saved").toString(), "hall");
+  EXPECT_TRUE(files.content("File21to30.conf").deepEquals(Value(state.Object21to30)));
+}
+
+TEST(CloudSave, ACopyWithoutTcoinReplacesTheSaveButRestoresNothing) {
+  testing::MemorySaveFiles files;
+  ShellState state;
+  MainSave save(state, files);
+  LevelRecords records(state, save, files);
+  auto copy = objectOf({{"LearderValue", Value(30)}});
+  restoreFromCloud(state, save, records, copy, RestoreContext{10, {}});
+  EXPECT_EQ(state.LearderValue, 0);
+  EXPECT_EQ(save.object(), copy);
+}
+
+}  // namespace
+}  // namespace quorlin
