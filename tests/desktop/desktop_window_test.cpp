@@ -250,7 +250,7 @@ TEST_F(DesktopWindowTest, RunMovesTheClockCallsPollersAndSavesTheScreenshot) {
   add("Crate", 100, 100);
   int polls = 0;
   window->addPoller([&] { ++polls; });
-  std::string path = ::testing::TempDir() + "run_shot.png";
+  std::string path = tempFile("run_shot.png");
   std::filesystem::remove(path);
   EXPECT_EQ(window->run({.screenshotFile = path, .screenshotAfterMs = 300}), 0);
   EXPECT_GE(scheduler.now(), 300);
@@ -258,7 +258,7 @@ TEST_F(DesktopWindowTest, RunMovesTheClockCallsPollersAndSavesTheScreenshot) {
   EXPECT_GT(polls, 3);
   EXPECT_EQ(checkScreenshot(path), "");
 
-  std::string nowhere = ::testing::TempDir() + "no_such_folder/shot.png";
+  std::string nowhere = tempFile("no_such_folder/shot.png");
   EXPECT_EQ(window->run({.screenshotFile = nowhere, .screenshotAfterMs = 0}), 1);
 }
 

@@ -42,7 +42,7 @@ std::string show(SDL_Color c) {
 class StageRendererTest : public WindowTest {
  protected:
   std::string shot() {
-    std::string path = ::testing::TempDir() + "renderer_shot.png";
+    std::string path = tempFile("renderer_shot.png");
     EXPECT_TRUE(window->saveScreenshot(path));
     return path;
   }
@@ -115,7 +115,7 @@ TEST_F(StageRendererTest, ScreenshotCheckTellsDrawnFromFlat) {
   add("Crate", 100, 100);
   add("Lamp", 800, 300)->setRotation(30);
   EXPECT_EQ(checkScreenshot(shot()), "");
-  EXPECT_NE(checkScreenshot(::testing::TempDir() + "no_such.png"), "");
+  EXPECT_NE(checkScreenshot(tempFile("no_such.png")), "");
 }
 
 }  // namespace

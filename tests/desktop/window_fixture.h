@@ -18,12 +18,18 @@
 
 namespace quorlin::testing {
 
+// A file in the temporary folder of this test alone (ctest runs tests side by side).
+inline std::string tempFile(const std::string& name) {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  return ::testing::TempDir() + "quorlin_" + (test ? std::string(test->name()) + "_" : "") + name;
+}
+
 // PNG bytes of a w×h image of one colour.
 inline std::vector<std::uint8_t> pngBytes(int w, int h, Uint8 r, Uint8 g, Uint8 b) {
   std::vector<std::uint8_t> out;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, r, g, b));
-  std::string path = ::testing::TempDir() + "fixture_image.png";
+  std::string path = tempFile("fixture_image.png");
   if (IMG_SavePNG(s, path.c_str()) == 0) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     Sint64 size = SDL_RWsize(rw);
