@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/result.h"
+#include "runtime/result.h"
 #include "platform/storage.h"
 
 namespace quorlin {

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "platform/package.h"
-#include "platform/result.h"
+#include "runtime/result.h"
 
 namespace quorlin {
 

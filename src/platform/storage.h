@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/result.h"
+#include "runtime/result.h"
 
 namespace quorlin {
 

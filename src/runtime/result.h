@@ -1,5 +1,5 @@
-// The outcome of a platform call that can fail: a value, or an error message for the caller to
-// report. A failure is never taken for success: reading the value of an error is a fault.
+// The outcome of an operation that can fail on bad input: a value, or a message saying what was
+// wrong. Readers of files and downloads return it instead of throwing.
 #pragma once
 
 #include <cassert>
@@ -16,15 +16,30 @@ struct Error {
 template <class T>
 class [[nodiscard]] Result {
  public:
-  Result(T value) : data_(std::move(value)) {}
-  Result(Error error) : data_(std::move(error)) {}
+  Result(T value) : data_(std::in_place_index<0>, std::move(value)) {}
+  Result(Error error) : data_(std::in_place_index<1>, std::move(error)) {}
 
   bool ok() const { return data_.index() == 0; }
   explicit operator bool() const { return ok(); }
-  const T& value() const& { assert(ok()); return std::get<0>(data_); }
-  T& value() & { assert(ok()); return std::get<0>(data_); }
-  T&& value() && { assert(ok()); return std::get<0>(std::move(data_)); }
-  const std::string& error() const { assert(!ok()); return std::get<1>(data_).message; }
+
+  // The value; only when ok().
+  const T& value() const& {
+    assert(ok());
+    return std::get<0>(data_);
+  }
+  T& value() & {
+    assert(ok());
+    return std::get<0>(data_);
+  }
+  T&& value() && {
+    assert(ok());
+    return std::get<0>(std::move(data_));
+  }
+  // The message; only when !ok().
+  const std::string& error() const {
+    assert(!ok());
+    return std::get<1>(data_).message;
+  }
 
  private:
   std::variant<T, Error> data_;

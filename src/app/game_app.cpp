@@ -1,0 +1,97 @@
+#include "app/game_app.h"
+
+#include <unistd.h>
+
+#include <climits>
+
+namespace quorlin {
+namespace {
+
+// The content folder: beside the program's folder (build/quorlin finds content/ of the source
+// tree), else the source tree the program was built from.
+std::filesystem::path findContent() {
+  char self[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n > 0) {
+    self[n] = '\0';
+    auto beside = std::filesystem::path(self).parent_path().parent_path() / "content";
+    if (std::filesystem::exists(beside / "shell.json")) return beside;
+  }
+  return std::filesystem::path(QUORLIN_CONTENT_DIR);
+}
+
+}  // namespace
+
+Result<GameApp::Setup> GameApp::resolveSetup(const Options& options) {
+  Setup setup;
+  if (!options.storageDir.empty()) {
+    setup.storageDir = options.storageDir;
+  } else {
+    auto root = Storage::defaultRoot();
+    if (!root) return Error{root.error()};
+    setup.storageDir = root.value();
+  }
+  // The games-service stand-in keeps its cloud beside the storage folder unless told otherwise.
+  setup.cloudDir = !options.cloudDir.empty()
+                       ? std::filesystem::path(options.cloudDir)
+                       : setup.storageDir.parent_path() / (setup.storageDir.filename().string() + "-cloud");
+  setup.contentDir = findContent();
+  if (!options.settingsFile.empty()) {
+    auto settings = loadSettings(options.settingsFile);
+    if (!settings) return Error{settings.error()};
+    setup.settings = settings.value();
+  }
+  return setup;
+}
+
+GameApp::GameApp(Scheduler& scheduler, Setup setup, PlatformBackends backends)
+    : scheduler_(scheduler),
+      setup_(std::move(setup)),
+      backends_(std::move(backends)),
+      stage_(std::make_shared<Stage>(scheduler, kStageWidth, kStageHeight)),
+      storage_(setup_.storageDir),
+      saveFiles_(storage_),
+      sounds_(*backends_.audio, soundLibrary_),
+      games_(scheduler, setup_.cloudDir),
+      push_(scheduler) {}
+
+GameApp::~GameApp() {
+  // The shell goes first: its timers and listeners refer to the services below.
+  if (shell_) shell_->removeFromParent();
+  shell_.reset();
+}
+
+void GameApp::start() {
+  const Settings& s = setup_.settings;
+  ShellSettings shellSettings;
+  shellSettings.levelServer = s.levelServer;
+  shellSettings.configBase = s.configBase;
+  if (!s.storePage.empty()) shellSettings.storePage = s.storePage;
+  if (!s.developerPage.empty()) shellSettings.developerPage = s.developerPage;
+  services_.reset(new ShellServices{*stage_,
+                                    setup_.contentDir,
+                                    saveFiles_,
+                                    soundLibrary_,
+                                    sounds_,
+                                    *backends_.lifecycle,
+                                    *backends_.links,
+                                    &analytics_,
+                                    backends_.adverts.get(),
+                                    &games_,
+                                    &push_,
+                                    {},
+                                    shellSettings});
+  services_->getText = [this](const std::string& url, std::function<void(std::string)> done,
+                              std::function<void(std::string)> failed) {
+    http_.getText(url, HttpTextHandlers{nullptr, std::move(done),
+                                        [failed](const std::string& m) { failed(m); }});
+  };
+  shell_ = Shell::create(*services_);
+}
+
+void GameApp::poll() {
+  http_.poll();
+  backends_.audio->poll();
+}
+
+}  // namespace quorlin

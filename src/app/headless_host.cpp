@@ -1,0 +1,95 @@
+#include "app/headless_host.h"
+
+#include <chrono>
+#include <thread>
+
+#include "formats/json_bridge.h"
+
+namespace quorlin {
+namespace {
+
+constexpr double kFrameMs = 1000.0 / 24;
+constexpr auto kNetworkPatience = std::chrono::seconds(10);
+
+}  // namespace
+
+// No level runs until the level manager can hand one over.
+DisplayObjectPtr HeadlessHost::levelRoot() { return nullptr; }
+
+void HeadlessHost::pass(double ms) {
+  double end = app_.scheduler().now() + ms;
+  while (!app_.exitRequested()) {
+    app_.poll();
+    auto deadline = std::chrono::steady_clock::now() + kNetworkPatience;
+    while (app_.networkBusy() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      app_.poll();
+    }
+    double now = app_.scheduler().now();
+    if (now >= end) break;
+    app_.scheduler().advanceTo(std::min(end, now + kFrameMs));
+  }
+}
+
+bool HeadlessHost::shellField(const std::string& name, Value& out, std::string& error) {
+  auto shell = app_.shell();
+  if (!shell) {
+    error = "the shell has not started";
+    return false;
+  }
+  auto v = shell->state().get(name);
+  if (!v) {
+    error = "unknown shell field '" + name + "'";
+    return false;
+  }
+  out = *v;
+  return true;
+}
+
+bool HeadlessHost::setShellField(const std::string& name, const std::string& value,
+                                 std::string& error) {
+  auto shell = app_.shell();
+  if (!shell) {
+    error = "the shell has not started";
+    return false;
+  }
+  // A script writes numbers and true/false as words; everything else is text.
+  Value v(value);
+  if (value == "true" || value == "false") {
+    v = Value(value == "true");
+  } else {
+    double d = stringToNumber(value);
+    if (!value.empty() && d == d) v = Value(d);
+  }
+  return shell->state().set(name, v, &error);
+}
+
+bool HeadlessHost::recordKey(const std::string& key, Value& out, std::string& error) {
+  auto shell = app_.shell();
+  auto record = shell ? shell->currentRecord() : nullptr;
+  if (!record) {
+    error = "no level save record";
+    return false;
+  }
+  out = record->get(key);
+  return true;
+}
+
+std::string HeadlessHost::dump(const std::string& what) {
+  auto shell = app_.shell();
+  Value v;
+  if (what == "analytics") {
+    v = app_.analytics().eventsAsValue();
+  } else if (what == "shell" && shell) {
+    auto all = std::make_shared<Object>();
+    for (const auto& field : shell->state().fields())
+      if (auto value = shell->state().get(field.name)) all->set(field.name, *value);
+    v = Value(all);
+  } else if (what == "record" && shell) {
+    v = Value(shell->currentRecord());
+  }
+  auto json = valueToJson(v);
+  return json ? json.value() : "null";
+}
+
+}  // namespace quorlin

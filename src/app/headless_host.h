@@ -1,0 +1,31 @@
+// The headless game: the app on the virtual clock, driven by a play script.
+#pragma once
+
+#include "app/game_app.h"
+#include "app/play_runner.h"
+
+namespace quorlin {
+
+class HeadlessHost : public PlayHost {
+ public:
+  explicit HeadlessHost(GameApp& app) : app_(app) {}
+
+  Stage& stage() override { return app_.stage(); }
+  DisplayObjectPtr shellRoot() override { return app_.shell(); }
+  DisplayObjectPtr levelRoot() override;
+  // Moves the virtual clock a frame at a time; while a download is in flight the clock waits
+  // for it (up to a bound of real time), so a loopback server's answer lands at a fixed moment.
+  void pass(double ms) override;
+  void deactivate() override { app_.lifecycle().deactivate(); }
+  void activate() override { app_.lifecycle().activate(); }
+  bool shellField(const std::string& name, Value& out, std::string& error) override;
+  bool setShellField(const std::string& name, const std::string& value, std::string& error) override;
+  bool recordKey(const std::string& key, Value& out, std::string& error) override;
+  std::string dump(const std::string& what) override;
+  bool exited() const override { return app_.exitRequested(); }
+
+ private:
+  GameApp& app_;
+};
+
+}  // namespace quorlin

@@ -1,0 +1,654 @@
+#include "formats/amf3.h"
+
+#include <bit>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+#include "runtime/value_cycles.h"
+
+namespace quorlin {
+namespace {
+
+enum Marker : std::uint8_t {
+  kUndefined = 0x00,
+  kNull = 0x01,
+  kFalse = 0x02,
+  kTrue = 0x03,
+  kInteger = 0x04,
+  kDouble = 0x05,
+  kString = 0x06,
+  kXmlDoc = 0x07,
+  kDate = 0x08,
+  kArray = 0x09,
+  kObject = 0x0A,
+  kXml = 0x0B,
+  kByteArray = 0x0C,
+  kVectorInt = 0x0D,
+  kVectorUint = 0x0E,
+  kVectorDouble = 0x0F,
+  kVectorObject = 0x10,
+  kDictionary = 0x11,
+};
+
+constexpr std::uint32_t kU29Max = 0x1FFFFFFF;
+constexpr std::int32_t kIntMin = -(1 << 28);
+constexpr std::int32_t kIntMax = (1 << 28) - 1;
+// Largest length or count that fits beside the reference flag in a U29.
+constexpr std::uint32_t kMaxLength = kU29Max >> 1;
+// Texts copied out of the string table by references, summed over one decode: references let a
+// few bytes name a long text many times over.
+constexpr std::size_t kMaxReferencedText = 16u << 20;
+
+constexpr std::string_view kReservedPrefix = "__amf3_";
+constexpr std::string_view kDateClass = "__amf3_date";
+constexpr std::string_view kXmlDocClass = "__amf3_xmldoc";
+constexpr std::string_view kXmlClass = "__amf3_xml";
+constexpr std::string_view kBytesClass = "__amf3_bytes";
+constexpr std::string_view kVectorIntClass = "__amf3_vector_int";
+constexpr std::string_view kVectorUintClass = "__amf3_vector_uint";
+constexpr std::string_view kVectorDoubleClass = "__amf3_vector_double";
+constexpr std::string_view kVectorObjectClass = "__amf3_vector_object";
+constexpr std::string_view kDictionaryClass = "__amf3_dictionary";
+
+// Thrown inside the codec, turned into an Error at its entry points.
+struct Failure {
+  std::string message;
+};
+
+ObjectPtr reserved(std::string_view className) {
+  auto o = std::make_shared<Object>();
+  o->className = std::string(className);
+  return o;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+struct Traits {
+  std::string className;
+  std::vector<std::string> sealed;
+  bool dynamic = false;
+};
+
+class Decoder {
+ public:
+  explicit Decoder(std::span<const std::uint8_t> in) : in_(in) {}
+
+  Value decodeWhole() {
+    Value v = value(0);
+    if (pos_ != in_.size())
+      fail(std::to_string(in_.size() - pos_) + " bytes after the value");
+    return v;
+  }
+
+  // Frees what a failed decode built, cycles included.
+  void release() {
+    auto all = std::make_shared<Array>();
+    all->dense = std::move(objects_);
+    breakCycles(Value(all));
+  }
+
+ private:
+  [[noreturn]] void fail(const std::string& what) const {
+    throw Failure{"AMF3: " + what + " (at byte " + std::to_string(pos_) + ")"};
+  }
+
+  std::size_t remaining() const { return in_.size() - pos_; }
+
+  void need(std::size_t n, const char* what) const {
+    if (n > remaining())
+      fail(std::string("truncated ") + what + ": needs " + std::to_string(n) + " bytes, " +
+           std::to_string(remaining()) + " left");
+  }
+
+  // A declared count whose elements take at least `minBytes` each must fit in what is left.
+  void needCount(std::uint32_t count, std::size_t minBytes, const char* what) const {
+    if (static_cast<std::uint64_t>(count) * minBytes > remaining())
+      fail(std::string(what) + " declares " + std::to_string(count) +
+           " elements, more than the bytes left");
+  }
+
+  std::uint8_t u8(const char* what) {
+    need(1, what);
+    return in_[pos_++];
+  }
+
+  std::uint32_t u29(const char* what) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 3; ++i) {
+      std::uint8_t b = u8(what);
+      v = (v << 7) | (b & 0x7F);
+      if (!(b & 0x80)) return v;
+    }
+    return (v << 8) | u8(what);
+  }
+
+  std::uint64_t u64(const char* what) {
+    need(8, what);
+    std::uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) v = (v << 8) | in_[pos_++];
+    return v;
+  }
+
+  std::uint32_t u32(const char* what) {
+    need(4, what);
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v = (v << 8) | in_[pos_++];
+    return v;
+  }
+
+  double f64(const char* what) { return std::bit_cast<double>(u64(what)); }
+
+  std::string bytes(std::uint32_t n, const char* what) {
+    need(n, what);
+    std::string s(reinterpret_cast<const char*>(in_.data() + pos_), n);
+    pos_ += n;
+    return s;
+  }
+
+  std::string string() {
+    std::uint32_t h = u29("string header");
+    if (!(h & 1)) {
+      std::uint32_t i = h >> 1;
+      if (i >= strings_.size())
+        fail("string reference " + std::to_string(i) + " out of range (" +
+             std::to_string(strings_.size()) + " strings)");
+      referencedText_ += strings_[i].size();
+      if (referencedText_ > kMaxReferencedText) fail("string references expand past the limit");
+      return strings_[i];
+    }
+    std::string s = bytes(h >> 1, "string");
+    if (!s.empty()) strings_.push_back(s);
+    return s;
+  }
+
+  // The header of an object-table kind: a reference to an earlier entry, or the inline length.
+  // Returns true with `out` set for a reference.
+  bool objectHeader(const char* what, std::uint32_t& length, Value& out) {
+    std::uint32_t h = u29(what);
+    if (h & 1) {
+      length = h >> 1;
+      return false;
+    }
+    std::uint32_t i = h >> 1;
+    if (i >= objects_.size())
+      fail(std::string(what) + " reference " + std::to_string(i) + " out of range (" +
+           std::to_string(objects_.size()) + " objects)");
+    out = objects_[i];
+    return true;
+  }
+
+  Value value(int depth) {
+    std::size_t at = pos_;
+    std::uint8_t marker = u8("value marker");
+    switch (marker) {
+      case kUndefined: return Value();
+      case kNull: return Value::null();
+      case kFalse: return Value(false);
+      case kTrue: return Value(true);
+      case kInteger: {
+        std::uint32_t v = u29("integer");
+        return Value(static_cast<int>(v & 0x10000000 ? static_cast<std::int32_t>(v) - (1 << 29)
+                                                     : static_cast<std::int32_t>(v)));
+      }
+      case kDouble: return Value(f64("double"));
+      case kString: return Value(string());
+      case kXmlDoc: return text(kXmlDocClass, "XML document");
+      case kXml: return text(kXmlClass, "XML");
+      case kByteArray: return byteArray();
+      case kDate: return date();
+      case kArray: return array(enter(depth));
+      case kObject: return object(enter(depth));
+      case kVectorInt:
+      case kVectorUint:
+      case kVectorDouble: return numberVector(marker);
+      case kVectorObject: return objectVector(enter(depth));
+      case kDictionary: return dictionary(enter(depth));
+      default:
+        pos_ = at;
+        fail("unknown marker " + std::to_string(marker));
+    }
+  }
+
+  int enter(int depth) {
+    if (depth + 1 > kMaxAmf3Nesting)
+      fail("nesting deeper than " + std::to_string(kMaxAmf3Nesting));
+    return depth + 1;
+  }
+
+  Value text(std::string_view className, const char* what) {
+    std::uint32_t n;
+    Value ref;
+    if (objectHeader(what, n, ref)) return ref;
+    auto o = reserved(className);
+    objects_.push_back(Value(o));
+    o->set("text", Value(bytes(n, what)));
+    return Value(o);
+  }
+
+  Value byteArray() {
+    std::uint32_t n;
+    Value ref;
+    if (objectHeader("byte array", n, ref)) return ref;
+    auto o = reserved(kBytesClass);
+    objects_.push_back(Value(o));
+    o->set("bytes", Value(bytes(n, "byte array")));
+    return Value(o);
+  }
+
+  Value date() {
+    std::uint32_t unused;
+    Value ref;
+    if (objectHeader("date", unused, ref)) return ref;
+    auto o = reserved(kDateClass);
+    objects_.push_back(Value(o));
+    o->set("time", Value(f64("date")));
+    return Value(o);
+  }
+
+  Value array(int depth) {
+    std::uint32_t count;
+    Value ref;
+    if (objectHeader("array", count, ref)) return ref;
+    auto a = std::make_shared<Array>();
+    objects_.push_back(Value(a));
+    for (;;) {
+      std::string key = string();
+      if (key.empty()) break;
+      Value v = value(depth);
+      a->named.set(key, std::move(v));
+    }
+    needCount(count, 1, "array");
+    a->dense.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) a->dense.push_back(value(depth));
+    return Value(a);
+  }
+
+  // `info` is the object header without its inline flag: bit 0 set for inline traits (else the
+  // rest is a traits reference), then the externalizable and dynamic flags, then the count.
+  const Traits& traits(std::uint32_t info) {
+    if (!(info & 1)) {
+      std::uint32_t i = info >> 1;
+      if (i >= traits_.size())
+        fail("traits reference " + std::to_string(i) + " out of range (" +
+             std::to_string(traits_.size()) + " traits)");
+      return traits_[i];
+    }
+    if (info & 2) fail("externalizable object of class '" + string() + "' cannot be read");
+    Traits t;
+    t.dynamic = (info & 4) != 0;
+    std::uint32_t count = info >> 3;
+    t.className = string();
+    if (t.className.starts_with(kReservedPrefix))
+      fail("class name '" + t.className + "' is reserved");
+    needCount(count, 1, "traits");
+    t.sealed.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) t.sealed.push_back(string());
+    traits_.push_back(std::move(t));
+    return traits_.back();
+  }
+
+  Value object(int depth) {
+    std::uint32_t info;
+    Value ref;
+    if (objectHeader("object", info, ref)) return ref;
+    // The table may grow while members are read, so the traits are copied out of it.
+    Traits t = traits(info);
+    auto o = std::make_shared<Object>();
+    o->className = t.className;
+    objects_.push_back(Value(o));
+    for (const auto& name : t.sealed) {
+      Value v = value(depth);
+      if (!name.empty()) o->set(name, std::move(v));  // as the encoder drops such members
+    }
+    if (t.dynamic) {
+      for (;;) {
+        std::string key = string();
+        if (key.empty()) break;
+        Value v = value(depth);
+        o->set(key, std::move(v));
+      }
+    }
+    return Value(o);
+  }
+
+  Value numberVector(std::uint8_t marker) {
+    const char* what = marker == kVectorInt    ? "int vector"
+                       : marker == kVectorUint ? "uint vector"
+                                               : "double vector";
+    std::uint32_t count;
+    Value ref;
+    if (objectHeader(what, count, ref)) return ref;
+    auto o = reserved(marker == kVectorInt    ? kVectorIntClass
+                      : marker == kVectorUint ? kVectorUintClass
+                                              : kVectorDoubleClass);
+    objects_.push_back(Value(o));
+    bool fixed = u8(what) != 0;
+    needCount(count, marker == kVectorDouble ? 8 : 4, what);
+    auto items = std::make_shared<Array>();
+    items->dense.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+      if (marker == kVectorInt)
+        items->push(Value(static_cast<int>(static_cast<std::int32_t>(u32(what)))));
+      else if (marker == kVectorUint)
+        items->push(Value(u32(what)));
+      else
+        items->push(Value(f64(what)));
+    }
+    o->set("fixed", Value(fixed));
+    o->set("items", Value(items));
+    return Value(o);
+  }
+
+  Value objectVector(int depth) {
+    std::uint32_t count;
+    Value ref;
+    if (objectHeader("object vector", count, ref)) return ref;
+    auto o = reserved(kVectorObjectClass);
+    objects_.push_back(Value(o));
+    bool fixed = u8("object vector") != 0;
+    std::string type = string();
+    needCount(count, 1, "object vector");
+    auto items = std::make_shared<Array>();
+    items->dense.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) items->push(value(depth));
+    o->set("type", Value(std::move(type)));
+    o->set("fixed", Value(fixed));
+    o->set("items", Value(items));
+    return Value(o);
+  }
+
+  Value dictionary(int depth) {
+    std::uint32_t count;
+    Value ref;
+    if (objectHeader("dictionary", count, ref)) return ref;
+    auto o = reserved(kDictionaryClass);
+    objects_.push_back(Value(o));
+    bool weakKeys = u8("dictionary") != 0;
+    needCount(count, 2, "dictionary");
+    auto keys = std::make_shared<Array>();
+    auto values = std::make_shared<Array>();
+    keys->dense.reserve(count);
+    values->dense.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+      keys->push(value(depth));
+      values->push(value(depth));
+    }
+    o->set("weakKeys", Value(weakKeys));
+    o->set("keys", Value(keys));
+    o->set("values", Value(values));
+    return Value(o);
+  }
+
+  std::span<const std::uint8_t> in_;
+  std::size_t pos_ = 0;
+  std::vector<std::string> strings_;
+  std::vector<Value> objects_;
+  std::vector<Traits> traits_;
+  std::size_t referencedText_ = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+class Encoder {
+ public:
+  std::vector<std::uint8_t> encodeWhole(const Value& v) {
+    value(v, 0);
+    return std::move(out_);
+  }
+
+ private:
+  [[noreturn]] static void fail(const std::string& what) { throw Failure{"AMF3: " + what}; }
+
+  void u8(std::uint8_t b) { out_.push_back(b); }
+
+  void u29(std::uint32_t v) {
+    if (v < 0x80) {
+      u8(static_cast<std::uint8_t>(v));
+    } else if (v < 0x4000) {
+      u8(static_cast<std::uint8_t>((v >> 7) | 0x80));
+      u8(static_cast<std::uint8_t>(v & 0x7F));
+    } else if (v < 0x200000) {
+      u8(static_cast<std::uint8_t>((v >> 14) | 0x80));
+      u8(static_cast<std::uint8_t>(((v >> 7) & 0x7F) | 0x80));
+      u8(static_cast<std::uint8_t>(v & 0x7F));
+    } else {
+      u8(static_cast<std::uint8_t>((v >> 22) | 0x80));
+      u8(static_cast<std::uint8_t>(((v >> 15) & 0x7F) | 0x80));
+      u8(static_cast<std::uint8_t>(((v >> 8) & 0x7F) | 0x80));
+      u8(static_cast<std::uint8_t>(v & 0xFF));
+    }
+  }
+
+  void u32(std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) u8(static_cast<std::uint8_t>(v >> shift));
+  }
+
+  void f64(double d) {
+    auto bits = std::bit_cast<std::uint64_t>(d);
+    for (int shift = 56; shift >= 0; shift -= 8) u8(static_cast<std::uint8_t>(bits >> shift));
+  }
+
+  // An inline length or count with its flag bit set.
+  void length(std::size_t n, const char* what) {
+    if (n > kMaxLength) fail(std::string(what) + " too long for AMF3: " + std::to_string(n));
+    u29(static_cast<std::uint32_t>(n << 1 | 1));
+  }
+
+  void rawBytes(const std::string& s, const char* what) {
+    length(s.size(), what);
+    out_.insert(out_.end(), s.begin(), s.end());
+  }
+
+  void string(const std::string& s) {
+    if (!s.empty()) {
+      auto it = strings_.find(s);
+      if (it != strings_.end()) {
+        u29(it->second << 1);
+        return;
+      }
+    }
+    rawBytes(s, "string");
+    if (!s.empty()) strings_.emplace(s, static_cast<std::uint32_t>(strings_.size()));
+  }
+
+  // Writes a reference when the container was written before; otherwise registers it.
+  bool reference(const void* p) {
+    auto [it, fresh] = objects_.emplace(p, static_cast<std::uint32_t>(objects_.size()));
+    if (fresh) return false;
+    u29(it->second << 1);
+    return true;
+  }
+
+  int enter(int depth) {
+    if (depth + 1 > kMaxAmf3Nesting)
+      fail("nesting deeper than " + std::to_string(kMaxAmf3Nesting));
+    return depth + 1;
+  }
+
+  void integerOrDouble(std::int64_t n) {
+    if (n >= kIntMin && n <= kIntMax) {
+      u8(kInteger);
+      u29(static_cast<std::uint32_t>(n) & kU29Max);
+    } else {
+      u8(kDouble);
+      f64(static_cast<double>(n));
+    }
+  }
+
+  void value(const Value& v, int depth) {
+    switch (v.kind()) {
+      case ValueKind::Undefined: u8(kUndefined); return;
+      case ValueKind::Null: u8(kNull); return;
+      case ValueKind::Boolean: u8(v.asBoolean() ? kTrue : kFalse); return;
+      case ValueKind::Int: integerOrDouble(v.asInt()); return;
+      case ValueKind::Uint: integerOrDouble(v.asUint()); return;
+      case ValueKind::Number:
+        u8(kDouble);
+        f64(v.asNumber());
+        return;
+      case ValueKind::String:
+        u8(kString);
+        string(v.asString());
+        return;
+      case ValueKind::Array: array(*v.asArray(), depth); return;
+      case ValueKind::Object: object(*v.asObject(), depth); return;
+    }
+  }
+
+  void array(const Array& a, int depth) {
+    u8(kArray);
+    if (reference(&a)) return;
+    depth = enter(depth);
+    length(a.dense.size(), "array");
+    for (const auto& [key, v] : a.named.entries()) {
+      if (key.empty()) continue;  // the empty name ends the list: it cannot be carried
+      string(key);
+      value(v, depth);
+    }
+    string("");
+    for (const auto& v : a.dense) value(v, depth);
+  }
+
+  void object(const Object& o, int depth) {
+    if (o.className.starts_with(kReservedPrefix)) {
+      reservedObject(o, depth);
+      return;
+    }
+    u8(kObject);
+    if (reference(&o)) return;
+    depth = enter(depth);
+    bool anonymous = o.className.empty();
+    std::vector<std::string> sealed;
+    if (!anonymous)
+      for (const auto& entry : o.members.entries())
+        if (!entry.first.empty()) sealed.push_back(entry.first);
+    auto key = std::make_pair(o.className, std::move(sealed));
+    auto it = traits_.find(key);
+    if (it != traits_.end()) {
+      u29(it->second << 2 | 1);
+    } else {
+      std::size_t count = key.second.size();
+      if (count > (kU29Max >> 4)) fail("too many members for AMF3 traits");
+      u29(static_cast<std::uint32_t>(count << 4 | (anonymous ? 0x0B : 0x03)));
+      string(o.className);
+      for (const auto& name : key.second) string(name);
+      traits_.emplace(std::move(key), static_cast<std::uint32_t>(traits_.size()));
+    }
+    for (const auto& [name, v] : o.members.entries()) {
+      if (name.empty()) continue;  // as for arrays
+      if (anonymous) string(name);
+      value(v, depth);
+    }
+    if (anonymous) string("");
+  }
+
+  static std::string textMember(const Object& o, std::string_view name) {
+    Value v = o.get(name);
+    if (!v.isString())
+      fail("'" + o.className + "' needs a String member '" + std::string(name) + "'");
+    return v.asString();
+  }
+
+  static const Array& arrayMember(const Object& o, std::string_view name) {
+    Value v = o.get(name);
+    if (!v.isArray())
+      fail("'" + o.className + "' needs an Array member '" + std::string(name) + "'");
+    return *v.asArray();
+  }
+
+  void reservedObject(const Object& o, int depth) {
+    const std::string& c = o.className;
+    std::uint8_t marker = c == kDateClass             ? kDate
+                          : c == kXmlDocClass         ? kXmlDoc
+                          : c == kXmlClass            ? kXml
+                          : c == kBytesClass          ? kByteArray
+                          : c == kVectorIntClass      ? kVectorInt
+                          : c == kVectorUintClass     ? kVectorUint
+                          : c == kVectorDoubleClass   ? kVectorDouble
+                          : c == kVectorObjectClass   ? kVectorObject
+                          : c == kDictionaryClass     ? kDictionary
+                                                      : kUndefined;
+    if (marker == kUndefined) fail("unknown reserved class '" + c + "'");
+    u8(marker);
+    if (reference(&o)) return;
+    switch (marker) {
+      case kDate:
+        u29(1);
+        f64(o.get("time").toNumber());
+        return;
+      case kXmlDoc:
+      case kXml: rawBytes(textMember(o, "text"), "XML"); return;
+      case kByteArray: rawBytes(textMember(o, "bytes"), "byte array"); return;
+      case kVectorInt:
+      case kVectorUint:
+      case kVectorDouble: {
+        const Array& items = arrayMember(o, "items");
+        length(items.dense.size(), "vector");
+        u8(o.get("fixed").toBoolean() ? 1 : 0);
+        for (const auto& item : items.dense) {
+          if (marker == kVectorInt)
+            u32(static_cast<std::uint32_t>(item.toInt()));
+          else if (marker == kVectorUint)
+            u32(item.toUint());
+          else
+            f64(item.toNumber());
+        }
+        return;
+      }
+      case kVectorObject: {
+        depth = enter(depth);
+        const Array& items = arrayMember(o, "items");
+        length(items.dense.size(), "vector");
+        u8(o.get("fixed").toBoolean() ? 1 : 0);
+        string(textMember(o, "type"));
+        for (const auto& item : items.dense) value(item, depth);
+        return;
+      }
+      default: {  // kDictionary
+        depth = enter(depth);
+        const Array& keys = arrayMember(o, "keys");
+        const Array& values = arrayMember(o, "values");
+        if (keys.dense.size() != values.dense.size())
+          fail("'" + c + "' has " + std::to_string(keys.dense.size()) + " keys and " +
+               std::to_string(values.dense.size()) + " values");
+        length(keys.dense.size(), "dictionary");
+        u8(o.get("weakKeys").toBoolean() ? 1 : 0);
+        for (std::size_t i = 0; i < keys.dense.size(); ++i) {
+          value(keys.dense[i], depth);
+          value(values.dense[i], depth);
+        }
+        return;
+      }
+    }
+  }
+
+  std::vector<std::uint8_t> out_;
+  std::unordered_map<std::string, std::uint32_t> strings_;
+  std::unordered_map<const void*, std::uint32_t> objects_;
+  std::map<std::pair<std::string, std::vector<std::string>>, std::uint32_t> traits_;
+};
+
+}  // namespace
+
+Result<std::vector<std::uint8_t>> encodeAmf3(const Value& value) {
+  try {
+    return Encoder().encodeWhole(value);
+  } catch (const Failure& f) {
+    return Error{f.message};
+  }
+}
+
+Result<Value> decodeAmf3(std::span<const std::uint8_t> bytes) {
+  Decoder decoder(bytes);
+  try {
+    return decoder.decodeWhole();
+  } catch (const Failure& f) {
+    decoder.release();
+    return Error{f.message};
+  }
+}
+
+}  // namespace quorlin

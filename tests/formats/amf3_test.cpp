@@ -1,0 +1,375 @@
+#include "formats/amf3.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "formats/value_graph.h"
+#include "runtime/value_cycles.h"
+
+namespace quorlin {
+namespace {
+
+using testing::sameGraph;
+
+std::vector<std::uint8_t> hex(std::string_view text) {
+  std::vector<std::uint8_t> out;
+  std::string digits;
+  for (char c : text)
+    if (c != ' ') digits += c;
+  for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
+    out.push_back(static_cast<std::uint8_t>(std::stoi(digits.substr(i, 2), nullptr, 16)));
+  return out;
+}
+
+std::string toHex(const std::vector<std::uint8_t>& bytes) {
+  std::string s;
+  char buf[4];
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    std::snprintf(buf, sizeof buf, i ? " %02X" : "%02X", bytes[i]);
+    s += buf;
+  }
+  return s;
+}
+
+Value arr(std::initializer_list<Value> items) { return Value(std::make_shared<Array>(items)); }
+
+Value obj(std::string className, std::initializer_list<std::pair<const char*, Value>> members) {
+  auto o = std::make_shared<Object>();
+  o->className = std::move(className);
+  for (const auto& [k, v] : members) o->set(k, v);
+  return Value(o);
+}
+
+std::vector<std::uint8_t> encoded(const Value& v) {
+  auto r = encodeAmf3(v);
+  EXPECT_TRUE(r.ok()) << r.error();
+  return r.ok() ? r.value() : std::vector<std::uint8_t>{};
+}
+
+Value decoded(const std::vector<std::uint8_t>& bytes) {
+  auto r = decodeAmf3(bytes);
+  EXPECT_TRUE(r.ok()) << r.error();
+  return r.ok() ? r.value() : Value();
+}
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+// Written out by hand from the format; each holds in both directions.
+TEST(Amf3Vectors, EveryMarkerBothWays) {
+  Value shared = obj("", {});
+  Value cyclicArray = arr({});
+  cyclicArray.asArray()->push(cyclicArray);
+  Value cyclicObject = obj("", {});
+  cyclicObject.asObject()->set("self", cyclicObject);
+  Value date = obj("__amf3_date", {{"time", Value(0.0)}});
+
+  struct Case {
+    const char* name;
+    Value value;
+    const char* bytes;
+  } cases[] = {
+      {"undefined", Value(), "00"},
+      {"null", Value::null(), "01"},
+      {"false", Value(false), "02"},
+      {"true", Value(true), "03"},
+      {"int 0", Value(0), "04 00"},
+      {"int 127", Value(127), "04 7F"},
+      {"int 128", Value(128), "04 81 00"},
+      {"int 16383", Value(16383), "04 FF 7F"},
+      {"int 16384", Value(16384), "04 81 80 00"},
+      {"int 2097151", Value(2097151), "04 FF FF 7F"},
+      {"int 2097152", Value(2097152), "04 80 C0 80 00"},
+      {"int 2^28-1", Value(268435455), "04 BF FF FF FF"},
+      {"int -1", Value(-1), "04 FF FF FF FF"},
+      {"int -2^28", Value(-268435456), "04 C0 80 80 00"},
+      {"double 1.5", Value(1.5), "05 3F F8 00 00 00 00 00 00"},
+      {"integral double stays double", Value(3.0), "05 40 08 00 00 00 00 00 00"},
+      {"NaN", Value(kNaN), "05 7F F8 00 00 00 00 00 00"},
+      {"infinity", Value(kInf), "05 7F F0 00 00 00 00 00 00"},
+      {"-infinity", Value(-kInf), "05 FF F0 00 00 00 00 00 00"},
+      {"-0", Value(-0.0), "05 80 00 00 00 00 00 00 00"},
+      {"empty string", Value(""), "06 01"},
+      {"string", Value("hello"), "06 0B 68 65 6C 6C 6F"},
+      {"UTF-8 string", Value("\xC3\xA9"), "06 05 C3 A9"},
+      {"string references, empty never referenced", arr({"ab", "ab", "", ""}),
+       "09 09 01 06 05 61 62 06 00 06 01 06 01"},
+      {"empty array", arr({}), "09 01 01"},
+      {"dense array", arr({1, "a", true}), "09 07 01 04 01 06 03 61 03"},
+      {"associative and dense parts", [] {
+         Value a = arr({2});
+         a.asArray()->named.set("k", Value::null());
+         return a;
+       }(),
+       "09 03 03 6B 01 01 04 02"},
+      {"anonymous object, value string by reference", obj("", {{"a", 1}, {"b", "a"}}),
+       "0A 0B 01 03 61 04 01 03 62 06 00 01"},
+      {"second anonymous object by traits reference", arr({obj("", {{"x", 1}}), obj("", {{"x", 2}})}),
+       "09 05 01 0A 0B 01 03 78 04 01 01 0A 01 00 04 02 01"},
+      {"shared object by object reference", arr({shared, shared}), "09 05 01 0A 0B 01 01 0A 02"},
+      {"array containing itself", cyclicArray, "09 03 01 09 00"},
+      {"object containing itself", cyclicObject, "0A 0B 01 09 73 65 6C 66 0A 00 01"},
+      {"typed objects with sealed traits", arr({obj("Pt", {{"x", 1}, {"y", 2}}), obj("Pt", {{"x", 3}, {"y", 4}})}),
+       "09 05 01 0A 23 05 50 74 03 78 03 79 04 01 04 02 0A 01 04 03 04 04"},
+      {"date, then by reference", arr({date, date}),
+       "09 05 01 08 01 00 00 00 00 00 00 00 00 08 02"},
+      {"XML", obj("__amf3_xml", {{"text", "<a/>"}}), "0B 09 3C 61 2F 3E"},
+      {"XML document", obj("__amf3_xmldoc", {{"text", "<a/>"}}), "07 09 3C 61 2F 3E"},
+      {"byte array", obj("__amf3_bytes", {{"bytes", std::string("\x00\xFF", 2)}}), "0C 05 00 FF"},
+      {"int vector", obj("__amf3_vector_int", {{"fixed", false}, {"items", arr({1, -1})}}),
+       "0D 05 00 00 00 00 01 FF FF FF FF"},
+      {"uint vector", obj("__amf3_vector_uint", {{"fixed", true}, {"items", arr({Value(4294967295u)})}}),
+       "0E 03 01 FF FF FF FF"},
+      {"double vector", obj("__amf3_vector_double", {{"fixed", false}, {"items", arr({0.5})}}),
+       "0F 03 00 3F E0 00 00 00 00 00 00"},
+      {"object vector",
+       obj("__amf3_vector_object", {{"type", "Foo"}, {"fixed", false}, {"items", arr({Value::null(), "a"})}}),
+       "10 05 00 07 46 6F 6F 01 06 03 61"},
+      {"dictionary",
+       obj("__amf3_dictionary", {{"weakKeys", false}, {"keys", arr({"k", 1})}, {"values", arr({true, Value::null()})}}),
+       "11 05 00 06 03 6B 03 04 01 01"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(toHex(encoded(c.value)), toHex(hex(c.bytes)));
+    Value back = decoded(hex(c.bytes));
+    EXPECT_TRUE(sameGraph(back, c.value));
+    breakCycles(back);
+  }
+  breakCycles(cyclicArray);
+  breakCycles(cyclicObject);
+}
+
+TEST(Amf3Vectors, NumbersOutsideTheIntegerRangeAreWrittenAsDoubles) {
+  struct Case {
+    Value value;
+    const char* bytes;
+    Value readBack;
+  } cases[] = {
+      {Value(268435456), "05 41 B0 00 00 00 00 00 00", Value(268435456.0)},
+      {Value(-268435457), "05 C1 B0 00 00 01 00 00 00", Value(-268435457.0)},
+      {Value(2147483647), "05 41 DF FF FF FF C0 00 00", Value(2147483647.0)},
+      {Value(5u), "04 05", Value(5)},
+      {Value(4294967295u), "05 41 EF FF FF FF E0 00 00", Value(4294967295.0)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    EXPECT_EQ(toHex(encoded(c.value)), toHex(hex(c.bytes)));
+    EXPECT_TRUE(sameGraph(decoded(hex(c.bytes)), c.readBack));
+  }
+}
+
+TEST(Amf3Vectors, ReadsWhatOtherEncodersWrite) {
+  struct Case {
+    const char* name;
+    const char* bytes;
+    Value value;
+  } cases[] = {
+      {"integer in a longer form than needed", "04 80 80 80 01", Value(1)},
+      {"date header with spare bits", "08 03 40 00 00 00 00 00 00 00", obj("__amf3_date", {{"time", 2.0}})},
+      {"typed object with sealed and dynamic members",
+       "0A 1B 05 50 74 03 78 04 01 03 7A 04 02 01", obj("Pt", {{"x", 1}, {"z", 2}})},
+      {"anonymous object with sealed members", "0A 13 01 03 61 04 07", obj("", {{"a", 7}})},
+      {"member names by reference to a class name", "0A 1B 03 41 00 04 01 01",
+       obj("A", {{"A", 1}})},
+      {"array reference into an object slot", "09 05 01 0A 0B 01 01 09 02", [] {
+         Value o = obj("", {});
+         return arr({o, o});
+       }()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(sameGraph(decoded(hex(c.bytes)), c.value));
+  }
+}
+
+TEST(Amf3Vectors, TypedObjectIsWrittenBackWithAllMembersSealed) {
+  Value v = decoded(hex("0A 1B 05 50 74 03 78 04 01 03 7A 04 02 01"));
+  EXPECT_EQ(toHex(encoded(v)), toHex(hex("0A 23 05 50 74 03 78 03 7A 04 01 04 02")));
+}
+
+TEST(Amf3Decode, BadInputGivesClearErrors) {
+  std::string deep;
+  for (int i = 0; i < kMaxAmf3Nesting + 1; ++i) deep += "09 03 01 ";
+  deep += "01";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* error;
+  } cases[] = {
+      {"empty input", "", "truncated value marker"},
+      {"truncated double", "05 3F F0", "truncated double: needs 8 bytes, 2 left"},
+      {"string past the end", "06 0B 68 65", "truncated string: needs 5 bytes, 2 left"},
+      {"truncated U29", "04 81", "truncated integer"},
+      {"string reference out of range", "06 02", "string reference 1 out of range (0 strings)"},
+      {"object reference out of range", "09 02", "array reference 1 out of range (0 objects)"},
+      {"traits reference out of range", "0A 05", "traits reference 1 out of range (0 traits)"},
+      {"unknown marker", "12", "unknown marker 18 (at byte 0)"},
+      {"huge array count", "09 FF FF FF FF 01", "array declares 268435455 elements"},
+      {"huge vector count", "0D FF FF FF FF 00", "int vector declares 268435455 elements"},
+      {"huge dictionary count", "11 FF FF FF FF 00", "dictionary declares 268435455 elements"},
+      {"huge sealed member count", "0A FF FF FF FB 01", "traits declares"},
+      {"trailing bytes", "04 01 00", "1 bytes after the value"},
+      {"externalizable object", "0A 07 05 50 74", "externalizable object of class 'Pt'"},
+      {"reserved class name", "0A 0B 17 5F 5F 61 6D 66 33 5F 64 61 74 65 01",
+       "class name '__amf3_date' is reserved"},
+      {"unterminated dynamic members", "0A 0B 01 03 61 04 01", "truncated string header"},
+      {"nesting too deep", deep, "nesting deeper than 64"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = decodeAmf3(hex(c.bytes));
+    ASSERT_FALSE(r.ok());
+    EXPECT_NE(r.error().find(c.error), std::string::npos) << r.error();
+  }
+}
+
+TEST(Amf3Decode, NestingUpToTheLimitIsRead) {
+  std::string bytes;
+  for (int i = 0; i < kMaxAmf3Nesting; ++i) bytes += "09 03 01 ";
+  bytes += "01";
+  EXPECT_TRUE(decodeAmf3(hex(bytes)).ok());
+}
+
+TEST(Amf3Decode, StringReferencesCannotBlowUpMemory) {
+  // One 64 KB text, then an array naming it 1100 times by reference: 70 MB from 66 KB.
+  std::vector<std::uint8_t> bytes = {0x09};
+  auto u29 = [&](std::uint32_t v) {  // values below 2^21
+    if (v >= 0x4000) bytes.push_back(static_cast<std::uint8_t>((v >> 14) | 0x80));
+    if (v >= 0x80) bytes.push_back(static_cast<std::uint8_t>(((v >> 7) & 0x7F) | 0x80));
+    bytes.push_back(static_cast<std::uint8_t>(v & 0x7F));
+  };
+  u29(1101 << 1 | 1);
+  bytes.push_back(0x01);
+  bytes.push_back(0x06);
+  u29(65536 << 1 | 1);
+  bytes.insert(bytes.end(), 65536, 'x');
+  for (int i = 0; i < 1100; ++i) bytes.insert(bytes.end(), {0x06, 0x00});
+  auto r = decodeAmf3(bytes);
+  ASSERT_FALSE(r.ok());
+  EXPECT_NE(r.error().find("string references expand past the limit"), std::string::npos);
+}
+
+Value richValue() {
+  Value shared = arr({1, 2, 3});
+  Value root = obj("", {});
+  Object& o = *root.asObject();
+  o.set("undefined", Value());
+  o.set("null", Value::null());
+  o.set("flags", arr({true, false}));
+  o.set("ints", arr({0, -1, 268435455, -268435456}));
+  o.set("numbers", arr({0.1, kNaN, kInf, -kInf, -0.0, 1e300}));
+  o.set("texts", arr({"", "tcoin", "tcoin", "\xE2\x82\xAC"}));
+  Value holes = arr({Value(), 1, Value()});
+  holes.asArray()->named.set("extra", "x");
+  o.set("holes", holes);
+  o.set("sharedA", shared);
+  o.set("sharedB", obj("", {{"inner", shared}}));
+  o.set("self", root);
+  o.set("typed", arr({obj("Pt", {{"x", 1}}), obj("Pt", {{"x", 2}}), obj("Q", {})}));
+  o.set("date", obj("__amf3_date", {{"time", 1.7e12}}));
+  o.set("xml", obj("__amf3_xml", {{"text", "<a b='1'/>"}}));
+  o.set("xmldoc", obj("__amf3_xmldoc", {{"text", "<r/>"}}));
+  o.set("bytes", obj("__amf3_bytes", {{"bytes", std::string("\0\1\2", 3)}}));
+  o.set("vi", obj("__amf3_vector_int", {{"fixed", true}, {"items", arr({-5, 7})}}));
+  o.set("vu", obj("__amf3_vector_uint", {{"fixed", false}, {"items", arr({Value(3000000000u)})}}));
+  o.set("vd", obj("__amf3_vector_double", {{"fixed", false}, {"items", arr({kNaN})}}));
+  o.set("vo", obj("__amf3_vector_object", {{"type", "Pt"}, {"fixed", false}, {"items", arr({shared, root})}}));
+  o.set("dict", obj("__amf3_dictionary",
+                    {{"weakKeys", true}, {"keys", arr({shared, "k"})}, {"values", arr({root, 2.5})}}));
+  return root;
+}
+
+TEST(Amf3RoundTrip, EveryKindSharingAndCyclesSurvive) {
+  Value v = richValue();
+  auto bytes = encoded(v);
+  Value back = decoded(bytes);
+  EXPECT_TRUE(sameGraph(back, v));
+  EXPECT_EQ(back.get("self").asObject(), back.asObject());
+  EXPECT_EQ(back.get("sharedA").asArray(), back.get("sharedB").get("inner").asArray());
+  // Writing what was read gives the same bytes.
+  EXPECT_EQ(encoded(back), bytes);
+  breakCycles(v);
+  breakCycles(back);
+}
+
+TEST(Amf3RoundTrip, EveryTruncationIsAnError) {
+  Value v = richValue();
+  auto bytes = encoded(v);
+  breakCycles(v);
+  for (std::size_t n = 0; n < bytes.size(); ++n) {
+    auto r = decodeAmf3(std::span(bytes.data(), n));
+    EXPECT_FALSE(r.ok()) << "prefix of " << n << " bytes";
+  }
+}
+
+TEST(Amf3Decode, RandomGarbageNeverCrashes) {
+  std::mt19937 rng(20240611);
+  std::vector<std::uint8_t> garbage(1 << 20);
+  for (auto& b : garbage) b = static_cast<std::uint8_t>(rng());
+  if (auto r = decodeAmf3(garbage); r.ok()) breakCycles(r.value());
+  // Garbage behind each marker, many times over.
+  for (int marker = 0; marker <= 0x11; ++marker) {
+    for (int i = 0; i < 200; ++i) {
+      std::vector<std::uint8_t> bytes(1 + rng() % 64);
+      for (auto& b : bytes) b = static_cast<std::uint8_t>(rng());
+      bytes[0] = static_cast<std::uint8_t>(marker);
+      auto r = decodeAmf3(bytes);
+      if (r.ok()) {
+        auto again = encodeAmf3(r.value());
+        ASSERT_TRUE(again.ok()) << again.error();
+        auto back = decodeAmf3(again.value());
+        ASSERT_TRUE(back.ok()) << back.error();
+        EXPECT_TRUE(sameGraph(back.value(), r.value()));
+        breakCycles(back.value());
+        breakCycles(r.value());
+      }
+    }
+  }
+}
+
+TEST(Amf3Encode, RefusesWhatCannotBeReadBack) {
+  Value deep = arr({});
+  for (int i = 1; i < kMaxAmf3Nesting; ++i) deep = arr({deep});
+  EXPECT_TRUE(encodeAmf3(deep).ok());
+  Value tooDeep = obj("", {{"a", deep}});
+  struct Case {
+    const char* name;
+    Value value;
+    const char* error;
+  } cases[] = {
+      {"nesting too deep", tooDeep, "nesting deeper than 64"},
+      {"unknown reserved class", obj("__amf3_thing", {}), "unknown reserved class '__amf3_thing'"},
+      {"byte array without bytes", obj("__amf3_bytes", {{"bytes", 3}}),
+       "'__amf3_bytes' needs a String member 'bytes'"},
+      {"vector without items", obj("__amf3_vector_int", {}), "needs an Array member 'items'"},
+      {"dictionary keys and values apart",
+       obj("__amf3_dictionary", {{"keys", arr({1})}, {"values", arr({})}}), "has 1 keys and 0 values"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = encodeAmf3(c.value);
+    ASSERT_FALSE(r.ok());
+    EXPECT_NE(r.error().find(c.error), std::string::npos) << r.error();
+  }
+}
+
+TEST(Amf3Encode, MembersWithAnEmptyNameAreLeftOut) {
+  Value a = arr({1});
+  a.asArray()->named.set("", 2);
+  Value v = obj("", {{"", 1}, {"b", a}});
+  EXPECT_EQ(toHex(encoded(v)), toHex(hex("0A 0B 01 03 62 09 03 01 04 01 01")));
+}
+
+TEST(Amf3Encode, VectorItemsAreConvertedToTheElementType) {
+  Value v = obj("__amf3_vector_int", {{"fixed", false}, {"items", arr({2.9, "7"})}});
+  EXPECT_EQ(toHex(encoded(v)), toHex(hex("0D 05 00 00 00 00 02 00 00 00 07")));
+}
+
+}  // namespace
+}  // namespace quorlin
