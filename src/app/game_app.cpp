@@ -62,30 +62,10 @@ GameApp::~GameApp() {
 }
 
 void GameApp::start() {
-  const Settings& s = setup_.settings;
-  ShellSettings shellSettings;
-  shellSettings.levelServer = s.levelServer;
-  shellSettings.configBase = s.configBase;
-  if (!s.storePage.empty()) shellSettings.storePage = s.storePage;
-  if (!s.developerPage.empty()) shellSettings.developerPage = s.developerPage;
-  services_.reset(new ShellServices{*stage_,
-                                    setup_.contentDir,
-                                    saveFiles_,
-                                    soundLibrary_,
-                                    sounds_,
-                                    *backends_.lifecycle,
-                                    *backends_.links,
-                                    &analytics_,
-                                    backends_.adverts.get(),
-                                    &games_,
-                                    &push_,
-                                    {},
-                                    shellSettings});
-  services_->getText = [this](const std::string& url, std::function<void(std::string)> done,
-                              std::function<void(std::string)> failed) {
-    http_.getText(url, HttpTextHandlers{nullptr, std::move(done),
-                                        [failed](const std::string& m) { failed(m); }});
-  };
+  services_.reset(new ShellServices{*stage_, setup_.contentDir, saveFiles_, soundLibrary_, sounds_,
+                                    *backends_.lifecycle, *backends_.links, &analytics_,
+                                    backends_.adverts.get(), &games_, &push_, &http_,
+                                    setup_.settings});
   shell_ = Shell::create(*services_);
 }
 

@@ -159,7 +159,7 @@ std::string PlayRunner::runOne(const PlayCommand& c) {
       return "";
     }
     case K::KeyBack:
-      host_.stage().keyDown(KeyCode::Back);
+      host_.backKey();
       return "";
     case K::Deactivate:
       host_.deactivate();

@@ -25,6 +25,8 @@ class PlayHost {
   virtual DisplayObjectPtr levelRoot() = 0;
   // Passes game time: frames, tweens, timers, and whatever the network answers meanwhile.
   virtual void pass(double ms) = 0;
+  // The hardware back key, as the device delivers it.
+  virtual void backKey() = 0;
   virtual void deactivate() = 0;
   virtual void activate() = 0;
   // A shell field by name; false (with the reason) for an unknown field or a value it refuses.

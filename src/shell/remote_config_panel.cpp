@@ -1,5 +1,6 @@
 // The update panel: made with the title screen, it asks for the remote configuration, applies
 // it, and opens over the title when a newer app version is published and the file allows it.
+#include "platform/http.h"
 #include "platform/links.h"
 #include "platform/lifecycle.h"
 #include "runtime/stage.h"
@@ -30,13 +31,18 @@ class UpdatePanel : public MovieClip {
  private:
   void load_newgamefun(Shell& shell) {
     ShellServices& services = shell.services_;
-    if (!services.getText || services.settings.configBase.empty()) return;
+    if (!services.http || services.settings.configBase.empty()) return;
     std::string url = services.settings.configBase + std::string(kRemoteConfigFile) + "?" +
                       std::to_string(static_cast<long long>(services.stage.scheduler().now()));
     std::weak_ptr<UpdatePanel> weak = std::static_pointer_cast<UpdatePanel>(self());
-    services.getText(
-        url, [weak](std::string body) { if (auto p = weak.lock()) p->processXML(body); },
-        [](std::string error) { trace("remote configuration: " + error); });
+    services.http->getText(
+        url, HttpTextHandlers{nullptr,
+                              [weak](std::string body) {
+                                if (auto p = weak.lock()) p->processXML(body);
+                              },
+                              [](const std::string& error) {
+                                trace("remote configuration: " + error);
+                              }});
   }
 
   void processXML(const std::string& body) {

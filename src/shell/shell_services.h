@@ -4,8 +4,9 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <string>
+
+#include "platform/settings.h"
 
 namespace quorlin {
 
@@ -19,19 +20,7 @@ class Analytics;
 class Adverts;
 class GamesService;
 class PushNotifications;
-
-// One GET of a text: exactly one of done (with the body) or failed (with a message) runs, later,
-// on the game's thread.
-using TextGet = std::function<void(const std::string& url, std::function<void(std::string)> done,
-                                   std::function<void(std::string)> failed)>;
-
-// The settings the shell reads (addresses end in '/').
-struct ShellSettings {
-  std::string levelServer;  // level packages and the level version list
-  std::string configBase;   // the remote configuration file
-  std::string storePage = "https://quorlin.example/store";         // this app's store page
-  std::string developerPage = "https://quorlin.example/developer"; // the maker's page
-};
+class HttpClient;
 
 struct ShellServices {
   Stage& stage;
@@ -47,8 +36,8 @@ struct ShellServices {
   Adverts* adverts = nullptr;
   GamesService* gamesService = nullptr;
   PushNotifications* push = nullptr;
-  TextGet getText;  // empty: no network
-  ShellSettings settings;
+  HttpClient* http = nullptr;  // null: no network
+  Settings settings;
 };
 
 }  // namespace quorlin

@@ -51,6 +51,7 @@ class TinyHost : public PlayHost {
   DisplayObjectPtr shellRoot() override { return room_; }
   DisplayObjectPtr levelRoot() override { return nullptr; }
   void pass(double ms) override { scheduler_.advance(ms); }
+  void backKey() override { stage_->keyDown(KeyCode::Back); }
   void deactivate() override { stage_->deactivate(); }
   void activate() override { stage_->activate(); }
   bool shellField(const std::string& name, Value& out, std::string& error) override {

@@ -2,6 +2,8 @@
 // plain boxes and one image.
 #pragma once
 
+#include <unistd.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -18,10 +20,9 @@
 
 namespace quorlin::testing {
 
-// A file in the temporary folder of this test alone (ctest runs tests side by side).
+// A file in the temporary folder of this test process alone: tests run in parallel processes.
 inline std::string tempFile(const std::string& name) {
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  return ::testing::TempDir() + "quorlin_" + (test ? std::string(test->name()) + "_" : "") + name;
+  return ::testing::TempDir() + std::to_string(::getpid()) + "-" + name;
 }
 
 // PNG bytes of a w×h image of one colour.

@@ -2,6 +2,8 @@
 // runner drives it.
 #include "shell/shell.h"
 
+#include "platform/http.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,7 +25,23 @@ namespace fs = std::filesystem;
 const fs::path kContent = fs::path(QUORLIN_SOURCE_DIR) / "content";
 
 // The config server's answers: url prefix -> body (empty optional: the request fails).
-struct ConfigServer {
+// Answers every address with one body (or fails without one), 20 ms later.
+struct ConfigServer : HttpClient {
+  HttpRequestId get(const std::string& url, HttpHandlers handlers) override {
+    requests.push_back(url);
+    auto answer = body;
+    scheduler->setTimeout(20, [answer, handlers] {
+      if (answer)
+        handlers.complete(std::vector<std::uint8_t>(answer->begin(), answer->end()));
+      else
+        handlers.error("no answer");
+    });
+    return requests.size();
+  }
+  void cancel(HttpRequestId) override {}
+  void poll() override {}
+
+  Scheduler* scheduler = nullptr;  // the running game's
   std::optional<std::string> body;
   std::vector<std::string> requests;
 };
@@ -45,16 +63,9 @@ struct Game {
   Game(testing::MemorySaveFiles& f, ConfigServer& c, fs::path content = kContent)
       : files(f),
         config(c),
-        services{*stage, content, files, library, sounds, lifecycle, links, &analytics, nullptr, nullptr, nullptr, {}, {}} {
+        services{*stage, content, files, library, sounds, lifecycle, links, &analytics, nullptr, nullptr, nullptr, &config, {}} {
     services.settings.configBase = "http://127.0.0.1/config/";
-    services.getText = [this](const std::string& url, std::function<void(std::string)> done,
-                              std::function<void(std::string)> failed) {
-      config.requests.push_back(url);
-      auto body = config.body;
-      scheduler.setTimeout(20, [body, done, failed] {
-        if (body) done(*body); else failed("no answer");
-      });
-    };
+    config.scheduler = &scheduler;
     shell = Shell::create(services);
   }
   // The shell goes before the services it uses.
