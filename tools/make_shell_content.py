@@ -250,7 +250,8 @@ def shell_movie():
         child(m.symbol("askNo", 180, 70), "no", 340, 180),
         child("caption_yes", "yes1", 100, 195, mouse=False),
         child("caption_no", "EbtnClose", 360, 195, mouse=False)])
-    kids.append(child("Symbol18copy8_34", "askpanel", 340, 210))
+    # The ask panel stands from the declaration frame on, which hides it until a link is asked.
+    kids.append(child("Symbol18copy8_34", "askpanel", 340, 210, frames=[2, 18]))
 
     # Exit panel: page 1 quits the app, pages 2 and 3 leave the level.
     m.lang_text("Txt_exit1", "Do you want to quit the game?", 520, 50, 24)

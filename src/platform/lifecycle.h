@@ -8,7 +8,7 @@
 namespace quorlin {
 
 struct AppDescriptor {
-  std::string versionNumber = "1.0.0";
+  std::string versionNumber = "1.0";  // a plain decimal number: versions compare as numbers
   std::string id = "io.quorlin.game";
 };
 

@@ -2,17 +2,13 @@
 
 #include <cctype>
 #include <cmath>
-#include <pugixml.hpp>
 
+#include "formats/xml_bridge.h"
 #include "shell/version_compare.h"
 
 namespace quorlin {
 
 namespace {
-
-std::string attribute(const pugi::xml_node& root, const char* element, const char* name) {
-  return root.child(element).attribute(name).value();
-}
 
 bool levelKeyForm(std::string_view key, std::string_view prefix) {
   if (key.size() <= prefix.size() || key.substr(0, prefix.size()) != prefix) return false;
@@ -25,22 +21,21 @@ bool levelKeyForm(std::string_view key, std::string_view prefix) {
 
 std::optional<RemoteConfig> parseRemoteConfig(std::string_view body, std::string_view architecture,
                                               std::string* error) {
-  pugi::xml_document doc;
-  pugi::xml_parse_result parsed = doc.load_buffer(body.data(), body.size());
-  if (!parsed || !doc.document_element()) {
-    if (error) *error = std::string("remote configuration is no XML document: ") + parsed.description();
+  auto parsed = parseXml(body);
+  if (!parsed) {
+    if (error) *error = "remote configuration is no XML document: " + parsed.error();
     return std::nullopt;
   }
-  pugi::xml_node root = doc.document_element();
+  const XmlElement& root = parsed.value();
   RemoteConfig c;
-  c.version1 = attribute(root, architecture == "armv7" ? "Vesnadelv7" : "Vesnadelv8", "id");
-  c.newvar = attribute(root, "NewGame", "var1");
-  c.newgameavailable = attribute(root, "NewGame", "available");
-  c.upcoming1 = attribute(root, "Categorycount", "id1");
-  c.cate2 = attribute(root, "cate2", "id");
-  c.cate3 = attribute(root, "cate3", "id");
-  c.swfcount = attribute(root, "swfcount", "id");
-  c.panelvisible = attribute(root, "UpdatePanel", "id");
+  c.version1 = root.childAttribute(architecture == "armv7" ? "Vesnadelv7" : "Vesnadelv8", "id");
+  c.newvar = root.childAttribute("NewGame", "var1");
+  c.newgameavailable = root.childAttribute("NewGame", "available");
+  c.upcoming1 = root.childAttribute("Categorycount", "id1");
+  c.cate2 = root.childAttribute("cate2", "id");
+  c.cate3 = root.childAttribute("cate3", "id");
+  c.swfcount = root.childAttribute("swfcount", "id");
+  c.panelvisible = root.childAttribute("UpdatePanel", "id");
   return c;
 }
 

@@ -39,7 +39,7 @@ TEST(SdlTextMetrics, MeasuresLinearlyAndWrapsFieldsInsideTheirWidth) {
 }
 
 TEST(SdlTextMetrics, FontFromTheEnvironmentOnlyWhenItExists) {
-  std::string file = ::testing::TempDir() + "chosen_font.ttf";
+  std::string file = ::testing::TempDir() + "quorlin_chosen_font.ttf";
   std::ofstream(file) << "not really a font";
   setenv("QUORLIN_FONT", file.c_str(), 1);
   EXPECT_EQ(findGameFont(), std::filesystem::path(file));

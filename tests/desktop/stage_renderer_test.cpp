@@ -60,15 +60,15 @@ TEST_F(StageRendererTest, DrawsBoxesImagesRotationAlphaAndHidesHiddenOnes) {
   ASSERT_EQ(p.s->w, 1280);
   SDL_Color bg = StageRenderer::kBackground;
   SDL_Color crate = StageRenderer::boxFill("Crate");
-  EXPECT_TRUE(same(p.at(110, 110), crate)) << show(p.at(110, 110));
+  EXPECT_TRUE(same(p.at(290, 210), crate)) << show(p.at(290, 210));
   EXPECT_TRUE(same(p.at(450, 150), {0, 0, 255, 255})) << show(p.at(450, 150));
   // An image that does not decode is drawn as its box.
-  EXPECT_TRUE(same(p.at(605, 105), StageRenderer::boxFill("Torn"))) << show(p.at(605, 105));
+  EXPECT_TRUE(same(p.at(690, 190), StageRenderer::boxFill("Torn"))) << show(p.at(690, 190));
   // Turned by 45 degrees the square is a diamond: its tip lies beyond the square's side, its
   // former corner is empty.
   EXPECT_TRUE(same(p.at(800 + 62, 300), StageRenderer::boxFill("Lamp"))) << show(p.at(862, 300));
   EXPECT_TRUE(same(p.at(800 + 45, 300 + 45), bg)) << show(p.at(845, 345));
-  SDL_Color half = p.at(110, 410);
+  SDL_Color half = p.at(290, 510);
   EXPECT_TRUE(same(half, {Uint8((crate.r + bg.r) / 2), Uint8((crate.g + bg.g) / 2),
                           Uint8((crate.b + bg.b) / 2), 255}, 4))
       << show(half);

@@ -28,7 +28,7 @@ TEST(Lifecycle, EventsReachTheListenerAndBackKeyExitsOnlyUnsuppressed) {
 
 TEST(Lifecycle, DescriptorAndDisplayMode) {
   HeadlessLifecycle life;
-  EXPECT_EQ(life.descriptor().versionNumber, "1.0.0");
+  EXPECT_EQ(life.descriptor().versionNumber, "1.0");
   EXPECT_FALSE(life.descriptor().id.empty());
   EXPECT_FALSE(life.fullScreen());
   life.setFullScreen(true);

@@ -123,11 +123,12 @@ void StageRenderer::drawBox(const MovieClip& clip, const Rect& r, const Matrix& 
   outline(m, r, boxBorder(cls), alpha);
   std::vector<std::string> lines{cls.empty() ? std::string("?") : cls};
   if (!clip.name().empty() && clip.name() != cls) lines.push_back(clip.name());
-  drawLabel(lines, r, m, {20, 20, 20, 255}, alpha, kLabelPx);
+  drawLabel(lines, r, m, {20, 20, 20, 255}, alpha, kLabelPx, false);
 }
 
 void StageRenderer::drawLabel(const std::vector<std::string>& lines, const Rect& r,
-                              const Matrix& m, SDL_Color color, double alpha, double screenPx) {
+                              const Matrix& m, SDL_Color color, double alpha, double screenPx,
+                              bool centred) {
   double scale = screenScale(m);
   if (!text_.hasFont() || scale <= 0) return;
   // Fit the label into the box: first its height, then each line's width.
@@ -139,12 +140,14 @@ void StageRenderer::drawLabel(const std::vector<std::string>& lines, const Rect&
   if (px < kMinLabelPx) return;
   int size = static_cast<int>(px);
   double lineH = text_.lineSkip(size) / scale;
-  double top = r.y + (r.height - lineH * static_cast<double>(lines.size())) / 2;
+  double top = centred ? r.y + (r.height - lineH * static_cast<double>(lines.size())) / 2
+                       : r.y + 2 / scale;
   for (const auto& l : lines) {
     TextPainter::Run run = text_.run(l, size);
     if (run.texture) {
       double w = run.width / scale, h = run.height / scale;
-      quad(m, {r.x + (r.width - w) / 2, top, w, h}, color, alpha, run.texture);
+      double left = centred ? r.x + (r.width - w) / 2 : r.x + 3 / scale;
+      quad(m, {left, top, w, h}, color, alpha, run.texture);
     }
     top += lineH;
   }
@@ -253,12 +256,12 @@ void StageRenderer::drawAdvert(const AdvertPlaceholder& advert, int windowWidth,
                                                                      : "Rewarded advert"};
   if (advert.secondsLeft > 0) lines.push_back(std::to_string(advert.secondsLeft));
   drawLabel(lines, {w * 0.1, h * 0.2, w * 0.8, h * 0.6}, id, {240, 240, 240, 255}, 1,
-            std::max(16.0, h / 12));
+            std::max(16.0, h / 12), true);
   Rect close{double(advert.closeX), double(advert.closeY), double(advert.closeWidth),
              double(advert.closeHeight)};
   quad(id, close, {200, 200, 200, 255}, 1);
   outline(id, close, {255, 255, 255, 255}, 1);
-  drawLabel({"X"}, close, id, {20, 20, 20, 255}, 1, close.height * 0.7);
+  drawLabel({"X"}, close, id, {20, 20, 20, 255}, 1, close.height * 0.7, true);
 }
 
 }  // namespace quorlin

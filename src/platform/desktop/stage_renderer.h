@@ -1,9 +1,9 @@
 // Draws the display tree with SDL2's renderer, in the order of drawList(): clips with an image
 // (decoded from the movie's bytes with SDL2_image, once per image), plain named boxes (a filled
-// rectangle with a border and the class and instance names written in it, coloured from the
-// class name), text fields line by line at the widths textMetrics() measured, glow filters as a
-// soft outline in their colour (outer ones behind the object and its children, inner ones over
-// them), all under the world transform and alpha, so rotated and scaled objects come out right.
+// rectangle with a border and the class and instance names written in its corner, coloured
+// from the class name), text fields line by line at the widths textMetrics() measured, glow
+// filters as a soft outline in their colour (outer ones behind the object and its children,
+// inner ones over them), all under the world transform and alpha, so rotated and scaled objects come out right.
 // Over the stage it draws the advert placeholder while an advert shows.
 #pragma once
 
@@ -53,9 +53,10 @@ class StageRenderer {
   void drawBox(const MovieClip& clip, const Rect& r, const Matrix& m, double alpha);
   void drawText(const TextField& field, const Matrix& m, double alpha);
   void drawGlows(const DrawItem& item, const Matrix& m, bool inner);
-  // A label fitted into r (shrunk to its width; left out when it would be unreadably small).
+  // A label fitted into r (shrunk to its width; left out when it would be unreadably small),
+  // centred or in the top left corner.
   void drawLabel(const std::vector<std::string>& lines, const Rect& r, const Matrix& m,
-                 SDL_Color color, double alpha, double screenPx);
+                 SDL_Color color, double alpha, double screenPx, bool centred);
   void quad(const Matrix& m, const Rect& r, SDL_Color color, double alpha,
             SDL_Texture* texture = nullptr);
   void outline(const Matrix& m, const Rect& r, SDL_Color color, double alpha);
