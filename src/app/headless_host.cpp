@@ -61,7 +61,11 @@ bool HeadlessHost::setShellField(const std::string& name, const std::string& val
     double d = stringToNumber(value);
     if (!value.empty() && d == d) v = Value(d);
   }
-  return shell->state().set(name, v, &error);
+  if (!shell->state().set(name, v, &error)) return false;
+  // As any change of a saved field, the value goes into the main save object; the file follows
+  // with the game's next write.
+  shell->mainSave().store(name);
+  return true;
 }
 
 bool HeadlessHost::recordKey(const std::string& key, Value& out, std::string& error) {

@@ -2,7 +2,8 @@
 # Plays one script: run_play.sh GAME LEVEL_SERVER SCRIPT STORAGE CLOUD WORK FRESH
 # Its own folders start empty; shared ones only when this script is the first to use them
 # (FRESH lists those, separated by '|'). A script with a line "# server: DIR" gets the local
-# level server serving DIR (beside the script) as its level server and configuration base.
+# level server serving DIR (beside the script) as its level server and configuration base; one
+# with "# network" gets it serving nothing. Either way the network probe reaches it.
 set -euo pipefail
 game=$1 level_server=$2 script=$3 storage=$4 cloud=$5 work=$6 fresh=$7
 rm -rf "$work"
@@ -12,14 +13,18 @@ mkdir -p "$work" "$storage" "$cloud"
 args=(--headless --play "$script" --storage "$storage" --cloud "$cloud")
 
 served=$(sed -n 's/^# server: \(.*\)$/\1/p' "$script" | head -n 1)
-if [ -n "$served" ]; then
-  "$level_server" "$(dirname "$script")/$served" >"$work/server.url" &
+if [ -n "$served" ] || grep -q '^# network$' "$script"; then
+  mkdir -p "$work/served"
+  [ -n "$served" ] && cp -r "$(dirname "$script")/$served/." "$work/served/"
+  echo ok >"$work/served/probe"
+  "$level_server" "$work/served" >"$work/server.url" &
   server_pid=$!
   trap 'kill "$server_pid" 2>/dev/null || true' EXIT
   for _ in $(seq 100); do [ -s "$work/server.url" ] && break; sleep 0.05; done
   url=$(head -n 1 "$work/server.url")
   [ -n "$url" ] || { echo "the level server did not start" >&2; exit 1; }
-  printf '{"configBase": "%s", "levelServer": "%s"}\n' "$url" "$url" >"$work/settings.json"
+  printf '{"configBase": "%s", "levelServer": "%s", "probe": "%sprobe"}\n' "$url" "$url" "$url" \
+    >"$work/settings.json"
   args+=(--settings "$work/settings.json")
 fi
 "$game" "${args[@]}"
