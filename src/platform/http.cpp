@@ -151,7 +151,8 @@ void CurlHttpClient::poll() {
     if (t.loaded != t.shownLoaded || t.total != t.shownTotal) {
       t.shownLoaded = t.loaded;
       t.shownTotal = t.total;
-      if (t.handlers.progress) t.handlers.progress(t.loaded, t.total);
+      // A copy: the handler may cancel its own request, which frees the transfer.
+      if (auto progress = t.handlers.progress) progress(t.loaded, t.total);
     }
   }
   for (auto [id, result] : done) finish(id, result);
@@ -179,7 +180,8 @@ void CurlHttpClient::finish(HttpRequestId id, CURLcode result) {
   if (failure.empty() && t->handlers.progress && (t->shownLoaded != size || t->shownTotal != total)) {
     t->shownLoaded = size;
     t->shownTotal = total;
-    t->handlers.progress(size, total);
+    auto progress = t->handlers.progress;  // the handler may cancel, freeing the transfer
+    progress(size, total);
     it = transfers_.find(id);  // the handler may have cancelled the request
     if (it == transfers_.end()) return;
   }

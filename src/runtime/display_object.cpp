@@ -142,6 +142,8 @@ bool DisplayObjectContainer::addChild(const DisplayObjectPtr& child) {
 bool DisplayObjectContainer::addChildAt(const DisplayObjectPtr& child, std::size_t index) {
   if (!child || child.get() == this) return false;
   if (auto* c = child->asContainer(); c && c->contains(*this)) return false;
+  // The handlers of the events below may drop the last owners of either object.
+  auto keepSelf = self();
   DisplayObjectPtr keep = child;
   if (child->parent_ == this) {
     setChildIndex(*child, std::min(index, children_.size() - 1));
@@ -181,10 +183,12 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(std::size_t index) {
 }
 
 void DisplayObjectContainer::removeChildren() {
+  auto keepSelf = self();  // a removed handler may drop this container's last owner
   while (!children_.empty()) detach(children_.size() - 1);
 }
 
 void DisplayObjectContainer::detach(std::size_t index) {
+  auto keepSelf = self();  // a removed handler may drop this container's last owner
   DisplayObjectPtr child = children_[index];
   Event removed(EventType::Removed, true);
   child->dispatchEvent(removed);

@@ -172,5 +172,26 @@ TEST_F(Http, AnErrorHandlerCanRetryAtOnce) {
   EXPECT_EQ(second.body, big);
 }
 
+// The handler is not destroyed under itself: what it captured stays readable after the cancel.
+TEST_F(Http, AProgressHandlerThatCancelsItsRequestRunsToItsEnd) {
+  auto server = serve(64 * 1024, 3);
+  HttpRequestId id = 0;
+  std::string seen;
+  HttpHandlers h;
+  auto captured = std::make_shared<std::string>("held by the progress handler");
+  int completions = 0;
+  h.complete = [&](std::vector<std::uint8_t>) { ++completions; };
+  h.progress = [&, captured](std::uint64_t, std::uint64_t) {
+    client.cancel(id);
+    seen = *captured;
+  };
+  id = client.get(server->baseUrl() + "Pellimor_8", std::move(h));
+  ASSERT_TRUE(pollUntil(client, [&] { return !seen.empty(); }));
+  EXPECT_EQ(seen, "held by the progress handler");
+  pollUntil(client, [] { return false; }, 200);
+  EXPECT_EQ(completions, 0);
+  EXPECT_FALSE(client.busy());
+}
+
 }  // namespace
 }  // namespace quorlin

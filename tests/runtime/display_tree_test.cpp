@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,39 @@ TEST_F(DisplayTree, TheDrawListHoldsVisibleObjectsWithWorldTransformAndAlpha) {
   EXPECT_DOUBLE_EQ(items[1].alpha, 0.5);
   EXPECT_EQ(items[1].depth, 1);
   EXPECT_TRUE(static_cast<const MovieClip*>(items[1].object)->isBox());
+}
+
+// A handler of the child's added/removed event may drop the container's last owner: the
+// container stays alive until the call that fired the event has finished with it.
+TEST_F(DisplayTree, AContainerOutlivesHandlersThatDropItsLastOwner) {
+  struct Case {
+    const char* what;
+    std::string_view event;
+    std::function<void(DisplayObjectContainer&, const DisplayObjectPtr&)> act;
+  };
+  const Case cases[] = {
+      {"removeFromParent", EventType::Removed,
+       [](DisplayObjectContainer&, const DisplayObjectPtr& c) { c->removeFromParent(); }},
+      {"removeChildren", EventType::Removed,
+       [](DisplayObjectContainer& p, const DisplayObjectPtr&) { p.removeChildren(); }},
+      {"addChild", EventType::Added,
+       [](DisplayObjectContainer& p, const DisplayObjectPtr& c) { p.addChild(c); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto parent = std::make_shared<MovieClip>();
+    auto child = box(0, 0, 10, 10, "c");
+    if (c.event == EventType::Removed) parent->addChild(child);
+    stage->addChild(parent);
+    std::weak_ptr<DisplayObject> weak = parent;
+    DisplayObjectContainer* raw = parent.get();
+    parent.reset();  // only the stage owns it now
+    child->addEventListener(c.event, this, "drop", [raw](Event&) { raw->removeFromParent(); });
+    c.act(*raw, child);
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(child->parent(), nullptr);
+    child->removeListenersOf(this);
+  }
 }
 
 }  // namespace
