@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/trace.h"
+
 namespace quorlin {
 
 void ClassSpace::registerClass(const std::string& name, Factory factory) {
@@ -45,6 +47,18 @@ MovieClipPtr ClassSpace::instantiate(std::string_view name, const MoviePtr& movi
     if (error) *error = "unknown class '" + std::string(name) + "'";
     return nullptr;
   }
+  if (depth_ >= kMaxNestingDepth) {
+    trace("class '" + std::string(name) + "' nests more than " +
+          std::to_string(kMaxNestingDepth) + " clips deep: made empty");
+    auto empty = std::make_shared<MovieClip>();
+    empty->className_ = std::string(name);
+    return empty;
+  }
+  struct Depth {
+    int& d;
+    explicit Depth(int& d) : d(d) { ++d; }
+    ~Depth() { --d; }
+  } depth(depth_);
   MovieClipPtr clip = factory != classes_.end() ? factory->second() : std::make_shared<MovieClip>();
   if (!clip) {
     if (error) *error = "class '" + std::string(name) + "' made no object";

@@ -48,10 +48,13 @@ class ClassSpace : public std::enable_shared_from_this<ClassSpace> {
   SoundDataPtr findSound(std::string_view name) const;
 
   // Makes name with the given symbol of movie (null: look it up); used for timeline children.
+  // Clips nested deeper than kMaxNestingDepth (movies holding each other's symbols) are made
+  // empty, with a trace.
   MovieClipPtr instantiate(std::string_view name, const MoviePtr& movie, const Symbol* symbol,
                            std::string* error) const;
 
  private:
+  mutable int depth_ = 0;  // instantiations under way, one inside the other
   std::vector<MoviePtr> movies_;
   std::unordered_map<std::string, Factory> classes_;
 };

@@ -1,7 +1,8 @@
 // Events and their dispatch. A listener is known by its owner and a handler name, so
 // registering the same handler of the same owner for the same event twice has no effect, and
 // all handlers of one owner can be removed at once. A listener tied to a shared owner never
-// runs once that owner is freed.
+// runs once that owner is freed; an owner that is itself a dispatcher (a display object passing
+// `this`) is tied automatically while a shared_ptr holds it.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "runtime/value.h"
@@ -86,9 +88,20 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
   virtual ~EventDispatcher() = default;
 
   // Registers fn under (type, owner, name); returns false (and changes nothing) when that
-  // listener is already registered. The caller keeps owner alive or removes its listeners.
+  // listener is already registered. The caller keeps owner alive or removes its listeners
+  // (removeListenersOf) before owner is freed.
   bool addEventListener(std::string_view type, const void* owner, std::string_view name,
                         EventHandler fn);
+  // The same with a dispatcher as owner: when a shared_ptr holds it, the listener is tied to
+  // it and dropped, never run, once it is freed (a new object at its address starts afresh).
+  template <class T>
+    requires std::is_base_of_v<EventDispatcher, T>
+  bool addEventListener(std::string_view type, T* owner, std::string_view name, EventHandler fn) {
+    std::weak_ptr<const void> alive;
+    if (owner) alive = owner->weak_from_this();
+    bool tied = !alive.expired();
+    return add(type, owner, name, std::move(fn), std::move(alive), tied);
+  }
   // The same, tied to a shared owner: the listener is dropped, never run, once owner is freed.
   template <class T>
   bool addEventListener(std::string_view type, const std::shared_ptr<T>& owner,

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace quorlin {
 
@@ -76,13 +77,16 @@ std::optional<std::vector<std::uint8_t>> decodeBase64(std::string_view text) {
   return out;
 }
 
+// The largest image side a movie may declare or carry.
+constexpr int kMaxImageSide = 65536;
+
 // Width and height from a PNG header, when the bytes are one.
-std::optional<std::pair<int, int>> pngSize(const std::vector<std::uint8_t>& b) {
+std::optional<std::pair<std::uint32_t, std::uint32_t>> pngSize(const std::vector<std::uint8_t>& b) {
   static const std::uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (b.size() < 24 || !std::equal(sig, sig + 8, b.begin())) return std::nullopt;
   auto be32 = [&](std::size_t i) {
-    return static_cast<int>((std::uint32_t(b[i]) << 24) | (std::uint32_t(b[i + 1]) << 16) |
-                            (std::uint32_t(b[i + 2]) << 8) | std::uint32_t(b[i + 3]));
+    return (std::uint32_t(b[i]) << 24) | (std::uint32_t(b[i + 1]) << 16) |
+           (std::uint32_t(b[i + 2]) << 8) | std::uint32_t(b[i + 3]);
   };
   return std::make_pair(be32(16), be32(20));
 }
@@ -138,12 +142,19 @@ class MovieParser {
       for (const auto& [name, entry] : it->items()) {
         auto img = std::make_shared<ImageData>();
         img->name = name;
-        img->bytes = media(entry, "image '" + name + "'");
-        if (auto size = pngSize(img->bytes)) std::tie(img->width, img->height) = *size;
+        std::string where = "image '" + name + "'";
+        img->bytes = media(entry, where);
+        if (auto size = pngSize(img->bytes)) {
+          if (size->first > kMaxImageSide || size->second > kMaxImageSide)
+            fail(where + ": the PNG is larger than " + std::to_string(kMaxImageSide) + " pixels");
+          img->width = static_cast<int>(size->first);
+          img->height = static_cast<int>(size->second);
+        }
         if (entry.is_object()) {
-          img->width = static_cast<int>(number(entry, "width", img->width, "image '" + name + "'"));
-          img->height =
-              static_cast<int>(number(entry, "height", img->height, "image '" + name + "'"));
+          if (auto w = entry.find("width"); w != entry.end())
+            img->width = wholeNumber(*w, 0, kMaxImageSide, where + ": \"width\"");
+          if (auto h = entry.find("height"); h != entry.end())
+            img->height = wholeNumber(*h, 0, kMaxImageSide, where + ": \"height\"");
         }
         movie->images_[name] = img;
       }
@@ -170,10 +181,7 @@ class MovieParser {
     for (auto& [cls, sym] : movie->symbols_)
       for (auto& p : sym->children)
         if (!p.text) p.symbol = movie->symbol(p.className);
-    for (auto& [cls, sym] : movie->symbols_) {
-      std::vector<const Symbol*> chain;
-      checkNesting(*sym, chain);
-    }
+    for (auto& [cls, sym] : movie->symbols_) checkNesting(*sym, 1);
     return movie;
   }
 
@@ -334,16 +342,47 @@ class MovieParser {
     return p;
   }
 
-  void checkNesting(const Symbol& s, std::vector<const Symbol*>& chain) {
-    if (std::find(chain.begin(), chain.end(), &s) != chain.end())
-      fail("symbol '" + s.className + "' contains itself");
-    chain.push_back(&s);
-    for (const auto& p : s.children)
-      if (p.symbol) checkNesting(*p.symbol, chain);
-    chain.pop_back();
+  // Each symbol is visited once (a symbol shared by many parents is not walked again): it may
+  // not hold itself, nest deeper than kMaxNestingDepth or make more than kMaxSymbolObjects
+  // objects. depth counts the symbols from the outermost one down to s.
+  struct Nesting {
+    bool done = false;
+    int height = 1;           // s and the deepest chain of symbols below it
+    std::size_t objects = 1;  // s and everything it makes, over all its frames
+  };
+
+  const Nesting& checkNesting(const Symbol& s, int depth) {
+    auto [it, fresh] = nesting_.try_emplace(&s);
+    Nesting& n = it->second;
+    if (!fresh) {
+      if (!n.done) fail("symbol '" + s.className + "' contains itself");
+      if (depth - 1 + n.height > kMaxNestingDepth) tooDeep(s);
+      return n;
+    }
+    if (depth > kMaxNestingDepth) tooDeep(s);
+    for (const auto& p : s.children) {
+      if (!p.symbol) {
+        ++n.objects;
+        continue;
+      }
+      const Nesting& child = checkNesting(*p.symbol, depth + 1);
+      n.height = std::max(n.height, child.height + 1);
+      n.objects += child.objects;
+      if (n.objects > kMaxSymbolObjects)
+        fail("symbol '" + s.className + "' makes more than " +
+             std::to_string(kMaxSymbolObjects) + " objects");
+    }
+    n.done = true;
+    return n;
+  }
+
+  [[noreturn]] void tooDeep(const Symbol& s) {
+    fail("symbol '" + s.className + "' nests more than " + std::to_string(kMaxNestingDepth) +
+         " symbols deep");
   }
 
   const MovieFileReader& read_;
+  std::unordered_map<const Symbol*, Nesting> nesting_;
 };
 
 MovieLoad loadMovieBytes(std::string_view json, const MovieFileReader& readFile) {

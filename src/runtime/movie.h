@@ -48,6 +48,11 @@ namespace quorlin {
 
 struct Symbol;
 
+// Limits of a symbol's tree of children: how deep it nests (a movie nesting deeper does not
+// load; clips nesting deeper across movies are made empty) and how many objects it makes.
+inline constexpr int kMaxNestingDepth = 64;
+inline constexpr std::size_t kMaxSymbolObjects = 100000;
+
 struct FrameSpan {
   int first;
   int last;

@@ -92,6 +92,8 @@ void SoundSystem::finished(VoiceId voice) {
   // The handler may start or stop other sounds; it runs after the channel has left the table.
   auto complete = std::move(channel->complete_);
   channel->complete_ = nullptr;
+  std::shared_ptr<const void> owner = channel->completeOwner_.lock();
+  if (channel->completeTied_ && !owner) return;  // its owner is gone
   if (complete) complete();
 }
 

@@ -34,7 +34,19 @@ class SoundChannel {
   void setVolume(double volume);  // 0..1, also while playing
   void stop();                    // no complete event follows
   // Runs once when the sound has played all its loops to the end (never after stop).
-  void onSoundComplete(std::function<void()> handler) { complete_ = std::move(handler); }
+  void onSoundComplete(std::function<void()> handler) {
+    complete_ = std::move(handler);
+    completeOwner_.reset();
+    completeTied_ = false;
+  }
+  // The same, tied to owner (a display object passing `this`, held by a shared_ptr): the
+  // handler never runs once owner is freed.
+  template <class T>
+  void onSoundComplete(T* owner, std::function<void()> handler) {
+    onSoundComplete(std::move(handler));
+    if (owner) completeOwner_ = owner->weak_from_this();
+    completeTied_ = !completeOwner_.expired();
+  }
 
  private:
   friend class SoundSystem;
@@ -42,6 +54,8 @@ class SoundChannel {
   VoiceId voice_ = 0;
   double volume_ = 1;
   std::function<void()> complete_;
+  std::weak_ptr<const void> completeOwner_;
+  bool completeTied_ = false;
 };
 
 using SoundChannelPtr = std::shared_ptr<SoundChannel>;

@@ -77,6 +77,9 @@ TweenId Tweener::to(const DisplayObjectPtr& target, double seconds,
           std::max(0.0, seconds) * 1000,
           options.easeFn ? options.easeFn : Ease::quadOut,
           std::move(options.complete),
+          options.ownerKey,
+          options.ownerAlive,
+          !options.ownerAlive.expired(),
           {}};
   for (const TweenTo& p : props) t.channels.push_back({p.property, 0, p.value});
   TweenId id = next_++;
@@ -87,6 +90,11 @@ TweenId Tweener::to(const DisplayObjectPtr& target, double seconds,
 
 void Tweener::killTweensOf(const DisplayObject& target) {
   std::erase_if(tweens_, [&](const auto& e) { return e.second.key == &target; });
+}
+
+void Tweener::killTweensOwnedBy(const void* owner) {
+  if (!owner) return;
+  std::erase_if(tweens_, [&](const auto& e) { return e.second.owner == owner; });
 }
 
 bool Tweener::isTweening(const DisplayObject& target) const {
@@ -103,7 +111,8 @@ void Tweener::update() {
     if (it == tweens_.end()) continue;  // replaced or killed by an earlier callback
     Tween& t = it->second;
     auto target = t.target.lock();
-    if (!target) {
+    std::shared_ptr<const void> owner = t.ownerAlive.lock();
+    if (!target || (t.ownerTied && !owner)) {
       tweens_.erase(it);
       continue;
     }

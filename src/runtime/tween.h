@@ -2,13 +2,15 @@
 // scheduler's; tweens advance on the stage's frame ticks. A new tween of a property of an
 // object takes that property from every older tween of the object; an older tween left with
 // no property is dropped and its callback never runs. A tween of an object that is freed just
-// stops.
+// stops, and so does a tween whose owner (TweenOptions::owner) is freed: its callback never runs
+// on a level that has gone.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -35,15 +37,32 @@ struct TweenTo {
   double value;
 };
 
-// TweenOptions().ease(Ease::backOut).delay(0.2).onComplete(fn)
+// TweenOptions().ease(Ease::backOut).delay(0.2).owner(this).onComplete(fn)
 struct TweenOptions {
   TweenOptions& delay(double seconds) { delaySeconds = seconds; return *this; }
   TweenOptions& ease(EaseFn fn) { easeFn = fn; return *this; }
   TweenOptions& onComplete(std::function<void()> fn) { complete = std::move(fn); return *this; }
+  // The tween belongs to owner: Tweener::killTweensOwnedBy(owner) drops it. A dispatcher owner
+  // (a display object passing `this`) held by a shared_ptr also ends it once freed.
+  TweenOptions& owner(const void* o) {
+    ownerKey = o;
+    ownerAlive.reset();
+    return *this;
+  }
+  template <class T>
+    requires std::is_base_of_v<EventDispatcher, T>
+  TweenOptions& owner(T* o) {
+    ownerKey = o;
+    ownerAlive.reset();
+    if (o) ownerAlive = o->weak_from_this();
+    return *this;
+  }
 
   double delaySeconds = 0;
   EaseFn easeFn = Ease::quadOut;
   std::function<void()> complete;
+  const void* ownerKey = nullptr;
+  std::weak_ptr<const void> ownerAlive;  // expired at creation: not tied
 };
 
 using TweenId = std::uint64_t;
@@ -58,6 +77,8 @@ class Tweener {
              TweenOptions options = {});
   void kill(TweenId id) { tweens_.erase(id); }
   void killTweensOf(const DisplayObject& target);
+  // Drops every tween of that owner; their callbacks never run.
+  void killTweensOwnedBy(const void* owner);
   bool isTweening(const DisplayObject& target) const;
   bool active(TweenId id) const { return tweens_.count(id) != 0; }
   std::size_t activeCount() const { return tweens_.size(); }
@@ -78,6 +99,9 @@ class Tweener {
     double duration;  // ms
     EaseFn ease;
     std::function<void()> onComplete;
+    const void* owner;
+    std::weak_ptr<const void> ownerAlive;
+    bool ownerTied;
     std::vector<Channel> channels;
     bool started = false;
   };

@@ -231,5 +231,33 @@ TEST_F(HitTargets, RotatedAndScaledObjectsAreHitInTheirOwnShape) {
   EXPECT_EQ(at(100, 120), "button");
 }
 
+// Game code passes `this` as owner: a clip owner ties its listeners to its life, so a freed
+// level's handlers never run and a new object at the same address registers afresh.
+TEST_F(Events, ListenersOwnedByAClipDieWithIt) {
+  auto b = box(0, 0, 10, 10, "b");
+  stage->addChild(b);
+  int oldRuns = 0, newRuns = 0;
+  auto owner = std::make_shared<MovieClip>();
+  const void* address = owner.get();
+  EXPECT_TRUE(b->addEventListener(EventType::MouseDown, owner.get(), "h", [&](Event&) { ++oldRuns; }));
+  EXPECT_FALSE(b->addEventListener(EventType::MouseDown, owner.get(), "h", [&](Event&) { ++oldRuns; }));
+  stage->pointerDown(5, 5);
+  owner.reset();
+  EXPECT_FALSE(b->hasListener(EventType::MouseDown, address, "h"));
+  EXPECT_TRUE(b->addEventListener(EventType::MouseDown, address, "h", [&](Event&) { ++newRuns; }));
+  stage->pointerDown(5, 5);
+  EXPECT_EQ(oldRuns, 1);
+  EXPECT_EQ(newRuns, 1);
+  b->removeListenersOf(address);
+
+  // A clip no shared_ptr holds is an owner like any other: its listeners run until removed.
+  MovieClip unshared;
+  b->addEventListener(EventType::MouseDown, &unshared, "h", [&](Event&) { ++newRuns; });
+  stage->pointerDown(5, 5);
+  EXPECT_EQ(newRuns, 2);
+  b->removeListenersOf(&unshared);
+  EXPECT_FALSE(b->hasEventListener(EventType::MouseDown));
+}
+
 }  // namespace
 }  // namespace quorlin

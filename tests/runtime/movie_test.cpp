@@ -31,6 +31,42 @@ TEST(Movie, LoadsTheTestMovieFromItsFile) {
   EXPECT_EQ(m.sound("Mclick")->bytes.size(), 12u);
 }
 
+TEST(Movie, ImageSizesComeFromThePngHeaderUnlessTheMovieGivesThem) {
+  MovieLoad load = loadMovieBytes(R"({"images": {
+      "png": {"base64": "iVBORw0KGgoAAAANSUhEUgAAAB4AAAAQ"},
+      "sized": {"base64": "iVBORw0KGgoAAAANSUhEUgAAAB4AAAAQ", "width": 65536, "height": 0}}})",
+                                  [](const std::string&) { return std::nullopt; });
+  ASSERT_TRUE(load) << load.error;
+  auto png = load.movie->image("png"), sized = load.movie->image("sized");
+  EXPECT_EQ(std::make_pair(png->width, png->height), std::make_pair(30, 16));
+  EXPECT_EQ(std::make_pair(sized->width, sized->height), std::make_pair(65536, 0));
+}
+
+// Symbols nest in a chain of the given length, each holding the next `fanOut` times.
+std::string nestedMovie(int depth, int fanOut) {
+  std::string j = R"({"symbols":[)";
+  for (int i = 0; i < depth; ++i) {
+    j += R"({"class":"S)" + std::to_string(i) + R"(","children":[)";
+    for (int k = 0; i + 1 < depth && k < fanOut; ++k)
+      j += std::string(k ? "," : "") + R"({"symbol":"S)" + std::to_string(i + 1) + R"("})";
+    j += i + 1 < depth ? "]}," : "]}";
+  }
+  return j + "]}";
+}
+
+TEST(Movie, NestingIsBoundedInDepthAndInObjectsMade) {
+  auto none = [](const std::string&) -> std::optional<std::vector<std::uint8_t>> { return std::nullopt; };
+  EXPECT_TRUE(loadMovieBytes(nestedMovie(kMaxNestingDepth, 1), none));
+  MovieLoad deep = loadMovieBytes(nestedMovie(kMaxNestingDepth + 1, 1), none);
+  EXPECT_FALSE(deep);
+  EXPECT_NE(deep.error.find("nests more than 64 symbols deep"), std::string::npos) << deep.error;
+  // Shared children are checked once; 2^16 objects are allowed, 2^26 are not.
+  EXPECT_TRUE(loadMovieBytes(nestedMovie(16, 2), none));
+  MovieLoad wide = loadMovieBytes(nestedMovie(26, 2), none);
+  EXPECT_FALSE(wide);
+  EXPECT_NE(wide.error.find("makes more than 100000 objects"), std::string::npos) << wide.error;
+}
+
 TEST(Movie, EmbeddedMediaAndSpansOfFrames) {
   MovieLoad load = loadMovieBytes(R"({
     "images": {"dot": {"base64": "AAEC", "width": 4, "height": 3}},
@@ -69,6 +105,10 @@ TEST(Movie, MalformedMoviesGiveAClearError) {
            {R"({"images": {"i": "missing.png"}})", "not found"},
            {R"({"images": {"i": "../../etc/passwd"}})", "stay in the movie's folder"},
            {R"({"sounds": {"s": "/etc/passwd"}})", "stay in the movie's folder"},
+           {R"({"images": {"i": {"base64": "AAAA", "width": 1e300}}})", "\"width\" must be a whole number from 0 to 65536"},
+           {R"({"images": {"i": {"base64": "AAAA", "height": -1}}})", "\"height\" must be a whole number"},
+           {R"({"images": {"i": {"base64": "AAAA", "width": 65537}}})", "\"width\" must be a whole number"},
+           {R"({"images": {"i": {"base64": "iVBORw0KGgoAAAANSUhEUv////8AAAAQ"}}})", "larger than 65536 pixels"},
        }) {
     bool asked = false;
     MovieLoad load = loadMovieBytes(c.json, [&](const std::string& name) {
@@ -174,6 +214,21 @@ TEST_F(Classes, AChildOfAnUnknownClassIsAnEmptyClipWithATrace) {
   ASSERT_TRUE(holder->getChildByName("e"));
   ASSERT_EQ(traces.size(), 1u);
   EXPECT_NE(traces[0].find("unknown class 'Elsewhere'"), std::string::npos);
+}
+
+// Movies may name each other's symbols; a cycle through two movies ends in empty clips.
+TEST_F(Classes, ClipsNestedAcrossMoviesStopAtTheDepthLimit) {
+  classes->addMovie(testing::movieFrom(R"({"symbols":[{"class":"A","children":[{"symbol":"B","name":"b"}]}]})"));
+  classes->addMovie(testing::movieFrom(R"({"symbols":[{"class":"B","children":[{"symbol":"A","name":"a"}]}]})"));
+  auto a = classes->create("A");
+  ASSERT_TRUE(a);
+  int depth = 1;
+  for (auto c = a; c->numChildren() > 0; ++depth) c = std::dynamic_pointer_cast<MovieClip>(c->childAt(0));
+  EXPECT_EQ(depth, kMaxNestingDepth + 1);  // the last one is the empty stand-in
+  ASSERT_EQ(traces.size(), 1u);
+  EXPECT_NE(traces[0].find("nests more than 64 clips deep"), std::string::npos) << traces[0];
+  auto again = classes->create("B");  // the count starts afresh for each creation
+  EXPECT_EQ(traces.size(), 2u);
 }
 
 }  // namespace

@@ -162,5 +162,21 @@ TEST_F(SoundTest, ChannelOutlivesTheGameReferenceUntilItEnds) {
   EXPECT_TRUE(done);
 }
 
+TEST_F(SoundTest, ACompleteHandlerTiedToAFreedOwnerNeverRuns) {
+  struct Level : std::enable_shared_from_this<Level> {};
+  auto level = std::make_shared<Level>();
+  int tiedRuns = 0, keptRuns = 0;
+  auto gone = sounds.create("arrowsnd").play();
+  gone->onSoundComplete(level.get(), [&] { ++tiedRuns; });
+  auto kept = sounds.create("arrowsnd").play();
+  auto alive = std::make_shared<Level>();
+  kept->onSoundComplete(alive.get(), [&] { ++keptRuns; });
+  level.reset();
+  clock.advance(500);
+  EXPECT_EQ(tiedRuns, 0);
+  EXPECT_EQ(keptRuns, 1);
+  EXPECT_EQ(sounds.playingCount(), 0u);
+}
+
 }  // namespace
 }  // namespace quorlin

@@ -100,5 +100,27 @@ TEST_F(Tweens, WidthTweensScale) {
   EXPECT_DOUBLE_EQ(o->scaleX(), 3);
 }
 
+TEST_F(Tweens, AnOwnersTweensEndWithItOrWhenKilled) {
+  std::vector<std::string> done;
+  auto level = std::make_shared<MovieClip>();
+  auto other = box(0, 0, 1, 1);
+  stage->addChild(other);
+  stage->tweens().to(o, 1, {{TweenProperty::X, 100}},
+                     TweenOptions().owner(level.get()).onComplete([&] { done.push_back("level"); }));
+  stage->tweens().to(other, 1, {{TweenProperty::Y, 100}},
+                     TweenOptions().owner(this).onComplete([&] { done.push_back("killed"); }));
+  stage->tweens().to(other, 1, {{TweenProperty::X, 50}},
+                     TweenOptions().onComplete([&] { done.push_back("unowned"); }));
+  scheduler.advance(200);
+  level.reset();  // the level is unloaded while its tween of a shared clip runs
+  stage->tweens().killTweensOwnedBy(this);
+  scheduler.advance(2000);
+  EXPECT_EQ(done, (std::vector<std::string>{"unowned"}));
+  EXPECT_LT(o->x(), 100);
+  EXPECT_EQ(other->x(), 50);
+  EXPECT_LT(other->y(), 100);
+  EXPECT_EQ(stage->tweens().activeCount(), 0u);
+}
+
 }  // namespace
 }  // namespace quorlin
