@@ -1,6 +1,7 @@
 #include "runtime/movie_clip.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "runtime/class_space.h"
 #include "runtime/stage.h"
@@ -19,7 +20,9 @@ void MovieClip::attachSymbol(MoviePtr movie, const Symbol* symbol,
   current_ = 1;
   pending_ = 1;
   playing_ = symbol_ && symbol_->totalFrames > 1 && !symbol_->stops.count(1);
+  auto keep = self();
   updateChildren(0, 1);
+  if (int f = std::exchange(requested_, 0)) enterFrame(f);
 }
 
 std::string MovieClip::currentLabel() const {
@@ -80,7 +83,7 @@ bool MovieClip::addFrameScript(int frame, FrameScript fn) {
     return true;
   }
   scripts_[frame] = std::move(fn);
-  if (frame == current_) {
+  if (frame == current_ && running_ != frame) {
     pending_ = frame;
     if (Stage* s = stage()) s->queueFrameScript(*this, frame);
   }
@@ -102,6 +105,10 @@ void MovieClip::attachedToStage(Stage& stage) {
 }
 
 void MovieClip::enterFrame(int frame) {
+  if (updating_) {  // an added/removed handler asked: after this entry has finished
+    requested_ = frame;
+    return;
+  }
   if (frame == current_) return;
   auto keep = self();  // the script may take the last reference away
   int from = current_;
@@ -109,20 +116,24 @@ void MovieClip::enterFrame(int frame) {
   current_ = frame;
   pending_ = 0;
   if (symbol_ && symbol_->stops.count(frame)) playing_ = false;
-  if (auto it = scripts_.find(frame); it != scripts_.end()) {
-    FrameScript fn = it->second;  // the script may rebind itself
-    fn();
-  }
+  runScript(frame);
+  if (int f = std::exchange(requested_, 0)) enterFrame(f);
 }
 
 void MovieClip::runPending(int frame) {
   if (pending_ != frame || current_ != frame) return;
   pending_ = 0;
   auto keep = self();
-  if (auto it = scripts_.find(frame); it != scripts_.end()) {
-    FrameScript fn = it->second;
-    fn();
-  }
+  runScript(frame);
+}
+
+void MovieClip::runScript(int frame) {
+  auto it = scripts_.find(frame);
+  if (it == scripts_.end()) return;
+  FrameScript fn = it->second;  // the script may rebind itself
+  int outer = std::exchange(running_, frame);
+  fn();
+  running_ = outer;
 }
 
 void MovieClip::advance() {
@@ -132,6 +143,11 @@ void MovieClip::advance() {
 
 void MovieClip::updateChildren(int from, int to) {
   if (!symbol_) return;
+  updating_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{updating_};
   const auto& placements = symbol_->children;
   // Leaving: children whose spans end are taken out (unless code moved them elsewhere).
   for (std::size_t i = 0; i < placements.size(); ++i) {
@@ -160,9 +176,19 @@ void MovieClip::updateChildren(int from, int to) {
 }
 
 DisplayObjectPtr MovieClip::createChild(const Placement& p) const {
-  DisplayObjectPtr child;
+  auto place = [&p](DisplayObject& o) {
+    o.setName(p.name);
+    o.setPosition(p.x, p.y);
+    o.setScaleX(p.scaleX);
+    o.setScaleY(p.scaleY);
+    o.setRotation(p.rotation);
+    o.setAlpha(p.alpha);
+    o.setVisible(p.visible);
+    o.setMouseEnabled(p.mouseEnabled);
+  };
   if (p.text) {
     auto tf = std::make_shared<TextField>();
+    place(*tf);  // first: a centred auto-size moves x from the placed position
     tf->setFieldSize(p.text->width, p.text->height);
     tf->setFontSize(p.text->size);
     tf->setColor(p.text->color);
@@ -170,30 +196,21 @@ DisplayObjectPtr MovieClip::createChild(const Placement& p) const {
     tf->setWordWrap(p.text->wordWrap);
     tf->setAutoSize(p.text->autoSize);
     tf->setText(p.text->text);
-    child = tf;
-  } else {
-    std::string error;
-    auto classes = classes_.lock();
-    MovieClipPtr clip = classes ? classes->instantiate(p.className, movie_, p.symbol, &error)
-                                : nullptr;
-    if (!clip) {
-      // Without a class space only this movie's own symbols can be made.
-      if (!classes && !p.symbol) error = "unknown class '" + p.className + "'";
-      if (!error.empty()) trace("child '" + p.name + "' of '" + className_ + "': " + error);
-      clip = std::make_shared<MovieClip>();
-      if (p.symbol) clip->attachSymbol(movie_, p.symbol, classes_);
-    }
-    child = clip;
+    return tf;
   }
-  child->setName(p.name);
-  child->setPosition(p.x, p.y);
-  child->setScaleX(p.scaleX);
-  child->setScaleY(p.scaleY);
-  child->setRotation(p.rotation);
-  child->setAlpha(p.alpha);
-  child->setVisible(p.visible);
-  child->setMouseEnabled(p.mouseEnabled);
-  return child;
+  std::string error;
+  auto classes = classes_.lock();
+  MovieClipPtr clip = classes ? classes->instantiate(p.className, movie_, p.symbol, &error)
+                              : nullptr;
+  if (!clip) {
+    // Without a class space only this movie's own symbols can be made.
+    if (!classes && !p.symbol) error = "unknown class '" + p.className + "'";
+    if (!error.empty()) trace("child '" + p.name + "' of '" + className_ + "': " + error);
+    clip = std::make_shared<MovieClip>();
+    if (p.symbol) clip->attachSymbol(movie_, p.symbol, classes_);
+  }
+  place(*clip);
+  return clip;
 }
 
 }  // namespace quorlin

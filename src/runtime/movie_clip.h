@@ -9,7 +9,11 @@
 // script runs once, at the stage's next drain point after the code that caused it has
 // returned: the end of the current input event, frame tick or timer callback, or an explicit
 // Stage::runDeferred(). A clip off the stage keeps its script pending until it is added to a
-// stage; a clip that leaves the frame first never runs it.
+// stage; a clip that leaves the frame first never runs it. A script that binds its own frame
+// again (from inside itself) is not run a second time.
+//
+// A frame request made while the clip is still placing the children of another frame (from an
+// added or removed handler) is carried out once that frame entry has finished.
 //
 // Game code subclasses MovieClip, is registered by name in a ClassSpace, and binds its
 // handlers to frames or labels in setup(), which runs once the symbol's art and timeline are
@@ -90,6 +94,7 @@ class MovieClip : public DisplayObjectContainer {
   // One stage tick of a playing clip.
   void advance();
   void runPending(int frame);
+  void runScript(int frame);
 
   MoviePtr movie_;
   const Symbol* symbol_ = nullptr;
@@ -97,6 +102,9 @@ class MovieClip : public DisplayObjectContainer {
   std::string className_;
   int current_ = 1;
   int pending_ = 1;  // frame whose script waits for the next drain point; 0 for none
+  int running_ = 0;  // frame whose script is running; 0 for none
+  bool updating_ = false;  // placing the children of a frame
+  int requested_ = 0;      // frame asked for meanwhile; 0 for none
   bool playing_ = false;
   std::map<int, FrameScript> scripts_;
   std::vector<std::weak_ptr<DisplayObject>> placed_;  // per placement of the symbol

@@ -1,6 +1,7 @@
 #include "runtime/scheduler.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace quorlin {
@@ -24,8 +25,14 @@ TimerId Scheduler::add(double ms, double interval, std::function<void()> fn, con
   if (!(ms >= 0)) ms = 0;  // NaN and negative delays fire at once
   TimerId id = nextId_++;
   double due = now_ + ms;
-  timers_.emplace(id, Timer{due, interval, std::move(fn), owner});
-  queue_.emplace(std::make_pair(due, order_++), id);
+  int chain = firing_ >= 0 && due <= now_ ? firing_ + 1 : 0;
+  if (chain > kMaxZeroDelayChain) {
+    waiting_.push_back(id);
+    chain = 0;
+  } else {
+    queue(id, due);
+  }
+  timers_.emplace(id, Timer{due, interval, std::move(fn), owner, chain});
   return id;
 }
 
@@ -58,7 +65,21 @@ void Scheduler::setFrameHook(std::function<void()> hook) {
 
 void Scheduler::advance(double ms) { advanceTo(now_ + std::max(0.0, ms)); }
 
+void Scheduler::moveClock(double t) {
+  if (t <= now_) return;
+  now_ = t;
+  releaseWaiting();
+}
+
+void Scheduler::releaseWaiting() {
+  auto ids = std::move(waiting_);
+  waiting_.clear();
+  for (TimerId id : ids)
+    if (auto it = timers_.find(id); it != timers_.end()) queue(id, it->second.due);
+}
+
 void Scheduler::advanceTo(double time) {
+  releaseWaiting();  // left by the last advance
   for (;;) {
     // The earliest live timer (entries of cancelled timers are dropped as they surface).
     while (!queue_.empty() && !timers_.count(queue_.begin()->second)) queue_.erase(queue_.begin());
@@ -66,28 +87,32 @@ void Scheduler::advanceTo(double time) {
     double frameDue = frameHook_ ? nextFrame_ : time + 1;
     if (timerDue > time && frameDue > time) break;
     if (frameDue < timerDue) {
-      now_ = std::max(now_, frameDue);
+      moveClock(frameDue);
       nextFrame_ = frameDue + 1000.0 / fps_;
       frameHook_();
       continue;
     }
     auto entry = queue_.begin();
     TimerId id = entry->second;
+    double due = entry->first.first;
     queue_.erase(entry);
     auto it = timers_.find(id);
-    now_ = std::max(now_, it->second.due);
+    int chain = it->second.chain;
     std::function<void()> fn;
     if (it->second.interval > 0) {
       it->second.due += it->second.interval;
-      queue_.emplace(std::make_pair(it->second.due, order_++), id);
+      queue(id, it->second.due);
       fn = it->second.fn;  // the interval keeps its callback
     } else {
       fn = std::move(it->second.fn);
       timers_.erase(it);
     }
+    moveClock(due);
+    int outer = std::exchange(firing_, chain);
     fn();
+    firing_ = outer;
   }
-  now_ = std::max(now_, time);
+  moveClock(time);
 }
 
 }  // namespace quorlin

@@ -8,10 +8,13 @@
 #include <functional>
 #include <map>
 #include <unordered_map>
+#include <vector>
 
 namespace quorlin {
 
 using TimerId = std::uint64_t;
+
+inline constexpr int kMaxZeroDelayChain = 8;
 
 class Scheduler {
  public:
@@ -41,7 +44,10 @@ class Scheduler {
   double frameRate() const { return fps_; }
   void setFrameHook(std::function<void()> hook);
 
-  // Moves time forward by ms, firing every timer and frame tick that falls due, in order.
+  // Moves time forward by ms, firing every timer and frame tick that falls due, in order. A
+  // timer already due when a timer callback sets it (a zero delay) runs right after, up to
+  // kMaxZeroDelayChain such timers in a row; the next one waits for the clock to move on or
+  // for the next advance, so a timeout that sets itself again cannot hold the clock still.
   void advance(double ms);
   void advanceTo(double time);
 
@@ -51,9 +57,13 @@ class Scheduler {
     double interval;  // 0 for a timeout
     std::function<void()> fn;
     const void* owner;
+    int chain;  // zero-delay timers in a row before this one, at one instant
   };
   TimerId add(double ms, double interval, std::function<void()> fn, const void* owner);
-  void scheduleFrame();
+  void queue(TimerId id, double due) { queue_.emplace(std::make_pair(due, order_++), id); }
+  // Moves now_ to t when it is later, releasing the timers that waited for it to move.
+  void moveClock(double t);
+  void releaseWaiting();
 
   double now_ = 0;
   std::int64_t wallStart_;
@@ -61,6 +71,8 @@ class Scheduler {
   std::unordered_map<TimerId, Timer> timers_;
   std::multimap<std::pair<double, std::uint64_t>, TimerId> queue_;  // (due, order) -> timer
   std::uint64_t order_ = 0;
+  int firing_ = -1;               // chain of the timer whose callback runs; -1 for none
+  std::vector<TimerId> waiting_;  // zero-delay timers past the chain limit
   double fps_ = 24;
   double nextFrame_ = 0;
   std::function<void()> frameHook_;

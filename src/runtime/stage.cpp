@@ -64,20 +64,29 @@ bool hitsDeep(const DisplayObject& o, Point local) {
   return false;
 }
 
-DisplayObjectPtr pick(const DisplayObjectContainer& c, Point local) {
+// The topmost object under the point that takes input, among c's children. An object with
+// mouseEnabled false is no target itself: the objects below it are tried first, then its area
+// belongs to its nearest ancestor that takes input. Inside a container with mouseEnabled false
+// nothing claims such an area: the whole container lets it through. `unclaimed` reports a hit
+// that nothing in c took; `inDisabled` says c or one of its ancestors has mouseEnabled false.
+DisplayObjectPtr pick(const DisplayObjectContainer& c, Point local, bool inDisabled,
+                      bool& unclaimed) {
   const auto& children = c.children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     const DisplayObjectPtr& child = *it;
     if (!child->visible()) continue;
     Point lp = child->matrix().inverted().apply(local);
+    bool own = hitsGraphic(*child, lp);
+    bool inner = false;
     if (const auto* cc = child->asContainer()) {
       if (!cc->mouseChildren()) {
-        if (child->mouseEnabled() && hitsDeep(*child, lp)) return child;
-        continue;
+        own = hitsDeep(*child, lp);
+      } else if (auto t = pick(*cc, lp, inDisabled || !child->mouseEnabled(), inner)) {
+        return t;
       }
-      if (auto t = pick(*cc, lp)) return t;
     }
-    if (child->mouseEnabled() && hitsGraphic(*child, lp)) return child;
+    if (child->mouseEnabled() && (own || (inner && !inDisabled))) return child;
+    unclaimed = unclaimed || own || inner;
   }
   return nullptr;
 }
@@ -86,7 +95,8 @@ DisplayObjectPtr pick(const DisplayObjectContainer& c, Point local) {
 
 DisplayObjectPtr Stage::hitTarget(double x, double y) {
   if (!mouseChildren()) return nullptr;
-  return pick(*this, {x, y});
+  bool unclaimed = false;  // such a hit belongs to the stage
+  return pick(*this, {x, y}, false, unclaimed);
 }
 
 void Stage::pointerEvent(std::string_view type, const DisplayObjectPtr& target, double x,

@@ -37,9 +37,13 @@ class Stage : public DisplayObjectContainer {
   void runDeferred();
 
   // The object a press at the stage point would go to: the topmost visible object under it
-  // that takes input (alpha does not matter); objects with mouseEnabled false let input through
-  // to what lies below, and a container with mouseChildren false takes its children's input
-  // itself (or, when it is not mouseEnabled, lets it through). Null when only the stage is hit.
+  // that takes input (alpha does not matter). An object with mouseEnabled false is no target:
+  // input goes to what lies below it in the same parent, else to its nearest ancestor that
+  // takes input (a label inside a button gives its presses to the button), except that inside
+  // a container with mouseEnabled false no ancestor claims it (such a container lets presses
+  // through, save to targets inside it). A container with mouseChildren false takes its
+  // children's input itself (or, when it is not mouseEnabled, lets it through). Null when
+  // only the stage is hit.
   DisplayObjectPtr hitTarget(double x, double y);
 
   // Input, in stage coordinates. Pointer events go to the hit target (the stage when nothing

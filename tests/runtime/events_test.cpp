@@ -203,8 +203,8 @@ TEST_F(HitTargets, TopmostObjectThatTakesInput) {
   button->setVisible(false);  // a hidden one does not
   EXPECT_EQ(at(15, 15), "back");
   button->setVisible(true);
-  button->setMouseEnabled(false);  // input passes through to what lies below
-  EXPECT_EQ(at(15, 15), "back");
+  button->setMouseEnabled(false);  // its area belongs to the panel holding it
+  EXPECT_EQ(at(15, 15), "panel");
   button->setMouseEnabled(true);
   panel->setMouseChildren(false);  // the panel takes its children's input itself
   EXPECT_EQ(at(15, 15), "panel");
@@ -212,6 +212,46 @@ TEST_F(HitTargets, TopmostObjectThatTakesInput) {
   EXPECT_EQ(at(15, 15), "back");
   stage->setMouseChildren(false);  // a stage-wide block
   EXPECT_EQ(at(50, 50), "stage");
+}
+
+// A disabled object passes its hits to what lies below it in its parent first, then to its
+// nearest ancestor that takes input.
+TEST_F(HitTargets, ADisabledObjectsAreaGoesBelowItThenToItsAncestor) {
+  auto label = box(0, 0, 50, 20, "label");
+  label->setMouseEnabled(false);
+  auto labelled = std::make_shared<MovieClip>();
+  labelled->setName("labelled");
+  labelled->setPosition(200, 0);
+  labelled->addChild(label);
+  stage->addChild(labelled);
+  int presses = 0;
+  labelled->addEventListener(EventType::MouseDown, this, "p", [&](Event&) { ++presses; });
+  stage->pointerDown(210, 10);
+  EXPECT_EQ(presses, 1);
+
+  auto under = box(0, 0, 50, 20, "under");
+  labelled->addChildAt(under, 0);
+  EXPECT_EQ(at(210, 10), "under");  // below the label, in the same parent
+  under->removeFromParent();
+  labelled->setMouseEnabled(false);  // nothing in the chain takes it: the stage does
+  EXPECT_EQ(at(210, 10), "stage");
+  auto overlay = box(0, 0, 800, 480, "overlay");
+  overlay->setMouseEnabled(false);
+  stage->addChild(overlay);
+  EXPECT_EQ(at(50, 50), "back");  // an overlay lets presses through
+  overlay->removeFromParent();
+
+  // A disabled caption holder over a button: the clips inside it claim nothing.
+  auto holder = std::make_shared<MovieClip>();
+  auto caption = std::make_shared<MovieClip>();
+  auto text = box(0, 0, 20, 20, "text");
+  text->setMouseEnabled(false);
+  caption->addChild(text);
+  holder->addChild(caption);
+  holder->setPosition(10, 10);
+  holder->setMouseEnabled(false);
+  panel->addChild(holder);
+  EXPECT_EQ(at(15, 15), "button");
 }
 
 TEST_F(HitTargets, AlphaZeroObjectsTakePressesThroughTheRealInputPath) {

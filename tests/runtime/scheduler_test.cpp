@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,45 @@ TEST(Scheduler, WallClockFollowsGameTime) {
   Scheduler s(1'700'000'000'000);
   s.advance(1500);
   EXPECT_EQ(s.wallClockMs(), 1'700'000'001'500);
+}
+
+// A zero-delay timeout that sets itself again runs a few times in a row, then waits for the
+// clock to move: it never holds an advance still.
+TEST(Scheduler, AZeroDelayChainIsCutAtItsLimit) {
+  Scheduler s;
+  int runs = 0;
+  std::function<void()> again = [&] {
+    ++runs;
+    s.setTimeout(0, again);
+  };
+  s.setTimeout(0, again);
+  s.advance(1);
+  const int perInstant = kMaxZeroDelayChain + 1;
+  EXPECT_EQ(runs, perInstant);
+  s.advance(0);  // the next advance goes on, even one that moves no time
+  EXPECT_EQ(runs, 2 * perInstant);
+  int frames = 0;
+  s.setFrameHook([&] { ++frames; });
+  s.advance(1000);  // and each frame tick that moves the clock lets it go on
+  EXPECT_EQ(frames, 24);
+  EXPECT_EQ(runs, (3 + 24) * perInstant);  // the advance starts with the waiting one
+  EXPECT_EQ(s.pendingCount(), 1u);
+}
+
+// Short chains at one instant run at once, before later timers: a reply with no delay
+// arrives inside the advance that asked for it.
+TEST(Scheduler, ZeroDelayTimersSetInACallbackRunBeforeLaterOnes) {
+  Scheduler s;
+  std::vector<std::string> log;
+  s.setTimeout(10, [&] {
+    s.setTimeout(0, [&] {
+      log.push_back("reply@" + std::to_string(static_cast<int>(s.now())));
+      s.setTimeout(0, [&] { log.push_back("handled"); });
+    });
+  });
+  s.setTimeout(11, [&] { log.push_back("later"); });
+  s.advance(20);
+  EXPECT_EQ(log, (std::vector<std::string>{"reply@10", "handled", "later"}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/movie.h"
+#include "runtime/movie_clip.h"
 #include "runtime/text_field.h"
 #include "runtime/text_metrics.h"
 
@@ -82,6 +84,24 @@ TEST(TextField, MeasurementGoesThroughTheInstalledMetrics) {
   setTextMetrics(nullptr);
   EXPECT_DOUBLE_EQ(textMetrics().advance("ab", 10), 12);
   EXPECT_DOUBLE_EQ(textMetrics().advance("é", 10), 6);  // one character, two bytes
+}
+
+// A movie places a field by its authored box: a centred one stays centred on that box.
+TEST(TextField, ACentredFieldPlacedByAMovieKeepsItsCentre) {
+  MovieLoad load = loadMovieBytes(R"({"symbols":[{"class":"S","children":[
+      {"text":"Hi","name":"c","x":100,"y":5,"width":200,"height":20,"size":10,"autoSize":"center"},
+      {"text":"Hi","name":"l","x":100,"width":200,"size":10,"autoSize":"left","scaleX":2}]}]})",
+                                  [](const std::string&) { return std::nullopt; });
+  ASSERT_TRUE(load) << load.error;
+  auto clip = std::make_shared<MovieClip>();
+  clip->attachSymbol(load.movie, load.movie->symbol("S"));
+  auto centred = clip->findAs<TextField>("c");
+  auto left = clip->findAs<TextField>("l");
+  ASSERT_TRUE(centred && left);
+  EXPECT_DOUBLE_EQ(centred->x() + centred->fieldWidth() / 2, 200);
+  EXPECT_DOUBLE_EQ(centred->y(), 5);
+  EXPECT_DOUBLE_EQ(left->x(), 100);
+  EXPECT_DOUBLE_EQ(left->scaleX(), 2);
 }
 
 }  // namespace

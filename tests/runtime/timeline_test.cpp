@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,43 @@ TEST_F(Timeline, TimelineChildrenOfGameClassesRunTheirSetUp) {
   EXPECT_EQ(log, (std::vector<std::string>{"start"}));
   stage->runDeferred();
   EXPECT_EQ(log, (std::vector<std::string>{"start", "panel frame 1"}));
+}
+
+TEST_F(Timeline, AScriptBindingItsOwnRestingFrameDoesNotRunAgain) {
+  auto clip = make("Scene");
+  stage->addChild(clip);
+  stage->runDeferred();
+  int runs = 0;
+  std::function<void()> script = [&] {
+    ++runs;
+    clip->addFrameScript(1, script);
+  };
+  clip->addFrameScript(1, script);
+  stage->runDeferred();
+  EXPECT_EQ(runs, 1);
+  clip->gotoAndStop("start");
+  clip->gotoAndStop(1);  // entering the frame runs it, once
+  EXPECT_EQ(runs, 2);
+  stage->runDeferred();
+  EXPECT_EQ(runs, 2);
+}
+
+// A frame request from an added/removed handler while the clip places another frame's
+// children is carried out after that entry: frame and children agree.
+TEST_F(Timeline, AFrameRequestedWhileChildrenArePlacedFollowsThatEntry) {
+  auto clip = make("Scene");
+  stage->addChild(clip);
+  clip->addFrameScript("start", [&] { log.push_back("start"); });
+  clip->addFrameScript("game", [&] { log.push_back("game"); });
+  clip->addEventListener(EventType::Added, this, "jump", [&](Event& e) {
+    if (e.targetObject()->name() == "panel" && clip->currentFrame() == 1) clip->gotoAndStop("game");
+  });
+  clip->gotoAndStop("start");
+  EXPECT_EQ(log, (std::vector<std::string>{"start", "game"}));
+  EXPECT_EQ(clip->currentFrame(), 3);
+  EXPECT_TRUE(clip->getChildByName("panel"));
+  EXPECT_TRUE(clip->getChildByName("late"));
+  EXPECT_EQ(clip->numChildren(), 2u);
 }
 
 }  // namespace
