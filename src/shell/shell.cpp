@@ -72,13 +72,15 @@ MovieClipPtr Shell::getClass(std::string_view name) {
 
 bool Shell::levelLoaded() const {
   auto mc1 = clip("MC1");
-  return mc1 && mc1->numChildren() > 0;
+  return level_ && mc1 && mc1->numChildren() > 0;
 }
 
 void Shell::showError(const std::string& message) {
   trace("shell: " + message);
   halted_ = true;
   errorText_ = message;
+  // The player must be able to leave the error screen: the back key leaves the app again.
+  services_.lifecycle.setBackKeyDefaultSuppressed(false);
   stop();
   auto screen = std::dynamic_pointer_cast<TextField>(getChildByName("errorScreen"));
   if (!screen) {

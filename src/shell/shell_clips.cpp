@@ -117,6 +117,7 @@ void registerShellClips(ClassSpace& classes, const Movie& movie) {
     onPress(panel, "no", "close", [&panel, &shell] {
       shell.ClickSound();
       panel.setVisible(false);
+      shell.state().idvalue = 0;
     });
   });
   // The pause panel hides itself; the splash frame wires its continue button.
@@ -173,7 +174,7 @@ void registerShellClips(ClassSpace& classes, const Movie& movie) {
   registerFirstFrame(classes, "Tween10copy2_281", [](MovieClip& label, Shell& shell) {
     label.stop();
     label.gotoAndStop(std::string_view(shell.state().Language));
-    if (auto t = label.findAs<TextField>("vTxt2")) t->setText(std::to_string(shell.state().lastEntryNo));
+    if (auto t = label.findAs<TextField>("vTxt2")) t->setText(std::to_string(shell.continueLevel()));
   });
 }
 

@@ -212,8 +212,12 @@ TEST_F(ShellRun, RemoteConfigurationSetsReleasedLevelsAndOpensTheUpdatePanelOnly
     g.wait(100);
     EXPECT_EQ(g.shell->state().releasedLevels, 45);
     EXPECT_TRUE(g.visible("updatePanel"));
-    ASSERT_EQ(config.requests.size(), 1u);
-    EXPECT_EQ(config.requests[0].rfind("http://127.0.0.1/config/android_assets/Quorlin.xml?", 0), 0u);
+    // One request for the configuration file; the network monitor's probes go elsewhere.
+    std::vector<std::string> fetched;
+    for (const auto& url : config.requests)
+      if (url.rfind("http://127.0.0.1/config/", 0) == 0) fetched.push_back(url);
+    ASSERT_EQ(fetched.size(), 1u);
+    EXPECT_EQ(fetched[0].rfind("http://127.0.0.1/config/android_assets/Quorlin.xml?", 0), 0u);
     g.tap("updatePanel.goStoreBtn");
     EXPECT_EQ(g.links.opened().size(), 1u);
     EXPECT_TRUE(g.visible("updatePanel"));
