@@ -303,3 +303,139 @@ TEST_F(ShellRun, ALaterStartBeforeAnyLevelAsksThePlayerTypeOnce) {
 
 }  // namespace
 }  // namespace quorlin
+
+namespace quorlin {
+namespace {
+
+// A level script as the level manager hands it over: a scene label, a HUD progress text and a
+// save record.
+struct FakeLevel : RunningLevel {
+  std::string scene = "start";
+  std::string progress = "0";
+  ObjectPtr rec = testing::objectOf({{"saved", "room1"}});
+  bool paused = false;
+  int removels = 0;
+  std::string sceneLabel() const override { return scene; }
+  std::string progressText() const override { return progress; }
+  void setPausevar(bool p) override { paused = p; }
+  void clearClock() override {}
+  void pauseMcToFirstFrame() override {}
+  void removel() override { ++removels; }
+  void rearm() override {}
+  int pcount() const override { return 0; }
+  ObjectPtr record() const override { return rec; }
+  void soundComplete() override {}
+  void gamesound() override {}
+};
+
+const Value kPassedStart = Value(testing::objectOf(
+    {{"tcoin", 40}, {"LangPanelSaw", true}, {"playertype", true}}));
+
+// The game on the loading page of the continue level with a level handed over.
+std::shared_ptr<FakeLevel> loadLevel(Game& g) {
+  auto level = std::make_shared<FakeLevel>();
+  g.tap("start_mc");
+  EXPECT_EQ(g.label(), "game page");
+  auto mc1 = std::dynamic_pointer_cast<MovieClip>(g.at("MC1"));
+  EXPECT_TRUE(mc1);
+  if (mc1) mc1->addChild(std::make_shared<MovieClip>());
+  g.shell->setRunningLevel(level);
+  return level;
+}
+
+int exitPage(Game& g) {
+  return std::dynamic_pointer_cast<MovieClip>(g.at("exit_panel.mv2.mc"))->currentFrame();
+}
+
+TEST_F(ShellRun, LeavingALoadedLevelSavesItUnloadsItAndGoesToTheLevelSelection) {
+  files.put("Quorlin.conf", kPassedStart);
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("Title"));
+  g.wait(100);
+  auto level = loadLevel(g);
+  ASSERT_TRUE(g.shell->levelLoaded());
+  g.lifecycle.pressBackKey();
+  EXPECT_EQ(exitPage(g), 2);  // the start screen is not in play
+  g.tap("exit_panel.mv2.exit_btn");
+  EXPECT_FALSE(g.lifecycle.exitRequested());
+  EXPECT_EQ(g.label(), "selectionLevel");
+  EXPECT_FALSE(g.shell->levelLoaded());
+  EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(g.at("MC1"))->numChildren(), 0u);
+  EXPECT_TRUE(level->paused);
+  EXPECT_EQ(g.files.content("File1to10.conf").get("Game1").get("saved").toString(), "room1");
+  EXPECT_EQ(g.shell->state().LastEntryLevel, 1);
+  // No level any more: the exit panel offers to quit, and quitting works.
+  g.lifecycle.pressBackKey();
+  EXPECT_EQ(exitPage(g), 1);
+  g.tap("exit_panel.mv2.exit_btn");
+  EXPECT_TRUE(g.lifecycle.exitRequested());
+}
+
+TEST_F(ShellRun, TheExitPanelAndTheLeaveButtonAgreeOnWhetherALevelIsLoaded) {
+  files.put("Quorlin.conf", kPassedStart);
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("Title"));
+  g.wait(100);
+  g.tap("start_mc");
+  // The level movie is in the container but its script was not handed over yet.
+  std::dynamic_pointer_cast<MovieClip>(g.at("MC1"))->addChild(std::make_shared<MovieClip>());
+  EXPECT_FALSE(g.shell->levelLoaded());
+  g.lifecycle.pressBackKey();
+  EXPECT_EQ(exitPage(g), 1);
+  g.tap("exit_panel.mv2.exit_btn");
+  EXPECT_TRUE(g.lifecycle.exitRequested());
+}
+
+TEST_F(ShellRun, TheContinueLabelAndButtonFollowTheLastLevelEntered) {
+  struct Case {
+    int lastEntryNo, ssst, shown;
+  } cases[] = {{0, 7, 7}, {12, 3, 12}, {51, 3, 50}, {-4, 7, 7}, {2147483647, 3, 50}};
+  for (const Case& c : cases) {
+    testing::MemorySaveFiles saves;
+    auto save = testing::objectOf({{"tcoin", 40}, {"LangPanelSaw", true}, {"playertype", true},
+                                   {"lastEntryNo", c.lastEntryNo}, {"ssst", c.ssst}});
+    saves.put("Quorlin.conf", Value(save));
+    Game g(saves, config);
+    ASSERT_TRUE(g.waitFor("Title"));
+    g.wait(100);
+    auto label = std::dynamic_pointer_cast<TextField>(g.at("start_mc.ltxt.vTxt2"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), std::to_string(c.shown)) << c.lastEntryNo << " " << c.ssst;
+    g.tap("start_mc");
+    EXPECT_EQ(g.shell->state().ssst, c.shown) << c.lastEntryNo << " " << c.ssst;
+  }
+}
+
+TEST_F(ShellRun, ASavedLevelNumberOutOfRangeNeverIndexesTheProgressList) {
+  for (int ssst : {-1, 0, 51, 2147483647}) {
+    testing::MemorySaveFiles saves;
+    saves.put("Quorlin.conf", kPassedStart);
+    Game g(saves, config);
+    ASSERT_TRUE(g.waitFor("Title"));
+    g.wait(100);
+    auto level = loadLevel(g);
+    level->scene = "game";
+    g.shell->state().ssst = ssst;
+    g.lifecycle.deactivate();
+    EXPECT_EQ(level->removels, 1);
+    EXPECT_EQ(g.shell->state().PROGRESS_COUNT->length(), 51u) << ssst;
+  }
+}
+
+TEST_F(ShellRun, TheBackKeyLeavesTheErrorScreen) {
+  fs::path dir = fs::temp_directory_path() / ("quorlin_shell_error_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  fs::copy_file(kContent / "shell.json", dir / "shell.json", fs::copy_options::overwrite_existing);
+  fs::copy_file(kContent / "PM_UI.json", dir / "PM_UI.json", fs::copy_options::overwrite_existing);
+  {
+    Game g(files, config, dir);  // no design movie: the error screen after the preloader frame
+    g.wait(8000);
+    ASSERT_NE(g.shell->errorText().find("DesignPanel"), std::string::npos);
+    g.lifecycle.pressBackKey();
+    EXPECT_TRUE(g.lifecycle.exitRequested());
+  }
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace quorlin
