@@ -4,6 +4,7 @@
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
 #include "runtime/trace.h"
+#include "shell/scrollbar_clip.h"
 #include "shell/shell_clips.h"
 
 namespace quorlin {
@@ -65,6 +66,7 @@ MovieClipPtr Shell::getClass(std::string_view name) {
     instance = nullptr;
     error = "no loaded movie has its art";
   }
+  if (auto bar = std::dynamic_pointer_cast<Scrollbar>(instance)) bar->stageIns = &services_.stage;
   if (!instance) showError("The class \"" + std::string(name) + "\" could not be found." +
                            (error.empty() ? "" : " (" + error + ")"));
   return instance;

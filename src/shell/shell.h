@@ -110,6 +110,8 @@ class Shell : public MovieClip {
   void onConnection(bool available);
   void InitAdverts();
   void ShowFun();
+  // The consent reminder's spinner ran to its end: the reminder hides.
+  void consentReminderDone() { setVisible("consentrtpopup", false); }
   void ContactDetails();
   void newGamePromotion1();
   void newgamepromotionHandler();
