@@ -51,7 +51,7 @@ void Shell::quitFun() {
   setVisible("mailpop1", false);
   gotoAndStop("selectionLevel");
   if (auto piggy = clip("piggy"); piggy && piggy->visible()) {
-    if (slide_ && slide_->parent() == piggy->find("SwapMc").get()) slide_->removeFromParent();
+    if (auto strip = piggy->find("SwapMc.Slide")) strip->removeFromParent();
     piggy->setVisible(false);
   }
   for (const char* wheel : {"spinmc", "spinmcfree"})

@@ -16,6 +16,7 @@
 #include "runtime/audio_backend.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
+#include "shell/scrollbar_clip.h"
 
 namespace quorlin {
 namespace {
@@ -435,6 +436,76 @@ TEST_F(ShellRun, TheBackKeyLeavesTheErrorScreen) {
     EXPECT_TRUE(g.lifecycle.exitRequested());
   }
   fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace quorlin
+
+namespace quorlin {
+namespace {
+
+TEST_F(ShellRun, LeavingALevelHidesEveryPopupAndTakesTheStripOutOfTheTrack) {
+  files.put("Quorlin.conf", kPassedStart);
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("Title"));
+  g.wait(100);
+  loadLevel(g);
+  // The star-milestone track open with its strip, a spin wheel and popups showing.
+  auto piggy = std::dynamic_pointer_cast<MovieClip>(g.at("piggy"));
+  ASSERT_TRUE(piggy);
+  piggy->setVisible(true);
+  auto swap = std::dynamic_pointer_cast<MovieClip>(g.at("piggy.SwapMc"));
+  auto strip = g.shell->getClass("slide");
+  ASSERT_TRUE(swap && strip);
+  strip->setName("Slide");
+  swap->addChild(strip);
+  for (const char* shown : {"spinmcfree", "mailpop1", "loginpopup", "SYNC_POP", "RT_POP", "popupMc"})
+    g.at(shown)->setVisible(true);
+  g.lifecycle.pressBackKey();
+  g.shell->quitFun();  // the leave button, under the popups shown above
+  EXPECT_EQ(g.label(), "selectionLevel");
+  for (const char* hidden : {"piggy", "spinmcfree", "mailpop1", "loginpopup", "SYNC_POP", "RT_POP", "popupMc",
+                             "Emc1.mcEarnCoins"})
+    EXPECT_FALSE(g.visible(hidden)) << hidden;
+  EXPECT_EQ(swap->numChildren(), 0u);
+}
+
+TEST_F(ShellRun, TheConsentReminderHidesItselfWhenItsSpinnerEnds) {
+  files.put("Quorlin.conf", kPassedStart);
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("Title"));
+  g.wait(100);
+  EXPECT_FALSE(g.visible("consentrtpopup"));
+  g.shell->ShowFun();  // the advert-unavailable panel's consent button; no advert service here
+  EXPECT_TRUE(g.visible("consentrtpopup"));
+  g.wait(110 * 1000.0 / 24);  // played from frame 2, the spinner is near frame 112
+  EXPECT_TRUE(g.visible("consentrtpopup"));
+  g.wait(10 * 1000.0 / 24);
+  EXPECT_FALSE(g.visible("consentrtpopup"));
+  EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(g.at("consentrtpopup.pros"))->currentFrame(), 1);
+}
+
+TEST_F(ShellRun, TheTitleSetUpResetsTheHelpPanelsAndTheLookupGivesTheScrollBarItsStage) {
+  auto save = testing::objectOf({{"tcoin", 40}, {"LangPanelSaw", true}, {"playertype", true},
+                                 {"Language", "klingon"}, {"onehrpurchase", true}});
+  files.put("Quorlin.conf", Value(save));
+  Game g(files, config);
+  g.shell->state().HpuzzNo1 = 3;
+  g.shell->state().BZoomID1 = 4;
+  g.shell->state().isHintEnoughCoinAvaiable1 = true;
+  ASSERT_TRUE(g.waitFor("Title"));
+  g.wait(100);
+  EXPECT_EQ(g.shell->state().Language, "english");  // no clip has a frame for the saved one
+  EXPECT_EQ(g.shell->state().HpuzzNo1, 0);
+  EXPECT_EQ(g.shell->state().BZoomID1, 0);
+  EXPECT_FALSE(g.shell->state().isHintEnoughCoinAvaiable1);
+  EXPECT_TRUE(g.visible("timebox"));  // a window is running
+  ASSERT_TRUE(g.shell->state().newpromarr);
+  EXPECT_EQ(g.shell->state().newpromarr->length(), 14u);
+  EXPECT_TRUE(g.at("Emc1.mcEarnCoins.mcEarnCoins"));
+  auto bar = std::dynamic_pointer_cast<Scrollbar>(g.shell->getClass("Scrollbar"));
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->stageIns, g.stage.get());
 }
 
 }  // namespace
