@@ -355,6 +355,37 @@ def shell_movie():
     m.symbol("SYNC_POP_mc", 840, 480, children=sync)
     kids.append(child("SYNC_POP_mc", "SYNC_POP", 220, 120, visible=False))
 
+    # Consent reminder: shown while the consent form loads; its spinner hides it at frame 118.
+    m.symbol("Symbol1copy37_202", 60, 60, frames=118, children=[text("", "*", 20, 10, 30, 40, 24)])
+    m.lang_text("Txt_consentWait", "Opening the advert settings...", 500, 40, 22)
+    m.symbol("Symbol1copy60_201", 600, 300, children=[
+        child("Txt_consentWait", "txt", 50, 60), child("Symbol1copy37_202", "pros", 270, 140),
+        child(m.button("btnClose", "Close", 140, 60), "btnClose", 440, 10)])
+    kids.append(child("Symbol1copy60_201", "consentrtpopup", 340, 210))
+
+    # Economy panels that leaving a level hides: the star-milestone track with its scroller
+    # holder, the spin wheels and the contact popups.
+    m.symbol("piggy", 1200, 400, children=[text("", "Star milestones", 20, 20, 400, 40, 28),
+                                           child(m.symbol("SwapMc", 1160, 220), "SwapMc", 20, 100)])
+    kids.append(child("piggy", "piggy", 40, 160, visible=False))
+    for name, caption in [("spinmc", "Spin wheel"), ("spinmcfree", "Free spin wheel"),
+                          ("mailpop", "Contact us"), ("mailpop1", "Contact us")]:
+        m.symbol(name, 600, 400, children=[text("", caption, 20, 20, 400, 40, 28)])
+        kids.append(child(name, name, 340, 160, visible=False))
+
+    # Small clips of the design with a first-frame behaviour of their own (shell_clips.cpp),
+    # kept beside the stage until art places them.
+    for k, (cls, frames) in enumerate([("Symbol11copy16_75", 2), ("Symbol13copy6_81", 2),
+                                       ("Symbol8copy68_158", 2), ("Symbol14copy17_1604", 24),
+                                       ("Tween1_189", 1), ("Symbol1copy_106", 1)]):
+        m.symbol(cls, 40, 40, frames=frames)
+        kids.append(child(cls, cls, -100, 40 + k * 50))
+    m.symbol("Symbol163copy2_1559", 40, 40, frames=24, children=[text("txt", "", 0, 0, 40, 40, 14)])
+    kids.append(child("Symbol163copy2_1559", "Symbol163copy2_1559", -100, 340))
+    for k, cls in enumerate(["Symbol13_88", "Symbol38copy2_1535", "Symbol46copy_330"]):
+        m.lang_text(cls, "Quorlin", 40, 40, 14)
+        kids.append(child(cls, cls, -100, 390 + k * 50))
+
     # Pause overlays.
     m.lang_text("Txt_paused", "Paused", 400, 60, 32)
     m.button("continu", "Continue", 240, 70, "Txt_continue")
@@ -415,6 +446,7 @@ def ui_library():
                          ("earncoin_mc", "Earn"), ("spinPanelfree", "Free spin")]:
         m.symbol(cls, 800, 500, frames=3, stops=True, children=[text("", caption, 20, 20, 400, 40, 28)])
     m.symbol("slide", 1200, 200)
+    m.symbol("Scrollbar", 20, 300, children=[child(m.symbol("thumb", 20, 60), "thumb", 0, 0)])
     m.symbol("spinlogofree", 100, 100, children=[text("", "Spin", 10, 30, 80, 40, 20)])
     return m
 

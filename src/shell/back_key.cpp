@@ -18,7 +18,7 @@ void Shell::buttonPressed() {
     panel->setVisible(false);
     return;
   }
-  bool loaded = levelLoaded() && level_;
+  bool loaded = levelLoaded();
   ExitPage page = exitPanelPage(loaded, loaded ? level_->sceneLabel() : "",
                                 loaded ? level_->progressText() : "");
   if (auto pages = clip("exit_panel.mv2.mc")) {
@@ -42,11 +42,20 @@ void Shell::quitFun() {
       offer->gotoAndStop(1);
     }
   setVisible("exit_panel", false);
-  if (level_) level_->setPausevar(true);
+  level_->setPausevar(true);
   save_.store("effctsound");
   save_.store("bgsoundon");
+  MainMenu();
   panelfalse();
+  newGamePromotion();
+  setVisible("mailpop1", false);
   gotoAndStop("selectionLevel");
+  if (auto piggy = clip("piggy"); piggy && piggy->visible()) {
+    if (auto strip = piggy->find("SwapMc.Slide")) strip->removeFromParent();
+    piggy->setVisible(false);
+  }
+  for (const char* wheel : {"spinmc", "spinmcfree"})
+    if (auto o = find(wheel); o && o->visible()) o->setVisible(false);
 }
 
 void Shell::Enter_in() {
@@ -55,11 +64,15 @@ void Shell::Enter_in() {
 }
 
 void Shell::panelfalse() {
+  // Panels made on first use (the rate panel, the star-milestone popup) may not exist yet; a
+  // missing panel is skipped.
   for (const char* panel :
        {"Vmc1.mcVideoPuzzleContainer", "Wmc1.mcWalkthrough", "popupMc", "popupMc1",
         "Lskip.mcSkiplevelContainer", "Smc1.mcSkipPuzzleContainer", "Hmc1.mcHintPuzzleContainer",
-        "Emc1.mcEarnCoins", "cantUse_Panel"})
+        "Emc1.mcEarnCoins", "Emc1.mcEarnCoins.mcEarnCoins", "rateuspanel", "piggypop",
+        "cantUse_Panel", "loginpopup", "mailpop", "SYNC_POP"})
     setVisible(panel, false);
+  if (auto rt = find("RT_POP"); rt && rt->visible()) rt->setVisible(false);
 }
 
 void Shell::askFun() {

@@ -67,12 +67,22 @@ void Shell::selectLanguage(DisplayObject& button) {
 
 void Shell::Titlecontinuefun1() {
   ClickSound();
+  state_.Cutscenevar = true;
   for (const char* panel : {"Hmc1.mcHintPuzzleContainer", "Smc1.mcSkipPuzzleContainer"})
     if (auto c = clip(panel)) c->gotoAndStop(2);
   if (auto exit = clip("exit_panel")) exit->gotoAndStop(2);
   toLanguageFrame(*this, {"popupMc1.txt"});
-  if (!levelLoaded()) {  // else the level manager hands the level over again in the new language
+  LanSet();
+  if (levelLoaded()) {
+    // The level starts again from its start screen in the new language; the shell stays here.
+    ContactDetails();
+    setVisible("MC1", true);
+    stopAllSounds();
+    logLanguageEvent(state_.Language);
+    handOverAgain();
+  } else {
     langh();
+    ContactDetails();
     gotoAndStop("Title");
     if (state_.LangPanelSaw && !state_.playertype && !state_.adsshow) playerfun();
   }

@@ -7,8 +7,15 @@
 
 namespace quorlin {
 
+void Shell::recordProgress() {
+  // A saved level number is not trusted: only levels 1 to 50 have a progress entry.
+  if (!state_.PROGRESS_COUNT || state_.ssst < 1 || state_.ssst > ShellState::kLevels) return;
+  state_.PROGRESS_COUNT->set(static_cast<std::size_t>(state_.ssst), Value(level_->pcount()));
+  save_.store("PROGRESS_COUNT");
+}
+
 void Shell::freezeLevel(bool fromHud) {
-  if (!level_ || !levelLoaded()) return;
+  if (!levelLoaded()) return;
   services_.stage.setFrameRate(0.01);
   level_->setPausevar(true);
   bool inPlay = levelSceneInPlay(level_->sceneLabel());
@@ -16,10 +23,7 @@ void Shell::freezeLevel(bool fromHud) {
     level_->clearClock();
     if (fromHud) level_->pauseMcToFirstFrame();
     level_->removel();
-    if (state_.PROGRESS_COUNT) {
-      state_.PROGRESS_COUNT->set(static_cast<std::size_t>(state_.ssst), Value(level_->pcount()));
-      save_.store("PROGRESS_COUNT");
-    }
+    recordProgress();
   }
   records_.storeData1(level_->record(), currentFrame());
 }
@@ -45,7 +49,7 @@ void Shell::deActivate() {
 
 void Shell::Activate() {
   services_.stage.setFrameRate(24);
-  if (level_ && levelLoaded()) level_->soundComplete();
+  if (levelLoaded()) level_->soundComplete();
   pause_ = nextPauseState(pause_, LifecycleEvent::Activate, currentFrame());
 }
 
@@ -68,7 +72,7 @@ void Shell::continueFun() {
   setVisible("popupMc1", false);
   stopAllSounds();
   ClickSound();
-  if (level_ && levelLoaded()) {
+  if (levelLoaded()) {
     soundreset();
     UrateusFun();
   } else if (state_.bgsoundon) {
@@ -78,7 +82,7 @@ void Shell::continueFun() {
 }
 
 void Shell::soundreset() {
-  if (level_ && levelLoaded()) {
+  if (levelLoaded()) {
     level_->setPausevar(false);
     std::string scene = level_->sceneLabel();
     if (scene != "cong" && scene != "start" && scene != "inst") level_->gamesound();
@@ -87,7 +91,7 @@ void Shell::soundreset() {
 }
 
 void Shell::UrateusFun() {
-  if (level_ && levelLoaded() && levelSceneInPlay(level_->sceneLabel())) level_->rearm();
+  if (levelLoaded() && levelSceneInPlay(level_->sceneLabel())) level_->rearm();
 }
 
 }  // namespace quorlin

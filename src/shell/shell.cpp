@@ -4,6 +4,7 @@
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
 #include "runtime/trace.h"
+#include "shell/scrollbar_clip.h"
 #include "shell/shell_clips.h"
 
 namespace quorlin {
@@ -65,6 +66,7 @@ MovieClipPtr Shell::getClass(std::string_view name) {
     instance = nullptr;
     error = "no loaded movie has its art";
   }
+  if (auto bar = std::dynamic_pointer_cast<Scrollbar>(instance)) bar->stageIns = &services_.stage;
   if (!instance) showError("The class \"" + std::string(name) + "\" could not be found." +
                            (error.empty() ? "" : " (" + error + ")"));
   return instance;
@@ -72,13 +74,15 @@ MovieClipPtr Shell::getClass(std::string_view name) {
 
 bool Shell::levelLoaded() const {
   auto mc1 = clip("MC1");
-  return mc1 && mc1->numChildren() > 0;
+  return level_ && mc1 && mc1->numChildren() > 0;
 }
 
 void Shell::showError(const std::string& message) {
   trace("shell: " + message);
   halted_ = true;
   errorText_ = message;
+  // The player must be able to leave the error screen: the back key leaves the app again.
+  services_.lifecycle.setBackKeyDefaultSuppressed(false);
   stop();
   auto screen = std::dynamic_pointer_cast<TextField>(getChildByName("errorScreen"));
   if (!screen) {

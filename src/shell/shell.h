@@ -59,7 +59,12 @@ class Shell : public MovieClip {
 
   // The level manager's hand-over: the running level (null when it is left).
   void setRunningLevel(std::shared_ptr<RunningLevel> level) { level_ = std::move(level); }
+  // A level is loaded while the container `MC1` holds its movie and its script was handed over;
+  // every "loaded" test of the shell is this one.
   bool levelLoaded() const;
+  // The level the title's continue label shows and its button starts: `lastEntryNo`, limited
+  // to 50, or `ssst` while `lastEntryNo` is 0 (a negative one counts as 0).
+  int continueLevel();
 
   // Lifecycle and pause overlay.
   void deActivate();
@@ -75,6 +80,55 @@ class Shell : public MovieClip {
   void askFun();
   void onclickyes();
   void langh();
+
+  // Leaving a level for the level selection, and the other steps of the level manager the
+  // shell reaches (level_manager_calls.cpp).
+  void MainMenu();
+  void main_langfun();
+  void TaskcompletedFun();
+  void CheckFileValidate();
+  void setLevelSelection();
+  void FromccodeNplayagnfn();
+  void GameLoadfun1();
+  // The running level handed over again in the new language (`getAccess`).
+  void handOverAgain();
+
+  // Economy steps (economy_calls.cpp).
+  void dailyofferinitTime();
+  void calEarnPage();
+  void LanSet();
+  void spinvisiblefree();
+  void timevis();
+  void timeformat();
+  void pfunn();
+  void onEarnFun2();
+  void onEarnFun33();
+  void onEarnFun22();
+  void onEarnFun24();
+
+  // Adverts, analytics, promotions, support texts and settings (services_calls.cpp).
+  void onConnection(bool available);
+  void InitAdverts();
+  void ShowFun();
+  // The consent reminder's spinner ran to its end: the reminder hides.
+  void consentReminderDone() { setVisible("consentrtpopup", false); }
+  void ContactDetails();
+  void newGamePromotion1();
+  void newgamepromotionHandler();
+  void newGamePromotion();
+  void logLanguageEvent(const std::string& identifier);
+  void onclicksetting();
+  void settingFFun1();
+  void onclicknews();
+
+  // What the level scripts call on the shell (level_hooks.cpp).
+  void CalculateHintSpent(int n);
+  void CalculateSkipSpent(int n);
+  void langfun();
+  void cloudFun(int) {}
+  void congpanstop();
+  void outerfalse() {}
+  void outertrue() {}
 
   // Sounds.
   void Playsound(std::string_view className);
@@ -177,9 +231,13 @@ class Shell : public MovieClip {
   // The player-type question: expert or beginner, asked once.
   void playerfun();
   void showBadge(DisplayObjectContainer& screen);
+  // The free spin wheel's title icon and panel, made anew, with the angle lists of both modes.
+  void freeSpinWheel();
 
   // Freezes a loaded level and writes its record (background and HUD pause).
   void freezeLevel(bool fromHud);
+  // Entry `ssst` of `PROGRESS_COUNT` := the loaded level's `pcount`, stored.
+  void recordProgress();
   void soundreset();
   void UrateusFun();
 
@@ -237,6 +295,9 @@ class Shell : public MovieClip {
   std::string urlGet_;  // `UrlGet`: the link the ask panel's yes button opens
   MovieClipPtr langPanel_;   // `LangPanel`
   MovieClipPtr levePanel_;   // `levePanel`
+  MovieClipPtr slide_;       // `Slide`: the star-milestone strip
+  MovieClipPtr spinlogofree_, spinPanelfree_;  // the free spin wheel's title icon and panel
+  std::unique_ptr<NetworkMonitor> monitor_;    // `monitor`
   std::array<MovieClipPtr, 6> helpPanels_{};
 
   XmlElement levelVersionCheck_;  // `LevelVersionCheck`

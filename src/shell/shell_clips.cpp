@@ -3,6 +3,7 @@
 #include "shell/shell_clips.h"
 
 #include "runtime/text_field.h"
+#include "shell/scrollbar_clip.h"
 #include "shell/shell.h"
 
 namespace quorlin {
@@ -98,6 +99,61 @@ class ExitPanelClip : public MovieClip {
   }
 };
 
+// The spinner of the consent reminder: it waits on frame 1; played, it hides the reminder at
+// frame 118, whether the consent form has loaded or not.
+class ConsentSpinner : public MovieClip {
+ protected:
+  void setup() override {
+    addFrameScript(1, [this] { stop(); });
+    addFrameScript(118, [this] {
+      gotoAndStop(1);
+      if (Shell* shell = findShell(*this)) shell->consentReminderDone();
+    });
+  }
+};
+
+// A 119-frame animation that waits on its first frame and stops on its last.
+class StripAnimation : public MovieClip {
+ protected:
+  void setup() override {
+    addFrameScript(1, [this] {
+      stop();
+      setMouseEnabled(false);
+      setMouseChildren(false);
+    });
+    addFrameScript(119, [this] { stop(); });
+  }
+};
+
+// What a small clip does on its first frame.
+enum Behaviour : unsigned {
+  Stop = 1u << 0,
+  NoInput = 1u << 1,    // neither the clip nor its children take input
+  NoOwnInput = 1u << 2, // the clip does not, its children still do
+  LanguageFrame = 1u << 3,
+  Hide = 1u << 4,
+};
+
+class SmallClip : public MovieClip {
+ public:
+  explicit SmallClip(unsigned behaviour) : behaviour_(behaviour) {}
+
+ protected:
+  void setup() override {
+    addFrameScript(1, [this] {
+      if (behaviour_ & Stop) stop();
+      if (behaviour_ & (NoInput | NoOwnInput)) setMouseEnabled(false);
+      if (behaviour_ & NoInput) setMouseChildren(false);
+      if (behaviour_ & Hide) setVisible(false);
+      if (behaviour_ & LanguageFrame)
+        if (Shell* shell = findShell(*this)) gotoAndStop(std::string_view(shell->state().Language));
+    });
+  }
+
+ private:
+  unsigned behaviour_;
+};
+
 }  // namespace
 
 void registerShellClips(ClassSpace& classes, const Movie& movie) {
@@ -105,18 +161,41 @@ void registerShellClips(ClassSpace& classes, const Movie& movie) {
     if (name.rfind("Txt_", 0) == 0) classes.registerClass<LanguageTextClip>(name);
   if (movie.name == "PM_UI") {
     registerLanguagePanel(classes);
+    classes.registerClass<Scrollbar>("Scrollbar");
     return;
   }
   if (movie.name != "shell") return;
   classes.registerClass<OrvLogo>("Orv");
   classes.registerClass<StartupClip>("startupClip");
   classes.registerClass<ExitPanelClip>("Symbol6copy5_204");
+  classes.registerClass<ConsentSpinner>("Symbol1copy37_202");
+  classes.registerClass<StripAnimation>("Symbol1copy50_1661");
+  const std::pair<const char*, unsigned> small[] = {
+      {"Symbol13_88", Stop | NoInput | LanguageFrame},
+      {"Symbol38copy2_1535", Stop | NoOwnInput | LanguageFrame},
+      {"Symbol46copy_330", LanguageFrame},
+      {"Symbol11copy16_75", Stop | NoInput},
+      {"Symbol13copy6_81", Stop | NoInput},
+      {"Symbol8copy68_158", Stop | NoOwnInput},
+      {"Symbol14copy17_1604", NoInput},
+      {"Symbol163copy2_1559", NoInput},
+      {"Tween1_189", Hide}};
+  for (const auto& [name, behaviour] : small)
+    classes.registerClass(name, [behaviour = behaviour] { return std::make_shared<SmallClip>(behaviour); });
+  // The consent reminder: hidden until the consent button shows it.
+  registerFirstFrame(classes, "Symbol1copy60_201", [](MovieClip& popup, Shell&) {
+    popup.setVisible(false);
+    if (auto spinner = popup.findAs<MovieClip>("pros")) spinner->gotoAndStop(1);
+    if (auto close = popup.find("btnClose"))
+      close->addEventListener(EventType::Click, &popup, "close", [&popup](Event&) { popup.setVisible(false); });
+  });
   registerUpdatePanel(classes);
   // The ask panel.
   registerFirstFrame(classes, "Symbol18copy8_34", [](MovieClip& panel, Shell& shell) {
     onPress(panel, "no", "close", [&panel, &shell] {
       shell.ClickSound();
       panel.setVisible(false);
+      shell.state().idvalue = 0;
     });
   });
   // The pause panel hides itself; the splash frame wires its continue button.
@@ -173,7 +252,7 @@ void registerShellClips(ClassSpace& classes, const Movie& movie) {
   registerFirstFrame(classes, "Tween10copy2_281", [](MovieClip& label, Shell& shell) {
     label.stop();
     label.gotoAndStop(std::string_view(shell.state().Language));
-    if (auto t = label.findAs<TextField>("vTxt2")) t->setText(std::to_string(shell.state().lastEntryNo));
+    if (auto t = label.findAs<TextField>("vTxt2")) t->setText(std::to_string(shell.continueLevel()));
   });
 }
 

@@ -23,8 +23,9 @@ void Shell::gamePageFrame() {
       if (!halted_) gotoAndStop("selectionLevel");
     });
   });
-  // Level packages are loaded by the level manager; until one is there, say so.
-  setVisible("txtInfo1", true);
+  state_.adloaded = false;
+  TaskcompletedFun();
+  CheckFileValidate();
   state_.obj = std::make_shared<Object>();
   state_.lastEntryNo = state_.ssst;
   save_.store("lastEntryNo");
@@ -55,6 +56,12 @@ void Shell::selectionLevelFrame() {
   state_.pageNumber = 1;
   state_.countvalue = 25;
   state_._totalLevelCount = 50;
+  setLevelSelection();
+  if (state_.ResetClicked) {
+    FromccodeNplayagnfn();
+    state_.ResetClicked = false;
+    GameLoadfun1();
+  }
 }
 
 void Shell::profilePanelFrame() {

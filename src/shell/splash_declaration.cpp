@@ -3,6 +3,7 @@
 // bucket files are opened.
 #include "persistence/restore.h"
 #include "platform/lifecycle.h"
+#include "shell/languages.h"
 #include "shell/shell.h"
 
 namespace quorlin {
@@ -42,6 +43,8 @@ void Shell::declarationFrame() {
 
   RestoreContext ctx{2, [this] { updateCoins(); }};
   readMainSave(state_, save_, services_.saveFiles, ctx);
+  // A saved language that no clip has a frame for falls back to english.
+  if (!isLanguage(state_.Language)) state_.Language = "english";
   records_.readBucketFiles();
 
   state_.GameEnterOnce = true;

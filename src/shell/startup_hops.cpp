@@ -34,6 +34,10 @@ void Shell::purchaseFrame() {
 }
 
 void Shell::ganalyticsFrame() {
+  if (state_.onehrpurchase)
+    timers_.timeout(500, [this] {
+      if (!halted_) dailyofferinitTime();
+    });
   hintchange(state_, save_, [this] { updateCoins(); });
   // The games service's sign-in and the cloud save start from this state.
   state_.isSignInFailed = true;
@@ -56,9 +60,18 @@ void Shell::admobFrame() {
   state_.IWantToSeeVideoNow = false;
   state_.rewardbtnclk = false;
   state_.isNetworkFailed = false;
-  // The two monitors of the cloud-save probes; each runs only while a probe waits.
+  state_.videoads = services_.settings.interstitialUnit;
+  state_.Rewaredvideoads = services_.settings.rewardedUnit;
+  state_.Rewaredvideoads1 = services_.settings.rewardedKeyUnit;
+  InitAdverts();
+  // `monitor` follows the network for the adverts; the two monitors of the cloud-save probes; each runs only while a probe waits.
   if (HttpClient* http = services_.http) {
     Scheduler& clock = services_.stage.scheduler();
+    if (!monitor_) {
+      monitor_ = std::make_unique<NetworkMonitor>(*http, clock, services_.settings.probe);
+      monitor_->setStatusHandler([this](bool available) { onConnection(available); });
+      monitor_->start();
+    }
     if (!cloudMonitor_) cloudMonitor_ = std::make_unique<NetworkMonitor>(*http, clock, services_.settings.probe);
     if (!cloudMonitor2_) cloudMonitor2_ = std::make_unique<NetworkMonitor>(*http, clock, services_.settings.probe);
   }
@@ -129,6 +142,7 @@ void Shell::coremobFrame() {
   state_.version = services_.lifecycle.descriptor().versionNumber;
   state_.MyOS = state_.MyManufacturer = state_.MyModel = "";
   state_.MyMess = state_.GameName = state_.subj = state_.MySpecs = "";
+  ContactDetails();
   hop(kStartupHopMs, "preloader");
 }
 
@@ -137,7 +151,12 @@ void Shell::preloaderFrame() {
   services_.lifecycle.setBackKeyDefaultSuppressed(true);
   setVisible("exit_panel", false);
   if (auto page = clip("exit_panel.mv2.mc")) page->gotoAndStop(1);
+  onPress("adspanel.test_btn", "ShowFun", [this] { ShowFun(); });
   langh();
+  state_.FullPromotionVersion = "";
+  newGamePromotion1();
+  state_.idvalue = 0;
+  newgamepromotionHandler();
   state_.EFFNO = -1;
   loadDesignMovie();
   if (halted_) return;

@@ -1,4 +1,6 @@
 // The title set-up frame "Maintitle" and the title screen "Title" with its buttons.
+#include <algorithm>
+
 #include "platform/analytics.h"
 #include "platform/links.h"
 #include "runtime/text_field.h"
@@ -19,7 +21,8 @@ struct HelpPanel {
 
 const HelpPanel kHelpPanels[] = {
     {"mcHintPuzzleContainer1", "mcHintPuzzleContainer_mc1", "Hmc2",
-     {{"isHintEnoughCoinAvaiable", false}}},
+     {{"HpuzzNo1", 0}, {"isHintEnoughCoinAvaiable", false}, {"isHintEnoughCoinAvaiable1", false},
+      {"BZoomID1", 0}}},
     {"mcSkipPuzzleContainer", "mcSkipPuzzleContainer_mc", "Smc1", {{"isEnoughCoinAvaiable", false}, {"SpuzzNo", 0}}},
     {"mcSkiplevelContainer", "levelskip_mc", "Lskip", {{"isLevelEnoughCoinAvaiable", false}}},
     {"mcWalkthrough", "mcWalkthrough_mc", "Wmc1", {{"isEnoughCoinAvaiable_Walkthrough", false}}},
@@ -56,18 +59,18 @@ void Shell::maintitleFrame() {
     offer->setVisible(false);
     offer->gotoAndStop(1);
   }
+  if (state_.halfhrpurchase || state_.onehrpurchase)
+    timers_.timeout(500, [this] {
+      if (!halted_) dailyofferinitTime();
+    });
   setVisible("playerpopup", false);
   if (state_.LangPanelSaw && !state_.playertype && !state_.adsshow) playerfun();
 
-  if (!getClass("slide")) return;
+  if (!(slide_ = getClass("slide"))) return;
+  slide_->setName("Slide");
   state_._pmouseOver = false;
-  if (!find("Emc1.mcEarnCoins")) {
-    auto earn = getClass("earncoin_mc");
-    if (!earn) return;
-    earn->setName("mcEarnCoins");
-    earn->setVisible(false);
-    if (auto holder = clip("Emc1")) holder->addChild(earn);
-  }
+  calEarnPage();
+  if (halted_) return;
   state_.gemsvalue = 0;
   state_.videoseen = false;
 
@@ -108,6 +111,7 @@ void Shell::playerfun() {
 void Shell::gotoLanguage1() {
   if (halted_) return;
   if (!state_.LangPanelSaw) {
+    newgamepromotionHandler();
     gotoAndStop("LangBg");
     return;
   }
@@ -116,6 +120,7 @@ void Shell::gotoLanguage1() {
     save_.store("panelvis");
     setVisible("updatepop", true);
   }
+  newgamepromotionHandler();
   gotoAndStop("Title");
 }
 
@@ -126,8 +131,19 @@ void Shell::titleFrame() {
     return;
   }
   CheckPlayGamesServices();
+  const std::pair<const char*, void (Shell::*)()> buttons[] = {
+      {"pigmc", &Shell::pfunn},          {"newsbtn", &Shell::onclicknews},
+      {"setting_mc1", &Shell::onclicksetting}, {"mcearn", &Shell::onEarnFun2},
+      {"mcearn2", &Shell::onEarnFun33},  {"mcearn3", &Shell::onEarnFun22},
+      {"mcearn4", &Shell::onEarnFun24},  {"earnbtn2", &Shell::onEarnFun2}};
+  for (const auto& [name, handler] : buttons)
+    onPress(name, name, [this, handler = handler] { (this->*handler)(); });
   setVisible("privacy", false);
   setVisible("settingPanels", false);
+  // The store pages of the maker's other games, for the level-complete panel's promotion bar.
+  state_.newpromarr = emptyTexts(14);
+  const auto& links = services_.settings.otherGameLinks;
+  for (std::size_t k = 1; k <= 13 && k <= links.size(); ++k) state_.newpromarr->set(k, Value(links[k - 1]));
   if (!save_.has("StarArray1")) {
     auto stars = std::make_shared<Array>();
     for (int n = 0; n <= ShellState::kLevels; ++n) stars->push(Value(0));
@@ -135,6 +151,11 @@ void Shell::titleFrame() {
     save_.store("StarArray1");
   }
   state_.CloudCheck1 = false;
+  freeSpinWheel();
+  if (halted_) return;
+  if (auto box = clip("timebox")) box->gotoAndStop(1);
+  timevis();
+  timeformat();
   setVisible("creditpage", false);
   onPress("credit_btn", "credit_btnFun", [this] { credit_btnFun(); });
   onPress("creditpage.clbtn", "close", [this] {
@@ -156,19 +177,44 @@ void Shell::titleFrame() {
   onPress("sharebtn", "shareGameFun", [this] { shareGameFun(); });
   setVisible("start_mc", true);
   updateCoins();
+  if (state_.setlangvar) {
+    settingFFun1();
+    state_.setlangvar = false;
+  }
   showBadge(*this);
   onPress("levelbtn", "levelbtnFun", [this] { levelbtnFun(); });
 
-  if (state_.lastEntryNo != 0) state_.lastEntryNo = std::min(state_.lastEntryNo, ShellState::kLevels);
-  int shown = state_.lastEntryNo == 0 ? state_.ssst : state_.lastEntryNo;
   if (auto label = std::dynamic_pointer_cast<TextField>(find("start_mc.ltxt.vTxt2")))
-    label->setText(std::to_string(shown));
+    label->setText(std::to_string(continueLevel()));
   if (auto start = find("start_mc")) start->setMouseEnabled(true);
   onPress("start_mc", "onclickstartFun", [this] { onclickstartFun(); });
   toLanguageFrame(*this, {"showlead.txt", "txt1", "txt2", "txt3"});
   onPress("showlead", "showLeaderBoard", [this] { showLeaderBoard(); });
   if (auto v = std::dynamic_pointer_cast<TextField>(find("vTxt"))) v->setText(state_.ver_bit);
   deleteOutdatedPackages();
+}
+
+int Shell::continueLevel() {
+  // A saved value is not trusted: above 50 it is the last level, below 0 it counts as unset.
+  state_.lastEntryNo = std::clamp(state_.lastEntryNo, 0, ShellState::kLevels);
+  return state_.lastEntryNo == 0 ? state_.ssst : state_.lastEntryNo;
+}
+
+void Shell::freeSpinWheel() {
+  if (!(spinlogofree_ = getClass("spinlogofree")) || !(spinPanelfree_ = getClass("spinPanelfree"))) return;
+  spinlogofree_->setName("spinlogofree");
+  spinPanelfree_->setName("spinPanelfree");
+  // The wheel stops at one of nine angles, after two full turns.
+  auto angles = [] {
+    auto a = std::make_shared<Array>();
+    for (int k = 0; k <= 8; ++k) a->push(Value(720 + 45 * k));
+    return a;
+  };
+  state_.originalArrayfreeh = angles();
+  state_.originalArrayfreem = angles();
+  state_.shuffledArrayfreeh = std::make_shared<Array>();
+  state_.shuffledArrayfreem = std::make_shared<Array>();
+  spinvisiblefree();
 }
 
 void Shell::showBadge(DisplayObjectContainer& screen) {
@@ -185,7 +231,7 @@ void Shell::showBadge(DisplayObjectContainer& screen) {
 void Shell::onclickstartFun() {
   soundStop();
   ClickSound();
-  state_.ssst = state_.lastEntryNo == 0 ? state_.ssst : state_.lastEntryNo;
+  state_.ssst = continueLevel();
   save_.store("ssst");
   save_.MainStorage();
   gotoAndStop("game page");

@@ -16,6 +16,7 @@
 #include "runtime/audio_backend.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
+#include "shell/scrollbar_clip.h"
 
 namespace quorlin {
 namespace {
@@ -212,8 +213,12 @@ TEST_F(ShellRun, RemoteConfigurationSetsReleasedLevelsAndOpensTheUpdatePanelOnly
     g.wait(100);
     EXPECT_EQ(g.shell->state().releasedLevels, 45);
     EXPECT_TRUE(g.visible("updatePanel"));
-    ASSERT_EQ(config.requests.size(), 1u);
-    EXPECT_EQ(config.requests[0].rfind("http://127.0.0.1/config/android_assets/Quorlin.xml?", 0), 0u);
+    // One request for the configuration file; the network monitor's probes go elsewhere.
+    std::vector<std::string> fetched;
+    for (const auto& url : config.requests)
+      if (url.rfind("http://127.0.0.1/config/", 0) == 0) fetched.push_back(url);
+    ASSERT_EQ(fetched.size(), 1u);
+    EXPECT_EQ(fetched[0].rfind("http://127.0.0.1/config/android_assets/Quorlin.xml?", 0), 0u);
     g.tap("updatePanel.goStoreBtn");
     EXPECT_EQ(g.links.opened().size(), 1u);
     EXPECT_TRUE(g.visible("updatePanel"));
@@ -295,6 +300,212 @@ TEST_F(ShellRun, ALaterStartBeforeAnyLevelAsksThePlayerTypeOnce) {
   Value saved = g.files.content("Quorlin.conf");
   EXPECT_TRUE(saved.get("playertype").toBoolean());
   EXPECT_TRUE(saved.get("ExpertPlayer").toBoolean());
+}
+
+}  // namespace
+}  // namespace quorlin
+
+namespace quorlin {
+namespace {
+
+// A level script as the level manager hands it over: a scene label, a HUD progress text and a
+// save record.
+struct FakeLevel : RunningLevel {
+  std::string scene = "start";
+  std::string progress = "0";
+  ObjectPtr rec = testing::objectOf({{"saved", "room1"}});
+  bool paused = false;
+  int removels = 0;
+  std::string sceneLabel() const override { return scene; }
+  std::string progressText() const override { return progress; }
+  void setPausevar(bool p) override { paused = p; }
+  void clearClock() override {}
+  void pauseMcToFirstFrame() override {}
+  void removel() override { ++removels; }
+  void rearm() override {}
+  int pcount() const override { return 0; }
+  ObjectPtr record() const override { return rec; }
+  void soundComplete() override {}
+  void gamesound() override {}
+};
+
+const Value kPassedStart = Value(testing::objectOf(
+    {{"tcoin", 40}, {"LangPanelSaw", true}, {"playertype", true}}));
+
+// The game on the loading page of the continue level with a level handed over.
+std::shared_ptr<FakeLevel> loadLevel(Game& g) {
+  auto level = std::make_shared<FakeLevel>();
+  g.tap("start_mc");
+  EXPECT_EQ(g.label(), "game page");
+  auto mc1 = std::dynamic_pointer_cast<MovieClip>(g.at("MC1"));
+  EXPECT_TRUE(mc1);
+  if (mc1) mc1->addChild(std::make_shared<MovieClip>());
+  g.shell->setRunningLevel(level);
+  return level;
+}
+
+int exitPage(Game& g) {
+  return std::dynamic_pointer_cast<MovieClip>(g.at("exit_panel.mv2.mc"))->currentFrame();
+}
+
+TEST_F(ShellRun, LeavingALoadedLevelSavesItUnloadsItAndGoesToTheLevelSelection) {
+  files.put("Quorlin.conf", kPassedStart);
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("Title"));
+  g.wait(100);
+  auto level = loadLevel(g);
+  ASSERT_TRUE(g.shell->levelLoaded());
+  g.lifecycle.pressBackKey();
+  EXPECT_EQ(exitPage(g), 2);  // the start screen is not in play
+  g.tap("exit_panel.mv2.exit_btn");
+  EXPECT_FALSE(g.lifecycle.exitRequested());
+  EXPECT_EQ(g.label(), "selectionLevel");
+  EXPECT_FALSE(g.shell->levelLoaded());
+  EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(g.at("MC1"))->numChildren(), 0u);
+  EXPECT_TRUE(level->paused);
+  EXPECT_EQ(g.files.content("File1to10.conf").get("Game1").get("saved").toString(), "room1");
+  EXPECT_EQ(g.shell->state().LastEntryLevel, 1);
+  // No level any more: the exit panel offers to quit, and quitting works.
+  g.lifecycle.pressBackKey();
+  EXPECT_EQ(exitPage(g), 1);
+  g.tap("exit_panel.mv2.exit_btn");
+  EXPECT_TRUE(g.lifecycle.exitRequested());
+}
+
+TEST_F(ShellRun, TheExitPanelAndTheLeaveButtonAgreeOnWhetherALevelIsLoaded) {
+  files.put("Quorlin.conf", kPassedStart);
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("Title"));
+  g.wait(100);
+  g.tap("start_mc");
+  // The level movie is in the container but its script was not handed over yet.
+  std::dynamic_pointer_cast<MovieClip>(g.at("MC1"))->addChild(std::make_shared<MovieClip>());
+  EXPECT_FALSE(g.shell->levelLoaded());
+  g.lifecycle.pressBackKey();
+  EXPECT_EQ(exitPage(g), 1);
+  g.tap("exit_panel.mv2.exit_btn");
+  EXPECT_TRUE(g.lifecycle.exitRequested());
+}
+
+TEST_F(ShellRun, TheContinueLabelAndButtonFollowTheLastLevelEntered) {
+  struct Case {
+    int lastEntryNo, ssst, shown;
+  } cases[] = {{0, 7, 7}, {12, 3, 12}, {51, 3, 50}, {-4, 7, 7}, {2147483647, 3, 50}};
+  for (const Case& c : cases) {
+    testing::MemorySaveFiles saves;
+    auto save = testing::objectOf({{"tcoin", 40}, {"LangPanelSaw", true}, {"playertype", true},
+                                   {"lastEntryNo", c.lastEntryNo}, {"ssst", c.ssst}});
+    saves.put("Quorlin.conf", Value(save));
+    Game g(saves, config);
+    ASSERT_TRUE(g.waitFor("Title"));
+    g.wait(100);
+    auto label = std::dynamic_pointer_cast<TextField>(g.at("start_mc.ltxt.vTxt2"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), std::to_string(c.shown)) << c.lastEntryNo << " " << c.ssst;
+    g.tap("start_mc");
+    EXPECT_EQ(g.shell->state().ssst, c.shown) << c.lastEntryNo << " " << c.ssst;
+  }
+}
+
+TEST_F(ShellRun, ASavedLevelNumberOutOfRangeNeverIndexesTheProgressList) {
+  for (int ssst : {-1, 0, 51, 2147483647}) {
+    testing::MemorySaveFiles saves;
+    saves.put("Quorlin.conf", kPassedStart);
+    Game g(saves, config);
+    ASSERT_TRUE(g.waitFor("Title"));
+    g.wait(100);
+    auto level = loadLevel(g);
+    level->scene = "game";
+    g.shell->state().ssst = ssst;
+    g.lifecycle.deactivate();
+    EXPECT_EQ(level->removels, 1);
+    EXPECT_EQ(g.shell->state().PROGRESS_COUNT->length(), 51u) << ssst;
+  }
+}
+
+TEST_F(ShellRun, TheBackKeyLeavesTheErrorScreen) {
+  fs::path dir = fs::temp_directory_path() / ("quorlin_shell_error_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  fs::copy_file(kContent / "shell.json", dir / "shell.json", fs::copy_options::overwrite_existing);
+  fs::copy_file(kContent / "PM_UI.json", dir / "PM_UI.json", fs::copy_options::overwrite_existing);
+  {
+    Game g(files, config, dir);  // no design movie: the error screen after the preloader frame
+    g.wait(8000);
+    ASSERT_NE(g.shell->errorText().find("DesignPanel"), std::string::npos);
+    g.lifecycle.pressBackKey();
+    EXPECT_TRUE(g.lifecycle.exitRequested());
+  }
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace quorlin
+
+namespace quorlin {
+namespace {
+
+TEST_F(ShellRun, LeavingALevelHidesEveryPopupAndTakesTheStripOutOfTheTrack) {
+  files.put("Quorlin.conf", kPassedStart);
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("Title"));
+  g.wait(100);
+  loadLevel(g);
+  // The star-milestone track open with its strip, a spin wheel and popups showing.
+  auto piggy = std::dynamic_pointer_cast<MovieClip>(g.at("piggy"));
+  ASSERT_TRUE(piggy);
+  piggy->setVisible(true);
+  auto swap = std::dynamic_pointer_cast<MovieClip>(g.at("piggy.SwapMc"));
+  auto strip = g.shell->getClass("slide");
+  ASSERT_TRUE(swap && strip);
+  strip->setName("Slide");
+  swap->addChild(strip);
+  for (const char* shown : {"spinmcfree", "mailpop1", "loginpopup", "SYNC_POP", "RT_POP", "popupMc"})
+    g.at(shown)->setVisible(true);
+  g.lifecycle.pressBackKey();
+  g.shell->quitFun();  // the leave button, under the popups shown above
+  EXPECT_EQ(g.label(), "selectionLevel");
+  for (const char* hidden : {"piggy", "spinmcfree", "mailpop1", "loginpopup", "SYNC_POP", "RT_POP", "popupMc",
+                             "Emc1.mcEarnCoins"})
+    EXPECT_FALSE(g.visible(hidden)) << hidden;
+  EXPECT_EQ(swap->numChildren(), 0u);
+}
+
+TEST_F(ShellRun, TheConsentReminderHidesItselfWhenItsSpinnerEnds) {
+  files.put("Quorlin.conf", kPassedStart);
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("Title"));
+  g.wait(100);
+  EXPECT_FALSE(g.visible("consentrtpopup"));
+  g.shell->ShowFun();  // the advert-unavailable panel's consent button; no advert service here
+  EXPECT_TRUE(g.visible("consentrtpopup"));
+  g.wait(110 * 1000.0 / 24);  // played from frame 2, the spinner is near frame 112
+  EXPECT_TRUE(g.visible("consentrtpopup"));
+  g.wait(10 * 1000.0 / 24);
+  EXPECT_FALSE(g.visible("consentrtpopup"));
+  EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(g.at("consentrtpopup.pros"))->currentFrame(), 1);
+}
+
+TEST_F(ShellRun, TheTitleSetUpResetsTheHelpPanelsAndTheLookupGivesTheScrollBarItsStage) {
+  auto save = testing::objectOf({{"tcoin", 40}, {"LangPanelSaw", true}, {"playertype", true},
+                                 {"Language", "klingon"}, {"onehrpurchase", true}});
+  files.put("Quorlin.conf", Value(save));
+  Game g(files, config);
+  g.shell->state().HpuzzNo1 = 3;
+  g.shell->state().BZoomID1 = 4;
+  g.shell->state().isHintEnoughCoinAvaiable1 = true;
+  ASSERT_TRUE(g.waitFor("Title"));
+  g.wait(100);
+  EXPECT_EQ(g.shell->state().Language, "english");  // no clip has a frame for the saved one
+  EXPECT_EQ(g.shell->state().HpuzzNo1, 0);
+  EXPECT_EQ(g.shell->state().BZoomID1, 0);
+  EXPECT_FALSE(g.shell->state().isHintEnoughCoinAvaiable1);
+  EXPECT_TRUE(g.visible("timebox"));  // a window is running
+  ASSERT_TRUE(g.shell->state().newpromarr);
+  EXPECT_EQ(g.shell->state().newpromarr->length(), 14u);
+  EXPECT_TRUE(g.at("Emc1.mcEarnCoins.mcEarnCoins"));
+  auto bar = std::dynamic_pointer_cast<Scrollbar>(g.shell->getClass("Scrollbar"));
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->stageIns, g.stage.get());
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+// The economy's steps that the title and its buttons reach: the earn panel, the unlimited-use
+// window, the free spin wheel and the star-milestone track. The shell builds the panels and the
+// displays it owns; balances, grants and the panels' pages wait for the economy and leave a trace.
+#include "runtime/trace.h"
+#include "shell/shell.h"
+
+namespace quorlin {
+
+void Shell::dailyofferinitTime() {
+  trace("shell: the unlimited-use window's timer myTimerdaily is left to the economy");
+}
+
+void Shell::calEarnPage() {
+  auto holder = clip("Emc1.mcEarnCoins");
+  if (!holder) {
+    auto panel = getClass("earncoin_mc");
+    if (!panel) return;
+    holder = std::make_shared<MovieClip>();
+    holder->setName("mcEarnCoins");
+    panel->setName("mcEarnCoins");
+    holder->addChild(panel);
+  }
+  if (auto emc = clip("Emc1")) emc->addChild(holder);
+  holder->setVisible(false);
+  if (auto panel = holder->findAs<MovieClip>("mcEarnCoins")) {
+    panel->setVisible(false);
+    panel->gotoAndStop(1);
+  }
+}
+
+void Shell::LanSet() {
+  auto panel = clip("Emc1.mcEarnCoins.mcEarnCoins");
+  if (panel && panel->currentFrame() != 1)
+    trace("shell: the earn panel's captions in the new language are left to the economy");
+}
+
+void Shell::spinvisiblefree() {
+  trace("shell: the free spin wheel's segments and free spins are left to the economy");
+}
+
+void Shell::timevis() {
+  setVisible("timebox", state_.halfhrpurchase || state_.onehrpurchase);
+}
+
+void Shell::timeformat() {
+  trace("shell: the unlimited-use window's remaining time is left to the economy");
+}
+
+void Shell::pfunn() {
+  ClickSound();
+  trace("shell: the star-milestone panel is left to the economy");
+}
+
+namespace {
+
+void openEarnTab(Shell& shell, ShellState& state, const char* tab) {
+  shell.panelSoundFun();
+  state.LevelID = 0;
+  trace(std::string("shell: the earn panel's ") + tab + " tab is left to the economy");
+}
+
+}  // namespace
+
+void Shell::onEarnFun2() { openEarnTab(*this, state_, "hints"); }
+void Shell::onEarnFun33() { openEarnTab(*this, state_, "skips"); }
+void Shell::onEarnFun22() { openEarnTab(*this, state_, "videos"); }
+void Shell::onEarnFun24() { openEarnTab(*this, state_, "keys"); }
+
+}  // namespace quorlin

@@ -1,0 +1,69 @@
+// The steps of the level manager that the shell's frames and buttons reach: leaving a level,
+// the loading page's package load and advert opportunity, the level selection's pages and the
+// reset request. What the shell can do itself is done here; the rest waits for the level
+// manager and leaves a trace.
+#include "runtime/trace.h"
+#include "shell/shell.h"
+
+namespace quorlin {
+
+void Shell::MainMenu() {
+  stopAllSounds();
+  if (levelLoaded()) {
+    if (level_->sceneLabel() != "cong") recordProgress();
+    records_.storeData1(level_->record(), currentFrame());
+    save_.MainStorage();
+    if (auto mc1 = clip("MC1")) mc1->removeChildren();
+    CheckNetBeforeSave();
+    state_.LastEntryLevel = state_.ssst;
+  }
+  save_.store("effctsound");
+  save_.store("bgsoundon");
+  if (state_.bgsoundon) gamesound1();
+  save_.MainStorage();
+  gotoAndStop("selectionLevel");
+  // The level selection's set-up above may still reach the level just left (a reset request).
+  level_ = nullptr;
+}
+
+void Shell::main_langfun() {
+  stopAllSounds();
+  setVisible("MC1", false);
+  gotoAndStop("LangBg");
+}
+
+void Shell::TaskcompletedFun() {
+  trace("shell: the interstitial opportunity of a level entry is left to the level manager");
+}
+
+void Shell::CheckFileValidate() {
+  state_.adsshow = true;
+  save_.store("adsshow");
+  trace("shell: loading the package of level " + std::to_string(state_.ssst) +
+        " is left to the level manager");
+  // Until the level manager loads packages, the page says that none could be loaded.
+  setVisible("txtInfo1", true);
+}
+
+void Shell::setLevelSelection() {
+  trace("shell: the level pages and buttons of the selection are left to the level manager");
+}
+
+void Shell::FromccodeNplayagnfn() {
+  stopAllSounds();
+  trace("shell: emptying the record of the level just left is left to the level manager");
+}
+
+void Shell::GameLoadfun1() {
+  state_.levelComplete = false;
+  save_.store("levelComplete");
+  save_.MainStorage();
+  gotoAndStop("game page");
+}
+
+void Shell::handOverAgain() {
+  trace("shell: handing level " + std::to_string(state_.ssst) +
+        " over again in the new language is left to the level manager");
+}
+
+}  // namespace quorlin

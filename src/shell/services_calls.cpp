@@ -1,0 +1,86 @@
+// The steps of the adverts, analytics, promotions, support texts and settings panel that the
+// shell's frames and buttons reach. The shell does what needs nothing but its own clips and the
+// platform; the promotion feed, the support-mail texts and the settings panel's pages wait for
+// their subsystem and leave a trace.
+#include "platform/adverts.h"
+#include "platform/analytics.h"
+#include "runtime/trace.h"
+#include "shell/shell.h"
+
+namespace quorlin {
+
+void Shell::onConnection(bool available) {
+  if (!available) {
+    state_.isNetworkFailed = true;
+    return;
+  }
+  if (!state_.isNetworkFailed) return;
+  if (Adverts* ads = services_.adverts; ads && ads->supported() && !ads->isLoaded(AdUnit::Interstitial))
+    ads->load(AdUnit::Interstitial);
+  state_.isNetworkFailed = false;
+}
+
+void Shell::InitAdverts() {
+  if (Adverts* ads = services_.adverts; ads && ads->supported())
+    trace("shell: setting the advert platform up for " + services_.settings.advertAppId +
+          " is left to the adverts");
+}
+
+void Shell::ShowFun() {
+  auto popup = clip("consentrtpopup");
+  if (!popup) return;
+  popup->setVisible(true);
+  if (auto spinner = popup->findAs<MovieClip>("pros")) spinner->gotoAndPlay(2);
+  Adverts* ads = services_.adverts;
+  if (!ads || !ads->supported()) return;  // the spinner hides the popup by itself
+  std::weak_ptr<Shell> weak = std::static_pointer_cast<Shell>(self());
+  ads->loadConsentForm(
+      [weak] {
+        auto s = weak.lock();
+        if (!s) return;
+        s->setVisible("consentrtpopup", false);
+        s->services_.adverts->showConsentForm([] {});
+      },
+      [](const std::string&) {});
+}
+
+void Shell::ContactDetails() {
+  trace("shell: the support mail's texts in " + state_.Language + " are left to the support texts");
+}
+
+void Shell::newGamePromotion1() {
+  trace("shell: the promotion icon's feed request is left to the promotions");
+}
+
+void Shell::newgamepromotionHandler() {
+  trace("shell: the promotion day check is left to the promotions");
+}
+
+void Shell::newGamePromotion() {
+  trace("shell: the new-game promotion check after a level is left to the promotions");
+}
+
+void Shell::logLanguageEvent(const std::string& identifier) {
+  if (!services_.analytics) return;
+  auto params = std::make_shared<Object>();
+  params->set(kParamValue, identifier);
+  services_.analytics->logEvent("LANGUAGE", Value(params));
+}
+
+void Shell::onclicksetting() {
+  auto panel = find("settingPanels");
+  if (!panel || panel->visible()) return;
+  panelSoundFun();
+  settingFFun1();
+}
+
+void Shell::settingFFun1() {
+  trace("shell: the settings panel's tabs, switches and links are left to the settings");
+}
+
+void Shell::onclicknews() {
+  ClickSound();
+  trace("shell: the news panel is left to the promotions");
+}
+
+}  // namespace quorlin
