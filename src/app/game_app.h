@@ -65,6 +65,7 @@ class GameApp {
   HeadlessLifecycle& lifecycle() { return *backends_.lifecycle; }
   HeadlessAnalytics& analytics() { return analytics_; }
   CloudGamesService& gamesService() { return games_; }
+  HeadlessPush& push() { return push_; }
   Adverts& adverts() { return *backends_.adverts; }
   std::shared_ptr<Shell> shell() { return shell_; }
   const Setup& setup() const { return setup_; }

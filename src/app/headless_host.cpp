@@ -1,9 +1,12 @@
 #include "app/headless_host.h"
 
 #include <chrono>
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include "formats/json_bridge.h"
+#include "platform/headless/headless_adverts.h"
 
 namespace quorlin {
 namespace {
@@ -66,6 +69,55 @@ bool HeadlessHost::setShellField(const std::string& name, const std::string& val
   // with the game's next write.
   shell->mainSave().store(name);
   return true;
+}
+
+bool HeadlessHost::setStandIn(const std::string& name, bool on, std::string& error) {
+  using Switch = std::function<void(GameApp&, bool)>;
+  auto adverts = [](void (HeadlessAdverts::*set)(bool)) -> Switch {
+    return [set](GameApp& app, bool on) {
+      if (auto* a = dynamic_cast<HeadlessAdverts*>(&app.adverts())) (a->*set)(on);
+    };
+  };
+  auto games = [](GamesOperation op) -> Switch {
+    return [op](GameApp& app, bool on) { app.gamesService().setFailing(op, on); };
+  };
+  static const std::vector<std::pair<std::string, Switch>> switches = {
+      {"adverts.unsupported", [](GameApp& app, bool on) {
+         if (auto* a = dynamic_cast<HeadlessAdverts*>(&app.adverts())) a->setSupported(!on);
+       }},
+      {"adverts.noFill", adverts(&HeadlessAdverts::setNoFill)},
+      {"adverts.noNetwork", adverts(&HeadlessAdverts::setNoNetwork)},
+      {"adverts.showFails", adverts(&HeadlessAdverts::setShowFails)},
+      {"adverts.consentFails", adverts(&HeadlessAdverts::setConsentFails)},
+      {"games.unoffered", [](GameApp& app, bool on) { app.gamesService().setOffered(!on); }},
+      {"games.conflictOnSave",
+       [](GameApp& app, bool on) { app.gamesService().setConflictOnSave(on); }},
+      {"games.signInFails", games(GamesOperation::SignIn)},
+      {"games.signOutFails", games(GamesOperation::SignOut)},
+      {"games.playerFails", games(GamesOperation::Player)},
+      {"games.submitScoreFails", games(GamesOperation::SubmitScore)},
+      {"games.showLeaderboardFails", games(GamesOperation::ShowLeaderboard)},
+      {"games.listFails", games(GamesOperation::List)},
+      {"games.openFails", games(GamesOperation::Open)},
+      {"games.createFails", games(GamesOperation::Create)},
+      {"games.saveFails", games(GamesOperation::Save)},
+      {"push.unsupported", [](GameApp& app, bool on) { app.push().setSupported(!on); }},
+      {"push.denied",
+       [](GameApp& app, bool on) {
+         app.push().setRequestAnswer(on ? AuthorisationStatus::Denied
+                                        : AuthorisationStatus::Authorised);
+       }},
+      {"push.registrationFails",
+       [](GameApp& app, bool on) { app.push().setRegistrationFails(on); }},
+  };
+  for (const auto& [switchName, set] : switches) {
+    if (switchName != name) continue;
+    set(app_, on);
+    return true;
+  }
+  error = "unknown stand-in switch '" + name + "'; the switches are";
+  for (const auto& entry : switches) error += " " + entry.first;
+  return false;
 }
 
 bool HeadlessHost::recordKey(const std::string& key, Value& out, std::string& error) {

@@ -20,10 +20,19 @@ class HeadlessHost : public PlayHost {
   void backKey() override {
     if (!app_.stage().keyDown(KeyCode::Back)) app_.lifecycle().pressBackKey();
   }
-  void deactivate() override { app_.lifecycle().deactivate(); }
-  void activate() override { app_.lifecycle().activate(); }
+  // As the desktop window does: the stage's event first, then the lifecycle's.
+  void deactivate() override {
+    app_.stage().deactivate();
+    app_.lifecycle().deactivate();
+  }
+  void activate() override {
+    app_.stage().activate();
+    app_.lifecycle().activate();
+  }
   bool shellField(const std::string& name, Value& out, std::string& error) override;
   bool setShellField(const std::string& name, const std::string& value, std::string& error) override;
+  // The switches of the advert, games-service and push stand-ins, by name (see the .cpp).
+  bool setStandIn(const std::string& name, bool on, std::string& error) override;
   bool recordKey(const std::string& key, Value& out, std::string& error) override;
   std::string dump(const std::string& what) override;
   bool exited() const override { return app_.exitRequested(); }

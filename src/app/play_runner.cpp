@@ -184,6 +184,9 @@ std::string PlayRunner::runOne(const PlayCommand& c) {
     case K::SetShell:
       if (!host_.setShellField(c.args[1], c.args[2], error)) return error;
       return "";
+    case K::SetStandIn:
+      if (!host_.setStandIn(c.args[1], c.args[2] == "on", error)) return error;
+      return "";
     case K::Dump:
       out_ << host_.dump(c.args[0]) << '\n';
       return "";

@@ -33,6 +33,9 @@ class PlayHost {
   virtual bool shellField(const std::string& name, Value& out, std::string& error) = 0;
   virtual bool setShellField(const std::string& name, const std::string& value,
                              std::string& error) = 0;
+  // Turns a switch of a service stand-in on or off (adverts.noFill, games.saveFails, ...);
+  // false (with the reason) for a switch the host does not have.
+  virtual bool setStandIn(const std::string& name, bool on, std::string& error) = 0;
   // A key of the running level's save record; false when no level runs.
   virtual bool recordKey(const std::string& key, Value& out, std::string& error) = 0;
   // "shell", "record" or "analytics" as JSON.

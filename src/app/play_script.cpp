@@ -80,9 +80,14 @@ ParsedScript parsePlayScript(const std::string& text) {
       if (!take(2) || tail.empty()) return fail("expect takes a path or shell or record, a name and a value");
       cmd.args.push_back(tail);
     } else if (word == "set") {
-      cmd.kind = PlayCommand::Kind::SetShell;
-      if (!take(2) || cmd.args[0] != "shell" || tail.empty())
-        return fail("set takes shell, a field and a value");
+      if (take(2) && cmd.args[0] == "standin") {
+        cmd.kind = PlayCommand::Kind::SetStandIn;
+        if (tail != "on" && tail != "off") return fail("a stand-in switch is set on or off");
+      } else {
+        cmd.kind = PlayCommand::Kind::SetShell;
+        if (cmd.args.size() != 2 || cmd.args[0] != "shell" || tail.empty())
+          return fail("set takes shell, a field and a value, or standin, a switch and on or off");
+      }
       cmd.args.push_back(tail);
     } else if (word == "dump") {
       cmd.kind = PlayCommand::Kind::Dump;
@@ -99,7 +104,7 @@ ParsedScript parsePlayScript(const std::string& text) {
 
 std::string describe(const PlayCommand& command) {
   static const char* names[] = {"wait",   "tap",      "press",  "release", "drag", "key",
-                                "deactivate", "activate", "expect", "set",     "dump"};
+                                "deactivate", "activate", "expect", "set",     "set", "dump"};
   std::string out = names[static_cast<int>(command.kind)];
   for (const auto& a : command.args) out += " " + a;
   return out;

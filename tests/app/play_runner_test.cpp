@@ -70,6 +70,14 @@ class TinyHost : public PlayHost {
     room_->doorPresses = Value(value).toInt();
     return true;
   }
+  bool setStandIn(const std::string& name, bool on, std::string& error) override {
+    if (name != "adverts.noFill") {
+      error = "unknown stand-in switch '" + name + "'";
+      return false;
+    }
+    noFill = on;
+    return true;
+  }
   bool recordKey(const std::string&, Value&, std::string& error) override {
     error = "no level is running";
     return false;
@@ -78,6 +86,7 @@ class TinyHost : public PlayHost {
   bool exited() const override { return false; }
 
   std::shared_ptr<TinyRoom> room_;
+  bool noFill = false;
 
  private:
   Scheduler scheduler_;
@@ -124,6 +133,16 @@ TEST(PlayRunner, SetShellAndDump) {
                  &output),
             "");
   EXPECT_EQ(output, "{\"shell\":{}}\n");
+}
+
+TEST(PlayRunner, StandInSwitchesGoToTheHost) {
+  TinyHost host;
+  EXPECT_EQ(play(host, "set standin adverts.noFill on\n"), "");
+  EXPECT_TRUE(host.noFill);
+  EXPECT_EQ(play(host, "set standin adverts.noFill off\n"), "");
+  EXPECT_FALSE(host.noFill);
+  EXPECT_EQ(play(host, "wait 1\nset standin adverts.noLuck on\n"),
+            "line 2: set standin adverts.noLuck on: unknown stand-in switch 'adverts.noLuck'");
 }
 
 TEST(PlayRunner, StopsAtTheFirstFailureWithTheLineAndWhatWasFound) {

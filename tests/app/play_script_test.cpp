@@ -17,9 +17,10 @@ TEST(PlayScript, ParsesEveryCommandAndSkipsComments) {
       "expect l12.txt text Hello  world\n"
       "expect shell NewTotalHintCount 10\n"
       "set shell NewTotalKeyCount 5\n"
-      "dump analytics\n");
+      "dump analytics\n"
+      "set standin games.saveFails on\n");
   ASSERT_EQ(parsed.error, "");
-  ASSERT_EQ(parsed.commands.size(), 12u);
+  ASSERT_EQ(parsed.commands.size(), 13u);
   EXPECT_EQ(parsed.commands[0].kind, PlayCommand::Kind::Wait);
   EXPECT_EQ(parsed.commands[0].line, 2);
   EXPECT_EQ(parsed.commands[1].args, std::vector<std::string>{"Titlecontinue"});
@@ -27,6 +28,8 @@ TEST(PlayScript, ParsesEveryCommandAndSkipsComments) {
   // The value of an expect keeps its inner spaces.
   EXPECT_EQ(parsed.commands[8].args, (std::vector<std::string>{"l12.txt", "text", "Hello  world"}));
   EXPECT_EQ(describe(parsed.commands[10]), "set shell NewTotalKeyCount 5");
+  EXPECT_EQ(parsed.commands[12].kind, PlayCommand::Kind::SetStandIn);
+  EXPECT_EQ(describe(parsed.commands[12]), "set standin games.saveFails on");
 }
 
 TEST(PlayScript, RefusesMalformedLinesWithTheirNumber) {
@@ -42,7 +45,13 @@ TEST(PlayScript, RefusesMalformedLinesWithTheirNumber) {
       {"key home\n", "line 1: the one key is back: key home"},
       {"expect shell Language\n",
        "line 1: expect takes a path or shell or record, a name and a value: expect shell Language"},
-      {"set level x 1\n", "line 1: set takes shell, a field and a value: set level x 1"},
+      {"set level x 1\n",
+       "line 1: set takes shell, a field and a value, or standin, a switch and on or off: set "
+       "level x 1"},
+      {"set standin adverts.noFill yes\n",
+       "line 1: a stand-in switch is set on or off: set standin adverts.noFill yes"},
+      {"set standin adverts.noFill\n",
+       "line 1: a stand-in switch is set on or off: set standin adverts.noFill"},
       {"dump level\n", "line 1: dump takes shell, record or analytics: dump level"},
       {"\n\njump 4\n", "line 3: unknown command 'jump': jump 4"},
   };
