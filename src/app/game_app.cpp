@@ -4,6 +4,9 @@
 
 #include <climits>
 
+#include "platform/headless/headless_adverts.h"
+#include "platform/headless/headless_links.h"
+
 namespace quorlin {
 namespace {
 
@@ -42,6 +45,15 @@ Result<GameApp::Setup> GameApp::resolveSetup(const Options& options) {
     setup.settings = settings.value();
   }
   return setup;
+}
+
+PlatformBackends GameApp::headlessBackends(Scheduler& scheduler) {
+  PlatformBackends backends;
+  backends.audio = std::make_unique<RecordingAudioBackend>(scheduler);
+  backends.lifecycle = std::make_unique<HeadlessLifecycle>();
+  backends.adverts = std::make_unique<HeadlessAdverts>(scheduler);
+  backends.links = std::make_unique<HeadlessLinks>();
+  return backends;
 }
 
 GameApp::GameApp(Scheduler& scheduler, Setup setup, PlatformBackends backends)

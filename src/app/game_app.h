@@ -47,6 +47,9 @@ class GameApp {
     Settings settings;
   };
   static Result<Setup> resolveSetup(const Options& options);
+  // The backends of a run without a window: silent sound on the game clock, recorded
+  // lifecycle and links, the advert stand-in that closes its adverts by itself.
+  static PlatformBackends headlessBackends(Scheduler& scheduler);
 
   GameApp(Scheduler& scheduler, Setup setup, PlatformBackends backends);
   ~GameApp();

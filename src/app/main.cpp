@@ -9,8 +9,6 @@
 #include "app/options.h"
 #include "app/play_runner.h"
 #include "app/play_script.h"
-#include "platform/headless/headless_adverts.h"
-#include "platform/headless/headless_links.h"
 
 #ifdef QUORLIN_DESKTOP
 #include "app/desktop_main.h"
@@ -36,12 +34,7 @@ int playHeadless(const Options& options, GameApp::Setup setup) {
   Scheduler scheduler(std::chrono::duration_cast<std::chrono::milliseconds>(
                           std::chrono::system_clock::now().time_since_epoch())
                           .count());
-  PlatformBackends backends;
-  backends.audio = std::make_unique<RecordingAudioBackend>(scheduler);
-  backends.lifecycle = std::make_unique<HeadlessLifecycle>();
-  backends.adverts = std::make_unique<HeadlessAdverts>(scheduler);
-  backends.links = std::make_unique<HeadlessLinks>();
-  GameApp app(scheduler, std::move(setup), std::move(backends));
+  GameApp app(scheduler, std::move(setup), GameApp::headlessBackends(scheduler));
   app.start();
   HeadlessHost host(app);
   PlayRunner runner(host, std::cout);

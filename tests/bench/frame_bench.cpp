@@ -1,14 +1,19 @@
 // One frame of the desktop game: the stage's tick plus drawing the whole tree with SDL's
 // software renderer (the slowest one the window may get), on a stage of a few thousand named
-// boxes and text fields, some turned, some glowing. The frame must fit in 1/24 s.
+// boxes and text fields, some turned, some glowing, and on the game's own first screen drawn
+// from the shell movie, the heaviest the game has. The frame must fit in 1/24 s.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
+#include "app/game_app.h"
 #include "platform/desktop/desktop_window.h"
 #include "runtime/class_space.h"
 #include "runtime/movie.h"
@@ -73,13 +78,42 @@ struct HeavyStage {
   }
 };
 
-void Frame(benchmark::State& state) {
-  HeavyStage h(static_cast<int>(state.range(0)));
+// The whole game on fresh folders, played on to its first screen after the start-up frames.
+struct GameScreen {
+  std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                 ("quorlin-frame-bench-" + std::to_string(::getpid()));
+  Scheduler scheduler;
+  std::unique_ptr<GameApp> app;
+  std::unique_ptr<DesktopWindow> window;
+
+  GameScreen() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    std::filesystem::remove_all(folder);
+    GameApp::Setup setup;
+    setup.storageDir = folder / "storage";
+    setup.cloudDir = folder / "cloud";
+    setup.contentDir = QUORLIN_CONTENT_DIR;
+    app = std::make_unique<GameApp>(scheduler, std::move(setup),
+                                    GameApp::headlessBackends(scheduler));
+    window = std::make_unique<DesktopWindow>(
+        app->stage(), WindowOptions{.keepWindowed = true, .width = 1280, .height = 720,
+                                    .softwareRenderer = true});
+    app->start();
+    for (int i = 0; i < 24 * 10; ++i) scheduler.advance(1000.0 / 24);
+  }
+  ~GameScreen() {
+    window.reset();
+    app.reset();
+    std::filesystem::remove_all(folder);
+  }
+};
+
+void measureFrames(benchmark::State& state, Stage& stage, DesktopWindow& window) {
   double worstMs = 0, totalMs = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
-    h.stage->tick();
-    h.window->drawFrame();
+    stage.tick();
+    window.drawFrame();
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count();
     worstMs = std::max(worstMs, ms);
@@ -90,7 +124,18 @@ void Frame(benchmark::State& state) {
   // The mean frame as a share of the budget: below 1 holds 24 frames per second.
   state.counters["of_budget"] = totalMs / static_cast<double>(state.iterations()) / kBudgetMs;
 }
+
+void Frame(benchmark::State& state) {
+  HeavyStage h(static_cast<int>(state.range(0)));
+  measureFrames(state, *h.stage, *h.window);
+}
 BENCHMARK(Frame)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+void GameFirstScreen(benchmark::State& state) {
+  GameScreen g;
+  measureFrames(state, g.app->stage(), *g.window);
+}
+BENCHMARK(GameFirstScreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
