@@ -23,6 +23,16 @@ std::filesystem::path findContent() {
   return std::filesystem::path(QUORLIN_CONTENT_DIR);
 }
 
+// A folder the game keeps files in: it may not exist yet (it is made on the first write), but
+// what stands under its name must be a folder.
+Status checkFolder(const std::filesystem::path& folder, const char* what) {
+  std::error_code ec;
+  auto status = std::filesystem::status(folder, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+    return Error{std::string("the ") + what + " " + folder.string() + " is not a folder"};
+  return {};
+}
+
 }  // namespace
 
 Result<GameApp::Setup> GameApp::resolveSetup(const Options& options) {
@@ -38,6 +48,8 @@ Result<GameApp::Setup> GameApp::resolveSetup(const Options& options) {
   setup.cloudDir = !options.cloudDir.empty()
                        ? std::filesystem::path(options.cloudDir)
                        : setup.storageDir.parent_path() / (setup.storageDir.filename().string() + "-cloud");
+  if (auto ok = checkFolder(setup.storageDir, "storage folder"); !ok) return Error{ok.error()};
+  if (auto ok = checkFolder(setup.cloudDir, "cloud folder"); !ok) return Error{ok.error()};
   setup.contentDir = findContent();
   if (!options.settingsFile.empty()) {
     auto settings = loadSettings(options.settingsFile);

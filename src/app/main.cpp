@@ -1,5 +1,6 @@
 // The game's program: the desktop window, or a headless run of a play script.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -19,8 +20,9 @@ namespace {
 using namespace quorlin;
 
 int playHeadless(const Options& options, GameApp::Setup setup) {
+  std::error_code ec;
   std::ifstream in(options.playScript);
-  if (!in) {
+  if (!std::filesystem::is_regular_file(options.playScript, ec) || !in) {
     std::cerr << "quorlin: cannot read the play script " << options.playScript << "\n";
     return 2;
   }
