@@ -6,6 +6,8 @@
 namespace quorlin {
 namespace {
 
+constexpr double kMaxWaitMs = 7 * 24 * 3600 * 1000.0;
+
 std::vector<std::string> splitWords(const std::string& line, std::size_t maxWords,
                                     std::string& rest) {
   // Splits off up to maxWords words; whatever follows (spaces kept, trimmed) lands in rest.
@@ -61,6 +63,8 @@ ParsedScript parsePlayScript(const std::string& text) {
       char* end = nullptr;
       double ms = std::strtod(cmd.args[0].c_str(), &end);
       if (*end || !std::isfinite(ms) || ms < 0) return fail("not a number of milliseconds");
+      // Time passes frame by frame, so a wait is bounded to keep a typo from running for ever.
+      if (ms > kMaxWaitMs) return fail("a wait is at most a week (604800000 ms)");
     } else if (word == "tap" || word == "press" || word == "release") {
       cmd.kind = word == "tap"     ? PlayCommand::Kind::Tap
                  : word == "press" ? PlayCommand::Kind::Press

@@ -40,6 +40,8 @@ TEST(PlayScript, RefusesMalformedLinesWithTheirNumber) {
       {"wait\n", "line 1: wait takes one number of milliseconds: wait"},
       {"wait 1\nwait soon\n", "line 2: not a number of milliseconds: wait soon"},
       {"wait -5\n", "line 1: not a number of milliseconds: wait -5"},
+      {"wait 1e300\n", "line 1: a wait is at most a week (604800000 ms): wait 1e300"},
+      {"wait 604800001\n", "line 1: a wait is at most a week (604800000 ms): wait 604800001"},
       {"tap\n", "line 1: tap takes one path: tap"},
       {"drag a\n", "line 1: drag takes two paths: drag a"},
       {"key home\n", "line 1: the one key is back: key home"},
