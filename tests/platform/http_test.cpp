@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -55,6 +59,62 @@ std::uint16_t closedPort() {
   ::close(s);
   return ntohs(addr.sin_port);
 }
+
+// Runs a program to its end; its exit status, or -1 when it cannot be started.
+int run(std::vector<std::string> args, pid_t* background = nullptr) {
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid;
+  if (::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  if (background) {
+    *background = pid;
+    return 0;
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool accepts(std::uint16_t port) {
+  int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = htons(port);
+  bool ok = ::connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+  ::close(s);
+  return ok;
+}
+
+// An HTTPS server on the loopback address whose certificate nobody vouches for (openssl's own
+// test server with a fresh self-signed certificate).
+class UntrustedTlsServer {
+ public:
+  explicit UntrustedTlsServer(const std::filesystem::path& folder) : port_(closedPort()) {
+    std::string key = (folder / "key.pem").string(), cert = (folder / "cert.pem").string();
+    if (run({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+             "/CN=127.0.0.1", "-keyout", key, "-out", cert}) != 0)
+      return;
+    run({"openssl", "s_server", "-quiet", "-www", "-accept", "127.0.0.1:" + std::to_string(port_),
+         "-cert", cert, "-key", key},
+        &pid_);
+    for (int i = 0; i < 500 && !accepts(port_); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ~UntrustedTlsServer() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  bool listening() const { return pid_ > 0 && accepts(port_); }
+  std::string url() const { return "https://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+ private:
+  std::uint16_t port_;
+  pid_t pid_ = -1;
+};
 
 class Http : public ::testing::Test {
  protected:
@@ -127,6 +187,18 @@ TEST_F(Http, FailuresArriveAsErrorsFromPollNeverAsCompletions) {
     EXPECT_EQ(o.errors, 1);
     EXPECT_NE(o.error.find(c.mentions), std::string::npos) << o.error;
   }
+}
+
+// Certificates are checked: a server whose certificate no trusted authority signed is refused.
+TEST_F(Http, AnUntrustedCertificateIsRefused) {
+  UntrustedTlsServer server(folder.path());
+  ASSERT_TRUE(server.listening()) << "openssl could not start a test server";
+  Outcome o;
+  client.get(server.url(), recordInto(o));
+  ASSERT_TRUE(pollUntil(client, [&] { return o.done(); }));
+  EXPECT_EQ(o.completions, 0);
+  EXPECT_EQ(o.errors, 1);
+  EXPECT_NE(o.error.find("certificate"), std::string::npos) << o.error;
 }
 
 TEST_F(Http, ABodyOverTheLimitIsAnError) {
