@@ -510,3 +510,105 @@ TEST_F(ShellRun, TheTitleSetUpResetsTheHelpPanelsAndTheLookupGivesTheScrollBarIt
 
 }  // namespace
 }  // namespace quorlin
+
+namespace quorlin {
+namespace {
+
+std::size_t countIn(const std::vector<std::string>& log, const std::string& line) {
+  return static_cast<std::size_t>(std::count(log.begin(), log.end(), line));
+}
+
+TEST_F(ShellRun, GoingToTheBackgroundOnThePurchaseFrameWritesTheSoundSwitchesThenEnds) {
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("purchase"));
+  EXPECT_TRUE(g.files.content("Quorlin.conf").get("bgsoundon").isUndefined());
+  g.lifecycle.deactivate();
+  EXPECT_TRUE(g.lifecycle.exitRequested());
+  EXPECT_TRUE(g.visible("popupMc"));
+  Value saved = g.files.content("Quorlin.conf");
+  EXPECT_TRUE(saved.get("bgsoundon").toBoolean());
+  EXPECT_TRUE(saved.get("effctsound").toBoolean());
+  g.wait(5000);
+  EXPECT_EQ(g.label(), "purchase");  // the start-up goes no further
+}
+
+TEST_F(ShellRun, StartUpSoundsAndMenuMusicFollowTheirSwitches) {
+  const std::string music = "play bgSnd plays=2147483647 volume=1";
+  {
+    Game g(files, config);
+    g.wait(9000);  // past the start-up clip's last sound
+    const auto& log = g.audio.log();
+    for (const char* effect : {"skyswoosh", "kidslaugh", "buttonspopup"})
+      EXPECT_EQ(countIn(log, std::string("play ") + effect + " plays=1 volume=1"), 1u) << effect;
+    EXPECT_EQ(countIn(log, music), 1u);  // started once the design movie has loaded
+  }
+  // Effects switched off in an earlier run silence the start-up clip, not the music; music
+  // switched off starts nothing.
+  files.put("Quorlin.conf", Value(testing::objectOf({{"tcoin", 40}, {"effctsound", false}})));
+  {
+    Game g(files, config);
+    g.wait(9000);  // past the start-up clip's last sound
+    EXPECT_EQ(countIn(g.audio.log(), "play skyswoosh plays=1 volume=1"), 0u);
+    EXPECT_EQ(countIn(g.audio.log(), music), 1u);
+  }
+  files.put("Quorlin.conf", Value(testing::objectOf({{"tcoin", 40}, {"bgsoundon", false}})));
+  Game g(files, config);
+  g.wait(9000);  // past the start-up clip's last sound
+  EXPECT_EQ(countIn(g.audio.log(), music), 0u);
+  EXPECT_EQ(countIn(g.audio.log(), "play kidslaugh plays=1 volume=1"), 1u);
+}
+
+TEST_F(ShellRun, EffectsOverlapTheStopTakesTheLastAndTheMusicRestartsOnce) {
+  files.put("Quorlin.conf", kPassedStart);
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("Title"));
+  g.wait(2000);  // the start-up's effects have ended; the menu music plays on
+  ASSERT_EQ(g.audio.activeCount(), 1u);
+  g.audio.clearLog();
+  g.shell->soundStop();  // the last effect has ended already: nothing to stop
+  EXPECT_TRUE(g.audio.log().empty());
+
+  g.shell->ClickSound();
+  g.shell->panelSoundFun();
+  EXPECT_EQ(g.audio.activeCount(), 3u);
+  g.shell->soundStop();
+  EXPECT_EQ(g.audio.log().back(), "stop panelpop");
+  EXPECT_EQ(g.audio.activeCount(), 2u);  // the click plays on with the music
+
+  g.shell->gamesound1();
+  g.shell->gamesound1();
+  EXPECT_EQ(g.audio.activeCount(), 1u);  // one loop, restarted from its start
+  EXPECT_EQ(countIn(g.audio.log(), "stop all"), 2u);
+
+  g.shell->state().effctsound = false;
+  g.audio.clearLog();
+  g.shell->ClickSound();
+  g.shell->levelarrowSound();
+  EXPECT_TRUE(g.audio.log().empty());
+  EXPECT_EQ(g.audio.activeCount(), 1u);  // the music is unaffected
+
+  g.shell->state().bgsoundon = false;
+  g.shell->gamesound1();
+  EXPECT_EQ(g.audio.log(), std::vector<std::string>{"stop all"});
+  EXPECT_EQ(g.audio.activeCount(), 0u);
+}
+
+TEST_F(ShellRun, TappingTheCoverOutsideALevelStartsTheMenuMusicWithTheClick) {
+  files.put("Quorlin.conf", kPassedStart);
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("Title"));
+  g.wait(100);
+  g.lifecycle.deactivate();
+  EXPECT_EQ(g.audio.activeCount(), 0u);
+  EXPECT_EQ(g.stage->frameRate(), 24);  // no level is frozen
+  g.lifecycle.activate();
+  EXPECT_EQ(g.audio.activeCount(), 0u);  // coming back starts nothing
+  g.audio.clearLog();
+  g.tap("popupMc");
+  EXPECT_EQ(countIn(g.audio.log(), "play arrowsnd plays=1 volume=1"), 1u);
+  EXPECT_EQ(countIn(g.audio.log(), "play bgSnd plays=2147483647 volume=1"), 1u);
+  EXPECT_EQ(g.audio.activeCount(), 1u);  // the music's stop-all cuts the click short
+}
+
+}  // namespace
+}  // namespace quorlin
