@@ -377,14 +377,15 @@ def shell_movie():
     # kept beside the stage until art places them.
     for k, (cls, frames) in enumerate([("Symbol11copy16_75", 2), ("Symbol13copy6_81", 2),
                                        ("Symbol8copy68_158", 2), ("Symbol14copy17_1604", 24),
-                                       ("Tween1_189", 1), ("Symbol1copy_106", 1)]):
+                                       ("Tween1_189", 1), ("Symbol1copy_106", 1),
+                                       ("Symbol42copy4_1650", 18), ("Symbol72copy_1642", 28)]):
         m.symbol(cls, 40, 40, frames=frames)
         kids.append(child(cls, cls, -100, 40 + k * 50))
     m.symbol("Symbol163copy2_1559", 40, 40, frames=24, children=[text("txt", "", 0, 0, 40, 40, 14)])
-    kids.append(child("Symbol163copy2_1559", "Symbol163copy2_1559", -100, 340))
+    kids.append(child("Symbol163copy2_1559", "Symbol163copy2_1559", -100, 440))
     for k, cls in enumerate(["Symbol13_88", "Symbol38copy2_1535", "Symbol46copy_330"]):
         m.lang_text(cls, "Quorlin", 40, 40, 14)
-        kids.append(child(cls, cls, -100, 390 + k * 50))
+        kids.append(child(cls, cls, -100, 490 + k * 50))
 
     # Pause overlays.
     m.lang_text("Txt_paused", "Paused", 400, 60, 32)
@@ -454,7 +455,7 @@ def ui_library():
 def design_movie():
     m = MovieBuilder("DesignPanel")
     m.lang_text("Txt_designTitle", "Quorlin", 300, 60, 32)
-    m.lang_text("Txt_designSubtitle", "An escape adventure", 300, 40, 20)
+    m.lang_text("designSubtitle", "An escape adventure", 300, 40, 20)
     return m
 
 

@@ -612,3 +612,48 @@ TEST_F(ShellRun, TappingTheCoverOutsideALevelStartsTheMenuMusicWithTheClick) {
 
 }  // namespace
 }  // namespace quorlin
+
+namespace quorlin {
+namespace {
+
+TEST_F(ShellRun, SmallClipsStopOrReturnAtTheirLastFrameAndTheDesignsLanguageClipsDifferInInput) {
+  files.put("Quorlin.conf", Value(testing::objectOf({{"tcoin", 40}, {"LangPanelSaw", true},
+                                                     {"playertype", true}, {"Language", "french"}})));
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("Title"));
+  const double frame = 1000.0 / 24;
+  struct Case {
+    const char* name;
+    int frames;
+    int after;  // the frame it shows once played past its end
+    bool takesInput;
+  } cases[] = {{"Symbol42copy4_1650", 18, 1, false},
+               {"Symbol72copy_1642", 28, 28, true},
+               {"Symbol1copy50_1661", 119, 119, false}};
+  for (const Case& c : cases) {
+    auto clip = g.shell->getClass(c.name);
+    ASSERT_TRUE(clip) << c.name;
+    g.shell->addChild(clip);
+    g.wait(3 * frame);
+    EXPECT_EQ(clip->currentFrame(), 1) << c.name << " waits on its first frame";
+    EXPECT_EQ(clip->mouseEnabled(), c.takesInput) << c.name;
+    clip->play();
+    g.wait((c.frames + 5) * frame);
+    EXPECT_EQ(clip->currentFrame(), c.after) << c.name;
+    g.wait(5 * frame);
+    EXPECT_EQ(clip->currentFrame(), c.after) << c.name << " stays";
+    clip->removeFromParent();
+  }
+  for (const auto& [name, takesInput] : {std::pair{"Txt_designTitle", false}, std::pair{"designSubtitle", true}}) {
+    auto clip = g.shell->getClass(name);
+    ASSERT_TRUE(clip) << name;
+    g.shell->addChild(clip);
+    g.wait(frame);
+    EXPECT_EQ(clip->currentLabel(), "french") << name;
+    EXPECT_EQ(clip->mouseEnabled(), takesInput) << name;
+    clip->removeFromParent();
+  }
+}
+
+}  // namespace
+}  // namespace quorlin
