@@ -657,3 +657,82 @@ TEST_F(ShellRun, SmallClipsStopOrReturnAtTheirLastFrameAndTheDesignsLanguageClip
 
 }  // namespace
 }  // namespace quorlin
+
+namespace quorlin {
+namespace {
+
+TEST_F(ShellRun, TheTitleFollowsTheKeyRuleTheNewsRuleTheBadgeAndTheCoinNotice) {
+  // A newer version is published, but the update panel is not allowed.
+  config.body = R"(<R><Vesnadelv7 id="2.0"/><UpdatePanel id="yes"/></R>)";
+  struct Case {
+    int completed;
+    bool hidekey2;
+    int panelvis;
+    bool wantHidekey, wantHidekey2, wantNews, wantNotice;
+  } cases[] = {
+      {0, false, 0, false, true, false, false},  // a new player uses keys from now on
+      {2, false, 1, true, false, false, true},   // completed levels before the key rule
+      {2, true, 2, false, true, false, false},   // once a start found none, keys stay
+      {3, true, 0, false, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.completed);
+    files.files.clear();
+    files.put("Quorlin.conf", Value(testing::objectOf(
+                                  {{"tcoin", 40}, {"LangPanelSaw", true}, {"playertype", true},
+                                   {"LearderValue", c.completed}, {"hidekey2", c.hidekey2},
+                                   {"panelvis", c.panelvis}, {"SessionNumber", 4}})));
+    Game g(files, config);
+    ASSERT_TRUE(g.waitFor("Title"));
+    g.wait(100);
+    const ShellState& s = g.shell->state();
+    EXPECT_EQ(s.SessionNumber, 5u);
+    EXPECT_EQ(s.hidekey, c.wantHidekey);
+    EXPECT_EQ(s.hidekey2, c.wantHidekey2);
+    EXPECT_EQ(g.visible("updatepop"), c.wantNotice);
+    EXPECT_EQ(s.panelvis, c.panelvis == 1 ? 2 : c.panelvis);
+    EXPECT_FALSE(g.visible("updatePanel"));
+    if (c.wantNotice) {
+      g.tap("updatepop.btnClose");
+      EXPECT_FALSE(g.visible("updatepop"));
+    }
+    // The published version is known from here on: the next title marks it.
+    g.tap("levelbtn");
+    g.tap("home");
+    ASSERT_EQ(g.label(), "Title");
+    EXPECT_EQ(g.visible("newsbtn"), c.wantNews);
+    EXPECT_EQ(g.visible("txt"), c.wantNews);
+    EXPECT_TRUE(g.visible("exm"));
+    EXPECT_EQ(g.at("exm")->alpha(), c.wantNews ? 1 : 0);
+    Value saved = g.files.content("Quorlin.conf");
+    EXPECT_EQ(saved.get("SessionNumber").toInt(), 5);
+    EXPECT_EQ(saved.get("hidekey").toBoolean(), c.wantHidekey);
+    EXPECT_EQ(saved.get("panelvis").toInt(), s.panelvis);
+  }
+}
+
+}  // namespace
+}  // namespace quorlin
+
+namespace quorlin {
+namespace {
+
+TEST_F(ShellRun, AMissingDesignMovieShowsTheErrorScreenAndKeepsTheSave) {
+  fs::path dir = fs::temp_directory_path() / ("quorlin_design_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  for (const char* movie : {"shell.json", "PM_UI.json"})
+    fs::copy_file(kContent / movie, dir / movie, fs::copy_options::overwrite_existing);
+  files.put("Quorlin.conf", kPassedStart);
+  {
+    Game g(files, config, dir);
+    g.wait(12000);
+    EXPECT_EQ(g.label(), "preloader");
+    EXPECT_NE(g.shell->errorText().find("DesignPanel"), std::string::npos);
+    EXPECT_TRUE(g.visible("errorScreen"));
+    EXPECT_TRUE(g.files.content("Quorlin.conf").get("LangPanelSaw").toBoolean());
+  }
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace quorlin
