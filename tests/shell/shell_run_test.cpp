@@ -315,18 +315,18 @@ struct FakeLevel : RunningLevel {
   std::string progress = "0";
   ObjectPtr rec = testing::objectOf({{"saved", "room1"}});
   bool paused = false;
-  int removels = 0;
+  int removels = 0, clocksCleared = 0, pauseMcResets = 0, rearms = 0, soundCompletes = 0, musicStarts = 0;
   std::string sceneLabel() const override { return scene; }
   std::string progressText() const override { return progress; }
   void setPausevar(bool p) override { paused = p; }
-  void clearClock() override {}
-  void pauseMcToFirstFrame() override {}
+  void clearClock() override { ++clocksCleared; }
+  void pauseMcToFirstFrame() override { ++pauseMcResets; }
   void removel() override { ++removels; }
-  void rearm() override {}
+  void rearm() override { ++rearms; }
   int pcount() const override { return 0; }
   ObjectPtr record() const override { return rec; }
-  void soundComplete() override {}
-  void gamesound() override {}
+  void soundComplete() override { ++soundCompletes; }
+  void gamesound() override { ++musicStarts; }
 };
 
 const Value kPassedStart = Value(testing::objectOf(
@@ -732,6 +732,116 @@ TEST_F(ShellRun, AMissingDesignMovieShowsTheErrorScreenAndKeepsTheSave) {
     EXPECT_TRUE(g.files.content("Quorlin.conf").get("LangPanelSaw").toBoolean());
   }
   fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace quorlin
+
+namespace quorlin {
+namespace {
+
+// The loaded level 1 with its progress entry at 5, so that a recorded `pcount` (0) shows.
+std::shared_ptr<FakeLevel> levelWithProgress(Game& g, const std::string& scene) {
+  auto level = loadLevel(g);
+  level->scene = scene;
+  g.shell->state().PROGRESS_COUNT->set(1, Value(5));
+  return level;
+}
+
+int progressEntry(Game& g) { return g.shell->state().PROGRESS_COUNT->get(1).toInt(); }
+
+TEST_F(ShellRun, ALevelInPlayFreezesInTheBackgroundAndResumesOnlyOnTheTap) {
+  files.put("Quorlin.conf", kPassedStart);
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("Title"));
+  g.wait(100);
+  auto level = levelWithProgress(g, "main1");
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    g.lifecycle.deactivate();
+    EXPECT_TRUE(g.visible("popupMc"));
+    EXPECT_EQ(g.stage->frameRate(), 0.01);
+    EXPECT_TRUE(level->paused);
+    EXPECT_EQ(level->clocksCleared, round);
+    EXPECT_EQ(level->removels, round);
+    EXPECT_EQ(level->pauseMcResets, 0);
+    EXPECT_EQ(progressEntry(g), 0);
+    Value saved = g.files.content("Quorlin.conf");
+    EXPECT_EQ(saved.get("PROGRESS_COUNT").at(1).toInt(), 0);
+    EXPECT_EQ(g.files.content("File1to10.conf").get("Game1").get("saved").toString(), "room1");
+    EXPECT_EQ(g.audio.activeCount(), 0u);
+
+    g.lifecycle.activate();
+    EXPECT_EQ(g.stage->frameRate(), 24);
+    EXPECT_EQ(level->soundCompletes, round);
+    EXPECT_TRUE(level->paused);  // the cover stays and the level stays frozen
+    EXPECT_TRUE(g.visible("popupMc"));
+    EXPECT_EQ(level->rearms, round - 1);
+    g.shell->state().PROGRESS_COUNT->set(1, Value(5));
+
+    g.tap("popupMc");
+    EXPECT_FALSE(g.visible("popupMc"));
+    EXPECT_FALSE(level->paused);
+    EXPECT_EQ(level->musicStarts, round);
+    EXPECT_EQ(level->rearms, round);  // one clock and one set of handlers again
+  }
+}
+
+TEST_F(ShellRun, ALevelNotInPlayKeepsItsClockHandlersAndProgressThroughTheBackground) {
+  struct Case {
+    const char* scene;
+    bool musicOnContinue;
+  } cases[] = {{"start", false}, {"cong", false}, {"inst", false}, {"add", true}, {"empty", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    files.files.clear();
+    files.put("Quorlin.conf", kPassedStart);
+    Game g(files, config);
+    ASSERT_TRUE(g.waitFor("Title"));
+    g.wait(100);
+    auto level = levelWithProgress(g, c.scene);
+    g.lifecycle.deactivate();
+    EXPECT_TRUE(level->paused);
+    EXPECT_EQ(g.stage->frameRate(), 0.01);
+    EXPECT_EQ(level->clocksCleared + level->removels, 0);
+    EXPECT_EQ(progressEntry(g), 5);
+    EXPECT_EQ(g.files.content("File1to10.conf").get("Game1").get("saved").toString(), "room1");
+    g.tap("popupMc");
+    EXPECT_FALSE(level->paused);
+    EXPECT_EQ(level->musicStarts, c.musicOnContinue ? 1 : 0);
+    EXPECT_EQ(level->rearms, 0);
+  }
+}
+
+TEST_F(ShellRun, TheHudPauseShowsThePausePanelWhichTheBackgroundReplacesByTheCover) {
+  files.put("Quorlin.conf", Value(testing::objectOf({{"tcoin", 40}, {"LangPanelSaw", true},
+                                                     {"playertype", true}, {"Language", "french"}})));
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("Title"));
+  g.wait(100);
+  auto level = levelWithProgress(g, "main2");
+  g.shell->pauseGame();
+  EXPECT_TRUE(g.visible("popupMc1"));
+  EXPECT_FALSE(g.visible("popupMc"));
+  EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(g.at("popupMc1.txt"))->currentLabel(), "french");
+  EXPECT_EQ(g.shell->pauseState(), PauseState::Paused);
+  EXPECT_EQ(level->pauseMcResets, 1);
+  EXPECT_EQ(level->removels, 1);
+  EXPECT_EQ(progressEntry(g), 0);
+  g.tap("popupMc1.continu");
+  EXPECT_FALSE(g.visible("popupMc1"));
+  EXPECT_EQ(level->rearms, 1);
+
+  g.shell->pauseGame();
+  g.lifecycle.deactivate();
+  EXPECT_FALSE(g.visible("popupMc1"));
+  EXPECT_TRUE(g.visible("popupMc"));
+  EXPECT_EQ(g.shell->pauseState(), PauseState::Covered);
+  g.tap("popupMc");  // one tap resumes play
+  EXPECT_EQ(g.shell->pauseState(), PauseState::Running);
+  EXPECT_FALSE(level->paused);
+  EXPECT_EQ(level->rearms, 2);
+  EXPECT_EQ(g.stage->frameRate(), 24);
 }
 
 }  // namespace
