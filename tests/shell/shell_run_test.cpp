@@ -846,3 +846,59 @@ TEST_F(ShellRun, TheHudPauseShowsThePausePanelWhichTheBackgroundReplacesByTheCov
 
 }  // namespace
 }  // namespace quorlin
+
+namespace quorlin {
+namespace {
+
+TEST_F(ShellRun, MoreGamesAsksBeforeTheBrowserShareAndTheCreditsRoll) {
+  files.put("Quorlin.conf", kPassedStart);
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("Title"));
+  g.wait(100);
+  // No: the panel hides and opens nothing.
+  g.tap("promotion");
+  EXPECT_TRUE(g.visible("askpanel"));
+  g.tap("askpanel.no");
+  EXPECT_FALSE(g.visible("askpanel"));
+  EXPECT_TRUE(g.links.opened().empty());
+  // The back key hides the ask panel and shows the exit panel.
+  g.tap("promotion");
+  g.lifecycle.pressBackKey();
+  EXPECT_FALSE(g.visible("askpanel"));
+  EXPECT_TRUE(g.visible("exit_panel"));
+  g.lifecycle.pressBackKey();
+  // Yes opens the developer page once; a second yes without a new link opens nothing.
+  g.tap("promotion");
+  g.tap("askpanel.yes");
+  EXPECT_FALSE(g.visible("askpanel"));
+  EXPECT_EQ(g.links.opened(), std::vector<std::string>{g.services.settings.developerPage});
+  g.shell->askFun();
+  g.tap("askpanel.yes");
+  EXPECT_EQ(g.links.opened().size(), 1u);
+
+  g.tap("sharebtn");
+  ASSERT_EQ(g.links.shared().size(), 1u);
+  EXPECT_EQ(g.links.shared()[0], "Download now " + g.services.settings.storePage);
+
+  auto roll = std::dynamic_pointer_cast<MovieClip>(g.at("creditpage"));
+  EXPECT_FALSE(g.visible("creditpage"));
+  g.tap("credit_btn");
+  EXPECT_TRUE(g.visible("creditpage"));
+  EXPECT_EQ(roll->currentFrame(), 2);
+  g.wait(10 * 1000.0 / 24);
+  int held = roll->currentFrame();
+  EXPECT_GT(held, 2);
+  auto hold = g.at("creditpage.hold11");
+  Rect r = hold->getBounds(g.stage.get());
+  g.stage->pointerDown(r.x + r.width / 2, r.y + r.height / 2);
+  g.wait(10 * 1000.0 / 24);
+  EXPECT_EQ(roll->currentFrame(), held);  // held: the roll pauses
+  g.stage->pointerUp(r.x + r.width / 2, r.y + r.height / 2);
+  g.wait(10 * 1000.0 / 24);
+  EXPECT_GT(roll->currentFrame(), held);
+  g.tap("creditpage.clbtn");
+  EXPECT_FALSE(g.visible("creditpage"));
+}
+
+}  // namespace
+}  // namespace quorlin
