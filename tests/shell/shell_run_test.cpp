@@ -89,6 +89,12 @@ struct Game {
     stage->pointerDown(r.x + r.width / 2, r.y + r.height / 2);
     stage->pointerUp(r.x + r.width / 2, r.y + r.height / 2);
   }
+  // Waits for the title and its first frame's clips.
+  bool reachTitle() {
+    if (!waitFor("Title")) return false;
+    wait(100);
+    return true;
+  }
   // Waits until the shell is on the label, at most ms.
   bool waitFor(std::string_view wanted, double ms = 10000) {
     for (double t = 0; t < ms && label() != wanted; t += 10) wait(10);
@@ -596,8 +602,7 @@ TEST_F(ShellRun, EffectsOverlapTheStopTakesTheLastAndTheMusicRestartsOnce) {
 TEST_F(ShellRun, TappingTheCoverOutsideALevelStartsTheMenuMusicWithTheClick) {
   files.put("Quorlin.conf", kPassedStart);
   Game g(files, config);
-  ASSERT_TRUE(g.waitFor("Title"));
-  g.wait(100);
+  ASSERT_TRUE(g.reachTitle());
   g.lifecycle.deactivate();
   EXPECT_EQ(g.audio.activeCount(), 0u);
   EXPECT_EQ(g.stage->frameRate(), 24);  // no level is frozen
@@ -610,11 +615,6 @@ TEST_F(ShellRun, TappingTheCoverOutsideALevelStartsTheMenuMusicWithTheClick) {
   EXPECT_EQ(g.audio.activeCount(), 1u);  // the music's stop-all cuts the click short
 }
 
-}  // namespace
-}  // namespace quorlin
-
-namespace quorlin {
-namespace {
 
 TEST_F(ShellRun, SmallClipsStopOrReturnAtTheirLastFrameAndTheDesignsLanguageClipsDifferInInput) {
   files.put("Quorlin.conf", Value(testing::objectOf({{"tcoin", 40}, {"LangPanelSaw", true},
@@ -655,11 +655,6 @@ TEST_F(ShellRun, SmallClipsStopOrReturnAtTheirLastFrameAndTheDesignsLanguageClip
   }
 }
 
-}  // namespace
-}  // namespace quorlin
-
-namespace quorlin {
-namespace {
 
 TEST_F(ShellRun, TheTitleFollowsTheKeyRuleTheNewsRuleTheBadgeAndTheCoinNotice) {
   // A newer version is published, but the update panel is not allowed.
@@ -711,11 +706,6 @@ TEST_F(ShellRun, TheTitleFollowsTheKeyRuleTheNewsRuleTheBadgeAndTheCoinNotice) {
   }
 }
 
-}  // namespace
-}  // namespace quorlin
-
-namespace quorlin {
-namespace {
 
 TEST_F(ShellRun, AMissingDesignMovieShowsTheErrorScreenAndKeepsTheSave) {
   fs::path dir = fs::temp_directory_path() / ("quorlin_design_" + std::to_string(::getpid()));
@@ -734,11 +724,6 @@ TEST_F(ShellRun, AMissingDesignMovieShowsTheErrorScreenAndKeepsTheSave) {
   fs::remove_all(dir);
 }
 
-}  // namespace
-}  // namespace quorlin
-
-namespace quorlin {
-namespace {
 
 // The loaded level 1 with its progress entry at 5, so that a recorded `pcount` (0) shows.
 std::shared_ptr<FakeLevel> levelWithProgress(Game& g, const std::string& scene) {
@@ -753,8 +738,7 @@ int progressEntry(Game& g) { return g.shell->state().PROGRESS_COUNT->get(1).toIn
 TEST_F(ShellRun, ALevelInPlayFreezesInTheBackgroundAndResumesOnlyOnTheTap) {
   files.put("Quorlin.conf", kPassedStart);
   Game g(files, config);
-  ASSERT_TRUE(g.waitFor("Title"));
-  g.wait(100);
+  ASSERT_TRUE(g.reachTitle());
   auto level = levelWithProgress(g, "main1");
   for (int round = 1; round <= 2; ++round) {
     SCOPED_TRACE(round);
@@ -817,8 +801,7 @@ TEST_F(ShellRun, TheHudPauseShowsThePausePanelWhichTheBackgroundReplacesByTheCov
   files.put("Quorlin.conf", Value(testing::objectOf({{"tcoin", 40}, {"LangPanelSaw", true},
                                                      {"playertype", true}, {"Language", "french"}})));
   Game g(files, config);
-  ASSERT_TRUE(g.waitFor("Title"));
-  g.wait(100);
+  ASSERT_TRUE(g.reachTitle());
   auto level = levelWithProgress(g, "main2");
   g.shell->pauseGame();
   EXPECT_TRUE(g.visible("popupMc1"));
@@ -844,17 +827,11 @@ TEST_F(ShellRun, TheHudPauseShowsThePausePanelWhichTheBackgroundReplacesByTheCov
   EXPECT_EQ(g.stage->frameRate(), 24);
 }
 
-}  // namespace
-}  // namespace quorlin
-
-namespace quorlin {
-namespace {
 
 TEST_F(ShellRun, MoreGamesAsksBeforeTheBrowserShareAndTheCreditsRoll) {
   files.put("Quorlin.conf", kPassedStart);
   Game g(files, config);
-  ASSERT_TRUE(g.waitFor("Title"));
-  g.wait(100);
+  ASSERT_TRUE(g.reachTitle());
   // No: the panel hides and opens nothing.
   g.tap("promotion");
   EXPECT_TRUE(g.visible("askpanel"));
