@@ -756,6 +756,7 @@ TEST_F(ShellRun, ALevelInPlayFreezesInTheBackgroundAndResumesOnlyOnTheTap) {
     EXPECT_EQ(g.audio.activeCount(), 0u);
 
     g.lifecycle.activate();
+    EXPECT_EQ(g.lifecycle.log().count("landscape"), static_cast<std::size_t>(round));
     EXPECT_EQ(g.stage->frameRate(), 24);
     EXPECT_EQ(level->soundCompletes, round);
     EXPECT_TRUE(level->paused);  // the cover stays and the level stays frozen
