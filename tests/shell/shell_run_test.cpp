@@ -878,5 +878,48 @@ TEST_F(ShellRun, MoreGamesAsksBeforeTheBrowserShareAndTheCreditsRoll) {
   EXPECT_FALSE(g.visible("creditpage"));
 }
 
+TEST_F(ShellRun, TheLoadingPageAndTheLevelSelectionSetThemselvesUpAtEveryEntry) {
+  files.put("Quorlin.conf", kPassedStart);
+  Game g(files, config);
+  ASSERT_TRUE(g.reachTitle());
+  ObjectPtr lastContext;
+  for (int level : {4, 5}) {
+    SCOPED_TRACE(level);
+    g.shell->state().lastEntryNo = level;
+    g.tap("start_mc");
+    ASSERT_EQ(g.label(), "game page");
+    EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(g.at("info"))->currentFrame(), level % 2 == 0 ? 2 : 1);
+    for (const char* bar : {"LoaderBar3", "board"})
+      EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(g.at(bar))->currentFrame(), 1) << bar;
+    for (const char* hidden : {"weak", "refresBtn", "loadTxt"}) EXPECT_FALSE(g.visible(hidden)) << hidden;
+    EXPECT_TRUE(g.visible("LHomebtn"));
+    EXPECT_TRUE(g.shell->currentRecord());
+    EXPECT_NE(g.shell->state().obj, lastContext);  // a fresh context object at every entry
+    lastContext = g.shell->state().obj;
+    EXPECT_EQ(g.shell->mainSave().object()->get("lastEntryNo").toInt(), level);
+
+    g.tap("LHomebtn");
+    EXPECT_EQ(g.label(), "game page");
+    g.wait(500);
+    ASSERT_EQ(g.label(), "selectionLevel");
+    EXPECT_TRUE(g.visible("mMc2.levePanel"));
+    EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(g.at("mMc2.levePanel"))->currentFrame(), 1);
+    const ShellState& st = g.shell->state();
+    for (const ArrayPtr& opened : {st.RarrWaitingRemove, st.LevelOpenedArr}) {
+      ASSERT_TRUE(opened);
+      EXPECT_EQ(opened->length(), 1u);  // level 1 once, however often the page is visited
+      EXPECT_EQ(opened->get(0).toInt(), 1);
+    }
+    EXPECT_EQ(st.countvalue, 25);
+    EXPECT_EQ(st._totalLevelCount, 50);
+    Value saved = g.files.content("Quorlin.conf");
+    for (const char* key : {"catlevlId1", "catlevlId2", "catlevlId3"}) EXPECT_EQ(saved.get(key).toInt(), 1) << key;
+    EXPECT_FALSE(g.visible("newsbtn"));
+    g.tap("home");
+    ASSERT_EQ(g.label(), "Title");
+    g.wait(100);
+  }
+}
+
 }  // namespace
 }  // namespace quorlin
