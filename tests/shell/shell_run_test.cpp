@@ -10,9 +10,11 @@
 #include <fstream>
 
 #include "persistence/memory_save_files.h"
+#include "platform/headless/headless_adverts.h"
 #include "platform/headless/headless_analytics.h"
 #include "platform/headless/headless_lifecycle.h"
 #include "platform/headless/headless_links.h"
+#include "platform/headless/headless_push.h"
 #include "runtime/audio_backend.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
@@ -57,6 +59,8 @@ struct Game {
   HeadlessLifecycle lifecycle{AppDescriptor{"1.8", "org.quorlin.game"}};
   HeadlessLinks links;
   HeadlessAnalytics analytics;
+  HeadlessAdverts adverts{scheduler};
+  HeadlessPush push{scheduler};
   ConfigServer& config;
   ShellServices services;
   std::shared_ptr<Shell> shell;
@@ -64,7 +68,7 @@ struct Game {
   Game(testing::MemorySaveFiles& f, ConfigServer& c, fs::path content = kContent)
       : files(f),
         config(c),
-        services{*stage, content, files, library, sounds, lifecycle, links, &analytics, nullptr, nullptr, nullptr, &config, {}} {
+        services{*stage, content, files, library, sounds, lifecycle, links, &analytics, &adverts, nullptr, &push, &config, {}} {
     services.settings.configBase = "http://127.0.0.1/config/";
     config.scheduler = &scheduler;
     shell = Shell::create(services);
@@ -482,7 +486,8 @@ TEST_F(ShellRun, TheConsentReminderHidesItselfWhenItsSpinnerEnds) {
   ASSERT_TRUE(g.waitFor("Title"));
   g.wait(100);
   EXPECT_FALSE(g.visible("consentrtpopup"));
-  g.shell->ShowFun();  // the advert-unavailable panel's consent button; no advert service here
+  g.adverts.setConsentFails(true);  // the consent form never loads
+  g.shell->ShowFun();  // the advert-unavailable panel's consent button
   EXPECT_TRUE(g.visible("consentrtpopup"));
   g.wait(110 * 1000.0 / 24);  // played from frame 2, the spinner is near frame 112
   EXPECT_TRUE(g.visible("consentrtpopup"));
@@ -919,6 +924,52 @@ TEST_F(ShellRun, TheLoadingPageAndTheLevelSelectionSetThemselvesUpAtEveryEntry) 
     ASSERT_EQ(g.label(), "Title");
     g.wait(100);
   }
+}
+
+TEST_F(ShellRun, PushIsAskedForUntilRefusedAndTheConsentAnswerInitialisesTheAdvertsOnce) {
+  struct Case {
+    AuthorisationStatus status;
+    bool deniedBefore;
+    const char* wantCall;  // what the start asks of the push service, "" for nothing
+    bool wantDenied;
+  } cases[] = {{AuthorisationStatus::Denied, false, "", true},
+               {AuthorisationStatus::NotDetermined, true, "", true},
+               {AuthorisationStatus::NotDetermined, false, "requestAuthorisation", false},
+               {AuthorisationStatus::Authorised, false, "register", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wantCall);
+    files.files.clear();
+    files.put("Quorlin.conf", Value(testing::objectOf({{"tcoin", 40}, {"LangPanelSaw", true},
+                                                       {"playertype", true},
+                                                       {"isNotificationDenied", c.deniedBefore}})));
+    Game g(files, config);
+    g.push.setStatus(c.status);
+    ASSERT_TRUE(g.reachTitle());
+    for (const char* call : {"requestAuthorisation", "register"})
+      EXPECT_EQ(g.push.log().contains(call), std::string(call) == c.wantCall) << call;
+    EXPECT_EQ(g.shell->state().isNotificationDenied, c.wantDenied);
+    EXPECT_EQ(g.files.content("Quorlin.conf").get("isNotificationDenied").toBoolean(), c.wantDenied);
+  }
+  // Consent required with a form: the form is shown and its dismissal initialises the adverts.
+  files.files.clear();
+  files.put("Quorlin.conf", kPassedStart);
+  {
+    Game g(files, config);
+    ASSERT_TRUE(g.reachTitle());
+    g.wait(3000);
+    EXPECT_EQ(g.adverts.log().count("consent form show"), 1u);
+    EXPECT_EQ(g.adverts.log().count("initialise"), 1u);
+    EXPECT_TRUE(g.shell->state().consent_showed);
+  }
+  // A failed consent request still initialises them, once.
+  files.files.clear();
+  files.put("Quorlin.conf", kPassedStart);
+  Game g(files, config);
+  g.adverts.setConsentFails(true);
+  ASSERT_TRUE(g.reachTitle());
+  g.wait(3000);
+  EXPECT_EQ(g.adverts.log().count("initialise"), 1u);
+  EXPECT_FALSE(g.shell->state().consent_showed);
 }
 
 }  // namespace
