@@ -414,9 +414,17 @@ def shell_movie():
                                            child(m.symbol("SwapMc", 1160, 220), "SwapMc", 20, 100)])
     kids.append(child("piggy", "piggy", 40, 160, visible=False))
     for name, caption in [("spinmc", "Spin wheel"), ("spinmcfree", "Free spin wheel"),
-                          ("mailpop", "Contact us"), ("mailpop1", "Contact us")]:
+                          ("spinmcPanelfree", "Free spin"), ("mailpop", "Contact us"),
+                          ("mailpop1", "Contact us"), ("Newspanel", "News")]:
         m.symbol(name, 600, 400, children=[text("", caption, 20, 20, 400, 40, 28)])
         kids.append(child(name, name, 340, 160, visible=False))
+    # The promotion movie's holder with the promoted game's icon, and the cover shown while an
+    # interstitial loads.
+    m.symbol("NG", 0, 0, children=[child(m.symbol("iconmc", 120, 120), "iconmc", 1140, 560)])
+    kids.append(child("NG", "NG", 0, 0, frames=title, visible=False))
+    m.lang_text("Txt_adload", "Loading...", 400, 60, 32)
+    m.symbol("adload", W, H, children=[child("Txt_adload", "txt", 440, 330)])
+    kids.append(child("adload", "adload", 0, 0, visible=False))
 
     # Small clips of the design with a first-frame behaviour of their own (shell_clips.cpp),
     # kept beside the stage until art places them.

@@ -687,6 +687,7 @@ TEST_F(ShellRun, TheTitleFollowsTheKeyRuleTheNewsRuleTheBadgeAndTheCoinNotice) {
     g.wait(100);
     const ShellState& s = g.shell->state();
     EXPECT_EQ(s.SessionNumber, 5u);
+    EXPECT_EQ(s.nameStr, "Player0001");
     EXPECT_EQ(s.hidekey, c.wantHidekey);
     EXPECT_EQ(s.hidekey2, c.wantHidekey2);
     EXPECT_EQ(g.visible("updatepop"), c.wantNotice);
