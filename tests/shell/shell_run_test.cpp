@@ -973,5 +973,24 @@ TEST_F(ShellRun, PushIsAskedForUntilRefusedAndTheConsentAnswerInitialisesTheAdve
   EXPECT_FALSE(g.shell->state().consent_showed);
 }
 
+TEST_F(ShellRun, TheStartUpHopsKeepTheirDelays) {
+  Game g(files, config);
+  std::vector<std::pair<std::string, double>> entries;
+  for (double t = 0; t < 10000 && g.label() != "LangBg"; t += 1) {
+    g.wait(1);
+    if (entries.empty() || entries.back().first != g.label()) entries.emplace_back(g.label(), g.scheduler.now());
+  }
+  // From each label to the next, in milliseconds; the design movie loads at once, so the title
+  // set-up follows the preloader 10 ms later.
+  const std::vector<std::pair<std::string, double>> hops = {
+      {"purchase", 500}, {"ganalytics", 50}, {"admob", 500}, {"promote", 500},
+      {"coremob", 500},  {"preloader", 10},  {"Maintitle", 1000}};
+  ASSERT_EQ(entries.size(), hops.size() + 2);  // splash first, LangBg last
+  for (std::size_t i = 0; i < hops.size(); ++i) {
+    EXPECT_EQ(entries[i + 1].first, hops[i].first);
+    EXPECT_NEAR(entries[i + 2].second - entries[i + 1].second, hops[i].second, 1) << hops[i].first;
+  }
+}
+
 }  // namespace
 }  // namespace quorlin
