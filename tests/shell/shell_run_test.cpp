@@ -18,6 +18,7 @@
 #include "runtime/audio_backend.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
+#include "shell/languages.h"
 #include "shell/scrollbar_clip.h"
 
 namespace quorlin {
@@ -989,6 +990,44 @@ TEST_F(ShellRun, TheStartUpHopsKeepTheirDelays) {
   for (std::size_t i = 0; i < hops.size(); ++i) {
     EXPECT_EQ(entries[i + 1].first, hops[i].first);
     EXPECT_NEAR(entries[i + 2].second - entries[i + 1].second, hops[i].second, 1) << hops[i].first;
+  }
+}
+
+std::string labelAt(Game& g, std::string_view path) {
+  auto c = std::dynamic_pointer_cast<MovieClip>(g.at(path));
+  return c ? c->currentLabel() : "(no clip at " + std::string(path) + ")";
+}
+
+TEST_F(ShellRun, EveryLanguageButtonChoosesItsLanguageAndThePanelFollows) {
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("LangBg"));
+  g.wait(100);
+  for (int k = kLanguageCount; k >= 1; --k) {
+    const std::string identifier(kLanguageArray[static_cast<std::size_t>(k)]);
+    SCOPED_TRACE(identifier);
+    g.tap("Lmc.LangPanel.l" + std::to_string(k));
+    EXPECT_EQ(g.shell->state().Language, identifier);
+    EXPECT_EQ(g.shell->state().Langstr, std::to_string(k));
+    EXPECT_EQ(g.shell->state().str3, k);
+    for (const char* text : {"lang_btn", "_atext", "Titlecontinue.txt1"})
+      EXPECT_EQ(labelAt(g, std::string("Lmc.LangPanel.") + text), identifier) << text;
+  }
+}
+
+TEST_F(ShellRun, TheTitleShowsItsTextsInEverySavedLanguage) {
+  for (int k = 1; k <= kLanguageCount; ++k) {
+    const std::string identifier(kLanguageArray[static_cast<std::size_t>(k)]);
+    SCOPED_TRACE(identifier);
+    files.files.clear();
+    files.put("Quorlin.conf", Value(testing::objectOf({{"tcoin", 40}, {"LangPanelSaw", true},
+                                                       {"playertype", true}, {"Language", identifier}})));
+    Game g(files, config);
+    ASSERT_TRUE(g.reachTitle());
+    for (const char* text : {"txt1", "txt2", "txt3", "showlead.txt", "start_mc.txt", "start_mc.ltxt",
+                             "levelbtn.txt"})
+      EXPECT_EQ(labelAt(g, text), identifier) << text;
+    g.lifecycle.pressBackKey();
+    EXPECT_EQ(labelAt(g, "exit_panel.mv2.mc.mc"), identifier);
   }
 }
 
