@@ -1031,5 +1031,26 @@ TEST_F(ShellRun, TheTitleShowsItsTextsInEverySavedLanguage) {
   }
 }
 
+TEST_F(ShellRun, ContinueFromTheLanguageScreenResetsThePanelsAndTheExitPanelStaysWiredOnce) {
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("LangBg"));
+  g.wait(100);
+  g.tap("Lmc.LangPanel.l4");
+  g.tap("Lmc.LangPanel.Titlecontinue");
+  ASSERT_EQ(g.label(), "Title");
+  EXPECT_TRUE(g.shell->state().Cutscenevar);
+  for (const char* panel : {"Hmc1.mcHintPuzzleContainer", "Smc1.mcSkipPuzzleContainer"})
+    EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(g.at(panel))->currentFrame(), 2) << panel;
+  EXPECT_EQ(labelAt(g, "popupMc1.txt"), "german");
+  // Moved to its frame 2, the exit panel went back to frame 1 and wired its buttons again.
+  EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(g.at("exit_panel"))->currentFrame(), 1);
+  g.tap("playerpopup.p1");
+  g.lifecycle.pressBackKey();
+  g.audio.clearLog();
+  g.tap("exit_panel.mv2.enter_inside");
+  EXPECT_FALSE(g.visible("exit_panel"));
+  EXPECT_EQ(countIn(g.audio.log(), "play arrowsnd plays=1 volume=1"), 1u);  // one handler
+}
+
 }  // namespace
 }  // namespace quorlin
