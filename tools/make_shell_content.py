@@ -1,7 +1,12 @@
 #!/usr/bin/env python3
 """Writes the shell movie, the UI library movie PM_UI and the design movie DesignPanel into
 content/ as the runtime's JSON movies. Every clip is a named box until art is dropped in.
-Language-dependent clips are symbols named Txt_<...> with one frame per language identifier."""
+Language-dependent clips are symbols named Txt_<...> with one frame per language identifier.
+
+Their texts are english; a translation drops in as data: content/shell_texts/<identifier>.json
+maps english captions to that language's texts, and its frame of every language clip then shows
+the translated text (captions it lacks stay english)."""
+import glob
 import json
 import os
 
@@ -11,6 +16,22 @@ LANGS = ["english", "arabic", "french", "german", "greek", "italian", "polish", 
          "indonesia", "hindi"]
 
 W, H = 1280, 720
+CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+
+
+def load_translations():
+    out = {}
+    for path in sorted(glob.glob(os.path.join(CONTENT, "shell_texts", "*.json"))):
+        lang = os.path.splitext(os.path.basename(path))[0]
+        if lang not in LANGS:
+            raise SystemExit(path + ": no language is named " + lang)
+        with open(path, encoding="utf-8") as f:
+            out[lang] = json.load(f)
+    return out
+
+
+TRANSLATIONS = load_translations()
+LANG_LABELS = {lang: i + 1 for i, lang in enumerate(LANGS)}
 
 
 class MovieBuilder:
@@ -34,12 +55,13 @@ class MovieBuilder:
         return cls
 
     def lang_text(self, cls, caption, w=220, h=40, size=20):
-        """A language text clip: 26 frames labelled by identifier; english text on all for now."""
+        """A language text clip: 26 frames labelled by identifier, its text `caption`."""
         if cls in self.symbols:
             return cls
-        return self.symbol(cls, w, h, frames=26,
-                           labels={lang: i + 1 for i, lang in enumerate(LANGS)}, stops=True,
-                           children=[text("", caption, 4, 4, w - 8, h - 8, size)])
+        return self.lang_symbol(cls, w, h, lang_texts("caption", caption, 4, 4, w - 8, h - 8, size))
+
+    def lang_symbol(self, cls, w, h, children):
+        return self.symbol(cls, w, h, frames=26, labels=LANG_LABELS, stops=True, children=children)
 
     def button(self, cls, caption, w=200, h=60, caption_clip=None, caption_name="txt"):
         """A box button with a language caption clip (or a plain text) inside."""
@@ -70,6 +92,30 @@ def child(symbol, name, x=0, y=0, frames=None, visible=True, mouse=True):
     if not mouse:
         c["mouseEnabled"] = False
     return c
+
+
+def frame_spans(frames):
+    """Frame numbers in rising order as a list of [first, last] spans."""
+    spans = []
+    for f in frames:
+        if spans and spans[-1][1] == f - 1:
+            spans[-1][1] = f
+        else:
+            spans.append([f, f])
+    return spans
+
+
+def lang_texts(name, caption, x, y, w, h, size=18, mouse=True):
+    """The text of a language clip: english on every frame without a translation of it, each
+    translation on its language's frame."""
+    translated = {lang: t[caption] for lang, t in TRANSLATIONS.items() if caption in t}
+    if not translated:
+        return [text(name, caption, x, y, w, h, size, mouse=mouse)]
+    english = frame_spans([k for lang, k in LANG_LABELS.items() if lang not in translated])
+    kids = [text(name, caption, x, y, w, h, size, frames=english, mouse=mouse)] if english else []
+    for lang, value in translated.items():
+        kids.append(text(name, value, x, y, w, h, size, frames=LANG_LABELS[lang], mouse=mouse))
+    return kids
 
 
 def text(name, value, x, y, w, h, size=18, frames=None, mouse=True):
@@ -105,9 +151,8 @@ def shell_movie():
     title = [10, 10]
     m.symbol("titleBg", W, H, children=[text("", "Quorlin", 440, 40, 400, 80, 56)])
     kids.append(child("titleBg", "titleBg", 0, 0, frames=title, mouse=False))
-    m.symbol("Tween10copy2_281", 180, 40, frames=26,
-             labels={lang: i + 1 for i, lang in enumerate(LANGS)}, stops=True,
-             children=[text("", "Level", 0, 0, 90, 40, 20), text("vTxt2", "1", 95, 0, 80, 40, 20)])
+    m.lang_symbol("Tween10copy2_281", 180, 40,
+                  lang_texts("caption", "Level", 0, 0, 90, 40, 20) + [text("vTxt2", "1", 95, 0, 80, 40, 20)])
     m.lang_text("Txt_continue", "Continue", 200, 40, 26)
     m.symbol("start_mc", 260, 110, children=[child("Txt_continue", "txt", 30, 10, mouse=False),
                                              child("Tween10copy2_281", "ltxt", 40, 60, mouse=False)])
@@ -256,9 +301,9 @@ def shell_movie():
     # Exit panel: page 1 quits the app, pages 2 and 3 leave the level.
     m.lang_text("Txt_exit1", "Do you want to quit the game?", 520, 50, 24)
     m.lang_text("Txt_exit2", "Do you want to leave this level?", 520, 50, 24)
-    m.symbol("Txt_exit3", 520, 80, frames=26, labels={lang: i + 1 for i, lang in enumerate(LANGS)}, stops=True,
-             children=[text("", "Leave this level? Still to go:", 0, 0, 420, 40, 22),
-                       text("progress_text", "", 420, 0, 60, 40, 22), text("", "%", 480, 0, 40, 40, 22)])
+    m.lang_symbol("Txt_exit3", 520, 80,
+                  lang_texts("caption", "Leave this level? Still to go:", 0, 0, 420, 40, 22) +
+                  [text("progress_text", "", 420, 0, 60, 40, 22), text("", "%", 480, 0, 40, 40, 22)])
     m.symbol("exitPages", 520, 80, frames=3, stops=True, children=[
         child("Txt_exit1", "mc", 0, 0, frames=1), child("Txt_exit2", "mc", 0, 0, frames=2),
         child("Txt_exit3", "mc", 0, 0, frames=3)])
@@ -369,22 +414,31 @@ def shell_movie():
                                            child(m.symbol("SwapMc", 1160, 220), "SwapMc", 20, 100)])
     kids.append(child("piggy", "piggy", 40, 160, visible=False))
     for name, caption in [("spinmc", "Spin wheel"), ("spinmcfree", "Free spin wheel"),
-                          ("mailpop", "Contact us"), ("mailpop1", "Contact us")]:
+                          ("spinmcPanelfree", "Free spin"), ("mailpop", "Contact us"),
+                          ("mailpop1", "Contact us"), ("Newspanel", "News")]:
         m.symbol(name, 600, 400, children=[text("", caption, 20, 20, 400, 40, 28)])
         kids.append(child(name, name, 340, 160, visible=False))
+    # The promotion movie's holder with the promoted game's icon, and the cover shown while an
+    # interstitial loads.
+    m.symbol("NG", 0, 0, children=[child(m.symbol("iconmc", 120, 120), "iconmc", 1140, 560)])
+    kids.append(child("NG", "NG", 0, 0, frames=title, visible=False))
+    m.lang_text("Txt_adload", "Loading...", 400, 60, 32)
+    m.symbol("adload", W, H, children=[child("Txt_adload", "txt", 440, 330)])
+    kids.append(child("adload", "adload", 0, 0, visible=False))
 
     # Small clips of the design with a first-frame behaviour of their own (shell_clips.cpp),
     # kept beside the stage until art places them.
     for k, (cls, frames) in enumerate([("Symbol11copy16_75", 2), ("Symbol13copy6_81", 2),
                                        ("Symbol8copy68_158", 2), ("Symbol14copy17_1604", 24),
-                                       ("Tween1_189", 1), ("Symbol1copy_106", 1)]):
+                                       ("Tween1_189", 1), ("Symbol1copy_106", 1),
+                                       ("Symbol42copy4_1650", 18), ("Symbol72copy_1642", 28)]):
         m.symbol(cls, 40, 40, frames=frames)
         kids.append(child(cls, cls, -100, 40 + k * 50))
     m.symbol("Symbol163copy2_1559", 40, 40, frames=24, children=[text("txt", "", 0, 0, 40, 40, 14)])
-    kids.append(child("Symbol163copy2_1559", "Symbol163copy2_1559", -100, 340))
+    kids.append(child("Symbol163copy2_1559", "Symbol163copy2_1559", -100, 440))
     for k, cls in enumerate(["Symbol13_88", "Symbol38copy2_1535", "Symbol46copy_330"]):
         m.lang_text(cls, "Quorlin", 40, 40, 14)
-        kids.append(child(cls, cls, -100, 390 + k * 50))
+        kids.append(child(cls, cls, -100, 490 + k * 50))
 
     # Pause overlays.
     m.lang_text("Txt_paused", "Paused", 400, 60, 32)
@@ -454,12 +508,11 @@ def ui_library():
 def design_movie():
     m = MovieBuilder("DesignPanel")
     m.lang_text("Txt_designTitle", "Quorlin", 300, 60, 32)
-    m.lang_text("Txt_designSubtitle", "An escape adventure", 300, 40, 20)
+    m.lang_text("designSubtitle", "An escape adventure", 300, 40, 20)
     return m
 
 
 if __name__ == "__main__":
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
-    shell_movie().write(os.path.join(out, "shell.json"))
-    ui_library().write(os.path.join(out, "PM_UI.json"))
-    design_movie().write(os.path.join(out, "DesignPanel.json"))
+    shell_movie().write(os.path.join(CONTENT, "shell.json"))
+    ui_library().write(os.path.join(CONTENT, "PM_UI.json"))
+    design_movie().write(os.path.join(CONTENT, "DesignPanel.json"))

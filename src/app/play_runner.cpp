@@ -170,6 +170,12 @@ std::string PlayRunner::runOne(const PlayCommand& c) {
     case K::Expect: {
       const auto& what = c.args[0];
       Value actual;
+      if (what == "game") {
+        if (c.args[1] != "ended") return "the game has one property, ended";
+        actual = host_.exited();
+        if (valueMatches(actual, c.args[2])) return "";
+        return "expected " + c.args[2] + ", found " + actual.toString();
+      }
       if (what == "shell" || what == "record") {
         bool ok = what == "shell" ? host_.shellField(c.args[1], actual, error)
                                   : host_.recordKey(c.args[1], actual, error);
@@ -196,7 +202,9 @@ std::string PlayRunner::runOne(const PlayCommand& c) {
 
 std::string PlayRunner::run(const std::vector<PlayCommand>& commands) {
   for (const auto& c : commands) {
-    if (host_.exited()) return "line " + std::to_string(c.line) + ": " + describe(c) +
+    // After the game has ended only a check that it did can follow.
+    bool endCheck = c.kind == PlayCommand::Kind::Expect && c.args[0] == "game";
+    if (host_.exited() && !endCheck) return "line " + std::to_string(c.line) + ": " + describe(c) +
                                ": the game has already ended";
     auto why = runOne(c);
     if (!why.empty()) return "line " + std::to_string(c.line) + ": " + describe(c) + ": " + why;

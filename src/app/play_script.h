@@ -19,6 +19,7 @@ struct PlayCommand {
     Deactivate,  // deactivate
     Activate,    // activate
     Expect,      // expect PATH PROPERTY VALUE | expect shell FIELD VALUE | expect record KEY VALUE
+                 // | expect game ended true|false
     SetShell,    // set shell FIELD VALUE
     SetStandIn,  // set standin SWITCH on|off
     Dump,        // dump shell | dump record | dump analytics

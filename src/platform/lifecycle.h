@@ -1,5 +1,6 @@
 // The app's life on the device: activation and deactivation, the hardware back key, the exit
-// request, the app descriptor's version number and id, and the full-screen display mode.
+// request, the app descriptor's version number and id, the full-screen display mode and the
+// landscape orientation.
 #pragma once
 
 #include <functional>
@@ -28,6 +29,8 @@ class Lifecycle {
   virtual const AppDescriptor& descriptor() const = 0;
   virtual void setFullScreen(bool on) = 0;
   virtual bool fullScreen() const = 0;
+  // Turns the display to landscape, the game's one orientation.
+  virtual void setLandscape() = 0;
 };
 
 }  // namespace quorlin

@@ -48,6 +48,7 @@ void Shell::deActivate() {
 }
 
 void Shell::Activate() {
+  services_.lifecycle.setLandscape();
   services_.stage.setFrameRate(24);
   if (levelLoaded()) level_->soundComplete();
   pause_ = nextPauseState(pause_, LifecycleEvent::Activate, currentFrame());

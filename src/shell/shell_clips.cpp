@@ -112,19 +112,6 @@ class ConsentSpinner : public MovieClip {
   }
 };
 
-// A 119-frame animation that waits on its first frame and stops on its last.
-class StripAnimation : public MovieClip {
- protected:
-  void setup() override {
-    addFrameScript(1, [this] {
-      stop();
-      setMouseEnabled(false);
-      setMouseChildren(false);
-    });
-    addFrameScript(119, [this] { stop(); });
-  }
-};
-
 // What a small clip does on its first frame.
 enum Behaviour : unsigned {
   Stop = 1u << 0,
@@ -134,9 +121,14 @@ enum Behaviour : unsigned {
   Hide = 1u << 4,
 };
 
+// What an animation does on its last frame: nothing (it loops), stop there, or go back to its
+// first frame, whose script then runs again.
+enum class AtEnd { Loop, Stop, Rewind };
+
 class SmallClip : public MovieClip {
  public:
-  explicit SmallClip(unsigned behaviour) : behaviour_(behaviour) {}
+  explicit SmallClip(unsigned behaviour, int lastFrame = 0, AtEnd atEnd = AtEnd::Loop)
+      : behaviour_(behaviour), lastFrame_(lastFrame), atEnd_(atEnd) {}
 
  protected:
   void setup() override {
@@ -148,11 +140,32 @@ class SmallClip : public MovieClip {
       if (behaviour_ & LanguageFrame)
         if (Shell* shell = findShell(*this)) gotoAndStop(std::string_view(shell->state().Language));
     });
+    if (atEnd_ != AtEnd::Loop)
+      addFrameScript(lastFrame_, [this] {
+        if (atEnd_ == AtEnd::Stop)
+          stop();
+        else
+          gotoAndStop(1);
+      });
   }
 
  private:
   unsigned behaviour_;
+  int lastFrame_;
+  AtEnd atEnd_;
 };
+
+struct SmallClipSpec {
+  const char* name;
+  unsigned behaviour;
+  int lastFrame = 0;
+  AtEnd atEnd = AtEnd::Loop;
+};
+
+void registerSmallClips(ClassSpace& classes, std::initializer_list<SmallClipSpec> specs) {
+  for (const SmallClipSpec& c : specs)
+    classes.registerClass(c.name, [c] { return std::make_shared<SmallClip>(c.behaviour, c.lastFrame, c.atEnd); });
+}
 
 }  // namespace
 
@@ -164,13 +177,17 @@ void registerShellClips(ClassSpace& classes, const Movie& movie) {
     classes.registerClass<Scrollbar>("Scrollbar");
     return;
   }
+  if (movie.name == "DesignPanel") {
+    // The design's second language clip still takes pointer input; its first is a "Txt_" clip.
+    registerSmallClips(classes, {{"designSubtitle", Stop | LanguageFrame}});
+    return;
+  }
   if (movie.name != "shell") return;
   classes.registerClass<OrvLogo>("Orv");
   classes.registerClass<StartupClip>("startupClip");
   classes.registerClass<ExitPanelClip>("Symbol6copy5_204");
   classes.registerClass<ConsentSpinner>("Symbol1copy37_202");
-  classes.registerClass<StripAnimation>("Symbol1copy50_1661");
-  const std::pair<const char*, unsigned> small[] = {
+  registerSmallClips(classes, {
       {"Symbol13_88", Stop | NoInput | LanguageFrame},
       {"Symbol38copy2_1535", Stop | NoOwnInput | LanguageFrame},
       {"Symbol46copy_330", LanguageFrame},
@@ -179,9 +196,10 @@ void registerShellClips(ClassSpace& classes, const Movie& movie) {
       {"Symbol8copy68_158", Stop | NoOwnInput},
       {"Symbol14copy17_1604", NoInput},
       {"Symbol163copy2_1559", NoInput},
-      {"Tween1_189", Hide}};
-  for (const auto& [name, behaviour] : small)
-    classes.registerClass(name, [behaviour = behaviour] { return std::make_shared<SmallClip>(behaviour); });
+      {"Tween1_189", Hide},
+      {"Symbol1copy50_1661", Stop | NoInput, 119, AtEnd::Stop},
+      {"Symbol42copy4_1650", Stop | NoInput, 18, AtEnd::Rewind},
+      {"Symbol72copy_1642", Stop, 28, AtEnd::Stop}});
   // The consent reminder: hidden until the consent button shows it.
   registerFirstFrame(classes, "Symbol1copy60_201", [](MovieClip& popup, Shell&) {
     popup.setVisible(false);

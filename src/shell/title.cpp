@@ -130,6 +130,8 @@ void Shell::titleFrame() {
     gotoAndStop("profilepanel");
     return;
   }
+  // A player name from an earlier release's profile; a player without one gets the default.
+  if (state_.nameStr.empty()) state_.nameStr = "Player0001";
   CheckPlayGamesServices();
   const std::pair<const char*, void (Shell::*)()> buttons[] = {
       {"pigmc", &Shell::pfunn},          {"newsbtn", &Shell::onclicknews},

@@ -83,10 +83,11 @@ class TinyHost : public PlayHost {
     return false;
   }
   std::string dump(const std::string& what) override { return "{\"" + what + "\":{}}"; }
-  bool exited() const override { return false; }
+  bool exited() const override { return ended; }
 
   std::shared_ptr<TinyRoom> room_;
   bool noFill = false;
+  bool ended = false;
 
  private:
   Scheduler scheduler_;
@@ -165,6 +166,19 @@ TEST(PlayRunner, StopsAtTheFirstFailureWithTheLineAndWhatWasFound) {
     TinyHost host;
     EXPECT_EQ(play(host, c.script), c.failure);
   }
+}
+
+TEST(PlayRunner, OnlyTheEndCheckFollowsTheEndOfTheGame) {
+  TinyHost host;
+  EXPECT_EQ(play(host, "expect game ended false\n"), "");
+  EXPECT_EQ(play(host, "expect game ended true\n"),
+            "line 1: expect game ended true: expected true, found false");
+  EXPECT_EQ(play(host, "expect game over true\n"),
+            "line 1: expect game over true: the game has one property, ended");
+  host.ended = true;
+  EXPECT_EQ(play(host, "expect game ended true\n"), "");
+  EXPECT_EQ(play(host, "expect game ended true\nwait 10\n"),
+            "line 2: wait 10: the game has already ended");
 }
 
 TEST(PlayRunner, ATapOnACoveredObjectFails) {

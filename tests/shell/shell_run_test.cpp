@@ -10,12 +10,15 @@
 #include <fstream>
 
 #include "persistence/memory_save_files.h"
+#include "platform/headless/headless_adverts.h"
 #include "platform/headless/headless_analytics.h"
 #include "platform/headless/headless_lifecycle.h"
 #include "platform/headless/headless_links.h"
+#include "platform/headless/headless_push.h"
 #include "runtime/audio_backend.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
+#include "shell/languages.h"
 #include "shell/scrollbar_clip.h"
 
 namespace quorlin {
@@ -57,6 +60,8 @@ struct Game {
   HeadlessLifecycle lifecycle{AppDescriptor{"1.8", "org.quorlin.game"}};
   HeadlessLinks links;
   HeadlessAnalytics analytics;
+  HeadlessAdverts adverts{scheduler};
+  HeadlessPush push{scheduler};
   ConfigServer& config;
   ShellServices services;
   std::shared_ptr<Shell> shell;
@@ -64,7 +69,7 @@ struct Game {
   Game(testing::MemorySaveFiles& f, ConfigServer& c, fs::path content = kContent)
       : files(f),
         config(c),
-        services{*stage, content, files, library, sounds, lifecycle, links, &analytics, nullptr, nullptr, nullptr, &config, {}} {
+        services{*stage, content, files, library, sounds, lifecycle, links, &analytics, &adverts, nullptr, &push, &config, {}} {
     services.settings.configBase = "http://127.0.0.1/config/";
     config.scheduler = &scheduler;
     shell = Shell::create(services);
@@ -88,6 +93,12 @@ struct Game {
     Rect r = o->getBounds(stage.get());
     stage->pointerDown(r.x + r.width / 2, r.y + r.height / 2);
     stage->pointerUp(r.x + r.width / 2, r.y + r.height / 2);
+  }
+  // Waits for the title and its first frame's clips.
+  bool reachTitle() {
+    if (!waitFor("Title")) return false;
+    wait(100);
+    return true;
   }
   // Waits until the shell is on the label, at most ms.
   bool waitFor(std::string_view wanted, double ms = 10000) {
@@ -315,18 +326,18 @@ struct FakeLevel : RunningLevel {
   std::string progress = "0";
   ObjectPtr rec = testing::objectOf({{"saved", "room1"}});
   bool paused = false;
-  int removels = 0;
+  int removels = 0, clocksCleared = 0, pauseMcResets = 0, rearms = 0, soundCompletes = 0, musicStarts = 0;
   std::string sceneLabel() const override { return scene; }
   std::string progressText() const override { return progress; }
   void setPausevar(bool p) override { paused = p; }
-  void clearClock() override {}
-  void pauseMcToFirstFrame() override {}
+  void clearClock() override { ++clocksCleared; }
+  void pauseMcToFirstFrame() override { ++pauseMcResets; }
   void removel() override { ++removels; }
-  void rearm() override {}
+  void rearm() override { ++rearms; }
   int pcount() const override { return 0; }
   ObjectPtr record() const override { return rec; }
-  void soundComplete() override {}
-  void gamesound() override {}
+  void soundComplete() override { ++soundCompletes; }
+  void gamesound() override { ++musicStarts; }
 };
 
 const Value kPassedStart = Value(testing::objectOf(
@@ -476,7 +487,8 @@ TEST_F(ShellRun, TheConsentReminderHidesItselfWhenItsSpinnerEnds) {
   ASSERT_TRUE(g.waitFor("Title"));
   g.wait(100);
   EXPECT_FALSE(g.visible("consentrtpopup"));
-  g.shell->ShowFun();  // the advert-unavailable panel's consent button; no advert service here
+  g.adverts.setConsentFails(true);  // the consent form never loads
+  g.shell->ShowFun();  // the advert-unavailable panel's consent button
   EXPECT_TRUE(g.visible("consentrtpopup"));
   g.wait(110 * 1000.0 / 24);  // played from frame 2, the spinner is near frame 112
   EXPECT_TRUE(g.visible("consentrtpopup"));
@@ -506,6 +518,538 @@ TEST_F(ShellRun, TheTitleSetUpResetsTheHelpPanelsAndTheLookupGivesTheScrollBarIt
   auto bar = std::dynamic_pointer_cast<Scrollbar>(g.shell->getClass("Scrollbar"));
   ASSERT_TRUE(bar);
   EXPECT_EQ(bar->stageIns, g.stage.get());
+}
+
+}  // namespace
+}  // namespace quorlin
+
+namespace quorlin {
+namespace {
+
+std::size_t countIn(const std::vector<std::string>& log, const std::string& line) {
+  return static_cast<std::size_t>(std::count(log.begin(), log.end(), line));
+}
+
+TEST_F(ShellRun, GoingToTheBackgroundOnThePurchaseFrameWritesTheSoundSwitchesThenEnds) {
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("purchase"));
+  EXPECT_TRUE(g.files.content("Quorlin.conf").get("bgsoundon").isUndefined());
+  g.lifecycle.deactivate();
+  EXPECT_TRUE(g.lifecycle.exitRequested());
+  EXPECT_TRUE(g.visible("popupMc"));
+  Value saved = g.files.content("Quorlin.conf");
+  EXPECT_TRUE(saved.get("bgsoundon").toBoolean());
+  EXPECT_TRUE(saved.get("effctsound").toBoolean());
+  g.wait(5000);
+  EXPECT_EQ(g.label(), "purchase");  // the start-up goes no further
+}
+
+TEST_F(ShellRun, StartUpSoundsAndMenuMusicFollowTheirSwitches) {
+  const std::string music = "play bgSnd plays=2147483647 volume=1";
+  {
+    Game g(files, config);
+    g.wait(9000);  // past the start-up clip's last sound
+    const auto& log = g.audio.log();
+    for (const char* effect : {"skyswoosh", "kidslaugh", "buttonspopup"})
+      EXPECT_EQ(countIn(log, std::string("play ") + effect + " plays=1 volume=1"), 1u) << effect;
+    EXPECT_EQ(countIn(log, music), 1u);  // started once the design movie has loaded
+  }
+  // Effects switched off in an earlier run silence the start-up clip, not the music; music
+  // switched off starts nothing.
+  files.put("Quorlin.conf", Value(testing::objectOf({{"tcoin", 40}, {"effctsound", false}})));
+  {
+    Game g(files, config);
+    g.wait(9000);  // past the start-up clip's last sound
+    EXPECT_EQ(countIn(g.audio.log(), "play skyswoosh plays=1 volume=1"), 0u);
+    EXPECT_EQ(countIn(g.audio.log(), music), 1u);
+  }
+  files.put("Quorlin.conf", Value(testing::objectOf({{"tcoin", 40}, {"bgsoundon", false}})));
+  Game g(files, config);
+  g.wait(9000);  // past the start-up clip's last sound
+  EXPECT_EQ(countIn(g.audio.log(), music), 0u);
+  EXPECT_EQ(countIn(g.audio.log(), "play kidslaugh plays=1 volume=1"), 1u);
+}
+
+TEST_F(ShellRun, EffectsOverlapTheStopTakesTheLastAndTheMusicRestartsOnce) {
+  files.put("Quorlin.conf", kPassedStart);
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("Title"));
+  g.wait(2000);  // the start-up's effects have ended; the menu music plays on
+  ASSERT_EQ(g.audio.activeCount(), 1u);
+  g.audio.clearLog();
+  g.shell->soundStop();  // the last effect has ended already: nothing to stop
+  EXPECT_TRUE(g.audio.log().empty());
+
+  g.shell->ClickSound();
+  g.shell->panelSoundFun();
+  EXPECT_EQ(g.audio.activeCount(), 3u);
+  g.shell->soundStop();
+  EXPECT_EQ(g.audio.log().back(), "stop panelpop");
+  EXPECT_EQ(g.audio.activeCount(), 2u);  // the click plays on with the music
+
+  g.shell->gamesound1();
+  g.shell->gamesound1();
+  EXPECT_EQ(g.audio.activeCount(), 1u);  // one loop, restarted from its start
+  EXPECT_EQ(countIn(g.audio.log(), "stop all"), 2u);
+
+  g.shell->state().effctsound = false;
+  g.audio.clearLog();
+  g.shell->ClickSound();
+  g.shell->levelarrowSound();
+  EXPECT_TRUE(g.audio.log().empty());
+  EXPECT_EQ(g.audio.activeCount(), 1u);  // the music is unaffected
+
+  g.shell->state().bgsoundon = false;
+  g.shell->gamesound1();
+  EXPECT_EQ(g.audio.log(), std::vector<std::string>{"stop all"});
+  EXPECT_EQ(g.audio.activeCount(), 0u);
+}
+
+TEST_F(ShellRun, TappingTheCoverOutsideALevelStartsTheMenuMusicWithTheClick) {
+  files.put("Quorlin.conf", kPassedStart);
+  Game g(files, config);
+  ASSERT_TRUE(g.reachTitle());
+  g.lifecycle.deactivate();
+  EXPECT_EQ(g.audio.activeCount(), 0u);
+  EXPECT_EQ(g.stage->frameRate(), 24);  // no level is frozen
+  g.lifecycle.activate();
+  EXPECT_EQ(g.audio.activeCount(), 0u);  // coming back starts nothing
+  g.audio.clearLog();
+  g.tap("popupMc");
+  EXPECT_EQ(countIn(g.audio.log(), "play arrowsnd plays=1 volume=1"), 1u);
+  EXPECT_EQ(countIn(g.audio.log(), "play bgSnd plays=2147483647 volume=1"), 1u);
+  EXPECT_EQ(g.audio.activeCount(), 1u);  // the music's stop-all cuts the click short
+}
+
+
+TEST_F(ShellRun, SmallClipsStopOrReturnAtTheirLastFrameAndTheDesignsLanguageClipsDifferInInput) {
+  files.put("Quorlin.conf", Value(testing::objectOf({{"tcoin", 40}, {"LangPanelSaw", true},
+                                                     {"playertype", true}, {"Language", "french"}})));
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("Title"));
+  const double frame = 1000.0 / 24;
+  struct Case {
+    const char* name;
+    int frames;
+    int after;  // the frame it shows once played past its end
+    bool takesInput;
+  } cases[] = {{"Symbol42copy4_1650", 18, 1, false},
+               {"Symbol72copy_1642", 28, 28, true},
+               {"Symbol1copy50_1661", 119, 119, false}};
+  for (const Case& c : cases) {
+    auto clip = g.shell->getClass(c.name);
+    ASSERT_TRUE(clip) << c.name;
+    g.shell->addChild(clip);
+    g.wait(3 * frame);
+    EXPECT_EQ(clip->currentFrame(), 1) << c.name << " waits on its first frame";
+    EXPECT_EQ(clip->mouseEnabled(), c.takesInput) << c.name;
+    clip->play();
+    g.wait((c.frames + 5) * frame);
+    EXPECT_EQ(clip->currentFrame(), c.after) << c.name;
+    g.wait(5 * frame);
+    EXPECT_EQ(clip->currentFrame(), c.after) << c.name << " stays";
+    clip->removeFromParent();
+  }
+  for (const auto& [name, takesInput] : {std::pair{"Txt_designTitle", false}, std::pair{"designSubtitle", true}}) {
+    auto clip = g.shell->getClass(name);
+    ASSERT_TRUE(clip) << name;
+    g.shell->addChild(clip);
+    g.wait(frame);
+    EXPECT_EQ(clip->currentLabel(), "french") << name;
+    EXPECT_EQ(clip->mouseEnabled(), takesInput) << name;
+    clip->removeFromParent();
+  }
+}
+
+
+TEST_F(ShellRun, TheTitleFollowsTheKeyRuleTheNewsRuleTheBadgeAndTheCoinNotice) {
+  // A newer version is published, but the update panel is not allowed.
+  config.body = R"(<R><Vesnadelv7 id="2.0"/><UpdatePanel id="yes"/></R>)";
+  struct Case {
+    int completed;
+    bool hidekey2;
+    int panelvis;
+    bool wantHidekey, wantHidekey2, wantNews, wantNotice;
+  } cases[] = {
+      {0, false, 0, false, true, false, false},  // a new player uses keys from now on
+      {2, false, 1, true, false, false, true},   // completed levels before the key rule
+      {2, true, 2, false, true, false, false},   // once a start found none, keys stay
+      {3, true, 0, false, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.completed);
+    files.files.clear();
+    files.put("Quorlin.conf", Value(testing::objectOf(
+                                  {{"tcoin", 40}, {"LangPanelSaw", true}, {"playertype", true},
+                                   {"LearderValue", c.completed}, {"hidekey2", c.hidekey2},
+                                   {"panelvis", c.panelvis}, {"SessionNumber", 4}})));
+    Game g(files, config);
+    ASSERT_TRUE(g.waitFor("Title"));
+    g.wait(100);
+    const ShellState& s = g.shell->state();
+    EXPECT_EQ(s.SessionNumber, 5u);
+    EXPECT_EQ(s.nameStr, "Player0001");
+    EXPECT_EQ(s.hidekey, c.wantHidekey);
+    EXPECT_EQ(s.hidekey2, c.wantHidekey2);
+    EXPECT_EQ(g.visible("updatepop"), c.wantNotice);
+    EXPECT_EQ(s.panelvis, c.panelvis == 1 ? 2 : c.panelvis);
+    EXPECT_FALSE(g.visible("updatePanel"));
+    if (c.wantNotice) {
+      g.tap("updatepop.btnClose");
+      EXPECT_FALSE(g.visible("updatepop"));
+    }
+    // The published version is known from here on: the next title marks it.
+    g.tap("levelbtn");
+    g.tap("home");
+    ASSERT_EQ(g.label(), "Title");
+    EXPECT_EQ(g.visible("newsbtn"), c.wantNews);
+    EXPECT_EQ(g.visible("txt"), c.wantNews);
+    EXPECT_TRUE(g.visible("exm"));
+    EXPECT_EQ(g.at("exm")->alpha(), c.wantNews ? 1 : 0);
+    Value saved = g.files.content("Quorlin.conf");
+    EXPECT_EQ(saved.get("SessionNumber").toInt(), 5);
+    EXPECT_EQ(saved.get("hidekey").toBoolean(), c.wantHidekey);
+    EXPECT_EQ(saved.get("panelvis").toInt(), s.panelvis);
+  }
+}
+
+
+TEST_F(ShellRun, AMissingDesignMovieShowsTheErrorScreenAndKeepsTheSave) {
+  fs::path dir = fs::temp_directory_path() / ("quorlin_design_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  for (const char* movie : {"shell.json", "PM_UI.json"})
+    fs::copy_file(kContent / movie, dir / movie, fs::copy_options::overwrite_existing);
+  files.put("Quorlin.conf", kPassedStart);
+  {
+    Game g(files, config, dir);
+    g.wait(12000);
+    EXPECT_EQ(g.label(), "preloader");
+    EXPECT_NE(g.shell->errorText().find("DesignPanel"), std::string::npos);
+    EXPECT_TRUE(g.visible("errorScreen"));
+    EXPECT_TRUE(g.files.content("Quorlin.conf").get("LangPanelSaw").toBoolean());
+  }
+  fs::remove_all(dir);
+}
+
+
+// The loaded level 1 with its progress entry at 5, so that a recorded `pcount` (0) shows.
+std::shared_ptr<FakeLevel> levelWithProgress(Game& g, const std::string& scene) {
+  auto level = loadLevel(g);
+  level->scene = scene;
+  g.shell->state().PROGRESS_COUNT->set(1, Value(5));
+  return level;
+}
+
+int progressEntry(Game& g) { return g.shell->state().PROGRESS_COUNT->get(1).toInt(); }
+
+TEST_F(ShellRun, ALevelInPlayFreezesInTheBackgroundAndResumesOnlyOnTheTap) {
+  files.put("Quorlin.conf", kPassedStart);
+  Game g(files, config);
+  ASSERT_TRUE(g.reachTitle());
+  auto level = levelWithProgress(g, "main1");
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    g.lifecycle.deactivate();
+    EXPECT_TRUE(g.visible("popupMc"));
+    EXPECT_EQ(g.stage->frameRate(), 0.01);
+    EXPECT_TRUE(level->paused);
+    EXPECT_EQ(level->clocksCleared, round);
+    EXPECT_EQ(level->removels, round);
+    EXPECT_EQ(level->pauseMcResets, 0);
+    EXPECT_EQ(progressEntry(g), 0);
+    Value saved = g.files.content("Quorlin.conf");
+    EXPECT_EQ(saved.get("PROGRESS_COUNT").at(1).toInt(), 0);
+    EXPECT_EQ(g.files.content("File1to10.conf").get("Game1").get("saved").toString(), "room1");
+    EXPECT_EQ(g.audio.activeCount(), 0u);
+
+    g.lifecycle.activate();
+    EXPECT_EQ(g.lifecycle.log().count("landscape"), static_cast<std::size_t>(round));
+    EXPECT_EQ(g.stage->frameRate(), 24);
+    EXPECT_EQ(level->soundCompletes, round);
+    EXPECT_TRUE(level->paused);  // the cover stays and the level stays frozen
+    EXPECT_TRUE(g.visible("popupMc"));
+    EXPECT_EQ(level->rearms, round - 1);
+    g.shell->state().PROGRESS_COUNT->set(1, Value(5));
+
+    g.tap("popupMc");
+    EXPECT_FALSE(g.visible("popupMc"));
+    EXPECT_FALSE(level->paused);
+    EXPECT_EQ(level->musicStarts, round);
+    EXPECT_EQ(level->rearms, round);  // one clock and one set of handlers again
+  }
+}
+
+TEST_F(ShellRun, ALevelNotInPlayKeepsItsClockHandlersAndProgressThroughTheBackground) {
+  struct Case {
+    const char* scene;
+    bool musicOnContinue;
+  } cases[] = {{"start", false}, {"cong", false}, {"inst", false}, {"add", true}, {"empty", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    files.files.clear();
+    files.put("Quorlin.conf", kPassedStart);
+    Game g(files, config);
+    ASSERT_TRUE(g.waitFor("Title"));
+    g.wait(100);
+    auto level = levelWithProgress(g, c.scene);
+    g.lifecycle.deactivate();
+    EXPECT_TRUE(level->paused);
+    EXPECT_EQ(g.stage->frameRate(), 0.01);
+    EXPECT_EQ(level->clocksCleared + level->removels, 0);
+    EXPECT_EQ(progressEntry(g), 5);
+    EXPECT_EQ(g.files.content("File1to10.conf").get("Game1").get("saved").toString(), "room1");
+    g.tap("popupMc");
+    EXPECT_FALSE(level->paused);
+    EXPECT_EQ(level->musicStarts, c.musicOnContinue ? 1 : 0);
+    EXPECT_EQ(level->rearms, 0);
+  }
+}
+
+TEST_F(ShellRun, TheHudPauseShowsThePausePanelWhichTheBackgroundReplacesByTheCover) {
+  files.put("Quorlin.conf", Value(testing::objectOf({{"tcoin", 40}, {"LangPanelSaw", true},
+                                                     {"playertype", true}, {"Language", "french"}})));
+  Game g(files, config);
+  ASSERT_TRUE(g.reachTitle());
+  auto level = levelWithProgress(g, "main2");
+  g.shell->pauseGame();
+  EXPECT_TRUE(g.visible("popupMc1"));
+  EXPECT_FALSE(g.visible("popupMc"));
+  EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(g.at("popupMc1.txt"))->currentLabel(), "french");
+  EXPECT_EQ(g.shell->pauseState(), PauseState::Paused);
+  EXPECT_EQ(level->pauseMcResets, 1);
+  EXPECT_EQ(level->removels, 1);
+  EXPECT_EQ(progressEntry(g), 0);
+  g.tap("popupMc1.continu");
+  EXPECT_FALSE(g.visible("popupMc1"));
+  EXPECT_EQ(level->rearms, 1);
+
+  g.shell->pauseGame();
+  g.lifecycle.deactivate();
+  EXPECT_FALSE(g.visible("popupMc1"));
+  EXPECT_TRUE(g.visible("popupMc"));
+  EXPECT_EQ(g.shell->pauseState(), PauseState::Covered);
+  g.tap("popupMc");  // one tap resumes play
+  EXPECT_EQ(g.shell->pauseState(), PauseState::Running);
+  EXPECT_FALSE(level->paused);
+  EXPECT_EQ(level->rearms, 2);
+  EXPECT_EQ(g.stage->frameRate(), 24);
+}
+
+
+TEST_F(ShellRun, MoreGamesAsksBeforeTheBrowserShareAndTheCreditsRoll) {
+  files.put("Quorlin.conf", kPassedStart);
+  Game g(files, config);
+  ASSERT_TRUE(g.reachTitle());
+  // No: the panel hides and opens nothing.
+  g.tap("promotion");
+  EXPECT_TRUE(g.visible("askpanel"));
+  g.tap("askpanel.no");
+  EXPECT_FALSE(g.visible("askpanel"));
+  EXPECT_TRUE(g.links.opened().empty());
+  // The back key hides the ask panel and shows the exit panel.
+  g.tap("promotion");
+  g.lifecycle.pressBackKey();
+  EXPECT_FALSE(g.visible("askpanel"));
+  EXPECT_TRUE(g.visible("exit_panel"));
+  g.lifecycle.pressBackKey();
+  // Yes opens the developer page once; a second yes without a new link opens nothing.
+  g.tap("promotion");
+  g.tap("askpanel.yes");
+  EXPECT_FALSE(g.visible("askpanel"));
+  EXPECT_EQ(g.links.opened(), std::vector<std::string>{g.services.settings.developerPage});
+  g.shell->askFun();
+  g.tap("askpanel.yes");
+  EXPECT_EQ(g.links.opened().size(), 1u);
+
+  g.tap("sharebtn");
+  ASSERT_EQ(g.links.shared().size(), 1u);
+  EXPECT_EQ(g.links.shared()[0], "Download now " + g.services.settings.storePage);
+
+  auto roll = std::dynamic_pointer_cast<MovieClip>(g.at("creditpage"));
+  EXPECT_FALSE(g.visible("creditpage"));
+  g.tap("credit_btn");
+  EXPECT_TRUE(g.visible("creditpage"));
+  EXPECT_EQ(roll->currentFrame(), 2);
+  g.wait(10 * 1000.0 / 24);
+  int held = roll->currentFrame();
+  EXPECT_GT(held, 2);
+  auto hold = g.at("creditpage.hold11");
+  Rect r = hold->getBounds(g.stage.get());
+  g.stage->pointerDown(r.x + r.width / 2, r.y + r.height / 2);
+  g.wait(10 * 1000.0 / 24);
+  EXPECT_EQ(roll->currentFrame(), held);  // held: the roll pauses
+  g.stage->pointerUp(r.x + r.width / 2, r.y + r.height / 2);
+  g.wait(10 * 1000.0 / 24);
+  EXPECT_GT(roll->currentFrame(), held);
+  g.tap("creditpage.clbtn");
+  EXPECT_FALSE(g.visible("creditpage"));
+}
+
+TEST_F(ShellRun, TheLoadingPageAndTheLevelSelectionSetThemselvesUpAtEveryEntry) {
+  files.put("Quorlin.conf", kPassedStart);
+  Game g(files, config);
+  ASSERT_TRUE(g.reachTitle());
+  ObjectPtr lastContext;
+  for (int level : {4, 5}) {
+    SCOPED_TRACE(level);
+    g.shell->state().lastEntryNo = level;
+    g.tap("start_mc");
+    ASSERT_EQ(g.label(), "game page");
+    EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(g.at("info"))->currentFrame(), level % 2 == 0 ? 2 : 1);
+    for (const char* bar : {"LoaderBar3", "board"})
+      EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(g.at(bar))->currentFrame(), 1) << bar;
+    for (const char* hidden : {"weak", "refresBtn", "loadTxt"}) EXPECT_FALSE(g.visible(hidden)) << hidden;
+    EXPECT_TRUE(g.visible("LHomebtn"));
+    EXPECT_TRUE(g.shell->currentRecord());
+    EXPECT_NE(g.shell->state().obj, lastContext);  // a fresh context object at every entry
+    lastContext = g.shell->state().obj;
+    EXPECT_EQ(g.shell->mainSave().object()->get("lastEntryNo").toInt(), level);
+
+    g.tap("LHomebtn");
+    EXPECT_EQ(g.label(), "game page");
+    g.wait(500);
+    ASSERT_EQ(g.label(), "selectionLevel");
+    EXPECT_TRUE(g.visible("mMc2.levePanel"));
+    EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(g.at("mMc2.levePanel"))->currentFrame(), 1);
+    const ShellState& st = g.shell->state();
+    for (const ArrayPtr& opened : {st.RarrWaitingRemove, st.LevelOpenedArr}) {
+      ASSERT_TRUE(opened);
+      EXPECT_EQ(opened->length(), 1u);  // level 1 once, however often the page is visited
+      EXPECT_EQ(opened->get(0).toInt(), 1);
+    }
+    EXPECT_EQ(st.countvalue, 25);
+    EXPECT_EQ(st._totalLevelCount, 50);
+    Value saved = g.files.content("Quorlin.conf");
+    for (const char* key : {"catlevlId1", "catlevlId2", "catlevlId3"}) EXPECT_EQ(saved.get(key).toInt(), 1) << key;
+    EXPECT_FALSE(g.visible("newsbtn"));
+    g.tap("home");
+    ASSERT_EQ(g.label(), "Title");
+    g.wait(100);
+  }
+}
+
+TEST_F(ShellRun, PushIsAskedForUntilRefusedAndTheConsentAnswerInitialisesTheAdvertsOnce) {
+  struct Case {
+    AuthorisationStatus status;
+    bool deniedBefore;
+    const char* wantCall;  // what the start asks of the push service, "" for nothing
+    bool wantDenied;
+  } cases[] = {{AuthorisationStatus::Denied, false, "", true},
+               {AuthorisationStatus::NotDetermined, true, "", true},
+               {AuthorisationStatus::NotDetermined, false, "requestAuthorisation", false},
+               {AuthorisationStatus::Authorised, false, "register", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wantCall);
+    files.files.clear();
+    files.put("Quorlin.conf", Value(testing::objectOf({{"tcoin", 40}, {"LangPanelSaw", true},
+                                                       {"playertype", true},
+                                                       {"isNotificationDenied", c.deniedBefore}})));
+    Game g(files, config);
+    g.push.setStatus(c.status);
+    ASSERT_TRUE(g.reachTitle());
+    for (const char* call : {"requestAuthorisation", "register"})
+      EXPECT_EQ(g.push.log().contains(call), std::string(call) == c.wantCall) << call;
+    EXPECT_EQ(g.shell->state().isNotificationDenied, c.wantDenied);
+    EXPECT_EQ(g.files.content("Quorlin.conf").get("isNotificationDenied").toBoolean(), c.wantDenied);
+  }
+  // Consent required with a form: the form is shown and its dismissal initialises the adverts.
+  files.files.clear();
+  files.put("Quorlin.conf", kPassedStart);
+  {
+    Game g(files, config);
+    ASSERT_TRUE(g.reachTitle());
+    g.wait(3000);
+    EXPECT_EQ(g.adverts.log().count("consent form show"), 1u);
+    EXPECT_EQ(g.adverts.log().count("initialise"), 1u);
+    EXPECT_TRUE(g.shell->state().consent_showed);
+  }
+  // A failed consent request still initialises them, once.
+  files.files.clear();
+  files.put("Quorlin.conf", kPassedStart);
+  Game g(files, config);
+  g.adverts.setConsentFails(true);
+  ASSERT_TRUE(g.reachTitle());
+  g.wait(3000);
+  EXPECT_EQ(g.adverts.log().count("initialise"), 1u);
+  EXPECT_FALSE(g.shell->state().consent_showed);
+}
+
+TEST_F(ShellRun, TheStartUpHopsKeepTheirDelays) {
+  Game g(files, config);
+  std::vector<std::pair<std::string, double>> entries;
+  for (double t = 0; t < 10000 && g.label() != "LangBg"; t += 1) {
+    g.wait(1);
+    if (entries.empty() || entries.back().first != g.label()) entries.emplace_back(g.label(), g.scheduler.now());
+  }
+  // From each label to the next, in milliseconds; the design movie loads at once, so the title
+  // set-up follows the preloader 10 ms later.
+  const std::vector<std::pair<std::string, double>> hops = {
+      {"purchase", 500}, {"ganalytics", 50}, {"admob", 500}, {"promote", 500},
+      {"coremob", 500},  {"preloader", 10},  {"Maintitle", 1000}};
+  ASSERT_EQ(entries.size(), hops.size() + 2);  // splash first, LangBg last
+  for (std::size_t i = 0; i < hops.size(); ++i) {
+    EXPECT_EQ(entries[i + 1].first, hops[i].first);
+    EXPECT_NEAR(entries[i + 2].second - entries[i + 1].second, hops[i].second, 1) << hops[i].first;
+  }
+}
+
+std::string labelAt(Game& g, std::string_view path) {
+  auto c = std::dynamic_pointer_cast<MovieClip>(g.at(path));
+  return c ? c->currentLabel() : "(no clip at " + std::string(path) + ")";
+}
+
+TEST_F(ShellRun, EveryLanguageButtonChoosesItsLanguageAndThePanelFollows) {
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("LangBg"));
+  g.wait(100);
+  for (int k = kLanguageCount; k >= 1; --k) {
+    const std::string identifier(kLanguageArray[static_cast<std::size_t>(k)]);
+    SCOPED_TRACE(identifier);
+    g.tap("Lmc.LangPanel.l" + std::to_string(k));
+    EXPECT_EQ(g.shell->state().Language, identifier);
+    EXPECT_EQ(g.shell->state().Langstr, std::to_string(k));
+    EXPECT_EQ(g.shell->state().str3, k);
+    for (const char* text : {"lang_btn", "_atext", "Titlecontinue.txt1"})
+      EXPECT_EQ(labelAt(g, std::string("Lmc.LangPanel.") + text), identifier) << text;
+  }
+}
+
+TEST_F(ShellRun, TheTitleShowsItsTextsInEverySavedLanguage) {
+  for (int k = 1; k <= kLanguageCount; ++k) {
+    const std::string identifier(kLanguageArray[static_cast<std::size_t>(k)]);
+    SCOPED_TRACE(identifier);
+    files.files.clear();
+    files.put("Quorlin.conf", Value(testing::objectOf({{"tcoin", 40}, {"LangPanelSaw", true},
+                                                       {"playertype", true}, {"Language", identifier}})));
+    Game g(files, config);
+    ASSERT_TRUE(g.reachTitle());
+    for (const char* text : {"txt1", "txt2", "txt3", "showlead.txt", "start_mc.txt", "start_mc.ltxt",
+                             "levelbtn.txt"})
+      EXPECT_EQ(labelAt(g, text), identifier) << text;
+    g.lifecycle.pressBackKey();
+    EXPECT_EQ(labelAt(g, "exit_panel.mv2.mc.mc"), identifier);
+  }
+}
+
+TEST_F(ShellRun, ContinueFromTheLanguageScreenResetsThePanelsAndTheExitPanelStaysWiredOnce) {
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("LangBg"));
+  g.wait(100);
+  g.tap("Lmc.LangPanel.l4");
+  g.tap("Lmc.LangPanel.Titlecontinue");
+  ASSERT_EQ(g.label(), "Title");
+  EXPECT_TRUE(g.shell->state().Cutscenevar);
+  for (const char* panel : {"Hmc1.mcHintPuzzleContainer", "Smc1.mcSkipPuzzleContainer"})
+    EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(g.at(panel))->currentFrame(), 2) << panel;
+  EXPECT_EQ(labelAt(g, "popupMc1.txt"), "german");
+  // Moved to its frame 2, the exit panel went back to frame 1 and wired its buttons again.
+  EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(g.at("exit_panel"))->currentFrame(), 1);
+  g.tap("playerpopup.p1");
+  g.lifecycle.pressBackKey();
+  g.audio.clearLog();
+  g.tap("exit_panel.mv2.enter_inside");
+  EXPECT_FALSE(g.visible("exit_panel"));
+  EXPECT_EQ(countIn(g.audio.log(), "play arrowsnd plays=1 volume=1"), 1u);  // one handler
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ class HeadlessLifecycle : public Lifecycle {
   const AppDescriptor& descriptor() const override { return descriptor_; }
   void setFullScreen(bool on) override;
   bool fullScreen() const override { return fullScreen_; }
+  // A desktop window is always landscape: the request is only recorded.
+  void setLandscape() override { log_.add("landscape"); }
 
   // What happens to the app.
   void activate();
