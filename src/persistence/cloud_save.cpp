@@ -56,11 +56,12 @@ CloudSide compareCompletedLevels(double cloudLevels, double deviceLevels) {
   return CloudSide::Neither;
 }
 
-std::vector<std::string> restoreFromCloud(ShellState& state, MainSave& save, LevelRecords& records,
-                                          ObjectPtr cloudCopy, const RestoreContext& ctx) {
+Result<std::vector<std::string>> restoreFromCloud(ShellState& state, MainSave& save,
+                                                  LevelRecords& records, ObjectPtr cloudCopy,
+                                                  const RestoreContext& ctx) {
+  if (!cloudCopy || !cloudCopy->has("tcoin")) return Error{"the cloud copy is no usable save"};
   save.replace(std::move(cloudCopy));
-  std::vector<std::string> refused;
-  if (save.has("tcoin")) refused = retriveDatas1(state, save, ctx);
+  std::vector<std::string> refused = retriveDatas1(state, save, ctx);
   records.writeAll();
   return refused;
 }

@@ -42,11 +42,13 @@ void readCloudFigures(ShellState& state, const Object& cloudCopy);
 enum class CloudSide { Device, Cloud, Neither };
 CloudSide compareCompletedLevels(double cloudLevels, double deviceLevels);
 
-// Takes a cloud copy over: it becomes the main save object; when it holds `tcoin` its keys are
-// restored into the fields (ending with the balance refresh, which writes the main save file);
-// then every bucket file is written, so the level records the copy brought reach their files.
-// Returns the keys the restore refused.
-std::vector<std::string> restoreFromCloud(ShellState& state, MainSave& save, LevelRecords& records,
-                                          ObjectPtr cloudCopy, const RestoreContext& ctx);
+// Takes a cloud copy over: it becomes the main save object and its keys are restored into the
+// fields (ending with the balance refresh, which writes the main save file); then every bucket
+// file is written, so the level records the copy brought reach their files. Returns the keys the
+// restore refused. A copy without `tcoin` is no usable save: it replaces nothing and is an error,
+// since taking it would put keys in the file that this run's fields do not hold.
+Result<std::vector<std::string>> restoreFromCloud(ShellState& state, MainSave& save,
+                                                  LevelRecords& records, ObjectPtr cloudCopy,
+                                                  const RestoreContext& ctx);
 
 }  // namespace quorlin

@@ -129,4 +129,28 @@ inline ObjectPtr cloudCopyOf(const fs::path& cloudDir, const std::string& player
   return copy;
 }
 
+// Puts the bytes of `text` into the player's cloud saved game, as another writer would.
+inline void putCloudText(const fs::path& cloudDir, const std::string& player, const std::string& text) {
+  Scheduler clock;
+  CloudGamesService service(clock, cloudDir);
+  service.setPlayer(player, player);
+  auto fill = [&](const std::vector<SavedGame>& games) {
+    SavedGame g = games.front();
+    g.data.assign(text.begin(), text.end());
+    service.saveSavedGame(g);
+  };
+  GamesServiceListener l;
+  l.listSuccess = [&](const std::vector<SavedGame>& games) {
+    if (games.empty())
+      service.createSavedGame(std::string(kCloudSaveName));
+    else
+      fill(games);
+  };
+  l.createSuccess = fill;
+  l.signInSuccess = [&] { service.listSavedGames(true); };
+  service.setListener(l);
+  service.signIn();
+  clock.advance(5000);
+}
+
 }  // namespace quorlin::testing

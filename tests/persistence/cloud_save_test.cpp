@@ -82,21 +82,31 @@ TEST(CloudSave, ARestoredCopyIsTypeCheckedAndReachesTheBucketFiles) {
   EXPECT_EQ(state.LearderValue, 6);
   EXPECT_EQ(state.LevelOpenedArr->length(), 0u);
   EXPECT_EQ(state.Language, "english");
-  EXPECT_EQ(refused.size(), 2u);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused.value().size(), 2u);
   EXPECT_EQ(refreshed, 1);
   EXPECT_EQ(files.content("File21to30.conf").get("Game22").get("saved").toString(), "hall");
   EXPECT_TRUE(files.content("File21to30.conf").deepEquals(Value(state.Object21to30)));
 }
 
-TEST(CloudSave, ACopyWithoutTcoinReplacesTheSaveButRestoresNothing) {
+// A copy without the marker is no usable save: taking it would leave this run's fields apart from
+// the file, which the next start would restore. The device's save stands, in memory and on disk.
+TEST(CloudSave, ACopyWithoutTcoinIsNotTaken) {
   testing::MemorySaveFiles files;
   ShellState state;
   MainSave save(state, files);
   LevelRecords records(state, save, files);
-  auto copy = objectOf({{"LearderValue", Value(30)}});
-  restoreFromCloud(state, save, records, copy, RestoreContext{10, {}});
-  EXPECT_EQ(state.LearderValue, 0);
-  EXPECT_EQ(save.object(), copy);
+  state.LearderValue = 2;
+  save.store("LearderValue");
+  ASSERT_TRUE(save.MainStorage());
+  const ObjectPtr device = save.object();
+  auto copy = objectOf({{"LearderValue", Value(30)}, {"Object1to10", Value::newObject()}});
+  auto taken = restoreFromCloud(state, save, records, copy, RestoreContext{10, {}});
+  EXPECT_FALSE(taken);
+  EXPECT_EQ(state.LearderValue, 2);
+  EXPECT_EQ(save.object(), device);
+  EXPECT_EQ(files.content("Quorlin.conf").get("LearderValue").toInt(), 2);
+  EXPECT_FALSE(files.files.count("File1to10.conf"));
 }
 
 }  // namespace

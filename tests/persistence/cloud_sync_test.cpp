@@ -205,6 +205,56 @@ TEST_F(CloudSync, AnotherPlayersCloudIsNeitherTakenNorOverwrittenWithoutAsking) 
   EXPECT_EQ(cloudCopyOf(cloud, "player1")->get("LearderValue").toInt(), 2);
 }
 
+// A cloud copy without `tcoin` is no usable save: neither the automatic check nor the player's
+// choice takes it over the device's save, and no restore is announced.
+TEST_F(CloudSync, ACloudCopyWithoutTcoinIsNeverTaken) {
+  {
+    Device a(storageA, cloud);
+    a.startToTitle();
+    a.wait(4000);
+    a.setSaved("NewTotalHintCount", Value(17));
+  }
+  testing::putCloudText(cloud, "player1", R"({"LearderValue":30,"NewTotalHintCount":99})");
+  Device a(storageA, cloud);
+  a.startToTitle();
+  a.wait(4000);  // the automatic check finds the cloud ahead
+  EXPECT_EQ(a.state().NewTotalHintCount, 17);
+  EXPECT_EQ(a.mainFile().get("NewTotalHintCount").toInt(), 17);
+  EXPECT_FALSE(a.shell->mainSave().has("LearderValue") &&
+               a.shell->mainSave().value("LearderValue").toInt() == 30);
+  // The manual check offers the copy; choosing it changes nothing and shows no notice.
+  a.shell->CheckSnapShots();
+  a.wait(3000);
+  ASSERT_TRUE(a.visible("SYNC_POP"));
+  const double noticeY = a.shell->find("RS_POP")->y();
+  a.tap("SYNC_POP.LoadcloudSave");
+  a.tap("SYNC_POP.alert.yes");
+  a.wait(1000);
+  EXPECT_EQ(a.shell->find("RS_POP")->y(), noticeY);
+  EXPECT_EQ(a.state().NewTotalHintCount, 17);
+  EXPECT_EQ(a.mainFile().get("NewTotalHintCount").toInt(), 17);
+  EXPECT_EQ(a.state().CloudOrLocal, 0u);
+}
+
+// A step the service never answers ends with the cloud step's time limit: the autosave is over,
+// and the next one of the run goes through.
+TEST_F(CloudSync, AStepThatNeverAnswersDoesNotStopLaterAutosaves) {
+  Device a(storageA, cloud);
+  a.startToTitle();
+  a.wait(4000);
+  a.games.setDelay(10 * 60 * 1000);
+  a.setSaved("NewTotalHintCount", Value(23));
+  a.shell->CheckNetBeforeSave();
+  a.wait(1000);
+  EXPECT_TRUE(a.state().LoadAndSave);
+  a.wait(30000);
+  EXPECT_FALSE(a.state().LoadAndSave);
+  a.games.setDelay(CloudGamesService::kDefaultDelayMs);
+  a.shell->CheckNetBeforeSave();
+  a.wait(3000);
+  EXPECT_EQ(cloudCopyOf(cloud, "player1")->get("NewTotalHintCount").toInt(), 23);
+}
+
 TEST_F(CloudSync, OfflineRequestsAreDroppedAfterTheProbeLimit) {
   Device a(storageA, cloud);
   a.startToTitle();
