@@ -5,6 +5,7 @@
 #include "persistence/cloud_device.h"
 #include "persistence/memory_save_files.h"
 #include "runtime/text_field.h"
+#include "shell/running_level.h"
 
 namespace quorlin {
 namespace {
@@ -253,6 +254,47 @@ TEST_F(CloudSync, AStepThatNeverAnswersDoesNotStopLaterAutosaves) {
   a.shell->CheckNetBeforeSave();
   a.wait(3000);
   EXPECT_EQ(cloudCopyOf(cloud, "player1")->get("NewTotalHintCount").toInt(), 23);
+}
+
+// A level handed over at a given scene, for leaving it.
+struct SceneLevel : RunningLevel {
+  std::string scene;
+  ObjectPtr rec = std::make_shared<Object>();
+  explicit SceneLevel(std::string s) : scene(std::move(s)) {}
+  std::string sceneLabel() const override { return scene; }
+  std::string progressText() const override { return "0"; }
+  void setPausevar(bool) override {}
+  void clearClock() override {}
+  void pauseMcToFirstFrame() override {}
+  void removel() override {}
+  void rearm() override {}
+  int pcount() const override { return 0; }
+  ObjectPtr record() const override { return rec; }
+  void soundComplete() override {}
+  void gamesound() override {}
+};
+
+// Leaving a level uploads only when it was left from play: its start, task and completion
+// scenes hold nothing new for the cloud.
+TEST_F(CloudSync, LeavingALevelFromPlayRequestsACloudSave) {
+  const std::pair<const char*, bool> cases[] = {
+      {"start", false}, {"inst", false}, {"cong", false}, {"room1", true}, {"zoom3", true}};
+  for (const auto& [scene, uploads] : cases) {
+    SCOPED_TRACE(scene);
+    Device a(storageA, cloud);
+    a.startToTitle();
+    a.wait(4000);
+    if (a.visible("playerpopup")) a.tap("playerpopup.p2");
+    a.tap("start_mc");
+    ASSERT_EQ(a.shell->currentLabel(), "game page");
+    a.shell->findAs<MovieClip>("MC1")->addChild(std::make_shared<MovieClip>());
+    a.shell->setRunningLevel(std::make_shared<SceneLevel>(scene));
+    const std::size_t before = saves(a);
+    a.shell->MainMenu();
+    a.wait(3000);
+    EXPECT_EQ(a.shell->currentLabel(), "selectionLevel");
+    EXPECT_EQ(saves(a) > before, uploads);
+  }
 }
 
 TEST_F(CloudSync, OfflineRequestsAreDroppedAfterTheProbeLimit) {
