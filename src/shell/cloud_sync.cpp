@@ -232,8 +232,9 @@ bool Shell::takeCloudCopy(ObjectPtr copy) {
     return false;
   }
   for (const std::string& r : refused.value()) trace("cloud save: refused " + r);
-  // The copy is this player's now, whatever owner it named.
-  state_.cloudPlayerId = currentPlayer_;
+  // The copy is this player's now, whatever owner it named; while the service has not said who
+  // is signed in, the owner the copy names stands.
+  if (!currentPlayer_.empty()) state_.cloudPlayerId = currentPlayer_;
   save_.store("cloudPlayerId");
   save_.MainStorage();
   return true;

@@ -297,6 +297,38 @@ TEST_F(CloudSync, LeavingALevelFromPlayRequestsACloudSave) {
   }
 }
 
+// While the service cannot say who is signed in, the save is treated as another player's: the
+// check asks, and a copy taken by the player's choice keeps the owner it names.
+TEST_F(CloudSync, AnUnknownPlayerIsAskedAndTheCopysOwnerIsKept) {
+  {
+    Device b(storageB, cloud);
+    b.startToTitle();
+    b.wait(4000);
+    b.setSaved("LearderValue", Value(4));
+    b.shell->CheckNetBeforeSave();
+    b.wait(3000);
+  }
+  {
+    Device a(storageA, cloud);
+    a.startToTitle();
+    a.wait(4000);
+    ASSERT_EQ(a.state().LearderValue, 4);
+  }
+  testing::putCloudText(cloud, "player1",
+                        R"({"tcoin":40,"LearderValue":6,"cloudPlayerId":"player1"})");
+  Device a(storageA, cloud);
+  a.games.setFailing(GamesOperation::Player, true);
+  a.startToTitle();
+  a.wait(4000);
+  EXPECT_EQ(a.state().LearderValue, 4);  // not taken without asking
+  ASSERT_TRUE(a.visible("SYNC_POP"));
+  a.tap("SYNC_POP.LoadcloudSave");
+  a.tap("SYNC_POP.alert.yes");
+  EXPECT_EQ(a.state().LearderValue, 6);
+  EXPECT_EQ(a.state().cloudPlayerId, "player1");
+  EXPECT_EQ(a.mainFile().get("cloudPlayerId").toString(), "player1");
+}
+
 TEST_F(CloudSync, OfflineRequestsAreDroppedAfterTheProbeLimit) {
   Device a(storageA, cloud);
   a.startToTitle();
