@@ -98,6 +98,16 @@ struct Device {
     }
     ASSERT_EQ(shell->currentLabel(), "Title");
   }
+  // To the title, and on until the sign-in and the automatic cloud check are done.
+  void startSignedIn() {
+    startToTitle();
+    wait(4000);
+  }
+  // A cloud save request, played until its probe and upload are done.
+  void autosave() {
+    shell->CheckNetBeforeSave();
+    wait(3000);
+  }
   // Sets a saved field and writes the main save file, as a grant would.
   void setSaved(const std::string& field, const Value& v) {
     ASSERT_TRUE(state().set(field, v));

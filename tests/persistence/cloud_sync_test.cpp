@@ -29,8 +29,7 @@ struct CloudSync : ::testing::Test {
 
 TEST_F(CloudSync, FirstSignInCreatesTheSavedGameWithTheDeviceCopy) {
   Device a(storageA, cloud);
-  a.startToTitle();
-  a.wait(4000);
+  a.startSignedIn();
   EXPECT_FALSE(a.state().isSignInFailed);
   EXPECT_TRUE(a.state().isConnectedToGames);
   EXPECT_TRUE(a.state().CloudCheck1);
@@ -47,53 +46,44 @@ TEST_F(CloudSync, FirstSignInCreatesTheSavedGameWithTheDeviceCopy) {
 TEST_F(CloudSync, TwoDevicesFollowTheCompletedLevelCount) {
   {
     Device a(storageA, cloud);
-    a.startToTitle();
-    a.wait(4000);
+    a.startSignedIn();
     a.setSaved("LearderValue", Value(5));
     a.setSaved("NewTotalHintCount", Value(33));
-    a.shell->CheckNetBeforeSave();
-    a.wait(3000);
+    a.autosave();
     EXPECT_EQ(cloudCopyOf(cloud, "player1")->get("NewTotalHintCount").toInt(), 33);
   }
   {
     // A new device: its automatic check finds more levels in the cloud and takes them silently.
     Device b(storageB, cloud);
-    b.startToTitle();
-    b.wait(4000);
+    b.startSignedIn();
     EXPECT_EQ(b.state().LearderValue, 5);
     EXPECT_EQ(b.state().NewTotalHintCount, 33);
     EXPECT_FALSE(b.visible("SYNC_POP"));
     EXPECT_EQ(b.mainFile().get("NewTotalHintCount").toInt(), 33);
     // Equal counts: the device copy goes up.
     b.setSaved("NewTotalHintCount", Value(7));
-    b.shell->CheckNetBeforeSave();
-    b.wait(3000);
+    b.autosave();
     EXPECT_EQ(cloudCopyOf(cloud, "player1")->get("NewTotalHintCount").toInt(), 7);
   }
   // The first device again: a tie keeps the device copy, which goes up.
   Device a(storageA, cloud);
-  a.startToTitle();
-  a.wait(4000);
+  a.startSignedIn();
   EXPECT_EQ(a.state().NewTotalHintCount, 33);
   EXPECT_EQ(cloudCopyOf(cloud, "player1")->get("NewTotalHintCount").toInt(), 33);
 }
 
 TEST_F(CloudSync, AnAutosaveThatFindsTheCloudAheadAsksAndTheChoiceIsCarriedOut) {
   Device a(storageA, cloud);
-  a.startToTitle();
-  a.wait(4000);
+  a.startSignedIn();
   // Meanwhile another device of the player gets ahead.
   Device b(storageB, cloud);
-  b.startToTitle();
-  b.wait(4000);
+  b.startSignedIn();
   b.setSaved("LearderValue", Value(9));
   b.setSaved("NewTotalKeyCount", Value(12));
-  b.shell->CheckNetBeforeSave();
-  b.wait(3000);
+  b.autosave();
   // This device's autosave finds the cloud ahead: no upload, the popup asks on its page 2.
   a.setSaved("LearderValue", Value(1));
-  a.shell->CheckNetBeforeSave();
-  a.wait(3000);
+  a.autosave();
   EXPECT_EQ(cloudCopyOf(cloud, "player1")->get("LearderValue").toInt(), 9);
   ASSERT_TRUE(a.visible("SYNC_POP"));
   EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(a.shell->find("SYNC_POP.cloud_alert"))->currentFrame(), 2);
@@ -113,18 +103,15 @@ TEST_F(CloudSync, AnAutosaveThatFindsTheCloudAheadAsksAndTheChoiceIsCarriedOut) 
 TEST_F(CloudSync, LevelRecordsFromTheCloudReachTheirBucketFiles) {
   {
     Device a(storageA, cloud);
-    a.startToTitle();
-    a.wait(4000);
+    a.startSignedIn();
     auto record = testing::objectOf({{"saved", Value("room3")}, {"coins", Value(4)}});
     a.state().Object11to20->set("Game12", Value(record));
     ASSERT_TRUE(a.shell->mainSave().store("Object11to20"));
     a.setSaved("LearderValue", Value(3));
-    a.shell->CheckNetBeforeSave();
-    a.wait(3000);
+    a.autosave();
   }
   Device b(storageB, cloud);
-  b.startToTitle();
-  b.wait(4000);
+  b.startSignedIn();
   ASSERT_EQ(b.state().LearderValue, 3);
   Value file = b.files.read("File11to20.conf").value;
   EXPECT_EQ(file.get("Game12").get("saved").toString(), "room3");
@@ -141,12 +128,10 @@ TEST_F(CloudSync, AFailedStepDoesNotStopLaterAutosaves) {
     fs::path sky = freshFolder("sky"), disk = freshFolder("disk");
     Device a(disk, sky);
     if (op == GamesOperation::Create) a.games.setFailing(op, true);
-    a.startToTitle();
-    a.wait(4000);
+    a.startSignedIn();
     a.games.setFailing(op, true);
     a.setSaved("NewTotalHintCount", Value(21));
-    a.shell->CheckNetBeforeSave();
-    a.wait(3000);
+    a.autosave();
     EXPECT_FALSE(a.state().LoadAndSave);
     auto before = cloudCopyOf(sky, "player1");
     if (op == GamesOperation::Create) {
@@ -156,8 +141,7 @@ TEST_F(CloudSync, AFailedStepDoesNotStopLaterAutosaves) {
       EXPECT_NE(before->get("NewTotalHintCount").toInt(), 21);
     }
     a.games.setFailing(op, false);
-    a.shell->CheckNetBeforeSave();
-    a.wait(3000);
+    a.autosave();
     auto after = cloudCopyOf(sky, "player1");
     ASSERT_TRUE(after);
     EXPECT_EQ(after->get("NewTotalHintCount").toInt(), 21);
@@ -169,33 +153,27 @@ TEST_F(CloudSync, AnotherPlayersCloudIsNeitherTakenNorOverwrittenWithoutAsking) 
   fs::path storageC = freshFolder("c");
   {
     Device a(storageA, cloud);  // player1's device
-    a.startToTitle();
-    a.wait(4000);
+    a.startSignedIn();
     a.setSaved("LearderValue", Value(2));
-    a.shell->CheckNetBeforeSave();
-    a.wait(3000);
+    a.autosave();
   }
   {
     Device c(storageC, cloud);  // player2 has more levels in their own cloud
     c.games.setPlayer("player2", "Player Two");
-    c.startToTitle();
-    c.wait(4000);
+    c.startSignedIn();
     c.setSaved("LearderValue", Value(20));
-    c.shell->CheckNetBeforeSave();
-    c.wait(3000);
+    c.autosave();
   }
   Device a(storageA, cloud);
   a.games.setPlayer("player2", "Player Two");
-  a.startToTitle();
-  a.wait(4000);
+  a.startSignedIn();
   EXPECT_EQ(a.state().LearderValue, 2);
   EXPECT_EQ(cloudCopyOf(cloud, "player2")->get("LearderValue").toInt(), 20);
   EXPECT_EQ(a.state().cloudPlayerId, "player1");
   ASSERT_TRUE(a.visible("SYNC_POP"));
   // Autosaves do not upload into player2's cloud either.
   a.setSaved("LearderValue", Value(3));
-  a.shell->CheckNetBeforeSave();
-  a.wait(3000);
+  a.autosave();
   EXPECT_EQ(cloudCopyOf(cloud, "player2")->get("LearderValue").toInt(), 20);
   // The player chooses to keep this device's progress: now it goes up and belongs to player2.
   a.tap("SYNC_POP.LoadlocalSave");
@@ -211,14 +189,12 @@ TEST_F(CloudSync, AnotherPlayersCloudIsNeitherTakenNorOverwrittenWithoutAsking) 
 TEST_F(CloudSync, ACloudCopyWithoutTcoinIsNeverTaken) {
   {
     Device a(storageA, cloud);
-    a.startToTitle();
-    a.wait(4000);
+    a.startSignedIn();
     a.setSaved("NewTotalHintCount", Value(17));
   }
   testing::putCloudText(cloud, "player1", R"({"LearderValue":30,"NewTotalHintCount":99})");
   Device a(storageA, cloud);
-  a.startToTitle();
-  a.wait(4000);  // the automatic check finds the cloud ahead
+  a.startSignedIn();  // the automatic check finds the cloud ahead
   EXPECT_EQ(a.state().NewTotalHintCount, 17);
   EXPECT_EQ(a.mainFile().get("NewTotalHintCount").toInt(), 17);
   EXPECT_FALSE(a.shell->mainSave().has("LearderValue") &&
@@ -241,8 +217,7 @@ TEST_F(CloudSync, ACloudCopyWithoutTcoinIsNeverTaken) {
 // and the next one of the run goes through.
 TEST_F(CloudSync, AStepThatNeverAnswersDoesNotStopLaterAutosaves) {
   Device a(storageA, cloud);
-  a.startToTitle();
-  a.wait(4000);
+  a.startSignedIn();
   a.games.setDelay(10 * 60 * 1000);
   a.setSaved("NewTotalHintCount", Value(23));
   a.shell->CheckNetBeforeSave();
@@ -251,8 +226,7 @@ TEST_F(CloudSync, AStepThatNeverAnswersDoesNotStopLaterAutosaves) {
   a.wait(30000);
   EXPECT_FALSE(a.state().LoadAndSave);
   a.games.setDelay(CloudGamesService::kDefaultDelayMs);
-  a.shell->CheckNetBeforeSave();
-  a.wait(3000);
+  a.autosave();
   EXPECT_EQ(cloudCopyOf(cloud, "player1")->get("NewTotalHintCount").toInt(), 23);
 }
 
@@ -282,8 +256,7 @@ TEST_F(CloudSync, LeavingALevelFromPlayRequestsACloudSave) {
   for (const auto& [scene, uploads] : cases) {
     SCOPED_TRACE(scene);
     Device a(storageA, cloud);
-    a.startToTitle();
-    a.wait(4000);
+    a.startSignedIn();
     if (a.visible("playerpopup")) a.tap("playerpopup.p2");
     a.tap("start_mc");
     ASSERT_EQ(a.shell->currentLabel(), "game page");
@@ -302,24 +275,20 @@ TEST_F(CloudSync, LeavingALevelFromPlayRequestsACloudSave) {
 TEST_F(CloudSync, AnUnknownPlayerIsAskedAndTheCopysOwnerIsKept) {
   {
     Device b(storageB, cloud);
-    b.startToTitle();
-    b.wait(4000);
+    b.startSignedIn();
     b.setSaved("LearderValue", Value(4));
-    b.shell->CheckNetBeforeSave();
-    b.wait(3000);
+    b.autosave();
   }
   {
     Device a(storageA, cloud);
-    a.startToTitle();
-    a.wait(4000);
+    a.startSignedIn();
     ASSERT_EQ(a.state().LearderValue, 4);
   }
   testing::putCloudText(cloud, "player1",
                         R"({"tcoin":40,"LearderValue":6,"cloudPlayerId":"player1"})");
   Device a(storageA, cloud);
   a.games.setFailing(GamesOperation::Player, true);
-  a.startToTitle();
-  a.wait(4000);
+  a.startSignedIn();
   EXPECT_EQ(a.state().LearderValue, 4);  // not taken without asking
   ASSERT_TRUE(a.visible("SYNC_POP"));
   a.tap("SYNC_POP.LoadcloudSave");
@@ -331,8 +300,7 @@ TEST_F(CloudSync, AnUnknownPlayerIsAskedAndTheCopysOwnerIsKept) {
 
 TEST_F(CloudSync, OfflineRequestsAreDroppedAfterTheProbeLimit) {
   Device a(storageA, cloud);
-  a.startToTitle();
-  a.wait(4000);
+  a.startSignedIn();
   std::size_t before = saves(a);
   a.http.forget(testing::kProbe);
   a.shell->CheckNetBeforeSave();
