@@ -67,6 +67,7 @@ class GameApp {
   CloudGamesService& gamesService() { return games_; }
   Adverts& adverts() { return *backends_.adverts; }
   std::shared_ptr<Shell> shell() { return shell_; }
+  SaveFiles& saveFiles() { return saveFiles_; }
   const Setup& setup() const { return setup_; }
 
  private:

@@ -25,6 +25,8 @@ class HeadlessHost : public PlayHost {
   bool shellField(const std::string& name, Value& out, std::string& error) override;
   bool setShellField(const std::string& name, const std::string& value, std::string& error) override;
   bool recordKey(const std::string& key, Value& out, std::string& error) override;
+  bool saveFileKey(const std::string& file, const std::string& key, Value& out,
+                   std::string& error) override;
   std::string dump(const std::string& what) override;
   bool exited() const override { return app_.exitRequested(); }
 

@@ -19,6 +19,7 @@ struct PlayCommand {
     Deactivate,  // deactivate
     Activate,    // activate
     Expect,      // expect PATH PROPERTY VALUE | expect shell FIELD VALUE | expect record KEY VALUE
+                 // | expect file NAME KEY VALUE (a save file of the storage folder)
     SetShell,    // set shell FIELD VALUE
     Dump,        // dump shell | dump record | dump analytics
   };

@@ -17,9 +17,12 @@ TEST(PlayScript, ParsesEveryCommandAndSkipsComments) {
       "expect l12.txt text Hello  world\n"
       "expect shell NewTotalHintCount 10\n"
       "set shell NewTotalKeyCount 5\n"
-      "dump analytics\n");
+      "dump analytics\n"
+      "expect file File1to10.conf Game3.saved  room 2\n");
   ASSERT_EQ(parsed.error, "");
-  ASSERT_EQ(parsed.commands.size(), 12u);
+  ASSERT_EQ(parsed.commands.size(), 13u);
+  EXPECT_EQ(parsed.commands[12].args,
+            (std::vector<std::string>{"file", "File1to10.conf", "Game3.saved", "room 2"}));
   EXPECT_EQ(parsed.commands[0].kind, PlayCommand::Kind::Wait);
   EXPECT_EQ(parsed.commands[0].line, 2);
   EXPECT_EQ(parsed.commands[1].args, std::vector<std::string>{"Titlecontinue"});
@@ -38,6 +41,8 @@ TEST(PlayScript, RefusesMalformedLinesWithTheirNumber) {
       {"wait 1\nwait soon\n", "line 2: not a number of milliseconds: wait soon"},
       {"wait -5\n", "line 1: not a number of milliseconds: wait -5"},
       {"tap\n", "line 1: tap takes one path: tap"},
+      {"expect file Quorlin.conf tcoin\n",
+       "line 1: expect file takes a file, a key and a value: expect file Quorlin.conf tcoin"},
       {"drag a\n", "line 1: drag takes two paths: drag a"},
       {"key home\n", "line 1: the one key is back: key home"},
       {"expect shell Language\n",
