@@ -298,6 +298,76 @@ TEST_F(CloudSync, AnUnknownPlayerIsAskedAndTheCopysOwnerIsKept) {
   EXPECT_EQ(a.mainFile().get("cloudPlayerId").toString(), "player1");
 }
 
+// The sync popup is offered only on the title and once until the settings cloud button re-arms it;
+// the retrieving popup of a manual check closes by its own timer when nothing is offered.
+TEST_F(CloudSync, TheSyncPopupIsOfferedOnTheTitleOnceUntilReArmed) {
+  Device a(storageA, cloud);
+  a.startSignedIn();
+  if (a.visible("playerpopup")) a.tap("playerpopup.p2");
+  {
+    Device b(storageB, cloud);  // another device of the player gets ahead
+    b.startSignedIn();
+    b.setSaved("LearderValue", Value(9));
+    b.autosave();
+  }
+  a.autosave();
+  ASSERT_TRUE(a.visible("SYNC_POP"));
+  a.tap("SYNC_POP.btnClose");
+  EXPECT_FALSE(a.visible("SYNC_POP"));
+  const std::size_t uploads = saves(a);
+  a.autosave();  // the cloud is still ahead: nothing goes up, nothing is offered
+  EXPECT_FALSE(a.visible("SYNC_POP"));
+  EXPECT_EQ(saves(a), uploads);
+  EXPECT_FALSE(a.state().LoadAndSave);
+  EXPECT_EQ(a.state().LearderValue, 0);
+
+  a.shell->CheckSnapShots();  // re-armed: the manual page, whatever the counts
+  EXPECT_TRUE(a.visible("RT_POP"));
+  a.wait(1000);
+  ASSERT_TRUE(a.visible("SYNC_POP"));
+  EXPECT_FALSE(a.visible("RT_POP"));
+  EXPECT_EQ(a.shell->findAs<MovieClip>("SYNC_POP.cloud_alert")->currentFrame(), 1);
+  a.tap("SYNC_POP.btnClose");
+
+  a.tap("levelbtn");
+  ASSERT_EQ(a.shell->currentLabel(), "selectionLevel");
+  a.shell->CheckSnapShots();  // off the title nothing is offered; the retrieving popup times out
+  a.wait(3000);
+  EXPECT_FALSE(a.visible("SYNC_POP"));
+  EXPECT_FALSE(a.state().sync_var);
+  EXPECT_TRUE(a.visible("RT_POP"));
+  a.wait(17500);
+  EXPECT_FALSE(a.visible("RT_POP"));
+  EXPECT_EQ(saves(a), uploads);
+}
+
+// The saving indicator slides in for an upload and out when it is answered, and is snapped out
+// 9 s after it was shown when no answer comes.
+TEST_F(CloudSync, TheSavingIndicatorFollowsTheUpload) {
+  Device a(storageA, cloud);
+  a.startSignedIn();
+  auto indicator = a.shell->find("saveMc");
+  auto inner = a.shell->findAs<MovieClip>("saveMc.mc");
+  ASSERT_TRUE(indicator && inner);
+  EXPECT_EQ(indicator->x(), -100);
+  a.shell->CheckNetBeforeSave();
+  a.wait(700);
+  EXPECT_EQ(indicator->x(), 40);
+  EXPECT_GT(inner->currentFrame(), 1);
+  a.wait(2000);  // answered: slides out
+  EXPECT_EQ(indicator->x(), -100);
+  EXPECT_EQ(inner->currentFrame(), 1);
+
+  a.wait(9000);  // the first show's own timer has run out by now
+  a.games.setDelay(60000);
+  a.shell->CheckNetBeforeSave();
+  a.wait(8000);
+  EXPECT_EQ(indicator->x(), 40);
+  a.wait(1500);
+  EXPECT_EQ(indicator->x(), -100);
+  EXPECT_EQ(inner->currentFrame(), 1);
+}
+
 TEST_F(CloudSync, OfflineRequestsAreDroppedAfterTheProbeLimit) {
   Device a(storageA, cloud);
   a.startSignedIn();
