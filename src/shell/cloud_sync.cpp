@@ -231,7 +231,7 @@ bool Shell::takeCloudCopy(ObjectPtr copy) {
     trace("cloud save: not taken: " + refused.error());
     return false;
   }
-  for (const std::string& r : refused.value()) trace("cloud save: refused " + r);
+  for (const Refusal& r : refused.value()) trace("cloud save: refused \"" + r.key + "\": " + r.why);
   // The copy is this player's now, whatever owner it named; while the service has not said who
   // is signed in, the owner the copy names stands.
   if (!currentPlayer_.empty()) state_.cloudPlayerId = currentPlayer_;
