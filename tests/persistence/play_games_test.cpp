@@ -88,5 +88,32 @@ TEST_F(PlayGames, SignOutSwitchesAccounts) {
   EXPECT_EQ(a.games.log().count(kScoreAtStart), 1u);  // not again in this run
 }
 
+// Each entry of the title brings one automatic cloud check while the player is signed in, unless
+// a promotion's remind-later answer has put the start count back to 0; a sign-in by button still
+// brings one.
+TEST_F(PlayGames, TheAutomaticCheckFollowsEachTitleEntryUnlessTheStartCountIsZero) {
+  Device a(disk, cloud);
+  a.startSignedIn();
+  if (a.visible("playerpopup")) a.tap("playerpopup.p2");
+  auto checks = [&] { return a.games.log().count("listSavedGames forceReload=true"); };
+  ASSERT_EQ(checks(), 1u);
+  for (std::uint32_t sessions : {1u, 0u}) {
+    SCOPED_TRACE(sessions);
+    const std::size_t before = checks();
+    a.tap("levelbtn");
+    ASSERT_EQ(a.shell->currentLabel(), "selectionLevel");
+    a.state().SessionNumber = sessions;
+    a.shell->gotoAndStop("Title");
+    a.wait(4000);
+    EXPECT_EQ(checks(), before + sessions);
+    EXPECT_EQ(a.state().CloudCheck1, sessions == 1);
+  }
+  const std::size_t before = checks();
+  a.shell->login();
+  a.wait(4000);
+  EXPECT_EQ(checks(), before + 1);
+  EXPECT_TRUE(a.state().CloudCheck1);
+}
+
 }  // namespace
 }  // namespace quorlin
