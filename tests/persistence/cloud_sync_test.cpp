@@ -72,6 +72,35 @@ TEST_F(CloudSync, TwoDevicesFollowTheCompletedLevelCount) {
   EXPECT_EQ(cloudCopyOf(cloud, "player1")->get("NewTotalHintCount").toInt(), 33);
 }
 
+// Keys of other releases in a save reach the cloud with every upload, and the files of a device
+// that takes the copy over.
+TEST_F(CloudSync, KeysNoFieldHasTravelWithTheCloudCopy) {
+  {
+    Storage storage(storageA);
+    StorageSaveFiles files(storage);
+    auto old = testing::objectOf({{"tcoin", Value(40)}, {"LangPanelSaw", Value(true)},
+                                  {"LearderValue", Value(2)}, {"tgem", Value(9)},
+                                  {"fromANewerRelease", Value(testing::objectOf({{"k", Value("v")}}))}});
+    ASSERT_TRUE(files.write(MainSave::kFileName, Value(old)));
+  }
+  {
+    Device a(storageA, cloud);
+    a.startSignedIn();
+    a.setSaved("NewTotalKeyCount", Value(5));
+    a.autosave();
+  }
+  auto copy = cloudCopyOf(cloud, "player1");
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->get("tgem").toInt(), 9);
+  EXPECT_EQ(copy->get("fromANewerRelease").get("k").toString(), "v");
+  EXPECT_EQ(copy->get("NewTotalKeyCount").toInt(), 5);
+  Device b(storageB, cloud);
+  b.startSignedIn();
+  EXPECT_EQ(b.state().LearderValue, 2);
+  EXPECT_EQ(b.mainFile().get("tgem").toInt(), 9);
+  EXPECT_EQ(b.mainFile().get("fromANewerRelease").get("k").toString(), "v");
+}
+
 TEST_F(CloudSync, AnAutosaveThatFindsTheCloudAheadAsksAndTheChoiceIsCarriedOut) {
   Device a(storageA, cloud);
   a.startSignedIn();
