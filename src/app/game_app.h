@@ -71,6 +71,7 @@ class GameApp {
   HeadlessPush& push() { return push_; }
   Adverts& adverts() { return *backends_.adverts; }
   std::shared_ptr<Shell> shell() { return shell_; }
+  SaveFiles& saveFiles() { return saveFiles_; }
   const Setup& setup() const { return setup_; }
 
  private:

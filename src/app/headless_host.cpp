@@ -131,6 +131,32 @@ bool HeadlessHost::recordKey(const std::string& key, Value& out, std::string& er
   return true;
 }
 
+bool HeadlessHost::saveFileKey(const std::string& file, const std::string& key, Value& out,
+                               std::string& error) {
+  SaveFiles::ReadResult read = app_.saveFiles().read(file);
+  if (read.status == SaveFiles::ReadStatus::Missing || read.status == SaveFiles::ReadStatus::Damaged) {
+    error = "save file '" + file + "' " +
+            (read.status == SaveFiles::ReadStatus::Missing ? "does not exist" : "cannot be read: " + read.error);
+    return false;
+  }
+  Value v = read.value;  // undefined for a file with no content
+  std::string_view rest = key;
+  for (;;) {
+    std::string_view step = rest.substr(0, rest.find('.'));
+    rest.remove_prefix(std::min(rest.size(), step.size() + 1));
+    if (step == "@count" && rest.empty()) {
+      out = v.isObject()  ? Value(static_cast<int>(v.asObject()->members.size()))
+            : v.isArray() ? Value(static_cast<int>(v.asArray()->length()))
+                          : Value(0);
+      return true;
+    }
+    v = v.isObject() ? v.asObject()->get(step) : Value();
+    if (rest.empty()) break;
+  }
+  out = v;
+  return true;
+}
+
 std::string HeadlessHost::dump(const std::string& what) {
   auto shell = app_.shell();
   Value v;

@@ -34,6 +34,8 @@ class HeadlessHost : public PlayHost {
   // The switches of the advert, games-service and push stand-ins, by name (see the .cpp).
   bool setStandIn(const std::string& name, bool on, std::string& error) override;
   bool recordKey(const std::string& key, Value& out, std::string& error) override;
+  bool saveFileKey(const std::string& file, const std::string& key, Value& out,
+                   std::string& error) override;
   std::string dump(const std::string& what) override;
   bool exited() const override { return app_.exitRequested(); }
 

@@ -176,6 +176,11 @@ std::string PlayRunner::runOne(const PlayCommand& c) {
         if (valueMatches(actual, c.args[2])) return "";
         return "expected " + c.args[2] + ", found " + actual.toString();
       }
+      if (what == "file") {
+        if (!host_.saveFileKey(c.args[1], c.args[2], actual, error)) return error;
+        if (valueMatches(actual, c.args[3])) return "";
+        return "expected " + c.args[3] + ", found " + actual.toString();
+      }
       if (what == "shell" || what == "record") {
         bool ok = what == "shell" ? host_.shellField(c.args[1], actual, error)
                                   : host_.recordKey(c.args[1], actual, error);

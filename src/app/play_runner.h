@@ -38,6 +38,11 @@ class PlayHost {
   virtual bool setStandIn(const std::string& name, bool on, std::string& error) = 0;
   // A key of the running level's save record; false when no level runs.
   virtual bool recordKey(const std::string& key, Value& out, std::string& error) = 0;
+  // A member of a save file of the storage folder, by its keys joined by '.'; a last key "@count"
+  // gives the number of members (0 for a file with no content). False for a missing or
+  // unreadable file.
+  virtual bool saveFileKey(const std::string& file, const std::string& key, Value& out,
+                           std::string& error) = 0;
   // "shell", "record" or "analytics" as JSON.
   virtual std::string dump(const std::string& what) = 0;
   // Whether the game has asked to end (the exit panel's leave button, going to the background

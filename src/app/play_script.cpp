@@ -82,6 +82,13 @@ ParsedScript parsePlayScript(const std::string& text) {
     } else if (word == "expect") {
       cmd.kind = PlayCommand::Kind::Expect;
       if (!take(2) || tail.empty()) return fail("expect takes a path or shell or record, a name and a value");
+      if (cmd.args[0] == "file") {
+        // expect file NAME KEY VALUE
+        auto space = tail.find(' ');
+        if (space == std::string::npos) return fail("expect file takes a file, a key and a value");
+        cmd.args.push_back(tail.substr(0, space));
+        tail = tail.substr(tail.find_first_not_of(' ', space));
+      }
       cmd.args.push_back(tail);
     } else if (word == "set") {
       if (take(2) && cmd.args[0] == "standin") {

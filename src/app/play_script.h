@@ -20,6 +20,7 @@ struct PlayCommand {
     Activate,    // activate
     Expect,      // expect PATH PROPERTY VALUE | expect shell FIELD VALUE | expect record KEY VALUE
                  // | expect game ended true|false
+                 // | expect file NAME KEY VALUE (a save file of the storage folder)
     SetShell,    // set shell FIELD VALUE
     SetStandIn,  // set standin SWITCH on|off
     Dump,        // dump shell | dump record | dump analytics

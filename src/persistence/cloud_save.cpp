@@ -56,11 +56,42 @@ CloudSide compareCompletedLevels(double cloudLevels, double deviceLevels) {
   return CloudSide::Neither;
 }
 
-std::vector<std::string> restoreFromCloud(ShellState& state, MainSave& save, LevelRecords& records,
-                                          ObjectPtr cloudCopy, const RestoreContext& ctx) {
+namespace {
+
+// A key the restore reads into a saved field (or the completion map), which the object should
+// then hold as the field does.
+bool heldByField(std::string_view key) {
+  if (key == "completed") return true;
+  auto ref = ShellState::resolve(key == "tcoin" ? std::string_view("totalCoins") : key);
+  return ref && (ref->flags() & (FieldFlag::Saved | FieldFlag::StoredOnly));
+}
+
+}  // namespace
+
+Result<std::vector<Refusal>> restoreFromCloud(ShellState& state, MainSave& save,
+                                              LevelRecords& records, ObjectPtr cloudCopy,
+                                              const RestoreContext& ctx) {
+  if (!cloudCopy || !cloudCopy->has("tcoin")) return Error{"the cloud copy is no usable save"};
+  const ObjectPtr device = save.object();
+  const ObjectPtr copy = cloudCopy;
   save.replace(std::move(cloudCopy));
-  std::vector<std::string> refused;
-  if (save.has("tcoin")) refused = retriveDatas1(state, save, ctx);
+  std::vector<Refusal> refused = retriveDatas1(state, save, ctx);
+
+  // What the fields hold and the copy does not say.
+  for (const auto& [key, value] : device->members.entries()) {
+    if (copy->has(key)) continue;
+    if (heldByField(key))
+      save.store(key);
+    else
+      save.storeValue(key, value);
+  }
+  for (const Refusal& r : refused)
+    if (heldByField(r.key)) save.store(r.key);
+  if (!deviceKeysRestored(ctx.shellFrame)) {
+    for (const FieldInfo& f : ShellState::fields())
+      if ((f.flags & FieldFlag::Device) && copy->has(f.key())) save.store(f.key());
+  }
+  save.MainStorage();
   records.writeAll();
   return refused;
 }

@@ -42,11 +42,15 @@ void readCloudFigures(ShellState& state, const Object& cloudCopy);
 enum class CloudSide { Device, Cloud, Neither };
 CloudSide compareCompletedLevels(double cloudLevels, double deviceLevels);
 
-// Takes a cloud copy over: it becomes the main save object; when it holds `tcoin` its keys are
-// restored into the fields (ending with the balance refresh, which writes the main save file);
-// then every bucket file is written, so the level records the copy brought reach their files.
-// Returns the keys the restore refused.
-std::vector<std::string> restoreFromCloud(ShellState& state, MainSave& save, LevelRecords& records,
-                                          ObjectPtr cloudCopy, const RestoreContext& ctx);
+// Takes a cloud copy over: it becomes the main save object and its keys are restored into the
+// fields. A field the copy does not set keeps its value, as the restore leaves it; so that the
+// next start finds what this run holds, its key goes into the new object with that value (the
+// keys of the device's save that the copy lacks, keys the restore refused, and the device's own
+// settings during the start-up frames). Then the main save file and every bucket file are
+// written, so the level records the copy brought reach their files. Returns the keys the restore
+// refused. A copy without `tcoin` is no usable save: it replaces nothing and is an error.
+Result<std::vector<Refusal>> restoreFromCloud(ShellState& state, MainSave& save,
+                                              LevelRecords& records, ObjectPtr cloudCopy,
+                                              const RestoreContext& ctx);
 
 }  // namespace quorlin

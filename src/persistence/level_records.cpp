@@ -59,8 +59,7 @@ std::array<LevelRecords::BucketRead, LevelRecords::kBuckets> LevelRecords::readB
         [[fallthrough]];
       case SaveFiles::ReadStatus::Damaged:
         // Keep the records it held before the next store into this range overwrites the name.
-        files_.keepAside(bucketFile(b));
-        files_.createEmpty(bucketFile(b));
+        if (files_.keepAside(bucketFile(b))) files_.createEmpty(bucketFile(b));
         result[index(b)] = BucketRead::Unreadable;
         break;
     }

@@ -1,15 +1,22 @@
 #include "persistence/level_versions.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/package.h"
 #include "runtime/trace.h"
 #include "shell/version_compare.h"
 
 namespace quorlin {
 
-std::optional<double> listedVersion(const XmlElement& list, int n) {
+std::optional<std::int32_t> listedVersion(const XmlElement& list, int n) {
   const XmlElement* element = list.child(ShellState::keyL(n));
   if (!element || element->text.empty()) return std::nullopt;
-  return readDecimal(element->text);
+  auto version = readDecimal(element->text);
+  if (!version || *version != std::floor(*version) ||
+      *version > std::numeric_limits<std::int32_t>::max())
+    return std::nullopt;
+  return static_cast<std::int32_t>(*version);
 }
 
 bool packageOutdated(const ShellState& state, const XmlElement& list, int n) {
@@ -40,7 +47,7 @@ int deleteOutdatedPackages(Storage& storage, const ShellState& state, const XmlE
 
 bool raiseLevelVersion(ShellState& state, MainSave& save, const XmlElement& list, int n) {
   if (!packageOutdated(state, list, n)) return false;
-  state.L[static_cast<std::size_t>(n)] = static_cast<std::int32_t>(*listedVersion(list, n));
+  state.L[static_cast<std::size_t>(n)] = *listedVersion(list, n);
   save.store(ShellState::keyL(n));
   return true;
 }

@@ -3,6 +3,7 @@
 // them again. The list is one root element with children `L1` .. `L50`, each an integer version.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -15,9 +16,11 @@ namespace quorlin {
 
 inline constexpr std::string_view kLevelVersionFile = "LevelVersionCheck_Quorlin.xml";
 
-// The version the list gives level n: the text of its element `L<n>` as a plain decimal number;
-// none for a missing element, a text that is no number, or an empty list.
-std::optional<double> listedVersion(const XmlElement& list, int n);
+// The version the list gives level n: the text of its element `L<n>` as a whole plain decimal
+// number that an int holds; none for a missing element, a text that is no such number (a fraction
+// would never be reached by the recorded int version, so its package would go at every start), or
+// an empty list.
+std::optional<std::int32_t> listedVersion(const XmlElement& list, int n);
 
 // True when the stored package of level n is older than the list says.
 bool packageOutdated(const ShellState& state, const XmlElement& list, int n);

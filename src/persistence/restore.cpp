@@ -9,11 +9,9 @@ namespace {
 struct Restorer {
   ShellState& state;
   const Object& saved;
-  std::vector<std::string>& refused;
+  std::vector<Refusal>& refused;
 
-  void refuse(const std::string& key, const std::string& why) {
-    refused.push_back("\"" + key + "\": " + why);
-  }
+  void refuse(const std::string& key, const std::string& why) { refused.push_back({key, why}); }
 
   void restore(const FieldRef& ref, const std::string& key) {
     if (!saved.has(key)) {
@@ -39,9 +37,8 @@ ObjectPtr newObjectWithData() {
 
 }  // namespace
 
-std::vector<std::string> retriveDatas1(ShellState& state, MainSave& save,
-                                       const RestoreContext& ctx) {
-  std::vector<std::string> refused;
+std::vector<Refusal> retriveDatas1(ShellState& state, MainSave& save, const RestoreContext& ctx) {
+  std::vector<Refusal> refused;
   Restorer r{state, *save.object(), refused};
   const bool device = deviceKeysRestored(ctx.shellFrame);
 

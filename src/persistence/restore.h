@@ -28,10 +28,16 @@ struct RestoreContext {
 // frame 10 on, so a cloud copy taken over during start-up keeps this device's settings.
 inline bool deviceKeysRestored(int shellFrame) { return shellFrame == 2 || shellFrame >= 10; }
 
+// A key whose value its field could not take.
+struct Refusal {
+  std::string key;
+  std::string why;
+};
+
 // `retriveDatas1`: copies each present key back into the field of the same name with the field's
 // type conversion, then runs the opened-levels migration and the balance refresh. Returns the keys
 // whose values were refused, each with the reason.
-std::vector<std::string> retriveDatas1(ShellState& state, MainSave& save, const RestoreContext& ctx);
+std::vector<Refusal> retriveDatas1(ShellState& state, MainSave& save, const RestoreContext& ctx);
 
 // Opened-levels migration, once per save: the levels of `PlayingLevel` join `LevelOpenedArr`.
 void migrateOpenedLevels(ShellState& state, MainSave& save);

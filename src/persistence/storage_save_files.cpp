@@ -45,12 +45,13 @@ bool StorageSaveFiles::createEmpty(std::string_view fileName) {
 }
 
 bool StorageSaveFiles::keepAside(std::string_view fileName) {
-  auto bytes = storage_.readAll(fileName);
-  if (!bytes) return false;
+  // A rename needs nothing of the file's content, so a file that cannot even be read is kept too.
   for (int k = 1; k < 1000; ++k) {
     std::string aside = std::string(fileName) + ".damaged-" + std::to_string(k);
     if (storage_.exists(aside)) continue;
-    return storage_.writeAll(aside, bytes.value()).ok();
+    Status moved = storage_.rename(fileName, aside);
+    if (!moved) trace("save: " + std::string(fileName) + " not kept aside: " + moved.error());
+    return moved.ok();
   }
   return false;
 }

@@ -14,7 +14,7 @@ class StorageSaveFiles : public SaveFiles {
   ReadResult read(std::string_view fileName) override;
   bool write(std::string_view fileName, const Value& whole) override;
   bool createEmpty(std::string_view fileName) override;
-  // Copies the file to "<name>.damaged-<k>", the first k not taken, so every damaged copy stays.
+  // Renames the file to "<name>.damaged-<k>", the first k not taken, so every damaged copy stays.
   bool keepAside(std::string_view fileName) override;
 
  private:

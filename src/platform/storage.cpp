@@ -135,4 +135,16 @@ Status Storage::remove(std::string_view name) {
   return {};
 }
 
+Status Storage::rename(std::string_view from, std::string_view to) {
+  auto source = pathOf(from);
+  if (!source) return Error{source.error()};
+  auto target = pathOf(to);
+  if (!target) return Error{target.error()};
+  // A hard link fails when the new name is taken; the old name goes only once the link stands.
+  if (::link(source.value().c_str(), target.value().c_str()) != 0)
+    return systemError("cannot rename to", target.value(), errno);
+  if (::unlink(source.value().c_str()) != 0) return systemError("cannot rename", source.value(), errno);
+  return {};
+}
+
 }  // namespace quorlin

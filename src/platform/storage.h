@@ -38,6 +38,8 @@ class Storage {
   Status writeAll(std::string_view name, std::string_view text);
   // Deleting a file that does not exist succeeds.
   Status remove(std::string_view name);
+  // Gives a file another name in the folder; an error when `to` is taken, so nothing is lost.
+  Status rename(std::string_view from, std::string_view to);
 
  private:
   Result<std::filesystem::path> pathOf(std::string_view name) const;

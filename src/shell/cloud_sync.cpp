@@ -20,6 +20,9 @@ constexpr double kSaveDriveMs = 9000;
 constexpr double kRetDriveMs = 20000;
 constexpr double kRegularUploadMs = 200;
 constexpr double kIndicatorIn = 40, kIndicatorOut = -100;
+// An autosave whose steps the service has not answered by then is over, so that a service that
+// never answers does not refuse every later autosave of the run.
+constexpr double kAutosaveLimitMs = 30000;
 
 }  // namespace
 
@@ -52,6 +55,10 @@ void Shell::AutoSave() {
   if (!games || !games->offered() || state_.isSignInFailed || state_.LoadAndSave) return;
   state_.isAutoCheck = false;
   state_.LoadAndSave = true;
+  const int run = ++autosaveRun_;
+  timers_.timeout(kAutosaveLimitMs, [this, run] {
+    if (state_.LoadAndSave && run == autosaveRun_) cloudCheckFailed("no answer from the service");
+  });
   AutoCheckSnapShot();
 }
 
@@ -217,14 +224,20 @@ void Shell::rememberCloudPlayer() {
   save_.MainStorage();
 }
 
-void Shell::takeCloudCopy(ObjectPtr copy) {
+bool Shell::takeCloudCopy(ObjectPtr copy) {
   RestoreContext ctx{currentFrame(), [this] { updateCoins(); }};
   auto refused = restoreFromCloud(state_, save_, records_, std::move(copy), ctx);
-  for (const std::string& r : refused) trace("cloud save: refused " + r);
-  // The copy is this player's now, whatever owner it named.
-  state_.cloudPlayerId = currentPlayer_;
+  if (!refused) {
+    trace("cloud save: not taken: " + refused.error());
+    return false;
+  }
+  for (const Refusal& r : refused.value()) trace("cloud save: refused \"" + r.key + "\": " + r.why);
+  // The copy is this player's now, whatever owner it named; while the service has not said who
+  // is signed in, the owner the copy names stands.
+  if (!currentPlayer_.empty()) state_.cloudPlayerId = currentPlayer_;
   save_.store("cloudPlayerId");
   save_.MainStorage();
+  return true;
 }
 
 void Shell::writeSyncFigures() {
@@ -289,8 +302,11 @@ void Shell::proceed() {
   setVisible("SYNC_POP.alert", false);
   setVisible("SYNC_POP", false);
   if (state_.CloudOrLocal == 2 && sharedobj4_) {
-    takeCloudCopy(sharedobj4_);
-    RestoreSuccess();
+    // The notice tells of a restore only when there was one.
+    if (takeCloudCopy(sharedobj4_))
+      RestoreSuccess();
+    else
+      CheckTimeToSaveEnd();
   } else if (state_.CloudOrLocal == 1) {
     UpdateSavedGames();
   }

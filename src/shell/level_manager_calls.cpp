@@ -3,6 +3,7 @@
 // reset request. What the shell can do itself is done here; the rest waits for the level
 // manager and leaves a trace.
 #include "runtime/trace.h"
+#include "shell/exit_panel_page.h"
 #include "shell/shell.h"
 
 namespace quorlin {
@@ -10,11 +11,13 @@ namespace quorlin {
 void Shell::MainMenu() {
   stopAllSounds();
   if (levelLoaded()) {
+    // Only a level left from play has progress the cloud does not hold yet.
+    const bool fromPlay = levelSceneInPlay(level_->sceneLabel());
     if (level_->sceneLabel() != "cong") recordProgress();
     records_.storeData1(level_->record(), currentFrame());
     save_.MainStorage();
     if (auto mc1 = clip("MC1")) mc1->removeChildren();
-    CheckNetBeforeSave();
+    if (fromPlay) CheckNetBeforeSave();
     state_.LastEntryLevel = state_.ssst;
   }
   save_.store("effctsound");

@@ -269,7 +269,8 @@ class Shell : public MovieClip {
   // The local save belongs to another player than the one signed in now.
   bool foreignCloud() const;
   void rememberCloudPlayer();
-  void takeCloudCopy(ObjectPtr copy);
+  // False when the copy was not taken (no usable save); the local save then stands.
+  bool takeCloudCopy(ObjectPtr copy);
   void writeSyncFigures();
   void loadMyProgressFromLocal();
   void loadMyProgressFromCloud();
@@ -307,6 +308,7 @@ class Shell : public MovieClip {
   std::optional<SavedGame> savedGame_;  // `savedGame`
   ObjectPtr sharedobj4_;
   TimerId saveDrive_ = 0, retDrive_ = 0, delayDrive_ = 0, delayDrive2_ = 0;
+  int autosaveRun_ = 0;  // counts autosaves, so a time limit ends only its own
   std::unique_ptr<NetworkMonitor> cloudMonitor_, cloudMonitor2_;  // `CloudMonitor`, `CloudMonitor2`
 };
 

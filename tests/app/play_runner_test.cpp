@@ -78,6 +78,15 @@ class TinyHost : public PlayHost {
     noFill = on;
     return true;
   }
+  bool saveFileKey(const std::string& file, const std::string& key, Value& out,
+                   std::string& error) override {
+    if (file != "Quorlin.conf" || key != "tcoin") {
+      error = "save file '" + file + "' does not exist";
+      return false;
+    }
+    out = Value(40);
+    return true;
+  }
   bool recordKey(const std::string&, Value&, std::string& error) override {
     error = "no level is running";
     return false;
@@ -161,6 +170,10 @@ TEST(PlayRunner, StopsAtTheFirstFailureWithTheLineAndWhatWasFound) {
        "line 1: expect @shell colour red: unknown property 'colour'"},
       {"expect playbt text Play\n", "line 1: expect playbt text Play: it is no text field"},
       {"wait 10\nbogus\n", "line 2: unknown command 'bogus': bogus"},
+      {"expect file Quorlin.conf tcoin 40\nexpect file Quorlin.conf tcoin 41\n",
+       "line 2: expect file Quorlin.conf tcoin 41: expected 41, found 40"},
+      {"expect file File1to10.conf @count 0\n",
+       "line 1: expect file File1to10.conf @count 0: save file 'File1to10.conf' does not exist"},
   };
   for (const auto& c : cases) {
     TinyHost host;

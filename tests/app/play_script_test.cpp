@@ -18,9 +18,12 @@ TEST(PlayScript, ParsesEveryCommandAndSkipsComments) {
       "expect shell NewTotalHintCount 10\n"
       "set shell NewTotalKeyCount 5\n"
       "dump analytics\n"
-      "set standin games.saveFails on\n");
+      "set standin games.saveFails on\n"
+      "expect file File1to10.conf Game3.saved  room 2\n");
   ASSERT_EQ(parsed.error, "");
-  ASSERT_EQ(parsed.commands.size(), 13u);
+  ASSERT_EQ(parsed.commands.size(), 14u);
+  EXPECT_EQ(parsed.commands[13].args,
+            (std::vector<std::string>{"file", "File1to10.conf", "Game3.saved", "room 2"}));
   EXPECT_EQ(parsed.commands[0].kind, PlayCommand::Kind::Wait);
   EXPECT_EQ(parsed.commands[0].line, 2);
   EXPECT_EQ(parsed.commands[1].args, std::vector<std::string>{"Titlecontinue"});
@@ -43,6 +46,8 @@ TEST(PlayScript, RefusesMalformedLinesWithTheirNumber) {
       {"wait 1e300\n", "line 1: a wait is at most a week (604800000 ms): wait 1e300"},
       {"wait 604800001\n", "line 1: a wait is at most a week (604800000 ms): wait 604800001"},
       {"tap\n", "line 1: tap takes one path: tap"},
+      {"expect file Quorlin.conf tcoin\n",
+       "line 1: expect file takes a file, a key and a value: expect file Quorlin.conf tcoin"},
       {"drag a\n", "line 1: drag takes two paths: drag a"},
       {"key home\n", "line 1: the one key is back: key home"},
       {"expect shell Language\n",

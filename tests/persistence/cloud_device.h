@@ -98,6 +98,16 @@ struct Device {
     }
     ASSERT_EQ(shell->currentLabel(), "Title");
   }
+  // To the title, and on until the sign-in and the automatic cloud check are done.
+  void startSignedIn() {
+    startToTitle();
+    wait(4000);
+  }
+  // A cloud save request, played until its probe and upload are done.
+  void autosave() {
+    shell->CheckNetBeforeSave();
+    wait(3000);
+  }
   // Sets a saved field and writes the main save file, as a grant would.
   void setSaved(const std::string& field, const Value& v) {
     ASSERT_TRUE(state().set(field, v));
@@ -127,6 +137,30 @@ inline ObjectPtr cloudCopyOf(const fs::path& cloudDir, const std::string& player
   service.signIn();
   clock.advance(5000);
   return copy;
+}
+
+// Puts the bytes of `text` into the player's cloud saved game, as another writer would.
+inline void putCloudText(const fs::path& cloudDir, const std::string& player, const std::string& text) {
+  Scheduler clock;
+  CloudGamesService service(clock, cloudDir);
+  service.setPlayer(player, player);
+  auto fill = [&](const std::vector<SavedGame>& games) {
+    SavedGame g = games.front();
+    g.data.assign(text.begin(), text.end());
+    service.saveSavedGame(g);
+  };
+  GamesServiceListener l;
+  l.listSuccess = [&](const std::vector<SavedGame>& games) {
+    if (games.empty())
+      service.createSavedGame(std::string(kCloudSaveName));
+    else
+      fill(games);
+  };
+  l.createSuccess = fill;
+  l.signInSuccess = [&] { service.listSavedGames(true); };
+  service.setListener(l);
+  service.signIn();
+  clock.advance(5000);
 }
 
 }  // namespace quorlin::testing

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "persistence/memory_save_files.h"
+#include "persistence/restore.h"
 
 namespace quorlin {
 namespace {
@@ -82,21 +83,76 @@ TEST(CloudSave, ARestoredCopyIsTypeCheckedAndReachesTheBucketFiles) {
   EXPECT_EQ(state.LearderValue, 6);
   EXPECT_EQ(state.LevelOpenedArr->length(), 0u);
   EXPECT_EQ(state.Language, "english");
-  EXPECT_EQ(refused.size(), 2u);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused.value().size(), 2u);
   EXPECT_EQ(refreshed, 1);
   EXPECT_EQ(files.content("File21to30.conf").get("Game22").get("saved").toString(), "hall");
   EXPECT_TRUE(files.content("File21to30.conf").deepEquals(Value(state.Object21to30)));
 }
 
-TEST(CloudSave, ACopyWithoutTcoinReplacesTheSaveButRestoresNothing) {
+// After a copy is taken over, a restart finds every saved field as this run holds it: what the
+// copy did not set keeps the device's value in memory and in the file.
+TEST(CloudSave, AfterATakeOverTheFileHoldsWhatTheFieldsHold) {
+  for (int frame : {10, 5}) {
+    SCOPED_TRACE(frame);
+    testing::MemorySaveFiles files;
+    ShellState state;
+    MainSave save(state, files);
+    LevelRecords records(state, save, files);
+    records.readBucketFiles();
+    ASSERT_EQ(readMainSave(state, save, files, {}), MainSaveRead::NewProfile);
+    state.OfferPopUpShow = true;
+    state.Language = "french";
+    state.LearderValue = 1;
+    state.sharedobj->get("data").asObject()->set("Game2", Value(true));
+    for (const char* key : {"OfferPopUpShow", "Language", "LearderValue", "completed"})
+      ASSERT_TRUE(save.store(key));
+    save.storeValue("futureKey", Value(7));
+    save.storeValue("Game2", Value::newObject());
+    ASSERT_TRUE(save.MainStorage());
+
+    auto copy = decodeCloudSave(bytes(
+        R"({"tcoin":40,"LearderValue":5,"NewTotalHintCount":30,"Langstr":["x"],"bgsoundon":false,)"
+        R"("Level5star1":true})"));
+    ASSERT_TRUE(copy);
+    ASSERT_TRUE(restoreFromCloud(state, save, records, copy.value(), RestoreContext{frame, {}}));
+    EXPECT_EQ(state.LearderValue, 5);
+    EXPECT_TRUE(state.OfferPopUpShow);
+    EXPECT_EQ(state.bgsoundon, frame != 10);  // the copy's setting only from the title on
+
+    Value file = files.content("Quorlin.conf");
+    EXPECT_EQ(file.get("futureKey").toInt(), 7);  // a key no field has comes along as it was
+    EXPECT_TRUE(file.get("Game2").isObject());
+    ShellState next;
+    MainSave nextSave(next, files);
+    ASSERT_EQ(readMainSave(next, nextSave, files, {}), MainSaveRead::Restored);
+    for (const FieldInfo& f : ShellState::fields()) {
+      if (!(f.flags & (FieldFlag::Saved | FieldFlag::StoredOnly))) continue;
+      EXPECT_TRUE(next.get(f.name)->deepEquals(*state.get(f.name))) << f.name;
+    }
+    EXPECT_TRUE(next.Levelstar[5][1]);
+    EXPECT_TRUE(next.sharedobj->get("data").get("Game2").toBoolean());
+  }
+}
+
+// A copy without the marker is no usable save: taking it would leave this run's fields apart from
+// the file, which the next start would restore. The device's save stands, in memory and on disk.
+TEST(CloudSave, ACopyWithoutTcoinIsNotTaken) {
   testing::MemorySaveFiles files;
   ShellState state;
   MainSave save(state, files);
   LevelRecords records(state, save, files);
-  auto copy = objectOf({{"LearderValue", Value(30)}});
-  restoreFromCloud(state, save, records, copy, RestoreContext{10, {}});
-  EXPECT_EQ(state.LearderValue, 0);
-  EXPECT_EQ(save.object(), copy);
+  state.LearderValue = 2;
+  save.store("LearderValue");
+  ASSERT_TRUE(save.MainStorage());
+  const ObjectPtr device = save.object();
+  auto copy = objectOf({{"LearderValue", Value(30)}, {"Object1to10", Value::newObject()}});
+  auto taken = restoreFromCloud(state, save, records, copy, RestoreContext{10, {}});
+  EXPECT_FALSE(taken);
+  EXPECT_EQ(state.LearderValue, 2);
+  EXPECT_EQ(save.object(), device);
+  EXPECT_EQ(files.content("Quorlin.conf").get("LearderValue").toInt(), 2);
+  EXPECT_FALSE(files.files.count("File1to10.conf"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "persistence/cloud_device.h"
 #include "persistence/memory_save_files.h"
 #include "runtime/text_field.h"
+#include "shell/running_level.h"
 
 namespace quorlin {
 namespace {
@@ -28,8 +29,7 @@ struct CloudSync : ::testing::Test {
 
 TEST_F(CloudSync, FirstSignInCreatesTheSavedGameWithTheDeviceCopy) {
   Device a(storageA, cloud);
-  a.startToTitle();
-  a.wait(4000);
+  a.startSignedIn();
   EXPECT_FALSE(a.state().isSignInFailed);
   EXPECT_TRUE(a.state().isConnectedToGames);
   EXPECT_TRUE(a.state().CloudCheck1);
@@ -46,53 +46,73 @@ TEST_F(CloudSync, FirstSignInCreatesTheSavedGameWithTheDeviceCopy) {
 TEST_F(CloudSync, TwoDevicesFollowTheCompletedLevelCount) {
   {
     Device a(storageA, cloud);
-    a.startToTitle();
-    a.wait(4000);
+    a.startSignedIn();
     a.setSaved("LearderValue", Value(5));
     a.setSaved("NewTotalHintCount", Value(33));
-    a.shell->CheckNetBeforeSave();
-    a.wait(3000);
+    a.autosave();
     EXPECT_EQ(cloudCopyOf(cloud, "player1")->get("NewTotalHintCount").toInt(), 33);
   }
   {
     // A new device: its automatic check finds more levels in the cloud and takes them silently.
     Device b(storageB, cloud);
-    b.startToTitle();
-    b.wait(4000);
+    b.startSignedIn();
     EXPECT_EQ(b.state().LearderValue, 5);
     EXPECT_EQ(b.state().NewTotalHintCount, 33);
     EXPECT_FALSE(b.visible("SYNC_POP"));
     EXPECT_EQ(b.mainFile().get("NewTotalHintCount").toInt(), 33);
     // Equal counts: the device copy goes up.
     b.setSaved("NewTotalHintCount", Value(7));
-    b.shell->CheckNetBeforeSave();
-    b.wait(3000);
+    b.autosave();
     EXPECT_EQ(cloudCopyOf(cloud, "player1")->get("NewTotalHintCount").toInt(), 7);
   }
   // The first device again: a tie keeps the device copy, which goes up.
   Device a(storageA, cloud);
-  a.startToTitle();
-  a.wait(4000);
+  a.startSignedIn();
   EXPECT_EQ(a.state().NewTotalHintCount, 33);
   EXPECT_EQ(cloudCopyOf(cloud, "player1")->get("NewTotalHintCount").toInt(), 33);
 }
 
+// Keys of other releases in a save reach the cloud with every upload, and the files of a device
+// that takes the copy over.
+TEST_F(CloudSync, KeysNoFieldHasTravelWithTheCloudCopy) {
+  {
+    Storage storage(storageA);
+    StorageSaveFiles files(storage);
+    auto old = testing::objectOf({{"tcoin", Value(40)}, {"LangPanelSaw", Value(true)},
+                                  {"LearderValue", Value(2)}, {"tgem", Value(9)},
+                                  {"fromANewerRelease", Value(testing::objectOf({{"k", Value("v")}}))}});
+    ASSERT_TRUE(files.write(MainSave::kFileName, Value(old)));
+  }
+  {
+    Device a(storageA, cloud);
+    a.startSignedIn();
+    a.setSaved("NewTotalKeyCount", Value(5));
+    a.autosave();
+  }
+  auto copy = cloudCopyOf(cloud, "player1");
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->get("tgem").toInt(), 9);
+  EXPECT_EQ(copy->get("fromANewerRelease").get("k").toString(), "v");
+  EXPECT_EQ(copy->get("NewTotalKeyCount").toInt(), 5);
+  Device b(storageB, cloud);
+  b.startSignedIn();
+  EXPECT_EQ(b.state().LearderValue, 2);
+  EXPECT_EQ(b.mainFile().get("tgem").toInt(), 9);
+  EXPECT_EQ(b.mainFile().get("fromANewerRelease").get("k").toString(), "v");
+}
+
 TEST_F(CloudSync, AnAutosaveThatFindsTheCloudAheadAsksAndTheChoiceIsCarriedOut) {
   Device a(storageA, cloud);
-  a.startToTitle();
-  a.wait(4000);
+  a.startSignedIn();
   // Meanwhile another device of the player gets ahead.
   Device b(storageB, cloud);
-  b.startToTitle();
-  b.wait(4000);
+  b.startSignedIn();
   b.setSaved("LearderValue", Value(9));
   b.setSaved("NewTotalKeyCount", Value(12));
-  b.shell->CheckNetBeforeSave();
-  b.wait(3000);
+  b.autosave();
   // This device's autosave finds the cloud ahead: no upload, the popup asks on its page 2.
   a.setSaved("LearderValue", Value(1));
-  a.shell->CheckNetBeforeSave();
-  a.wait(3000);
+  a.autosave();
   EXPECT_EQ(cloudCopyOf(cloud, "player1")->get("LearderValue").toInt(), 9);
   ASSERT_TRUE(a.visible("SYNC_POP"));
   EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(a.shell->find("SYNC_POP.cloud_alert"))->currentFrame(), 2);
@@ -112,18 +132,15 @@ TEST_F(CloudSync, AnAutosaveThatFindsTheCloudAheadAsksAndTheChoiceIsCarriedOut) 
 TEST_F(CloudSync, LevelRecordsFromTheCloudReachTheirBucketFiles) {
   {
     Device a(storageA, cloud);
-    a.startToTitle();
-    a.wait(4000);
+    a.startSignedIn();
     auto record = testing::objectOf({{"saved", Value("room3")}, {"coins", Value(4)}});
     a.state().Object11to20->set("Game12", Value(record));
     ASSERT_TRUE(a.shell->mainSave().store("Object11to20"));
     a.setSaved("LearderValue", Value(3));
-    a.shell->CheckNetBeforeSave();
-    a.wait(3000);
+    a.autosave();
   }
   Device b(storageB, cloud);
-  b.startToTitle();
-  b.wait(4000);
+  b.startSignedIn();
   ASSERT_EQ(b.state().LearderValue, 3);
   Value file = b.files.read("File11to20.conf").value;
   EXPECT_EQ(file.get("Game12").get("saved").toString(), "room3");
@@ -140,12 +157,10 @@ TEST_F(CloudSync, AFailedStepDoesNotStopLaterAutosaves) {
     fs::path sky = freshFolder("sky"), disk = freshFolder("disk");
     Device a(disk, sky);
     if (op == GamesOperation::Create) a.games.setFailing(op, true);
-    a.startToTitle();
-    a.wait(4000);
+    a.startSignedIn();
     a.games.setFailing(op, true);
     a.setSaved("NewTotalHintCount", Value(21));
-    a.shell->CheckNetBeforeSave();
-    a.wait(3000);
+    a.autosave();
     EXPECT_FALSE(a.state().LoadAndSave);
     auto before = cloudCopyOf(sky, "player1");
     if (op == GamesOperation::Create) {
@@ -155,8 +170,7 @@ TEST_F(CloudSync, AFailedStepDoesNotStopLaterAutosaves) {
       EXPECT_NE(before->get("NewTotalHintCount").toInt(), 21);
     }
     a.games.setFailing(op, false);
-    a.shell->CheckNetBeforeSave();
-    a.wait(3000);
+    a.autosave();
     auto after = cloudCopyOf(sky, "player1");
     ASSERT_TRUE(after);
     EXPECT_EQ(after->get("NewTotalHintCount").toInt(), 21);
@@ -168,33 +182,27 @@ TEST_F(CloudSync, AnotherPlayersCloudIsNeitherTakenNorOverwrittenWithoutAsking) 
   fs::path storageC = freshFolder("c");
   {
     Device a(storageA, cloud);  // player1's device
-    a.startToTitle();
-    a.wait(4000);
+    a.startSignedIn();
     a.setSaved("LearderValue", Value(2));
-    a.shell->CheckNetBeforeSave();
-    a.wait(3000);
+    a.autosave();
   }
   {
     Device c(storageC, cloud);  // player2 has more levels in their own cloud
     c.games.setPlayer("player2", "Player Two");
-    c.startToTitle();
-    c.wait(4000);
+    c.startSignedIn();
     c.setSaved("LearderValue", Value(20));
-    c.shell->CheckNetBeforeSave();
-    c.wait(3000);
+    c.autosave();
   }
   Device a(storageA, cloud);
   a.games.setPlayer("player2", "Player Two");
-  a.startToTitle();
-  a.wait(4000);
+  a.startSignedIn();
   EXPECT_EQ(a.state().LearderValue, 2);
   EXPECT_EQ(cloudCopyOf(cloud, "player2")->get("LearderValue").toInt(), 20);
   EXPECT_EQ(a.state().cloudPlayerId, "player1");
   ASSERT_TRUE(a.visible("SYNC_POP"));
   // Autosaves do not upload into player2's cloud either.
   a.setSaved("LearderValue", Value(3));
-  a.shell->CheckNetBeforeSave();
-  a.wait(3000);
+  a.autosave();
   EXPECT_EQ(cloudCopyOf(cloud, "player2")->get("LearderValue").toInt(), 20);
   // The player chooses to keep this device's progress: now it goes up and belongs to player2.
   a.tap("SYNC_POP.LoadlocalSave");
@@ -205,10 +213,193 @@ TEST_F(CloudSync, AnotherPlayersCloudIsNeitherTakenNorOverwrittenWithoutAsking) 
   EXPECT_EQ(cloudCopyOf(cloud, "player1")->get("LearderValue").toInt(), 2);
 }
 
+// A cloud copy without `tcoin` is no usable save: neither the automatic check nor the player's
+// choice takes it over the device's save, and no restore is announced.
+TEST_F(CloudSync, ACloudCopyWithoutTcoinIsNeverTaken) {
+  {
+    Device a(storageA, cloud);
+    a.startSignedIn();
+    a.setSaved("NewTotalHintCount", Value(17));
+  }
+  testing::putCloudText(cloud, "player1", R"({"LearderValue":30,"NewTotalHintCount":99})");
+  Device a(storageA, cloud);
+  a.startSignedIn();  // the automatic check finds the cloud ahead
+  EXPECT_EQ(a.state().NewTotalHintCount, 17);
+  EXPECT_EQ(a.mainFile().get("NewTotalHintCount").toInt(), 17);
+  EXPECT_FALSE(a.shell->mainSave().has("LearderValue") &&
+               a.shell->mainSave().value("LearderValue").toInt() == 30);
+  // The manual check offers the copy; choosing it changes nothing and shows no notice.
+  a.shell->CheckSnapShots();
+  a.wait(3000);
+  ASSERT_TRUE(a.visible("SYNC_POP"));
+  const double noticeY = a.shell->find("RS_POP")->y();
+  a.tap("SYNC_POP.LoadcloudSave");
+  a.tap("SYNC_POP.alert.yes");
+  a.wait(1000);
+  EXPECT_EQ(a.shell->find("RS_POP")->y(), noticeY);
+  EXPECT_EQ(a.state().NewTotalHintCount, 17);
+  EXPECT_EQ(a.mainFile().get("NewTotalHintCount").toInt(), 17);
+  EXPECT_EQ(a.state().CloudOrLocal, 0u);
+}
+
+// A step the service never answers ends with the cloud step's time limit: the autosave is over,
+// and the next one of the run goes through.
+TEST_F(CloudSync, AStepThatNeverAnswersDoesNotStopLaterAutosaves) {
+  Device a(storageA, cloud);
+  a.startSignedIn();
+  a.games.setDelay(10 * 60 * 1000);
+  a.setSaved("NewTotalHintCount", Value(23));
+  a.shell->CheckNetBeforeSave();
+  a.wait(1000);
+  EXPECT_TRUE(a.state().LoadAndSave);
+  a.wait(30000);
+  EXPECT_FALSE(a.state().LoadAndSave);
+  a.games.setDelay(CloudGamesService::kDefaultDelayMs);
+  a.autosave();
+  EXPECT_EQ(cloudCopyOf(cloud, "player1")->get("NewTotalHintCount").toInt(), 23);
+}
+
+// A level handed over at a given scene, for leaving it.
+struct SceneLevel : RunningLevel {
+  std::string scene;
+  ObjectPtr rec = std::make_shared<Object>();
+  explicit SceneLevel(std::string s) : scene(std::move(s)) {}
+  std::string sceneLabel() const override { return scene; }
+  std::string progressText() const override { return "0"; }
+  void setPausevar(bool) override {}
+  void clearClock() override {}
+  void pauseMcToFirstFrame() override {}
+  void removel() override {}
+  void rearm() override {}
+  int pcount() const override { return 0; }
+  ObjectPtr record() const override { return rec; }
+  void soundComplete() override {}
+  void gamesound() override {}
+};
+
+// Leaving a level uploads only when it was left from play: its start, task and completion
+// scenes hold nothing new for the cloud.
+TEST_F(CloudSync, LeavingALevelFromPlayRequestsACloudSave) {
+  const std::pair<const char*, bool> cases[] = {
+      {"start", false}, {"inst", false}, {"cong", false}, {"room1", true}, {"zoom3", true}};
+  for (const auto& [scene, uploads] : cases) {
+    SCOPED_TRACE(scene);
+    Device a(storageA, cloud);
+    a.startSignedIn();
+    if (a.visible("playerpopup")) a.tap("playerpopup.p2");
+    a.tap("start_mc");
+    ASSERT_EQ(a.shell->currentLabel(), "game page");
+    a.shell->findAs<MovieClip>("MC1")->addChild(std::make_shared<MovieClip>());
+    a.shell->setRunningLevel(std::make_shared<SceneLevel>(scene));
+    const std::size_t before = saves(a);
+    a.shell->MainMenu();
+    a.wait(3000);
+    EXPECT_EQ(a.shell->currentLabel(), "selectionLevel");
+    EXPECT_EQ(saves(a) > before, uploads);
+  }
+}
+
+// While the service cannot say who is signed in, the save is treated as another player's: the
+// check asks, and a copy taken by the player's choice keeps the owner it names.
+TEST_F(CloudSync, AnUnknownPlayerIsAskedAndTheCopysOwnerIsKept) {
+  {
+    Device b(storageB, cloud);
+    b.startSignedIn();
+    b.setSaved("LearderValue", Value(4));
+    b.autosave();
+  }
+  {
+    Device a(storageA, cloud);
+    a.startSignedIn();
+    ASSERT_EQ(a.state().LearderValue, 4);
+  }
+  testing::putCloudText(cloud, "player1",
+                        R"({"tcoin":40,"LearderValue":6,"cloudPlayerId":"player1"})");
+  Device a(storageA, cloud);
+  a.games.setFailing(GamesOperation::Player, true);
+  a.startSignedIn();
+  EXPECT_EQ(a.state().LearderValue, 4);  // not taken without asking
+  ASSERT_TRUE(a.visible("SYNC_POP"));
+  a.tap("SYNC_POP.LoadcloudSave");
+  a.tap("SYNC_POP.alert.yes");
+  EXPECT_EQ(a.state().LearderValue, 6);
+  EXPECT_EQ(a.state().cloudPlayerId, "player1");
+  EXPECT_EQ(a.mainFile().get("cloudPlayerId").toString(), "player1");
+}
+
+// The sync popup is offered only on the title and once until the settings cloud button re-arms it;
+// the retrieving popup of a manual check closes by its own timer when nothing is offered.
+TEST_F(CloudSync, TheSyncPopupIsOfferedOnTheTitleOnceUntilReArmed) {
+  Device a(storageA, cloud);
+  a.startSignedIn();
+  if (a.visible("playerpopup")) a.tap("playerpopup.p2");
+  {
+    Device b(storageB, cloud);  // another device of the player gets ahead
+    b.startSignedIn();
+    b.setSaved("LearderValue", Value(9));
+    b.autosave();
+  }
+  a.autosave();
+  ASSERT_TRUE(a.visible("SYNC_POP"));
+  a.tap("SYNC_POP.btnClose");
+  EXPECT_FALSE(a.visible("SYNC_POP"));
+  const std::size_t uploads = saves(a);
+  a.autosave();  // the cloud is still ahead: nothing goes up, nothing is offered
+  EXPECT_FALSE(a.visible("SYNC_POP"));
+  EXPECT_EQ(saves(a), uploads);
+  EXPECT_FALSE(a.state().LoadAndSave);
+  EXPECT_EQ(a.state().LearderValue, 0);
+
+  a.shell->CheckSnapShots();  // re-armed: the manual page, whatever the counts
+  EXPECT_TRUE(a.visible("RT_POP"));
+  a.wait(1000);
+  ASSERT_TRUE(a.visible("SYNC_POP"));
+  EXPECT_FALSE(a.visible("RT_POP"));
+  EXPECT_EQ(a.shell->findAs<MovieClip>("SYNC_POP.cloud_alert")->currentFrame(), 1);
+  a.tap("SYNC_POP.btnClose");
+
+  a.tap("levelbtn");
+  ASSERT_EQ(a.shell->currentLabel(), "selectionLevel");
+  a.shell->CheckSnapShots();  // off the title nothing is offered; the retrieving popup times out
+  a.wait(3000);
+  EXPECT_FALSE(a.visible("SYNC_POP"));
+  EXPECT_FALSE(a.state().sync_var);
+  EXPECT_TRUE(a.visible("RT_POP"));
+  a.wait(17500);
+  EXPECT_FALSE(a.visible("RT_POP"));
+  EXPECT_EQ(saves(a), uploads);
+}
+
+// The saving indicator slides in for an upload and out when it is answered, and is snapped out
+// 9 s after it was shown when no answer comes.
+TEST_F(CloudSync, TheSavingIndicatorFollowsTheUpload) {
+  Device a(storageA, cloud);
+  a.startSignedIn();
+  auto indicator = a.shell->find("saveMc");
+  auto inner = a.shell->findAs<MovieClip>("saveMc.mc");
+  ASSERT_TRUE(indicator && inner);
+  EXPECT_EQ(indicator->x(), -100);
+  a.shell->CheckNetBeforeSave();
+  a.wait(700);
+  EXPECT_EQ(indicator->x(), 40);
+  EXPECT_GT(inner->currentFrame(), 1);
+  a.wait(2000);  // answered: slides out
+  EXPECT_EQ(indicator->x(), -100);
+  EXPECT_EQ(inner->currentFrame(), 1);
+
+  a.wait(9000);  // the first show's own timer has run out by now
+  a.games.setDelay(60000);
+  a.shell->CheckNetBeforeSave();
+  a.wait(8000);
+  EXPECT_EQ(indicator->x(), 40);
+  a.wait(1500);
+  EXPECT_EQ(indicator->x(), -100);
+  EXPECT_EQ(inner->currentFrame(), 1);
+}
+
 TEST_F(CloudSync, OfflineRequestsAreDroppedAfterTheProbeLimit) {
   Device a(storageA, cloud);
-  a.startToTitle();
-  a.wait(4000);
+  a.startSignedIn();
   std::size_t before = saves(a);
   a.http.forget(testing::kProbe);
   a.shell->CheckNetBeforeSave();

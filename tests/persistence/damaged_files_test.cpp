@@ -27,6 +27,17 @@ TEST(DamagedFiles, ASaveAndABucketFileThatCannotBeReadAreKeptAside) {
   EXPECT_EQ(std::string(kept.value().begin(), kept.value().end()), "\x0a\x0b\xff garbage");
   EXPECT_TRUE(d.mainFile().get("tcoin").isNumeric());  // a new profile, written whole
   EXPECT_EQ(d.state().NewTotalHintCount, 10);
+  EXPECT_EQ(d.storage.readAll("File11to20.conf").value().size(), 0u);  // an empty bucket file
+
+  // Damaged again at a later start: the copy kept earlier stays, the new one goes beside it.
+  ASSERT_TRUE(d.storage.writeAll("Quorlin.conf", std::string_view("\x0a\x0b second")).ok());
+  testing::Device again(disk, sky);
+  again.start();
+  ASSERT_TRUE(again.waitFor("purchase"));
+  EXPECT_EQ(again.storage.readAll("Quorlin.conf.damaged-1").value(), kept.value());
+  auto second = again.storage.readAll("Quorlin.conf.damaged-2");
+  ASSERT_TRUE(second);
+  EXPECT_EQ(std::string(second.value().begin(), second.value().end()), "\x0a\x0b second");
 }
 
 }  // namespace

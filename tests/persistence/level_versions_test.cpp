@@ -21,9 +21,13 @@ void storePackage(Storage& storage, int n) {
 }
 
 TEST(LevelVersions, ReadsEachLevelsVersion) {
-  XmlElement l = list("<v><L3>2</L3><L4>x</L4><L5></L5><L6>1.5</L6><L7>-1</L7></v>");
-  const std::pair<int, std::optional<double>> cases[] = {
-      {3, 2}, {4, std::nullopt}, {5, std::nullopt}, {6, 1.5}, {7, std::nullopt}, {8, std::nullopt}};
+  XmlElement l = list(
+      "<v><L3>2</L3><L4>x</L4><L5></L5><L6>1.5</L6><L7>-1</L7><L9>3.</L9><L10>007</L10>"
+      "<L11>2147483647</L11><L12>2147483648</L12><L13>1e3</L13></v>");
+  const std::pair<int, std::optional<std::int32_t>> cases[] = {
+      {3, 2},  {4, std::nullopt},  {5, std::nullopt},           {6, std::nullopt},
+      {7, std::nullopt},           {8, std::nullopt},           {9, 3},
+      {10, 7}, {11, 2147483647},   {12, std::nullopt},          {13, std::nullopt}};
   for (const auto& [n, want] : cases) EXPECT_EQ(listedVersion(l, n), want) << n;
   EXPECT_EQ(listedVersion(XmlElement{}, 3), std::nullopt);  // no list yet
 }
@@ -70,6 +74,14 @@ TEST(LevelVersions, ADownloadRaisesTheRecordedVersionOnce) {
   EXPECT_FALSE(raiseLevelVersion(state, save, l, 12));
   EXPECT_FALSE(raiseLevelVersion(state, save, l, 20));  // no element
   EXPECT_FALSE(raiseLevelVersion(state, save, XmlElement{}, 12));
+  // A version no int can record deletes nothing and raises nothing, so a package is not
+  // deleted again at every start.
+  XmlElement odd = list("<v><L14>2.5</L14><L15>99999999999</L15></v>");
+  for (int n : {14, 15}) {
+    EXPECT_FALSE(packageOutdated(state, odd, n)) << n;
+    EXPECT_FALSE(raiseLevelVersion(state, save, odd, n)) << n;
+    EXPECT_EQ(state.L[static_cast<std::size_t>(n)], 1) << n;
+  }
 }
 
 TEST(LevelVersions, TheListFetchedAtStartDeletesAStalePackageOnArrival) {

@@ -20,7 +20,7 @@ class RestoreTest : public ::testing::Test {
   MainSave save{state, files};
 
   // Restores a save holding `tcoin` and the given members.
-  std::vector<std::string> restoreFrom(ObjectPtr o, int frame = 2) {
+  std::vector<Refusal> restoreFrom(ObjectPtr o, int frame = 2) {
     if (!o->has("tcoin")) o->set("tcoin", Value(40));
     save.replace(o);
     return retriveDatas1(state, save, RestoreContext{frame, {}});

@@ -153,6 +153,21 @@ TEST(Storage, AStaleTemporaryFileIsNeverReadAsTheFile) {
   EXPECT_EQ(storage.readAll("Quorlin.conf").value(), bytesOf("new"));
 }
 
+TEST(Storage, RenameKeepsTheBytesAndNeverReplacesAFile) {
+  test::TempFolder tmp;
+  Storage storage(tmp.path());
+  ASSERT_TRUE(storage.writeAll("Quorlin.conf", "damaged").ok());
+  ASSERT_TRUE(storage.writeAll("Quorlin.conf.damaged-1", "kept earlier").ok());
+  EXPECT_FALSE(storage.rename("Quorlin.conf", "Quorlin.conf.damaged-1").ok());
+  EXPECT_EQ(storage.readAll("Quorlin.conf.damaged-1").value(), bytesOf("kept earlier"));
+  EXPECT_EQ(storage.readAll("Quorlin.conf").value(), bytesOf("damaged"));
+  ASSERT_TRUE(storage.rename("Quorlin.conf", "Quorlin.conf.damaged-2").ok());
+  EXPECT_FALSE(storage.exists("Quorlin.conf"));
+  EXPECT_EQ(storage.readAll("Quorlin.conf.damaged-2").value(), bytesOf("damaged"));
+  EXPECT_FALSE(storage.rename("Quorlin.conf.damaged-2", "../outside").ok());
+  EXPECT_FALSE(storage.rename("missing", "other").ok());
+}
+
 TEST(Storage, DefaultRootFollowsXdgDataHomeThenHome) {
   const char* oldXdg = std::getenv("XDG_DATA_HOME");
   const char* oldHome = std::getenv("HOME");

@@ -1,0 +1,89 @@
+// The save files in a real storage folder: what a first start leaves there, and a writer killed
+// while it rewrites the main save file.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <set>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "persistence/cloud_device.h"
+
+namespace quorlin {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(StorageFolder, AFirstStartLeavesTheMainSaveFileAndFiveEmptyBucketFiles) {
+  auto disk = testing::freshFolder("first-start"), sky = testing::freshFolder("first-start-cloud");
+  testing::Device d(disk, sky);
+  d.start();
+  ASSERT_TRUE(d.waitFor("purchase"));  // the declaration frame is done
+
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(disk)) names.insert(entry.path().filename());
+  EXPECT_EQ(names, (std::set<std::string>{"Quorlin.conf", "File1to10.conf", "File11to20.conf",
+                                          "File21to30.conf", "File31to40.conf",
+                                          "File41to50.conf"}));
+  for (const char* bucket : {"File1to10.conf", "File11to20.conf", "File21to30.conf",
+                             "File31to40.conf", "File41to50.conf"}) {
+    EXPECT_EQ(fs::file_size(disk / bucket), 0u) << bucket;
+  }
+  Value main = d.mainFile();
+  ASSERT_TRUE(main.isObject());
+  const auto& members = main.asObject()->members;
+  EXPECT_EQ(members.size(), 3u);
+  EXPECT_TRUE(members.get("tcoin").strictEquals(Value(40)));
+  EXPECT_TRUE(members.get("GameEnterOnce").strictEquals(Value(true)));
+  ASSERT_TRUE(members.get("data").isObject());
+  EXPECT_EQ(members.get("data").asObject()->members.size(), 0u);
+
+  const ShellState& s = d.state();
+  EXPECT_EQ(s.NewTotalHintCount, 10);
+  EXPECT_EQ(s.NewTotalSkipCount, 1);
+  EXPECT_EQ(s.TotalGemCount, 1);
+  EXPECT_EQ(s.NewTotalKeyCount, 2);
+  EXPECT_EQ(s.Language, "english");
+  EXPECT_TRUE(s.bgsoundon && s.effctsound && s.voicesound && s.Hardmode);
+  EXPECT_EQ(s.releasedLevels, 50);
+}
+
+// A save big enough that encoding and writing it take a while: a long paid-once list.
+Value bigSave(int mark) {
+  auto save = std::make_shared<Object>();
+  save->set("tcoin", Value(40));
+  save->set("mark", Value(mark));
+  auto list = std::make_shared<Array>();
+  for (int i = 0; i < 200000; ++i) list->push(Value("entry " + std::to_string(i % 977)));
+  save->set("ZSarrShownHint_Hard", Value(list));
+  return Value(save);
+}
+
+TEST(StorageFolder, AWriterKilledWhileItRewritesTheMainSaveLeavesAReadableFile) {
+  auto disk = testing::freshFolder("killed-write");
+  Storage storage(disk);
+  StorageSaveFiles files(storage);
+  ASSERT_TRUE(files.write(MainSave::kFileName, bigSave(0)));
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE(round);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int mark = 1;; ++mark) (void)files.write(MainSave::kFileName, bigSave(mark));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20 + 37 * round));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    SaveFiles::ReadResult read = files.read(MainSave::kFileName);
+    ASSERT_EQ(read.status, SaveFiles::ReadStatus::Ok) << read.error;
+    EXPECT_TRUE(read.value.get("tcoin").isNumeric());
+    EXPECT_EQ(read.value.get("ZSarrShownHint_Hard").asArray()->length(), 200000u);
+  }
+}
+
+}  // namespace
+}  // namespace quorlin
