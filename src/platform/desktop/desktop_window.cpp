@@ -20,6 +20,9 @@ namespace quorlin {
 
 namespace {
 constexpr double kLoopMs = 1000.0 / 60;  // the loop's pace when the renderer does not wait
+// While the stage is frozen nothing moves on its own: the loop waits for input, waking ten
+// times a second for the timers.
+constexpr double kFrozenLoopMs = 100;
 
 bool windowedByEnvironment() {
   const char* v = std::getenv("QUORLIN_WINDOWED");
@@ -124,7 +127,8 @@ int DesktopWindow::run(const RunOptions& options) {
     updateCursor();
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 /
                    static_cast<double>(frequency);
-    if (spent < kLoopMs) SDL_Delay(static_cast<Uint32>(kLoopMs - spent));
+    double pace = clock.frameRate() < 1 ? kFrozenLoopMs : kLoopMs;
+    if (spent < pace) SDL_WaitEventTimeout(nullptr, static_cast<int>(pace - spent));
   }
   return 0;
 }
