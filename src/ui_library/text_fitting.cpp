@@ -4,9 +4,10 @@ namespace quorlin {
 
 double fillGrowing(TextField& field, std::string text, AutoSize anchor) {
   double start = field.height();
-  field.setAutoSize(anchor);
+  // Wrapping first, so the field keeps its width and grows only in height.
   field.setMultiline(true);
   field.setWordWrap(true);
+  field.setAutoSize(anchor);
   field.setText(std::move(text));
   return start;
 }

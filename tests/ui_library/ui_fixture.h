@@ -74,6 +74,13 @@ struct UiFixture : ::testing::Test {
     bridge.shell = &shell;
   }
 
+  // A level stage clip from the movie JSON, on the stage, its first frame run.
+  std::shared_ptr<MovieClip> mountLevel(const std::string& json, std::string_view cls) {
+    MovieLoad load = loadMovieBytes(json, [](const std::string&) { return std::nullopt; });
+    EXPECT_TRUE(load) << load.error;
+    if (load) classes->addMovie(load.movie);
+    return mount(cls);
+  }
   // One stage frame at 24 fps.
   void frame() { scheduler.advance(1000.0 / 24); }
   // A library clip on the stage, its first frame run.
