@@ -105,16 +105,17 @@ def frame_spans(frames):
     return spans
 
 
-def lang_texts(name, caption, x, y, w, h, size=18, mouse=True):
+def lang_texts(name, caption, x, y, w, h, size=18, mouse=True, labels=None):
     """The text of a language clip: english on every frame without a translation of it, each
-    translation on its language's frame."""
+    translation on its language's frame (labels: language -> frame, LANG_LABELS by default)."""
+    labels = labels or LANG_LABELS
     translated = {lang: t[caption] for lang, t in TRANSLATIONS.items() if caption in t}
-    if not translated:
+    if not translated and labels is LANG_LABELS:
         return [text(name, caption, x, y, w, h, size, mouse=mouse)]
-    english = frame_spans([k for lang, k in LANG_LABELS.items() if lang not in translated])
+    english = frame_spans(sorted(k for lang, k in labels.items() if lang not in translated))
     kids = [text(name, caption, x, y, w, h, size, frames=english, mouse=mouse)] if english else []
     for lang, value in translated.items():
-        kids.append(text(name, value, x, y, w, h, size, frames=LANG_LABELS[lang], mouse=mouse))
+        kids.append(text(name, value, x, y, w, h, size, frames=labels[lang], mouse=mouse))
     return kids
 
 
@@ -502,7 +503,176 @@ def ui_library():
     m.symbol("slide", 1200, 200)
     m.symbol("Scrollbar", 20, 300, children=[child(m.symbol("thumb", 20, 60), "thumb", 0, 0)])
     m.symbol("spinlogofree", 100, 100, children=[text("", "Spin", 10, 30, 80, 40, 20)])
+    level_clips(m)
     return m
+
+
+# A language-frame clip of the UI library: its first frame, then one frame per identifier.
+AFTER_FIRST = {lang: k + 1 for lang, k in LANG_LABELS.items()}
+# Font groups: frame 2 english, 3 thailand, 4 the languages of other scripts, 5 vietnamese;
+# frame 1 every other language.
+FONT_GROUPS = [(1, "Latin"), (2, "English"), (3, "Thai"), (4, "Script"), (5, "Vietnamese")]
+
+
+def first_frame_lang_clip(m, cls, caption, w=200, h=40, size=18, name="txt", mouse=True):
+    kids = [text(name, caption, 4, 4, w - 8, h - 8, size, frames=1, mouse=mouse)]
+    kids += lang_texts(name, caption, 4, 4, w - 8, h - 8, size, mouse=mouse, labels=AFTER_FIRST)
+    return m.symbol(cls, w, h, frames=27, labels=AFTER_FIRST, stops=True, children=kids)
+
+
+def font_group_clip(m, cls, field, frames, w=240, h=50, extra=None):
+    kids = [text(field, "", 4, 4, w - 8, h - 8, 18, frames=f) for f in range(1, frames + 1)]
+    return m.symbol(cls, w, h, frames=frames, stops=True, children=kids + (extra or []))
+
+
+def balance(m, cls, caption):
+    """A balance display: a clip holding the text field tCoin_txt."""
+    return m.symbol(cls, 150, 50, children=[text("", caption, 4, 4, 70, 42, 14, mouse=False),
+                                            text("tCoin_txt", "0", 76, 4, 70, 42, 20, mouse=False)])
+
+
+def priced(m, cls, caption, w=120, h=60):
+    """A button with a price label: the text field txt.txt."""
+    label = m.symbol(cls + "_price", 60, 30, children=[text("txt", "", 0, 0, 60, 30, 16, mouse=False)])
+    return m.symbol(cls, w, h, children=[text("", caption, 6, 4, w - 12, 24, 14, mouse=False),
+                                         child(label, "txt", 30, h - 30, mouse=False)])
+
+
+def switch(m, cls, caption):
+    """A two-frame switch: frame 1 on, frame 2 off."""
+    return m.symbol(cls, 160, 50, frames=2, stops=True, children=[
+        text("", caption, 4, 4, 110, 42, 16, mouse=False),
+        text("", "On", 116, 4, 40, 42, 16, frames=1, mouse=False),
+        text("", "Off", 116, 4, 40, 42, 16, frames=2, mouse=False)])
+
+
+def level_clips(m):
+    """The shared in-level clips and the library's small text and button clips."""
+    # Small text and button clips.
+    first_frame_lang_clip(m, "Symbol13copy11_153", "Level", mouse=False)
+    first_frame_lang_clip(m, "Symbol13copy12_117", "Tasks", mouse=False)
+    first_frame_lang_clip(m, "Symbol147copy_272", "Level complete", 300, 50, 26)
+    m.symbol("Symbol14copy_29", 300, 200)
+    m.symbol("Symbol1copy35_297", 80, 40, frames=20, children=[text("", "+1", 4, 4, 72, 32, 18)])
+    m.lang_text("Txt_languageButton", "Language", 140, 40)
+    m.symbol("Symbol1copy4_82", 160, 60, children=[child("Txt_languageButton", "txt", 10, 10, mouse=False)])
+    m.symbol("Symbol1copy5_90", 80, 40, children=[text("txt", "", 4, 4, 72, 32, 20, mouse=False)])
+    m.lang_text("Txt_levels2", "Levels", 140, 40)
+    m.symbol("Symbol20_311", 160, 60, children=[child("Txt_levels2", "txt", 10, 10, mouse=False)])
+    first_frame_lang_clip(m, "Symbol22copy13_132", "Time")
+    first_frame_lang_clip(m, "Symbol22copy3_140", "Hint")
+    social = [("mailorv", "Mail"), ("fborv", "Page"), ("instaorv", "Photos"), ("tweetorv", "News"),
+              ("watsapporv", "Chat")]
+    m.symbol("Symbol23_242", 500, 60, children=[
+        child(m.button("social_" + name, caption, 90, 50), name, 10 + k * 98, 5)
+        for k, (name, caption) in enumerate(social)])
+    font_group_clip(m, "Symbol27copy2_75", "txtObject", 3)
+    m.symbol("Symbol28copy_71", 80, 40, children=[text("ltxt", "", 4, 4, 72, 32, 20, mouse=False)])
+    first_frame_lang_clip(m, "Symbol29copy9_123", "Score", mouse=False)
+    first_frame_lang_clip(m, "Symbol2copy3_89", "Play")
+    first_frame_lang_clip(m, "Symbol35copy2_66", "Next")
+    m.symbol("Symbol4copy3_275", 200, 120, frames=19, children=[
+        child(m.button("burst_btn", "Claim", 120, 50), "btn", 40, 60),
+        child(m.symbol("burst_claim", 80, 30), "claim", 60, 10),
+        child(m.symbol("burst_cn5", 40, 40), "cn5", 10, 10),
+        child(m.symbol("burst_coina", 40, 40), "coina", 150, 10)])
+    m.symbol("Symbol4copy5_296", 60, 60, frames=20, children=[text("", "o", 20, 10, 30, 40, 24)])
+    m.symbol("Symbol55copy2_13", 100, 40, frames=2, stops=True,
+             children=[text("", "Hard", 4, 4, 92, 32, 18, frames=2, mouse=False)])
+    font_group_clip(m, "Symbol79_27", "txtObject", 5, extra=[child(m.symbol("txtmc", 240, 50), "txtmc")])
+    m.lang_text("Txt_store", "Store", 120, 40)
+    m.symbol("Symbol7copy2_241", 140, 60, children=[child("Txt_store", "txt", 10, 10, mouse=False)])
+
+    # The shared clips have a second frame, so that a reused clip can be moved off its first
+    # frame and back to run its set-up again.
+
+    # The in-level HUD.
+    hud = [child("Symbol22copy3_140", "Ltxt1", 20, 80), child("Symbol13copy12_117", "Ltxt2", 20, 130)]
+    for name, caption, x, y in [("Menu", "Menu", 1180, 10), ("bag", "Bag", 1180, 620),
+                                ("hint_btn", "Hint", 1180, 200), ("nextbtn", ">", 1230, 660),
+                                ("prevbtn", "<", 1130, 660), ("pause_btn", "Pause", 1180, 100),
+                                ("taskl", "Tasks", 1180, 290), ("txtobject_mc", "", 440, 580)]:
+        frames = 2 if name == "bag" else 1
+        m.symbol("hud_" + name, 90, 60, frames=frames, stops=True,
+                 children=[text("txtObject" if name == "txtobject_mc" else "", caption, 4, 4, 82, 52, 16,
+                                mouse=False)])
+        hud.append(child("hud_" + name, name, x, y))
+    hud.append(child(m.symbol("hud_bar", 1280, 100), "bar", 0, 620))
+    for k, (name, caption) in enumerate([("store", "Coins"), ("store1", "Videos"), ("hcount", "Hints"),
+                                         ("scount", "Skips"), ("vcount", "Videos")]):
+        hud.append(child(balance(m, "hud_" + name, caption), name, 20 + k * 160, 10))
+    for k in range(1, 5):
+        hud.append(child(m.symbol("hud_hit" + str(k), 60, 60), "hit" + str(k), 1120, 380 + k * 40,
+                         mouse=False))
+    hud.append(child(m.symbol("hud_num_text", 60, 30, children=[text("txt", "", 0, 0, 60, 30, 16)]),
+                     "num_text", 1160, 600))
+    m.symbol("hud_progressbar", 200, 30, frames=100, stops=True,
+             children=[text("Txt", "0%", 60, 0, 80, 30, 16, mouse=False)])
+    hud.append(child("hud_progressbar", "progressbar", 540, 10))
+    hud.append(child(m.symbol("hud_s_hint", 90, 30), "s_hint", 1180, 260, mouse=False))
+    hud.append(child(m.symbol("hud_video_hint", 90, 30), "video_hint", 1180, 350, mouse=False))
+    hud.append(text("timeText", "00:00:00", 860, 10, 140, 40, 20, mouse=False))
+    hud.append(child(m.symbol("hud_timebox", 150, 40), "timebox", 855, 8, mouse=False))
+    hud.append(child(priced(m, "hud_walk_btn", "Walkthrough"), "walk_btn", 1180, 440))
+    hud.append(child("Symbol1copy5_90", "levelNo", 20, 180, mouse=False))
+    m.symbol("MqGamePlayUI", W, H, frames=2, stops=True, children=hud)
+
+    # The level-complete panel.
+    key1 = m.symbol("cong_key1", 200, 60, children=[
+        text("starTextkey", "0", 4, 4, 100, 52, 20, mouse=False),
+        child(m.button("cong_Earn_btnkey", "+", 50, 50), "Earn_btnkey", 140, 5)])
+    cong = [child(m.button("cong_" + n, "+", 50, 50), n, 300 + k * 220, 120)
+            for k, n in enumerate(["Earn_btn", "Earn_btngem", "Earn_btnskip"])]
+    cong.append(child(key1, "key1", 960, 100))
+    clips = ["Home_btn", "Rate_Mc", "coinB", "dtxt", "hard", "medium", "lctxt", "levelNo", "lnum",
+             "mcNext", "nmoreg", "piggyclick", "playagnbtn1", "promo1a", "promo2a", "reward",
+             "scorepan", "sharebtn", "star", "txt1", "txt2", "txt4", "txt7", "wingsdepth", "winn",
+             "x1", "x2", "x3", "x4", "x5"]
+    for k, n in enumerate(clips):
+        if n == "lnum":
+            cong.append(child("Symbol28copy_71", n, 600, 60))
+        elif n == "lctxt":
+            cong.append(child("Symbol147copy_272", n, 490, 10))
+        else:
+            cong.append(child(m.symbol("cong_" + n, 100, 40), n, 40 + (k % 10) * 120, 260 + (k // 10) * 60))
+    for k, n in enumerate(["hardtxt", "mediumtxt", "names", "starText", "starTextgem", "starTextskip",
+                           "timeText"]):
+        cong.append(text(n, "", 40 + k * 170, 460, 160, 40, 18))
+    cong.append(child("Symbol23_242", "social", 390, 540))
+    m.symbol("MqgameCong", W, H, frames=2, stops=True, children=cong)
+
+    # The in-level settings.
+    settings = [child(switch(m, "set_" + n, caption), n, 80, 80 + k * 70)
+                for k, (n, caption) in enumerate([("gbtnMute", "Music"), ("gbtnMute1", "Sounds"),
+                                                  ("gbtnMute2", "Voice"), ("chk_box", "Ask before hints")])]
+    for k, (n, caption) in enumerate([("grate_btn", "Rate"), ("gHome_btn", "Levels"), ("gLevel_btn", "Home"),
+                                      ("gskip_btn", "Skip level"), ("Earn_btn", "Store"), ("ResetBtn", "Restart"),
+                                      ("sharebtn", "Share"), ("cbtn", "Close")]):
+        settings.append(child(m.button("set_" + n, caption, 160, 60), n, 320 + (k % 2) * 180, 80 + (k // 2) * 80))
+    for k, (n, caption) in enumerate([("fborv", "Page"), ("instaorv", "Photos"), ("tweetorv", "News"),
+                                      ("Wapporv", "Chat"), ("mailorv", "Mail")]):
+        settings.append(child(m.button("set_" + n, caption, 90, 50), n, 80 + k * 100, 420))
+    m.symbol("setting_mc", 700, 500, frames=2, stops=True, children=settings)
+
+    # The puzzle HUD.
+    puzzle = [child(m.button("pz_" + n, caption, 90, 60), n, 1180, 10 + k * 80)
+              for k, (n, caption) in enumerate([("Menu", "Menu"), ("Earn_btn", "Store"), ("resetbtn", "Reset"),
+                                                ("identy", "Rules"), ("downbtn", "Back")])]
+    for k, (n, caption) in enumerate([("hint_btn", "Hint"), ("skipbtn", "Skip"), ("videobtn", "Video")]):
+        puzzle.append(child(priced(m, "pz_" + n, caption), n, 1140, 420 + k * 80))
+    puzzle.append(text("tCoin_txt", "0", 20, 10, 120, 40, 20))
+    m.symbol("puzzle_design", W, H, frames=2, stops=True, children=puzzle)
+
+    # The item-name box: the same text field on each font-group frame.
+    font_group_clip(m, "invtweenbox", "txtObject1", 5)
+    m.symbol("level_comp1", 400, 200, frames=30)
+
+    # Start-screen buttons and the level title page.
+    m.lang_text("Mplaybtn", "Play", 240, 70, 26)
+    m.lang_text("MbtnContinue", "Continue", 240, 70, 26)
+    m.symbol("MtitileMc", W, H, children=[
+        child("Symbol13copy11_153", "Ttxt1", 540, 120), child("MbtnContinue", "btncontinue", 520, 420),
+        child("Mplaybtn", "btnplay", 520, 320)])
 
 
 def design_movie():

@@ -1,0 +1,25 @@
+// The locked-target messages (`needobjtext`): which message a press on a target that cannot be
+// used yet shows, by the open close-up panel or item window (`gameMc.panell`'s label) and that
+// view's progress counter.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace quorlin {
+
+struct LockedTarget {
+  std::string_view panel;    // the label `panell` shows
+  std::string_view counter;  // the view's progress counter
+  int from;                  // the counter's range, both ends included
+  int to;
+  int message;
+};
+
+// The message of the first line that matches; nullopt when none does.
+std::optional<int> lockedTargetMessage(std::span<const LockedTarget> table, std::string_view panel,
+                                       const std::function<int(std::string_view counter)>& counterValue);
+
+}  // namespace quorlin

@@ -1,0 +1,143 @@
+#include "ui_library/story_box.h"
+
+#include "runtime/movie_clip.h"
+#include "ui_library/language_layouts.h"
+#include "ui_library/text_fitting.h"
+
+namespace quorlin {
+
+namespace {
+
+// The layouts of a text box to the shell's language; the body field unless the language shows
+// drawn texts.
+std::shared_ptr<TextField> layoutBody(MovieClip& box, std::string_view language,
+                                      std::shared_ptr<MovieClip>& layouts) {
+  layouts = box.findAs<MovieClip>("lang_box");
+  if (!layouts) return nullptr;
+  layouts->gotoAndStop(langBoxFrame(language));
+  return drawnTextLanguage(language) ? nullptr : layouts->findAs<TextField>("Txtbox1");
+}
+
+// The child of box that holds o (o itself when it is a child), or null.
+DisplayObject* childHolding(const DisplayObject& box, DisplayObject* o) {
+  for (; o; o = o->parent())
+    if (o->parent() == &box) return o;
+  return nullptr;
+}
+
+}  // namespace
+
+StoryBox::StoryBox(std::shared_ptr<DisplayObjectContainer> gameMc, StoryHost& level, StoryData data)
+    : gameMc_(gameMc), level_(level), data_(std::move(data)) {}
+
+std::shared_ptr<MovieClip> StoryBox::box() const {
+  auto gameMc = gameMc_.lock();
+  return gameMc ? gameMc->findAs<MovieClip>("stxt") : nullptr;
+}
+
+void StoryBox::listen() {
+  if (auto b = box()) listeners_.listen(*b, EventType::MouseDown, "stxtfun", [this](Event& e) { stxtfun(e); });
+}
+
+bool StoryBox::listening() const {
+  auto b = box();
+  return b && b->hasListener(EventType::MouseDown, &listeners_, "stxtfun");
+}
+
+void StoryBox::skipLabel() {
+  if (auto b = box())
+    if (auto label = b->findAs<MovieClip>("skipbtn.txt")) label->gotoAndStop(std::string_view(level_.shellLanguage()));
+}
+
+void StoryBox::open(int firstPage) {
+  auto b = box();
+  if (!b) return;
+  b->setVisible(true);
+  b->gotoAndStop(firstPage);
+  stxtLanguagecontrol();
+  listen();
+}
+
+void StoryBox::reset() {
+  auto b = box();
+  if (!b) return;
+  b->gotoAndStop(1);
+  b->setVisible(false);
+  listen();
+  skipLabel();
+}
+
+void StoryBox::stxtLanguagecontrol() {
+  auto b = box();
+  if (!b) return;
+  int p = b->currentFrame();
+  std::string language = level_.shellLanguage();
+  std::shared_ptr<MovieClip> layouts;
+  auto body = layoutBody(*b, language, layouts);
+  level_.playsoundChar("text" + std::to_string(p));
+  if (!body || p < 1 || p > static_cast<int>(data_.pages.size())) return;
+  const StoryPage& pageData = data_.pages[static_cast<std::size_t>(p - 1)];
+  double start = fillGrowing(*body, level_.levelText(pageData.body), AutoSize::Center);
+  if (!pageData.second.empty())
+    if (auto second = layouts->findAs<TextField>("Txtbox2")) second->setText(level_.levelText(pageData.second));
+  keepCentred(*body, start);
+}
+
+void StoryBox::close() {
+  if (auto b = box()) {
+    b->setVisible(false);
+    listeners_.unlisten(*b, EventType::MouseDown, "stxtfun");
+  }
+}
+
+void StoryBox::stxtfun(Event& e) {
+  auto b = box();
+  if (!b) return;
+  level_.GlowVisFalseFun();
+  skipLabel();
+  DisplayObject* pressed = childHolding(*b, e.targetObject());
+  std::string name = pressed ? pressed->name() : std::string();
+  if (name == "nextbtn" || name == "prevbtn") {
+    level_.playsound("Marrowsnd");
+    if (name == "nextbtn")
+      b->gotoAndStop(b->currentFrame() + 1);  // the last page stays
+    else
+      b->gotoAndStop(b->currentFrame() - 1);  // page 1 stays
+    skipLabel();
+    stxtLanguagecontrol();
+  } else if (name == "skipbtn") {
+    level_.stopVoice();
+    level_.gamesound();
+    level_.playsound("Mclosebtn");
+    level_.GlowVisFalseFun();
+    level_.storySkipRule();
+    close();
+  } else if (name == "closetextbtn") {
+    level_.stopVoice();
+    level_.gamesound();
+    int p = b->currentFrame();
+    for (const StoryChunk& chunk : data_.chunks) {
+      if (chunk.last != p) continue;
+      level_.playsound("Mclosebtn");
+      level_.GlowVisFalseFun();
+      level_.setCounter(chunk.flag, 1);
+      level_.storyFollowUp(chunk);
+      close();
+      return;
+    }
+  }
+}
+
+void FailLanguagecontrol(DisplayObjectContainer& gameMc, const LevelTextHost& level,
+                         const std::function<std::string(int frame)>& keyOf) {
+  auto panel = gameMc.findAs<MovieClip>("failpanel");
+  if (!panel) return;
+  std::shared_ptr<MovieClip> layouts;
+  auto body = layoutBody(*panel, level.shellLanguage(), layouts);
+  if (!body) return;
+  std::string key = keyOf ? keyOf(panel->currentFrame()) : std::string();
+  double start = fillGrowing(*body, key.empty() ? std::string() : level.levelText(key), AutoSize::Left);
+  keepCentred(*body, start);
+}
+
+}  // namespace quorlin

@@ -1,0 +1,91 @@
+// The level's story box `gameMc.stxt`: one frame per story page, the language layouts
+// `lang_box` (frames 1 and 2 with the body `Txtbox1` and a second text `Txtbox2`, 3 and 4 the
+// drawn arabic and hebrew pages), and the buttons `nextbtn`, `prevbtn`, `skipbtn` (its label
+// `skipbtn.txt` a language clip) and `closetextbtn`. Pages open in chunks; closing a chunk's
+// last page sets its story flag and starts what follows it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/display_object.h"
+#include "runtime/event.h"
+#include "runtime/movie_clip.h"
+#include "ui_library/level_text_host.h"
+
+namespace quorlin {
+
+struct StoryPage {
+  std::string body;    // text key of `Txtbox1`
+  std::string second;  // text key of `Txtbox2`; "" for a page without one
+};
+
+// Pages first..last open together; closing page last sets the story flag.
+struct StoryChunk {
+  int first;
+  int last;
+  std::string flag;
+};
+
+struct StoryData {
+  std::vector<StoryPage> pages;  // page p at index p - 1
+  std::vector<StoryChunk> chunks;
+};
+
+// What the story box needs of the running level beyond its texts.
+class StoryHost : public LevelTextHost {
+ public:
+  virtual void playsound(std::string_view uiSound) = 0;
+  // The page's voice line `text<p>` (`playsoundChar`): played while voices are on; when it ends,
+  // or at once with voices off, the level's `soundComplete` runs.
+  virtual void playsoundChar(const std::string& voice) = 0;
+  virtual void stopVoice() = 0;
+  // Restarts the scene music.
+  virtual void gamesound() = 0;
+  // Clears every hint mark.
+  virtual void GlowVisFalseFun() = 0;
+  // A progress counter: the level's field and the save record under the same name.
+  virtual void setCounter(const std::string& name, int value) = 0;
+  // What follows a closed chunk, after its flag has been set and saved.
+  virtual void storyFollowUp(const StoryChunk& chunk) = 0;
+  // The level's rule for the skip button, before the box is hidden.
+  virtual void storySkipRule() = 0;
+};
+
+class StoryBox {
+ public:
+  StoryBox(std::shared_ptr<DisplayObjectContainer> gameMc, StoryHost& level, StoryData data);
+
+  // Opens a chunk: shows the box on its first page, fills it and listens to its presses.
+  void open(int firstPage);
+  // A room's entry: page 1, hidden, listening, the skip label in the current language.
+  void reset();
+  // Fills the current page: layout, voice line, texts.
+  void stxtLanguagecontrol();
+  // The press handler, by the name of the pressed child.
+  void stxtfun(Event& e);
+  // Whether the box takes presses.
+  bool listening() const;
+
+ private:
+  std::shared_ptr<MovieClip> box() const;
+  void listen();
+  void close();
+  void skipLabel();
+
+  std::weak_ptr<DisplayObjectContainer> gameMc_;
+  StoryHost& level_;
+  StoryData data_;
+  ListenerScope listeners_;
+};
+
+// Fills the fail panel `gameMc.failpanel` for its current frame: the layout of the shell's
+// language and, unless arabic or hebrew, the text of that frame's key in `Txtbox1`, kept centred.
+// keyOf maps the panel's frame to its key ("" for none).
+void FailLanguagecontrol(DisplayObjectContainer& gameMc, const LevelTextHost& level,
+                         const std::function<std::string(int frame)>& keyOf);
+
+}  // namespace quorlin

@@ -1,0 +1,153 @@
+#include "ui_library/story_box.h"
+
+#include <gtest/gtest.h>
+
+#include "level_boxes.h"
+#include "ui_fixture.h"
+
+namespace quorlin::testing {
+namespace {
+
+// Level 1's pages and a few of its chunks.
+StoryData level1Story() {
+  StoryData d;
+  for (int p = 1; p <= 26; ++p) d.pages.push_back({textKey(p <= 15 ? 5 + p : 103 + p), ""});
+  d.pages[3].second = "txt1";
+  d.pages[25].second = "txt130";
+  d.chunks = {{1, 1, "panel1"}, {2, 4, "panel2"}, {17, 18, "panell1"}, {26, 26, "panell4"}};
+  return d;
+}
+
+struct StoryBoxTest : UiFixture {
+  FakeLevel level;
+  std::shared_ptr<MovieClip> gameMc;
+  std::unique_ptr<StoryBox> story;
+
+  StoryBoxTest() {
+    gameMc = mountLevel(levelBoxesJson(), "gameMc");
+    story = std::make_unique<StoryBox>(gameMc, level, level1Story());
+    level.texts = {{"txt6", "Page one"}, {"txt7", "Page two"}, {"txt9", "Page four"}, {"txt1", "Speaker"},
+                   {"txt121", "Page eighteen"}, {"txt129", "The end of the story, told in more than one line"},
+                   {"txt130", "Last speaker"}};
+  }
+  std::shared_ptr<MovieClip> box() { return gameMc->findAs<MovieClip>("stxt"); }
+  std::shared_ptr<TextField> body() { return box()->findAs<TextField>("lang_box.Txtbox1"); }
+  void pressOn(std::string_view child) {
+    level.log.clear();
+    press(*box(), child);
+  }
+};
+
+TEST_F(StoryBoxTest, OpeningAChunkShowsItsFirstPageWithItsVoiceAndTexts) {
+  story->open(4);
+  EXPECT_TRUE(box()->visible());
+  EXPECT_EQ(box()->currentFrame(), 4);
+  EXPECT_EQ(frameAt(*box(), "lang_box"), 2);
+  EXPECT_EQ(body()->text(), "Page four");
+  EXPECT_EQ(textAt(*box(), "lang_box.Txtbox2"), "Speaker");
+  EXPECT_DOUBLE_EQ(body()->y(), kFieldY + 6);
+  EXPECT_EQ(level.log, std::vector<std::string>{"voice text4"});
+  EXPECT_TRUE(story->listening());
+}
+
+TEST_F(StoryBoxTest, NextAndPreviousTurnPagesAndKeepTheEnds) {
+  story->open(1);
+  pressOn("prevbtn");  // page 1 stays and its line plays again
+  EXPECT_EQ(box()->currentFrame(), 1);
+  EXPECT_EQ(level.log, (std::vector<std::string>{"glowsOff", "sound Marrowsnd", "voice text1"}));
+  pressOn("nextbtn.caption");  // a press on a button's caption is a press on the button
+  EXPECT_EQ(box()->currentFrame(), 2);
+  EXPECT_EQ(body()->text(), "Page two");
+  box()->gotoAndStop(26);
+  pressOn("nextbtn");
+  EXPECT_EQ(box()->currentFrame(), 26);
+  EXPECT_EQ(level.log.back(), "voice text26");
+  EXPECT_EQ(textAt(*box(), "lang_box.Txtbox2"), "Last speaker");
+}
+
+TEST_F(StoryBoxTest, CloseInsideAChunkOnlyRestartsTheMusic) {
+  story->open(2);
+  pressOn("closetextbtn");
+  EXPECT_EQ(level.log, (std::vector<std::string>{"glowsOff", "stopVoice", "gamesound"}));
+  EXPECT_TRUE(box()->visible());
+  EXPECT_EQ(box()->currentFrame(), 2);
+  EXPECT_TRUE(story->listening());
+}
+
+TEST_F(StoryBoxTest, CloseOnTheLastPageSetsTheFlagThenFollowsUpAndStopsListening) {
+  story->open(17);
+  box()->gotoAndStop(18);
+  pressOn("closetextbtn");
+  EXPECT_EQ(level.log, (std::vector<std::string>{"glowsOff", "stopVoice", "gamesound", "sound Mclosebtn",
+                                                 "glowsOff", "panell1=1", "followUp 18"}));
+  EXPECT_FALSE(box()->visible());
+  EXPECT_FALSE(story->listening());
+  level.log.clear();
+  press(*box(), "closetextbtn");
+  EXPECT_TRUE(level.log.empty());
+}
+
+TEST_F(StoryBoxTest, SkipAppliesTheLevelsRuleAndClosesFromAnyPage) {
+  story->open(5);
+  pressOn("skipbtn");
+  EXPECT_EQ(level.log, (std::vector<std::string>{"glowsOff", "stopVoice", "gamesound", "sound Mclosebtn",
+                                                 "glowsOff", "skipRule"}));
+  EXPECT_FALSE(box()->visible());
+  EXPECT_FALSE(story->listening());
+}
+
+TEST_F(StoryBoxTest, ResetPutsTheBoxOnPageOneHiddenWithTheSkipLabelInTheLanguage) {
+  level.language = "korean";
+  story->open(9);
+  story->reset();
+  EXPECT_EQ(box()->currentFrame(), 1);
+  EXPECT_FALSE(box()->visible());
+  EXPECT_TRUE(story->listening());
+  EXPECT_EQ(box()->findAs<MovieClip>("skipbtn.txt")->currentFrameLabel(), "korean");
+  level.language = "hebrew";
+  pressOn("lang_box");  // any other child: only the marks and the skip label
+  EXPECT_EQ(level.log, std::vector<std::string>{"glowsOff"});
+  EXPECT_EQ(box()->findAs<MovieClip>("skipbtn.txt")->currentFrameLabel(), "hebrew");
+}
+
+TEST_F(StoryBoxTest, ArabicAndHebrewShowTheDrawnPageAndStillPlayTheVoice) {
+  for (const char* language : {"arabic", "hebrew"}) {
+    level.language = language;
+    level.log.clear();
+    story->open(1);
+    EXPECT_EQ(frameAt(*box(), "lang_box"), language == std::string("arabic") ? 3 : 4);
+    EXPECT_FALSE(box()->find("lang_box.Txtbox1"));
+    EXPECT_EQ(level.log, std::vector<std::string>{"voice text1"});
+  }
+}
+
+TEST_F(StoryBoxTest, APageWithoutTextOrBeyondTheDataFillsNothingAmiss) {
+  level.texts.clear();
+  story->open(3);
+  EXPECT_EQ(body()->text(), "");
+  auto shortStory = StoryBox(gameMc, level, StoryData{{{"txt6", ""}}, {}});
+  box()->gotoAndStop(20);
+  shortStory.stxtLanguagecontrol();
+  EXPECT_EQ(level.log.back(), "voice text20");
+  EXPECT_EQ(body()->text(), "");
+}
+
+TEST_F(StoryBoxTest, FailPanelFillsItsFrameLeftAnchoredAndCentred) {
+  level.texts["txt68"] = "Wrong tile";
+  auto panel = gameMc->findAs<MovieClip>("failpanel");
+  panel->setVisible(true);
+  panel->gotoAndStop(3);
+  auto keyOf = [](int frame) { return frame >= 1 && frame <= 5 ? textKey(65 + frame) : std::string(); };
+  FailLanguagecontrol(*gameMc, level, keyOf);
+  auto field = panel->findAs<TextField>("lang_box.Txtbox1");
+  EXPECT_EQ(field->text(), "Wrong tile");
+  EXPECT_EQ(field->autoSize(), AutoSize::Left);
+  EXPECT_DOUBLE_EQ(field->y(), kFieldY + 6);
+  level.language = "hebrew";
+  panel->gotoAndStop(4);
+  FailLanguagecontrol(*gameMc, level, keyOf);
+  EXPECT_EQ(frameAt(*panel, "lang_box"), 4);
+}
+
+}  // namespace
+}  // namespace quorlin::testing
