@@ -79,7 +79,8 @@ void Vgamecontainer::takeSharedClips() {
   auto take = [&](const std::string& property, std::string_view className, int bounce) {
     MovieClipPtr& cached = shell.sharedClip(property);
     if (!cached) {
-      cached = getClass(className);
+      // Named after its cache property, so that it can be found by name on the stage.
+      if ((cached = getClass(className))) cached->setName(property.substr(std::string_view("Pellimor_").size()));
     } else if (bounce) {
       cached->gotoAndStop(bounce);
       cached->gotoAndStop(1);
