@@ -64,24 +64,24 @@ TEST_F(Bridge, ResetLeavesAndStartsTheLevelAfresh) {
 TEST_F(Bridge, TheSettingsSwitchesFollowTheirOwnFrameAndFlipTheSavedSetting) {
   struct Case {
     const char* button;
-    void (CommonCode::*press)();
+    std::function<void()> press;
     bool ShellState::*field;
     const char* key;
   };
-  const Case cases[] = {{"gbtnMute", &CommonCode::bgmutefun, &ShellState::bgsoundon, "bgsoundon"},
-                        {"gbtnMute1", &CommonCode::effectmutefun, &ShellState::effctsound, "effctsound"},
-                        {"gbtnMute2", &CommonCode::voicemutefun, &ShellState::voicesound, "voicesound"},
-                        {"chk_box", &CommonCode::paneloffmutefun, &ShellState::dontshow_hintvar2,
+  const Case cases[] = {{"gbtnMute", [this] { bridge.bgmutefun(); }, &ShellState::bgsoundon, "bgsoundon"},
+                        {"gbtnMute1", [this] { bridge.effectmutefun(); }, &ShellState::effctsound, "effctsound"},
+                        {"gbtnMute2", [this] { bridge.voicemutefun(); }, &ShellState::voicesound, "voicesound"},
+                        {"chk_box", [this] { bridge.paneloffmutefun(); }, &ShellState::dontshow_hintvar2,
                          "dontshow_hintvar2"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     bool before = g.shell->state().*c.field;
     ASSERT_EQ(settingsSwitch(c.button)->currentFrame(), 1);
-    (bridge.*c.press)();
+    c.press();
     EXPECT_EQ(settingsSwitch(c.button)->currentFrame(), 2);
     EXPECT_EQ(g.shell->state().*c.field, !before);
     EXPECT_EQ(g.files.content("Quorlin.conf").get(c.key).toBoolean(), !before);
-    (bridge.*c.press)();
+    c.press();
     EXPECT_EQ(settingsSwitch(c.button)->currentFrame(), 1);
     EXPECT_EQ(g.shell->state().*c.field, before);
   }
