@@ -200,6 +200,8 @@ void Vgamecontainer::gameHandler() {
   noInput(stageClip("pobjMc"));
   noInput(stageClip("pobjMc1"));
   for (int k = 1; k <= 4; ++k) noInput(stageClip("mcContent.Hhit" + std::to_string(k)));
+  _mcScrollbar = stageClip("_mcScrollbar");
+  _tween = stageClip("_tween");
   toFrame(stageClip("Invbox"), LastFNo());
   show(stageClip("Mtxt"), false);
   readTextTable();

@@ -45,6 +45,11 @@ void Vgamecontainer::clearClock() {
   id = 0;
 }
 
+void Vgamecontainer::stopTimers() {
+  if (timers_) timers_->cancelAll();
+  id = 0;
+}
+
 void Vgamecontainer::armZoomFun() {
   if (!gameMc) return;
   gameMc->addEventListener(EventType::MouseDown, this, "zoomFun",

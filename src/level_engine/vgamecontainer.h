@@ -121,6 +121,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel {
   void soundComplete() override {}
   void gamesound() override {}
 
+  // Cancels every timer of the level (its clock and pending delays) when it is unloaded.
+  void stopTimers();
   // Sends the stage clip to a scene (a request for the scene shown runs nothing).
   void toScene(std::string_view label);
   // A UI sound by name while the effects switch is on.

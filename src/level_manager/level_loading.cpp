@@ -142,6 +142,8 @@ bool Shell::isChanged(bool hard, bool medium) const {
 }
 
 void Shell::unloadLevel() {
+  // Whatever still holds the level script, its clock and delays end with the level.
+  if (gamecontainer_) gamecontainer_->stopTimers();
   if (levelMovie_) classes_->removeMovie(*levelMovie_);
   levelMovie_ = nullptr;
   mainRefMc_ = nullptr;

@@ -103,6 +103,11 @@ TEST_F(Bridge, SharedClipsMoveToTheNextLevelAndActOnlyForIt) {
   g.tap(hud->find("Menu"));
   EXPECT_EQ(second->menuPresses, 1);
   EXPECT_EQ(first->menuPresses, 1);
+  // The level left keeps no clock running.
+  int seconds = first->timeCount;
+  g.wait(3000);
+  EXPECT_EQ(first->timeCount, seconds);
+  EXPECT_EQ(second->timeCount, 3);
 }
 
 TEST(BridgeWithoutShell, EveryOperationDoesNothingOnceTheShellIsGone) {

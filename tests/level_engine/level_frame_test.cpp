@@ -154,10 +154,15 @@ TEST_F(LevelStart, ContinueOnTheTitlePageKeepsTheProgress) {
   auto start = level->btnContinue;
   g.shell->handOverAgain();
   EXPECT_NE(level->btnContinue, start);  // every entry of "start" makes new clips
+  MovieClipPtr hud = level->mcGamePlayUI;
   level->titilepage->setVisible(true);
   g.tap(level->titilepage->find("btncontinue"));
   EXPECT_EQ(level->sceneLabel(), "main2");
   EXPECT_EQ(level->counter("puzzle2"), 3);
+  // The game scene ran again on the same shared clips.
+  EXPECT_EQ(level->mcGamePlayUI, hud);
+  EXPECT_TRUE(level->gameMc->contains(*hud));
+  EXPECT_EQ(level->entries["main2"], 2);
 }
 
 TEST_F(LevelStart, PlayWithoutASavedRecordStartsAtOnceAndContinueDoesNothing) {
@@ -168,6 +173,7 @@ TEST_F(LevelStart, PlayWithoutASavedRecordStartsAtOnceAndContinueDoesNothing) {
   g.shell->handOverAgain();
   EXPECT_EQ(level->sceneLabel(), "start");
   level->titilepage->setVisible(true);
+  EXPECT_EQ(level->titilepage->find("btncontinue")->alpha(), 0.4);
   g.tap(level->titilepage->find("btncontinue"));
   EXPECT_EQ(level->sceneLabel(), "start");
   g.tap(level->titilepage->find("btnplay"));
