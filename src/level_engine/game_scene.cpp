@@ -2,7 +2,10 @@
 // stage clip's holders, the stage's overlays at rest, the level text table, the difficulty check,
 // and the level start `startgame` with its clock, press dispatcher and resume scene.
 #include "level_engine/vgamecontainer.h"
+#include <algorithm>
+
 #include "runtime/text_field.h"
+#include "runtime/trace.h"
 #include "shell/shell.h"
 
 namespace quorlin {
@@ -269,14 +272,24 @@ void Vgamecontainer::startgame() {
   inventaryitemcount = kInventorySlots;
   hideinventary();
   armZoomFun();
-  // A saved record without a resume scene resumes in the first room.
-  if (currentlabel.empty()) currentlabel = "main1";
-  toScene(currentlabel);
+  toScene(resumeScene());
   startRule();
   if (gameMc) gameMc->setButtonMode(false);
   NProgresscheck1();
   if (!_Mediummode)
     for (int k : {1, 2}) show(spark[static_cast<std::size_t>(k)], false);
+}
+
+std::string Vgamecontainer::resumeScene() {
+  // A record without a usable resume scene (none, a flow scene, or no scene of this level)
+  // resumes in the first room; its progress stays.
+  static const std::string_view kFlowScenes[] = {"empty", "start", "game", "reset"};
+  bool flow = std::find(std::begin(kFlowScenes), std::end(kFlowScenes), currentlabel) != std::end(kFlowScenes);
+  if (currentlabel.empty() || flow || !gameMc || !gameMc->frameOf(currentlabel)) {
+    if (!currentlabel.empty()) trace("level: no scene '" + currentlabel + "' to resume in; the first room instead");
+    currentlabel = "main1";
+  }
+  return currentlabel;
 }
 
 void Vgamecontainer::startClock() {

@@ -251,6 +251,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel {
                  std::function<void()> fn);
   void readTextTable();
   void armZoomFun();
+  // The scene `startgame` resumes in: `currentlabel`, or the first room when it names none.
+  std::string resumeScene();
   void startClock();
 
   std::map<std::string, std::function<void()>, std::less<>> handlers_;

@@ -102,12 +102,21 @@ TEST_F(LevelStart, ARecordWithOnlyItsSceneAndModeRestoresZerosAndFalseAndKeepsTh
   EXPECT_EQ(level->invFrameHint->length(), 0u);
 }
 
-TEST_F(LevelStart, ASavedRecordWithoutAResumeSceneResumesInTheFirstRoom) {
-  g.putRecord(savedRecord({}));
-  g.boot();
-  TestLevel* level = g.startLevel();
-  ASSERT_TRUE(level);
-  EXPECT_EQ(level->sceneLabel(), "main1");
+TEST(LevelResume, ASavedRecordWithoutAUsableResumeSceneResumesInTheFirstRoomWithItsProgress) {
+  const Value labels[] = {Value(), Value(""), Value("start"), Value("game"), Value("reset"),
+                          Value("empty"), Value("main9"), Value(7)};
+  for (const Value& label : labels) {
+    SCOPED_TRACE(label.toString());
+    LevelGame g;
+    auto record = savedRecord({{"puzzle2", Value(3)}, {"_Hardmode", Value(true)}});
+    if (!label.isUndefined()) record->set("labelname", label);
+    g.putRecord(record);
+    g.boot();
+    TestLevel* level = g.startLevel();
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->sceneLabel(), "main1");
+    EXPECT_EQ(level->counter("puzzle2"), 3);
+  }
 }
 
 TEST_F(LevelStart, ARecordOfTheOtherDifficultyStartsTheLevelAfresh) {
