@@ -8,6 +8,7 @@
 namespace quorlin {
 
 Vgamecontainer::Vgamecontainer() {
+  sharedobj.clear = [this] { clean(); };
   addHandler("emptyHandler", [this] { emptyHandler(); });
   addHandler("startHandler", [this] { startHandler(); });
   addHandler("gameHandler", [this] { gameHandler(); });
@@ -58,7 +59,11 @@ void Vgamecontainer::getAccess(Shell& shell, ObjectPtr context, std::string lang
   WalkThrough_url_no = level;
   if (!timers_) timers_.emplace(shell.stage().scheduler());
   bbj = shell.state().record(level);
-  toScene("empty");
+  // The hand-over passes through "empty" even when the stage clip rests on it (its first frame).
+  if (gameMc && gameMc->frameOf("empty") == gameMc->currentFrame())
+    emptyHandler();
+  else
+    toScene("empty");
 }
 
 void Vgamecontainer::emptyHandler() { toScene("start"); }

@@ -1,6 +1,9 @@
 // The level script's frame and record: scene dispatch, the hand-over, the start scene's Play and
 // Continue, and the record's fresh start, restore and clearing.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "level_engine/level_game.h"
 #include "runtime/class_space.h"
@@ -188,6 +191,35 @@ TEST_F(LevelStart, PlayWithoutASavedRecordStartsAtOnceAndContinueDoesNothing) {
   g.tap(level->titilepage->find("btnplay"));
   EXPECT_EQ(level->sceneLabel(), "main1");
   EXPECT_FALSE(level->MSharepopup->visible());
+}
+
+// A folder of installed levels, removed with the test.
+struct TempLevels {
+  fs::path dir = fs::temp_directory_path() / ("quorlin-levels-" + std::to_string(::getpid()));
+  ~TempLevels() { fs::remove_all(dir); }
+};
+
+TEST(LevelArt, AStageClipWhoseFirstFrameIsEmptyPassesThroughItAtTheHandOver) {
+  // The test level's art with "empty" on the stage clip's first frame.
+  TempLevels levels;
+  fs::create_directories(levels.dir / "Pellimor_1");
+  std::ifstream in(fs::path(QUORLIN_SOURCE_DIR) / "tests/level_engine/test_level/Pellimor_1/movie.json");
+  std::string art((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string label = "\"empty\": 2";
+  auto at = art.find(label);
+  ASSERT_NE(at, std::string::npos);
+  art.replace(at, label.size(), "\"empty\": 1");
+  std::ofstream(levels.dir / "Pellimor_1/movie.json") << art;
+  LevelGame g;
+  g.services.levelsDir = levels.dir;
+  g.boot();
+  TestLevel* level = g.startLevel();
+  ASSERT_TRUE(level);
+  EXPECT_EQ(level->sceneLabel(), "main1");
+  EXPECT_EQ(level->entries["main1"], 1);
+  g.wait(1000);
+  EXPECT_EQ(level->sceneLabel(), "main1");
+  EXPECT_EQ(level->entries["main1"], 1);
 }
 
 }  // namespace
