@@ -222,5 +222,29 @@ TEST(LevelArt, AStageClipWhoseFirstFrameIsEmptyPassesThroughItAtTheHandOver) {
   EXPECT_EQ(level->entries["main1"], 1);
 }
 
+TEST(LevelArt, APackageThatCannotBeLoadedOrHoldsNoLevelScriptLeavesTheLoadingPageWithItsHomeButton) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"broken data", "{\"symbols\": ["},
+      {"no level script", R"({"movie": "Pellimor_1", "symbols": [
+           {"class": "Pellimor_1", "children": [{"symbol": "Vgamecontainer9", "name": "gamecontainer"}]},
+           {"class": "Vgamecontainer9", "bounds": [0, 0, 10, 10]}]})"}};
+  for (const auto& [what, art] : cases) {
+    SCOPED_TRACE(what);
+    TempLevels levels;
+    fs::create_directories(levels.dir / "Pellimor_1");
+    std::ofstream(levels.dir / "Pellimor_1/movie.json") << art;
+    LevelGame g;
+    g.services.levelsDir = levels.dir;
+    g.boot();
+    EXPECT_FALSE(g.startLevel());
+    EXPECT_FALSE(g.shell->levelLoaded());
+    EXPECT_EQ(g.shell->currentLabel(), "game page");
+    EXPECT_TRUE(g.shell->errorText().empty());
+    for (const char* shown : {"txtInfo1", "refresBtn", "LHomebtn"})
+      EXPECT_TRUE(g.shell->find(shown)->visible()) << shown;
+    EXPECT_FALSE(g.shell->classes()->hasClass("Vgamecontainer9"));
+  }
+}
+
 }  // namespace
 }  // namespace quorlin::testing
