@@ -51,6 +51,8 @@ Result<GameApp::Setup> GameApp::resolveSetup(const Options& options) {
   if (auto ok = checkFolder(setup.storageDir, "storage folder"); !ok) return Error{ok.error()};
   if (auto ok = checkFolder(setup.cloudDir, "cloud folder"); !ok) return Error{ok.error()};
   setup.contentDir = findContent();
+  setup.levelsDir = options.levelsDir.empty() ? setup.contentDir / "levels"
+                                              : std::filesystem::path(options.levelsDir);
   if (!options.settingsFile.empty()) {
     auto settings = loadSettings(options.settingsFile);
     if (!settings) return Error{settings.error()};
@@ -89,7 +91,7 @@ void GameApp::start() {
   services_.reset(new ShellServices{*stage_, setup_.contentDir, saveFiles_, soundLibrary_, sounds_,
                                     *backends_.lifecycle, *backends_.links, &analytics_,
                                     backends_.adverts.get(), &games_, &push_, &http_,
-                                    setup_.settings, &storage_});
+                                    setup_.settings, &storage_, setup_.levelsDir});
   shell_ = Shell::create(*services_);
 }
 

@@ -44,6 +44,7 @@ class GameApp {
     std::filesystem::path storageDir;
     std::filesystem::path cloudDir;
     std::filesystem::path contentDir;
+    std::filesystem::path levelsDir;  // the installed level packages
     Settings settings;
   };
   static Result<Setup> resolveSetup(const Options& options);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formats/json_bridge.h"
+#include "level_engine/vgamecontainer.h"
 #include "platform/headless/headless_adverts.h"
 
 namespace quorlin {
@@ -16,8 +17,11 @@ constexpr auto kNetworkPatience = std::chrono::seconds(10);
 
 }  // namespace
 
-// No level runs until the level manager can hand one over.
-DisplayObjectPtr HeadlessHost::levelRoot() { return nullptr; }
+DisplayObjectPtr HeadlessHost::levelRoot() {
+  auto shell = app_.shell();
+  Vgamecontainer* level = shell ? shell->gamecontainer() : nullptr;
+  return level ? level->gameMc : nullptr;
+}
 
 void HeadlessHost::pass(double ms) {
   double end = app_.scheduler().now() + ms;

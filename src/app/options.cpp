@@ -6,9 +6,10 @@
 namespace quorlin {
 
 const char* const kUsage =
-    "usage: quorlin [--storage DIR] [--settings FILE] [--cloud DIR]\n"
+    "usage: quorlin [--storage DIR] [--settings FILE] [--cloud DIR] [--levels DIR]\n"
     "               [--screenshot FILE --after MS]\n"
-    "       quorlin --headless --play SCRIPT [--storage DIR] [--settings FILE] [--cloud DIR]\n";
+    "       quorlin --headless --play SCRIPT [--storage DIR] [--settings FILE] [--cloud DIR]\n"
+    "               [--levels DIR]\n";
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
   Options o;
@@ -33,6 +34,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!value(o.settingsFile)) return std::nullopt;
     } else if (a == "--cloud") {
       if (!value(o.cloudDir)) return std::nullopt;
+    } else if (a == "--levels") {
+      if (!value(o.levelsDir)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!value(o.screenshotFile)) return std::nullopt;
     } else if (a == "--after") {

@@ -13,6 +13,7 @@ struct Options {
   std::string storageDir;  // --storage DIR; empty: the XDG data folder
   std::string settingsFile;
   std::string cloudDir;    // the games-service stand-in's folder
+  std::string levelsDir;   // --levels DIR: the installed level packages; empty: the content's
   std::string screenshotFile;  // --screenshot FILE --after MS (desktop)
   double screenshotAfterMs = 0;
 };

@@ -66,4 +66,14 @@ void Shell::onEarnFun33() { openEarnTab(*this, state_, "skips"); }
 void Shell::onEarnFun22() { openEarnTab(*this, state_, "videos"); }
 void Shell::onEarnFun24() { openEarnTab(*this, state_, "keys"); }
 
+void Shell::deductSkiplevelkeys(int, std::function<void(bool)>) {
+  trace("shell: the level-skip panel is left to the economy");
+}
+
+void Shell::walkthroughFun(int level) {
+  trace("shell: the walkthrough of level " + std::to_string(level) + " is left to the economy");
+}
+
+void Shell::PuzzleVideoFun() { trace("shell: the puzzle-video panel is left to the economy"); }
+
 }  // namespace quorlin

@@ -2,6 +2,7 @@
 // the loading page's package load and advert opportunity, the level selection's pages and the
 // reset request. What the shell can do itself is done here; the rest waits for the level
 // manager and leaves a trace.
+#include "level_engine/vgamecontainer.h"
 #include "runtime/trace.h"
 #include "shell/exit_panel_page.h"
 #include "shell/shell.h"
@@ -26,7 +27,7 @@ void Shell::MainMenu() {
   save_.MainStorage();
   gotoAndStop("selectionLevel");
   // The level selection's set-up above may still reach the level just left (a reset request).
-  level_ = nullptr;
+  unloadLevel();
 }
 
 void Shell::main_langfun() {
@@ -39,14 +40,17 @@ void Shell::TaskcompletedFun() {
   trace("shell: the interstitial opportunity of a level entry is left to the level manager");
 }
 
-void Shell::CheckFileValidate() {
-  state_.adsshow = true;
-  save_.store("adsshow");
-  trace("shell: loading the package of level " + std::to_string(state_.ssst) +
-        " is left to the level manager");
-  // Until the level manager loads packages, the page says that none could be loaded.
-  setVisible("txtInfo1", true);
+void Shell::EarnPanelFun() {
+  panelSoundFun();
+  timers_.timeout(500, [this] {
+    if (levelLoaded()) stopAllSounds();
+  });
+  trace("shell: the earn panel is left to the economy");
 }
+
+void Shell::EarnPanelFun1() { EarnPanelFun(); }
+void Shell::EarnPanelFun2() { EarnPanelFun(); }
+void Shell::EarnPanelFun3() { EarnPanelFun(); }
 
 void Shell::setLevelSelection() {
   trace("shell: the level pages and buttons of the selection are left to the level manager");
@@ -54,7 +58,10 @@ void Shell::setLevelSelection() {
 
 void Shell::FromccodeNplayagnfn() {
   stopAllSounds();
-  trace("shell: emptying the record of the level just left is left to the level manager");
+  if (!gamecontainer_) return;
+  gamecontainer_->playsound("Marrowsnd");
+  gamecontainer_->resets();
+  gamecontainer_->sharedobj.clear();
 }
 
 void Shell::GameLoadfun1() {
@@ -62,11 +69,6 @@ void Shell::GameLoadfun1() {
   save_.store("levelComplete");
   save_.MainStorage();
   gotoAndStop("game page");
-}
-
-void Shell::handOverAgain() {
-  trace("shell: handing level " + std::to_string(state_.ssst) +
-        " over again in the new language is left to the level manager");
 }
 
 }  // namespace quorlin

@@ -2,6 +2,7 @@
 // shell's frames and buttons reach. The shell does what needs nothing but its own clips and the
 // platform; the promotion feed, the support-mail texts and the settings panel's pages wait for
 // their subsystem and leave a trace.
+#include "platform/links.h"
 #include "platform/adverts.h"
 #include "platform/analytics.h"
 #include "runtime/trace.h"
@@ -81,6 +82,39 @@ void Shell::settingFFun1() {
 void Shell::onclicknews() {
   ClickSound();
   trace("shell: the news panel is left to the promotions");
+}
+
+namespace {
+
+// Flips a Boolean field, stores it and writes the main save file.
+void flipAndSave(bool& field, const char* key, MainSave& save) {
+  field = !field;
+  save.store(key);
+  save.MainStorage();
+}
+
+}  // namespace
+
+void Shell::bgsoundvarcheck() { flipAndSave(state_.bgsoundon, "bgsoundon", save_); }
+void Shell::effectsoundvarcheck() { flipAndSave(state_.effctsound, "effctsound", save_); }
+void Shell::voicesoundvarcheck() { flipAndSave(state_.voicesound, "voicesound", save_); }
+void Shell::panelsoundvarcheck() { flipAndSave(state_.dontshow_hintvar2, "dontshow_hintvar2", save_); }
+
+void Shell::rateusFun() {
+  services_.links.openLink(services_.settings.storePage);
+  if (!services_.analytics) return;
+  auto params = std::make_shared<Object>();
+  params->set(kParamValue, "RateLevel");
+  services_.analytics->logEvent("RATE", Value(params));
+}
+
+void Shell::support(int k) {
+  const Settings& s = services_.settings;
+  const std::string* links[] = {&s.socialPage, &s.photoPage, &s.microblogPage, &s.messengerChat,
+                                &s.supportMail};
+  if (k < 1 || k > 5) return;
+  services_.links.openLink(*links[k - 1]);
+  ClickSound();
 }
 
 }  // namespace quorlin

@@ -1,5 +1,6 @@
 #include "shell/shell.h"
 
+#include "level_engine/level_classes.h"
 #include "platform/lifecycle.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
@@ -18,6 +19,7 @@ std::shared_ptr<Shell> Shell::create(ShellServices& services) {
   if (load) {
     classes->addMovie(load.movie);
     registerShellClips(*classes, *load.movie);
+    addLevelClasses(*classes);
     shell = classes->createAs<Shell>("Shell", &error);
   } else {
     error = load.error;

@@ -12,6 +12,8 @@
 // After `lifecycle.exit()` the app ends its loop.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +33,8 @@
 #include "shell/shell_state.h"
 
 namespace quorlin {
+
+class Vgamecontainer;
 
 class Shell : public MovieClip {
  public:
@@ -52,6 +56,7 @@ class Shell : public MovieClip {
   // The message of the error screen; empty while the shell runs normally.
   const std::string& errorText() const { return errorText_; }
   std::shared_ptr<ClassSpace> classes() const { return classes_; }
+  Stage& stage() { return services_.stage; }
 
   // A new instance of a class by name from the loaded movies, else the app's own classes;
   // null, with the error screen shown, when no class space defines the name.
@@ -93,6 +98,25 @@ class Shell : public MovieClip {
   // The running level handed over again in the new language (`getAccess`).
   void handOverAgain();
 
+  // Level loading and hand-over (level_manager/level_loading.cpp).
+  void FileAfterloaded();
+  void hideGame();
+  void displayToStartGame();
+  void levelplaycontxy();
+  // The running level's title page: its buttons wired to the level's Play and Continue.
+  void eneryadded();
+  // Whether the shell's difficulty differs from the one a record belongs to.
+  bool isChanged(bool hard, bool medium) const;
+  // The loaded level movie `MainRefMc` and its level script `gamecontainer`; null when none.
+  const MovieClipPtr& MainRefMc() const { return mainRefMc_; }
+  Vgamecontainer* gamecontainer() const { return gamecontainer_.get(); }
+  // The clip cache: the shared in-level clip kept under a property `Pellimor_<clip>`.
+  MovieClipPtr& sharedClip(const std::string& property) { return clipCache_[property]; }
+  void EarnPanelFun();
+  void EarnPanelFun1();
+  void EarnPanelFun2();
+  void EarnPanelFun3();
+
   // Economy steps (economy_calls.cpp).
   void dailyofferinitTime();
   void calEarnPage();
@@ -105,6 +129,10 @@ class Shell : public MovieClip {
   void onEarnFun33();
   void onEarnFun22();
   void onEarnFun24();
+  // The level-skip, walkthrough and puzzle-video spend panels.
+  void deductSkiplevelkeys(int, std::function<void(bool)> callback);
+  void walkthroughFun(int level);
+  void PuzzleVideoFun();
 
   // Adverts, analytics, promotions, support texts and settings (services_calls.cpp).
   void onConnection(bool available);
@@ -120,10 +148,19 @@ class Shell : public MovieClip {
   void onclicksetting();
   void settingFFun1();
   void onclicknews();
+  // The switches of the in-level settings: each flips its field, stores it and writes the file.
+  void bgsoundvarcheck();
+  void effectsoundvarcheck();
+  void voicesoundvarcheck();
+  void panelsoundvarcheck();
+  void rateusFun();
+  // `support1` .. `support5`: the maker's social, photo, microblog, messenger and mail links.
+  void support(int k);
 
   // What the level scripts call on the shell (level_hooks.cpp).
   void CalculateHintSpent(int n);
   void CalculateSkipSpent(int n);
+  void shareGameFun();
   void langfun();
   void cloudFun(int) {}
   void congpanstop();
@@ -225,7 +262,6 @@ class Shell : public MovieClip {
   void levelbtnFun();
   void credit_btnFun();
   void promotionFun();
-  void shareGameFun();
   void Titlecontinuefun1();
   void updateCoins();
   // The player-type question: expert or beginner, asked once.
@@ -236,6 +272,8 @@ class Shell : public MovieClip {
 
   // Freezes a loaded level and writes its record (background and HUD pause).
   void freezeLevel(bool fromHud);
+  // Drops the level movie, its classes and its level script after the level was left.
+  void unloadLevel();
   // Entry `ssst` of `PROGRESS_COUNT` := the loaded level's `pcount`, stored.
   void recordProgress();
   void soundreset();
@@ -288,6 +326,10 @@ class Shell : public MovieClip {
   TimerScope timers_;
   PauseState pause_ = PauseState::Running;
   std::shared_ptr<RunningLevel> level_;
+  MoviePtr levelMovie_;
+  MovieClipPtr mainRefMc_;  // `MainRefMc`
+  std::shared_ptr<Vgamecontainer> gamecontainer_;
+  std::map<std::string, MovieClipPtr> clipCache_;
   SoundChannelPtr effectChannel_;  // `mySoundChanel1`
   SoundChannelPtr musicChannel_;   // `mySoundChanel`
   bool backKeyRegistered_ = false;

@@ -40,6 +40,9 @@ struct ShellServices {
   HttpClient* http = nullptr;  // null: no network
   Settings settings;
   Storage* storage = nullptr;  // the storage folder, for stored level packages; null: none
+  // The level packages installed with the app: a folder `Pellimor_<n>` per level, holding the
+  // package's entries (its movie `movie.json`). Empty: beside the content, `levels/`.
+  std::filesystem::path levelsDir = {};
 };
 
 }  // namespace quorlin

@@ -8,7 +8,7 @@ namespace {
 TEST(Options, HeadlessPlayWithFolders) {
   std::string error;
   auto o = parseOptions({"--headless", "--play", "a.play", "--storage", "s", "--settings", "f.json",
-                         "--cloud", "c"},
+                         "--cloud", "c", "--levels", "l"},
                         error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -16,6 +16,7 @@ TEST(Options, HeadlessPlayWithFolders) {
   EXPECT_EQ(o->storageDir, "s");
   EXPECT_EQ(o->settingsFile, "f.json");
   EXPECT_EQ(o->cloudDir, "c");
+  EXPECT_EQ(o->levelsDir, "l");
 }
 
 TEST(Options, Screenshot) {

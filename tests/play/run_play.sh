@@ -3,7 +3,8 @@
 # Its own folders start empty; shared ones only when this script is the first to use them
 # (FRESH lists those, separated by '|'). A script with a line "# server: DIR" gets the local
 # level server serving DIR (beside the script) as its level server and configuration base; one
-# with "# network" gets it serving nothing. Either way the network probe reaches it.
+# with "# network" gets it serving nothing. Either way the network probe reaches it. One with
+# "# levels: DIR" gets the level packages in DIR (beside the script) as the installed ones.
 set -euo pipefail
 game=$1 level_server=$2 script=$3 storage=$4 cloud=$5 work=$6 fresh=$7
 rm -rf "$work"
@@ -11,6 +12,8 @@ IFS='|' read -r -a fresh_dirs <<<"$fresh"
 for dir in "${fresh_dirs[@]}"; do [ -n "$dir" ] && rm -rf "$dir"; done
 mkdir -p "$work" "$storage" "$cloud"
 args=(--headless --play "$script" --storage "$storage" --cloud "$cloud")
+levels=$(sed -n 's/^# levels: \(.*\)$/\1/p' "$script" | head -n 1)
+[ -n "$levels" ] && args+=(--levels "$(dirname "$script")/$levels")
 
 served=$(sed -n 's/^# server: \(.*\)$/\1/p' "$script" | head -n 1)
 if [ -n "$served" ] || grep -q '^# network$' "$script"; then

@@ -890,7 +890,8 @@ TEST_F(ShellRun, TheLoadingPageAndTheLevelSelectionSetThemselvesUpAtEveryEntry) 
   Game g(files, config);
   ASSERT_TRUE(g.reachTitle());
   ObjectPtr lastContext;
-  for (int level : {4, 5}) {
+  // Levels that are not installed: their page waits for the download, with its home button.
+  for (int level : {8, 9}) {
     SCOPED_TRACE(level);
     g.shell->state().lastEntryNo = level;
     g.tap("start_mc");

@@ -1,0 +1,119 @@
+// The level save record: binding at each entry of the start scene, the fresh start, the restore
+// and the clearing. The record is the shell's `Game<n>`; every recorded change is written into it
+// at once, and the shell files it.
+#include "level_engine/vgamecontainer.h"
+#include "shell/shell.h"
+
+namespace quorlin {
+
+namespace {
+
+std::string numbered(std::string_view family, int k) { return std::string(family) + std::to_string(k); }
+
+}  // namespace
+
+void Vgamecontainer::fcall() {
+  sharedobj.data = bbj;
+  sharedobj.clear = [this] { clean(); };
+  bool saved = bbj && bbj->get("saved").toBoolean();
+  if (!saved) {
+    resets();
+    if (btnContinue) btnContinue->setAlpha(0.5);
+    return;
+  }
+  sharedfun();
+  if (btnContinue) {
+    btnContinue->setAlpha(1);
+    btnContinue->setVisible(true);
+  }
+  stopbtnContinue();
+}
+
+void Vgamecontainer::resets() {
+  if (parentContainer) {
+    effctsound = parentContainer->state().effctsound;
+    bgsoundon = parentContainer->state().bgsoundon;
+  }
+  timeCount = 0;
+  currentlabel = "main1";
+  dynamicgame = false;
+  _Hardmode = _Mediummode = false;
+  invFrameHint = std::make_shared<Array>();
+  arrShownHint = std::make_shared<Array>();
+  Gobj1 = Gobj2 = 0;
+  slide.fill(0);
+  HidPuzvar = labclose = task1 = procount = 0;
+  pcount_ = 0;
+  tasvar.fill(0);
+  counters_.clear();
+  for (const auto& [name, fresh] : progressCounters()) counters_[name] = fresh;
+  resetLevelFlags();
+}
+
+void Vgamecontainer::sharedfun() {
+  const ObjectPtr& r = sharedobj.data;
+  if (!r) return;
+  currentlabel = r->get("labelname").isUndefined() ? "" : r->get("labelname").toString();
+  for (auto [key, list] : {std::pair{"invFrameHint", &invFrameHint}, std::pair{"arrShownHint", &arrShownHint}})
+    if (Value v = r->get(key); v.isArray()) *list = v.asArray();
+  auto integer = [&r](std::string_view key) { return r->get(key).toInt(); };
+  auto flag = [&r](std::string_view key) { return r->get(key).toBoolean(); };
+  timeCount = integer("timeCount");
+  dynamicgame = flag("dynamicgame");
+  _Hardmode = flag("_Hardmode");
+  _Mediummode = flag("_Mediummode");
+  Gobj1 = integer("Gobj1");
+  Gobj2 = integer("Gobj2");
+  for (int k = 1; k <= kSlides; ++k) slide[static_cast<std::size_t>(k)] = integer(numbered("slide", k));
+  HidPuzvar = integer("HidPuzvar");
+  labclose = integer("labclose");
+  task1 = integer("task1");
+  procount = integer("procount");
+  pcount_ = integer("pcount");
+  for (int k = 1; k <= kTasks; ++k) tasvar[static_cast<std::size_t>(k)] = integer(numbered("tasvar", k));
+  collected1 = flag("collected1");
+  counters_.clear();
+  for (const auto& [name, fresh] : progressCounters()) counters_[name] = integer(name);
+  restoreLevelFlags();
+}
+
+void Vgamecontainer::clean() {
+  if (!parentContainer) {
+    sharedobj.data = std::make_shared<Object>();
+    return;
+  }
+  sharedobj.data = parentContainer->records().clearRecord(parentContainer->currentFrame());
+}
+
+void Vgamecontainer::saveCloud() {
+  if (parentContainer) parentContainer->cloudFun(parentContainer->state().walkNO);
+}
+
+void Vgamecontainer::writeRecord(std::string_view key, Value v) {
+  if (sharedobj.data) sharedobj.data->set(key, std::move(v));
+}
+
+int Vgamecontainer::counter(std::string_view name) const {
+  auto it = counters_.find(name);
+  return it == counters_.end() ? 0 : it->second;
+}
+
+bool Vgamecontainer::setCounter(std::string_view name, int value) {
+  auto it = counters_.find(name);
+  if (it == counters_.end()) return false;
+  it->second = value;
+  writeRecord(name, Value(value));
+  return true;
+}
+
+void Vgamecontainer::presetCounter(std::string_view name, int value) {
+  if (auto it = counters_.find(name); it != counters_.end()) it->second = value;
+}
+
+void Vgamecontainer::recordScene(std::string_view label) {
+  currentlabel = std::string(label);
+  writeRecord("labelname", Value(currentlabel));
+  writeRecord("saved", Value("saved"));
+}
+
+}  // namespace quorlin

@@ -1,0 +1,174 @@
+// The frame of the level script: scene dispatch, the hand-over and the start scene.
+#include "level_engine/vgamecontainer.h"
+
+#include "runtime/stage.h"
+#include "runtime/trace.h"
+#include "shell/shell.h"
+
+namespace quorlin {
+
+Vgamecontainer::Vgamecontainer() {
+  sharedobj.clear = [this] { clean(); };
+  addHandler("emptyHandler", [this] { emptyHandler(); });
+  addHandler("startHandler", [this] { startHandler(); });
+  addHandler("gameHandler", [this] { gameHandler(); });
+  addHandler("resetHandler", [this] { resetHandler(); });
+  addHandler("congHandler", [this] { congHandler(); });
+}
+
+Vgamecontainer::~Vgamecontainer() = default;
+
+void Vgamecontainer::setup() {
+  gameMc = findAs<MovieClip>("gameMc");
+  titilepage = findAs<MovieClip>("titilepage");
+  addSceneHandlers();
+  addFrameScriptsToLabels();
+}
+
+void Vgamecontainer::addHandler(std::string name, std::function<void()> fn) {
+  handlers_[std::move(name)] = std::move(fn);
+}
+
+void Vgamecontainer::addFrameScriptsToLabels() {
+  if (!gameMc) {
+    trace("level script '" + className() + "' has no stage clip gameMc");
+    return;
+  }
+  gameMc->gotoAndStop(1);
+  for (const auto& [label, frame] : gameMc->labels()) {
+    auto it = handlers_.find(label + "Handler");
+    if (it == handlers_.end()) continue;
+    gameMc->addFrameScript(frame, it->second);
+  }
+}
+
+void Vgamecontainer::toScene(std::string_view label) {
+  if (gameMc) gameMc->gotoAndStop(label);
+}
+
+std::string Vgamecontainer::sceneLabel() const { return gameMc ? gameMc->currentLabel() : ""; }
+
+MovieClipPtr Vgamecontainer::stageClip(std::string_view path) const {
+  return gameMc ? gameMc->findAs<MovieClip>(path) : nullptr;
+}
+
+void Vgamecontainer::getAccess(Shell& shell, ObjectPtr context, std::string language, int level) {
+  Language = std::move(language);
+  parentContainer = &shell;
+  obj = std::move(context);
+  WalkThrough_url_no = level;
+  if (!timers_) timers_.emplace(shell.stage().scheduler());
+  bbj = shell.state().record(level);
+  // The hand-over passes through "empty" even when the stage clip rests on it (its first frame).
+  if (gameMc && gameMc->frameOf("empty") == gameMc->currentFrame())
+    emptyHandler();
+  else
+    toScene("empty");
+}
+
+void Vgamecontainer::emptyHandler() { toScene("start"); }
+
+namespace {
+
+// A start-screen clip made anew into its holder of the stage clip.
+MovieClipPtr placeInHolder(Vgamecontainer& level, std::string_view className, std::string_view holder) {
+  MovieClipPtr made = level.getClass(className);
+  auto into = level.gameMc ? level.gameMc->findAs<MovieClip>(holder) : nullptr;
+  if (made && into) into->addChild(made);
+  return made;
+}
+
+void onPressOf(const MovieClipPtr& button, Vgamecontainer& level, std::string_view name,
+               std::function<void()> fn) {
+  if (button) button->addEventListener(EventType::MouseDown, &level, name, [fn](Event&) { fn(); });
+}
+
+void offPressOf(const MovieClipPtr& button, Vgamecontainer& level, std::string_view name) {
+  if (button) button->removeEventListener(EventType::MouseDown, &level, name);
+}
+
+MovieClipPtr childClip(const MovieClipPtr& parent, std::string_view name) {
+  return parent ? parent->findAs<MovieClip>(name) : nullptr;
+}
+
+}  // namespace
+
+void Vgamecontainer::startHandler() {
+  MSharepopup = placeInHolder(*this, "MSharepop", "sharebtn");
+  if (MSharepopup) MSharepopup->setVisible(false);
+  btnPlay = placeInHolder(*this, "Mplaybtn", "playbt");
+  onPressOf(btnPlay, *this, "btnPlayclickfun", [this] { btnPlayclickfun(); });
+  btnContinue = placeInHolder(*this, "MbtnContinue", "btnCon");
+  fcall();
+  if (parentContainer) {
+    parentContainer->outerfalse();
+    parentContainer->levelplaycontxy();
+  }
+}
+
+void Vgamecontainer::stopbtnContinue() {
+  onPressOf(btnContinue, *this, "btnContinueclickfun", [this] { btnContinueclickfun(); });
+}
+
+namespace {
+
+bool recordSaved(const ObjectPtr& record) {
+  return record && record->get("saved").toBoolean();
+}
+
+}  // namespace
+
+void Vgamecontainer::btnPlayclickfun() {
+  playsound("Marrowsnd");
+  if (MSharepopup) MSharepopup->setVisible(false);
+  if (!recordSaved(sharedobj.data)) {
+    resets();
+    sharedobj.clear();
+    toScene("game");
+    return;
+  }
+  if (MSharepopup) MSharepopup->setVisible(true);
+  onPressOf(childClip(MSharepopup, "btnPlay"), *this, "btnPlayclickfun1", [this] { btnPlayclickfun1(); });
+  onPressOf(childClip(MSharepopup, "btnContinue"), *this, "btnContinueclickfun",
+            [this] { btnContinueclickfun(); });
+}
+
+void Vgamecontainer::btnPlayclickfun1() {
+  offPressOf(childClip(MSharepopup, "btnPlay"), *this, "btnPlayclickfun1");
+  if (MSharepopup) MSharepopup->setVisible(false);
+  playsound("Marrowsnd");
+  resets();
+  sharedobj.clear();
+  toScene("game");
+}
+
+void Vgamecontainer::btnContinueclickfun() {
+  playsound("Marrowsnd");
+  offPressOf(btnContinue, *this, "btnContinueclickfun");
+  toScene("game");
+}
+
+MovieClipPtr Vgamecontainer::getClass(std::string_view name) {
+  return parentContainer ? parentContainer->getClass(name) : nullptr;
+}
+
+void Vgamecontainer::playsound(std::string_view name) {
+  if (parentContainer) parentContainer->Playsound(name);
+}
+
+void Vgamecontainer::Earn_btnfun() {
+  reomvFin = false;
+  GlowVisFalseFun();
+  playsound("Marrowsnd");
+  if (parentContainer) parentContainer->EarnPanelFun();
+}
+
+void Vgamecontainer::enablefalse() {
+  if (gameMc) gameMc->setMouseChildren(false);
+}
+
+void Vgamecontainer::enabletrue() {
+  if (gameMc) gameMc->setMouseChildren(true);
+}
+
+}  // namespace quorlin

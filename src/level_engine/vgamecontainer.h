@@ -1,0 +1,264 @@
+// The level script's base, written once for every level: `Vgamecontainer<n>` derives from it and
+// brings its level's data and scenes. The level script is a clip of its package's art; its stage
+// clip `gameMc` shows one labelled frame per scene, and each label L runs the script's handler
+// "LHandler" when entered (scene dispatch). The base holds the hand-over from the shell
+// (`getAccess`), the flow scenes "empty", "start", "game", "reset" and "cong", the level save
+// record and its start, restore and clearing, the game scene set-up with the shell's clip cache,
+// the play clock, the press dispatcher and the progress points.
+//
+// What differs per level is data or one step, given by overriding the level hooks below. The
+// inventory and hint engine's members that these steps call are hooks too; their engine comes
+// later and fills them in.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/xml_bridge.h"
+#include "runtime/movie_clip.h"
+#include "runtime/scheduler.h"
+#include "shell/running_level.h"
+
+namespace quorlin {
+
+class Shell;
+class CommonCode;
+
+// The level save record as the level reaches it: `data` is the record (null while the shell
+// holds the level's end), `clear` the level's `clean`.
+struct SharedObj {
+  ObjectPtr data;
+  std::function<void()> clear;
+};
+
+// One solved step's progress points: `below` points while `procount` is under `switchAt`, then
+// `after`, in medium mode; `hard` in hard mode.
+struct ProgressRate {
+  int below = 2;
+  int switchAt = 60;
+  int after = 1;
+  int hard = 1;
+};
+
+class Vgamecontainer : public MovieClip, public RunningLevel {
+ public:
+  static constexpr int kInventorySlots = 34;
+  static constexpr int kTasks = 5;
+  static constexpr int kSlides = 6;
+
+  Vgamecontainer();
+  ~Vgamecontainer() override;
+
+  // Scene dispatch: every label L of `gameMc`, in label order, gets the handler "LHandler";
+  // a label without one is passed over. Runs at construction.
+  void addFrameScriptsToLabels();
+  // Whether a handler of that name exists (for tests and the level's own checks).
+  bool hasHandler(std::string_view name) const { return handlers_.count(std::string(name)) != 0; }
+
+  // The hand-over: returns once "start" has been entered afresh and the record bound.
+  void getAccess(Shell& shell, ObjectPtr context, std::string language, int level);
+  void emptyHandler();
+  void startHandler();
+  void btnPlayclickfun();
+  void btnPlayclickfun1();
+  void btnContinueclickfun();
+  void stopbtnContinue();
+  // A new instance of a UI-library class or UI sound through the shell; null without a shell.
+  MovieClipPtr getClass(std::string_view name);
+  void SupFun() {}
+  void Earn_btnfun();
+
+  // The level save record.
+  void fcall();
+  void resets();
+  void sharedfun();
+  void clean();
+  void saveCloud();
+  // Writes a recorded field into the record (nothing while the record is absent).
+  void writeRecord(std::string_view key, Value v);
+  // A progress counter of the level's set; 0 for a name outside it.
+  int counter(std::string_view name) const;
+  // Sets a counter of the level's set and writes it into the record; false for an unknown name.
+  bool setCounter(std::string_view name, int value);
+  // Sets a counter in memory only (the medium-mode presets of the start rule).
+  void presetCounter(std::string_view name, int value);
+  // A scene handler that records itself: `currentlabel`, and `labelname` and `saved` in the record.
+  void recordScene(std::string_view label);
+
+  // The game scene set-up.
+  void gameHandler();
+  void startgame();
+  void interaction();
+  void initStopMcs();
+  void tweenanimation(const MovieClipPtr& clip, int mode = 1);
+  void OncompleteFunctionend();
+  void resetHandler();
+
+  // Play clock, navigation and progress.
+  void timerfun();
+  // The text a clock of `seconds` shows: hours, minutes and seconds, each at least two digits.
+  static std::string clockText(int seconds);
+  void zoomFun(DisplayObject* pressed);
+  void NProgresscheck();
+  void NProgresscheck1();
+
+  // RunningLevel: what the shell uses of a running level.
+  std::string sceneLabel() const override;
+  std::string progressText() const override;
+  void setPausevar(bool paused) override { pausevar = paused; }
+  void clearClock() override;
+  void pauseMcToFirstFrame() override;
+  void removel() override;
+  void rearm() override;
+  int pcount() const override { return pcount_; }
+  ObjectPtr record() const override { return sharedobj.data; }
+  void soundComplete() override {}
+  void gamesound() override {}
+
+  // Cancels every timer of the level (its clock and pending delays) when it is unloaded.
+  void stopTimers();
+  // Sends the stage clip to a scene (a request for the scene shown runs nothing).
+  void toScene(std::string_view label);
+  // A UI sound by name while the effects switch is on.
+  void playsound(std::string_view name);
+  // Input on the stage clip and all its children.
+  void enablefalse();
+  void enabletrue();
+
+  // Frame fields.
+  Shell* parentContainer = nullptr;
+  ObjectPtr obj;
+  std::string Language = "english";
+  int WalkThrough_url_no = 1;
+  ObjectPtr bbj;
+  CommonCode* objCommon = nullptr;
+  MovieClipPtr gameMc, titilepage;
+  MovieClipPtr btnPlay, btnContinue, MSharepopup;
+
+  // Engine fields of the level state (their record keys are their names; `currentlabel` is
+  // recorded as `labelname`).
+  SharedObj sharedobj;
+  bool effctsound = true, bgsoundon = true;
+  int timeCount = 0;
+  std::string currentlabel = "main1";
+  bool dynamicgame = false;
+  bool _Hardmode = false, _Mediummode = false;
+  ArrayPtr invFrameHint = std::make_shared<Array>();
+  ArrayPtr arrShownHint = std::make_shared<Array>();
+  int Gobj1 = 0, Gobj2 = 0;
+  std::array<int, kSlides + 1> slide{};  // slide1 .. slide6
+  int HidPuzvar = 0, labclose = 0, task1 = 0, procount = 0;
+  std::array<int, kTasks + 1> tasvar{};  // tasvar1 .. tasvar5
+  bool collected1 = false;
+
+  // Running fields.
+  bool pausevar = false;
+  TimerId id = 0;
+  std::string sec = "00", min = "00";
+  std::string backFrame, lastFrame, lastobj;
+  int clickBoxFNo = 0;
+  int HID = 0;
+  bool reomvFin = false;
+  int inventaryitemcount = 0;
+  int videoID1 = 0;
+  std::optional<XmlElement> Textxml;
+
+  // Shared in-level clips, taken from the shell's clip cache.
+  MovieClipPtr tweenbox, newinv1, invUI_mc, taskpan, zoomUI1, solveUI1, settingMc, Hand_mc1,
+      hintGlow, hintGlow1, hintGlow2, puzzle_design, mcGamePlayUI, GlowObjMc, level_comps, pauseMc,
+      hintpanel, gamezoom1;
+  std::array<MovieClipPtr, 8> spark{};  // spark1 .. spark7
+  MovieClipPtr _mcScrollbar, _tween;
+
+ protected:
+  void setup() override;
+
+  // Registers a scene handler under its name ("main1Handler"); levels add theirs in
+  // addSceneHandlers, which runs before the scenes are bound.
+  void addHandler(std::string name, std::function<void()> fn);
+  virtual void addSceneHandlers() {}
+
+  // Level data and the steps a level fills in.
+  // The progress counters of the level's set, each with its fresh value.
+  virtual std::vector<std::pair<std::string, int>> progressCounters() const { return {}; }
+  // The level's own flags: their fresh values, and their restore from the record.
+  virtual void resetLevelFlags() {}
+  virtual void restoreLevelFlags() {}
+  virtual std::vector<std::string> rooms() const { return {}; }
+  // The empty frame of the item clips.
+  virtual int LastFNo() const { return 1; }
+  // The scenes of `main2Arr`, position 1 first.
+  virtual std::vector<std::string> main2Arr() const { return {}; }
+  virtual double roomMusicDelayMs() const { return 1000; }
+  // The UI sound a room change plays at once ("" for none).
+  virtual std::string roomChangeSound() const { return ""; }
+  virtual ProgressRate progressRate() const { return {}; }
+  // Whether the level's last task is raised, which fills the progress bar.
+  virtual bool barFull() const { return false; }
+  // Whether the item window closed from `lastFrame` shows its opening item again.
+  virtual bool closeShowsItem() const { return true; }
+  // The level's walkthrough link for the current mode and route.
+  virtual std::string walkthroughLink() const { return ""; }
+  // Whether the HUD's bag button opens a hidden box in this level.
+  virtual bool hasHiddenBox() const { return false; }
+  // The start rule after the resume scene: medium-mode presets, intro and end redirects.
+  virtual void startRule() {}
+
+  // Members of the inventory and hint engine that these steps call.
+  virtual void GlowVisFalseFun() {}
+  virtual void NewClickFun() {}
+  virtual void Groupinerfun() {}
+  virtual void GroupObjFun() {}
+  virtual void GetLastBox() {}
+  virtual void hintfuncom() {}
+  virtual void hideinventary() {}
+  // Registers the bag slots' press handler `downFun` and the stage clip's `upFun` and `upFun1`.
+  virtual void armInventoryInput() {}
+  virtual void ScrollbarContentExampleView() {}
+  virtual void updateCoins() {}
+  virtual void mcHintAdd() {}
+  virtual void InventoryDisplay() {}
+  virtual void updatecheckFun() {}
+  virtual void soundcontrolfun() {}
+  virtual void BghintFun() {}
+  virtual void onclickMenu() {}
+  virtual void onclickMenuSET() {}
+  virtual void tasknewfun() {}
+  virtual void hiddenboxfun() {}
+  virtual void inerwindowfun() {}
+  virtual void congHandler() {}
+
+  // A child of the stage clip by path, as a clip; null when absent.
+  MovieClipPtr stageClip(std::string_view path) const;
+  // Every slot's highlight clip `oc` to frame 1 without filters.
+  void resetSlotHighlights();
+  TimerScope* timers() { return timers_ ? &*timers_ : nullptr; }
+
+ private:
+  // The shared clips: taken from the shell's cache, or made and cached.
+  void takeSharedClips();
+  void mountSharedClips();
+  void wireSharedClips();
+  // Press handler on a shared clip's button, for this level only: the handler an earlier
+  // level registered there under the same name is removed first.
+  void armShared(const MovieClipPtr& clip, std::string_view button, std::string_view name,
+                 std::function<void()> fn);
+  void readTextTable();
+  void armZoomFun();
+  // The scene `startgame` resumes in: `currentlabel`, or the first room when it names none.
+  std::string resumeScene();
+  void startClock();
+
+  std::map<std::string, std::function<void()>, std::less<>> handlers_;
+  std::map<std::string, int, std::less<>> counters_;
+  int pcount_ = 0;
+  std::optional<TimerScope> timers_;
+};
+
+}  // namespace quorlin

@@ -1,0 +1,154 @@
+// The level manager's hand-over of a level package: the installed package of the current level
+// is loaded, its document `MainRefMc` goes into the level container `MC1`, the bridge is set up,
+// the level script `gamecontainer` takes over (`getAccess`) and is sent to its game scene.
+#include "level_engine/vgamecontainer.h"
+#include "platform/package.h"
+#include "runtime/text_field.h"
+#include "runtime/trace.h"
+#include "shell/shell.h"
+#include "ui_library/common_code.h"
+
+namespace quorlin {
+
+namespace {
+
+constexpr double kFrameMs = 1000.0 / 24;
+
+}  // namespace
+
+void Shell::CheckFileValidate() {
+  state_.adsshow = true;
+  save_.store("adsshow");
+  auto failed = [this](const std::string& why) {
+    trace("shell: level " + std::to_string(state_.ssst) + ": " + why);
+    for (const char* shown : {"txtInfo1", "refresBtn", "LHomebtn"}) setVisible(shown, true);
+  };
+  auto name = packageName(state_.ssst);
+  if (!name || state_.ssst > state_.offcount) {
+    trace("shell: downloading the package of level " + std::to_string(state_.ssst) +
+          " is left to the level manager");
+    // Until the level manager downloads packages, the page says that none could be loaded.
+    setVisible("txtInfo1", true);
+    return;
+  }
+  for (const char* hidden : {"LoaderBar3", "board", "loadTxt", "LHomebtn"}) setVisible(hidden, false);
+  // The installed package loads once the intro animation has played.
+  double introMs = 0;
+  if (auto intro = clip("board1")) {
+    intro->gotoAndPlay(2);
+    introMs = (intro->totalFrames() - 1) * kFrameMs;
+  }
+  const int level = state_.ssst;
+  timers_.timeout(introMs, [this, level, failed, file = services_.levelsDir / *name / "movie.json"] {
+    if (halted_ || currentLabel() != "game page" || state_.ssst != level) return;
+    MovieLoad load = loadMovieFile(file);
+    if (!load) return failed("the installed package cannot be loaded: " + load.error);
+    levelMovie_ = load.movie;
+    FileAfterloaded();
+    if (!levelLoaded()) failed("the package holds no level script");
+  });
+}
+
+void Shell::FileAfterloaded() {
+  const int level = state_.ssst;
+  classes_->addMovie(levelMovie_);
+  for (const auto& [soundName, sound] : levelMovie_->sounds()) services_.soundLibrary.add(sound);
+  auto document = classes_->create(*packageName(level));
+  auto script = document ? document->findAs<Vgamecontainer>("gamecontainer") : nullptr;
+  auto mc1 = clip("MC1");
+  if (!script || !mc1) {
+    classes_->removeMovie(*levelMovie_);
+    levelMovie_ = nullptr;
+    return;
+  }
+  mainRefMc_ = document;
+  gamecontainer_ = script;
+  mc1->addChild(document);
+  if (!state_.obj) state_.obj = std::make_shared<Object>();
+  if (state_.obj->get("ycon").isUndefined()) state_.obj->set("ycon", Value(true));
+  CommonCode& bridge = CommonCode::getInstance();
+  script->objCommon = &bridge;
+  bridge.rootAccess = std::static_pointer_cast<Shell>(self());
+  bridge.Language = state_.Language;
+  bridge.Langstr = state_.Langstr;
+  state_.walkNO = state_.WalkThrough_url_no = level;
+  level_ = script;
+  script->getAccess(*this, state_.obj, state_.Language, level);
+  script->effctsound = state_.effctsound;
+  script->bgsoundon = state_.bgsoundon;
+  levelplaycontxy();
+  updateCoins();
+  stopAllSounds();
+  if (!(script->sharedobj.data && script->sharedobj.data->get("saved").toBoolean())) {
+    script->resets();
+    script->sharedobj.clear();
+  }
+  const bool medium = state_.Defaultmode && state_.chap1num == level;
+  state_.Hardmode = !medium;
+  state_.Mediummode = medium;
+  save_.store("Hardmode");
+  save_.store("Mediummode");
+  hideGame();
+}
+
+void Shell::hideGame() {
+  // The interstitial of the level entry is the adverts' step; the level starts at once.
+  displayToStartGame();
+}
+
+void Shell::displayToStartGame() {
+  if (!gamecontainer_ || !gamecontainer_->gameMc) return;
+  gamecontainer_->gameMc->removeEventListener(EventType::MouseDown, this, "displayToStartGame");
+  gamecontainer_->gameMc->setAlpha(1);
+  gamecontainer_->toScene("game");
+}
+
+void Shell::levelplaycontxy() {
+  if (!gamecontainer_ || !gamecontainer_->gameMc) return;
+  for (const char* holder : {"playbt", "btnCon"})
+    if (auto o = gamecontainer_->gameMc->find(holder)) o->setY(950);
+}
+
+void Shell::eneryadded() {
+  Vgamecontainer* level = gamecontainer_.get();
+  if (!level || !level->titilepage) return;
+  auto wire = [this](const DisplayObjectPtr& button, const char* name, std::function<void()> fn) {
+    if (button) button->addEventListener(EventType::MouseDown, this, name, [fn](Event&) { fn(); });
+  };
+  auto play = level->titilepage->find("btnplay");
+  auto cont = level->titilepage->find("btncontinue");
+  if (level->bbj && level->bbj->get("saved").toBoolean()) {
+    wire(cont, "btnContinueclickfun", [level] { level->btnContinueclickfun(); });
+  } else {
+    level->resets();
+    if (cont) cont->setAlpha(0.4);
+  }
+  wire(play, "btnPlayclickfun", [level] { level->btnPlayclickfun(); });
+  updateCoins();
+}
+
+void Shell::handOverAgain() {
+  if (!gamecontainer_) return;
+  CommonCode& bridge = CommonCode::getInstance();
+  bridge.Language = state_.Language;
+  bridge.Langstr = state_.Langstr;
+  gamecontainer_->setVisible(true);
+  gamecontainer_->getAccess(*this, state_.obj, state_.Language, state_.ssst);
+  eneryadded();
+}
+
+bool Shell::isChanged(bool hard, bool medium) const {
+  return (state_.Hardmode && !hard) || (state_.Mediummode && !medium);
+}
+
+void Shell::unloadLevel() {
+  // Whatever still holds the level script, its clock and delays end with the level.
+  if (gamecontainer_) gamecontainer_->stopTimers();
+  if (levelMovie_) classes_->removeMovie(*levelMovie_);
+  levelMovie_ = nullptr;
+  mainRefMc_ = nullptr;
+  gamecontainer_ = nullptr;
+  level_ = nullptr;
+}
+
+}  // namespace quorlin

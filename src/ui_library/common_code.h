@@ -1,0 +1,59 @@
+// `CommonCode`: the UI library's bridge, the one object through which the library's clips reach
+// the shell and the running level. Its operations are the button handlers of the shared in-level
+// clips; each forwards to the shell (`rootAccess`) or to the running level script of the shell's
+// loaded level movie. It keeps no game state beyond the shell reference and the language.
+//
+// The shell is held weakly: before the first hand-over, and after the shell is gone, there is no
+// `rootAccess` and every operation does nothing.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace quorlin {
+
+class Shell;
+class Vgamecontainer;
+
+class CommonCode {
+ public:
+  // The one instance, made on the first call.
+  static CommonCode& getInstance();
+
+  std::weak_ptr<Shell> rootAccess;
+  std::string Language = "english";
+  std::string Langstr;
+
+  void coin();
+  void ballhit() {}
+  void GotoLevels();
+  void GotoHome() { GotoLevels(); }
+  void ResetGameFun();
+  void gotoshareGame();
+  void pauseGame();
+  void funRateUs();
+  // `supportfun1` .. `supportfun5`.
+  void supportfun(int k);
+  void effectmutefun();
+  void voicemutefun();
+  void paneloffmutefun();
+  // `gotostorefun` (tab 0: the last chosen) and `gotostorefun1` .. `gotostorefun3` (videos,
+  // skips, keys).
+  void gotostorefun(int tab = 0);
+  void bgmutefun();
+  void Mlevelskipfun();
+  void level_skipfun(bool done);
+  void langbtnfun();
+  void funpuzzlevideo();
+  void gotowalkthrough();
+
+ private:
+  CommonCode() = default;
+  // The running level script, or null.
+  Vgamecontainer* level(Shell& shell) const;
+  // A switch button of the in-level settings flipped by its own frame: the frame it went to,
+  // 0 when the running level has no such button.
+  int flipSwitch(Shell& shell, const char* button);
+};
+
+}  // namespace quorlin

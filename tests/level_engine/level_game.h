@@ -1,0 +1,80 @@
+// The game headless on the virtual clock with the test level installed as level 1: the shell
+// starts, and `startLevel` sends it to the loading page, which hands the level over.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "level_engine/test_level/test_level.h"
+#include "persistence/memory_save_files.h"
+#include "platform/headless/headless_adverts.h"
+#include "platform/headless/headless_analytics.h"
+#include "platform/headless/headless_lifecycle.h"
+#include "platform/headless/headless_links.h"
+#include "platform/headless/headless_push.h"
+#include "runtime/audio_backend.h"
+#include "runtime/stage.h"
+#include "shell/shell.h"
+
+namespace quorlin::testing {
+
+namespace fs = std::filesystem;
+
+struct LevelGame {
+  Scheduler scheduler;
+  std::shared_ptr<Stage> stage = std::make_shared<Stage>(scheduler, 1280, 720);
+  MemorySaveFiles files;
+  SoundLibrary library;
+  RecordingAudioBackend audio{scheduler};
+  SoundSystem sounds{audio, library};
+  HeadlessLifecycle lifecycle{AppDescriptor{"1.8", "org.quorlin.game"}};
+  HeadlessLinks links;
+  HeadlessAnalytics analytics;
+  HeadlessAdverts adverts{scheduler};
+  HeadlessPush push{scheduler};
+  ShellServices services{*stage, fs::path(QUORLIN_SOURCE_DIR) / "content", files, library, sounds,
+                         lifecycle, links, &analytics, &adverts, nullptr, &push, nullptr, {},
+                         nullptr, fs::path(QUORLIN_SOURCE_DIR) / "tests/level_engine/test_level"};
+  std::shared_ptr<Shell> shell;
+
+  // The shell up to its first screen (the language screen on a first start).
+  void boot() {
+    shell = Shell::create(services);
+    for (double t = 0; t < 12000 && shell->currentLabel() != "LangBg" && shell->currentLabel() != "Title";
+         t += 50)
+      wait(50);
+    ASSERT_TRUE(shell->currentLabel() == "LangBg" || shell->currentLabel() == "Title");
+  }
+  ~LevelGame() {
+    stage->removeChildren();
+    shell.reset();
+  }
+
+  void wait(double ms) { scheduler.advance(ms); }
+  // The loading page of level 1, until the level is handed over and in its game scene.
+  TestLevel* startLevel() {
+    shell->state().ssst = 1;
+    shell->gotoAndStop("game page");
+    for (double t = 0; t < 5000 && !shell->gamecontainer(); t += 50) wait(50);
+    return dynamic_cast<TestLevel*>(shell->gamecontainer());
+  }
+  // A press and release at the centre of the object, through the stage's input.
+  void tap(const DisplayObjectPtr& o) {
+    ASSERT_TRUE(o);
+    Rect r = o->getBounds(stage.get());
+    stage->pointerDown(r.x + r.width / 2, r.y + r.height / 2);
+    stage->pointerUp(r.x + r.width / 2, r.y + r.height / 2);
+  }
+  // Level 1's record as it was left in its bucket file before the start.
+  void putRecord(ObjectPtr record) {
+    auto bucket = std::make_shared<Object>();
+    bucket->set("Game1", Value(std::move(record)));
+    files.put("File1to10.conf", Value(bucket));
+  }
+  Value filedRecordKey(std::string_view key) const {
+    return files.content("File1to10.conf").get("Game1").get(key);
+  }
+};
+
+}  // namespace quorlin::testing
