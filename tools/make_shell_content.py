@@ -505,6 +505,7 @@ def ui_library():
     m.symbol("spinlogofree", 100, 100, children=[text("", "Spin", 10, 30, 80, 40, 20)])
     level_clips(m)
     level_engine_clips(m)
+    level_flow_clips(m)
     return m
 
 
@@ -752,6 +753,20 @@ def level_engine_clips(m):
     define("MHintpanel", 600, 300, **two)
     define("hitspark", 40, 40)
     define("MgameZoom", W, H)
+
+
+# ---- What the tasks, the puzzle skips and the level end reach in the in-level clips ----------
+
+def level_flow_clips(m):
+    # The task panel's tick, shown with a done task.
+    m.symbol("taskTick", 60, 60)
+    m.symbols["taskpan"]["children"].append(child("taskTick", "a1", 520, 10))
+    # The level-complete panel's score text.
+    scorepan = m.symbols["cong_scorepan"]
+    scorepan["bounds"] = [0, 0, 200, 40]
+    scorepan["children"].append(text("score1", "0", 0, 0, 200, 40, 20, mouse=False))
+    for name in ["taskopen", "tasktick", "puzzlecompletesound"]:
+        m.sounds.setdefault(name, {"base64": ""})
 
 
 def design_movie():

@@ -131,6 +131,64 @@ class Vgamecontainer : public MovieClip, public RunningLevel {
   void enablefalse();
   void enabletrue();
 
+  // ---- Tasks, the puzzle HUD with its skips and exits, and the level end ----
+  // Tasks (tasks.cpp). The banner `taskcompl` drops to kBannerShownY and lifts to kBannerAwayY.
+  static constexpr double kBannerShownY = 500, kBannerAwayY = -400;
+  static constexpr double kTaskStageDelayMs = 2000;
+  // Shows the banner for the task state: the first open task's page, or the tick page of a
+  // raised task, whose completion stage begins 2 s later.
+  void taskappearfun();
+  // The shell's end of a task's completion stage: the first raised task is acknowledged.
+  void funActionTaskCompleted();
+  void TaskAdShow();
+  // The end of every banner drop and acknowledgement: marks the banner seen, runs the level's
+  // end rule and lifts the banner 1 s later.
+  void taskStop();
+  // The HUD's task button: drops the banner while the last task is open.
+  virtual void tasknewfun();
+
+  // Puzzle HUD, puzzle skips and puzzle exits (puzzle_hud.cpp).
+  // Arms the puzzle HUD of a puzzle screen; the screen runs its set-up `setup` itself.
+  void startpuzzz(int skipId, std::string setup);
+  void add_skipfun();
+  void yes_skip();
+  // The shell's answer to a skip request; also the intro's skip button (always granted).
+  void funskip1Puzzle(bool granted);
+  void resetbtfun();
+  void identyFun1();
+  void closezoomfun51();
+  // The way out of a solved puzzle, at the end of the puzzle-complete animation.
+  void puzzlefun2();
+  // The puzzle HUD's coin text; the bag and its scroll bar hidden.
+  void updateCoinsPuzzle();
+  // A negative legacy coin balance of the shell becomes 0.
+  void countValue1();
+  // The game HUD, the bag and its scroll bar shown (or hidden), the puzzle HUD the other way.
+  void showGameHud(bool shown);
+  // The paid-once keys: the level number followed by the skip id `videoID1` or the hint id
+  // `zoomID`, and whether the level's mode has paid them.
+  std::string skipChargeKey() const;
+  std::string hintChargeKey() const;
+  bool skipPaid() const;
+  bool hintPaid() const;
+  int zoomID = 0;
+  std::string funSuccess;
+  MovieClipPtr puzzlecompleted;
+
+  // Level end (level_end.cpp).
+  static constexpr int OverAllTime = 600;
+  struct LevelResult {
+    int stars;
+    int score;
+  };
+  // Stars and score of a play time in seconds against the par time.
+  static LevelResult levelResult(int playSeconds);
+  double scoreValue = 0;
+  MovieClipPtr mcGameCong;
+  // The scene "cong": the level-complete panel, the result handed to the shell, a fresh level.
+  virtual void congHandler();
+  // ---- end of tasks, puzzle HUD and level end ----
+
   // Frame fields.
   Shell* parentContainer = nullptr;
   ObjectPtr obj;
@@ -210,6 +268,33 @@ class Vgamecontainer : public MovieClip, public RunningLevel {
   // The start rule after the resume scene: medium-mode presets, intro and end redirects.
   virtual void startRule() {}
 
+  // ---- Level data of tasks, puzzles and the level end ----
+  // The level's number of tasks (2 to 4; the last one leads to the end).
+  virtual int taskCount() const { return 2; }
+  // The banner page shown after task k is acknowledged.
+  virtual int pageAfterTask(int k) const { return k + 1; }
+  // Whether the banner stays in view after `taskStop`.
+  virtual bool keepsBanner() const { return false; }
+  // The level's end rule, run by every `taskStop` (with its own delays).
+  virtual void taskEndRule() {}
+  // The puzzle-video links of the level for the current mode: entry i for skip id i, entry 0 "".
+  virtual std::vector<std::string> skipVideoRow() const { return {}; }
+  // What a granted skip does on the current scene or open panel.
+  virtual void skipOutcome() {}
+  // The room the close button of the current puzzle screen leads to.
+  virtual std::string puzzleRoom() const { return backFrame; }
+  // The rule text of the current puzzle screen: the hint box's frame, the text key ("" keeps
+  // the frame's own text) and whether it is centred; no frame for a screen without one.
+  struct RuleText {
+    int frame = 0;
+    std::string key;
+    bool centred = true;
+  };
+  virtual RuleText ruleText() const { return {}; }
+  // The follow-up of the solved puzzle `currentlabel` after its completion animation.
+  virtual void solvedPuzzleExit() {}
+  // ---- end of level data of tasks, puzzles and the level end ----
+
   // Members of the inventory and hint engine that these steps call.
   virtual void GlowVisFalseFun() {}
   virtual void NewClickFun() {}
@@ -229,10 +314,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel {
   virtual void BghintFun() {}
   virtual void onclickMenu() {}
   virtual void onclickMenuSET() {}
-  virtual void tasknewfun() {}
   virtual void hiddenboxfun() {}
   virtual void inerwindowfun() {}
-  virtual void congHandler() {}
 
   // A child of the stage clip by path, as a clip; null when absent.
   MovieClipPtr stageClip(std::string_view path) const;

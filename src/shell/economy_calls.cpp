@@ -1,6 +1,7 @@
 // The economy's steps that the title and its buttons reach: the earn panel, the unlimited-use
 // window, the free spin wheel and the star-milestone track. The shell builds the panels and the
 // displays it owns; balances, grants and the panels' pages wait for the economy and leave a trace.
+#include "level_engine/vgamecontainer.h"
 #include "runtime/trace.h"
 #include "shell/shell.h"
 
@@ -75,5 +76,36 @@ void Shell::walkthroughFun(int level) {
 }
 
 void Shell::PuzzleVideoFun() { trace("shell: the puzzle-video panel is left to the economy"); }
+
+void Shell::reduceSkip(std::function<void(bool)> callback, int, int) {
+  if (gamecontainer_) gamecontainer_->setPausevar(false);
+  save_.MainStorage();
+  if (callback) callback(true);
+}
+
+void Shell::deductSkipPuzzleCoins(std::function<void(bool)> callback, int level, int skipId) {
+  const std::string scene = gamecontainer_ ? gamecontainer_->sceneLabel() : "";
+  const bool hardPuzzle = scene >= "zoom51" && scene <= "zoom55" && scene.size() == 6;
+  const int price = hardPuzzle ? 5 : state_.REQUIRED_SKIP_PUZZLE_COINS;
+  if (state_.halfhrpurchase || state_.onehrpurchase) {
+    if (callback) callback(true);
+    return;
+  }
+  if (!state_.Infinityskip && state_.NewTotalSkipCount < price) {
+    trace("shell: the earn options of a puzzle skip are left to the economy");
+    return;
+  }
+  // The spend panel's confirmation is the economy's; until it is built the skip is paid as if
+  // confirmed.
+  if (!state_.Infinityskip) state_.NewTotalSkipCount -= price;
+  ArrayPtr& paid = state_.Mediummode ? state_.SSKarrShownHint_Medium : state_.SSKarrShownHint_Hard;
+  if (!paid) paid = std::make_shared<Array>();
+  paid->push(Value(std::to_string(level) + std::to_string(skipId)));
+  save_.store(state_.Mediummode ? "SSKarrShownHint_Medium" : "SSKarrShownHint_Hard");
+  save_.store("NewTotalSkipCount");
+  CalculateSkipSpent(price);
+  save_.MainStorage();
+  if (callback) callback(true);
+}
 
 }  // namespace quorlin

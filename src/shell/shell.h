@@ -98,6 +98,15 @@ class Shell : public MovieClip {
   // The running level handed over again in the new language (`getAccess`).
   void handOverAgain();
 
+  // A running level's end, and its puzzle skips (level_manager_calls.cpp, economy_calls.cpp).
+  // `shared_object`: the level completion of level n (the score is the level's `scoreValue`).
+  void shared_object(int level, int score);
+  void ClearShar() {}
+  // A skip paid before: granted at once.
+  void reduceSkip(std::function<void(bool)> callback, int level, int skipId);
+  // A skip to pay: granted once paid; nothing is called back when it cannot be paid.
+  void deductSkipPuzzleCoins(std::function<void(bool)> callback, int level, int skipId);
+
   // Level loading and hand-over (level_manager/level_loading.cpp).
   void FileAfterloaded();
   void hideGame();

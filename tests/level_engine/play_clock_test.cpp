@@ -47,9 +47,10 @@ TEST_F(RunningLevel, TheClockStandsWhilePausedWhileTheSettingsAreOpenAndOnTheLev
   g.wait(3000);
   EXPECT_EQ(level->timeCount, 1);
   level->settingMc->setVisible(false);
+  // The level end starts the level afresh; its clock no longer counts.
   level->toScene("cong");
   g.wait(3000);
-  EXPECT_EQ(level->timeCount, 1);
+  EXPECT_EQ(level->timeCount, 0);
   EXPECT_EQ(hudTime(), "00:00:01");
 }
 

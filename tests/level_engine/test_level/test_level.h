@@ -1,6 +1,10 @@
-// A small level on the level engine for the tests: two rooms "main1" and "main2", a close-up
+// A small level on the level engine for the tests: rooms "main1", "main2" and "main3", a close-up
 // scene "zoom1" (listed in main2Arr) with its back button, a scene "zoom2" without a handler,
-// and two progress counters. Its art is Pellimor_1/movie.json beside this file.
+// and two progress counters. Its two tasks live in "main3": its first entry drops the task
+// banner, and the goals "goal1" and "goal2" raise tasks 1 and 2; 1200 ms after the last task is
+// acknowledged the level ends ("cong"). The puzzle screen "zoom51" (skip id 1, hint id 20067,
+// rule text txt5 on the hint box's frame 13) closes to "main3"; its skip, like its solution,
+// raises `puzzle51` and opens "main3". Its art is Pellimor_1/movie.json beside this file.
 #pragma once
 
 #include <map>
@@ -19,18 +23,31 @@ class TestLevel : public Vgamecontainer {
  protected:
   void addSceneHandlers() override;
   std::vector<std::pair<std::string, int>> progressCounters() const override {
-    return {{"puzzle1", 0}, {"puzzle2", 0}};
+    return {{"puzzle1", 0}, {"puzzle2", 0}, {"puzzle51", 0}, {"puzzle75a", 0}, {"puzzle78", 0}};
   }
-  std::vector<std::string> rooms() const override { return {"main1", "main2"}; }
+  std::vector<std::string> rooms() const override { return {"main1", "main2", "main3"}; }
   std::vector<std::string> main2Arr() const override { return {"zoom3", "zoom1"}; }
   bool barFull() const override { return tasvar[2] >= 1; }
   int LastFNo() const override { return 49; }
   void startRule() override;
-  void congHandler() override { ++entries["cong"]; }
+  void congHandler() override {
+    ++entries["cong"];
+    Vgamecontainer::congHandler();
+  }
+  void taskEndRule() override;
+  std::vector<std::string> skipVideoRow() const override;
+  void skipOutcome() override;
+  std::string puzzleRoom() const override { return "main3"; }
+  RuleText ruleText() const override;
+  void solvedPuzzleExit() override;
   void onclickMenu() override { ++menuPresses; }
 
  private:
   void room(const std::string& label, int k);
+  // Raises task k from its goal.
+  void raiseTask(int k);
+  // The puzzle's follow-up, skipped or solved: `puzzle51` raised and room "main3".
+  void puzzleDone();
 };
 
 }  // namespace quorlin::testing

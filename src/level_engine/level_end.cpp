@@ -1,0 +1,46 @@
+// The level end: the scene "cong" shows the level-complete panel, rates the play time with stars
+// and a score, hands them to the shell's level completion and starts the level afresh in memory
+// and in its save record.
+#include <cmath>
+
+#include "level_engine/vgamecontainer.h"
+#include "runtime/text_field.h"
+#include "shell/shell.h"
+
+namespace quorlin {
+
+Vgamecontainer::LevelResult Vgamecontainer::levelResult(int t) {
+  const int stars = t <= OverAllTime ? 5 : t <= OverAllTime + 300 ? 4 : t <= 2 * OverAllTime ? 3 : 0;
+  return {stars, static_cast<int>(std::lround(4000.0 - (t - OverAllTime)))};
+}
+
+void Vgamecontainer::congHandler() {
+  enabletrue();
+  if (parentContainer) {
+    Shell& shell = *parentContainer;
+    MovieClipPtr& cached = shell.sharedClip("Pellimor_mcGameCong");
+    if (cached) {
+      // Its first-frame set-up runs again.
+      cached->gotoAndStop(2);
+      cached->gotoAndStop(1);
+    } else if ((cached = getClass("MqgameCong"))) {
+      cached->setName("mcGameCong");
+    }
+    mcGameCong = cached;
+    if (auto holder = stageClip("congUI"); holder && mcGameCong) holder->addChild(mcGameCong);
+    ShellState& s = shell.state();
+    s.dynamicgame[5] = dynamicgame;
+    const LevelResult result = levelResult(timeCount);
+    s.starCount = result.stars;
+    scoreValue = result.score;
+    s.timeValue = timeCount;
+    shell.ClearShar();
+    if (auto score = mcGameCong ? mcGameCong->findAs<TextField>("scorepan.score1") : nullptr)
+      score->setText(std::to_string(result.score));
+    shell.shared_object(s.walkNO, static_cast<int>(scoreValue));
+  }
+  resets();
+  sharedobj.clear();
+}
+
+}  // namespace quorlin

@@ -1,0 +1,186 @@
+// The puzzle HUD of a puzzle screen: its buttons, the puzzle skip paid through the shell and the
+// level's outcome of a granted skip, the reset through the flow scene "reset", the rule text,
+// the close button and the way out of a solved puzzle.
+#include <algorithm>
+
+#include "level_engine/vgamecontainer.h"
+#include "runtime/text_field.h"
+#include "shell/shell.h"
+
+namespace quorlin {
+
+namespace {
+
+MovieClipPtr clipAt(const MovieClipPtr& parent, std::string_view path) {
+  return parent ? parent->findAs<MovieClip>(path) : nullptr;
+}
+
+DisplayObjectPtr at(const MovieClipPtr& parent, std::string_view path) {
+  return parent ? parent->find(path) : nullptr;
+}
+
+void show(const DisplayObjectPtr& o, bool visible) {
+  if (o) o->setVisible(visible);
+}
+
+// Whether a paid-once list holds the key; entries are compared as text.
+bool listed(const ArrayPtr& list, const std::string& key) {
+  if (!list) return false;
+  for (std::size_t i = 0; i < list->length(); ++i)
+    if (list->get(i).toString() == key) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string Vgamecontainer::skipChargeKey() const {
+  return std::to_string(WalkThrough_url_no) + std::to_string(videoID1);
+}
+
+std::string Vgamecontainer::hintChargeKey() const {
+  return std::to_string(WalkThrough_url_no) + std::to_string(zoomID);
+}
+
+bool Vgamecontainer::skipPaid() const {
+  if (!parentContainer) return false;
+  const ShellState& s = parentContainer->state();
+  return listed(_Mediummode ? s.SSKarrShownHint_Medium : s.SSKarrShownHint_Hard, skipChargeKey());
+}
+
+bool Vgamecontainer::hintPaid() const {
+  if (!parentContainer) return false;
+  const ShellState& s = parentContainer->state();
+  return listed(_Mediummode ? s.ZSarrShownHint_Medium : s.ZSarrShownHint_Hard, hintChargeKey());
+}
+
+void Vgamecontainer::showGameHud(bool shown) {
+  show(mcGamePlayUI, shown);
+  show(stageClip("mcContent"), shown);
+  show(stageClip("_mcScrollbar"), shown);
+  show(puzzle_design, !shown);
+}
+
+void Vgamecontainer::updateCoinsPuzzle() {
+  if (!parentContainer) return;
+  if (auto t = puzzle_design ? puzzle_design->findAs<TextField>("tCoin_txt") : nullptr)
+    t->setText(std::to_string(parentContainer->state().TotalHintCount));
+  show(stageClip("mcContent"), false);
+  show(stageClip("_mcScrollbar"), false);
+}
+
+void Vgamecontainer::countValue1() {
+  if (parentContainer && parentContainer->state().TotalHintCount <= 0) parentContainer->state().TotalHintCount = 0;
+}
+
+void Vgamecontainer::startpuzzz(int skipId, std::string setup) {
+  if (parentContainer) {
+    ShellState& s = parentContainer->state();
+    if (!s.arrskipvideoUrl) s.arrskipvideoUrl = std::make_shared<Array>();
+    Value rows = s.arrskipvideoUrl->get(1);
+    if (!rows.isArray()) {
+      rows = Value::newArray();
+      s.arrskipvideoUrl->set(1, rows);
+    }
+    auto row = std::make_shared<Array>();
+    for (const std::string& link : skipVideoRow()) row->push(Value(link));
+    if (s.ssst >= 1 && s.ssst <= ShellState::kLevels) rows.asArray()->set(static_cast<std::size_t>(s.ssst), Value(row));
+  }
+  videoID1 = skipId;
+  funSuccess = std::move(setup);
+  updateCoinsPuzzle();
+  showGameHud(false);
+  armShared(puzzle_design, "skipbtn", "add_skipfun", [this] { add_skipfun(); });
+  show(at(puzzle_design, "resetbtn"), true);
+  armShared(puzzle_design, "resetbtn", "resetbtfun", [this] { resetbtfun(); });
+  show(at(puzzle_design, "identy"), true);
+  armShared(puzzle_design, "identy", "identyFun1", [this] { identyFun1(); });
+  armShared(puzzle_design, "Menu", "onclickMenuSET", [this] { onclickMenuSET(); });
+  armShared(puzzle_design, "Earn_btn", "Earn_btnfun", [this] { Earn_btnfun(); });
+  armShared(puzzle_design, "hint_btn", "BghintFun", [this] { BghintFun(); });
+  show(at(puzzle_design, "skipbtn.txt"), !skipPaid());
+  show(at(puzzle_design, "hint_btn.txt"), !hintPaid());
+}
+
+void Vgamecontainer::add_skipfun() {
+  playsound("Marrowsnd");
+  yes_skip();
+}
+
+void Vgamecontainer::yes_skip() {
+  playsound("Marrowsnd");
+  if (!parentContainer) return;
+  // The answer may come after the spend panel's dialogue; a level taken down by then hears none.
+  std::weak_ptr<DisplayObject> alive = self();
+  auto answer = [alive, this](bool granted) {
+    if (!alive.expired()) funskip1Puzzle(granted);
+  };
+  if (skipPaid())
+    parentContainer->reduceSkip(answer, WalkThrough_url_no, videoID1);
+  else
+    parentContainer->deductSkipPuzzleCoins(answer, WalkThrough_url_no, videoID1);
+}
+
+void Vgamecontainer::funskip1Puzzle(bool granted) {
+  if (granted) {
+    show(at(puzzle_design, "skipbtn.txt"), false);
+    countValue1();
+    updateCoins();
+    enablefalse();
+    skipOutcome();
+  }
+  updateCoins();
+}
+
+void Vgamecontainer::resetbtfun() {
+  playsound("Marrowsnd");
+  toScene("reset");
+}
+
+void Vgamecontainer::identyFun1() {
+  playsound("Marrowsnd");
+  RuleText rule = ruleText();
+  auto box = stageClip("mcHintContainer");
+  if (!box || rule.frame < 1) return;
+  box->setVisible(true);
+  box->gotoAndStop(rule.frame);
+  const std::string language = parentContainer ? parentContainer->state().Language : Language;
+  const int layout = language == "english" ? 2 : language == "arabic" ? 3 : language == "hebrew" ? 4 : 1;
+  if (auto langBox = clipAt(box, "lang_box")) langBox->gotoAndStop(layout);
+  // Arabic and hebrew rule texts are part of the art.
+  if (layout == 3 || layout == 4 || rule.key.empty() || !Textxml) return;
+  auto field = box->findAs<TextField>("Txtbox1");
+  if (!field) return;
+  field->setMultiline(true);
+  field->setWordWrap(true);
+  field->setAutoSize(rule.centred ? AutoSize::Center : AutoSize::Left);
+  const double before = field->height();
+  field->setText(Textxml->childText(rule.key));
+  field->setY(field->y() + (before - field->height()) / 2);
+}
+
+void Vgamecontainer::closezoomfun51() {
+  show(stageClip("Mtxt"), false);
+  enabletrue();
+  playsound("Mclosebtn");
+  GlowVisFalseFun();
+  toScene(puzzleRoom());
+  if (auto panell = stageClip("panell"); panell && panell->visible()) {
+    panell->setVisible(false);
+    panell->gotoAndStop(1);
+  }
+  show(stageClip("mcHintContainer"), false);
+  updatecheckFun();
+}
+
+void Vgamecontainer::puzzlefun2() {
+  if (puzzlecompleted) {
+    puzzlecompleted->stop();
+    puzzlecompleted->removeFromParent();
+  }
+  enablefalse();
+  setCounter("puzzle75a", 0);
+  setCounter("puzzle78", 1);
+  solvedPuzzleExit();
+}
+
+}  // namespace quorlin

@@ -1,0 +1,119 @@
+// Tasks: the banner's first drop, the tick page and its completion stage ended by the shell, the
+// acknowledgement moving the banner to the next task, and the level's end after the last one.
+#include <gtest/gtest.h>
+
+#include "level_engine/level_game.h"
+
+namespace quorlin::testing {
+namespace {
+
+struct Tasks : ::testing::Test {
+  LevelGame g;
+  TestLevel* level = nullptr;
+  void SetUp() override {
+    g.boot();
+    level = g.startLevel();
+    ASSERT_TRUE(level);
+  }
+  MovieClipPtr banner() const { return level->gameMc->findAs<MovieClip>("taskcompl"); }
+  int page() const { return banner()->findAs<MovieClip>("txt")->currentFrame(); }
+  bool inputOn() const { return level->gameMc->mouseChildren(); }
+  // Into "main3" with its first banner over (dropped, marked seen and lifted).
+  void enterTaskRoom() {
+    g.tap(level->gameMc->find("main3"));
+    ASSERT_EQ(level->sceneLabel(), "main3");
+    g.wait(4500);
+  }
+  void goal(int k) { g.tap(level->gameMc->find("goal" + std::to_string(k))); }
+};
+
+TEST_F(Tasks, TheFirstRoomEntryDropsTheBannerOnTaskOneMarksItSeenAndLiftsIt) {
+  g.tap(level->gameMc->find("main3"));
+  EXPECT_TRUE(banner()->visible());
+  EXPECT_EQ(page(), 1);
+  EXPECT_EQ(banner()->findAs<MovieClip>("txt.txt")->currentLabel(), "english");
+  EXPECT_FALSE(inputOn());
+  g.wait(1600);
+  EXPECT_DOUBLE_EQ(banner()->y(), Vgamecontainer::kBannerShownY);
+  EXPECT_EQ(level->task1, 1);
+  EXPECT_EQ(level->sharedobj.data->get("task1").toInt(), 1);
+  g.wait(2700);
+  EXPECT_DOUBLE_EQ(banner()->y(), Vgamecontainer::kBannerAwayY);
+  EXPECT_TRUE(inputOn());
+  // Later entries show no banner of their own.
+  g.tap(level->gameMc->find("main1"));
+  g.tap(level->gameMc->find("main3"));
+  g.wait(2000);
+  EXPECT_DOUBLE_EQ(banner()->y(), Vgamecontainer::kBannerAwayY);
+  EXPECT_TRUE(inputOn());
+}
+
+TEST_F(Tasks, ARaisedTaskShowsItsTickPageAndTheShellsAnswerMovesTheBannerToTheNextTask) {
+  enterTaskRoom();
+  goal(1);
+  EXPECT_EQ(page(), 3);
+  EXPECT_TRUE(level->taskpan->find("a1")->visible());
+  EXPECT_EQ(level->taskpan->findAs<MovieClip>("tpan")->currentFrame(), 2);
+  EXPECT_FALSE(inputOn());
+  g.wait(1900);
+  EXPECT_EQ(level->tasvar[1], 1);
+  // Two seconds after the tick page the stage ends (no advert service answers here).
+  g.wait(200);
+  EXPECT_EQ(level->tasvar[1], 2);
+  EXPECT_EQ(level->sharedobj.data->get("tasvar1").toInt(), 2);
+  EXPECT_EQ(page(), 2);
+  EXPECT_FALSE(level->taskpan->find("a1")->visible());
+  EXPECT_EQ(level->taskpan->findAs<MovieClip>("tpan")->currentFrame(), 1);
+  g.wait(2600);
+  EXPECT_DOUBLE_EQ(banner()->y(), Vgamecontainer::kBannerAwayY);
+  EXPECT_TRUE(inputOn());
+  // A second answer finds nothing to acknowledge.
+  level->funActionTaskCompleted();
+  EXPECT_EQ(level->tasvar[1], 2);
+  EXPECT_EQ(level->tasvar[2], 0);
+}
+
+TEST_F(Tasks, TheLastTaskEndsTheTaskButtonAndLeadsToTheLevelEnd) {
+  enterTaskRoom();
+  goal(1);
+  g.wait(4800);
+  goal(2);
+  level->tasknewfun();  // the HUD's task button no longer drops the banner
+  EXPECT_EQ(page(), 3);
+  g.wait(2100);
+  EXPECT_EQ(level->tasvar[2], 2);
+  EXPECT_EQ(level->sceneLabel(), "main3");
+  g.wait(1200);
+  EXPECT_EQ(level->entries["cong"], 1);
+  EXPECT_EQ(level->sceneLabel(), "cong");
+}
+
+TEST_F(Tasks, TheTaskButtonDropsTheBannerOnTheOpenTaskAndLiftsItAgain) {
+  enterTaskRoom();
+  level->tasknewfun();
+  EXPECT_EQ(page(), 1);
+  g.wait(2000);
+  EXPECT_DOUBLE_EQ(banner()->y(), Vgamecontainer::kBannerShownY);
+  g.wait(2600);
+  EXPECT_DOUBLE_EQ(banner()->y(), Vgamecontainer::kBannerAwayY);
+}
+
+TEST(TasksResumed, ATaskRaisedButNotAcknowledgedStartsItsStageAgainAtTheNextShowing) {
+  LevelGame g;
+  auto record = std::make_shared<Object>();
+  for (auto [key, v] : {std::pair{"saved", Value("saved")}, {"labelname", Value("main3")},
+                        {"_Hardmode", Value(true)}, {"task1", Value(1)}, {"tasvar1", Value(1)}})
+    record->set(key, v);
+  g.putRecord(record);
+  g.boot();
+  TestLevel* level = g.startLevel();
+  ASSERT_TRUE(level);
+  ASSERT_EQ(level->sceneLabel(), "main3");
+  level->taskappearfun();
+  EXPECT_EQ(level->gameMc->findAs<MovieClip>("taskcompl.txt")->currentFrame(), 3);
+  g.wait(2100);
+  EXPECT_EQ(level->tasvar[1], 2);
+}
+
+}  // namespace
+}  // namespace quorlin::testing
