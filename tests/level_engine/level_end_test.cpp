@@ -20,15 +20,7 @@ TEST(LevelResult, StarsByTheParTimeBandsAndAScoreOf4600LessThePlayTime) {
   }
 }
 
-struct LevelEnd : ::testing::Test {
-  LevelGame g;
-  TestLevel* level = nullptr;
-  void SetUp() override {
-    g.boot();
-    level = g.startLevel();
-    ASSERT_TRUE(level);
-  }
-};
+using LevelEnd = StartedLevel;
 
 TEST_F(LevelEnd, CongHandsStarsScoreAndRouteToTheShellAndEmptiesTheRecord) {
   g.wait(2000);

@@ -7,14 +7,7 @@
 namespace quorlin::testing {
 namespace {
 
-struct Tasks : ::testing::Test {
-  LevelGame g;
-  TestLevel* level = nullptr;
-  void SetUp() override {
-    g.boot();
-    level = g.startLevel();
-    ASSERT_TRUE(level);
-  }
+struct Tasks : StartedLevel {
   MovieClipPtr banner() const { return level->gameMc->findAs<MovieClip>("taskcompl"); }
   int page() const { return banner()->findAs<MovieClip>("txt")->currentFrame(); }
   bool inputOn() const { return level->gameMc->mouseChildren(); }

@@ -1,0 +1,124 @@
+// The puzzle HUD of a puzzle screen: its price tags, the skip paid through the shell, reset, the
+// rule text, the close button and the way out of a solved puzzle.
+#include <gtest/gtest.h>
+
+#include "level_engine/level_game.h"
+#include "runtime/text_field.h"
+
+namespace quorlin::testing {
+namespace {
+
+struct PuzzleHud : StartedLevel {
+  ShellState& shell() { return g.shell->state(); }
+  void enterPuzzle() {
+    g.tap(level->gameMc->find("main3"));
+    g.wait(4500);  // the first task banner comes and goes
+    g.tap(level->gameMc->find("zoom51"));
+    ASSERT_EQ(level->sceneLabel(), "zoom51");
+  }
+  DisplayObjectPtr hud(std::string_view path) { return level->puzzle_design->find(path); }
+  void press(std::string_view path) { g.tap(hud(path)); }
+};
+
+TEST_F(PuzzleHud, EnteringAPuzzleArmsTheHudWithItsLinksAndPriceTagsByThePaidOnceLists) {
+  enterPuzzle();
+  EXPECT_TRUE(level->puzzle_design->visible());
+  EXPECT_FALSE(level->mcGamePlayUI->visible());
+  EXPECT_FALSE(level->gameMc->find("mcContent")->visible());
+  EXPECT_EQ(level->videoID1, 1);
+  EXPECT_EQ(level->funSuccess, "wheels");
+  EXPECT_EQ(shell().arrskipvideoUrl->get(1).at(1).at(1).toString(), "https://videos.example/hard1");
+  EXPECT_TRUE(hud("skipbtn.txt")->visible());
+  EXPECT_TRUE(hud("hint_btn.txt")->visible());
+  // Keys paid in hard mode hide the tags; the medium lists do not count in hard mode.
+  shell().SSKarrShownHint_Hard->push(Value("11"));
+  shell().ZSarrShownHint_Medium->push(Value("120067"));
+  level->startpuzzz(1, "wheels");
+  EXPECT_FALSE(hud("skipbtn.txt")->visible());
+  EXPECT_TRUE(hud("hint_btn.txt")->visible());
+  shell().ZSarrShownHint_Hard->push(Value("120067"));
+  level->startpuzzz(1, "wheels");
+  EXPECT_FALSE(hud("hint_btn.txt")->visible());
+}
+
+TEST_F(PuzzleHud, ASkipPaidBeforeIsGrantedAtOnceWithoutCharge) {
+  enterPuzzle();
+  shell().SSKarrShownHint_Hard->push(Value("11"));
+  const int skips = shell().NewTotalSkipCount;
+  press("skipbtn");
+  EXPECT_EQ(shell().NewTotalSkipCount, skips);
+  EXPECT_EQ(level->sceneLabel(), "main3");
+  EXPECT_EQ(level->counter("puzzle51"), 1);
+  EXPECT_EQ(level->sharedobj.data->get("puzzle51").toInt(), 1);
+  EXPECT_TRUE(level->mcGamePlayUI->visible());
+  EXPECT_FALSE(level->puzzle_design->visible());
+}
+
+TEST_F(PuzzleHud, AnUnpaidSkipCostsFiveSkipsHereIsRecordedAndTooFewSkipsChangeNothing) {
+  enterPuzzle();
+  shell().NewTotalSkipCount = 4;
+  press("skipbtn");
+  EXPECT_EQ(level->sceneLabel(), "zoom51");
+  EXPECT_EQ(shell().NewTotalSkipCount, 4);
+  EXPECT_TRUE(hud("skipbtn.txt")->visible());
+  shell().NewTotalSkipCount = 6;
+  press("skipbtn");
+  EXPECT_EQ(shell().NewTotalSkipCount, 1);
+  EXPECT_EQ(shell().SSKarrShownHint_Hard->get(0).toString(), "11");
+  EXPECT_EQ(shell().SpentCount_Skip->get(1).toInt(), 5);
+  EXPECT_EQ(level->sceneLabel(), "main3");
+  EXPECT_EQ(level->counter("puzzle51"), 1);
+}
+
+TEST_F(PuzzleHud, ResetRebuildsThePuzzleThroughTheResetScene) {
+  enterPuzzle();
+  press("resetbtn");
+  EXPECT_EQ(level->sceneLabel(), "zoom51");
+  EXPECT_EQ(level->entries["zoom51"], 2);
+  EXPECT_TRUE(level->puzzle_design->visible());
+}
+
+TEST_F(PuzzleHud, TheRuleTextIsWrittenCentredInTheLanguagesWithoutDrawnText) {
+  enterPuzzle();
+  auto box = level->gameMc->findAs<MovieClip>("mcHintContainer");
+  auto field = box->findAs<TextField>("Txtbox1");
+  press("identy");
+  EXPECT_TRUE(box->visible());
+  EXPECT_EQ(box->currentFrame(), 13);
+  EXPECT_EQ(box->findAs<MovieClip>("lang_box")->currentFrame(), 2);
+  EXPECT_EQ(field->text(), "Turn every wheel until the lamps glow");
+  EXPECT_TRUE(field->multiline());
+  EXPECT_TRUE(field->wordWrap());
+  // In arabic the text is part of the art.
+  field->setText("");
+  shell().Language = "arabic";
+  press("identy");
+  EXPECT_EQ(box->findAs<MovieClip>("lang_box")->currentFrame(), 3);
+  EXPECT_EQ(field->text(), "");
+}
+
+TEST_F(PuzzleHud, TheCloseButtonLeadsToThePuzzlesRoomAndTheBackButtonToItsBackFrame) {
+  enterPuzzle();
+  g.tap(level->gameMc->find("butt"));
+  EXPECT_EQ(level->sceneLabel(), "main3");
+  EXPECT_FALSE(level->gameMc->find("mcHintContainer")->visible());
+  g.tap(level->gameMc->find("zoom51"));
+  press("downbtn");
+  EXPECT_EQ(level->sceneLabel(), "main2");
+}
+
+TEST_F(PuzzleHud, TheWayOutOfASolvedPuzzleClearsTheAnimationFlagAndRunsItsFollowUp) {
+  enterPuzzle();
+  level->setCounter("puzzle75a", 1);
+  level->puzzlecompleted = std::make_shared<MovieClip>();
+  level->gameMc->addChild(level->puzzlecompleted);
+  level->puzzlefun2();
+  EXPECT_FALSE(level->puzzlecompleted->parent());
+  EXPECT_EQ(level->sharedobj.data->get("puzzle75a").toInt(), 0);
+  EXPECT_EQ(level->sharedobj.data->get("puzzle78").toInt(), 1);
+  EXPECT_EQ(level->sceneLabel(), "main3");
+  EXPECT_EQ(level->counter("puzzle51"), 1);
+}
+
+}  // namespace
+}  // namespace quorlin::testing
