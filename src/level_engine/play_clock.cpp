@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "level_engine/vgamecontainer.h"
+#include "runtime/stage.h"
 #include "runtime/text_field.h"
 #include "shell/shell.h"
 
@@ -166,7 +167,7 @@ void Vgamecontainer::removel() {
     if (auto slot = stageClip("mcContent.mcContainer.i" + std::to_string(k)))
       slot->removeEventListener(EventType::MouseDown, this, "downFun");
   if (!gameMc) return;
-  gameMc->removeEventListener(EventType::MouseLeave, this, "upFun1");
+  if (Stage* stage = gameMc->stage()) stage->removeEventListener(EventType::MouseLeave, this, "upFun1");
   gameMc->removeEventListener(EventType::MouseUp, this, "upFun");
   gameMc->removeEventListener(EventType::MouseDown, this, "zoomFun");
 }

@@ -22,6 +22,7 @@
 
 #include "formats/xml_bridge.h"
 #include "runtime/movie_clip.h"
+#include "runtime/scroll_bar.h"
 #include "runtime/scheduler.h"
 #include "shell/running_level.h"
 
@@ -297,15 +298,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel {
 
   // Members of the inventory and hint engine that these steps call.
   virtual void GlowVisFalseFun() {}
-  virtual void NewClickFun() {}
-  virtual void Groupinerfun() {}
-  virtual void GroupObjFun() {}
-  virtual void GetLastBox() {}
   virtual void hintfuncom() {}
-  virtual void hideinventary() {}
-  // Registers the bag slots' press handler `downFun` and the stage clip's `upFun` and `upFun1`.
-  virtual void armInventoryInput() {}
-  virtual void ScrollbarContentExampleView() {}
   virtual void updateCoins() {}
   virtual void mcHintAdd() {}
   virtual void InventoryDisplay() {}
@@ -315,13 +308,205 @@ class Vgamecontainer : public MovieClip, public RunningLevel {
   virtual void onclickMenu() {}
   virtual void onclickMenuSET() {}
   virtual void hiddenboxfun() {}
-  virtual void inerwindowfun() {}
 
   // A child of the stage clip by path, as a clip; null when absent.
   MovieClipPtr stageClip(std::string_view path) const;
   // Every slot's highlight clip `oc` to frame 1 without filters.
   void resetSlotHighlights();
   TimerScope* timers() { return timers_ ? &*timers_ : nullptr; }
+
+
+  // ---- Inventory: the bag, pick-ups, item windows, drags and drops, click steps and locks ----
+ public:
+  // The level's openable items: pressing kind `kind` in the bag opens the overlay's frame
+  // `label`. The window is done when `counter` has reached `doneAt` and every companion counter
+  // is at least 1; the landing that finds it open and done sets `counter` to `closeValue` and
+  // closes it, and a done window's item leaves the bag.
+  struct ItemWindow {
+    int kind;
+    std::string label;
+    std::string counter;
+    int doneAt;
+    std::vector<std::string> companions;
+    int closeValue;
+  };
+  // One row of the level's drop table: in room `room` ("" any room) with the overlay showing
+  // `view` ("" the overlay hidden), when the target stands at `label`, item `kind` released with
+  // its hot point over the target raises `counter` by one, plays `sound` and the target on
+  // from `label`. `target` is a path on the stage clip, or "" for the view's content clip
+  // (`panell.n<k>.mc<k>` of panel a<k>, `panell.mc` of an item window). `extra` is a further
+  // condition of the level ("" none).
+  struct DropRow {
+    std::string room;
+    std::string view;
+    std::string target;
+    std::string label;
+    int kind;
+    std::string counter;
+    std::string sound;
+    std::function<bool()> extra;
+  };
+  // A target of the drop table that takes several items in any order, each into its own place:
+  // the place's letter counter goes to 1 and its picture shows. When one of the `done` rules
+  // holds (its `need` counters all at least 1) while `counter` is below 1, the rule's `fill`
+  // counters go to 1 too, `counter` to 1 and the content stops at "a2".
+  struct DropPlace {
+    std::string picture;
+    int kind;
+    std::string counter;
+  };
+  struct DoneRule {
+    std::vector<std::string> need;
+    std::vector<std::string> fill;
+  };
+  struct MultiDrop {
+    std::string room;
+    std::string view;
+    std::string label;
+    std::vector<DropPlace> places;
+    std::vector<DoneRule> done;
+    std::string counter;
+    std::string sound;
+  };
+  // A stackable kind and its count field.
+  struct Stackable {
+    int kind;
+    int Vgamecontainer::*count;
+    std::string_view key;
+  };
+
+  // The bag.
+  void hideinventary();
+  void armInventoryInput();
+  void Goreverse();
+  void rearrange();
+  void restore();
+  void SetFrame();
+  int checkGroupplace(int kind);
+  int checkEmpyplace1() const;
+  int checkEmpyplace() const;
+  void visiblefalse(int kind);
+  void visibletrue(int kind);
+  void GetLastBox();
+  void Groupinerfun();
+  void GroupObjFun();
+  void NewClickFun();
+  void mouseOut();
+  void ScrollbarContentExampleView();
+  void update(double pos);
+  // Slot k's item clip `i<k>` and its cell `cell<k>`; null when absent.
+  MovieClipPtr itemClip(int k) const;
+  MovieClipPtr cellClip(int k) const;
+  // The kind slot k shows (`LastFNo` when empty).
+  int slotKind(int k) const;
+  bool placedAt(int k) const { return k >= 1 && k <= kInventorySlots && placed[static_cast<std::size_t>(k)]; }
+  // Empties slot k: flag false, hidden, the empty frame, its cell at frame 1.
+  void emptySlot(int k);
+  // The name of item `kind`: text `txt<70 + kind>` of the level text table.
+  std::string itemName(int kind) const;
+  bool isOpenable(int kind) const;
+  std::array<bool, kInventorySlots + 1> placed{};
+  std::vector<double> posXarray, posYarray;
+  MovieClipPtr globalMc, mcObj;
+  std::shared_ptr<ScrollBar> scrollbar;
+
+  // Pick-ups: slot n (1 to 9) arms `clip` to give `kind`, setting `counter` to `value` + 1.
+  void object_takenfun(int n, const MovieClipPtr& clip, int kind, std::string counter, int value);
+  void clickFunction(int kind, std::string counter, int value);
+  // The slot a flight of a stackable kind lands on (its count at least 1); 0 for a new slot.
+  int stackSlot(int kind);
+  void OncompleteFunction3(int slot, int kind, std::string counter);
+  void OncompleteFunction(int slot, int kind, std::string counter);
+  void OncompleteFunction2(int slot, int kind, std::string counter);
+  static constexpr int kPickupSlots = 9;
+  struct PickupSlot {
+    MovieClipPtr clip;
+    int kind = 0;
+    std::string counter;
+    int value = 0;
+  };
+  std::array<PickupSlot, kPickupSlots + 1> pickups{};
+  int CCnum = 0, obj1 = 0;
+  bool EnterTween = false;
+  // The flying clip, kept while it is off the stage clip between flights.
+  MovieClipPtr _tween12;
+
+  // Item windows and the landing follow-ups.
+  void openItemWindow(int slot, int kind);
+  void closezoom();
+  void OncompleteFunction1();
+  void inerwindowfun();
+  bool windowDone(const ItemWindow& w) const;
+  std::string CFrameLabel() const;
+
+  // Press, drag and drop.
+  void downFun(const MovieClipPtr& item);
+  void hitchecksfun();
+  void upFun();
+  void upFun1();
+  // One drop row tried against the released item; true when it applied.
+  bool objectHitFunction(const DropRow& row);
+  bool multiDrop(const MultiDrop& drop);
+  void invdis();
+  bool clicked = false;
+  std::string num, lastobj1;
+  int CFrameL = 0, invDisNo = 0;
+  MovieClipPtr hmc;
+  bool reomvFin1 = false;
+
+  // Click steps and code locks.
+  void Click_Movefun(const MovieClipPtr& played, const MovieClipPtr& target, std::string counter,
+                     std::string label, std::string sound, int value);
+  struct CodeLock {
+    MovieClipPtr Mc;
+    int Nnum = 0;
+    std::string vstr;
+    std::vector<int> ansarr;  // entry k for dial k; entry 0 unused
+    std::string cluestr;
+    std::string curLabel;
+    std::string Curname;
+    std::string Soundname;
+    int vstr1 = 0;
+    std::string MCurname;
+    MovieClipPtr Llockname;
+  };
+  void openLock(CodeLock lock);
+  void clk_fun(int k);
+  void checkfun_open();
+  MovieClipPtr Clk_Mcl, Clk_Mcn;
+  std::string Clk_vstr, Clk_curLabel, Soundstr;
+  int Clk_value = 0;
+  CodeLock lock;
+
+ protected:
+  // The level's tables and its own steps of the inventory.
+  virtual std::vector<ItemWindow> itemWindows() const { return {}; }
+  virtual std::vector<DropRow> dropTable() const { return {}; }
+  virtual std::vector<MultiDrop> multiDrops() const { return {}; }
+  virtual std::vector<Stackable> stackables() const { return {}; }
+  // Kinds that get no glow while dragged, and the kind whose count text a keep-out sends back.
+  virtual std::vector<int> noGlowKinds() const { return {17}; }
+  virtual int countTextKind() const { return 6; }
+  // The level's own follow-ups after every landing.
+  virtual void landingRules() {}
+  // Whether the window rules close a done window without setting its counter.
+  virtual bool closeKeepsCounter() const { return false; }
+  // The lock's wrong-code message (0: none) and the sound of its opening ("" none).
+  virtual int wrongCodeMessage() const { return 0; }
+  virtual std::string lockSound() const { return ""; }
+  // A dial button of the open lock was pressed (the level may show the press).
+  virtual void dialPressed(int) {}
+  // Runs the scene or step handler of that name when the level has one.
+  void runHandler(const std::string& name);
+  // ---- end of inventory ----
+
+  // ---- Stand-ins for the level's message box and level sounds, which land with the level's
+  // texts and sounds: the message box `Mtxt` at message n's frame for 3000 ms, and the level
+  // effect `<name>_<level>` through the shell. ----
+ public:
+  void MFuntxt(int n);
+  void playsoundk(std::string_view name);
+  // ---- end of stand-ins ----
 
  private:
   // The shared clips: taken from the shell's cache, or made and cached.

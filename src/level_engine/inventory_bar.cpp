@@ -1,0 +1,283 @@
+// The inventory bar: 34 slots in one run from slot 1 (the newest item) without gaps, their
+// cells in the bar clip `MinvUI`, the saved list `invFrameHint` of the held kinds in slot order,
+// the openable marks and stack counts, and the scroll of the bar under its scroll bar.
+#include <algorithm>
+#include <cmath>
+
+#include "level_engine/vgamecontainer.h"
+#include "runtime/stage.h"
+#include "runtime/text_field.h"
+
+namespace quorlin {
+
+namespace {
+
+std::string slotName(int k) { return "i" + std::to_string(k); }
+
+void toFrame(const MovieClipPtr& c, int frame) {
+  if (c) c->gotoAndStop(frame);
+}
+
+constexpr double kWindowLength = 580;
+constexpr double kScrollSeconds = 0.5;
+
+}  // namespace
+
+MovieClipPtr Vgamecontainer::itemClip(int k) const {
+  return stageClip("mcContent.mcContainer." + slotName(k));
+}
+
+MovieClipPtr Vgamecontainer::cellClip(int k) const {
+  return invUI_mc ? invUI_mc->findAs<MovieClip>("cell" + std::to_string(k)) : nullptr;
+}
+
+int Vgamecontainer::slotKind(int k) const {
+  auto item = itemClip(k);
+  return item ? item->currentFrame() : LastFNo();
+}
+
+std::string Vgamecontainer::itemName(int kind) const {
+  return Textxml ? Textxml->childText("txt" + std::to_string(70 + kind)) : "";
+}
+
+bool Vgamecontainer::isOpenable(int kind) const {
+  auto windows = itemWindows();
+  return std::any_of(windows.begin(), windows.end(), [kind](const ItemWindow& w) { return w.kind == kind; });
+}
+
+void Vgamecontainer::emptySlot(int k) {
+  placed[static_cast<std::size_t>(k)] = false;
+  if (auto item = itemClip(k)) {
+    item->setVisible(false);
+    item->gotoAndStop(LastFNo());
+  }
+  toFrame(cellClip(k), 1);
+}
+
+void Vgamecontainer::hideinventary() {
+  posXarray.assign(1, 0);
+  posYarray.assign(1, 0);
+  if (auto container = stageClip("mcContent.mcContainer")) container->setPosition(0, 0);
+  const bool saved = sharedobj.data && sharedobj.data->get("saved").toBoolean();
+  for (int k = 1; k <= kInventorySlots; ++k) {
+    if (!saved) writeRecord("inven" + std::to_string(k), Value(""));
+    emptySlot(k);
+    if (saved && static_cast<std::size_t>(k) <= invFrameHint->length()) {
+      placed[static_cast<std::size_t>(k)] = true;
+      if (auto item = itemClip(k)) {
+        item->setVisible(true);
+        // A damaged list entry outside the kinds shows the empty picture, never a wrong frame.
+        int kind = invFrameHint->get(static_cast<std::size_t>(k - 1)).toInt();
+        item->gotoAndStop(kind >= 1 && kind < LastFNo() ? kind : LastFNo());
+      }
+    }
+  }
+  for (int k = 1; k <= kInventorySlots; ++k) {
+    if (auto cell = cellClip(k)) {
+      cell->setPosition(11 + 95.0 * k, 3);
+      cell->stop();
+    }
+    auto item = itemClip(k);
+    if (!item) continue;
+    item->setMouseChildren(false);
+    item->setPosition(-16 + 95.0 * k, 46);
+    if (auto oc = item->findAs<MovieClip>("oc")) oc->clearFilters();
+    posXarray.push_back(item->x());
+    posYarray.push_back(item->y());
+  }
+  armInventoryInput();
+  GroupObjFun();
+  Groupinerfun();
+}
+
+void Vgamecontainer::armInventoryInput() {
+  for (int k = 1; k <= kInventorySlots; ++k) {
+    auto item = itemClip(k);
+    if (!item) continue;
+    std::weak_ptr<MovieClip> weak = item;
+    item->addEventListener(EventType::MouseDown, this, "downFun", [this, weak](Event&) {
+      if (auto pressed = weak.lock()) downFun(pressed);
+    });
+    item->addEventListener(EventType::MouseOut, this, "mouseOut", [this](Event&) { mouseOut(); });
+  }
+  if (!gameMc) return;
+  gameMc->addEventListener(EventType::MouseUp, this, "upFun", [this](Event&) { upFun(); });
+  if (Stage* stage = gameMc->stage())
+    stage->addEventListener(EventType::MouseLeave, this, "upFun1", [this](Event&) { upFun1(); });
+}
+
+void Vgamecontainer::Goreverse() {
+  for (int k = kInventorySlots - 1; k >= 1; --k) {
+    if (!placedAt(k)) continue;
+    auto from = itemClip(k), to = itemClip(k + 1);
+    if (!from || !to) continue;
+    placed[static_cast<std::size_t>(k + 1)] = true;
+    to->setVisible(from->visible());
+    if (!from->visible()) lastobj = slotName(k + 1);
+    to->gotoAndStop(from->currentFrame());
+    if (auto oc = to->findAs<MovieClip>("oc")) {
+      oc->gotoAndStop(1);
+      oc->clearFilters();
+    }
+    NewClickFun();
+    emptySlot(k);
+  }
+}
+
+void Vgamecontainer::rearrange() {
+  invFrameHint = std::make_shared<Array>();
+  writeRecord("invFrameHint", Value(invFrameHint));
+  for (int k = 1; k < kInventorySlots; ++k) {
+    if (placedAt(k)) continue;
+    if (!placedAt(k + 1)) break;
+    auto here = itemClip(k), next = itemClip(k + 1);
+    if (here && next) {
+      here->gotoAndStop(next->currentFrame());
+      here->setVisible(true);
+    }
+    placed[static_cast<std::size_t>(k)] = true;
+    placed[static_cast<std::size_t>(k + 1)] = false;
+    if (next) {
+      next->gotoAndStop(LastFNo());
+      next->setVisible(false);
+    }
+    GroupObjFun();
+    Groupinerfun();
+    NewClickFun();
+  }
+  restore();
+  GroupObjFun();
+  Groupinerfun();
+  NewClickFun();
+}
+
+void Vgamecontainer::SetFrame() {
+  invFrameHint = std::make_shared<Array>();
+  for (int k = 1; k <= kInventorySlots; ++k)
+    if (placedAt(k)) invFrameHint->push(Value(slotKind(k)));
+  // The record keeps a copy, so that a later change of the level's list is saved explicitly.
+  writeRecord("invFrameHint", Value(std::make_shared<Array>(*invFrameHint)));
+}
+
+void Vgamecontainer::restore() {
+  GroupObjFun();
+  SetFrame();
+  for (int k = 1; k <= kInventorySlots; ++k)
+    if (!placedAt(k)) writeRecord("inven" + std::to_string(k), Value(""));
+}
+
+int Vgamecontainer::checkGroupplace(int kind) {
+  for (int k = 1; k <= kInventorySlots; ++k) {
+    auto item = itemClip(k);
+    if (item && item->currentFrame() == kind) {
+      mcObj = item;
+      return k;
+    }
+  }
+  return 0;
+}
+
+int Vgamecontainer::checkEmpyplace1() const {
+  for (int k = 1; k <= kInventorySlots; ++k)
+    if (placedAt(k)) return k;
+  return 0;
+}
+
+int Vgamecontainer::checkEmpyplace() const {
+  for (int k = 1; k <= kInventorySlots; ++k)
+    if (!placedAt(k)) return k;
+  return 0;
+}
+
+void Vgamecontainer::visiblefalse(int kind) {
+  for (int k = 1; k <= kInventorySlots; ++k) {
+    if (slotKind(k) != kind || !itemClip(k)) continue;
+    emptySlot(k);
+    rearrange();
+    return;
+  }
+}
+
+void Vgamecontainer::visibletrue(int kind) {
+  for (int k = 1; k <= kInventorySlots; ++k) {
+    auto item = itemClip(k);
+    if (item && item->visible() && item->currentFrame() == kind) return;
+  }
+  int k = checkEmpyplace();
+  // A full bar has no slot to give: the item is not given rather than overwriting another.
+  if (k == 0) return;
+  if (auto item = itemClip(k)) {
+    item->setVisible(true);
+    item->gotoAndStop(kind);
+  }
+  toFrame(cellClip(k), 1);
+  placed[static_cast<std::size_t>(k)] = true;
+  rearrange();
+}
+
+void Vgamecontainer::GetLastBox() {
+  for (int k = 1; k <= kInventorySlots; ++k) {
+    auto item = itemClip(k);
+    if (item && item->currentFrame() == clickBoxFNo) {
+      globalMc = item;
+      lastobj = slotName(k);
+      return;
+    }
+  }
+}
+
+void Vgamecontainer::Groupinerfun() {
+  for (int k = 1; k <= kInventorySlots; ++k)
+    if (auto mark = cellClip(k) ? cellClip(k)->find("mc") : nullptr)
+      mark->setVisible(isOpenable(slotKind(k)));
+}
+
+void Vgamecontainer::GroupObjFun() {
+  for (const Stackable& s : stackables())
+    for (int k = 1; k <= kInventorySlots; ++k) {
+      auto item = itemClip(k);
+      if (!item || item->currentFrame() != s.kind) continue;
+      if (auto txt = item->findAs<TextField>("txt")) txt->setText(std::to_string(this->*s.count));
+    }
+}
+
+void Vgamecontainer::NewClickFun() { resetSlotHighlights(); }
+
+void Vgamecontainer::mouseOut() {
+  if (auto tip = mcGamePlayUI ? mcGamePlayUI->find("txtobject_mc") : nullptr) tip->setVisible(false);
+  for (int k = 1; k <= kInventorySlots; ++k)
+    if (auto cell = cellClip(k)) toFrame(cell->findAs<MovieClip>("txt_mc"), 1);
+}
+
+void Vgamecontainer::ScrollbarContentExampleView() {
+  scrollbar.reset();
+  auto track = stageClip("_mcScrollbar.mcTrack");
+  auto handle = stageClip("_mcScrollbar.mcTrack.mcDrag");
+  Stage* stage = gameMc ? gameMc->stage() : nullptr;
+  if (!track || !handle || !stage) return;
+  handle->setY(0);
+  double length = track->getBounds(track.get()).height - handle->height();
+  std::weak_ptr<DisplayObject> alive = self();
+  scrollbar = ScrollBar::create(*stage, handle, length, [this, alive](double pos) {
+    if (!alive.expired()) update(pos);
+  });
+}
+
+void Vgamecontainer::update(double pos) {
+  if (pausevar) return;
+  auto container = stageClip("mcContent.mcContainer");
+  auto content = stageClip("mcContent");
+  Stage* stage = gameMc ? gameMc->stage() : nullptr;
+  if (!container || !content || !stage) return;
+  double d = container->getBounds(content.get()).height - kWindowLength;
+  double target = -std::floor(d * pos + 0.5);
+  playsound("Marrowsnd");
+  stage->tweens().to(container, kScrollSeconds, {{TweenProperty::Y, target}},
+                     TweenOptions().ease(Ease::expoOut).owner(this).onComplete([this] { OncompleteFunctionend(); }));
+}
+
+void Vgamecontainer::runHandler(const std::string& name) {
+  if (auto it = handlers_.find(name); it != handlers_.end()) it->second();
+}
+
+}  // namespace quorlin

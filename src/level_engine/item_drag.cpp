@@ -1,0 +1,246 @@
+// Pressing and dragging the bag's items: a press shows the item's name and opens an openable
+// item's window; any other item follows the pointer, goes home when it touches one of the HUD's
+// keep-out zones, and on release meets the level's drop table: a row whose view, step and place
+// match uses the item up, advances its counter and plays its target on.
+#include <algorithm>
+
+#include "level_engine/vgamecontainer.h"
+#include "runtime/stage.h"
+#include "runtime/text_field.h"
+
+namespace quorlin {
+
+namespace {
+
+constexpr std::uint32_t kPressGlow = 0xFFFF00;
+
+int slotNumber(const DisplayObject& item) {
+  const std::string& name = item.name();
+  return name.size() > 1 ? std::atoi(name.c_str() + 1) : 0;
+}
+
+void highlight(const MovieClipPtr& item, bool glow) {
+  auto oc = item ? item->findAs<MovieClip>("oc") : nullptr;
+  if (!oc) return;
+  oc->gotoAndStop(2);
+  if (glow) oc->setFilters({GlowFilter{kPressGlow}});
+}
+
+void showCountText(const MovieClipPtr& item, bool shown) {
+  if (auto txt = item ? item->find("txt") : nullptr) txt->setVisible(shown);
+}
+
+}  // namespace
+
+void Vgamecontainer::downFun(const MovieClipPtr& item) {
+  GlowVisFalseFun();
+  reomvFin = false;
+  clicked = false;
+  auto tip = mcGamePlayUI ? mcGamePlayUI->findAs<MovieClip>("txtobject_mc") : nullptr;
+  auto tipText = tip ? tip->findAs<TextField>("txtObject") : nullptr;
+  if (tipText) tipText->setVisible(true);
+  for (int k = 1; k <= kInventorySlots; ++k)
+    if (auto cell = cellClip(k)) cell->gotoAndStop(1);
+  const int k = slotNumber(*item);
+  globalMc = item;
+  clicked = true;
+  num = lastobj1 = std::to_string(k);
+  if (auto* parent = item->parent()) parent->bringToTop(*item);
+  const int kind = item->currentFrame();
+  auto cell = cellClip(k);
+  if (kind != LastFNo()) {
+    const std::string name = itemName(kind);
+    if (tip) tip->setVisible(true);
+    if (tipText) tipText->setText(name);
+    if (auto bubble = cell ? cell->findAs<MovieClip>("txt_mc") : nullptr) bubble->gotoAndStop(2);
+    if (auto plate = cell ? cell->find("txt_mc.txt_mc1.txtmc") : nullptr) plate->setVisible(true);
+    if (auto text = cell ? cell->findAs<TextField>("txt_mc.txt_mc1.txtObject") : nullptr) text->setText(name);
+  }
+  CFrameL = kind;
+  highlight(item, true);
+  if (auto box = stageClip("Invbox")) box->gotoAndStop(kind);
+  if (cell) cell->gotoAndStop(1);
+  if (isOpenable(kind)) {
+    clicked = false;
+    openItemWindow(k, kind);
+    return;
+  }
+  // The drag: the item follows the pointer at the offset it was grabbed by.
+  Stage* stage = gameMc ? gameMc->stage() : nullptr;
+  auto* parent = item->parent();
+  if (!stage || !parent) return;
+  Point grab = parent->globalToLocal({stage->pointerX(), stage->pointerY()});
+  double dx = item->x() - grab.x, dy = item->y() - grab.y;
+  std::weak_ptr<MovieClip> weak = item;
+  stage->addEventListener(EventType::MouseMove, this, "drag", [weak, dx, dy](Event& e) {
+    auto moved = weak.lock();
+    if (!moved || !moved->parent()) return;
+    Point at = moved->parent()->globalToLocal({e.stageX, e.stageY});
+    moved->setPosition(at.x + dx, at.y + dy);
+  });
+  gameMc->addEventListener(EventType::EnterFrame, this, "hitchecksfun", [this](Event&) { hitchecksfun(); });
+  GlowVisFalseFun();
+  auto glowless = noGlowKinds();
+  highlight(item, std::find(glowless.begin(), glowless.end(), kind) == glowless.end());
+  for (const Stackable& s : stackables())
+    if (s.kind == kind) showCountText(item, false);
+}
+
+namespace {
+
+void stopDrag(Vgamecontainer& level) {
+  if (Stage* stage = level.gameMc ? level.gameMc->stage() : nullptr)
+    stage->removeEventListener(EventType::MouseMove, &level, "drag");
+}
+
+}  // namespace
+
+void Vgamecontainer::hitchecksfun() {
+  if (!globalMc || !mcGamePlayUI) return;
+  auto zone = [this](int k) { return mcGamePlayUI->find("hit" + std::to_string(k)); };
+  auto mj = globalMc->find("mj");
+  bool touches = false;
+  for (int k = 1; k <= 3; ++k)
+    if (auto z = zone(k); z && z->hitTestObject(*globalMc)) touches = true;
+  if (auto z4 = zone(4); z4 && mj && z4->hitTestObject(*mj)) touches = true;
+  if (!touches) return;
+  if (gameMc) gameMc->removeEventListener(EventType::EnterFrame, this, "hitchecksfun");
+  stopDrag(*this);
+  clicked = false;
+  const std::size_t k = static_cast<std::size_t>(std::atoi(num.c_str()));
+  if (k < posXarray.size()) globalMc->setPosition(posXarray[k], posYarray[k]);
+  if (auto oc = globalMc->findAs<MovieClip>("oc")) oc->clearFilters();
+  if (globalMc->currentFrame() == countTextKind()) showCountText(globalMc, true);
+}
+
+namespace {
+
+// The content clip of the view the overlay shows: `n<k>.mc<k>` of panel a<k>, `mc` of an item
+// window.
+MovieClipPtr viewContent(const MovieClipPtr& panell, const std::string& view) {
+  if (!panell) return nullptr;
+  if (view.size() > 1 && view[0] == 'a') {
+    std::string k = view.substr(1);
+    return panell->findAs<MovieClip>("n" + k + ".mc" + k);
+  }
+  return panell->findAs<MovieClip>("mc");
+}
+
+}  // namespace
+
+void Vgamecontainer::upFun() {
+  if (!clicked) return;
+  for (int k = 1; k <= kInventorySlots; ++k) {
+    auto cell = cellClip(k);
+    if (!cell) continue;
+    if (auto text = cell->findAs<TextField>("txt_mc.txt_mc1.txtObject")) text->setText("");
+    if (auto plate = cell->find("txt_mc.txt_mc1.txtmc")) plate->setVisible(false);
+  }
+  if (auto tip = mcGamePlayUI ? mcGamePlayUI->find("txtobject_mc") : nullptr) tip->setVisible(false);
+  hmc = globalMc;
+  if (!hmc) return;
+  const int k = slotNumber(*hmc);
+  if (auto oc = hmc->findAs<MovieClip>("oc")) {
+    oc->gotoAndStop(1);
+    oc->clearFilters();
+  }
+  stopDrag(*this);
+  clicked = false;
+  if (gameMc) gameMc->removeEventListener(EventType::EnterFrame, this, "hitchecksfun");
+  for (const Stackable& s : stackables())
+    if (s.kind == hmc->currentFrame()) showCountText(hmc, true);
+
+  auto panell = stageClip("panell");
+  const bool overlay = panell && panell->visible();
+  const std::string scene = sceneLabel(), view = overlay ? panell->currentLabel() : "";
+  auto holds = [&](const std::string& room, const std::string& rowView) {
+    return (room.empty() || room == scene) && (rowView.empty() ? !overlay : rowView == view);
+  };
+  bool used = false;
+  for (const DropRow& row : dropTable()) {
+    if (!holds(row.room, row.view) || (row.extra && !row.extra())) continue;
+    if ((used = objectHitFunction(row))) break;
+  }
+  if (!used)
+    for (const MultiDrop& drop : multiDrops())
+      if (holds(drop.room, drop.view) && (used = multiDrop(drop))) break;
+  if (static_cast<std::size_t>(k) < posXarray.size()) hmc->setPosition(posXarray[static_cast<std::size_t>(k)], posYarray[static_cast<std::size_t>(k)]);
+  GroupObjFun();
+  Groupinerfun();
+}
+
+void Vgamecontainer::upFun1() {
+  if (!clicked) return;
+  stopDrag(*this);
+  clicked = false;
+}
+
+void Vgamecontainer::invdis() {
+  for (int k = kInventorySlots; k >= 1; --k)
+    if (slotKind(k) == invDisNo && itemClip(k)) {
+      num = std::to_string(k);
+      return;
+    }
+}
+
+bool Vgamecontainer::objectHitFunction(const DropRow& row) {
+  GlowVisFalseFun();
+  auto target = row.target.empty() ? viewContent(stageClip("panell"), row.view) : stageClip(row.target);
+  auto mj = hmc ? hmc->find("mj") : nullptr;
+  if (!target || !mj || CFrameL != row.kind || target->currentLabel() != row.label || !target->hitTestObject(*mj))
+    return false;
+  const int value = counter(row.counter);
+  enablefalse();
+  // A stackable item is used one at a time: it leaves the bag with its last one.
+  bool lastOne = true;
+  for (const Stackable& s : stackables())
+    if (s.kind == row.kind) {
+      writeRecord(s.key, Value(--(this->*s.count)));
+      lastOne = this->*s.count <= 0;
+    }
+  if (lastOne) {
+    invDisNo = row.kind;
+    invdis();
+    if (int n = std::atoi(num.c_str()); n >= 1 && n <= kInventorySlots) emptySlot(n);
+  }
+  GlowVisFalseFun();
+  if (!row.sound.empty()) playsoundk(row.sound);
+  setCounter(row.counter, value + 1);
+  target->gotoAndPlay(std::string_view(row.label));
+  NProgresscheck();
+  if (auto box = stageClip("Invbox")) box->gotoAndStop(LastFNo());
+  reomvFin1 = false;
+  if (lastOne) visiblefalse(row.kind);
+  rearrange();
+  GroupObjFun();
+  Groupinerfun();
+  return true;
+}
+
+bool Vgamecontainer::multiDrop(const MultiDrop& drop) {
+  auto content = viewContent(stageClip("panell"), drop.view);
+  auto mj = hmc ? hmc->find("mj") : nullptr;
+  if (!content || !mj || content->currentLabel() != drop.label) return false;
+  for (const DropPlace& place : drop.places) {
+    if (place.kind != CFrameL || counter(place.counter) >= 1 || !content->hitTestObject(*mj)) continue;
+    setCounter(place.counter, 1);
+    // The slot is emptied whole (its picture too), so that no lookup by kind finds it again.
+    if (int k = slotNumber(*hmc); k >= 1 && k <= kInventorySlots) emptySlot(k);
+    if (auto picture = content->find(place.picture)) picture->setVisible(true);
+    if (counter(drop.counter) < 1)
+      for (const DoneRule& rule : drop.done) {
+        if (!std::all_of(rule.need.begin(), rule.need.end(), [this](const std::string& c) { return counter(c) >= 1; }))
+          continue;
+        for (const std::string& c : rule.fill) setCounter(c, 1);
+        setCounter(drop.counter, 1);
+        content->gotoAndStop("a2");
+        break;
+      }
+    rearrange();
+    if (!drop.sound.empty()) playsoundk(drop.sound);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace quorlin
