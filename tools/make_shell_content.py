@@ -506,6 +506,7 @@ def ui_library():
     level_clips(m)
     level_engine_clips(m)
     level_flow_clips(m)
+    inventory_clips(m)
     return m
 
 
@@ -766,6 +767,16 @@ def level_flow_clips(m):
     scorepan["bounds"] = [0, 0, 200, 40]
     scorepan["children"].append(text("score1", "0", 0, 0, 200, 40, 20, mouse=False))
     for name in ["taskopen", "tasktick", "puzzlecompletesound"]:
+        m.sounds.setdefault(name, {"base64": ""})
+
+
+# ---- What the inventory reaches in the bar's cells, and its sounds ---------------------------
+
+def inventory_clips(m):
+    # The openable mark of a cell, shown over an item that opens an item window.
+    m.symbol("invOpenMark", 24, 24)
+    m.symbols["invCell"]["children"].append(child("invOpenMark", "mc", 56, 0, mouse=False))
+    for name in ["Minventory", "Mitemcollect", "Mobjnappear"]:
         m.sounds.setdefault(name, {"base64": ""})
 
 

@@ -1,5 +1,7 @@
 #include "level_engine/test_level/test_level.h"
 
+#include <algorithm>
+
 #include "level_engine/level_classes.h"
 
 namespace quorlin::testing {
@@ -20,8 +22,33 @@ void TestLevel::room(const std::string& label, int k) {
 }
 
 void TestLevel::addSceneHandlers() {
-  addHandler("main1Handler", [this] { room("main1", 1); });
-  addHandler("main2Handler", [this] { room("main2", 2); });
+  addHandler("main1Handler", [this] {
+    room("main1", 1);
+    inerwindowfun();
+    armPickup(6, "key1", 1, "puzzle3");
+    armPickup(7, "pouch", 2, "puzzle5");
+    if (auto chest = gameMc->findAs<MovieClip>("chest")) {
+      chest->gotoAndStop(counter("puzzle4") >= 1 ? "a2" : "a1");
+      chest->addFrameScript("a2", [this] { enabletrue(); });
+    }
+  });
+  addHandler("main2Handler", [this] {
+    room("main2", 2);
+    inerwindowfun();
+    armPickup(6, "coinA", 4, "puzzle9");
+    armPickup(7, "coinB", 4, "puzzle10");
+    clueSteps();
+    if (auto spot = gameMc->find("lockspot"))
+      spot->addEventListener(EventType::MouseDown, this, "openLockPanel", [this](Event&) { openLockPanel(); });
+  });
+  addHandler("iner1Handler", [this] {
+    auto content = gameMc->findAs<MovieClip>("panell.mc");
+    auto gem = content ? content->findAs<MovieClip>("gem") : nullptr;
+    if (!gem) return;
+    content->gotoAndStop(1);
+    gem->setVisible(counter("ipuzzle1") < 1);
+    if (counter("ipuzzle1") < 1) object_takenfun(1, gem, 3, "ipuzzle1", counter("ipuzzle1"));
+  });
   addHandler("main3Handler", [this] {
     room("main3", 3);
     for (int k : {1, 2})
@@ -45,6 +72,43 @@ void TestLevel::addSceneHandlers() {
     if (mcGamePlayUI) mcGamePlayUI->setVisible(false);
     if (puzzle_design) puzzle_design->setVisible(true);
   });
+}
+
+void TestLevel::armPickup(int n, const char* clip, int kind, const char* counterName) {
+  auto item = gameMc->findAs<MovieClip>(clip);
+  if (!item) return;
+  item->setVisible(counter(counterName) < 1);
+  if (counter(counterName) < 1) object_takenfun(n, item, kind, counterName, counter(counterName));
+}
+
+void TestLevel::clueSteps() {
+  auto clue = gameMc->findAs<MovieClip>("clue");
+  if (!clue) return;
+  // Each step turns input on and, while the counter is below its number, arms the next press.
+  clue->gotoAndStop(1 + std::min(counter("puzzle7"), 2));
+  for (int step : {1, 2, 3})
+    clue->addFrameScript(step, [this, clue, step] {
+      clue->stop();
+      enabletrue();
+      if (step < 3 && counter("puzzle7") < step)
+        Click_Movefun(clue, clue, "puzzle7", "a" + std::to_string(step), "", counter("puzzle7"));
+    });
+}
+
+void TestLevel::openLockPanel() {
+  auto panell = gameMc->findAs<MovieClip>("panell");
+  if (!panell) return;
+  panell->setVisible(true);
+  panell->gotoAndStop("a2");
+  auto mc2 = panell->findAs<MovieClip>("n2.mc2");
+  if (!mc2) return;
+  mc2->addFrameScript("a2", [this] { enabletrue(); });
+  if (counter("puzzle8") >= 1) {
+    mc2->gotoAndStop("a2");
+    return;
+  }
+  openLock({mc2, 3, "puzzle8", {0, 2, 3, 4}, "puzzle7", "a2", "n", "fix", counter("puzzle8"), "a",
+            mc2->findAs<MovieClip>("lock1")});
 }
 
 void TestLevel::raiseTask(int k) {

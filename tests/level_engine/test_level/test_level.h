@@ -5,6 +5,13 @@
 // acknowledged the level ends ("cong"). The puzzle screen "zoom51" (skip id 1, hint id 20067,
 // rule text txt5 on the hint box's frame 13) closes to "main3"; its skip, like its solution,
 // raises `puzzle51` and opens "main3". Its art is Pellimor_1/movie.json beside this file.
+//
+// Its inventory: room "main1" offers a brass key (kind 1, `puzzle3`) and a pouch (kind 2,
+// `puzzle5`); the key opens the chest (`puzzle4`, drop table). The pouch opens item window
+// "iner1", which holds a gem (kind 3, `ipuzzle1`); taking it closes the window and uses the
+// pouch up. Room "main2" offers two coins (kind 4, stacked in `Gobj1`, `puzzle9` and
+// `puzzle10`), a clue with two click steps (`puzzle7`) and, behind the hotspot `lockspot`,
+// panel "a2" with a three-dial lock (answer 2, 3, 4; clue `puzzle7`; counter `puzzle8`).
 #pragma once
 
 #include <map>
@@ -23,7 +30,9 @@ class TestLevel : public Vgamecontainer {
  protected:
   void addSceneHandlers() override;
   std::vector<std::pair<std::string, int>> progressCounters() const override {
-    return {{"puzzle1", 0}, {"puzzle2", 0}, {"puzzle51", 0}, {"puzzle75a", 0}, {"puzzle78", 0}};
+    return {{"puzzle1", 0}, {"puzzle2", 0}, {"puzzle3", 0}, {"puzzle4", 0}, {"puzzle5", 0},
+            {"puzzle7", 0}, {"puzzle8", 0}, {"puzzle9", 0}, {"puzzle10", 0}, {"ipuzzle1", 0},
+            {"puzzle51", 0}, {"puzzle75a", 0}, {"puzzle78", 0}};
   }
   std::vector<std::string> rooms() const override { return {"main1", "main2", "main3"}; }
   std::vector<std::string> main2Arr() const override { return {"zoom3", "zoom1"}; }
@@ -41,6 +50,11 @@ class TestLevel : public Vgamecontainer {
   RuleText ruleText() const override;
   void solvedPuzzleExit() override;
   void onclickMenu() override { ++menuPresses; }
+  std::vector<ItemWindow> itemWindows() const override { return {{2, "iner1", "ipuzzle1", 1, {}, 2}}; }
+  std::vector<DropRow> dropTable() const override { return {{"main1", "", "chest", "a1", 1, "puzzle4", "fix", {}}}; }
+  std::vector<Stackable> stackables() const override { return {{4, &Vgamecontainer::Gobj1, "Gobj1"}}; }
+  int wrongCodeMessage() const override { return 6; }
+  std::string lockSound() const override { return "lock"; }
 
  private:
   void room(const std::string& label, int k);
@@ -48,6 +62,10 @@ class TestLevel : public Vgamecontainer {
   void raiseTask(int k);
   // The puzzle's follow-up, skipped or solved: `puzzle51` raised and room "main3".
   void puzzleDone();
+  // The room pick-ups: `clip` in pick-up slot n while `counter` is below 1, else hidden.
+  void armPickup(int n, const char* clip, int kind, const char* counter);
+  void clueSteps();
+  void openLockPanel();
 };
 
 }  // namespace quorlin::testing

@@ -1,0 +1,345 @@
+// The inventory on the test level: pick-ups flying into slot 1 of the bag and its saved list,
+// the bar's removals and gifts, stacked items, the item window of the pouch, drags onto the drop
+// table and into the keep-out zones, click steps and the code lock.
+#include <gtest/gtest.h>
+
+#include "level_engine/level_game.h"
+
+namespace quorlin::testing {
+namespace {
+
+Point centre(const DisplayObject& o, const Stage& stage) {
+  Rect r = o.getBounds(&stage);
+  return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+struct Inventory : StartedLevel {
+  MovieClipPtr clip(std::string_view path) const { return level->gameMc->findAs<MovieClip>(path); }
+  MovieClipPtr slot(int k) const { return level->itemClip(k); }
+  // The kinds the bag shows, from slot 1 to the end of the run.
+  std::vector<int> bag() const {
+    std::vector<int> kinds;
+    for (int k = 1; level->placedAt(k); ++k) kinds.push_back(slot(k)->currentFrame());
+    return kinds;
+  }
+  std::vector<int> savedList() const {
+    std::vector<int> kinds;
+    Value list = level->sharedobj.data->get("invFrameHint");
+    if (!list.isArray()) return kinds;
+    for (const Value& v : list.asArray()->dense) kinds.push_back(v.toInt());
+    return kinds;
+  }
+  bool inputOn() const { return level->gameMc->mouseChildren(); }
+  // Taps a room's pick-up and lets the flight land.
+  void take(std::string_view path) {
+    g.tap(level->gameMc->find(path));
+    g.wait(1000);
+  }
+  void room(const char* name) { g.tap(level->gameMc->find(name)); }
+  // Presses on slot k's item, moves to the object and releases there.
+  void drag(int k, const DisplayObject& onto) {
+    Point from = centre(*slot(k), *g.stage), to = centre(onto, *g.stage);
+    g.stage->pointerDown(from.x, from.y);
+    g.stage->pointerMove((from.x + to.x) / 2, (from.y + to.y) / 2);
+    g.stage->pointerMove(to.x, to.y);
+    g.stage->pointerUp(to.x, to.y);
+  }
+};
+
+TEST_F(Inventory, AFreshLevelShowsAnEmptyBarAtItsStart) {
+  for (int k = 1; k <= Vgamecontainer::kInventorySlots; ++k) {
+    ASSERT_TRUE(slot(k));
+    EXPECT_FALSE(level->placedAt(k));
+    EXPECT_FALSE(slot(k)->visible());
+    EXPECT_EQ(slot(k)->currentFrame(), 49);
+    EXPECT_EQ(level->cellClip(k)->currentFrame(), 1);
+    EXPECT_DOUBLE_EQ(slot(k)->x(), -16 + 95.0 * k);
+  }
+  EXPECT_TRUE(savedList().empty());
+}
+
+TEST_F(Inventory, APickUpFliesIntoSlotOneAndPushesTheOthersOn) {
+  auto key = clip("key1");
+  g.tap(key);
+  EXPECT_FALSE(key->visible());
+  EXPECT_FALSE(inputOn());
+  EXPECT_TRUE(clip("ss")->visible());
+  EXPECT_EQ(level->tweenbox->findAs<TextField>("txtObject1")->text(), "Brass key");
+  g.wait(1000);
+  EXPECT_EQ(bag(), std::vector<int>{1});
+  EXPECT_TRUE(slot(1)->visible());
+  EXPECT_TRUE(inputOn());
+  EXPECT_FALSE(clip("ss")->visible());
+  EXPECT_EQ(level->counter("puzzle3"), 1);
+  EXPECT_EQ(level->sharedobj.data->get("puzzle3").toInt(), 1);
+  EXPECT_EQ(level->sharedobj.data->get("inven1").toString(), "i1");
+  EXPECT_EQ(level->procount, 1);
+  // The key's clip gives its item once.
+  g.tap(key);
+  g.wait(1000);
+  EXPECT_EQ(bag(), std::vector<int>{1});
+
+  take("pouch");
+  EXPECT_EQ(bag(), (std::vector<int>{2, 1}));
+  EXPECT_EQ(savedList(), (std::vector<int>{2, 1}));
+  EXPECT_FALSE(slot(3)->visible());
+  // The pouch opens a window: its cell carries the openable mark, the key's does not.
+  EXPECT_TRUE(level->cellClip(1)->find("mc")->visible());
+  EXPECT_FALSE(level->cellClip(2)->find("mc")->visible());
+}
+
+TEST_F(Inventory, APickUpWhileTheBarIsScrolledBringsSlotOneBackIntoView) {
+  level->update(1);
+  g.wait(600);
+  auto container = clip("mcContent.mcContainer");
+  EXPECT_LT(container->y(), -1000);
+  take("key1");
+  EXPECT_DOUBLE_EQ(container->y(), 0);
+  EXPECT_DOUBLE_EQ(level->scrollbar->position(), 0);
+  // A scroll report while paused leaves the bar where it is.
+  level->pausevar = true;
+  level->update(1);
+  g.wait(600);
+  EXPECT_DOUBLE_EQ(container->y(), 0);
+}
+
+TEST_F(Inventory, RemovingAndGivingKindsKeepsOneRunAndTheSavedList) {
+  struct Case {
+    std::vector<int> held;  // given in this order (each to the end of the run)
+    int removed;
+    std::vector<int> after;
+  };
+  const Case cases[] = {
+      {{1, 2, 3, 4}, 2, {1, 3, 4}},  // a gap in the middle closes up
+      {{1, 2, 3}, 3, {1, 2}},        // the last item leaves the others in place
+      {{1, 2}, 7, {1, 2}},           // a kind not held changes nothing
+  };
+  for (const Case& c : cases) {
+    for (int kind : c.held) level->visibletrue(kind);
+    level->visiblefalse(c.removed);
+    EXPECT_EQ(bag(), c.after);
+    EXPECT_EQ(savedList(), c.after);
+    EXPECT_FALSE(slot(static_cast<int>(c.after.size()) + 1)->visible());
+    for (int kind : c.after) level->visiblefalse(kind);
+    EXPECT_TRUE(bag().empty());
+  }
+  // A kind already shown is not given twice; 33 held, one removed, 32 remain in order.
+  level->visibletrue(5);
+  level->visibletrue(5);
+  EXPECT_EQ(bag(), std::vector<int>{5});
+  level->visiblefalse(5);
+  std::vector<int> held;
+  for (int kind = 1; kind <= 33; ++kind) {
+    level->visibletrue(kind);
+    held.push_back(kind);
+  }
+  level->visiblefalse(10);
+  held.erase(held.begin() + 9);
+  EXPECT_EQ(savedList(), held);
+}
+
+TEST_F(Inventory, ThePouchMovesItsMarkWhenTheBarClosesUp) {
+  level->visibletrue(1);
+  level->visibletrue(2);
+  EXPECT_TRUE(level->cellClip(2)->find("mc")->visible());
+  level->visiblefalse(1);
+  EXPECT_TRUE(level->cellClip(1)->find("mc")->visible());
+  EXPECT_FALSE(level->cellClip(2)->find("mc")->visible());
+}
+
+TEST(InventoryResume, TheBagAndItsRecordEntriesSurviveLeavingAndResuming) {
+  ObjectPtr record;
+  {
+    LevelGame g;
+    g.boot();
+    TestLevel* level = g.startLevel();
+    ASSERT_TRUE(level);
+    g.tap(level->gameMc->find("key1"));
+    g.wait(1000);
+    g.tap(level->gameMc->find("pouch"));
+    g.wait(1000);
+    record = level->sharedobj.data;
+  }
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->get("inven1").toString(), "i2");
+  LevelGame g;
+  g.putRecord(record);
+  g.boot();
+  TestLevel* level = g.startLevel();
+  ASSERT_TRUE(level);
+  EXPECT_EQ(level->itemClip(1)->currentFrame(), 2);
+  EXPECT_EQ(level->itemClip(2)->currentFrame(), 1);
+  EXPECT_TRUE(level->placedAt(2));
+  EXPECT_FALSE(level->placedAt(3));
+  EXPECT_FALSE(level->itemClip(3)->visible());
+  EXPECT_EQ(level->sharedobj.data->get("inven1").toString(), "i2");
+  EXPECT_EQ(level->sharedobj.data->get("inven3").toString(), "");
+  // The room offers only what was not taken.
+  EXPECT_FALSE(level->gameMc->find("key1")->visible());
+}
+
+TEST_F(Inventory, ASecondItemOfAStackableKindRaisesTheCountOnItsSlot) {
+  room("main2");
+  take("coinA");
+  EXPECT_EQ(bag(), std::vector<int>{4});
+  EXPECT_EQ(level->Gobj1, 1);
+  EXPECT_EQ(slot(1)->findAs<TextField>("txt")->text(), "1");
+  take("coinB");
+  EXPECT_EQ(bag(), std::vector<int>{4});
+  EXPECT_EQ(savedList(), std::vector<int>{4});
+  EXPECT_EQ(level->Gobj1, 2);
+  EXPECT_EQ(level->sharedobj.data->get("Gobj1").toInt(), 2);
+  EXPECT_EQ(level->counter("puzzle10"), 1);
+  EXPECT_EQ(slot(1)->findAs<TextField>("txt")->text(), "2");
+  EXPECT_TRUE(inputOn());
+}
+
+TEST_F(Inventory, ThePouchOpensItsWindowWhichClosesKeepingItsStepAndEndsWithTheGem) {
+  take("pouch");
+  auto panell = clip("panell");
+  g.tap(slot(1));
+  EXPECT_TRUE(panell->visible());
+  EXPECT_EQ(panell->currentLabel(), "iner1");
+  EXPECT_DOUBLE_EQ(level->mcGamePlayUI->find("s_hint")->alpha(), 0.5);
+  EXPECT_DOUBLE_EQ(slot(1)->x(), -16 + 95.0);
+  g.tap(clip("panell.closeBtn"));
+  EXPECT_FALSE(panell->visible());
+  EXPECT_EQ(level->counter("ipuzzle1"), 0);
+  EXPECT_DOUBLE_EQ(level->mcGamePlayUI->find("s_hint")->alpha(), 1);
+  g.tap(slot(1));
+  ASSERT_EQ(panell->currentLabel(), "iner1");
+  take("panell.mc.gem");
+  EXPECT_FALSE(panell->visible());
+  EXPECT_EQ(level->counter("ipuzzle1"), 2);
+  EXPECT_EQ(level->sharedobj.data->get("ipuzzle1").toInt(), 2);
+  EXPECT_EQ(bag(), std::vector<int>{3});
+  EXPECT_TRUE(inputOn());
+}
+
+TEST_F(Inventory, TheKeyDraggedOntoTheChestOpensItAndAnythingElseGoesHome) {
+  room("main2");
+  take("coinA");
+  room("main1");
+  take("key1");
+  ASSERT_EQ(bag(), (std::vector<int>{1, 4}));
+  auto chest = clip("chest");
+  // The coin is no key: it goes home and nothing changes.
+  drag(2, *chest);
+  EXPECT_DOUBLE_EQ(slot(2)->x(), -16 + 95.0 * 2);
+  EXPECT_EQ(bag(), (std::vector<int>{1, 4}));
+  EXPECT_EQ(level->counter("puzzle4"), 0);
+  // The key released away from the chest goes home too.
+  drag(1, *clip("main2"));
+  EXPECT_EQ(bag(), (std::vector<int>{1, 4}));
+  EXPECT_DOUBLE_EQ(slot(1)->y(), 46);
+  // On the chest it is used up.
+  int progress = level->procount;
+  drag(1, *chest);
+  EXPECT_EQ(level->counter("puzzle4"), 1);
+  EXPECT_EQ(level->sharedobj.data->get("puzzle4").toInt(), 1);
+  EXPECT_EQ(bag(), std::vector<int>{4});
+  EXPECT_EQ(savedList(), std::vector<int>{4});
+  EXPECT_EQ(level->procount, progress + 1);
+  EXPECT_FALSE(inputOn());
+  EXPECT_DOUBLE_EQ(slot(1)->x(), -16 + 95.0);
+  g.wait(100);
+  EXPECT_EQ(chest->currentLabel(), "a2");
+  EXPECT_TRUE(inputOn());
+}
+
+TEST_F(Inventory, AnItemDraggedIntoAKeepOutZoneGoesHomeAtOnce) {
+  take("key1");
+  auto zone = level->mcGamePlayUI->find("hit1");
+  Point from = centre(*slot(1), *g.stage), to = centre(*zone, *g.stage);
+  g.stage->pointerDown(from.x, from.y);
+  g.stage->pointerMove(to.x, to.y);
+  EXPECT_TRUE(level->clicked);
+  g.wait(100);
+  EXPECT_FALSE(level->clicked);
+  EXPECT_DOUBLE_EQ(slot(1)->x(), -16 + 95.0);
+  EXPECT_DOUBLE_EQ(slot(1)->y(), 46);
+  g.stage->pointerUp(to.x, to.y);
+  EXPECT_EQ(bag(), std::vector<int>{1});
+}
+
+TEST_F(Inventory, TheCluesClickStepsCountOnceEachAndInOrder) {
+  room("main2");
+  auto clue = clip("clue");
+  g.tap(clue);
+  g.tap(clue);  // input is off and the step disarmed: this press counts for nothing
+  EXPECT_EQ(level->counter("puzzle7"), 1);
+  EXPECT_FALSE(inputOn());
+  g.wait(100);
+  EXPECT_EQ(clue->currentLabel(), "a2");
+  EXPECT_TRUE(inputOn());
+  g.tap(clue);
+  g.wait(100);
+  EXPECT_EQ(level->counter("puzzle7"), 2);
+  EXPECT_EQ(level->sharedobj.data->get("puzzle7").toInt(), 2);
+  EXPECT_EQ(clue->currentLabel(), "a3");
+  g.tap(clue);
+  g.wait(100);
+  EXPECT_EQ(level->counter("puzzle7"), 2);
+}
+
+struct CodeLock : Inventory {
+  MovieClipPtr lock() const { return clip("panell.n2.mc2"); }
+  // Turns dial k to frame f through its button.
+  void dial(int k, int f) {
+    for (int press = 0; press < 4 && lock()->findAs<MovieClip>("a" + std::to_string(k))->currentFrame() != f; ++press)
+      g.tap(lock()->find("n" + std::to_string(k)));
+    ASSERT_EQ(lock()->findAs<MovieClip>("a" + std::to_string(k))->currentFrame(), f);
+  }
+  void setUp() {
+    room("main2");
+    g.tap(clip("lockspot"));
+    ASSERT_EQ(clip("panell")->currentLabel(), "a2");
+  }
+};
+
+TEST_F(CodeLock, AWrongCodeShowsTheMessageAndTheRightOneWaitsForTheClue) {
+  setUp();
+  auto first = lock()->findAs<MovieClip>("a1");
+  for (int press = 0; press < 4; ++press) g.tap(lock()->find("n1"));
+  EXPECT_EQ(first->currentFrame(), 1);  // from its last symbol back to the first
+  dial(1, 2);
+  dial(2, 3);
+  dial(3, 3);
+  g.tap(lock()->find("lock1"));
+  EXPECT_TRUE(clip("Mtxt")->visible());
+  EXPECT_EQ(level->counter("puzzle8"), 0);
+  EXPECT_EQ(first->currentFrame(), 2);
+  g.wait(3100);
+  EXPECT_FALSE(clip("Mtxt")->visible());
+  // Right, but the clue is not seen: nothing at all.
+  dial(3, 4);
+  g.tap(lock()->find("lock1"));
+  EXPECT_FALSE(clip("Mtxt")->visible());
+  EXPECT_EQ(level->counter("puzzle8"), 0);
+  EXPECT_EQ(lock()->findAs<MovieClip>("lock1")->currentFrame(), 1);
+}
+
+TEST_F(CodeLock, TheRightCodeWithTheClueSeenOpensTheLock) {
+  room("main2");
+  g.tap(clip("clue"));
+  g.wait(100);
+  ASSERT_EQ(level->counter("puzzle7"), 1);
+  g.tap(clip("lockspot"));
+  dial(1, 2);
+  dial(2, 3);
+  dial(3, 4);
+  int progress = level->procount;
+  g.tap(lock()->find("lock1"));
+  EXPECT_EQ(level->counter("puzzle8"), 1);
+  EXPECT_EQ(level->sharedobj.data->get("puzzle8").toInt(), 1);
+  EXPECT_EQ(level->procount, progress + 1);
+  EXPECT_EQ(lock()->findAs<MovieClip>("lock1")->currentFrame(), 2);
+  EXPECT_FALSE(inputOn());
+  EXPECT_EQ(lock()->currentLabel(), "a1");
+  g.wait(600);
+  EXPECT_EQ(lock()->currentLabel(), "a2");
+  EXPECT_TRUE(inputOn());
+}
+
+}  // namespace
+}  // namespace quorlin::testing
