@@ -62,14 +62,19 @@ void Vgamecontainer::hideinventary() {
   for (int k = 1; k <= kInventorySlots; ++k) {
     if (!saved) writeRecord("inven" + std::to_string(k), Value(""));
     emptySlot(k);
-    if (saved && static_cast<std::size_t>(k) <= invFrameHint->length()) {
+  }
+  if (saved) {
+    // The saved kinds fill the run from slot 1; a damaged entry outside the level's kinds is
+    // passed over rather than shown as a held empty picture.
+    int k = 0;
+    for (const Value& entry : invFrameHint->dense) {
+      int kind = entry.toInt();
+      if (kind < 1 || kind >= LastFNo() || k == kInventorySlots) continue;
+      auto item = itemClip(++k);
       placed[static_cast<std::size_t>(k)] = true;
-      if (auto item = itemClip(k)) {
-        item->setVisible(true);
-        // A damaged list entry outside the kinds shows the empty picture, never a wrong frame.
-        int kind = invFrameHint->get(static_cast<std::size_t>(k - 1)).toInt();
-        item->gotoAndStop(kind >= 1 && kind < LastFNo() ? kind : LastFNo());
-      }
+      if (!item) continue;
+      item->setVisible(true);
+      item->gotoAndStop(kind);
     }
   }
   for (int k = 1; k <= kInventorySlots; ++k) {

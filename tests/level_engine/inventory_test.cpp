@@ -178,6 +178,39 @@ TEST(InventoryResume, TheBagAndItsRecordEntriesSurviveLeavingAndResuming) {
   EXPECT_FALSE(level->gameMc->find("key1")->visible());
 }
 
+TEST(InventoryResume, DamagedEntriesOfTheSavedListArePassedOver) {
+  LevelGame g;
+  auto record = std::make_shared<Object>();
+  record->set("saved", Value("saved"));
+  record->set("labelname", Value("main2"));
+  record->set("_Hardmode", Value(true));
+  record->set("invFrameHint", Value(std::make_shared<Array>(Array{Value(5), Value(0), Value(49), Value("x"), Value(12)})));
+  g.putRecord(record);
+  g.boot();
+  TestLevel* level = g.startLevel();
+  ASSERT_TRUE(level);
+  EXPECT_EQ(level->itemClip(1)->currentFrame(), 5);
+  EXPECT_EQ(level->itemClip(2)->currentFrame(), 12);
+  EXPECT_TRUE(level->placedAt(2));
+  EXPECT_FALSE(level->placedAt(3));
+}
+
+TEST_F(Inventory, ADragWhoseReleaseLeavesTheStageStopsWhereTheItemIs) {
+  take("key1");
+  Point from = centre(*slot(1), *g.stage);
+  g.stage->pointerDown(from.x, from.y);
+  g.stage->pointerMove(from.x + 600, from.y + 480);
+  g.stage->pointerLeave();
+  EXPECT_FALSE(level->clicked);
+  EXPECT_NE(slot(1)->y(), 46);
+  // A release then does nothing; a new press starts a new drag.
+  g.stage->pointerUp(from.x + 600, from.y + 480);
+  EXPECT_EQ(bag(), std::vector<int>{1});
+  Point again = centre(*slot(1), *g.stage);
+  g.stage->pointerDown(again.x, again.y);
+  EXPECT_TRUE(level->clicked);
+}
+
 TEST_F(Inventory, ASecondItemOfAStackableKindRaisesTheCountOnItsSlot) {
   room("main2");
   take("coinA");
@@ -339,6 +372,41 @@ TEST_F(CodeLock, TheRightCodeWithTheClueSeenOpensTheLock) {
   g.wait(600);
   EXPECT_EQ(lock()->currentLabel(), "a2");
   EXPECT_TRUE(inputOn());
+}
+
+TEST_F(CodeLock, AManyPlaceTargetTakesEachItemOnceAndIsDoneByEitherOfItsRules) {
+  setUp();
+  for (int kind : {11, 12, 13}) level->visibletrue(kind);
+  using V = Vgamecontainer;
+  const V::MultiDrop drop{"", "a2", "a1",
+                          {{"a1", 11, "puzzle1"}, {"a2", 12, "puzzle2"}, {"a3", 13, "puzzle9"}},
+                          {{{"puzzle1", "puzzle2", "puzzle9"}, {}}, {{"puzzle1", "puzzle9"}, {"puzzle2"}}},
+                          "puzzle10", ""};
+  // Releases the held item of that kind over the lock's content.
+  auto release = [&](int kind) {
+    int k = level->checkGroupplace(kind);
+    if (k == 0) return false;
+    auto item = slot(k);
+    Point at = item->parent()->globalToLocal(centre(*lock(), *g.stage));
+    item->setPosition(at.x, at.y);
+    level->hmc = item;
+    level->CFrameL = kind;
+    return level->multiDrop(drop);
+  };
+  lock()->find("a1")->setVisible(false);
+  EXPECT_TRUE(release(11));
+  EXPECT_EQ(level->counter("puzzle1"), 1);
+  EXPECT_TRUE(lock()->find("a1")->visible());
+  EXPECT_EQ(bag(), (std::vector<int>{12, 13}));
+  EXPECT_EQ(lock()->currentLabel(), "a1");
+  EXPECT_FALSE(release(11));  // taken once
+  EXPECT_TRUE(release(13));
+  // The second rule holds without item 12, and fills its place.
+  EXPECT_EQ(level->counter("puzzle2"), 1);
+  EXPECT_EQ(level->counter("puzzle10"), 1);
+  EXPECT_EQ(level->sharedobj.data->get("puzzle10").toInt(), 1);
+  EXPECT_EQ(lock()->currentLabel(), "a2");
+  EXPECT_EQ(bag(), std::vector<int>{12});
 }
 
 }  // namespace

@@ -86,12 +86,14 @@ void TestLevel::clueSteps() {
   if (!clue) return;
   // Each step turns input on and, while the counter is below its number, arms the next press.
   clue->gotoAndStop(1 + std::min(counter("puzzle7"), 2));
+  MovieClip* self = clue.get();  // a clip's own script holds no share of it
   for (int step : {1, 2, 3})
-    clue->addFrameScript(step, [this, clue, step] {
-      clue->stop();
+    clue->addFrameScript(step, [this, self, step] {
+      self->stop();
       enabletrue();
       if (step < 3 && counter("puzzle7") < step)
-        Click_Movefun(clue, clue, "puzzle7", "a" + std::to_string(step), "", counter("puzzle7"));
+        if (auto clip = std::dynamic_pointer_cast<MovieClip>(self->self()))
+          Click_Movefun(clip, clip, "puzzle7", "a" + std::to_string(step), "", counter("puzzle7"));
     });
 }
 
