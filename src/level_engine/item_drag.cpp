@@ -214,6 +214,7 @@ bool Vgamecontainer::objectHitFunction(const DropRow& row) {
   rearrange();
   GroupObjFun();
   Groupinerfun();
+  if (row.followUp) row.followUp();
   return true;
 }
 

@@ -70,6 +70,10 @@ void Vgamecontainer::object_takenfun(int n, const MovieClipPtr& clip, int kind, 
   }
 }
 
+void Vgamecontainer::bagfuntxt() {
+  if (int message = bagMessage()) MFuntxt(message);
+}
+
 int Vgamecontainer::stackSlot(int kind) {
   for (const Stackable& s : stackables())
     if (s.kind == kind && this->*s.count >= 1) return checkGroupplace(kind);

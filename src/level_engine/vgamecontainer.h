@@ -335,7 +335,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel {
   // its hot point over the target raises `counter` by one, plays `sound` and the target on
   // from `label`. `target` is a path on the stage clip, or "" for the view's content clip
   // (`panell.n<k>.mc<k>` of panel a<k>, `panell.mc` of an item window). `extra` is a further
-  // condition of the level ("" none).
+  // condition of the level (empty for none); `followUp` runs after the row applied (a tool used
+  // again is given back into the bag there).
   struct DropRow {
     std::string room;
     std::string view;
@@ -345,6 +346,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel {
     std::string counter;
     std::string sound;
     std::function<bool()> extra;
+    std::function<void()> followUp;
   };
   // A target of the drop table that takes several items in any order, each into its own place:
   // the place's letter counter goes to 1 and its picture shows. When one of the `done` rules
@@ -413,6 +415,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel {
   // Pick-ups: slot n (1 to 9) arms `clip` to give `kind`, setting `counter` to `value` + 1.
   void object_takenfun(int n, const MovieClipPtr& clip, int kind, std::string counter, int value);
   void clickFunction(int kind, std::string counter, int value);
+  // The level's bag message, for a press on a room's `bag` clip.
+  void bagfuntxt();
   // The slot a flight of a stackable kind lands on (its count at least 1); 0 for a new slot.
   int stackSlot(int kind);
   void OncompleteFunction3(int slot, int kind, std::string counter);
@@ -491,6 +495,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel {
   virtual void landingRules() {}
   // Whether the window rules close a done window without setting its counter.
   virtual bool closeKeepsCounter() const { return false; }
+  // The message of a press on a room's bag clip (0: none).
+  virtual int bagMessage() const { return 0; }
   // The lock's wrong-code message (0: none) and the sound of its opening ("" none).
   virtual int wrongCodeMessage() const { return 0; }
   virtual std::string lockSound() const { return ""; }

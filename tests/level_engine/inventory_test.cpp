@@ -3,6 +3,8 @@
 // table and into the keep-out zones, click steps and the code lock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "level_engine/level_game.h"
 
 namespace quorlin::testing {
@@ -86,6 +88,44 @@ TEST_F(Inventory, APickUpFliesIntoSlotOneAndPushesTheOthersOn) {
   // The pouch opens a window: its cell carries the openable mark, the key's does not.
   EXPECT_TRUE(level->cellClip(1)->find("mc")->visible());
   EXPECT_FALSE(level->cellClip(2)->find("mc")->visible());
+}
+
+TEST_F(Inventory, ARoomPickUpGlowsAtThePressAndOnlyAViewsPickUpSoundsTheBag) {
+  auto played = [this](std::string_view sound) {
+    const auto& log = g.audio.log();
+    return std::any_of(log.begin(), log.end(), [sound](const std::string& line) {
+      return line.rfind("play " + std::string(sound) + " ", 0) == 0;
+    });
+  };
+  g.tap(clip("key1"));
+  EXPECT_TRUE(level->GlowObjMc->visible());
+  EXPECT_TRUE(played("Mobjnappear"));
+  g.wait(200);
+  EXPECT_FALSE(level->GlowObjMc->visible());
+  g.wait(800);
+  EXPECT_TRUE(played("Mitemcollect"));
+  EXPECT_FALSE(played("Minventory"));
+  take("pouch");
+  g.tap(slot(1));
+  take("panell.mc.gem");
+  EXPECT_TRUE(played("Minventory"));
+}
+
+TEST_F(Inventory, AFullBagTakesNothingAndTheItemStaysArmed) {
+  for (int kind = 5; kind < 5 + Vgamecontainer::kInventorySlots; ++kind) level->visibletrue(kind);
+  ASSERT_EQ(bag().size(), 34u);
+  level->visibletrue(48);  // no slot to give it: nothing changes
+  EXPECT_EQ(bag().back(), 38);
+  auto key = clip("key1");
+  g.tap(key);
+  g.wait(1000);
+  EXPECT_TRUE(key->visible());
+  EXPECT_EQ(level->counter("puzzle3"), 0);
+  EXPECT_EQ(bag().front(), 5);
+  EXPECT_TRUE(inputOn());
+  level->visiblefalse(5);
+  take("key1");
+  EXPECT_EQ(bag().front(), 1);
 }
 
 TEST_F(Inventory, APickUpWhileTheBarIsScrolledBringsSlotOneBackIntoView) {
@@ -225,6 +265,30 @@ TEST_F(Inventory, ASecondItemOfAStackableKindRaisesTheCountOnItsSlot) {
   EXPECT_EQ(level->counter("puzzle10"), 1);
   EXPECT_EQ(slot(1)->findAs<TextField>("txt")->text(), "2");
   EXPECT_TRUE(inputOn());
+}
+
+TEST_F(Inventory, AStackedItemIsUsedOneAtATimeAndLeavesTheBagWithItsLast) {
+  room("main2");
+  take("coinA");
+  take("coinB");
+  auto clue = clip("clue");
+  for (int step = 0; step < 2; ++step) {
+    g.tap(clue);
+    g.wait(100);
+  }
+  ASSERT_EQ(clue->currentLabel(), "a3");
+  drag(1, *clue);
+  EXPECT_EQ(level->Gobj1, 1);
+  EXPECT_EQ(level->sharedobj.data->get("Gobj1").toInt(), 1);
+  EXPECT_EQ(bag(), std::vector<int>{4});
+  EXPECT_EQ(slot(1)->findAs<TextField>("txt")->text(), "1");
+  EXPECT_TRUE(slot(1)->find("txt")->visible());
+  EXPECT_EQ(level->counter("puzzle2"), 1);
+  level->enabletrue();
+  drag(1, *clue);
+  EXPECT_EQ(level->Gobj1, 0);
+  EXPECT_TRUE(bag().empty());
+  EXPECT_EQ(level->counter("puzzle2"), 2);
 }
 
 TEST_F(Inventory, ThePouchOpensItsWindowWhichClosesKeepingItsStepAndEndsWithTheGem) {

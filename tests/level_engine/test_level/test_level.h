@@ -11,7 +11,8 @@
 // "iner1", which holds a gem (kind 3, `ipuzzle1`); taking it closes the window and uses the
 // pouch up. Room "main2" offers two coins (kind 4, stacked in `Gobj1`, `puzzle9` and
 // `puzzle10`), a clue with two click steps (`puzzle7`) and, behind the hotspot `lockspot`,
-// panel "a2" with a three-dial lock (answer 2, 3, 4; clue `puzzle7`; counter `puzzle8`).
+// panel "a2" with a three-dial lock (answer 2, 3, 4; clue `puzzle7`; counter `puzzle8`); the
+// clue, once both its steps are done, takes coins one at a time (`puzzle2`).
 #pragma once
 
 #include <map>
@@ -51,7 +52,10 @@ class TestLevel : public Vgamecontainer {
   void solvedPuzzleExit() override;
   void onclickMenu() override { ++menuPresses; }
   std::vector<ItemWindow> itemWindows() const override { return {{2, "iner1", "ipuzzle1", 1, {}, 2}}; }
-  std::vector<DropRow> dropTable() const override { return {{"main1", "", "chest", "a1", 1, "puzzle4", "fix", {}}}; }
+  std::vector<DropRow> dropTable() const override {
+    return {{"main1", "", "chest", "a1", 1, "puzzle4", "fix", {}, {}},
+            {"main2", "", "clue", "a3", 4, "puzzle2", "", {}, {}}};
+  }
   std::vector<Stackable> stackables() const override { return {{4, &Vgamecontainer::Gobj1, "Gobj1"}}; }
   int wrongCodeMessage() const override { return 6; }
   std::string lockSound() const override { return "lock"; }
