@@ -77,4 +77,15 @@ struct LevelGame {
   }
 };
 
+// A test on the game with the test level started in its first room.
+struct StartedLevel : ::testing::Test {
+  LevelGame g;
+  TestLevel* level = nullptr;
+  void SetUp() override {
+    g.boot();
+    level = g.startLevel();
+    ASSERT_TRUE(level);
+  }
+};
+
 }  // namespace quorlin::testing

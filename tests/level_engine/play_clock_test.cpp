@@ -15,14 +15,7 @@ TEST(ClockText, EachNumberHasTwoDigitsAndHoursDoNotWrap) {
   for (const auto& [seconds, text] : cases) EXPECT_EQ(Vgamecontainer::clockText(seconds), text) << seconds;
 }
 
-struct RunningLevel : ::testing::Test {
-  LevelGame g;
-  TestLevel* level = nullptr;
-  void SetUp() override {
-    g.boot();
-    level = g.startLevel();
-    ASSERT_TRUE(level);
-  }
+struct RunningLevel : StartedLevel {
   std::string hudTime() const { return level->mcGamePlayUI->findAs<TextField>("timeText")->text(); }
   void press(std::string_view name) { g.tap(level->gameMc->find(name)); }
 };

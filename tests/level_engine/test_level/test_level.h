@@ -1,6 +1,6 @@
-// A small level on the level engine for the tests: two rooms "main1" and "main2", a close-up
-// scene "zoom1" (listed in main2Arr) with its back button, a scene "zoom2" without a handler,
-// and two progress counters. Its art is Pellimor_1/movie.json beside this file.
+// A small level on the level engine for the tests: two rooms "main1" and "main2" with music, a
+// close-up scene "zoom1" (listed in main2Arr) with its back button, a cutscene "zoom2" without a
+// handler, two progress counters, three messages and a story of two pages. Its art is Pellimor_1/movie.json beside this file.
 #pragma once
 
 #include <map>
@@ -15,6 +15,7 @@ class TestLevel : public Vgamecontainer {
   // How often each scene handler of the level ran.
   std::map<std::string, int> entries;
   int menuPresses = 0;
+  int storyFollowUps = 0;
 
  protected:
   void addSceneHandlers() override;
@@ -28,6 +29,17 @@ class TestLevel : public Vgamecontainer {
   void startRule() override;
   void congHandler() override { ++entries["cong"]; }
   void onclickMenu() override { ++menuPresses; }
+  // Messages 1 and 2 have texts, message 3 a key the table lacks.
+  std::string messageKey(int n) const override { return n >= 1 && n <= 3 ? textKey(20 + n) : ""; }
+  // Two story pages in one chunk, which raises puzzle2 when closed.
+  StoryData storyData() const override { return {{{"txt31", ""}, {"txt32", ""}}, {{1, 2, "puzzle2"}}}; }
+  void storyFollowUp(const StoryChunk&) override { ++storyFollowUps; }
+  // The rooms play "MsoundBg1", the cutscene "zoom2" "MsoundBg1a".
+  std::string sceneMusic(std::string_view scene) const override {
+    if (scene == "main1" || scene == "main2") return "MsoundBg1";
+    return scene == "zoom2" ? "MsoundBg1a" : "";
+  }
+  std::vector<std::string> cutscenes() const override { return {"zoom2"}; }
 
  private:
   void room(const std::string& label, int k);
