@@ -27,4 +27,12 @@ void Vgamecontainer::MFuntxt(int n) {
   if (messages_) messages_->MFuntxt(n);
 }
 
+void Vgamecontainer::needobjtext() {
+  auto panell = stageClip("panell");
+  if (!panell) return;
+  auto message = lockedTargetMessage(lockedTargets(), panell->currentLabel(),
+                                     [this](std::string_view c) { return counter(c); });
+  if (message) MFuntxt(*message);
+}
+
 }  // namespace quorlin

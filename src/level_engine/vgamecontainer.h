@@ -25,6 +25,7 @@
 #include "runtime/scheduler.h"
 #include "runtime/sound.h"
 #include "shell/running_level.h"
+#include "ui_library/locked_targets.h"
 #include "ui_library/message_box.h"
 #include "ui_library/story_box.h"
 
@@ -182,6 +183,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // Shows message n in the message box `Mtxt` for 3000 ms, by the level's mapping `messageKey`;
   // nothing before the game scene has made the box.
   void MFuntxt(int n);
+  // The locked-target message: the message of the level's `lockedTargets` line for the view
+  // `panell` shows and that view's counter; nothing when no line matches.
+  void needobjtext();
   // The story box `stxt`, made by the game scene from the level's `storyData`; null before.
   StoryBox* storyBox() const { return story_.get(); }
 
@@ -209,6 +213,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
  protected:
   // The text key of message n ("" for a number the level does not show).
   virtual std::string messageKey(int /*message*/) const { return ""; }
+  virtual std::span<const LockedTarget> lockedTargets() const { return {}; }
   // The level's story pages and chunks, with the rules that follow a closed chunk or a skip.
   virtual StoryData storyData() const { return {}; }
   void storyFollowUp(const StoryChunk& /*chunk*/) override {}

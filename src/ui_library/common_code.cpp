@@ -72,10 +72,10 @@ void CommonCode::operation(std::string_view name) {
 void CommonCode::eneryadded(MovieClip& titlePage) {
   auto shell = rootAccess.lock();
   if (!shell) return;
-  // Only the running level's title page is wired; a page made before its level is handed over
-  // is wired by the hand-over.
+  // Only the title page of the level handed over is wired: a page whose first frame runs while
+  // its package is being set up (before `getAccess`) has no record to read yet.
   Vgamecontainer* running = level(*shell);
-  if (running && running->titilepage.get() == &titlePage) shell->eneryadded();
+  if (running && running->parentContainer && running->titilepage.get() == &titlePage) shell->eneryadded();
 }
 
 Vgamecontainer* CommonCode::level(Shell& shell) const { return shell.gamecontainer(); }

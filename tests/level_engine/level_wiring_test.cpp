@@ -61,6 +61,17 @@ TEST_F(Wiring, TheSharedClipsShowTheShellsFields) {
             g.shell->state().effctsound ? 1 : 2);
 }
 
+TEST_F(Wiring, TheBridgeWiresOnlyTheTitlePageOfTheLevelHandedOver) {
+  CommonCode& bridge = CommonCode::getInstance();
+  auto other = g.shell->getClass("MtitileMc");
+  ASSERT_TRUE(other);
+  bridge.eneryadded(*other);
+  EXPECT_FALSE(other->find("btnplay")->hasListener(EventType::MouseDown, g.shell.get(), "btnPlayclickfun"));
+  bridge.eneryadded(*level->titilepage);
+  EXPECT_TRUE(level->titilepage->find("btnplay")->hasListener(EventType::MouseDown, g.shell.get(),
+                                                               "btnPlayclickfun"));
+}
+
 TEST(BridgeOperations, EveryOperationTheClipsNameIsTheBridgesAndAnUnknownOneIsTraced) {
   std::vector<std::string> traces;
   setTraceSink([&](std::string_view t) { traces.emplace_back(t); });
@@ -129,6 +140,27 @@ TEST_F(Messages, ANumberTheLevelDoesNotMapShowsNothingAndTheTimeoutEndsWithTheLe
   EXPECT_TRUE(shownBox->visible());  // the level left keeps its last frame; no timeout ran
   EXPECT_EQ(kept->levelText("txt21"), "The door is locked (english)");
   EXPECT_EQ(kept->levelText("txt999"), "");
+}
+
+TEST_F(Messages, ALockedTargetShowsTheMessageOfTheOpenViewAndItsCounter) {
+  auto panell = level->gameMc->findAs<MovieClip>("panell");
+  struct Case {
+    const char* view;
+    int puzzle1;
+    int message;  // 0: none
+  };
+  const Case cases[] = {{"a2", 0, 1}, {"a2", 3, 2}, {"a2", 4, 0}, {"a3", 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.view) + " " + std::to_string(c.puzzle1));
+    panell->gotoAndStop(std::string_view(c.view));
+    level->setCounter("puzzle1", c.puzzle1);
+    level->needobjtext();
+    EXPECT_EQ(box()->visible(), c.message != 0);
+    if (c.message) {
+      EXPECT_EQ(box()->currentFrame(), c.message);
+    }
+    g.wait(3000);
+  }
 }
 
 }  // namespace

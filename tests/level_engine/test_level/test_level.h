@@ -34,6 +34,11 @@ class TestLevel : public Vgamecontainer {
   // Two story pages in one chunk, which raises puzzle2 when closed.
   StoryData storyData() const override { return {{{"txt31", ""}, {"txt32", ""}}, {{1, 2, "puzzle2"}}}; }
   void storyFollowUp(const StoryChunk&) override { ++storyFollowUps; }
+  // Panel "a2" shows message 1 while puzzle1 is 0 and message 2 from 1 to 3; panel "a3" none.
+  std::span<const LockedTarget> lockedTargets() const override {
+    static const LockedTarget table[] = {{"a2", "puzzle1", 0, 0, 1}, {"a2", "puzzle1", 1, 3, 2}};
+    return table;
+  }
   // The rooms play "MsoundBg1", the cutscene "zoom2" "MsoundBg1a".
   std::string sceneMusic(std::string_view scene) const override {
     if (scene == "main1" || scene == "main2") return "MsoundBg1";
