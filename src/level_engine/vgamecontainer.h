@@ -213,6 +213,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
  protected:
   // The text key of message n ("" for a number the level does not show).
   virtual std::string messageKey(int /*message*/) const { return ""; }
+  // The level's locked-target table, its lines in the order they are tried.
   virtual std::span<const LockedTarget> lockedTargets() const { return {}; }
   // The level's story pages and chunks, with the rules that follow a closed chunk or a skip.
   virtual StoryData storyData() const { return {}; }
