@@ -152,10 +152,6 @@ MovieClipPtr Vgamecontainer::getClass(std::string_view name) {
   return parentContainer ? parentContainer->getClass(name) : nullptr;
 }
 
-void Vgamecontainer::playsound(std::string_view name) {
-  if (parentContainer) parentContainer->Playsound(name);
-}
-
 void Vgamecontainer::Earn_btnfun() {
   reomvFin = false;
   GlowVisFalseFun();

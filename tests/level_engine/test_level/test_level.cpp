@@ -15,6 +15,8 @@ void TestLevel::room(const std::string& label, int k) {
   recordScene(label);
   labclose = k;
   writeRecord("labclose", Value(k));
+  if (StoryBox* story = storyBox()) story->reset();
+  gamesound();
   if (mcGamePlayUI) mcGamePlayUI->setVisible(true);
   if (puzzle_design) puzzle_design->setVisible(false);
 }

@@ -1,10 +1,11 @@
-// A small level on the level engine for the tests: rooms "main1", "main2" and "main3", a close-up
-// scene "zoom1" (listed in main2Arr) with its back button, a scene "zoom2" without a handler,
-// and two progress counters. Its two tasks live in "main3": its first entry drops the task
-// banner, and the goals "goal1" and "goal2" raise tasks 1 and 2; 1200 ms after the last task is
-// acknowledged the level ends ("cong"). The puzzle screen "zoom51" (skip id 1, hint id 20067,
-// rule text txt5 on the hint box's frame 13) closes to "main3"; its skip, like its solution,
-// raises `puzzle51` and opens "main3". Its art is Pellimor_1/movie.json beside this file.
+// A small level on the level engine for the tests: rooms "main1", "main2" (both with music) and
+// "main3", a close-up scene "zoom1" (listed in main2Arr) with its back button, a cutscene "zoom2"
+// without a handler, two progress counters, three messages and a story of two pages. Its two
+// tasks live in "main3": its first entry drops the task banner, and the goals "goal1" and
+// "goal2" raise tasks 1 and 2; 1200 ms after the last task is acknowledged the level ends
+// ("cong"). The puzzle screen "zoom51" (skip id 1, hint id 20067, rule text txt5 on the hint
+// box's frame 13) closes to "main3"; its skip, like its solution, raises `puzzle51` and opens
+// "main3". Its art is Pellimor_1/movie.json beside this file.
 #pragma once
 
 #include <map>
@@ -19,6 +20,7 @@ class TestLevel : public Vgamecontainer {
   // How often each scene handler of the level ran.
   std::map<std::string, int> entries;
   int menuPresses = 0;
+  int storyFollowUps = 0;
 
  protected:
   void addSceneHandlers() override;
@@ -41,6 +43,22 @@ class TestLevel : public Vgamecontainer {
   RuleText ruleText() const override;
   void solvedPuzzleExit() override;
   void onclickMenu() override { ++menuPresses; }
+  // Messages 1 and 2 have texts, message 3 a key the table lacks.
+  std::string messageKey(int n) const override { return n >= 1 && n <= 3 ? textKey(20 + n) : ""; }
+  // Two story pages in one chunk, which raises puzzle2 when closed.
+  StoryData storyData() const override { return {{{"txt31", ""}, {"txt32", ""}}, {{1, 2, "puzzle2"}}}; }
+  void storyFollowUp(const StoryChunk&) override { ++storyFollowUps; }
+  // Panel "a2" shows message 1 while puzzle1 is 0 and message 2 from 1 to 3; panel "a3" none.
+  std::span<const LockedTarget> lockedTargets() const override {
+    static const LockedTarget table[] = {{"a2", "puzzle1", 0, 0, 1}, {"a2", "puzzle1", 1, 3, 2}};
+    return table;
+  }
+  // The rooms play "MsoundBg1", the cutscene "zoom2" "MsoundBg1a".
+  std::string sceneMusic(std::string_view scene) const override {
+    if (scene == "main1" || scene == "main2") return "MsoundBg1";
+    return scene == "zoom2" ? "MsoundBg1a" : "";
+  }
+  std::vector<std::string> cutscenes() const override { return {"zoom2"}; }
 
  private:
   void room(const std::string& label, int k);
