@@ -126,7 +126,11 @@ void Vgamecontainer::funskip1Puzzle(bool granted) {
     countValue1();
     updateCoins();
     enablefalse();
-    skipOutcome();
+    // The push board's skip ends as its solve does.
+    if (const board::Layout* layout = boardLayout(); layout && sceneLabel() == "zoom53")
+      boardFollowUp(layout->skipWindowWaitMs);
+    else
+      skipOutcome();
   }
   updateCoins();
 }

@@ -37,7 +37,12 @@ void TestLevel::addSceneHandlers() {
     if (auto butt = gameMc->find("butt"))
       butt->addEventListener(EventType::MouseDown, this, "closezoomfun51", [this](Event&) { closezoomfun51(); });
     startpuzzz(1, "wheels");
+    if (auto wheels = gameMc->find("wheels"))
+      wheels->addEventListener(EventType::MouseDown, this, "wheels", [this](Event&) {
+        if (auto* t = timers()) t->timeout(150, [this] { toScene("zoom58"); });
+      });
   });
+  addHandler("iner7Handler", [this] { ++entries["iner7"]; });
   addHandler("zoom1Handler", [this] {
     ++entries["zoom1"];
     recordScene("zoom1");
