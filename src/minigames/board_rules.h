@@ -44,6 +44,9 @@ struct Layout {
   int hintId = 16;
   std::string backFrame = "main5";  // the back button's room
   std::string pressSound = "puz3";  // the level's sound class, "_" and the level number
+  // The rule card: the hint box's frame per mode, and the text written in hard mode.
+  int ruleFrameHard = 15, ruleFrameMedium = 22;
+  std::string ruleKey = "txt54";
   // The follow-up of a solve or skip: the counter set, the room entered, then the item window
   // opened on its label with its clip played from its step, after the wait.
   std::string counter = "ipuzzle7";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "level_engine/level_game.h"
+#include "runtime/text_field.h"
 
 namespace quorlin::testing {
 namespace {
@@ -171,6 +172,22 @@ TEST_F(PushBoard, ALevelLeftOnTheBoardResumesOnItsStartAndASolveIsKept) {
   ASSERT_TRUE(level);
   EXPECT_EQ(level->sceneLabel(), "main3");
   EXPECT_EQ(level->counter("ipuzzle7"), 3);
+}
+
+TEST_F(PushBoard, TheRuleCardShowsItsFrameByModeWithItsTextInHardMode) {
+  enterBoard();
+  auto box = level->gameMc->findAs<MovieClip>("mcHintContainer");
+  auto field = box->findAs<TextField>("Txtbox1");
+  g.tap(level->puzzle_design->find("identy"));
+  EXPECT_TRUE(box->visible());
+  EXPECT_EQ(box->currentFrame(), 15);
+  EXPECT_EQ(field->text(), "Bring the pieces to the left column");
+  EXPECT_EQ(field->autoSize(), AutoSize::Left);
+  field->setText("");
+  level->_Mediummode = true;
+  g.tap(level->puzzle_design->find("identy"));
+  EXPECT_EQ(box->currentFrame(), 22);
+  EXPECT_EQ(field->text(), "");
 }
 
 TEST_F(PushBoard, ASkipEndsAsTheSolveDoes) {
