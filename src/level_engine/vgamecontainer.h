@@ -212,6 +212,10 @@ class Vgamecontainer : public MovieClip, public RunningLevel {
   // The puzzle-complete screen "zoom58" (puzzle_complete.cpp): the completion clip's first step.
   void zoom58Handler();
   void puzzlefun1();
+  // A puzzle scene entered while `puzzle75a` is set (the level was left during its completion
+  // animation): the flag cleared, the game HUD back and, 50 ms later, the puzzle's follow-up in
+  // place of the puzzle. False, and nothing done, when the flag is clear.
+  bool finishInterruptedCompletion(std::function<void()> followUp);
 
  protected:
   // The level's board; null for a level without one.

@@ -74,4 +74,12 @@ void Vgamecontainer::puzzlefun1() {
     clip->play();
 }
 
+bool Vgamecontainer::finishInterruptedCompletion(std::function<void()> followUp) {
+  if (counter("puzzle75a") < 1) return false;
+  setCounter("puzzle75a", 0);
+  showGameHud(true);
+  if (TimerScope* t = timers()) t->timeout(50, std::move(followUp));
+  return true;
+}
+
 }  // namespace quorlin

@@ -66,6 +66,22 @@ TEST_F(PuzzleComplete, ALevelLeftDuringTheAnimationHasTheSolvedPuzzleAndTheFlagI
   EXPECT_EQ(g.filedRecordKey("puzzle75a").toInt(), 1);
 }
 
+TEST(PuzzleCompleteResume, ALevelLeftDuringTheAnimationFinishesThePuzzleOnItsSceneWithoutTheAnimation) {
+  LevelGame g;
+  g.putRecord(savedRecord({{"labelname", Value("zoom51")}, {"puzzle75a", Value(1)}, {"_Hardmode", Value(true)}}));
+  g.boot();
+  TestLevel* level = g.startLevel();
+  ASSERT_TRUE(level);
+  EXPECT_EQ(level->sceneLabel(), "zoom51");
+  EXPECT_EQ(level->sharedobj.data->get("puzzle75a").toInt(), 0);
+  EXPECT_TRUE(level->mcGamePlayUI->visible());
+  EXPECT_FALSE(level->puzzle_design->visible());
+  g.wait(60);
+  EXPECT_EQ(level->sceneLabel(), "main3");
+  EXPECT_EQ(level->counter("puzzle51"), 1);
+  EXPECT_FALSE(level->puzzlecompleted);
+}
+
 TEST_F(PuzzleComplete, ASecondCompletionMountsTheCachedClipAgainAndPlaysItsAnimationAgain) {
   solve();
   MovieClipPtr first = level->puzzlecompleted;

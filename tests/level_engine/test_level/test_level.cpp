@@ -32,6 +32,7 @@ void TestLevel::addSceneHandlers() {
   addHandler("zoom51Handler", [this] {
     ++entries["zoom51"];
     recordScene("zoom51");
+    if (finishInterruptedCompletion([this] { puzzleDone(); })) return;
     backFrame = "main2";
     zoomID = 20067;
     if (auto butt = gameMc->find("butt"))

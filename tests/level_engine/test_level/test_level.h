@@ -5,7 +5,8 @@
 // acknowledged the level ends ("cong"). The puzzle screen "zoom51" (skip id 1, hint id 20067,
 // rule text txt5 on the hint box's frame 13) closes to "main3"; its skip, like its solution,
 // raises `puzzle51` and opens "main3"; it is solved by pressing its "wheels", which ends on the
-// puzzle-complete screen "zoom58" 150 ms later. Room "main3" also leads to the push board
+// puzzle-complete screen "zoom58" 150 ms later; entered while that screen's animation flag is
+// set, it goes on to its follow-up instead. Room "main3" also leads to the push board
 // "zoom53", with the standard layout whose back button leads to "main2" and whose follow-up
 // opens item window "iner7" in room "main3". Its art is Pellimor_1/movie.json beside this file.
 #pragma once
