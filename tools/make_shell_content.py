@@ -506,6 +506,7 @@ def ui_library():
     level_clips(m)
     level_engine_clips(m)
     level_flow_clips(m)
+    puzzle_complete_clips(m)
     return m
 
 
@@ -727,6 +728,15 @@ def level_flow_clips(m):
     scorepan["children"].append(text("score1", "0", 0, 0, 200, 40, 20, mouse=False))
     for name in ["taskopen", "tasktick", "puzzlecompletesound"]:
         m.sounds.setdefault(name, {"base64": ""})
+
+
+# ---- The puzzle-complete screen's completion clip ---------------------------------------------
+
+def puzzle_complete_clips(m):
+    # One second of animation at 24 frames: its step "a1" on the first frame, "a2" at the end.
+    m.symbol("puzzlecomplete", 600, 300, frames=24, labels={"a1": 1, "a2": 24}, stops=[24], children=[
+        child(m.lang_text("Txt_puzzleComplete", "Puzzle solved", 500, 80, 40), "txt", 50, 110, mouse=False)])
+    m.sounds.setdefault("puzzlecompletesound", {"base64": ""})
 
 
 def design_movie():

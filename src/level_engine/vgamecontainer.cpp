@@ -14,6 +14,7 @@ Vgamecontainer::Vgamecontainer() {
   addHandler("gameHandler", [this] { gameHandler(); });
   addHandler("resetHandler", [this] { resetHandler(); });
   addHandler("congHandler", [this] { congHandler(); });
+  addBoardScenes();
 }
 
 Vgamecontainer::~Vgamecontainer() = default;

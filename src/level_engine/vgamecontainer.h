@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "formats/xml_bridge.h"
+#include "minigames/board_rules.h"
+#include "minigames/puzzle_complete.h"
 #include "runtime/movie_clip.h"
 #include "runtime/scheduler.h"
 #include "runtime/sound.h"
@@ -188,6 +190,46 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // The scene "cong": the level-complete panel, the result handed to the shell, a fresh level.
   virtual void congHandler();
   // ---- end of tasks, puzzle HUD and level end ----
+
+  // ---- The shared board mini-game and the puzzle-complete screen (src/minigames/) ----
+  // The push board of the scene "zoom53" (push_board.cpp), for a level with a board layout.
+  void zoom53Handler();
+  // Lays out the start layout, records the cells' home positions and arms the push buttons.
+  void board();
+  // A press on push button k (1 to 4).
+  void cnn(int k);
+  // The turn of the middle block and its end, then the goal test.
+  void movefun2();
+  void n1end2();
+  void finalcheck53();
+  // The board's follow-up, solved or skipped: its counter, a progress step, its room and, after
+  // the wait, its item window.
+  void boardFollowUp(double windowWaitMs);
+  int ssw = 0, st1 = 0, st2 = 0, st3 = 0, hintId = 0;
+  // Home positions of the cells (entry c for cell c), the press snapshot and the block's copy.
+  std::array<double, board::kCells + 1> PosArrx1{}, PosArry1{};
+  board::Cells pressSnapshot{}, turnCopy{};
+  // The puzzle-complete screen "zoom58" (puzzle_complete.cpp): the completion clip's first step.
+  void zoom58Handler();
+  void puzzlefun1();
+  // A puzzle scene entered while `puzzle75a` is set (the level was left during its completion
+  // animation): the flag cleared, the game HUD back and, 50 ms later, the puzzle's follow-up in
+  // place of the puzzle. False, and nothing done, when the flag is clear.
+  bool finishInterruptedCompletion(std::function<void()> followUp);
+
+ protected:
+  // The level's board; null for a level without one.
+  virtual const board::Layout* boardLayout() const { return nullptr; }
+  virtual PuzzleCompleteForm puzzleCompleteForm() const { return {}; }
+  // Registers the handlers of "zoom53" and "zoom58"; a level's own handler of the same name,
+  // added later, takes the place of the engine's.
+  void addBoardScenes();
+  // Runs a handler registered under its name (an item window's set-up "iner7Handler"); false
+  // when there is none.
+  bool runHandler(std::string_view name);
+
+ public:
+  // ---- end of the board mini-game and the puzzle-complete screen ----
 
   // Frame fields.
   Shell* parentContainer = nullptr;

@@ -34,12 +34,18 @@ void TestLevel::addSceneHandlers() {
   addHandler("zoom51Handler", [this] {
     ++entries["zoom51"];
     recordScene("zoom51");
+    if (finishInterruptedCompletion([this] { puzzleDone(); })) return;
     backFrame = "main2";
     zoomID = 20067;
     if (auto butt = gameMc->find("butt"))
       butt->addEventListener(EventType::MouseDown, this, "closezoomfun51", [this](Event&) { closezoomfun51(); });
     startpuzzz(1, "wheels");
+    if (auto wheels = gameMc->find("wheels"))
+      wheels->addEventListener(EventType::MouseDown, this, "wheels", [this](Event&) {
+        if (auto* t = timers()) t->timeout(150, [this] { toScene("zoom58"); });
+      });
   });
+  addHandler("iner7Handler", [this] { ++entries["iner7"]; });
   addHandler("zoom1Handler", [this] {
     ++entries["zoom1"];
     recordScene("zoom1");

@@ -5,7 +5,11 @@
 // "goal2" raise tasks 1 and 2; 1200 ms after the last task is acknowledged the level ends
 // ("cong"). The puzzle screen "zoom51" (skip id 1, hint id 20067, rule text txt5 on the hint
 // box's frame 13) closes to "main3"; its skip, like its solution, raises `puzzle51` and opens
-// "main3". Its art is Pellimor_1/movie.json beside this file.
+// "main3"; it is solved by pressing its "wheels", which ends on the puzzle-complete screen
+// "zoom58" 150 ms later; entered while that screen's animation flag is set, it goes on to its
+// follow-up instead. Room "main3" also leads to the push board "zoom53", with the standard
+// layout whose back button leads to "main2" and whose follow-up opens item window "iner7" in
+// room "main3". Its art is Pellimor_1/movie.json beside this file.
 #pragma once
 
 #include <map>
@@ -21,11 +25,13 @@ class TestLevel : public Vgamecontainer {
   std::map<std::string, int> entries;
   int menuPresses = 0;
   int storyFollowUps = 0;
+  // The form of the level's puzzle-complete screen.
+  PuzzleCompleteForm form;
 
  protected:
   void addSceneHandlers() override;
   std::vector<std::pair<std::string, int>> progressCounters() const override {
-    return {{"puzzle1", 0}, {"puzzle2", 0}, {"puzzle51", 0}, {"puzzle75a", 0}, {"puzzle78", 0}};
+    return {{"puzzle1", 0}, {"puzzle2", 0}, {"puzzle51", 0}, {"puzzle75a", 0}, {"puzzle78", 0}, {"ipuzzle7", 0}};
   }
   std::vector<std::string> rooms() const override { return {"main1", "main2", "main3"}; }
   std::vector<std::string> main2Arr() const override { return {"zoom3", "zoom1"}; }
@@ -59,6 +65,8 @@ class TestLevel : public Vgamecontainer {
     return scene == "zoom2" ? "MsoundBg1a" : "";
   }
   std::vector<std::string> cutscenes() const override { return {"zoom2"}; }
+  const board::Layout* boardLayout() const override { return &boardLayout_; }
+  PuzzleCompleteForm puzzleCompleteForm() const override { return form; }
 
  private:
   void room(const std::string& label, int k);
@@ -66,6 +74,12 @@ class TestLevel : public Vgamecontainer {
   void raiseTask(int k);
   // The puzzle's follow-up, skipped or solved: `puzzle51` raised and room "main3".
   void puzzleDone();
+  board::Layout boardLayout_ = [] {
+    board::Layout layout = board::standardLayout();
+    layout.backFrame = "main2";
+    layout.room = "main3";
+    return layout;
+  }();
 };
 
 }  // namespace quorlin::testing
