@@ -92,7 +92,7 @@ void Vgamecontainer::cnn(int k) {
   auto boardClip = stageClip("puz59");
   if (!layout || !boardClip) return;
   enablefalse();
-  playsound(layout->pressSound + "_" + std::to_string(WalkThrough_url_no));
+  playsoundk(layout->pressSound);
   ssw = st1 = k;
   pressSnapshot = readCells(boardClip);
   if (auto button = buttonOf(boardClip, k)) button->gotoAndStop(2);
