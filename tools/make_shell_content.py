@@ -506,6 +506,7 @@ def ui_library():
     level_clips(m)
     level_engine_clips(m)
     level_flow_clips(m)
+    puzzle_complete_clips(m)
     inventory_clips(m)
     return m
 
@@ -523,9 +524,9 @@ def first_frame_lang_clip(m, cls, caption, w=200, h=40, size=18, name="txt", mou
     return m.symbol(cls, w, h, frames=27, labels=AFTER_FIRST, stops=True, children=kids)
 
 
-def font_group_clip(m, cls, field, frames, w=240, h=50, extra=None):
-    kids = [text(field, "", 4, 4, w - 8, h - 8, 18, frames=f) for f in range(1, frames + 1)]
-    return m.symbol(cls, w, h, frames=frames, stops=True, children=kids + (extra or []))
+def font_group_clip(m, cls, field, groups, w=240, h=50, extra=None, frames=None):
+    kids = [text(field, "", 4, 4, w - 8, h - 8, 18, frames=f) for f in range(1, groups + 1)]
+    return m.symbol(cls, w, h, frames=frames or groups, stops=True, children=kids + (extra or []))
 
 
 def balance(m, cls, caption):
@@ -595,7 +596,7 @@ def level_clips(m):
                                 ("hint_btn", "Hint", 1180, 200), ("nextbtn", ">", 1230, 660),
                                 ("prevbtn", "<", 1130, 660), ("pause_btn", "Pause", 1180, 100),
                                 ("taskl", "Tasks", 1180, 290), ("txtobject_mc", "", 440, 580)]:
-        frames = 2 if name == "bag" else 1
+        frames = 2 if name in ("bag", "taskl") else 1
         m.symbol("hud_" + name, 90, 60, frames=frames, stops=True,
                  children=[text("txtObject" if name == "txtobject_mc" else "", caption, 4, 4, 82, 52, 16,
                                 mouse=False)])
@@ -666,8 +667,10 @@ def level_clips(m):
     puzzle.append(text("tCoin_txt", "0", 20, 10, 120, 40, 20))
     m.symbol("puzzle_design", W, H, frames=2, stops=True, children=puzzle)
 
-    # The item-name box: the same text field on each font-group frame.
-    font_group_clip(m, "invtweenbox", "txtObject1", 5)
+    # The item-name box: the same text field on each font-group frame, its sparkle, and a sixth
+    # frame that a reused box is moved to and back.
+    font_group_clip(m, "invtweenbox", "txtObject1", 5, frames=6, extra=[
+        child(m.symbol("sparkAnimation", 40, 40, frames=10), "mcSparkAnimation", 200, 5)])
     m.symbol("level_comp1", 400, 200, frames=30)
 
     # Start-screen buttons and the level title page.
@@ -678,82 +681,40 @@ def level_clips(m):
         child("Mplaybtn", "btnplay", 520, 320)])
 
 
-# ---- The in-level clips the level engine creates by name -------------------------------------
-# Plain stand-ins with the children the engine reaches; a clip the in-level UI section above
-# defines already is kept as it is.
+# ---- The in-level clips without code of their own -------------------------------------------
+# Plain stand-ins with the children the level engine reaches.
 
 def level_engine_clips(m):
-    def define(cls, *args, **kwargs):
-        if cls not in m.symbols:
-            m.symbol(cls, *args, **kwargs)
-        return cls
-
     for name in ["Marrowsnd", "Mclosebtn"]:
         m.sounds.setdefault(name, {"base64": ""})
     two = {"frames": 2, "stops": True}
-    if "Mplaybtn" not in m.symbols:
-        m.lang_symbol("Mplaybtn", 200, 70, lang_texts("caption", "Play", 10, 10, 180, 50, 24, mouse=False))
-    if "MbtnContinue" not in m.symbols:
-        m.lang_symbol("MbtnContinue", 200, 70,
-                      lang_texts("caption", "Continue", 10, 10, 180, 50, 24, mouse=False))
-    define("MSharepop", 500, 260, children=[
+    m.symbol("MSharepop", 500, 260, children=[
         text("", "Start the level anew?", 20, 20, 460, 40, 24, mouse=False),
         child(m.button("MShareNew", "New game", 200, 70), "btnPlay", 30, 150),
         child(m.button("MShareKeep", "Continue", 200, 70), "btnContinue", 270, 150)])
-    define("invtweenbox", 260, 60, frames=6, stops=True,
-           children=[child(define("sparkAnimation", 40, 40, frames=10), "mcSparkAnimation", 210, 10)])
-    define("newinv", 120, 120)
-    plate = define("invNamePlate", 140, 30, children=[
-        child(define("invNamePlateBox", 140, 30), "txtmc", 0, 0),
+    m.symbol("newinv", 120, 120)
+    plate = m.symbol("invNamePlate", 140, 30, children=[
+        child(m.symbol("invNamePlateBox", 140, 30), "txtmc", 0, 0),
         text("txtObject", "", 4, 4, 132, 22, 14)])
-    tip = define("invNameTip", 140, 30, **two, children=[child(plate, "txt_mc1", 0, 0)])
-    cell = define("invCell", 80, 80, **two, children=[child(tip, "txt_mc", -30, -40)])
-    define("MinvUI", 90, 34 * 90, **two,
-           children=[child(cell, "cell" + str(k), 5, (k - 1) * 90) for k in range(1, 35)])
-    define("taskpan", 600, 300, **two, children=[
+    tip = m.symbol("invNameTip", 140, 30, **two, children=[child(plate, "txt_mc1", 0, 0)])
+    cell = m.symbol("invCell", 80, 80, **two, children=[child(tip, "txt_mc", -30, -40)])
+    m.symbol("MinvUI", 90, 34 * 90, **two,
+             children=[child(cell, "cell" + str(k), 5, (k - 1) * 90) for k in range(1, 35)])
+    m.symbol("taskpan", 600, 300, **two, children=[
         child(m.lang_text("Txt_taskTitle", "Tasks", 300, 40), "txt", 20, 10),
-        child(define("taskPages", 560, 220, frames=6, stops=True,
-                     children=[child(m.lang_text("Txt_taskPage", "Task", 500, 40), "txt", 20, 20)]),
+        child(m.symbol("taskPages", 560, 220, frames=6, stops=True,
+                       children=[child(m.lang_text("Txt_taskPage", "Task", 500, 40), "txt", 20, 20)]),
               "tpan", 20, 60)])
-    define("zoomUI", W, H)
-    define("solveUI", 400, 60)
-    switch = define("settingSwitch", 80, 80, **two)
-    define("setting_mc", 700, 500, **two, children=[
-        child(switch, "gbtnMute", 40, 40), child(switch, "gbtnMute1", 140, 40),
-        child(switch, "gbtnMute2", 240, 40), child(switch, "chk_box", 340, 40)])
-    define("Hand_mc", 60, 60)
-    define("MHintani_mc1", 80, 80, **two)
-    define("MHintani_mc2", 80, 80, **two)
-    price = lambda cls, caption: define(cls, 100, 60, children=[text("txt", caption, 10, 10, 80, 40, 18)])
-    define("puzzle_design", W, 100, **two, children=[
-        child(m.button("puzzleMenu", "Menu", 100, 60), "Menu", 20, 20),
-        child(m.button("puzzleEarn", "Earn", 100, 60), "Earn_btn", 140, 20),
-        child(price("puzzleHint", "1"), "hint_btn", 260, 20),
-        child(price("puzzleSkip", "2"), "skipbtn", 380, 20),
-        text("tCoin_txt", "0", 500, 30, 80, 40, 18),
-        child(m.button("downbtnBox", "Back", 100, 60), "downbtn", 1160, 20)])
-    bar = define("progressbarClip", 200, 30, frames=100, stops=True,
-                 children=[text("Txt", "0", 210, 0, 60, 30, 18)])
-    define("MqGamePlayUI", W, 100, **two, children=[
-        text("timeText", "0:0", 20, 20, 140, 40, 22),
-        child(bar, "progressbar", 180, 30),
-        child(define("hudHintLabel", 80, 30), "s_hint", 480, 30),
-        child(price("hudHint", "1"), "hint_btn", 580, 20),
-        child(m.button("hudMenu", "Menu", 100, 60), "Menu", 700, 20),
-        child(define("hudTasks", 80, 60, **two), "taskl", 820, 20),
-        child(define("hudBag", 80, 60, **two), "bag", 920, 20),
-        child(m.lang_text("Txt_hudTasks", "Tasks", 80, 30, 14), "Ltxt1", 820, 80),
-        child(m.lang_text("Txt_hudBag", "Bag", 80, 30, 14), "Ltxt2", 920, 80),
-        child(define("hudItemName", 300, 40, children=[text("txtObject", "", 0, 0, 300, 40, 18)]),
-              "txtobject_mc", 400, 100),
-        child(define("hudStore", 100, 60, children=[text("tCoin_txt", "0", 10, 10, 80, 40, 18)]),
-              "store", 1040, 20)])
-    define("MGlow_mc", 80, 80)
-    define("level_comp1", 400, 300, frames=10)
-    define("MPauseUI", 80, 80, **two)
-    define("MHintpanel", 600, 300, **two)
-    define("hitspark", 40, 40)
-    define("MgameZoom", W, H)
+    m.symbol("zoomUI", W, H)
+    m.symbol("solveUI", 400, 60)
+    m.symbol("Hand_mc", 60, 60)
+    m.symbol("MHintani_mc1", 80, 80, **two)
+    m.symbol("MHintani_mc2", 80, 80, **two)
+    m.symbol("MGlow_mc", 80, 80)
+    m.symbol("MPauseUI", 80, 80, **two)
+    m.symbol("MHintpanel", 600, 300, **two)
+    m.symbol("hitspark", 40, 40)
+    m.symbol("MgameZoom", W, H)
 
 
 # ---- What the tasks, the puzzle skips and the level end reach in the in-level clips ----------
@@ -768,6 +729,15 @@ def level_flow_clips(m):
     scorepan["children"].append(text("score1", "0", 0, 0, 200, 40, 20, mouse=False))
     for name in ["taskopen", "tasktick", "puzzlecompletesound"]:
         m.sounds.setdefault(name, {"base64": ""})
+
+
+# ---- The puzzle-complete screen's completion clip ---------------------------------------------
+
+def puzzle_complete_clips(m):
+    # One second of animation at 24 frames: its step "a1" on the first frame, "a2" at the end.
+    m.symbol("puzzlecomplete", 600, 300, frames=24, labels={"a1": 1, "a2": 24}, stops=[24], children=[
+        child(m.lang_text("Txt_puzzleComplete", "Puzzle solved", 500, 80, 40), "txt", 50, 110, mouse=False)])
+    m.sounds.setdefault("puzzlecompletesound", {"base64": ""})
 
 
 # ---- What the inventory reaches in the bar's cells, and its sounds ---------------------------

@@ -208,6 +208,7 @@ void Vgamecontainer::gameHandler() {
   toFrame(stageClip("Invbox"), LastFNo());
   show(stageClip("Mtxt"), false);
   readTextTable();
+  makeTextBoxes();
   if (shell.isChanged(_Hardmode, _Mediummode)) {
     resets();
     sharedobj.clear();

@@ -7,6 +7,7 @@
 #include "level_engine/vgamecontainer.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
+#include "ui_library/item_name_box.h"
 
 namespace quorlin {
 
@@ -37,7 +38,7 @@ int Vgamecontainer::slotKind(int k) const {
 }
 
 std::string Vgamecontainer::itemName(int kind) const {
-  return Textxml ? Textxml->childText("txt" + std::to_string(70 + kind)) : "";
+  return levelText(itemNameKey(kind));
 }
 
 bool Vgamecontainer::isOpenable(int kind) const {

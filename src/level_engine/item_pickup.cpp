@@ -4,8 +4,8 @@
 // sets and saves its counter and runs the follow-ups.
 #include "level_engine/vgamecontainer.h"
 #include "runtime/stage.h"
-#include "runtime/text_field.h"
 #include "runtime/trace.h"
+#include "ui_library/item_name_box.h"
 
 namespace quorlin {
 
@@ -100,7 +100,7 @@ void Vgamecontainer::clickFunction(int kind, std::string counter, int value) {
   auto writeName = [this, kind] {
     if (!tweenbox) return;
     tweenbox->setVisible(true);
-    if (auto field = tweenbox->findAs<TextField>("txtObject1")) field->setText(itemName(kind));
+    showItemName(*tweenbox, *this, kind);
   };
   writeName();
 

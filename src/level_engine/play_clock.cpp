@@ -49,6 +49,7 @@ void Vgamecontainer::clearClock() {
 void Vgamecontainer::stopTimers() {
   if (timers_) timers_->cancelAll();
   id = 0;
+  messages_.reset();  // a message's timeout ends with the level too
 }
 
 void Vgamecontainer::armZoomFun() {
@@ -112,6 +113,7 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
     GlowVisFalseFun();
     if (name == "main1" || name == "main2") NewClickFun();
     toScene(name);
+    if (mySoundChanel) mySoundChanel->stop();
     if (std::string sound = roomChangeSound(); !sound.empty()) playsound(sound);
     if (timers_) timers_->timeout(roomMusicDelayMs(), [this] { gamesound(); });
   } else if (name.find("zoom") != std::string::npos && name.front() != 'f') {

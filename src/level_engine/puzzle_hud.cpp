@@ -126,7 +126,11 @@ void Vgamecontainer::funskip1Puzzle(bool granted) {
     countValue1();
     updateCoins();
     enablefalse();
-    skipOutcome();
+    // The push board's skip ends as its solve does.
+    if (const board::Layout* layout = boardLayout(); layout && sceneLabel() == "zoom53")
+      boardFollowUp(layout->skipWindowWaitMs);
+    else
+      skipOutcome();
   }
   updateCoins();
 }
@@ -139,6 +143,9 @@ void Vgamecontainer::resetbtfun() {
 void Vgamecontainer::identyFun1() {
   playsound("Marrowsnd");
   RuleText rule = ruleText();
+  // The push board's rule card: its own frame per mode, its text left-aligned in hard mode.
+  if (const board::Layout* layout = boardLayout(); layout && sceneLabel() == "zoom53")
+    rule = {_Mediummode ? layout->ruleFrameMedium : layout->ruleFrameHard, _Mediummode ? "" : layout->ruleKey, false};
   auto box = stageClip("mcHintContainer");
   if (!box || rule.frame < 1) return;
   box->setVisible(true);

@@ -14,6 +14,7 @@ Vgamecontainer::Vgamecontainer() {
   addHandler("gameHandler", [this] { gameHandler(); });
   addHandler("resetHandler", [this] { resetHandler(); });
   addHandler("congHandler", [this] { congHandler(); });
+  addBoardScenes();
 }
 
 Vgamecontainer::~Vgamecontainer() = default;
@@ -150,10 +151,6 @@ void Vgamecontainer::btnContinueclickfun() {
 
 MovieClipPtr Vgamecontainer::getClass(std::string_view name) {
   return parentContainer ? parentContainer->getClass(name) : nullptr;
-}
-
-void Vgamecontainer::playsound(std::string_view name) {
-  if (parentContainer) parentContainer->Playsound(name);
 }
 
 void Vgamecontainer::Earn_btnfun() {

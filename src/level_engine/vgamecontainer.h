@@ -21,10 +21,16 @@
 #include <vector>
 
 #include "formats/xml_bridge.h"
+#include "minigames/board_rules.h"
+#include "minigames/puzzle_complete.h"
 #include "runtime/movie_clip.h"
 #include "runtime/scroll_bar.h"
 #include "runtime/scheduler.h"
+#include "runtime/sound.h"
 #include "shell/running_level.h"
+#include "ui_library/locked_targets.h"
+#include "ui_library/message_box.h"
+#include "ui_library/story_box.h"
 
 namespace quorlin {
 
@@ -47,7 +53,7 @@ struct ProgressRate {
   int hard = 1;
 };
 
-class Vgamecontainer : public MovieClip, public RunningLevel {
+class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
  public:
   static constexpr int kInventorySlots = 34;
   static constexpr int kTasks = 5;
@@ -86,7 +92,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel {
   // A progress counter of the level's set; 0 for a name outside it.
   int counter(std::string_view name) const;
   // Sets a counter of the level's set and writes it into the record; false for an unknown name.
-  bool setCounter(std::string_view name, int value);
+  bool setCounter(std::string_view name, int value) override;
   // Sets a counter in memory only (the medium-mode presets of the start rule).
   void presetCounter(std::string_view name, int value);
   // A scene handler that records itself: `currentlabel`, and `labelname` and `saved` in the record.
@@ -119,15 +125,11 @@ class Vgamecontainer : public MovieClip, public RunningLevel {
   void rearm() override;
   int pcount() const override { return pcount_; }
   ObjectPtr record() const override { return sharedobj.data; }
-  void soundComplete() override {}
-  void gamesound() override {}
 
   // Cancels every timer of the level (its clock and pending delays) when it is unloaded.
   void stopTimers();
   // Sends the stage clip to a scene (a request for the scene shown runs nothing).
   void toScene(std::string_view label);
-  // A UI sound by name while the effects switch is on.
-  void playsound(std::string_view name);
   // Input on the stage clip and all its children.
   void enablefalse();
   void enabletrue();
@@ -190,6 +192,46 @@ class Vgamecontainer : public MovieClip, public RunningLevel {
   virtual void congHandler();
   // ---- end of tasks, puzzle HUD and level end ----
 
+  // ---- The shared board mini-game and the puzzle-complete screen (src/minigames/) ----
+  // The push board of the scene "zoom53" (push_board.cpp), for a level with a board layout.
+  void zoom53Handler();
+  // Lays out the start layout, records the cells' home positions and arms the push buttons.
+  void board();
+  // A press on push button k (1 to 4).
+  void cnn(int k);
+  // The turn of the middle block and its end, then the goal test.
+  void movefun2();
+  void n1end2();
+  void finalcheck53();
+  // The board's follow-up, solved or skipped: its counter, a progress step, its room and, after
+  // the wait, its item window.
+  void boardFollowUp(double windowWaitMs);
+  int ssw = 0, st1 = 0, st2 = 0, st3 = 0, hintId = 0;
+  // Home positions of the cells (entry c for cell c), the press snapshot and the block's copy.
+  std::array<double, board::kCells + 1> PosArrx1{}, PosArry1{};
+  board::Cells pressSnapshot{}, turnCopy{};
+  // The puzzle-complete screen "zoom58" (puzzle_complete.cpp): the completion clip's first step.
+  void zoom58Handler();
+  void puzzlefun1();
+  // A puzzle scene entered while `puzzle75a` is set (the level was left during its completion
+  // animation): the flag cleared, the game HUD back and, 50 ms later, the puzzle's follow-up in
+  // place of the puzzle. False, and nothing done, when the flag is clear.
+  bool finishInterruptedCompletion(std::function<void()> followUp);
+
+ protected:
+  // The level's board; null for a level without one.
+  virtual const board::Layout* boardLayout() const { return nullptr; }
+  virtual PuzzleCompleteForm puzzleCompleteForm() const { return {}; }
+  // Registers the handlers of "zoom53" and "zoom58"; a level's own handler of the same name,
+  // added later, takes the place of the engine's.
+  void addBoardScenes();
+  // Runs a handler registered under its name (an item window's set-up "iner7Handler"); false
+  // when there is none.
+  bool runHandler(std::string_view name);
+
+ public:
+  // ---- end of the board mini-game and the puzzle-complete screen ----
+
   // Frame fields.
   Shell* parentContainer = nullptr;
   ObjectPtr obj;
@@ -234,6 +276,62 @@ class Vgamecontainer : public MovieClip, public RunningLevel {
       hintpanel, gamezoom1;
   std::array<MovieClipPtr, 8> spark{};  // spark1 .. spark7
   MovieClipPtr _mcScrollbar, _tween;
+
+  // ---- Level texts and sounds ----------------------------------------------------------------
+  // The text host of the level's text boxes: the shell's `Language` and the text table `Textxml`.
+  std::string shellLanguage() const override;
+  std::string levelText(std::string_view key) const override;
+  // Shows message n in the message box `Mtxt` for 3000 ms, by the level's mapping `messageKey`;
+  // nothing before the game scene has made the box.
+  void MFuntxt(int n);
+  // The locked-target message: the message of the level's `lockedTargets` line for the view
+  // `panell` shows and that view's counter; nothing when no line matches.
+  void needobjtext();
+  // The story box `stxt`, made by the game scene from the level's `storyData`; null before.
+  StoryBox* storyBox() const { return story_.get(); }
+
+  // A UI sound of the UI library, on a channel of its own, while the effects switch is on.
+  void playsound(std::string_view name) override;
+  // A level effect `<name>_<level>` on the effect channel, cutting the one playing there, while
+  // the effects switch is on.
+  void playsoundk(std::string_view name);
+  // A voice line `<name>_<level>` on the voice channel while the voice switch is on; the music
+  // stops until it ends. With voices off, or a line the package lacks, the line counts as ended.
+  void playsoundChar(const std::string& name) override;
+  void soundCompleteHandler();
+  // The story box's first page shows its buttons (the voice line is over).
+  void soundComplete() override;
+  void stopVoice() override;
+  // The music of the scene shown (`sceneMusic`), looped at volume 1 while the music switch is on.
+  void gamesound() override;
+  // The sound cues `sound1`, `sound2`, ...: the level effect "sound<k>".
+  void sound(int k) { playsoundk("sound" + std::to_string(k)); }
+  // The volume rule of the music and the HUD's hint label, at every counting tick of the clock.
+  void soundcontrolfun();
+  double mySoundVolume = 1;
+  SoundChannelPtr mySoundChanel, mySoundChanelk, mySoundChanelChar;
+
+ protected:
+  // The text key of message n ("" for a number the level does not show).
+  virtual std::string messageKey(int /*message*/) const { return ""; }
+  // The level's locked-target table, its lines in the order they are tried.
+  virtual std::span<const LockedTarget> lockedTargets() const { return {}; }
+  // The level's story pages and chunks, with the rules that follow a closed chunk or a skip.
+  virtual StoryData storyData() const { return {}; }
+  void storyFollowUp(const StoryChunk& /*chunk*/) override {}
+  void storySkipRule() override {}
+  // The music class of a scene ("" for none), and the cutscenes that play it at half volume.
+  virtual std::string sceneMusic(std::string_view /*scene*/) const { return ""; }
+  virtual std::vector<std::string> cutscenes() const { return {}; }
+
+ private:
+  // The message and story boxes on the game scene's stage clip.
+  void makeTextBoxes();
+  // A new level sound `<name>_<level>`.
+  Sound levelSound(std::string_view name);
+  std::unique_ptr<MessageBox> messages_;
+  std::unique_ptr<StoryBox> story_;
+  // ---- end of level texts and sounds ---------------------------------------------------------
 
  protected:
   void setup() override;
@@ -297,13 +395,12 @@ class Vgamecontainer : public MovieClip, public RunningLevel {
   // ---- end of level data of tasks, puzzles and the level end ----
 
   // Members of the inventory and hint engine that these steps call.
-  virtual void GlowVisFalseFun() {}
+  void GlowVisFalseFun() override {}
   virtual void hintfuncom() {}
   virtual void updateCoins() {}
   virtual void mcHintAdd() {}
   virtual void InventoryDisplay() {}
   virtual void updatecheckFun() {}
-  virtual void soundcontrolfun() {}
   virtual void BghintFun() {}
   virtual void onclickMenu() {}
   virtual void onclickMenuSET() {}
@@ -506,13 +603,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel {
   void runHandler(const std::string& name);
   // ---- end of inventory ----
 
-  // ---- Stand-ins for the level's message box and level sounds, which land with the level's
-  // texts and sounds: the message box `Mtxt` at message n's frame for 3000 ms, and the level
-  // effect `<name>_<level>` through the shell. ----
- public:
-  void MFuntxt(int n);
-  void playsoundk(std::string_view name);
-  // ---- end of stand-ins ----
 
  private:
   // The shared clips: taken from the shell's cache, or made and cached.

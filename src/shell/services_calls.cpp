@@ -117,4 +117,8 @@ void Shell::support(int k) {
   ClickSound();
 }
 
+void Shell::supportUnlessStars(int k) {
+  if (!state_.nextstop) support(k);
+}
+
 }  // namespace quorlin

@@ -57,6 +57,8 @@ class Shell : public MovieClip {
   const std::string& errorText() const { return errorText_; }
   std::shared_ptr<ClassSpace> classes() const { return classes_; }
   Stage& stage() { return services_.stage; }
+  // The app's sounds: the UI library's and the loaded level package's classes.
+  SoundSystem& sounds() { return services_.sounds; }
 
   // A new instance of a class by name from the loaded movies, else the app's own classes;
   // null, with the error screen shown, when no class space defines the name.
@@ -165,6 +167,14 @@ class Shell : public MovieClip {
   void rateusFun();
   // `support1` .. `support5`: the maker's social, photo, microblog, messenger and mail links.
   void support(int k);
+  // The social openers of the UI library's social strip: the support mail and the social, photo
+  // and microblog pages, each nothing while the level-complete star animation runs (`nextstop`),
+  // and the messenger chat.
+  void EmailOrv() { supportUnlessStars(5); }
+  void FbOrv() { supportUnlessStars(1); }
+  void InstaOrv() { supportUnlessStars(2); }
+  void TweetOrv() { supportUnlessStars(3); }
+  void WappFOrv1() { support(4); }
 
   // What the level scripts call on the shell (level_hooks.cpp).
   void CalculateHintSpent(int n);
@@ -239,6 +249,8 @@ class Shell : public MovieClip {
 
  private:
   friend class UpdatePanel;
+
+  void supportUnlessStars(int k);
 
   // Frame scripts, one per labelled frame.
   void splashFrame();

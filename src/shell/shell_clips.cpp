@@ -5,6 +5,8 @@
 #include "runtime/text_field.h"
 #include "shell/scrollbar_clip.h"
 #include "shell/shell.h"
+#include "ui_library/common_code.h"
+#include "ui_library/library_clip.h"
 
 namespace quorlin {
 
@@ -175,6 +177,8 @@ void registerShellClips(ClassSpace& classes, const Movie& movie) {
   if (movie.name == "PM_UI") {
     registerLanguagePanel(classes);
     classes.registerClass<Scrollbar>("Scrollbar");
+    // The shared in-level clips and their small clips reach the shell through the one bridge.
+    registerUiLibraryClips(classes, CommonCode::provider());
     return;
   }
   if (movie.name == "DesignPanel") {

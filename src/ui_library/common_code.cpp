@@ -1,6 +1,10 @@
 #include "ui_library/common_code.h"
 
+#include <functional>
+#include <map>
+
 #include "level_engine/vgamecontainer.h"
+#include "runtime/trace.h"
 #include "shell/shell.h"
 
 namespace quorlin {
@@ -8,6 +12,70 @@ namespace quorlin {
 CommonCode& CommonCode::getInstance() {
   static CommonCode objInstance;
   return objInstance;
+}
+
+BridgeProvider CommonCode::provider() {
+  return [] { return static_cast<UiBridge*>(&getInstance()); };
+}
+
+ShellState* CommonCode::shellState() const {
+  auto shell = rootAccess.lock();
+  return shell ? &shell->state() : nullptr;
+}
+
+void CommonCode::operation(std::string_view name) {
+  using Op = std::function<void(CommonCode&)>;
+  auto shellCall = [](void (Shell::*fn)()) {
+    return Op([fn](CommonCode& c) {
+      if (auto shell = c.rootAccess.lock()) (shell.get()->*fn)();
+    });
+  };
+  static const std::map<std::string, Op, std::less<>> kOperations = {
+      {"coin", &CommonCode::coin},
+      {"ballhit", &CommonCode::ballhit},
+      {"GotoLevels", &CommonCode::GotoLevels},
+      {"ResetGameFun", &CommonCode::ResetGameFun},
+      {"gotoshareGame", &CommonCode::gotoshareGame},
+      {"pauseGame", &CommonCode::pauseGame},
+      {"GotoHome", &CommonCode::GotoHome},
+      {"funRateUs", &CommonCode::funRateUs},
+      {"supportfun1", [](CommonCode& c) { c.supportfun(1); }},
+      {"supportfun2", [](CommonCode& c) { c.supportfun(2); }},
+      {"supportfun3", [](CommonCode& c) { c.supportfun(3); }},
+      {"supportfun4", [](CommonCode& c) { c.supportfun(4); }},
+      {"supportfun5", [](CommonCode& c) { c.supportfun(5); }},
+      {"effectmutefun", &CommonCode::effectmutefun},
+      {"voicemutefun", &CommonCode::voicemutefun},
+      {"paneloffmutefun", &CommonCode::paneloffmutefun},
+      {"gotostorefun", [](CommonCode& c) { c.gotostorefun(0); }},
+      {"gotostorefun1", [](CommonCode& c) { c.gotostorefun(1); }},
+      {"gotostorefun2", [](CommonCode& c) { c.gotostorefun(2); }},
+      {"gotostorefun3", [](CommonCode& c) { c.gotostorefun(3); }},
+      {"bgmutefun", &CommonCode::bgmutefun},
+      {"Mlevelskipfun", &CommonCode::Mlevelskipfun},
+      {"langbtnfun", &CommonCode::langbtnfun},
+      {"funpuzzlevideo", &CommonCode::funpuzzlevideo},
+      {"gotowalkthrough", &CommonCode::gotowalkthrough},
+      {"EmailOrv", shellCall(&Shell::EmailOrv)},
+      {"FbOrv", shellCall(&Shell::FbOrv)},
+      {"InstaOrv", shellCall(&Shell::InstaOrv)},
+      {"TweetOrv", shellCall(&Shell::TweetOrv)},
+      {"WappFOrv1", shellCall(&Shell::WappFOrv1)}};
+  auto it = kOperations.find(name);
+  if (it == kOperations.end()) {
+    trace("bridge: no operation '" + std::string(name) + "'");
+    return;
+  }
+  it->second(*this);
+}
+
+void CommonCode::eneryadded(MovieClip& titlePage) {
+  auto shell = rootAccess.lock();
+  if (!shell) return;
+  // Only the title page of the level handed over is wired: a page whose first frame runs while
+  // its package is being set up (before `getAccess`) has no record to read yet.
+  Vgamecontainer* running = level(*shell);
+  if (running && running->parentContainer && running->titilepage.get() == &titlePage) shell->eneryadded();
 }
 
 Vgamecontainer* CommonCode::level(Shell& shell) const { return shell.gamecontainer(); }

@@ -1,7 +1,8 @@
 // `CommonCode`: the UI library's bridge, the one object through which the library's clips reach
 // the shell and the running level. Its operations are the button handlers of the shared in-level
-// clips; each forwards to the shell (`rootAccess`) or to the running level script of the shell's
-// loaded level movie. It keeps no game state beyond the shell reference and the language.
+// clips, which the clips run by name (`UiBridge::operation`); each forwards to the shell
+// (`rootAccess`) or to the running level script of the shell's loaded level movie. It keeps no
+// game state beyond the shell reference and the language.
 //
 // The shell is held weakly: before the first hand-over, and after the shell is gone, there is no
 // `rootAccess` and every operation does nothing.
@@ -9,16 +10,28 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "ui_library/ui_bridge.h"
 
 namespace quorlin {
 
 class Shell;
 class Vgamecontainer;
 
-class CommonCode {
+class CommonCode : public UiBridge {
  public:
   // The one instance, made on the first call.
   static CommonCode& getInstance();
+  // How the UI library's clips reach the one instance.
+  static BridgeProvider provider();
+
+  // UiBridge.
+  std::string language() const override { return Language; }
+  ShellState* shellState() const override;
+  // An unknown name does nothing (with a trace).
+  void operation(std::string_view name) override;
+  void eneryadded(MovieClip& titlePage) override;
 
   std::weak_ptr<Shell> rootAccess;
   std::string Language = "english";

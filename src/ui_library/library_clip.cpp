@@ -7,12 +7,12 @@ namespace quorlin {
 
 std::string LibraryClip::language() const {
   UiBridge* b = bridge();
-  return b ? b->Language() : std::string("english");
+  return b ? b->language() : std::string("english");
 }
 
 ShellState* LibraryClip::shell() const {
   UiBridge* b = bridge();
-  return b ? b->rootAccess() : nullptr;
+  return b ? b->shellState() : nullptr;
 }
 
 void LibraryClip::wire(std::string_view path, std::string_view operation, bool click) {

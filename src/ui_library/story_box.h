@@ -47,8 +47,9 @@ class StoryHost : public LevelTextHost {
   virtual void gamesound() = 0;
   // Clears every hint mark.
   virtual void GlowVisFalseFun() = 0;
-  // A progress counter: the level's field and the save record under the same name.
-  virtual void setCounter(const std::string& name, int value) = 0;
+  // Sets a progress counter: the level's field and the save record under the same name; false
+  // for a name outside the level's set.
+  virtual bool setCounter(std::string_view name, int value) = 0;
   // What follows a closed chunk, after its flag has been set and saved.
   virtual void storyFollowUp(const StoryChunk& chunk) = 0;
   // The level's rule for the skip button, before the box is hidden.

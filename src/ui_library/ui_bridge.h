@@ -26,10 +26,10 @@ inline constexpr std::array<std::string_view, 30> kBridgeOperations = {
 class UiBridge {
  public:
   virtual ~UiBridge() = default;
-  // `Language`: "english" until the first level hand-over.
-  virtual std::string Language() const = 0;
-  // The shell's state behind `rootAccess`; null until the first level hand-over.
-  virtual ShellState* rootAccess() const = 0;
+  // The bridge's `Language`: "english" until the first level hand-over.
+  virtual std::string language() const = 0;
+  // The shell's state behind the bridge's `rootAccess`; null until the first level hand-over.
+  virtual ShellState* shellState() const = 0;
   // Runs the operation of that name, one of kBridgeOperations.
   virtual void operation(std::string_view name) = 0;
   // The shell's set-up of a level's title page (`eneryadded`): wires its play and continue

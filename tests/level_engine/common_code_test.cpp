@@ -9,15 +9,8 @@
 namespace quorlin::testing {
 namespace {
 
-struct Bridge : ::testing::Test {
-  LevelGame g;
-  TestLevel* level = nullptr;
+struct Bridge : StartedLevel {
   CommonCode& bridge = CommonCode::getInstance();
-  void SetUp() override {
-    g.boot();
-    level = g.startLevel();
-    ASSERT_TRUE(level);
-  }
   MovieClipPtr settingsSwitch(const char* name) const { return level->settingMc->findAs<MovieClip>(name); }
 };
 

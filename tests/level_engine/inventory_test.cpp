@@ -66,8 +66,9 @@ TEST_F(Inventory, APickUpFliesIntoSlotOneAndPushesTheOthersOn) {
   EXPECT_FALSE(key->visible());
   EXPECT_FALSE(inputOn());
   EXPECT_TRUE(clip("ss")->visible());
+  g.wait(150);  // the hold at the show point, with the item's name
   EXPECT_EQ(level->tweenbox->findAs<TextField>("txtObject1")->text(), "Brass key");
-  g.wait(1000);
+  g.wait(850);
   EXPECT_EQ(bag(), std::vector<int>{1});
   EXPECT_TRUE(slot(1)->visible());
   EXPECT_TRUE(inputOn());
@@ -380,7 +381,7 @@ TEST_F(Inventory, TheCluesClickStepsCountOnceEachAndInOrder) {
 }
 
 struct CodeLock : Inventory {
-  MovieClipPtr lock() const { return clip("panell.n2.mc2"); }
+  MovieClipPtr lock() const { return clip("panell.n4.mc4"); }
   // Turns dial k to frame f through its button.
   void dial(int k, int f) {
     for (int press = 0; press < 4 && lock()->findAs<MovieClip>("a" + std::to_string(k))->currentFrame() != f; ++press)
@@ -390,7 +391,7 @@ struct CodeLock : Inventory {
   void setUp() {
     room("main2");
     g.tap(clip("lockspot"));
-    ASSERT_EQ(clip("panell")->currentLabel(), "a2");
+    ASSERT_EQ(clip("panell")->currentLabel(), "a4");
   }
 };
 
@@ -442,7 +443,7 @@ TEST_F(CodeLock, AManyPlaceTargetTakesEachItemOnceAndIsDoneByEitherOfItsRules) {
   setUp();
   for (int kind : {11, 12, 13}) level->visibletrue(kind);
   using V = Vgamecontainer;
-  const V::MultiDrop drop{"", "a2", "a1",
+  const V::MultiDrop drop{"", "a4", "a1",
                           {{"a1", 11, "puzzle1"}, {"a2", 12, "puzzle2"}, {"a3", 13, "puzzle9"}},
                           {{{"puzzle1", "puzzle2", "puzzle9"}, {}}, {{"puzzle1", "puzzle9"}, {"puzzle2"}}},
                           "puzzle10", ""};

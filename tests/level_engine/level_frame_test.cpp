@@ -12,13 +12,6 @@
 namespace quorlin::testing {
 namespace {
 
-ObjectPtr savedRecord(std::initializer_list<std::pair<const char*, Value>> keys) {
-  auto r = std::make_shared<Object>();
-  r->set("saved", Value("saved"));
-  for (const auto& [k, v] : keys) r->set(k, v);
-  return r;
-}
-
 // The level script made from its package's art, outside any shell.
 std::shared_ptr<TestLevel> bareLevel(std::shared_ptr<ClassSpace>& classes) {
   MovieLoad load = loadMovieFile(fs::path(QUORLIN_SOURCE_DIR) / "tests/level_engine/test_level/Pellimor_1/movie.json");

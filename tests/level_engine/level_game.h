@@ -21,6 +21,14 @@ namespace quorlin::testing {
 
 namespace fs = std::filesystem;
 
+// A level record that was played (it has `saved`) with the given keys.
+inline ObjectPtr savedRecord(std::initializer_list<std::pair<const char*, Value>> keys) {
+  auto r = std::make_shared<Object>();
+  r->set("saved", Value("saved"));
+  for (const auto& [k, v] : keys) r->set(k, v);
+  return r;
+}
+
 struct LevelGame {
   Scheduler scheduler;
   std::shared_ptr<Stage> stage = std::make_shared<Stage>(scheduler, 1280, 720);

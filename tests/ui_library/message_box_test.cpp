@@ -102,7 +102,7 @@ TEST_F(MessageBoxTest, TimeoutsEndWithTheMessageBox) {
 
 TEST_F(MessageBoxTest, ItemNameBoxShowsTheNameOfTheKind) {
   level.texts["txt118"] = "Brass key";
-  bridge.language = "vietnamese";
+  bridge.bridgeLanguage = "vietnamese";
   auto tweenbox = mount("invtweenbox");
   EXPECT_EQ(showItemName(*tweenbox, level, 48), "Brass key");
   EXPECT_EQ(tweenbox->currentFrame(), 5);

@@ -120,7 +120,7 @@ TEST_F(SharedClips, ItemNameBoxTakesTheFontGroupOfTheBridgesLanguage) {
       {"english", 2}, {"thailand", 3}, {"chineses", 4}, {"chineseT", 4}, {"japanese", 4}, {"korean", 4},
       {"arabic", 4},  {"hebrew", 4},   {"hindi", 4},    {"vietnamese", 5}, {"french", 1}, {"unknown", 1}};
   for (const auto& [language, frame] : cases) {
-    bridge.language = language;
+    bridge.bridgeLanguage = language;
     auto box = mount("invtweenbox");
     EXPECT_EQ(box->currentFrame(), frame) << language;
     EXPECT_FALSE(box->isPlaying()) << language;
@@ -130,15 +130,15 @@ TEST_F(SharedClips, ItemNameBoxTakesTheFontGroupOfTheBridgesLanguage) {
 
 TEST_F(SharedClips, StartButtonsShowTheBridgesLanguageNotTheShells) {
   shell.Language = "german";
-  bridge.language = "english";
+  bridge.bridgeLanguage = "english";
   auto play = mount("Mplaybtn");
   EXPECT_EQ(play->currentFrameLabel(), "english");
-  bridge.language = "hebrew";
+  bridge.bridgeLanguage = "hebrew";
   auto next = mount("MbtnContinue");
   EXPECT_EQ(next->currentFrameLabel(), "hebrew");
   EXPECT_FALSE(next->isPlaying());
   // The frame stays until the set-up runs again.
-  bridge.language = "korean";
+  bridge.bridgeLanguage = "korean";
   EXPECT_EQ(next->currentFrameLabel(), "hebrew");
 }
 

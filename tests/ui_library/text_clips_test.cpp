@@ -18,7 +18,7 @@ TEST_F(TextClips, LanguageClipsShowTheBridgesLanguageAndTakeNoPressesWhereTold) 
                         {"Symbol22copy3_140", false, true},   {"Symbol29copy9_123", false, false},
                         {"Symbol35copy2_66", true, true}};
   shell.Language = "french";
-  bridge.language = "polish";
+  bridge.bridgeLanguage = "polish";
   for (const Case& c : cases) {
     auto clip = mount(c.cls);
     EXPECT_EQ(clip->currentFrameLabel(), "polish") << c.cls;
@@ -44,7 +44,7 @@ TEST_F(TextClips, FontGroupClips) {
   const std::tuple<const char*, int, int> cases[] = {
       {"english", 2, 2}, {"thailand", 3, 3}, {"korean", 4, 1}, {"vietnamese", 5, 1}, {"french", 1, 1}};
   for (const auto& [language, five, three] : cases) {
-    bridge.language = language;
+    bridge.bridgeLanguage = language;
     auto clip5 = mount("Symbol79_27");
     auto clip3 = mount("Symbol27copy2_75");
     EXPECT_EQ(clip5->currentFrame(), five) << language;

@@ -22,13 +22,13 @@ namespace quorlin::testing {
 
 class RecordingBridge : public UiBridge {
  public:
-  std::string language = "english";
+  std::string bridgeLanguage = "english";
   ShellState* shell = nullptr;
   std::vector<std::string> calls;
   int titlePages = 0;
 
-  std::string Language() const override { return language; }
-  ShellState* rootAccess() const override { return shell; }
+  std::string language() const override { return bridgeLanguage; }
+  ShellState* shellState() const override { return shell; }
   void operation(std::string_view name) override { calls.emplace_back(name); }
   void eneryadded(MovieClip&) override { ++titlePages; }
 };
@@ -51,9 +51,10 @@ class FakeLevel : public StoryHost {
   void stopVoice() override { log.push_back("stopVoice"); }
   void gamesound() override { log.push_back("gamesound"); }
   void GlowVisFalseFun() override { log.push_back("glowsOff"); }
-  void setCounter(const std::string& name, int value) override {
-    counters[name] = value;
-    log.push_back(name + "=" + std::to_string(value));
+  bool setCounter(std::string_view name, int value) override {
+    counters[std::string(name)] = value;
+    log.push_back(std::string(name) + "=" + std::to_string(value));
+    return true;
   }
   void storyFollowUp(const StoryChunk& c) override { log.push_back("followUp " + std::to_string(c.last)); }
   void storySkipRule() override { log.push_back("skipRule"); }

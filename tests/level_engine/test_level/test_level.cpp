@@ -17,6 +17,8 @@ void TestLevel::room(const std::string& label, int k) {
   recordScene(label);
   labclose = k;
   writeRecord("labclose", Value(k));
+  if (StoryBox* story = storyBox()) story->reset();
+  gamesound();
   if (mcGamePlayUI) mcGamePlayUI->setVisible(true);
   if (puzzle_design) puzzle_design->setVisible(false);
 }
@@ -59,12 +61,18 @@ void TestLevel::addSceneHandlers() {
   addHandler("zoom51Handler", [this] {
     ++entries["zoom51"];
     recordScene("zoom51");
+    if (finishInterruptedCompletion([this] { puzzleDone(); })) return;
     backFrame = "main2";
     zoomID = 20067;
     if (auto butt = gameMc->find("butt"))
       butt->addEventListener(EventType::MouseDown, this, "closezoomfun51", [this](Event&) { closezoomfun51(); });
     startpuzzz(1, "wheels");
+    if (auto wheels = gameMc->find("wheels"))
+      wheels->addEventListener(EventType::MouseDown, this, "wheels", [this](Event&) {
+        if (auto* t = timers()) t->timeout(150, [this] { toScene("zoom58"); });
+      });
   });
+  addHandler("iner7Handler", [this] { ++entries["iner7"]; });
   addHandler("zoom1Handler", [this] {
     ++entries["zoom1"];
     recordScene("zoom1");
@@ -101,8 +109,8 @@ void TestLevel::openLockPanel() {
   auto panell = gameMc->findAs<MovieClip>("panell");
   if (!panell) return;
   panell->setVisible(true);
-  panell->gotoAndStop("a2");
-  auto mc2 = panell->findAs<MovieClip>("n2.mc2");
+  panell->gotoAndStop("a4");
+  auto mc2 = panell->findAs<MovieClip>("n4.mc4");
   if (!mc2) return;
   mc2->addFrameScript("a2", [this] { enabletrue(); });
   if (counter("puzzle8") >= 1) {

@@ -1,17 +1,22 @@
-// A small level on the level engine for the tests: rooms "main1", "main2" and "main3", a close-up
-// scene "zoom1" (listed in main2Arr) with its back button, a scene "zoom2" without a handler,
-// and two progress counters. Its two tasks live in "main3": its first entry drops the task
-// banner, and the goals "goal1" and "goal2" raise tasks 1 and 2; 1200 ms after the last task is
-// acknowledged the level ends ("cong"). The puzzle screen "zoom51" (skip id 1, hint id 20067,
-// rule text txt5 on the hint box's frame 13) closes to "main3"; its skip, like its solution,
-// raises `puzzle51` and opens "main3". Its art is Pellimor_1/movie.json beside this file.
+// A small level on the level engine for the tests: rooms "main1", "main2" (both with music) and
+// "main3", a close-up scene "zoom1" (listed in main2Arr) with its back button, a cutscene "zoom2"
+// without a handler, two progress counters, three messages and a story of two pages. Its two
+// tasks live in "main3": its first entry drops the task banner, and the goals "goal1" and
+// "goal2" raise tasks 1 and 2; 1200 ms after the last task is acknowledged the level ends
+// ("cong"). The puzzle screen "zoom51" (skip id 1, hint id 20067, rule text txt5 on the hint
+// box's frame 13) closes to "main3"; its skip, like its solution, raises `puzzle51` and opens
+// "main3"; it is solved by pressing its "wheels", which ends on the puzzle-complete screen
+// "zoom58" 150 ms later; entered while that screen's animation flag is set, it goes on to its
+// follow-up instead. Room "main3" also leads to the push board "zoom53", with the standard
+// layout whose back button leads to "main2" and whose follow-up opens item window "iner7" in
+// room "main3". Its art is Pellimor_1/movie.json beside this file.
 //
 // Its inventory: room "main1" offers a brass key (kind 1, `puzzle3`) and a pouch (kind 2,
 // `puzzle5`); the key opens the chest (`puzzle4`, drop table). The pouch opens item window
 // "iner1", which holds a gem (kind 3, `ipuzzle1`); taking it closes the window and uses the
 // pouch up. Room "main2" offers two coins (kind 4, stacked in `Gobj1`, `puzzle9` and
 // `puzzle10`), a clue with two click steps (`puzzle7`) and, behind the hotspot `lockspot`,
-// panel "a2" with a three-dial lock (answer 2, 3, 4; clue `puzzle7`; counter `puzzle8`); the
+// panel "a4" with a three-dial lock (answer 2, 3, 4; clue `puzzle7`; counter `puzzle8`); the
 // clue, once both its steps are done, takes coins one at a time (`puzzle2`).
 #pragma once
 
@@ -27,13 +32,16 @@ class TestLevel : public Vgamecontainer {
   // How often each scene handler of the level ran.
   std::map<std::string, int> entries;
   int menuPresses = 0;
+  int storyFollowUps = 0;
+  // The form of the level's puzzle-complete screen.
+  PuzzleCompleteForm form;
 
  protected:
   void addSceneHandlers() override;
   std::vector<std::pair<std::string, int>> progressCounters() const override {
     return {{"puzzle1", 0}, {"puzzle2", 0}, {"puzzle3", 0}, {"puzzle4", 0}, {"puzzle5", 0},
             {"puzzle7", 0}, {"puzzle8", 0}, {"puzzle9", 0}, {"puzzle10", 0}, {"ipuzzle1", 0},
-            {"puzzle51", 0}, {"puzzle75a", 0}, {"puzzle78", 0}};
+            {"puzzle51", 0}, {"puzzle75a", 0}, {"puzzle78", 0}, {"ipuzzle7", 0}};
   }
   std::vector<std::string> rooms() const override { return {"main1", "main2", "main3"}; }
   std::vector<std::string> main2Arr() const override { return {"zoom3", "zoom1"}; }
@@ -51,13 +59,31 @@ class TestLevel : public Vgamecontainer {
   RuleText ruleText() const override;
   void solvedPuzzleExit() override;
   void onclickMenu() override { ++menuPresses; }
+  // Messages 1 and 2 have texts, message 3 a key the table lacks.
+  std::string messageKey(int n) const override { return n >= 1 && n <= 3 ? textKey(20 + n) : ""; }
+  // Two story pages in one chunk, which raises puzzle2 when closed.
+  StoryData storyData() const override { return {{{"txt31", ""}, {"txt32", ""}}, {{1, 2, "puzzle2"}}}; }
+  void storyFollowUp(const StoryChunk&) override { ++storyFollowUps; }
+  // Panel "a2" shows message 1 while puzzle1 is 0 and message 2 from 1 to 3; panel "a3" none.
+  std::span<const LockedTarget> lockedTargets() const override {
+    static const LockedTarget table[] = {{"a2", "puzzle1", 0, 0, 1}, {"a2", "puzzle1", 1, 3, 2}};
+    return table;
+  }
+  // The rooms play "MsoundBg1", the cutscene "zoom2" "MsoundBg1a".
+  std::string sceneMusic(std::string_view scene) const override {
+    if (scene == "main1" || scene == "main2") return "MsoundBg1";
+    return scene == "zoom2" ? "MsoundBg1a" : "";
+  }
+  std::vector<std::string> cutscenes() const override { return {"zoom2"}; }
+  const board::Layout* boardLayout() const override { return &boardLayout_; }
+  PuzzleCompleteForm puzzleCompleteForm() const override { return form; }
   std::vector<ItemWindow> itemWindows() const override { return {{2, "iner1", "ipuzzle1", 1, {}, 2}}; }
   std::vector<DropRow> dropTable() const override {
     return {{"main1", "", "chest", "a1", 1, "puzzle4", "fix", {}, {}},
             {"main2", "", "clue", "a3", 4, "puzzle2", "", {}, {}}};
   }
   std::vector<Stackable> stackables() const override { return {{4, &Vgamecontainer::Gobj1, "Gobj1"}}; }
-  int wrongCodeMessage() const override { return 6; }
+  int wrongCodeMessage() const override { return 2; }
   std::string lockSound() const override { return "lock"; }
 
  private:
@@ -66,6 +92,12 @@ class TestLevel : public Vgamecontainer {
   void raiseTask(int k);
   // The puzzle's follow-up, skipped or solved: `puzzle51` raised and room "main3".
   void puzzleDone();
+  board::Layout boardLayout_ = [] {
+    board::Layout layout = board::standardLayout();
+    layout.backFrame = "main2";
+    layout.room = "main3";
+    return layout;
+  }();
   // The room pick-ups: `clip` in pick-up slot n while `counter` is below 1, else hidden.
   void armPickup(int n, const char* clip, int kind, const char* counter);
   void clueSteps();

@@ -1,0 +1,185 @@
+// The push board on its puzzle screen "zoom53": the scene's entry, the set-up of the board clip
+// `puz59` (cells `i1` .. `i36`, push buttons `n1` .. `n4`), a press with its push, the turn of
+// the middle block as four tweens, the goal test and the follow-up of a solve or a skip. The
+// frames the cells show are the board; nothing of it is saved, so every entry starts afresh.
+#include "level_engine/vgamecontainer.h"
+#include "runtime/stage.h"
+#include "shell/shell.h"
+
+namespace quorlin {
+
+namespace {
+
+void show(const DisplayObjectPtr& o, bool visible) {
+  if (o) o->setVisible(visible);
+}
+
+MovieClipPtr clipAt(const MovieClipPtr& parent, std::string_view path) {
+  return parent ? parent->findAs<MovieClip>(path) : nullptr;
+}
+
+MovieClipPtr cellOf(const MovieClipPtr& boardClip, int c) { return clipAt(boardClip, "i" + std::to_string(c)); }
+
+MovieClipPtr buttonOf(const MovieClipPtr& boardClip, int k) { return clipAt(boardClip, "n" + std::to_string(k)); }
+
+board::Cells readCells(const MovieClipPtr& boardClip) {
+  board::Cells cells;
+  cells.fill(board::kEmpty);
+  for (int c = 1; c <= board::kCells; ++c)
+    if (auto cell = cellOf(boardClip, c)) board::at(cells, c) = cell->currentFrame();
+  return cells;
+}
+
+void writeCells(const MovieClipPtr& boardClip, const board::Cells& cells) {
+  for (int c = 1; c <= board::kCells; ++c)
+    if (auto cell = cellOf(boardClip, c)) cell->gotoAndStop(board::at(cells, c));
+}
+
+}  // namespace
+
+void Vgamecontainer::addBoardScenes() {
+  addHandler("zoom53Handler", [this] { zoom53Handler(); });
+  addHandler("zoom58Handler", [this] { zoom58Handler(); });
+}
+
+bool Vgamecontainer::runHandler(std::string_view name) {
+  auto it = handlers_.find(name);
+  if (it == handlers_.end()) return false;
+  auto fn = it->second;
+  fn();
+  return true;
+}
+
+void Vgamecontainer::zoom53Handler() {
+  const board::Layout* layout = boardLayout();
+  if (!layout) return;
+  recordScene("zoom53");
+  backFrame = layout->backFrame;
+  show(stageClip("Mtxt"), false);
+  if (auto panell = stageClip("panell")) {
+    panell->setVisible(false);
+    panell->gotoAndStop(1);
+  }
+  if (auto butt = stageClip("butt"))
+    butt->addEventListener(EventType::MouseDown, this, "closezoomfun51", [this](Event&) { closezoomfun51(); });
+  showGameHud(false);
+  zoomID = layout->zoomID;
+  hintId = layout->hintId;
+  startpuzzz(layout->skipId, "board");
+  board();
+}
+
+void Vgamecontainer::board() {
+  const board::Layout* layout = boardLayout();
+  auto boardClip = stageClip("puz59");
+  if (!layout || !boardClip) return;
+  writeCells(boardClip, layout->start);
+  for (int c = 1; c <= board::kCells; ++c)
+    if (auto cell = cellOf(boardClip, c)) {
+      PosArrx1[static_cast<std::size_t>(c)] = cell->x();
+      PosArry1[static_cast<std::size_t>(c)] = cell->y();
+    }
+  for (int k = 1; k <= 4; ++k)
+    if (auto button = buttonOf(boardClip, k)) {
+      button->gotoAndStop(1);
+      button->setButtonMode(true);
+      button->addEventListener(EventType::MouseDown, this, "cnn", [this, k](Event&) { cnn(k); });
+    }
+}
+
+void Vgamecontainer::cnn(int k) {
+  const board::Layout* layout = boardLayout();
+  auto boardClip = stageClip("puz59");
+  if (!layout || !boardClip) return;
+  enablefalse();
+  playsoundk(layout->pressSound);
+  ssw = st1 = k;
+  pressSnapshot = readCells(boardClip);
+  if (auto button = buttonOf(boardClip, k)) button->gotoAndStop(2);
+  if (TimerScope* t = timers()) {
+    std::weak_ptr<MovieClip> held = boardClip;
+    t->timeout(50, [this, held] {
+      if (auto button = buttonOf(held.lock(), st1)) button->gotoAndStop(1);
+    });
+  }
+  writeCells(boardClip, board::push(pressSnapshot, ssw));
+  if (TimerScope* t = timers()) t->timeout(ssw == board::Left ? 300 : 100, [this] { movefun2(); });
+}
+
+void Vgamecontainer::movefun2() {
+  auto boardClip = stageClip("puz59");
+  if (!boardClip || !parentContainer) return;
+  turnCopy = readCells(boardClip);
+  enablefalse();
+  Tweener& tweens = parentContainer->stage().tweens();
+  // Each block cell travels to the home of the cell that takes its frame.
+  const auto& block = board::kBlock;
+  for (std::size_t k = 0; k < block.size(); ++k) {
+    const int from = block[(k + 1) % block.size()], to = block[k];
+    auto cell = cellOf(boardClip, from);
+    if (!cell) continue;
+    TweenOptions options;
+    options.owner(this);
+    if (k + 1 == block.size()) options.onComplete([this] { n1end2(); });
+    tweens.to(cell, 0.5,
+              {{TweenProperty::X, PosArrx1[static_cast<std::size_t>(to)]},
+               {TweenProperty::Y, PosArry1[static_cast<std::size_t>(to)]}},
+              std::move(options));
+  }
+}
+
+void Vgamecontainer::n1end2() {
+  auto boardClip = stageClip("puz59");
+  if (!boardClip) return;
+  board::Cells cells = readCells(boardClip);
+  const board::Cells turned = board::turn(turnCopy);
+  for (int c : board::kBlock) board::at(cells, c) = board::at(turned, c);
+  writeCells(boardClip, cells);
+  for (int c = 1; c <= board::kCells; ++c) {
+    const int piece = board::at(cells, c);
+    if (piece == 1) st1 = c;
+    if (piece == 2) st2 = c;
+    if (piece == 3) st3 = c;
+    if (auto cell = cellOf(boardClip, c)) {
+      cell->setX(PosArrx1[static_cast<std::size_t>(c)]);
+      cell->setY(PosArry1[static_cast<std::size_t>(c)]);
+    }
+  }
+  finalcheck53();
+}
+
+void Vgamecontainer::finalcheck53() {
+  enabletrue();
+  const board::Layout* layout = boardLayout();
+  auto boardClip = stageClip("puz59");
+  if (!layout || !boardClip || !board::solved(readCells(boardClip), *layout)) return;
+  boardFollowUp(layout->windowWaitMs);
+  for (int k = 1; k <= 4; ++k)
+    if (auto button = buttonOf(boardClip, k)) button->removeEventListener(EventType::MouseDown, this, "cnn");
+}
+
+void Vgamecontainer::boardFollowUp(double windowWaitMs) {
+  const board::Layout* layout = boardLayout();
+  if (!layout) return;
+  const board::Layout follow = *layout;
+  setCounter(follow.counter, follow.counterValue);
+  NProgresscheck();
+  toScene(follow.room);
+  if (auto hint = mcGamePlayUI ? mcGamePlayUI->find("s_hint") : nullptr) hint->setAlpha(0.5);
+  auto openWindow = [this, follow] {
+    if (auto panell = stageClip("panell")) {
+      panell->setVisible(true);
+      panell->gotoAndStop(std::string_view(follow.window));
+      if (auto mc = clipAt(panell, "mc")) mc->gotoAndPlay(std::string_view(follow.windowStep));
+    }
+    armZoomFun();
+    runHandler(follow.window + "Handler");
+  };
+  if (windowWaitMs <= 0) {
+    openWindow();
+  } else if (TimerScope* t = timers()) {
+    t->timeout(windowWaitMs, openWindow);
+  }
+}
+
+}  // namespace quorlin
