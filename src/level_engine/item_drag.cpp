@@ -95,6 +95,10 @@ void stopDrag(Vgamecontainer& level) {
 
 }  // namespace
 
+void Vgamecontainer::rearmHintButton() {
+  armShared(mcGamePlayUI, "hint_btn", "BghintFun", [this] { BghintFun(); });
+}
+
 void Vgamecontainer::hitchecksfun() {
   if (!globalMc || !mcGamePlayUI) return;
   auto zone = [this](int k) { return mcGamePlayUI->find("hit" + std::to_string(k)); };
@@ -105,6 +109,7 @@ void Vgamecontainer::hitchecksfun() {
   if (auto z4 = zone(4); z4 && mj && z4->hitTestObject(*mj)) touches = true;
   if (!touches) return;
   if (gameMc) gameMc->removeEventListener(EventType::EnterFrame, this, "hitchecksfun");
+  rearmHintButton();
   stopDrag(*this);
   clicked = false;
   const std::size_t k = static_cast<std::size_t>(std::atoi(num.c_str()));
@@ -147,6 +152,7 @@ void Vgamecontainer::upFun() {
   stopDrag(*this);
   clicked = false;
   if (gameMc) gameMc->removeEventListener(EventType::EnterFrame, this, "hitchecksfun");
+  rearmHintButton();
   for (const Stackable& s : stackables())
     if (s.kind == hmc->currentFrame()) showCountText(hmc, true);
 

@@ -60,6 +60,7 @@ void Vgamecontainer::openItemWindow(int slot, int kind) {
 }
 
 void Vgamecontainer::closezoom() {
+  if (mySoundChanelk) mySoundChanelk->stop();
   NewClickFun();
   hintLabelAlpha(mcGamePlayUI, 1);
   if (auto panell = stageClip("panell")) {

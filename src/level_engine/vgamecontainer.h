@@ -543,6 +543,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // Press, drag and drop.
   void downFun(const MovieClipPtr& item);
   void hitchecksfun();
+  // The HUD's hint button takes `BghintFun` again once a drag is over.
+  void rearmHintButton();
   void upFun();
   void upFun1();
   // One drop row tried against the released item; true when it applied.
