@@ -181,6 +181,15 @@ void Vgamecontainer::upFun1() {
   clicked = false;
 }
 
+void Vgamecontainer::endItemDrag() {
+  if (!clicked) return;
+  stopDrag(*this);
+  clicked = false;
+  if (gameMc) gameMc->removeEventListener(EventType::EnterFrame, this, "hitchecksfun");
+  const std::size_t k = static_cast<std::size_t>(std::atoi(num.c_str()));
+  if (globalMc && k < posXarray.size()) globalMc->setPosition(posXarray[k], posYarray[k]);
+}
+
 void Vgamecontainer::invdis() {
   for (int k = kInventorySlots; k >= 1; --k)
     if (slotKind(k) == invDisNo && itemClip(k)) {

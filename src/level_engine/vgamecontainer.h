@@ -547,6 +547,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void rearmHintButton();
   void upFun();
   void upFun1();
+  // A drag under way when the level is taken down ends with the item at home, so that no
+  // release after the pause meets the drop table with it.
+  void endItemDrag();
   // One drop row tried against the released item; true when it applied.
   bool objectHitFunction(const DropRow& row);
   bool multiDrop(const MultiDrop& drop);

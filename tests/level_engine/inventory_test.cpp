@@ -252,6 +252,21 @@ TEST_F(Inventory, ADragWhoseReleaseLeavesTheStageStopsWhereTheItemIs) {
   EXPECT_TRUE(level->clicked);
 }
 
+TEST_F(Inventory, APauseInTheMiddleOfADragSendsTheItemHomeAndTheNextReleaseUsesNothing) {
+  take("key1");
+  auto chest = clip("chest");
+  Point from = centre(*slot(1), *g.stage), to = centre(*chest, *g.stage);
+  g.stage->pointerDown(from.x, from.y);
+  g.stage->pointerMove(to.x, to.y);
+  level->removel();
+  EXPECT_FALSE(level->clicked);
+  EXPECT_DOUBLE_EQ(slot(1)->y(), 46);
+  level->rearm();
+  g.stage->pointerUp(to.x, to.y);
+  EXPECT_EQ(level->counter("puzzle4"), 0);
+  EXPECT_EQ(bag(), std::vector<int>{1});
+}
+
 TEST_F(Inventory, ASecondItemOfAStackableKindRaisesTheCountOnItsSlot) {
   room("main2");
   take("coinA");
