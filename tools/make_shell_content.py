@@ -278,9 +278,18 @@ def shell_movie():
         child(m.button("btnClose", "OK", 160, 60), "btnClose", 360, 240)])
     kids.append(child("Symbol31copy2_193", "adspanel", 340, 190, visible=False))
 
+    # The level access panel: page 2 the coming-soon notice, page 3 opens a level with keys,
+    # page 4 says the keys are not enough.
     m.lang_text("Txt_comingSoon", "More levels are coming soon", 500, 40)
-    m.symbol("cantUse_Panel", 600, 300, frames=3, stops=True, children=[
-        child("Txt_comingSoon", "txt", 50, 60), child(m.button("closeBtn", "Close", 160, 60), "closeBtn", 220, 200)])
+    m.symbol("cantUse_keys", 500, 40, children=[text("", "Keys needed:", 0, 0, 300, 40, 20, mouse=False),
+                                                text("ktxt", "", 310, 0, 100, 40, 20, mouse=False)])
+    m.symbol("cantUse_Panel", 600, 300, frames=4, stops=True, children=[
+        child("Txt_comingSoon", "mc", 50, 60, frames=[2, 2]),
+        child("cantUse_keys", "txt1", 50, 60, frames=[3, 4]),
+        child(m.button("cbtn", "Open", 160, 60), "cbtn", 40, 200, frames=[3, 3]),
+        child(m.button("wad", "Watch a video", 160, 60), "wad", 40, 200, frames=[4, 4]),
+        child(m.button("rbtn", "Get keys", 160, 60), "rbtn", 220, 120, frames=[4, 4]),
+        child(m.button("closeBtn", "Close", 160, 60), "closeBtn", 400, 200)])
     kids.append(child("cantUse_Panel", "cantUse_Panel", 340, 210, visible=False))
 
     # Ask panel: asked before a link takes the player to the browser.
@@ -482,13 +491,18 @@ def ui_library():
     kids.append(child("Titlecontinue", "Titlecontinue", 510, 600))
     m.symbol("languagepanel_mc1", W, H, children=kids)
 
-    # Level selection panel: 25 level buttons a page.
+    # Level selection panel: 25 level buttons a page, each with its number and its state clip
+    # (frames: locked, opened, last entered, completed, started).
     buttons = []
     for k in range(1, 26):
-        cls = "levelButton"
         col, row = (k - 1) % 5, (k - 1) // 5
-        buttons.append(child(cls, "level" + str(k), col * 150, row * 90))
-    m.symbol("levelButton", 130, 76, frames=4, stops=True, children=[text("txt", "", 10, 20, 110, 36, 22)])
+        buttons.append(child("levelButton", "L" + str(k), col * 150, row * 90))
+    states = ["locked", "open", "last", "done", "started"]
+    m.symbol("levelState", 130, 30, frames=5, stops=True,
+             children=[text("", c, 4, 2, 122, 26, 14, frames=[k + 1, k + 1], mouse=False)
+                       for k, c in enumerate(states)])
+    m.symbol("levelButton", 130, 76, children=[text("Txt", "", 10, 4, 110, 36, 22, mouse=False),
+                                                child("levelState", "Mc", 0, 44, mouse=False)])
     m.symbol("TotalLevel", 750, 450, children=buttons)
     m.symbol("level_mc", 1000, 520, frames=2, stops=True, children=[
         child("TotalLevel", "TotalLevel", 125, 20),

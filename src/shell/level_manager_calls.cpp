@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "level_engine/vgamecontainer.h"
+#include "level_manager/level_selection.h"
 #include "runtime/text_field.h"
 #include "runtime/trace.h"
 #include "shell/exit_panel_page.h"
@@ -61,9 +62,7 @@ void Shell::shared_object(int level, int) {
   state_.setRecord(level, std::make_shared<Object>());
   Vgamecontainer* running = levelLoaded() ? gamecontainer_.get() : nullptr;
   if (running) running->sharedobj.data = nullptr;
-  if (!state_.sharedobj) state_.sharedobj = std::make_shared<Object>();
-  if (!state_.sharedobj->get("data").isObject()) state_.sharedobj->set("data", Value(std::make_shared<Object>()));
-  ObjectPtr map = state_.sharedobj->get("data").asObject();
+  ObjectPtr map = completionMap(state_);
   map->set(ShellState::keyGame(level), Value(true));
   save_.store("completed");
   int completed = 0;
@@ -105,10 +104,6 @@ void Shell::EarnPanelFun() {
 void Shell::EarnPanelFun1() { EarnPanelFun(); }
 void Shell::EarnPanelFun2() { EarnPanelFun(); }
 void Shell::EarnPanelFun3() { EarnPanelFun(); }
-
-void Shell::setLevelSelection() {
-  trace("shell: the level pages and buttons of the selection are left to the level manager");
-}
 
 void Shell::FromccodeNplayagnfn() {
   stopAllSounds();

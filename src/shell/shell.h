@@ -94,7 +94,20 @@ class Shell : public MovieClip {
   void main_langfun();
   void TaskcompletedFun();
   void CheckFileValidate();
+  // The level selection (level_manager/level_selection.cpp): the pages, the button states, a
+  // button press and the lock panel that opens a locked level with keys.
   void setLevelSelection();
+  void setText();
+  void levelState();
+  void NextpageFun();
+  void prevpageFun();
+  void goToMoregames();
+  void selectLevelFun(const MovieClipPtr& button);
+  // `shown`: the pressed button's state frame.
+  void LoadCheck1(int shown);
+  void LoadCheck2();
+  void cantUsefun();
+  void openfunn();
   void FromccodeNplayagnfn();
   void GameLoadfun1();
   // The running level handed over again in the new language (`getAccess`).
