@@ -1,5 +1,4 @@
-// The level manager's hand-over of a level package: the installed package of the current level
-// is loaded, its document `MainRefMc` goes into the level container `MC1`, the bridge is set up,
+// The level manager's hand-over of a loaded level package: its document `MainRefMc` goes into the level container `MC1`, the bridge is set up,
 // the level script `gamecontainer` takes over (`getAccess`) and is sent to its game scene.
 #include "level_engine/vgamecontainer.h"
 #include "platform/package.h"
@@ -9,45 +8,6 @@
 #include "ui_library/common_code.h"
 
 namespace quorlin {
-
-namespace {
-
-constexpr double kFrameMs = 1000.0 / 24;
-
-}  // namespace
-
-void Shell::CheckFileValidate() {
-  state_.adsshow = true;
-  save_.store("adsshow");
-  auto failed = [this](const std::string& why) {
-    trace("shell: level " + std::to_string(state_.ssst) + ": " + why);
-    for (const char* shown : {"txtInfo1", "refresBtn", "LHomebtn"}) setVisible(shown, true);
-  };
-  auto name = packageName(state_.ssst);
-  if (!name || state_.ssst > state_.offcount) {
-    trace("shell: downloading the package of level " + std::to_string(state_.ssst) +
-          " is left to the level manager");
-    // Until the level manager downloads packages, the page says that none could be loaded.
-    setVisible("txtInfo1", true);
-    return;
-  }
-  for (const char* hidden : {"LoaderBar3", "board", "loadTxt", "LHomebtn"}) setVisible(hidden, false);
-  // The installed package loads once the intro animation has played.
-  double introMs = 0;
-  if (auto intro = clip("board1")) {
-    intro->gotoAndPlay(2);
-    introMs = (intro->totalFrames() - 1) * kFrameMs;
-  }
-  const int level = state_.ssst;
-  timers_.timeout(introMs, [this, level, failed, file = services_.levelsDir / *name / "movie.json"] {
-    if (halted_ || currentLabel() != "game page" || state_.ssst != level) return;
-    MovieLoad load = loadMovieFile(file);
-    if (!load) return failed("the installed package cannot be loaded: " + load.error);
-    levelMovie_ = load.movie;
-    FileAfterloaded();
-    if (!levelLoaded()) failed("the package holds no level script");
-  });
-}
 
 void Shell::FileAfterloaded() {
   const int level = state_.ssst;

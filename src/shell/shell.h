@@ -93,7 +93,17 @@ class Shell : public MovieClip {
   void MainMenu();
   void main_langfun();
   void TaskcompletedFun();
+  // The level packages (level_manager/level_packages.cpp): installed, stored or downloaded,
+  // verified, loaded with progress, retry and home; the next level prefetched; clean-up.
   void CheckFileValidate();
+  void Llod();
+  void jusDisplay();
+  void DownloadFile();
+  void jusDownloadDisplayError(const std::string& why);
+  void LHomebtn_fun();
+  void CheckNextlevelValidate();
+  // Deletes the stored packages of the completed levels in `DeleteCheckArray` other than n.
+  void DeleteFileCheck(int n);
   // The level selection (level_manager/level_selection.cpp): the pages, the button states, a
   // button press and the lock panel that opens a locked level with keys.
   void setLevelSelection();
@@ -304,6 +314,14 @@ class Shell : public MovieClip {
   // The free spin wheel's title icon and panel, made anew, with the angle lists of both modes.
   void freeSpinWheel();
 
+  // A loaded package: handed over while the shell is still on the loading page.
+  void packageLoaded(const MoviePtr& movie, bool installed);
+  // Downloads a package and its signature, verifies and stores it; `main` shows the progress.
+  void fetchPackage(int level, bool main, std::function<void(Status)> done);
+  void showProgress(std::uint64_t loaded, std::uint64_t total);
+  // The error text with retry and home; the retry button runs `retry` once.
+  void showLoadError(const std::string& why, std::function<void()> retry);
+
   // Freezes a loaded level and writes its record (background and HUD pause).
   void freezeLevel(bool fromHud);
   // Drops the level movie, its classes and its level script after the level was left.
@@ -378,6 +396,10 @@ class Shell : public MovieClip {
   std::array<MovieClipPtr, 6> helpPanels_{};
 
   XmlElement levelVersionCheck_;  // `LevelVersionCheck`
+  std::uint64_t download_ = 0;    // the latest download (main or prefetch)
+  bool downloadStarted_ = false;
+  int loadRun_ = 0;               // counts loading-page entries and cancels: older loads are not followed
+  std::function<void()> retry_;   // the retry button's action; empty when disarmed
   bool listenersInstalled_ = false;
   bool signInListening_ = false, signOutListening_ = false;
   std::string currentPlayer_;
