@@ -1,6 +1,10 @@
-// The level manager's hand-over of a loaded level package: its document `MainRefMc` goes into the level container `MC1`, the bridge is set up,
-// the level script `gamecontainer` takes over (`getAccess`) and is sent to its game scene.
+// The level manager's hand-over of a loaded level package: the level is recorded as opened, its
+// document `MainRefMc` goes into the level container `MC1`, the bridge is set up, the level
+// script `gamecontainer` takes over (`getAccess`), the difficulty is decided, and the level starts
+// at once or is held behind a tap while an interstitial is on screen.
 #include "level_engine/vgamecontainer.h"
+#include "level_manager/level_selection.h"
+#include "platform/analytics.h"
 #include "platform/package.h"
 #include "runtime/text_field.h"
 #include "runtime/trace.h"
@@ -21,6 +25,10 @@ void Shell::FileAfterloaded() {
     levelMovie_ = nullptr;
     return;
   }
+  addLevel(state_.RarrWaitingRemove, level);
+  addLevel(state_.LevelOpenedArr, level);
+  state_.lastEntryNo = level;
+  for (const char* key : {"RarrWaitingRemove", "LevelOpenedArr", "lastEntryNo"}) save_.store(key);
   mainRefMc_ = document;
   gamecontainer_ = script;
   mc1->addChild(document);
@@ -38,22 +46,39 @@ void Shell::FileAfterloaded() {
   script->bgsoundon = state_.bgsoundon;
   levelplaycontxy();
   updateCoins();
+  logLevelStartEvent("Level" + std::to_string(level) + " play");
   stopAllSounds();
-  if (!(script->sharedobj.data && script->sharedobj.data->get("saved").toBoolean())) {
+  // A level never played starts afresh in hard mode; only the level an older save latched in
+  // medium mode (`chap1num`) continues in medium mode.
+  const bool played = script->bbj && script->bbj->get("saved").toBoolean();
+  if (!played) {
     script->resets();
     script->sharedobj.clear();
   }
-  const bool medium = state_.Defaultmode && state_.chap1num == level;
+  const bool medium = played && state_.Defaultmode && state_.chap1num == level;
   state_.Hardmode = !medium;
   state_.Mediummode = medium;
   save_.store("Hardmode");
   save_.store("Mediummode");
+  if (state_.halfhrpurchase || state_.onehrpurchase) timers_.timeout(500, [this] { dailyofferinitTime(); });
   hideGame();
 }
 
+void Shell::logLevelStartEvent(const std::string& levelName) {
+  if (!services_.analytics) return;
+  auto params = std::make_shared<Object>();
+  params->set("LEVEL_NAME", Value(levelName));
+  params->set("CONTENT_TYPE", Value("LEVEL_STARTED"));
+  services_.analytics->logEvent("LEVEL_START", Value(params));
+}
+
 void Shell::hideGame() {
-  // The interstitial of the level entry is the adverts' step; the level starts at once.
-  displayToStartGame();
+  if (!state_.adloading || !gamecontainer_ || !gamecontainer_->gameMc) return displayToStartGame();
+  // An interstitial is on screen: the level waits on its start scene, unseen, for a tap or the
+  // interstitial's end.
+  gamecontainer_->gameMc->setAlpha(0);
+  gamecontainer_->gameMc->addEventListener(EventType::MouseDown, this, "displayToStartGame",
+                                           [this](Event&) { displayToStartGame(); });
 }
 
 void Shell::displayToStartGame() {

@@ -134,6 +134,7 @@ class Shell : public MovieClip {
 
   // Level loading and hand-over (level_manager/level_loading.cpp).
   void FileAfterloaded();
+  void logLevelStartEvent(const std::string& levelName);
   void hideGame();
   void displayToStartGame();
   void levelplaycontxy();
