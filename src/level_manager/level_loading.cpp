@@ -46,7 +46,7 @@ void Shell::FileAfterloaded() {
   script->bgsoundon = state_.bgsoundon;
   levelplaycontxy();
   updateCoins();
-  logLevelStartEvent("Level" + std::to_string(level) + " play");
+  logEvent("LEVEL_START", kParamLevelName, "Level" + std::to_string(level) + " play", "LEVEL_STARTED");
   stopAllSounds();
   // A level never played starts afresh in hard mode; only the level an older save latched in
   // medium mode (`chap1num`) continues in medium mode.
@@ -62,14 +62,6 @@ void Shell::FileAfterloaded() {
   save_.store("Mediummode");
   if (state_.halfhrpurchase || state_.onehrpurchase) timers_.timeout(500, [this] { dailyofferinitTime(); });
   hideGame();
-}
-
-void Shell::logLevelStartEvent(const std::string& levelName) {
-  if (!services_.analytics) return;
-  auto params = std::make_shared<Object>();
-  params->set("LEVEL_NAME", Value(levelName));
-  params->set("CONTENT_TYPE", Value("LEVEL_STARTED"));
-  services_.analytics->logEvent("LEVEL_START", Value(params));
 }
 
 void Shell::hideGame() {

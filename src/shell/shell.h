@@ -126,6 +126,10 @@ class Shell : public MovieClip {
   // A running level's end, and its puzzle skips (level_manager_calls.cpp, economy_calls.cpp).
   // `shared_object`: the level completion of level n (the score is the level's `scoreValue`).
   void shared_object(int level, int score);
+  // The panel's score text and the shell star rule with the star flags; the star total.
+  void promouter();
+  void starcountfun();
+  void SttarCountFun();
   void ClearShar() {}
   // A skip paid before: granted at once.
   void reduceSkip(std::function<void(bool)> callback, int level, int skipId);
@@ -134,7 +138,8 @@ class Shell : public MovieClip {
 
   // Level loading and hand-over (level_manager/level_loading.cpp).
   void FileAfterloaded();
-  void logLevelStartEvent(const std::string& levelName);
+  // An analytics event with one named value and its content type.
+  void logEvent(const std::string& event, const char* key, const std::string& value, const char* contentType);
   void hideGame();
   void displayToStartGame();
   void levelplaycontxy();
@@ -206,7 +211,17 @@ class Shell : public MovieClip {
   void shareGameFun();
   void langfun();
   void cloudFun(int) {}
+  // The level-complete panel (level_manager/level_complete_panel.cpp, star_animation.cpp).
   void congpanstop();
+  void Nxtadd();
+  void NextlevelFun();
+  void Nplayagnfn();
+  void rewardvisible();
+  void congpanelvisible();
+  void congsound();
+  void starnewfun();
+  void piggypopfun();
+  void rateuspanell();
   void outerfalse() {}
   void outertrue() {}
 
@@ -315,6 +330,13 @@ class Shell : public MovieClip {
   // The free spin wheel's title icon and panel, made anew, with the angle lists of both modes.
   void freeSpinWheel();
 
+  // The running level's level-complete panel; null when none.
+  MovieClipPtr congPanel() const;
+  // The completion's promotion areas of the panel.
+  void congPromotion(MovieClip& panel, int n);
+  void claimReward(bool keys);
+  void starResult(MovieClip& star);
+  void rewardEnd();
   // A loaded package: handed over while the shell is still on the loading page.
   void packageLoaded(const MoviePtr& movie, bool installed);
   // Downloads a package and its signature, verifies and stores it; `main` shows the progress.
