@@ -39,7 +39,11 @@ void Shell::selectionLevelFrame() {
   if (auto holder = clip("mMc2")) holder->addChild(levePanel_);
   save_.MainStorage();
   updateCoins();
-  onPress("home", "onclcikHomebtn2", [this] { gotoAndStop("Title"); });
+  onPress("home", "onclcikHomebtn2", [this] {
+    ClickSound();
+    if (levePanel_ && levePanel_->parent()) levePanel_->parent()->removeChild(*levePanel_);
+    gotoAndStop("Title");
+  });
   showBadge(*this);
   levePanel_->gotoAndStop(1);
   for (ArrayPtr* list : {&state_.RarrWaitingRemove, &state_.LevelOpenedArr}) {

@@ -65,6 +65,15 @@ TEST_F(Selection, FirstVisitShowsLevelOneLastEnteredAndTheRestLocked) {
   EXPECT_EQ(g.shell->state().RarrWaitingRemove->length(), 1);
 }
 
+TEST_F(Selection, HomeTakesThePanelAwayAndGoesToTheTitle) {
+  open();
+  g.tap(at("home"));
+  EXPECT_EQ(g.shell->currentLabel(), "Title");
+  EXPECT_FALSE(at("mMc2.levePanel"));
+  open();
+  EXPECT_TRUE(at("mMc2.levePanel")) << "the same panel comes back on the next visit";
+}
+
 TEST_F(Selection, LastEnteredAboveTwentyFiveOpensOnPageTwo) {
   g.shell->state().lastEntryNo = 26;
   open();
