@@ -37,7 +37,8 @@ void Shell::CheckFileValidate() {
   save_.store("adsshow");
   retry_ = nullptr;
   auto name = packageName(state_.ssst);
-  if (!name) return;
+  // A level beyond the last one (51 after level 50 while levels open in turn) has no package.
+  if (!name) return showLoadError("no level has this number", [this] { CheckFileValidate(); });
   if (state_.ssst <= state_.offcount) {
     state_.strUrl = *name;
     for (const char* hidden : {"loadTxt", "LoaderBar3", "board", "LHomebtn"}) setVisible(hidden, false);

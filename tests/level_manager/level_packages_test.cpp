@@ -149,6 +149,13 @@ TEST_F(Packages, FailedDownloadShowsRetryAndHomeAndRetryDownloadsAgain) {
   EXPECT_TRUE(isStored(10));
 }
 
+TEST_F(Packages, LevelAfterTheLastEndsOnTheErrorPage) {
+  boot();
+  enter(51);
+  EXPECT_TRUE(errorShown());
+  EXPECT_FALSE(handedOver());
+}
+
 TEST_F(Packages, RefusedPackagesAreNeverStoredNorLoaded) {
   struct Case { const char* what; std::function<void()> setUp; };
   const Case cases[] = {
