@@ -251,6 +251,27 @@ def shell_movie():
         m.symbol("holder_" + name, 0, 0)
         kids.append(child("holder_" + name, name))
 
+    # The level reward overlay above the level: frame 2 shows a reward box, with keys (`box`) or
+    # without (`box1`), that waits for the claim (a2) and pays out at its coin cues.
+    m.lang_text("Txt_reward", "Your level reward", 400, 40)
+    m.lang_text("Txt_claim", "Claim", 140, 40)
+    for cls, cues in [("rewardBox", dict(a1=1, a2=5, z1=10, z2=14, z3=18, p1=22, a3=28)),
+                      ("rewardBox1", dict(a1=1, a2=5, z1=10, z2=14, p1=22, a3=28))]:
+        m.symbol(cls, 500, 200, frames=28, labels=cues, children=[
+            text("htxt", "", 20, 20, 200, 40, 24, mouse=False), text("stxt", "", 260, 20, 200, 40, 24, mouse=False),
+            child(m.symbol(cls + "_claim", 160, 60, children=[child("Txt_claim", "txt", 10, 10, mouse=False)]),
+                  "claim", 170, 120)])
+    m.symbol("rewardKeys", 200, 40, children=[text("starTextkey", "", 4, 4, 190, 32, 20, mouse=False)])
+    on2 = [2, 2]
+    m.symbol("rewardOverlay", W, H, frames=2, stops=True, children=[
+        child("rewardBox", "box", 390, 260, frames=on2), child("rewardBox1", "box1", 390, 260, frames=on2),
+        child("Txt_reward", "txt", 440, 180, frames=on2, mouse=False),
+        text("starText", "", 400, 500, 200, 40, 20, frames=on2, mouse=False),
+        text("starTextskip", "", 620, 500, 200, 40, 20, frames=on2, mouse=False),
+        child("rewardKeys", "key11", 840, 500, frames=on2, mouse=False)])
+    # The overlay itself lets taps through to the panel: the panel can be left before the claim.
+    kids.append(child("rewardOverlay", "reward", 0, 0, visible=False, mouse=False))
+
     # Panels over the screens, hidden until shown.
     m.symbol("settingPanels", 800, 560, children=[
         text("", "Settings", 20, 20, 300, 40, 28),
@@ -278,9 +299,18 @@ def shell_movie():
         child(m.button("btnClose", "OK", 160, 60), "btnClose", 360, 240)])
     kids.append(child("Symbol31copy2_193", "adspanel", 340, 190, visible=False))
 
+    # The level access panel: page 2 the coming-soon notice, page 3 opens a level with keys,
+    # page 4 says the keys are not enough.
     m.lang_text("Txt_comingSoon", "More levels are coming soon", 500, 40)
-    m.symbol("cantUse_Panel", 600, 300, frames=3, stops=True, children=[
-        child("Txt_comingSoon", "txt", 50, 60), child(m.button("closeBtn", "Close", 160, 60), "closeBtn", 220, 200)])
+    m.symbol("cantUse_keys", 500, 40, children=[text("", "Keys needed:", 0, 0, 300, 40, 20, mouse=False),
+                                                text("ktxt", "", 310, 0, 100, 40, 20, mouse=False)])
+    m.symbol("cantUse_Panel", 600, 300, frames=4, stops=True, children=[
+        child("Txt_comingSoon", "mc", 50, 60, frames=[2, 2]),
+        child("cantUse_keys", "txt1", 50, 60, frames=[3, 4]),
+        child(m.button("cbtn", "Open", 160, 60), "cbtn", 40, 200, frames=[3, 3]),
+        child(m.button("wad", "Watch a video", 160, 60), "wad", 40, 200, frames=[4, 4]),
+        child(m.button("rbtn", "Get keys", 160, 60), "rbtn", 220, 120, frames=[4, 4]),
+        child(m.button("closeBtn", "Close", 160, 60), "closeBtn", 400, 200)])
     kids.append(child("cantUse_Panel", "cantUse_Panel", 340, 210, visible=False))
 
     # Ask panel: asked before a link takes the player to the browser.
@@ -482,13 +512,18 @@ def ui_library():
     kids.append(child("Titlecontinue", "Titlecontinue", 510, 600))
     m.symbol("languagepanel_mc1", W, H, children=kids)
 
-    # Level selection panel: 25 level buttons a page.
+    # Level selection panel: 25 level buttons a page, each with its number and its state clip
+    # (frames: locked, opened, last entered, completed, started).
     buttons = []
     for k in range(1, 26):
-        cls = "levelButton"
         col, row = (k - 1) % 5, (k - 1) // 5
-        buttons.append(child(cls, "level" + str(k), col * 150, row * 90))
-    m.symbol("levelButton", 130, 76, frames=4, stops=True, children=[text("txt", "", 10, 20, 110, 36, 22)])
+        buttons.append(child("levelButton", "L" + str(k), col * 150, row * 90))
+    states = ["locked", "open", "last", "done", "started"]
+    m.symbol("levelState", 130, 30, frames=5, stops=True,
+             children=[text("", c, 4, 2, 122, 26, 14, frames=[k + 1, k + 1], mouse=False)
+                       for k, c in enumerate(states)])
+    m.symbol("levelButton", 130, 76, children=[text("Txt", "", 10, 4, 110, 36, 22, mouse=False),
+                                                child("levelState", "Mc", 0, 44, mouse=False)])
     m.symbol("TotalLevel", 750, 450, children=buttons)
     m.symbol("level_mc", 1000, 520, frames=2, stops=True, children=[
         child("TotalLevel", "TotalLevel", 125, 20),
@@ -632,9 +667,26 @@ def level_clips(m):
              "mcNext", "nmoreg", "piggyclick", "playagnbtn1", "promo1a", "promo2a", "reward",
              "scorepan", "sharebtn", "star", "txt1", "txt2", "txt4", "txt7", "wingsdepth", "winn",
              "x1", "x2", "x3", "x4", "x5"]
+    # The star clip: five star slots landing one after another (steps s1 to s5), the lit slots
+    # (s6), the result (s8) with one badge per star count, each with its sound cues.
+    slot = m.symbol("cong_starSlot", 60, 60, frames=2, stops=True,
+                    children=[text("", "*", 20, 10, 30, 40, 30, frames=[2, 2], mouse=False)])
+    star = [child(slot, "s" + str(k), 40 + k * 70, 20, mouse=False) for k in range(1, 6)]
+    for k in range(1, 4):
+        cues = {"b" + str(j): 2 + 2 * j for j in range(1, k + 1)}
+        m.symbol("cong_badge" + str(k), 200, 40, frames=12, labels=dict(a1=1, a2=12, **cues),
+                 children=[text("", str(k) + (" star" if k == 1 else " stars"), 4, 4, 190, 32, 20, mouse=False)])
+        star.append(child("cong_badge" + str(k), "ss" + str(k), 150, 90, mouse=False))
+    m.symbol("cong_levelNo", 80, 40, children=[text("txt", "", 4, 4, 72, 32, 20, mouse=False)])
+    star.append(child("cong_levelNo", "levelNo", 0, 20, mouse=False))
+    m.symbol("cong_star", 500, 140, frames=30, labels={"s1": 1, "s2": 5, "s3": 9, "s4": 13, "s5": 17,
+                                                        "s6": 21, "s8": 25}, children=star)
+    m.symbol("cong_lnum", 80, 40, children=[text("txt", "", 4, 4, 72, 32, 20, mouse=False)])
     for k, n in enumerate(clips):
-        if n == "lnum":
-            cong.append(child("Symbol28copy_71", n, 600, 60))
+        if n == "star":
+            cong.append(child("cong_star", n, 390, 130))
+        elif n in ("lnum", "dtxt"):
+            cong.append(child("cong_lnum", n, 600 + (n == "dtxt") * 100, 60))
         elif n == "lctxt":
             cong.append(child("Symbol147copy_272", n, 490, 10))
         else:

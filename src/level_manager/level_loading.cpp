@@ -1,7 +1,10 @@
-// The level manager's hand-over of a level package: the installed package of the current level
-// is loaded, its document `MainRefMc` goes into the level container `MC1`, the bridge is set up,
-// the level script `gamecontainer` takes over (`getAccess`) and is sent to its game scene.
+// The level manager's hand-over of a loaded level package: the level is recorded as opened, its
+// document `MainRefMc` goes into the level container `MC1`, the bridge is set up, the level
+// script `gamecontainer` takes over (`getAccess`), the difficulty is decided, and the level starts
+// at once or is held behind a tap while an interstitial is on screen.
 #include "level_engine/vgamecontainer.h"
+#include "level_manager/level_selection.h"
+#include "platform/analytics.h"
 #include "platform/package.h"
 #include "runtime/text_field.h"
 #include "runtime/trace.h"
@@ -9,45 +12,6 @@
 #include "ui_library/common_code.h"
 
 namespace quorlin {
-
-namespace {
-
-constexpr double kFrameMs = 1000.0 / 24;
-
-}  // namespace
-
-void Shell::CheckFileValidate() {
-  state_.adsshow = true;
-  save_.store("adsshow");
-  auto failed = [this](const std::string& why) {
-    trace("shell: level " + std::to_string(state_.ssst) + ": " + why);
-    for (const char* shown : {"txtInfo1", "refresBtn", "LHomebtn"}) setVisible(shown, true);
-  };
-  auto name = packageName(state_.ssst);
-  if (!name || state_.ssst > state_.offcount) {
-    trace("shell: downloading the package of level " + std::to_string(state_.ssst) +
-          " is left to the level manager");
-    // Until the level manager downloads packages, the page says that none could be loaded.
-    setVisible("txtInfo1", true);
-    return;
-  }
-  for (const char* hidden : {"LoaderBar3", "board", "loadTxt", "LHomebtn"}) setVisible(hidden, false);
-  // The installed package loads once the intro animation has played.
-  double introMs = 0;
-  if (auto intro = clip("board1")) {
-    intro->gotoAndPlay(2);
-    introMs = (intro->totalFrames() - 1) * kFrameMs;
-  }
-  const int level = state_.ssst;
-  timers_.timeout(introMs, [this, level, failed, file = services_.levelsDir / *name / "movie.json"] {
-    if (halted_ || currentLabel() != "game page" || state_.ssst != level) return;
-    MovieLoad load = loadMovieFile(file);
-    if (!load) return failed("the installed package cannot be loaded: " + load.error);
-    levelMovie_ = load.movie;
-    FileAfterloaded();
-    if (!levelLoaded()) failed("the package holds no level script");
-  });
-}
 
 void Shell::FileAfterloaded() {
   const int level = state_.ssst;
@@ -61,6 +25,10 @@ void Shell::FileAfterloaded() {
     levelMovie_ = nullptr;
     return;
   }
+  addLevel(state_.RarrWaitingRemove, level);
+  addLevel(state_.LevelOpenedArr, level);
+  state_.lastEntryNo = level;
+  for (const char* key : {"RarrWaitingRemove", "LevelOpenedArr", "lastEntryNo"}) save_.store(key);
   mainRefMc_ = document;
   gamecontainer_ = script;
   mc1->addChild(document);
@@ -78,22 +46,31 @@ void Shell::FileAfterloaded() {
   script->bgsoundon = state_.bgsoundon;
   levelplaycontxy();
   updateCoins();
+  logEvent("LEVEL_START", kParamLevelName, "Level" + std::to_string(level) + " play", "LEVEL_STARTED");
   stopAllSounds();
-  if (!(script->sharedobj.data && script->sharedobj.data->get("saved").toBoolean())) {
+  // A level never played starts afresh in hard mode; only the level an older save latched in
+  // medium mode (`chap1num`) continues in medium mode.
+  const bool played = script->bbj && script->bbj->get("saved").toBoolean();
+  if (!played) {
     script->resets();
     script->sharedobj.clear();
   }
-  const bool medium = state_.Defaultmode && state_.chap1num == level;
+  const bool medium = played && state_.Defaultmode && state_.chap1num == level;
   state_.Hardmode = !medium;
   state_.Mediummode = medium;
   save_.store("Hardmode");
   save_.store("Mediummode");
+  if (state_.halfhrpurchase || state_.onehrpurchase) timers_.timeout(500, [this] { dailyofferinitTime(); });
   hideGame();
 }
 
 void Shell::hideGame() {
-  // The interstitial of the level entry is the adverts' step; the level starts at once.
-  displayToStartGame();
+  if (!state_.adloading || !gamecontainer_ || !gamecontainer_->gameMc) return displayToStartGame();
+  // An interstitial is on screen: the level waits on its start scene, unseen, for a tap or the
+  // interstitial's end.
+  gamecontainer_->gameMc->setAlpha(0);
+  gamecontainer_->gameMc->addEventListener(EventType::MouseDown, this, "displayToStartGame",
+                                           [this](Event&) { displayToStartGame(); });
 }
 
 void Shell::displayToStartGame() {

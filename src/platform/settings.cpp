@@ -43,6 +43,7 @@ Result<Settings> parseSettings(std::string_view text, const SettingsTrace& trace
       {"microblogPage", &Settings::microblogPage},
       {"messengerChat", &Settings::messengerChat},
       {"supportMail", &Settings::supportMail},
+      {"supportCopies", &Settings::supportCopies},
   };
   for (const auto& [key, value] : json.items()) {
     const Field* field = nullptr;

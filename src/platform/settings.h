@@ -9,6 +9,7 @@
 //   levelServer testLevelServer devLevelServer configBase promotionStore probe
 //   advertAppId interstitialUnit rewardedUnit rewardedKeyUnit leaderboardId ownStoreId
 //   storePage developerPage socialPage photoPage microblogPage messengerChat supportMail
+//   supportCopies (the support mail's three copy addresses, separated by ",")
 //   otherGameLinks packagePublicKey (64 hex digits or base64; "" for none)
 // An unknown key is ignored with a trace; a file that is no such object, a value of the wrong
 // kind or a malformed key gives an error.
@@ -49,6 +50,7 @@ struct Settings {
   std::string microblogPage = "https://quorlin.example/microblog";
   std::string messengerChat = "https://quorlin.example/chat";
   std::string supportMail = "mailto:support@quorlin.example";
+  std::string supportCopies = "team@quorlin.example,care@quorlin.example,qa@quorlin.example";  // the mail's cc
   std::vector<std::string> otherGameLinks;
 
   std::optional<PublicKey> packagePublicKey;

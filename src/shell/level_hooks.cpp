@@ -31,9 +31,4 @@ void Shell::langfun() {
   ClickSound();
 }
 
-void Shell::congpanstop() {
-  trace("shell: the level-complete panel of level " + std::to_string(state_.ssst) +
-        " is left to the level manager");
-}
-
 }  // namespace quorlin

@@ -2,8 +2,6 @@
 // the loading page's package load and advert opportunity, the level selection's pages and the
 // reset request. What the shell can do itself is done here; the rest waits for the level
 // manager and leaves a trace.
-#include <cmath>
-
 #include "level_engine/vgamecontainer.h"
 #include "runtime/text_field.h"
 #include "runtime/trace.h"
@@ -45,55 +43,6 @@ void Shell::TaskcompletedFun() {
   if (levelLoaded() && gamecontainer_) gamecontainer_->funActionTaskCompleted();
 }
 
-namespace {
-
-// The panel's play time: hours as a plain number, minutes and seconds with two digits.
-std::string panelTime(int t) {
-  if (t <= 0) return "00 : 00 : 00";
-  auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-  return std::to_string(t / 3600) + ":" + two(t / 60 % 60) + ":" + two(t % 60);
-}
-
-}  // namespace
-
-void Shell::shared_object(int level, int) {
-  if (level < 1 || level > ShellState::kLevels) return;
-  state_.setRecord(level, std::make_shared<Object>());
-  Vgamecontainer* running = levelLoaded() ? gamecontainer_.get() : nullptr;
-  if (running) running->sharedobj.data = nullptr;
-  if (!state_.sharedobj) state_.sharedobj = std::make_shared<Object>();
-  if (!state_.sharedobj->get("data").isObject()) state_.sharedobj->set("data", Value(std::make_shared<Object>()));
-  ObjectPtr map = state_.sharedobj->get("data").asObject();
-  map->set(ShellState::keyGame(level), Value(true));
-  save_.store("completed");
-  int completed = 0;
-  for (int k = 1; k <= ShellState::kLevels; ++k) completed += map->get(ShellState::keyGame(k)).toBoolean() ? 1 : 0;
-  state_.LearderValue = completed;
-  save_.store("LearderValue");
-  if (running && running->sceneLabel() == "cong" && running->mcGameCong) {
-    const MovieClipPtr& panel = running->mcGameCong;
-    panel->gotoAndStop(1);
-    auto setText = [&panel](std::string_view path, std::string text) {
-      if (auto t = panel->findAs<TextField>(path)) t->setText(std::move(text));
-    };
-    const int stars = static_cast<int>(state_.starCount);
-    const int bonus = stars >= 3 && stars <= 5 ? 6723 : stars == 0 ? 4339 : 0;
-    setText("scorepan.score1", std::to_string(std::lround(running->scoreValue) + bonus));
-    setText("timeText", panelTime(running->timeCount));
-    setText("starText", std::to_string(state_.NewTotalHintCount));
-    setText("starTextgem", std::to_string(state_.TotalGemCount));
-    setText("starTextskip", std::to_string(state_.NewTotalSkipCount));
-  }
-  if (running) running->clearClock();
-  save_.MainStorage();
-  stopAllSounds();
-  if (running && running->sceneLabel() == "cong") Playsound("congg");
-  GamesService* games = services_.gamesService;
-  if (games && games->offered() && games->isSignedIn()) submitScore();
-  CheckNetBeforeSave();
-  congpanstop();
-}
-
 void Shell::EarnPanelFun() {
   panelSoundFun();
   timers_.timeout(500, [this] {
@@ -105,10 +54,6 @@ void Shell::EarnPanelFun() {
 void Shell::EarnPanelFun1() { EarnPanelFun(); }
 void Shell::EarnPanelFun2() { EarnPanelFun(); }
 void Shell::EarnPanelFun3() { EarnPanelFun(); }
-
-void Shell::setLevelSelection() {
-  trace("shell: the level pages and buttons of the selection are left to the level manager");
-}
 
 void Shell::FromccodeNplayagnfn() {
   stopAllSounds();

@@ -3,6 +3,7 @@
 // platform; the promotion feed, the support-mail texts and the settings panel's pages wait for
 // their subsystem and leave a trace.
 #include "platform/links.h"
+#include "level_manager/support_mail.h"
 #include "platform/adverts.h"
 #include "platform/analytics.h"
 #include "runtime/trace.h"
@@ -113,7 +114,8 @@ void Shell::support(int k) {
   const std::string* links[] = {&s.socialPage, &s.photoPage, &s.microblogPage, &s.messengerChat,
                                 &s.supportMail};
   if (k < 1 || k > 5) return;
-  services_.links.openLink(*links[k - 1]);
+  services_.links.openLink(k == 5 ? supportMailLink(s.supportMail, s.supportCopies, state_.subj, state_.MySpecs)
+                                  : *links[k - 1]);
   ClickSound();
 }
 

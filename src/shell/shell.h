@@ -93,8 +93,31 @@ class Shell : public MovieClip {
   void MainMenu();
   void main_langfun();
   void TaskcompletedFun();
+  // The level packages (level_manager/level_packages.cpp): installed, stored or downloaded,
+  // verified, loaded with progress, retry and home; the next level prefetched; clean-up.
   void CheckFileValidate();
+  void Llod();
+  void jusDisplay();
+  void DownloadFile();
+  void jusDownloadDisplayError(const std::string& why);
+  void LHomebtn_fun();
+  void CheckNextlevelValidate();
+  // Deletes the stored packages of the completed levels in `DeleteCheckArray` other than n.
+  void DeleteFileCheck(int n);
+  // The level selection (level_manager/level_selection.cpp): the pages, the button states, a
+  // button press and the lock panel that opens a locked level with keys.
   void setLevelSelection();
+  void setText();
+  void levelState();
+  void NextpageFun();
+  void prevpageFun();
+  void goToMoregames();
+  void selectLevelFun(const MovieClipPtr& button);
+  // `shown`: the pressed button's state frame.
+  void LoadCheck1(int shown);
+  void LoadCheck2();
+  void cantUsefun();
+  void openfunn();
   void FromccodeNplayagnfn();
   void GameLoadfun1();
   // The running level handed over again in the new language (`getAccess`).
@@ -103,6 +126,10 @@ class Shell : public MovieClip {
   // A running level's end, and its puzzle skips (level_manager_calls.cpp, economy_calls.cpp).
   // `shared_object`: the level completion of level n (the score is the level's `scoreValue`).
   void shared_object(int level, int score);
+  // The panel's score text and the shell star rule with the star flags; the star total.
+  void promouter();
+  void starcountfun();
+  void SttarCountFun();
   void ClearShar() {}
   // A skip paid before: granted at once.
   void reduceSkip(std::function<void(bool)> callback, int level, int skipId);
@@ -111,6 +138,8 @@ class Shell : public MovieClip {
 
   // Level loading and hand-over (level_manager/level_loading.cpp).
   void FileAfterloaded();
+  // An analytics event with one named value and its content type.
+  void logEvent(const std::string& event, const char* key, const std::string& value, const char* contentType);
   void hideGame();
   void displayToStartGame();
   void levelplaycontxy();
@@ -182,7 +211,17 @@ class Shell : public MovieClip {
   void shareGameFun();
   void langfun();
   void cloudFun(int) {}
+  // The level-complete panel (level_manager/level_complete_panel.cpp, star_animation.cpp).
   void congpanstop();
+  void Nxtadd();
+  void NextlevelFun();
+  void Nplayagnfn();
+  void rewardvisible();
+  void congpanelvisible();
+  void congsound();
+  void starnewfun();
+  void piggypopfun();
+  void rateuspanell();
   void outerfalse() {}
   void outertrue() {}
 
@@ -291,6 +330,21 @@ class Shell : public MovieClip {
   // The free spin wheel's title icon and panel, made anew, with the angle lists of both modes.
   void freeSpinWheel();
 
+  // The running level's level-complete panel; null when none.
+  MovieClipPtr congPanel() const;
+  // The completion's promotion areas of the panel.
+  void congPromotion(MovieClip& panel, int n);
+  void claimReward(bool keys);
+  void starResult(MovieClip& star);
+  void rewardEnd();
+  // A loaded package: handed over while the shell is still on the loading page.
+  void packageLoaded(const MoviePtr& movie, bool installed);
+  // Downloads a package and its signature, verifies and stores it; `main` shows the progress.
+  void fetchPackage(int level, bool main, std::function<void(Status)> done);
+  void showProgress(std::uint64_t loaded, std::uint64_t total);
+  // The error text with retry and home; the retry button runs `retry` once.
+  void showLoadError(const std::string& why, std::function<void()> retry);
+
   // Freezes a loaded level and writes its record (background and HUD pause).
   void freezeLevel(bool fromHud);
   // Drops the level movie, its classes and its level script after the level was left.
@@ -365,6 +419,10 @@ class Shell : public MovieClip {
   std::array<MovieClipPtr, 6> helpPanels_{};
 
   XmlElement levelVersionCheck_;  // `LevelVersionCheck`
+  std::uint64_t download_ = 0;    // the latest download (main or prefetch)
+  bool downloadStarted_ = false;
+  int loadRun_ = 0;               // counts loading-page entries and cancels: older loads are not followed
+  std::function<void()> retry_;   // the retry button's action; empty when disarmed
   bool listenersInstalled_ = false;
   bool signInListening_ = false, signOutListening_ = false;
   std::string currentPlayer_;

@@ -6,6 +6,8 @@
 namespace quorlin {
 
 void Shell::gamePageFrame() {
+  ++loadRun_;
+  state_.strUrl.clear();
   for (const char* bar : {"LoaderBar3", "board"})
     if (auto c = clip(bar)) c->gotoAndStop(1);
   for (const char* hidden : {"weak", "refresBtn", "loadTxt", "txtInfo1"}) setVisible(hidden, false);
@@ -15,14 +17,7 @@ void Shell::gamePageFrame() {
   }
   state_.setRecord(state_.ssst, records_.CreateStoreFun());
   setVisible("LHomebtn", true);
-  onClick("LHomebtn", "LHomebtn_fun", [this] {
-    stopAllSounds();
-    if (state_.bgsoundon) gamesound1();
-    ClickSound();
-    timers_.timeout(500, [this] {
-      if (!halted_) gotoAndStop("selectionLevel");
-    });
-  });
+  onClick("LHomebtn", "LHomebtn_fun", [this] { LHomebtn_fun(); });
   state_.adloaded = false;
   TaskcompletedFun();
   CheckFileValidate();
@@ -44,7 +39,11 @@ void Shell::selectionLevelFrame() {
   if (auto holder = clip("mMc2")) holder->addChild(levePanel_);
   save_.MainStorage();
   updateCoins();
-  onPress("home", "onclcikHomebtn2", [this] { gotoAndStop("Title"); });
+  onPress("home", "onclcikHomebtn2", [this] {
+    ClickSound();
+    if (levePanel_ && levePanel_->parent()) levePanel_->parent()->removeChild(*levePanel_);
+    gotoAndStop("Title");
+  });
   showBadge(*this);
   levePanel_->gotoAndStop(1);
   for (ArrayPtr* list : {&state_.RarrWaitingRemove, &state_.LevelOpenedArr}) {

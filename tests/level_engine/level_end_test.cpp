@@ -29,7 +29,9 @@ TEST_F(LevelEnd, CongHandsStarsScoreAndRouteToTheShellAndEmptiesTheRecord) {
   level->setCounter("puzzle1", 3);
   level->toScene("cong");
   ShellState& s = g.shell->state();
-  EXPECT_EQ(s.starCount, 4);
+  // The level's 4 stars earn the score bonus; the shell's star rule then shows 3 for 650 s.
+  EXPECT_EQ(s.starCount, 3);
+  EXPECT_EQ(level->mcGameCong->findAs<TextField>("scorepan.score1")->text(), "10673");
   EXPECT_EQ(s.timeValue, 650);
   EXPECT_TRUE(s.dynamicgame[5]);
   EXPECT_EQ(level->scoreValue, 3950);
@@ -64,7 +66,7 @@ TEST_F(LevelEnd, TheNextEndOnTheOtherRouteSetsTheRouteBackAndTheLevelReplaysFrom
   EXPECT_EQ(level->timeCount, 0);
   level->toScene("cong");
   EXPECT_FALSE(g.shell->state().dynamicgame[5]);
-  EXPECT_EQ(g.shell->state().starCount, 5);
+  EXPECT_EQ(g.shell->state().starCount, 3);
   EXPECT_EQ(g.shell->state().LearderValue, 1);
 }
 

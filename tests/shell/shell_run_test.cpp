@@ -890,7 +890,8 @@ TEST_F(ShellRun, TheLoadingPageAndTheLevelSelectionSetThemselvesUpAtEveryEntry) 
   Game g(files, config);
   ASSERT_TRUE(g.reachTitle());
   ObjectPtr lastContext;
-  // Levels that are not installed: their page waits for the download, with its home button.
+  // Levels that are not installed, with no level server: the download fails at once and the
+  // page offers retry and home.
   for (int level : {8, 9}) {
     SCOPED_TRACE(level);
     g.shell->state().lastEntryNo = level;
@@ -899,8 +900,8 @@ TEST_F(ShellRun, TheLoadingPageAndTheLevelSelectionSetThemselvesUpAtEveryEntry) 
     EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(g.at("info"))->currentFrame(), level % 2 == 0 ? 2 : 1);
     for (const char* bar : {"LoaderBar3", "board"})
       EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(g.at(bar))->currentFrame(), 1) << bar;
-    for (const char* hidden : {"weak", "refresBtn", "loadTxt"}) EXPECT_FALSE(g.visible(hidden)) << hidden;
-    EXPECT_TRUE(g.visible("LHomebtn"));
+    for (const char* hidden : {"weak", "loadTxt"}) EXPECT_FALSE(g.visible(hidden)) << hidden;
+    for (const char* shown : {"txtInfo1", "refresBtn", "LHomebtn"}) EXPECT_TRUE(g.visible(shown)) << shown;
     EXPECT_TRUE(g.shell->currentRecord());
     EXPECT_NE(g.shell->state().obj, lastContext);  // a fresh context object at every entry
     lastContext = g.shell->state().obj;

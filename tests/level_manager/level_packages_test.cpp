@@ -1,0 +1,204 @@
+// Level packages from the loopback level server: downloaded with their signature, verified,
+// stored and loaded; a stale stored package replaced; failed downloads and refused packages
+// shown with retry and home; the next level prefetched; home during a download.
+#include <gtest/gtest.h>
+#include <sodium.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "../tools/level_server.h"
+#include "level_engine/level_game.h"
+#include "platform/http.h"
+#include "platform/package.h"
+#include "platform/storage.h"
+#include "platform/temp_folder.h"
+
+namespace quorlin::testing {
+namespace {
+
+Bytes readBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct Packages : ::testing::Test {
+  test::TempFolder served, stored;
+  Storage storage{stored.path()};
+  CurlHttpClient http;
+  PublicKey publicKey{};
+  unsigned char secretKey[crypto_sign_SECRETKEYBYTES];
+  std::unique_ptr<tools::LevelServer> server;
+  LevelGame g;
+
+  void SetUp() override {
+    ASSERT_GE(sodium_init(), 0);
+    crypto_sign_keypair(publicKey.data(), secretKey);
+  }
+  // The test level's movie as level n's package; `mark` tells versions apart.
+  Bytes levelPackage(int n, const std::string& mark = "") {
+    Bytes json = readBytes(fs::path(QUORLIN_SOURCE_DIR) / "tests/level_engine/test_level/Pellimor_1/movie.json");
+    std::string text(json.begin(), json.end());
+    const std::string from = "\"class\": \"Pellimor_1\"";
+    auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos);
+    text.replace(at, from.size(), "\"class\": \"Pellimor_" + std::to_string(n) + "\"");
+    text += std::string(mark.size(), ' ');  // same movie, other bytes
+    Package p;
+    p.entries.push_back({"movie.json", Bytes(text.begin(), text.end())});
+    p.entries.push_back({"mark", Bytes(mark.begin(), mark.end())});
+    return encodePackage(p).value();
+  }
+  Bytes sign(const Bytes& bytes) {
+    Bytes sig(crypto_sign_BYTES);
+    crypto_sign_detached(sig.data(), nullptr, bytes.data(), bytes.size(), secretKey);
+    return sig;
+  }
+  void write(const fs::path& p, const Bytes& b) {
+    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+  }
+  // A signed level n on the server.
+  Bytes publish(int n, const std::string& mark = "") {
+    Bytes b = levelPackage(n, mark);
+    write(served.path() / *packageName(n), b);
+    write(served.path() / signatureName(*packageName(n)), sign(b));
+    return b;
+  }
+  void versions(const std::string& xml) { std::ofstream(served.path() / "LevelVersionCheck_Quorlin.xml") << xml; }
+
+  void boot(std::size_t chunkBytes = 0, int delayMs = 0) {
+    server = std::make_unique<tools::LevelServer>(tools::LevelServerOptions{served.path(), 0, chunkBytes, delayMs});
+    ASSERT_TRUE(server->listening());
+    server->startThread();
+    g.services.http = &http;
+    g.services.storage = &storage;
+    g.services.settings.levelServer = server->baseUrl();
+    g.services.settings.packagePublicKey = publicKey;
+    g.boot();
+    pump([] { return false; }, 300);  // the level version list arrives
+  }
+  // Game time and the network move on together until done() or the time is up.
+  bool pump(const std::function<bool()>& done, double ms = 10000) {
+    for (double t = 0; t < ms; t += 20) {
+      if (done()) return true;
+      http.poll();
+      g.wait(20);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+  void enter(int level) {
+    g.shell->state().ssst = level;
+    g.shell->gotoAndStop("game page");
+  }
+  bool shown(const char* path) { return g.shell->find(path)->visible(); }
+  bool errorShown() { return shown("txtInfo1") && shown("refresBtn") && shown("LHomebtn"); }
+  bool handedOver() { return g.shell->gamecontainer() != nullptr; }
+  bool isStored(int n) { return storage.exists(*packageName(n)); }
+};
+
+TEST_F(Packages, DownloadedPackageIsVerifiedStoredLoadedAndTheNextPrefetched) {
+  const Bytes eight = publish(8);
+  const Bytes nine = publish(9);
+  versions("<levels><L8>3</L8></levels>");
+  boot();
+  enter(8);
+  ASSERT_TRUE(pump([&] { return handedOver(); })) << "txtInfo1 shown: " << shown("txtInfo1");
+  EXPECT_EQ(g.shell->state().walkNO, 8);
+  EXPECT_EQ(storage.readAll("Pellimor_8").value(), eight);
+  EXPECT_EQ(g.shell->state().L[8], 3);
+  EXPECT_EQ(g.files.content("Quorlin.conf").get("L8").toInt(), 3);
+  ASSERT_TRUE(pump([&] { return isStored(9); }));
+  EXPECT_EQ(storage.readAll("Pellimor_9").value(), nine);
+}
+
+TEST_F(Packages, StalePackageIsReplacedByTheServersVersion) {
+  const Bytes old = levelPackage(8, "old");
+  ASSERT_TRUE(storeDownloadedPackage(storage, "Pellimor_8", old, sign(old), publicKey));
+  const Bytes fresh = publish(8, "new");
+  versions("<levels><L8>2</L8></levels>");
+  g.files.put("Quorlin.conf", Value(std::make_shared<Object>()));
+  boot();
+  EXPECT_FALSE(isStored(8)) << "the version list deletes the outdated package";
+  enter(8);
+  ASSERT_TRUE(pump([&] { return handedOver(); }));
+  EXPECT_EQ(storage.readAll("Pellimor_8").value(), fresh);
+  EXPECT_EQ(g.shell->state().L[8], 2);
+}
+
+TEST_F(Packages, StoredPackageLoadsWithoutTheServer) {
+  const Bytes b = levelPackage(8);
+  ASSERT_TRUE(storeDownloadedPackage(storage, "Pellimor_8", b, sign(b), publicKey));
+  boot();
+  enter(8);
+  EXPECT_TRUE(handedOver()) << "a stored package loads at once, with no download";
+  EXPECT_EQ(g.shell->state().walkNO, 8);
+}
+
+TEST_F(Packages, FailedDownloadShowsRetryAndHomeAndRetryDownloadsAgain) {
+  boot();
+  enter(10);
+  ASSERT_TRUE(pump([&] { return errorShown(); }));
+  EXPECT_FALSE(shown("loadTxt"));
+  EXPECT_FALSE(isStored(10));
+  publish(10);
+  g.tap(g.shell->find("refresBtn"));
+  EXPECT_FALSE(shown("txtInfo1"));
+  ASSERT_TRUE(pump([&] { return handedOver(); }));
+  EXPECT_TRUE(isStored(10));
+}
+
+TEST_F(Packages, LevelAfterTheLastEndsOnTheErrorPage) {
+  boot();
+  enter(51);
+  EXPECT_TRUE(errorShown());
+  EXPECT_FALSE(handedOver());
+}
+
+TEST_F(Packages, RefusedPackagesAreNeverStoredNorLoaded) {
+  struct Case { const char* what; std::function<void()> setUp; };
+  const Case cases[] = {
+      {"bad signature", [&] {
+         Bytes b = levelPackage(11);
+         write(served.path() / "Pellimor_11", b);
+         write(served.path() / "Pellimor_11.sig", sign(levelPackage(11, "other")));
+       }},
+      {"no signature", [&] { write(served.path() / "Pellimor_11", levelPackage(11)); }},
+      {"tampered stored package", [&] {
+         Bytes b = levelPackage(11);
+         ASSERT_TRUE(storeDownloadedPackage(storage, "Pellimor_11", b, sign(b), publicKey));
+         b.back() ^= 1;
+         ASSERT_TRUE(storage.writeAll("Pellimor_11", b));
+       }},
+  };
+  boot();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(served.path() / "Pellimor_11");
+    fs::remove_all(served.path() / "Pellimor_11.sig");
+    c.setUp();
+    enter(11);
+    ASSERT_TRUE(pump([&] { return errorShown(); }));
+    EXPECT_FALSE(handedOver());
+    EXPECT_FALSE(isStored(11));
+    EXPECT_FALSE(storage.exists("Pellimor_11.sig"));
+    g.shell->gotoAndStop("selectionLevel");
+  }
+}
+
+TEST_F(Packages, HomeDuringADownloadStoresNothing) {
+  publish(12);
+  boot(4096, 40);  // a slow server
+  enter(12);
+  ASSERT_TRUE(pump([&] { return shown("loadTxt"); }));
+  EXPECT_GT(g.shell->findAs<MovieClip>("board")->currentFrame(), 0);
+  g.tap(g.shell->find("LHomebtn"));
+  EXPECT_TRUE(pump([&] { return g.shell->currentLabel() == "selectionLevel"; }, 600));
+  pump([] { return false; }, 1500);
+  EXPECT_FALSE(isStored(12));
+  EXPECT_FALSE(handedOver());
+}
+
+}  // namespace
+}  // namespace quorlin::testing

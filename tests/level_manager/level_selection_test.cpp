@@ -1,0 +1,140 @@
+// The level selection: button states, key costs, the coming-soon notice and the lock panel.
+#include "level_manager/level_selection.h"
+
+#include <gtest/gtest.h>
+
+#include "level_engine/level_game.h"
+#include "runtime/text_field.h"
+
+namespace quorlin::testing {
+namespace {
+
+ArrayPtr levels(std::initializer_list<int> ns) {
+  auto a = std::make_shared<Array>();
+  for (int n : ns) a->push(Value(n));
+  return a;
+}
+
+TEST(LevelButtonState, LaterRulesWin) {
+  ShellState s;
+  s.RarrWaitingRemove = levels({1, 2, 3, 4});
+  s.PlayingLevel = levels({3, 4});
+  completionMap(s)->set("Game4", Value(true));
+  completionMap(s)->set("Game6", Value(true));
+  s.lastEntryNo = 3;
+  struct Case { int level; LevelButtonState shown; };
+  for (auto [level, shown] : {Case{1, LevelButtonState::Opened}, Case{2, LevelButtonState::Opened},
+                              Case{3, LevelButtonState::LastEntered}, Case{4, LevelButtonState::Completed},
+                              Case{5, LevelButtonState::Locked}, Case{6, LevelButtonState::Completed}})
+    EXPECT_EQ(levelButtonState(s, level), shown) << "level " << level;
+  s.lastEntryNo = 4;  // a completed level that was entered last still shows completed
+  EXPECT_EQ(levelButtonState(s, 4), LevelButtonState::Completed);
+}
+
+TEST(LevelButtonState, KeyCostRisesEveryFiveLevels) {
+  for (auto [level, keys] : {std::pair{1, 2}, {5, 2}, {6, 3}, {12, 4}, {45, 10}, {46, 11}, {50, 11}})
+    EXPECT_EQ(requiredOpenLevelKeys(level), keys) << "level " << level;
+}
+
+TEST(LevelButtonState, AddLevelKeepsEachNumberOnce) {
+  ArrayPtr list;
+  EXPECT_TRUE(addLevel(list, 1));
+  EXPECT_FALSE(addLevel(list, 1));
+  EXPECT_EQ(list->length(), 1);
+}
+
+struct Selection : ::testing::Test {
+  LevelGame g;
+  void SetUp() override { g.boot(); }
+  void open() { g.shell->gotoAndStop("selectionLevel"); }
+  DisplayObjectPtr at(const std::string& path) { return g.shell->find(path); }
+  MovieClipPtr button(int i) { return g.shell->findAs<MovieClip>("mMc2.levePanel.TotalLevel.L" + std::to_string(i)); }
+  int stateOf(int i) { return button(i)->findAs<MovieClip>("Mc")->currentFrame(); }
+  std::string numberOf(int i) { return button(i)->findAs<TextField>("Txt")->text(); }
+  MovieClipPtr panel() { return g.shell->findAs<MovieClip>("cantUse_Panel"); }
+};
+
+TEST_F(Selection, FirstVisitShowsLevelOneLastEnteredAndTheRestLocked) {
+  open();
+  EXPECT_EQ(numberOf(1), "1");
+  EXPECT_EQ(stateOf(1), 3);
+  for (int i = 2; i <= 25; ++i) EXPECT_EQ(stateOf(i), 1) << "level " << i;
+  EXPECT_FALSE(at("mMc2.levePanel.prevBtn")->visible());
+  EXPECT_TRUE(at("mMc2.levePanel.nextBtn")->visible());
+  open();
+  EXPECT_EQ(g.shell->state().RarrWaitingRemove->length(), 1);
+}
+
+TEST_F(Selection, HomeTakesThePanelAwayAndGoesToTheTitle) {
+  open();
+  g.tap(at("home"));
+  EXPECT_EQ(g.shell->currentLabel(), "Title");
+  EXPECT_FALSE(at("mMc2.levePanel"));
+  open();
+  EXPECT_TRUE(at("mMc2.levePanel")) << "the same panel comes back on the next visit";
+}
+
+TEST_F(Selection, LastEnteredAboveTwentyFiveOpensOnPageTwo) {
+  g.shell->state().lastEntryNo = 26;
+  open();
+  EXPECT_EQ(g.shell->state().pageNumber, 2);
+  EXPECT_EQ(numberOf(1), "26");
+  EXPECT_EQ(stateOf(1), 3);
+  EXPECT_TRUE(at("mMc2.levePanel.prevBtn")->visible());
+  g.tap(at("mMc2.levePanel.nextBtn"));
+  EXPECT_EQ(g.shell->state().pageNumber, 3);
+  EXPECT_EQ(g.shell->findAs<MovieClip>("mMc2.levePanel")->currentFrame(), 2);
+  EXPECT_FALSE(at("mMc2.levePanel.nextBtn")->visible());
+  g.tap(at("mMc2.levePanel.prevBtn"));
+  EXPECT_EQ(numberOf(25), "50");
+}
+
+TEST_F(Selection, UnreleasedLevelGetsTheComingSoonNoticeEvenWhenOpened) {
+  g.shell->state().releasedLevels = 10;
+  g.shell->state().RarrWaitingRemove = levels({1, 12});
+  open();
+  EXPECT_EQ(stateOf(12), 2);
+  g.tap(button(12));
+  EXPECT_TRUE(panel()->visible());
+  EXPECT_EQ(panel()->currentFrame(), 2);
+  EXPECT_EQ(g.shell->currentLabel(), "selectionLevel");
+}
+
+TEST_F(Selection, LockedLevelOpensWithKeysOnly) {
+  g.shell->state().NewTotalKeyCount = 0;
+  open();
+  g.tap(button(2));
+  ASSERT_TRUE(panel()->visible());
+  EXPECT_EQ(panel()->currentFrame(), 3);
+  EXPECT_EQ(panel()->findAs<TextField>("txt1.ktxt")->text(), "2");
+  g.tap(at("cantUse_Panel.cbtn"));
+  EXPECT_EQ(panel()->currentFrame(), 4);
+  EXPECT_EQ(g.shell->currentLabel(), "selectionLevel");
+
+  g.tap(at("cantUse_Panel.closeBtn"));
+  g.shell->state().NewTotalKeyCount = 5;
+  g.tap(button(2));
+  g.tap(at("cantUse_Panel.cbtn"));
+  EXPECT_FALSE(panel()->visible());
+  EXPECT_EQ(g.shell->state().NewTotalKeyCount, 3);
+  EXPECT_TRUE(listHas(g.shell->state().RarrWaitingRemove, 2));
+  EXPECT_TRUE(listHas(g.shell->state().PlayingLevel, 2));
+  EXPECT_EQ(g.shell->state().ssst, 2);
+  EXPECT_EQ(g.shell->currentLabel(), "game page");
+  EXPECT_EQ(g.files.content("Quorlin.conf").get("NewTotalKeyCount").toNumber(), 3);
+}
+
+TEST_F(Selection, OpenedLevelLoadsAndShowsStartedNextTime) {
+  g.shell->state().RarrWaitingRemove = levels({1, 3});
+  open();
+  EXPECT_EQ(stateOf(3), 2);
+  g.tap(button(3));
+  EXPECT_EQ(g.shell->currentLabel(), "game page");
+  EXPECT_EQ(g.shell->state().lastEntryNo, 3);
+  g.shell->state().lastEntryNo = 1;
+  open();
+  EXPECT_EQ(stateOf(3), 5);
+}
+
+}  // namespace
+}  // namespace quorlin::testing
