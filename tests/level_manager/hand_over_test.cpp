@@ -58,7 +58,9 @@ TEST_F(HandOver, LevelLoadedUnderAnInterstitialWaitsForATap) {
   ASSERT_TRUE(level);
   EXPECT_EQ(level->sceneLabel(), "start");
   EXPECT_EQ(level->gameMc->alpha(), 0);
-  g.tap(level->gameMc);
+  // A tap on the level where it shows (its bounds reach far below the stage: the bag's cells).
+  g.stage->pointerDown(640, 360);
+  g.stage->pointerUp(640, 360);
   EXPECT_EQ(level->sceneLabel(), "main1");
   EXPECT_EQ(level->gameMc->alpha(), 1);
 }
