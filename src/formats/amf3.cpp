@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "runtime/value_cycles.h"
@@ -80,7 +81,20 @@ class Decoder {
     Value v = value(0);
     if (pos_ != in_.size())
       fail(std::to_string(in_.size() - pos_) + " bytes after the value");
+    hollowUnreached(v);
     return v;
+  }
+
+  // Objects of the table that the value does not reach (a key given twice drops its first
+  // value) are emptied, so that a cycle among them is freed with the decoder.
+  void hollowUnreached(const Value& root) {
+    std::unordered_set<const void*> reached;
+    for (const auto& c : containersReachedFrom(root))
+      reached.insert(c.isArray() ? static_cast<const void*>(c.asArray().get()) : c.asObject().get());
+    for (const auto& o : objects_) {
+      const void* p = o.isArray() ? static_cast<const void*>(o.asArray().get()) : o.asObject().get();
+      if (!reached.count(p)) hollow(o);
+    }
   }
 
   // Frees what a failed decode built, cycles included.

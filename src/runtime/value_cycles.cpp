@@ -1,12 +1,11 @@
 #include "runtime/value_cycles.h"
 
 #include <unordered_set>
-#include <vector>
 
 namespace quorlin {
 
-void breakCycles(const Value& root) {
-  std::vector<Value> found;  // keeps every container alive until all are emptied
+std::vector<Value> containersReachedFrom(const Value& root) {
+  std::vector<Value> found;
   std::vector<Value> pending{root};
   std::unordered_set<const void*> seen;
   while (!pending.empty()) {
@@ -24,14 +23,21 @@ void breakCycles(const Value& root) {
     }
     found.push_back(std::move(v));
   }
-  for (auto& v : found) {
-    if (v.isArray()) {
-      v.asArray()->dense.clear();
-      v.asArray()->named.clear();
-    } else {
-      v.asObject()->members.clear();
-    }
+  return found;
+}
+
+void hollow(const Value& container) {
+  if (container.isArray()) {
+    container.asArray()->dense.clear();
+    container.asArray()->named.clear();
+  } else if (container.isObject()) {
+    container.asObject()->members.clear();
   }
+}
+
+void breakCycles(const Value& root) {
+  // The list keeps every container alive until all are emptied.
+  for (const auto& v : containersReachedFrom(root)) hollow(v);
 }
 
 }  // namespace quorlin

@@ -2,9 +2,17 @@
 // file's reference tables can express) is never freed on its own.
 #pragma once
 
+#include <vector>
+
 #include "runtime/value.h"
 
 namespace quorlin {
+
+// Every list and object reachable from `root` (itself included), each once.
+std::vector<Value> containersReachedFrom(const Value& root);
+
+// Empties one list or object; anything else is left as it is.
+void hollow(const Value& container);
 
 // Empties every list and object reachable from `root`, which frees such cycles once the last
 // holder lets go. For a value being dropped: afterwards it is hollow.

@@ -308,6 +308,19 @@ TEST(Amf3RoundTrip, EveryTruncationIsAnError) {
   }
 }
 
+// A key given twice drops its first value; when that value holds itself (through a reference,
+// here one marked as an object vector) it is emptied, so nothing of the decode outlives it.
+TEST(Amf3Decode, AValueDroppedByARepeatedKeyDoesNotOutliveTheDecode) {
+  const std::vector<std::uint8_t> bytes = {0x09, 0x03, 0x01, 0x09, 0x03, 0x03, 0x01, 0x09, 0x03, 0x03,
+                                           0x03, 0x03, 0x01, 0x10, 0x04, 0x00, 0x01, 0x01, 0x00};
+  auto r = decodeAmf3(bytes);
+  ASSERT_TRUE(r.ok()) << r.error();
+  // The key given twice dropped an array that holds itself: it is emptied with the decode.
+  ASSERT_EQ(r.value().asArray()->dense.size(), 1u);
+  EXPECT_TRUE(r.value().asArray()->dense[0].asArray()->named.get("\x01").isNull());
+  breakCycles(r.value());
+}
+
 TEST(Amf3Decode, RandomGarbageNeverCrashes) {
   std::mt19937 rng(20240611);
   std::vector<std::uint8_t> garbage(1 << 20);
