@@ -86,6 +86,10 @@ TEST_F(Hints, TooFewHintsRefuseWithNoMarkAndNoRecordAndTheWindowGrantsWithoutDed
   EXPECT_EQ(paidKeys(), 0);
   EXPECT_EQ(level->arrShownHint->length(), 0u);
   EXPECT_EQ(shell().NewTotalHintCount, 0);
+  // A confirmation closed without paying shows nothing either.
+  level->funHintCallBackFunction(false);
+  EXPECT_FALSE(shown("BGHintpath_mc"));
+  EXPECT_EQ(level->arrShownHint->length(), 0u);
   // In the unlimited-use window the leaf is granted and its key recorded, so it stays free after.
   shell().halfhrpurchase = true;
   askHint();
@@ -145,6 +149,35 @@ TEST_F(Hints, AnItemInViewGetsTheHandMoveWhichBlocksInputForItsSecond) {
   // The next action clears the mark.
   room("main2");
   EXPECT_FALSE(path->visible());
+}
+
+TEST_F(Hints, AHandMoveClearedMidwayEndsWithoutItsCleanUpButGivesInputAndTheButtonBack) {
+  take("key1");
+  askHint();
+  auto start = clip("InvenHintpath_mc.ImcHintVis1");
+  const double homeX = start->x();
+  g.wait(300);
+  level->GlowVisFalseFun();
+  EXPECT_FALSE(clip("InvenHintpath_mc")->visible());
+  g.wait(800);
+  EXPECT_NE(start->x(), homeX);  // left at the end of its path, hidden with its clip
+  EXPECT_TRUE(level->gameMc->mouseChildren());
+  askHint();
+  EXPECT_TRUE(clip("InvenHintpath_mc")->visible());
+}
+
+TEST_F(Hints, APuzzleScreensTextHintIsPaidOnceAndItsPriceLabelGoes) {
+  room("main3");
+  g.wait(4500);  // the first task banner comes and goes
+  g.tap(level->gameMc->find("zoom51"));
+  ASSERT_EQ(level->sceneLabel(), "zoom51");
+  auto price = level->puzzle_design->find("hint_btn.txt");
+  EXPECT_TRUE(price->visible());
+  g.tap(level->puzzle_design->find("hint_btn"));
+  EXPECT_EQ(clip("mcHintContainer")->currentFrame(), 14);
+  EXPECT_TRUE(shown("mcHintContainer"));
+  EXPECT_FALSE(price->visible());
+  EXPECT_EQ(shell().ZSarrShownHint_Hard->get(0).toString(), "120067");
 }
 
 TEST_F(Hints, AnItemOutOfViewGetsTheScrollPointerUntilItIsScrolledIn) {
