@@ -96,14 +96,16 @@ void Vgamecontainer::BGHintGlow() {
   playsound("Mglowsnd1");
 }
 
+bool Vgamecontainer::hiddenBoxHintCase() const {
+  const auto [panel, tile] = hiddenBoxHint();
+  auto panell = stageClip("panell");
+  return !panel.empty() && panell && panell->visible() && panell->currentLabel() == panel && counter(tile) == 0;
+}
+
 void Vgamecontainer::InventoryDisplay() {
   GetFin = false;
   auto path = stageClip("InvenHintpath_mc");
-  const auto [boxPanel, boxCounter] = hiddenBoxHint();
-  auto panell = stageClip("panell");
-  const bool hiddenBoxCase = !boxPanel.empty() && panell && panell->visible() &&
-                             panell->currentLabel() == boxPanel && counter(boxCounter) == 0;
-  if (hiddenBoxCase) {
+  if (hiddenBoxHintCase()) {
     GetFin = true;
     GetFinNo = 1;
     FHitHHno = 1;
@@ -176,10 +178,7 @@ void Vgamecontainer::GlowInventory() {
   }
   for (int k = 1; k <= kInventorySlots; ++k)
     if (auto cell = cellClip(k)) cell->gotoAndStop(1);
-  const auto [boxPanel, boxCounter] = hiddenBoxHint();
-  auto panell = stageClip("panell");
-  const bool hiddenBoxCase = !boxPanel.empty() && panell && panell->visible() && panell->currentLabel() == boxPanel;
-  if (auto cell = cellClip(GetFinNo); cell && !hiddenBoxCase) cell->gotoAndPlay(2);
+  if (auto cell = cellClip(GetFinNo); cell && !hiddenBoxHintCase()) cell->gotoAndPlay(2);
   start->setVisible(true);
   enablefalse();
   playsound("Mglowsnd2");

@@ -7,8 +7,8 @@
 // the play clock, the press dispatcher and the progress points.
 //
 // What differs per level is data or one step, given by overriding the level hooks below. The
-// inventory and hint engine's members that these steps call are hooks too; their engine comes
-// later and fills them in.
+// members of the engine's later parts that these steps call (the menu, the balance displays, the
+// hidden box, the room refresh) are hooks too, filled in by those parts or by the level.
 #pragma once
 
 #include <array>
@@ -484,6 +484,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual std::map<int, std::string> hintTexts() const { return {}; }
   virtual std::vector<HintSlide> hintSlides() const { return {}; }
   virtual std::pair<std::string, std::string> hiddenBoxHint() const { return {}; }
+  // The item hint on the hidden-box panel with its tile not placed: the item counts as found in
+  // slot 1 at the first visible position, and its cell does not blink.
+  bool hiddenBoxHintCase() const;
   // ---- end of hints ----
 
   // A child of the stage clip by path, as a clip; null when absent.
