@@ -153,6 +153,10 @@ void Vgamecontainer::armShared(const MovieClipPtr& clip, std::string_view button
   });
 }
 
+void Vgamecontainer::disarmShared(const MovieClipPtr& clip, std::string_view button, std::string_view name) {
+  if (auto target = clipAt(clip, button)) target->removeEventListener(EventType::MouseDown, &kSharedClipOwner, name);
+}
+
 void Vgamecontainer::wireSharedClips() {
   // Puzzle HUD.
   armShared(puzzle_design, "Menu", "onclickMenuSET", [this] { onclickMenuSET(); });

@@ -11,10 +11,6 @@ namespace quorlin {
 
 namespace {
 
-MovieClipPtr clipAt(const MovieClipPtr& parent, std::string_view path) {
-  return parent ? parent->findAs<MovieClip>(path) : nullptr;
-}
-
 DisplayObjectPtr at(const MovieClipPtr& parent, std::string_view path) {
   return parent ? parent->find(path) : nullptr;
 }
@@ -146,23 +142,7 @@ void Vgamecontainer::identyFun1() {
   // The push board's rule card: its own frame per mode, its text left-aligned in hard mode.
   if (const board::Layout* layout = boardLayout(); layout && sceneLabel() == "zoom53")
     rule = {_Mediummode ? layout->ruleFrameMedium : layout->ruleFrameHard, _Mediummode ? "" : layout->ruleKey, false};
-  auto box = stageClip("mcHintContainer");
-  if (!box || rule.frame < 1) return;
-  box->setVisible(true);
-  box->gotoAndStop(rule.frame);
-  const std::string language = parentContainer ? parentContainer->state().Language : Language;
-  const int layout = language == "english" ? 2 : language == "arabic" ? 3 : language == "hebrew" ? 4 : 1;
-  if (auto langBox = clipAt(box, "lang_box")) langBox->gotoAndStop(layout);
-  // Arabic and hebrew rule texts are part of the art.
-  if (layout == 3 || layout == 4 || rule.key.empty() || !Textxml) return;
-  auto field = box->findAs<TextField>("Txtbox1");
-  if (!field) return;
-  field->setMultiline(true);
-  field->setWordWrap(true);
-  field->setAutoSize(rule.centred ? AutoSize::Center : AutoSize::Left);
-  const double before = field->height();
-  field->setText(Textxml->childText(rule.key));
-  field->setY(field->y() + (before - field->height()) / 2);
+  if (rule.frame >= 1) showTextBox(rule.frame, rule.key, rule.centred);
 }
 
 void Vgamecontainer::closezoomfun51() {

@@ -7,8 +7,8 @@
 // the play clock, the press dispatcher and the progress points.
 //
 // What differs per level is data or one step, given by overriding the level hooks below. The
-// inventory and hint engine's members that these steps call are hooks too; their engine comes
-// later and fills them in.
+// members of the engine's later parts that these steps call (the menu, the balance displays, the
+// hidden box, the room refresh) are hooks too, filled in by those parts or by the level.
 #pragma once
 
 #include <array>
@@ -395,16 +395,99 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // ---- end of level data of tasks, puzzles and the level end ----
 
   // Members of the inventory and hint engine that these steps call.
-  void GlowVisFalseFun() override {}
-  virtual void hintfuncom() {}
   virtual void updateCoins() {}
-  virtual void mcHintAdd() {}
-  virtual void InventoryDisplay() {}
   virtual void updatecheckFun() {}
-  virtual void BghintFun() {}
   virtual void onclickMenu() {}
   virtual void onclickMenuSET() {}
   virtual void hiddenboxfun() {}
+
+  // ---- Hints: the request, its charge through the shell, the display and its clearing ----
+ public:
+  // One leaf of a level's hint decision tree. The charged kinds fill the hint leaf record and
+  // are paid once per level, charge id and mode; pointer, back and the level's own leaves are
+  // shown at once and free.
+  struct HintLeaf {
+    enum class Kind { Item, Hotspot, Text, Pointer, Back, Own };
+    Kind kind = Kind::Own;
+    int id = 0;         // charge id `zoomID` (item, text), hotspot `HID`, pointer frame `DummyNo`
+    int value = 0;      // item kind `invDisNo`, text page `hintId`
+    int dragId = 0;     // item: frame of the hand's path; 0 blinks the item's cell
+    std::string room;   // hotspot: `backGoLabel`
+    std::function<void()> own;
+    static HintLeaf item(int kind, int chargeId, int dragId = 0) {
+      return {Kind::Item, chargeId, kind, dragId, "", {}};
+    }
+    static HintLeaf hotspot(int hid, std::string room) { return {Kind::Hotspot, hid, 0, 0, std::move(room), {}}; }
+    static HintLeaf text(int page, int chargeId) { return {Kind::Text, chargeId, page, 0, "", {}}; }
+    static HintLeaf pointer(int dummyNo) { return {Kind::Pointer, dummyNo, 0, 0, "", {}}; }
+    static HintLeaf back() { return {Kind::Back, 0, 0, 0, "", {}}; }
+    static HintLeaf ownStep(std::function<void()> fn) { return {Kind::Own, 0, 0, 0, "", std::move(fn)}; }
+  };
+  // One ordered test of a branch: while `met` holds the tree goes on; at the first unmet test
+  // its leaf is the hint.
+  struct HintTest {
+    std::function<bool()> met;
+    HintLeaf leaf;
+  };
+  // The tests of one scene label, or of one panel or item window label while the overlay shows.
+  struct HintBranch {
+    std::string view;
+    std::vector<HintTest> tests;
+  };
+  // A slide that closing text page `page` leaves for good in the view `view`: `slide<k>` goes
+  // to 1 (saved) and the clip `clip` of the overlay shows.
+  struct HintSlide {
+    std::string view;
+    int page;
+    int k;
+    std::string clip;
+  };
+
+  // The request (hint_request.cpp).
+  void BghintFun();
+  // The level's decision tree: marks cleared, then the first unmet test of the view's branch.
+  void HintCountFun1();
+  // The view the tree is keyed by: the overlay's label while it shows, else the scene's.
+  std::string hintView() const;
+  void ShowHintCheckzoom();
+  void funHintCallBackFunction(bool paid);
+  void hintfuncom();
+  void hintCountFun();
+  // The hint leaf record.
+  int ComeId = 0, DummyNo = 0, dragId = 0;
+  bool invDrag = false;
+  std::string backGoLabel;
+
+  // The display (hint_display.cpp).
+  void showHint();
+  void BGHintGlow();
+  void InventoryDisplay();
+  void InvenHintVis();
+  void GlowInventory();
+  void TYROncompleteFunction();
+  void DummyHandVis();
+  void DownVisible();
+  void hideHint();
+  void mcHintAdd();
+  void GlowVisFalseFun() override;
+  // The text box `mcHintContainer` on `frame` with its language layout; `key` (when not "") is
+  // the level text written into `Txtbox1`, grown from its top-left or its middle and kept centred.
+  void showTextBox(int frame, const std::string& key, bool centred);
+  bool GolwDISINV = false, GetFin = false;
+  int GetFinNo = 0, FHitHHno = 0, HitHHno = 0, checkhitNo = 0, kMLL = 0;
+  double IMX = 0, IMY = 0;
+
+ protected:
+  // The level's decision tree, its text pages' texts, its slides and the hidden-box case of the
+  // item hint (the panel and the counter that is 0 while its solving tile is not placed).
+  virtual std::vector<HintBranch> hintTree() const { return {}; }
+  virtual std::map<int, std::string> hintTexts() const { return {}; }
+  virtual std::vector<HintSlide> hintSlides() const { return {}; }
+  virtual std::pair<std::string, std::string> hiddenBoxHint() const { return {}; }
+  // The item hint on the hidden-box panel with its tile not placed: the item counts as found in
+  // slot 1 at the first visible position, and its cell does not blink.
+  bool hiddenBoxHintCase() const;
+  // ---- end of hints ----
 
   // A child of the stage clip by path, as a clip; null when absent.
   MovieClipPtr stageClip(std::string_view path) const;
@@ -618,6 +701,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // level registered there under the same name is removed first.
   void armShared(const MovieClipPtr& clip, std::string_view button, std::string_view name,
                  std::function<void()> fn);
+  void disarmShared(const MovieClipPtr& clip, std::string_view button, std::string_view name);
   void readTextTable();
   void armZoomFun();
   // The scene `startgame` resumes in: `currentlabel`, or the first room when it names none.

@@ -108,4 +108,51 @@ void Shell::deductSkipPuzzleCoins(std::function<void(bool)> callback, int level,
   if (callback) callback(true);
 }
 
+void Shell::deductHintPuzzleCoins(std::function<void(bool)> callback, int, int chargeId, int) {
+  if (state_.halfhrpurchase || state_.onehrpurchase) {
+    HintdeductCoins(std::move(callback), chargeId);
+    return;
+  }
+  if (state_.NewTotalHintCount < 1) {
+    trace("shell: the free offer and the earn panel of a short hint balance are left to the economy");
+    return;
+  }
+  // The confirmation panel is the economy's; until it is built the hint is paid as if confirmed,
+  // as when the player chose not to be asked.
+  HintdeductCoins(std::move(callback), chargeId);
+}
+
+void Shell::HintdeductCoins(std::function<void(bool)> callback, int chargeId) {
+  ArrayPtr& paid = state_.Mediummode ? state_.ZSarrShownHint_Medium : state_.ZSarrShownHint_Hard;
+  if (!paid) paid = std::make_shared<Array>();
+  paid->push(Value(std::to_string(state_.ssst) + std::to_string(chargeId)));
+  save_.store(state_.Mediummode ? "ZSarrShownHint_Medium" : "ZSarrShownHint_Hard");
+  if (!state_.halfhrpurchase && !state_.onehrpurchase) {
+    state_.NewTotalHintCount -= 1;
+    save_.store("NewTotalHintCount");
+  }
+  CalculateHintSpent(1);
+  save_.MainStorage();
+  if (callback) callback(true);
+  if (gamecontainer_) {
+    std::weak_ptr<Vgamecontainer> level = gamecontainer_;
+    gamecontainer_->SupFun();
+    gamecontainer_->rearmHintButton();
+    if (auto but = gamecontainer_->gameMc ? gamecontainer_->gameMc->find("mcHintContainer.but") : nullptr)
+      but->addEventListener(EventType::MouseDown, this, "hintBoxClose", [this, level](Event&) {
+        auto running = level.lock();
+        if (!running) return;
+        running->playsound("Mclosebtn");
+        if (auto box = running->gameMc->findAs<MovieClip>("mcHintContainer")) {
+          box->setVisible(false);
+          box->gotoAndStop(1);
+        }
+      });
+    timers_.timeout(200, [level] {
+      if (auto running = level.lock()) running->enabletrue();
+    });
+  }
+  updateCoins();
+}
+
 }  // namespace quorlin

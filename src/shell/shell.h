@@ -135,6 +135,13 @@ class Shell : public MovieClip {
   void reduceSkip(std::function<void(bool)> callback, int level, int skipId);
   // A skip to pay: granted once paid; nothing is called back when it cannot be paid.
   void deductSkipPuzzleCoins(std::function<void(bool)> callback, int level, int skipId);
+  // A paid hint leaf of kind `kind`: 1 hint, granted once paid; nothing is called back when the
+  // balance is short. The charge key is keyed by the shell's own current level, not `level`.
+  void deductHintPuzzleCoins(std::function<void(bool)> callback, int level, int chargeId, int kind);
+  // The payment: the key recorded in the current mode's paid-once list, 1 hint deducted outside
+  // the unlimited-use window, the callback with true, the running level's hint button and text
+  // box armed again and its input back on 200 ms later.
+  void HintdeductCoins(std::function<void(bool)> callback, int chargeId);
 
   // Level loading and hand-over (level_manager/level_loading.cpp).
   void FileAfterloaded();

@@ -23,6 +23,19 @@ void TestLevel::room(const std::string& label, int k) {
   if (puzzle_design) puzzle_design->setVisible(false);
 }
 
+std::vector<Vgamecontainer::HintBranch> TestLevel::hintTree() const {
+  auto at = [this](const char* name) { return [this, name] { return counter(name) >= 1; }; };
+  return {{"main1",
+           {{at("puzzle3"), HintLeaf::hotspot(1, "main1")},
+            {at("puzzle4"), HintLeaf::item(1, 101, 9)},
+            {at("ipuzzle1"), HintLeaf::item(2, 102)},
+            {{}, HintLeaf::back()}}},
+          {"main2", {{at("puzzle8"), HintLeaf::pointer(3)}}},
+          {"a4", {{{}, HintLeaf::text(4, 801)}}},
+          {"iner1", {{{}, HintLeaf::hotspot(2, "main2")}}},
+          {"zoom51", {{{}, HintLeaf::text(14, 20067)}}}};
+}
+
 void TestLevel::addSceneHandlers() {
   addHandler("main1Handler", [this] {
     room("main1", 1);

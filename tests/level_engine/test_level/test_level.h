@@ -83,6 +83,15 @@ class TestLevel : public Vgamecontainer {
             {"main2", "", "clue", "a3", 4, "puzzle2", "", {}, {}}};
   }
   std::vector<Stackable> stackables() const override { return {{4, &Vgamecontainer::Gobj1, "Gobj1"}}; }
+  // Its hints. Room "main1": the key's hotspot 1 until it is taken, then a hand from the key to
+  // the chest (charge id 101, path frame 9) until the chest is open, then the pouch's blink
+  // (102) until the gem is taken, then the back mark. Room "main2": the free pointer on frame 3
+  // until the lock is open. Panel "a4": text page 4 (charge id 801, text txt2), whose closing
+  // leaves `slide1`; window "iner1": the hotspot 2 of room "main2". The puzzle "zoom51": text
+  // page 14 (20067). Room "main3" gives no hint.
+  std::vector<HintBranch> hintTree() const override;
+  std::map<int, std::string> hintTexts() const override { return {{4, "txt2"}}; }
+  std::vector<HintSlide> hintSlides() const override { return {{"a4", 4, 1, "n4.slide1"}}; }
   int wrongCodeMessage() const override { return 2; }
   std::string lockSound() const override { return "lock"; }
 

@@ -1,0 +1,250 @@
+// Hints on the test level: its decision tree picking the leaf for the player's situation, the
+// charge through the shell once per level, id and mode, a short balance refusing, and each kind
+// of mark shown and cleared by the player's next action.
+#include <gtest/gtest.h>
+
+#include "level_engine/level_game.h"
+
+namespace quorlin::testing {
+namespace {
+
+struct Hints : StartedLevel {
+  ShellState& shell() { return g.shell->state(); }
+  MovieClipPtr clip(std::string_view path) const { return level->gameMc->findAs<MovieClip>(path); }
+  bool shown(std::string_view path) const { return clip(path) && clip(path)->visible(); }
+  void askHint() { g.tap(level->mcGamePlayUI->find("hint_btn")); }
+  void take(std::string_view path) {
+    g.tap(level->gameMc->find(path));
+    g.wait(1000);
+  }
+  void room(const char* name) { g.tap(level->gameMc->find(name)); }
+  int paidKeys() const {
+    return static_cast<int>(g.shell->state().ZSarrShownHint_Hard->length());
+  }
+};
+
+TEST_F(Hints, TheTreeChoosesTheFirstUnmetTestOfTheViewShown) {
+  struct Case {
+    std::vector<std::pair<const char*, int>> counters;
+    int comeId;
+    int zoomID;
+    const char* mark;
+  };
+  const Case cases[] = {
+      {{}, 2, 1, "BGHintpath_mc"},                                    // the key still lies there
+      {{{"puzzle3", 1}}, 1, 101, "InvenHintpath_mc"},                 // the key to the chest
+      {{{"puzzle3", 1}, {"puzzle4", 1}}, 1, 102, "InvenHintpath_mc"}, // the pouch to open
+      {{{"puzzle3", 1}, {"puzzle4", 1}, {"ipuzzle1", 2}}, 0, 0, "DownHintpath_mc"},
+  };
+  for (const Case& c : cases) {
+    for (const char* name : {"puzzle3", "puzzle4", "ipuzzle1"}) level->setCounter(name, 0);
+    for (auto [name, value] : c.counters) level->setCounter(name, value);
+    level->ComeId = 0;
+    level->zoomID = 0;
+    askHint();
+    g.wait(1100);
+    EXPECT_EQ(level->ComeId, c.comeId) << c.mark;
+    EXPECT_EQ(level->zoomID, c.zoomID) << c.mark;
+    EXPECT_TRUE(shown(c.mark)) << c.mark;
+  }
+  // A room the tree does not list gives no hint and charges nothing.
+  const int before = shell().NewTotalHintCount;
+  level->toScene("main3");
+  g.wait(4500);
+  askHint();
+  for (const char* mark : {"BGHintpath_mc", "InvenHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc"})
+    EXPECT_FALSE(shown(mark)) << mark;
+  EXPECT_EQ(shell().NewTotalHintCount, before);
+}
+
+TEST_F(Hints, APaidLeafIsChargedOnceAndASecondRequestIsFree) {
+  const int before = shell().NewTotalHintCount;
+  askHint();
+  EXPECT_EQ(shell().NewTotalHintCount, before - 1);
+  ASSERT_EQ(paidKeys(), 1);
+  EXPECT_EQ(shell().ZSarrShownHint_Hard->get(0).toString(), "11");
+  EXPECT_EQ(level->sharedobj.data->get("arrShownHint").at(0).toInt(), 1);
+  EXPECT_EQ(shell().SpentCount->get(1).toInt(), 1);
+  askHint();
+  EXPECT_TRUE(shown("BGHintpath_mc"));
+  EXPECT_EQ(shell().NewTotalHintCount, before - 1);
+  EXPECT_EQ(paidKeys(), 1);
+  EXPECT_EQ(level->arrShownHint->length(), 1u);
+  // The other mode keeps its own list: the same leaf is charged again there.
+  level->_Hardmode = false;
+  level->_Mediummode = true;
+  shell().Mediummode = true;
+  askHint();
+  EXPECT_EQ(shell().NewTotalHintCount, before - 2);
+  EXPECT_EQ(shell().ZSarrShownHint_Medium->get(0).toString(), "11");
+}
+
+TEST_F(Hints, TooFewHintsRefuseWithNoMarkAndNoRecordAndTheWindowGrantsWithoutDeducting) {
+  shell().NewTotalHintCount = 0;
+  askHint();
+  EXPECT_FALSE(shown("BGHintpath_mc"));
+  EXPECT_EQ(paidKeys(), 0);
+  EXPECT_EQ(level->arrShownHint->length(), 0u);
+  EXPECT_EQ(shell().NewTotalHintCount, 0);
+  // A confirmation closed without paying shows nothing either.
+  level->funHintCallBackFunction(false);
+  EXPECT_FALSE(shown("BGHintpath_mc"));
+  EXPECT_EQ(level->arrShownHint->length(), 0u);
+  // In the unlimited-use window the leaf is granted and its key recorded, so it stays free after.
+  shell().halfhrpurchase = true;
+  askHint();
+  EXPECT_TRUE(shown("BGHintpath_mc"));
+  EXPECT_EQ(shell().NewTotalHintCount, 0);
+  EXPECT_EQ(paidKeys(), 1);
+  shell().halfhrpurchase = false;
+  askHint();
+  EXPECT_TRUE(shown("BGHintpath_mc"));
+  EXPECT_EQ(paidKeys(), 1);
+}
+
+TEST_F(Hints, AHotspotGlowsInItsRoomAndClosesAnOpenWindow) {
+  askHint();
+  auto path = clip("BGHintpath_mc");
+  EXPECT_TRUE(path->visible());
+  EXPECT_EQ(path->currentFrame(), 1);
+  EXPECT_EQ(level->hintGlow->parent(), clip("BGHintpath_mc.mcHintVis").get());
+  EXPECT_TRUE(level->hintGlow->visible());
+  EXPECT_EQ(level->hintGlow->currentFrame(), 1);
+  // Moving to another room clears the mark and stops the glow.
+  room("main2");
+  EXPECT_FALSE(path->visible());
+  EXPECT_FALSE(level->hintGlow->visible());
+  EXPECT_EQ(level->hintGlow->currentFrame(), 2);
+  // Inside the pouch's window the leaf is hotspot 2 of room main2: the window closes.
+  level->toScene("main1");
+  take("pouch");
+  g.tap(level->itemClip(1));
+  ASSERT_EQ(clip("panell")->currentLabel(), "iner1");
+  askHint();
+  EXPECT_FALSE(clip("panell")->visible());
+  EXPECT_EQ(level->sceneLabel(), "main2");
+  EXPECT_EQ(path->currentFrame(), 2);
+  EXPECT_TRUE(path->visible());
+}
+
+TEST_F(Hints, AnItemInViewGetsTheHandMoveWhichBlocksInputForItsSecond) {
+  take("key1");
+  askHint();
+  auto path = clip("InvenHintpath_mc");
+  EXPECT_TRUE(path->visible());
+  EXPECT_EQ(path->currentFrame(), 9);
+  EXPECT_TRUE(level->GetFin);
+  EXPECT_EQ(level->GetFinNo, 1);
+  EXPECT_EQ(level->FHitHHno, 1);
+  auto start = clip("InvenHintpath_mc.ImcHintVis1");
+  EXPECT_EQ(level->Hand_mc1->parent(), start.get());
+  EXPECT_FALSE(level->gameMc->mouseChildren());
+  g.wait(1100);
+  // The shell's 200 ms turned input on; the move's end puts the anchor home and hides it.
+  EXPECT_TRUE(level->gameMc->mouseChildren());
+  EXPECT_FALSE(start->visible());
+  EXPECT_DOUBLE_EQ(start->x(), level->IMX);
+  EXPECT_DOUBLE_EQ(start->y(), level->IMY);
+  EXPECT_FALSE(level->invDrag);
+  // The next action clears the mark.
+  room("main2");
+  EXPECT_FALSE(path->visible());
+}
+
+TEST_F(Hints, AHandMoveClearedMidwayEndsWithoutItsCleanUpButGivesInputAndTheButtonBack) {
+  take("key1");
+  askHint();
+  auto start = clip("InvenHintpath_mc.ImcHintVis1");
+  const double homeX = start->x();
+  g.wait(300);
+  level->GlowVisFalseFun();
+  EXPECT_FALSE(clip("InvenHintpath_mc")->visible());
+  g.wait(800);
+  EXPECT_NE(start->x(), homeX);  // left at the end of its path, hidden with its clip
+  EXPECT_TRUE(level->gameMc->mouseChildren());
+  askHint();
+  EXPECT_TRUE(clip("InvenHintpath_mc")->visible());
+}
+
+TEST_F(Hints, APuzzleScreensTextHintIsPaidOnceAndItsPriceLabelGoes) {
+  room("main3");
+  g.wait(4500);  // the first task banner comes and goes
+  g.tap(level->gameMc->find("zoom51"));
+  ASSERT_EQ(level->sceneLabel(), "zoom51");
+  auto price = level->puzzle_design->find("hint_btn.txt");
+  EXPECT_TRUE(price->visible());
+  g.tap(level->puzzle_design->find("hint_btn"));
+  EXPECT_EQ(clip("mcHintContainer")->currentFrame(), 14);
+  EXPECT_TRUE(shown("mcHintContainer"));
+  EXPECT_FALSE(price->visible());
+  EXPECT_EQ(shell().ZSarrShownHint_Hard->get(0).toString(), "120067");
+}
+
+TEST_F(Hints, AnItemOutOfViewGetsTheScrollPointerUntilItIsScrolledIn) {
+  level->setCounter("puzzle3", 1);
+  level->setCounter("puzzle4", 1);
+  for (int kind = 10; kind <= 17; ++kind) level->visibletrue(kind);
+  level->visibletrue(2);  // the pouch in slot 9, after the visible part
+  askHint();
+  auto path = clip("InvenHintpath_mc");
+  EXPECT_EQ(path->currentFrame(), 7);
+  EXPECT_TRUE(path->visible());
+  EXPECT_TRUE(level->reomvFin);
+  EXPECT_EQ(level->kMLL, 0);
+  EXPECT_EQ(level->hintGlow2->parent(), clip("InvenHintpath_mc.mcHintVis1").get());
+  // Scrolled until the pouch is at the first visible position: its cell blinks, no new request.
+  auto container = clip("mcContent.mcContainer");
+  const double length = container->getBounds(clip("mcContent").get()).height - 580;
+  level->update(95 * 8 / length);
+  g.wait(2000);
+  EXPECT_EQ(path->currentFrame(), 8);
+  EXPECT_FALSE(level->reomvFin);
+  EXPECT_TRUE(level->GetFin);
+  EXPECT_EQ(level->GetFinNo, 9);
+  EXPECT_GT(level->cellClip(9)->currentFrame(), 1);
+  level->GlowVisFalseFun();
+  EXPECT_FALSE(path->visible());
+  EXPECT_EQ(level->cellClip(9)->currentFrame(), 1);
+  EXPECT_FALSE(level->itemClip(9)->find("mj")->visible());
+}
+
+TEST_F(Hints, ATextHintShowsItsPageAndItsClosingLeavesTheSlideOnce) {
+  room("main2");
+  g.tap(level->gameMc->find("lockspot"));
+  ASSERT_EQ(clip("panell")->currentLabel(), "a4");
+  askHint();
+  auto box = clip("mcHintContainer");
+  EXPECT_TRUE(box->visible());
+  EXPECT_EQ(box->currentFrame(), 4);
+  EXPECT_EQ(clip("mcHintContainer.lang_box")->currentFrame(), 2);
+  EXPECT_EQ(level->gameMc->findAs<TextField>("mcHintContainer.Txtbox1")->text(), level->levelText("txt2"));
+  g.tap(box->find("but"));
+  EXPECT_FALSE(box->visible());
+  EXPECT_EQ(box->currentFrame(), 1);
+  EXPECT_TRUE(shown("panell.n4.slide1"));
+  EXPECT_EQ(level->slide[1], 1);
+  EXPECT_EQ(level->sharedobj.data->get("slide1").toInt(), 1);
+  // Shown again (free now) and cleared by the tree's next run.
+  askHint();
+  EXPECT_TRUE(box->visible());
+  EXPECT_EQ(paidKeys(), 1);
+  level->GlowVisFalseFun();
+  EXPECT_FALSE(box->visible());
+}
+
+TEST_F(Hints, AFreePointerIsShownAtOnceWithoutACharge) {
+  room("main2");
+  const int before = shell().NewTotalHintCount;
+  askHint();
+  auto path = clip("FreeZoomHintpath_mc");
+  EXPECT_TRUE(path->visible());
+  EXPECT_EQ(path->currentFrame(), 3);
+  EXPECT_EQ(level->hintGlow->parent(), clip("FreeZoomHintpath_mc.mcHintVis").get());
+  EXPECT_EQ(shell().NewTotalHintCount, before);
+  EXPECT_EQ(paidKeys(), 0);
+  room("main1");
+  EXPECT_FALSE(path->visible());
+}
+
+}  // namespace
+}  // namespace quorlin::testing
