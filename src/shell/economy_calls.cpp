@@ -139,7 +139,7 @@ void Shell::HintdeductCoins(std::function<void(bool)> callback, int chargeId) {
     gamecontainer_->SupFun();
     gamecontainer_->rearmHintButton();
     if (auto but = gamecontainer_->gameMc ? gamecontainer_->gameMc->find("mcHintContainer.but") : nullptr)
-      but->addEventListener(EventType::MouseDown, this, "hintBoxClose", [this, level](Event&) {
+      but->addEventListener(EventType::MouseDown, this, "hintBoxClose", [level](Event&) {
         auto running = level.lock();
         if (!running) return;
         running->playsound("Mclosebtn");
