@@ -1,9 +1,10 @@
 // The game scene "game": the shared in-level clips from the shell's clip cache, mounted into the
 // stage clip's holders, the stage's overlays at rest, the level text table, the difficulty check,
 // and the level start `startgame` with its clock, press dispatcher and resume scene.
-#include "level_engine/vgamecontainer.h"
 #include <algorithm>
 
+#include "level_engine/clip_helpers.h"
+#include "level_engine/vgamecontainer.h"
 #include "runtime/text_field.h"
 #include "runtime/trace.h"
 #include "shell/shell.h"
@@ -47,10 +48,6 @@ const SharedClip kSharedClips[] = {
 };
 constexpr int kSparks = 7;
 
-void show(const DisplayObjectPtr& o, bool visible) {
-  if (o) o->setVisible(visible);
-}
-
 void noInput(const DisplayObjectPtr& o) {
   if (o) o->setMouseEnabled(false);
 }
@@ -61,10 +58,6 @@ void toFrame(const MovieClipPtr& c, int frame) {
 
 void mount(const MovieClipPtr& holder, const MovieClipPtr& clip) {
   if (holder && clip) holder->addChild(clip);
-}
-
-MovieClipPtr clipAt(const MovieClipPtr& parent, std::string_view path) {
-  return parent ? parent->findAs<MovieClip>(path) : nullptr;
 }
 
 DisplayObjectPtr at(const MovieClipPtr& parent, std::string_view path) {

@@ -2,10 +2,10 @@
 // scroll and turns into a blink or a hand moving from the item to its target, the text hint box
 // on its page in the player's language, and the free pointer and back marks. Every mark stays
 // until the player's next action clears it.
-#include "level_engine/vgamecontainer.h"
-
 #include <algorithm>
 
+#include "level_engine/clip_helpers.h"
+#include "level_engine/vgamecontainer.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
 #include "shell/shell.h"
@@ -14,14 +14,6 @@
 namespace quorlin {
 
 namespace {
-
-MovieClipPtr clipAt(const MovieClipPtr& parent, std::string_view path) {
-  return parent ? parent->findAs<MovieClip>(path) : nullptr;
-}
-
-void show(const DisplayObjectPtr& o, bool visible) {
-  if (o) o->setVisible(visible);
-}
 
 // A glow moved into its anchor, shown and started (a glow animates on its frame 1).
 void startGlow(const MovieClipPtr& glow, const MovieClipPtr& anchor) {

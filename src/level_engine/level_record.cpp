@@ -1,16 +1,11 @@
 // The level save record: binding at each entry of the start scene, the fresh start, the restore
 // and the clearing. The record is the shell's `Game<n>`; every recorded change is written into it
 // at once, and the shell files it.
+#include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
 #include "shell/shell.h"
 
 namespace quorlin {
-
-namespace {
-
-std::string numbered(std::string_view family, int k) { return std::string(family) + std::to_string(k); }
-
-}  // namespace
 
 void Vgamecontainer::fcall() {
   sharedobj.data = bbj;

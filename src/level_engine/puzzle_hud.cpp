@@ -3,6 +3,7 @@
 // the close button and the way out of a solved puzzle.
 #include <algorithm>
 
+#include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
 #include "runtime/text_field.h"
 #include "shell/shell.h"
@@ -13,10 +14,6 @@ namespace {
 
 DisplayObjectPtr at(const MovieClipPtr& parent, std::string_view path) {
   return parent ? parent->find(path) : nullptr;
-}
-
-void show(const DisplayObjectPtr& o, bool visible) {
-  if (o) o->setVisible(visible);
 }
 
 // Whether a paid-once list holds the key; entries are compared as text.

@@ -3,6 +3,7 @@
 // banner's lift after every drop and acknowledgement.
 #include <algorithm>
 
+#include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
 #include "runtime/stage.h"
 #include "runtime/tween.h"
@@ -11,16 +12,6 @@
 namespace quorlin {
 
 namespace {
-
-MovieClipPtr clipAt(const MovieClipPtr& parent, std::string_view path) {
-  return parent ? parent->findAs<MovieClip>(path) : nullptr;
-}
-
-void show(const DisplayObjectPtr& o, bool visible) {
-  if (o) o->setVisible(visible);
-}
-
-std::string numbered(std::string_view family, int k) { return std::string(family) + std::to_string(k); }
 
 // Puts a language clip on the frame of the current language.
 void toLanguage(const MovieClipPtr& clip, const std::string& language) {

@@ -1,6 +1,7 @@
 // The frame of the level script: scene dispatch, the hand-over and the start scene.
 #include "level_engine/vgamecontainer.h"
 
+#include "level_engine/clip_helpers.h"
 #include "runtime/stage.h"
 #include "runtime/trace.h"
 #include "shell/shell.h"
@@ -88,10 +89,6 @@ void offPressOf(const MovieClipPtr& button, Vgamecontainer& level, std::string_v
   if (button) button->removeEventListener(EventType::MouseDown, &level, name);
 }
 
-MovieClipPtr childClip(const MovieClipPtr& parent, std::string_view name) {
-  return parent ? parent->findAs<MovieClip>(name) : nullptr;
-}
-
 }  // namespace
 
 void Vgamecontainer::startHandler() {
@@ -129,13 +126,13 @@ void Vgamecontainer::btnPlayclickfun() {
     return;
   }
   if (MSharepopup) MSharepopup->setVisible(true);
-  onPressOf(childClip(MSharepopup, "btnPlay"), *this, "btnPlayclickfun1", [this] { btnPlayclickfun1(); });
-  onPressOf(childClip(MSharepopup, "btnContinue"), *this, "btnContinueclickfun",
+  onPressOf(clipAt(MSharepopup, "btnPlay"), *this, "btnPlayclickfun1", [this] { btnPlayclickfun1(); });
+  onPressOf(clipAt(MSharepopup, "btnContinue"), *this, "btnContinueclickfun",
             [this] { btnContinueclickfun(); });
 }
 
 void Vgamecontainer::btnPlayclickfun1() {
-  offPressOf(childClip(MSharepopup, "btnPlay"), *this, "btnPlayclickfun1");
+  offPressOf(clipAt(MSharepopup, "btnPlay"), *this, "btnPlayclickfun1");
   if (MSharepopup) MSharepopup->setVisible(false);
   playsound("Marrowsnd");
   resets();

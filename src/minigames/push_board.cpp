@@ -2,6 +2,7 @@
 // `puz59` (cells `i1` .. `i36`, push buttons `n1` .. `n4`), a press with its push, the turn of
 // the middle block as four tweens, the goal test and the follow-up of a solve or a skip. The
 // frames the cells show are the board; nothing of it is saved, so every entry starts afresh.
+#include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
 #include "runtime/stage.h"
 #include "shell/shell.h"
@@ -9,14 +10,6 @@
 namespace quorlin {
 
 namespace {
-
-void show(const DisplayObjectPtr& o, bool visible) {
-  if (o) o->setVisible(visible);
-}
-
-MovieClipPtr clipAt(const MovieClipPtr& parent, std::string_view path) {
-  return parent ? parent->findAs<MovieClip>(path) : nullptr;
-}
 
 MovieClipPtr cellOf(const MovieClipPtr& boardClip, int c) { return clipAt(boardClip, "i" + std::to_string(c)); }
 

@@ -4,18 +4,11 @@
 // to the level's end step `puzzlefun2`, which moves the level on.
 #include <cmath>
 
+#include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
 #include "shell/shell.h"
 
 namespace quorlin {
-
-namespace {
-
-void show(const DisplayObjectPtr& o, bool visible) {
-  if (o) o->setVisible(visible);
-}
-
-}  // namespace
 
 void Vgamecontainer::zoom58Handler() {
   const PuzzleCompleteForm form = puzzleCompleteForm();
