@@ -4,7 +4,7 @@
 
 #include "formats/json_bridge.h"
 #include "persistence/nesting.h"
-#include "shell/version_compare.h"
+#include "persistence/version_compare.h"
 
 namespace quorlin {
 

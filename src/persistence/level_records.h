@@ -10,7 +10,7 @@
 
 #include "persistence/main_save.h"
 #include "persistence/save_files.h"
-#include "shell/shell_state.h"
+#include "persistence/shell_state.h"
 
 namespace quorlin {
 

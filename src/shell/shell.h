@@ -30,7 +30,7 @@
 #include "shell/lifecycle_state.h"
 #include "shell/running_level.h"
 #include "shell/shell_services.h"
-#include "shell/shell_state.h"
+#include "persistence/shell_state.h"
 
 namespace quorlin {
 

@@ -6,7 +6,7 @@
 #include "runtime/text_field.h"
 #include "shell/languages.h"
 #include "shell/shell.h"
-#include "shell/version_compare.h"
+#include "persistence/version_compare.h"
 
 namespace quorlin {
 

@@ -1,4 +1,4 @@
-#include "shell/shell_state.h"
+#include "persistence/shell_state.h"
 
 #include <charconv>
 #include <unordered_map>
@@ -37,7 +37,7 @@ ObjectPtr objectWithData() {
 
 constexpr FieldInfo kFields[] = {
 #define X(type, name, def, flags) FieldInfo{#name, FieldType::type, flags},
-#include "shell/shell_fields.h"
+#include "persistence/shell_fields.h"
 #undef X
 };
 
@@ -48,7 +48,7 @@ using Member = std::variant<bool ShellState::*, std::int32_t ShellState::*,
 
 const Member kMembers[] = {
 #define X(type, name, def, flags) Member{&ShellState::name},
-#include "shell/shell_fields.h"
+#include "persistence/shell_fields.h"
 #undef X
 };
 
@@ -196,7 +196,7 @@ std::string FamilyInfo::compose(int n, int k) const {
 
 void ShellState::declareDefaults() {
 #define X(type, name, def, flags) name = def;
-#include "shell/shell_fields.h"
+#include "persistence/shell_fields.h"
 #undef X
   L.fill(1);
   Levelstar = {};
