@@ -3,11 +3,15 @@
 #include <chrono>
 #include <iostream>
 
+#include "platform/curl_http.h"
 #include "platform/desktop/desktop_adverts.h"
 #include "platform/desktop/desktop_lifecycle.h"
 #include "platform/desktop/desktop_links.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/sdl_audio_backend.h"
+#include "platform/headless/cloud_games_service.h"
+#include "platform/headless/headless_analytics.h"
+#include "platform/headless/headless_push.h"
 
 namespace quorlin {
 
@@ -30,6 +34,11 @@ int runDesktop(const Options& options, GameApp::Setup setup) {
   backends.links = std::make_unique<DesktopLinks>(
       [](const std::string& text) { return DesktopWindow::copyToClipboard(text); },
       [](const std::string& notice) { std::cerr << notice << "\n"; });
+  // The services this machine cannot have are the stand-ins, on real time.
+  backends.http = std::make_unique<CurlHttpClient>();
+  backends.analytics = std::make_unique<HeadlessAnalytics>();
+  backends.gamesService = std::make_unique<CloudGamesService>(scheduler, setup.cloudDir);
+  backends.push = std::make_unique<HeadlessPush>(scheduler);
 
   GameApp app(scheduler, std::move(setup), std::move(backends));
   WindowOptions windowOptions;

@@ -7,7 +7,6 @@
 
 #include "formats/json_bridge.h"
 #include "level_engine/vgamecontainer.h"
-#include "platform/headless/headless_adverts.h"
 
 namespace quorlin {
 namespace {
@@ -76,26 +75,22 @@ bool HeadlessHost::setShellField(const std::string& name, const std::string& val
 }
 
 bool HeadlessHost::setStandIn(const std::string& name, bool on, std::string& error) {
-  using Switch = std::function<void(GameApp&, bool)>;
+  using Switch = std::function<void(const HeadlessStandIns&, bool)>;
   auto adverts = [](void (HeadlessAdverts::*set)(bool)) -> Switch {
-    return [set](GameApp& app, bool on) {
-      if (auto* a = dynamic_cast<HeadlessAdverts*>(&app.adverts())) (a->*set)(on);
-    };
+    return [set](const HeadlessStandIns& s, bool on) { (s.adverts->*set)(on); };
   };
   auto games = [](GamesOperation op) -> Switch {
-    return [op](GameApp& app, bool on) { app.gamesService().setFailing(op, on); };
+    return [op](const HeadlessStandIns& s, bool on) { s.games->setFailing(op, on); };
   };
   static const std::vector<std::pair<std::string, Switch>> switches = {
-      {"adverts.unsupported", [](GameApp& app, bool on) {
-         if (auto* a = dynamic_cast<HeadlessAdverts*>(&app.adverts())) a->setSupported(!on);
-       }},
+      {"adverts.unsupported", [](const HeadlessStandIns& s, bool on) { s.adverts->setSupported(!on); }},
       {"adverts.noFill", adverts(&HeadlessAdverts::setNoFill)},
       {"adverts.noNetwork", adverts(&HeadlessAdverts::setNoNetwork)},
       {"adverts.showFails", adverts(&HeadlessAdverts::setShowFails)},
       {"adverts.consentFails", adverts(&HeadlessAdverts::setConsentFails)},
-      {"games.unoffered", [](GameApp& app, bool on) { app.gamesService().setOffered(!on); }},
+      {"games.unoffered", [](const HeadlessStandIns& s, bool on) { s.games->setOffered(!on); }},
       {"games.conflictOnSave",
-       [](GameApp& app, bool on) { app.gamesService().setConflictOnSave(on); }},
+       [](const HeadlessStandIns& s, bool on) { s.games->setConflictOnSave(on); }},
       {"games.signInFails", games(GamesOperation::SignIn)},
       {"games.signOutFails", games(GamesOperation::SignOut)},
       {"games.playerFails", games(GamesOperation::Player)},
@@ -105,18 +100,18 @@ bool HeadlessHost::setStandIn(const std::string& name, bool on, std::string& err
       {"games.openFails", games(GamesOperation::Open)},
       {"games.createFails", games(GamesOperation::Create)},
       {"games.saveFails", games(GamesOperation::Save)},
-      {"push.unsupported", [](GameApp& app, bool on) { app.push().setSupported(!on); }},
+      {"push.unsupported", [](const HeadlessStandIns& s, bool on) { s.push->setSupported(!on); }},
       {"push.denied",
-       [](GameApp& app, bool on) {
-         app.push().setRequestAnswer(on ? AuthorisationStatus::Denied
+       [](const HeadlessStandIns& s, bool on) {
+         s.push->setRequestAnswer(on ? AuthorisationStatus::Denied
                                         : AuthorisationStatus::Authorised);
        }},
       {"push.registrationFails",
-       [](GameApp& app, bool on) { app.push().setRegistrationFails(on); }},
+       [](const HeadlessStandIns& s, bool on) { s.push->setRegistrationFails(on); }},
   };
   for (const auto& [switchName, set] : switches) {
     if (switchName != name) continue;
-    set(app_, on);
+    set(standIns_, on);
     return true;
   }
   error = "unknown stand-in switch '" + name + "'; the switches are";
@@ -165,7 +160,7 @@ std::string HeadlessHost::dump(const std::string& what) {
   auto shell = app_.shell();
   Value v;
   if (what == "analytics") {
-    v = app_.analytics().eventsAsValue();
+    v = standIns_.analytics->eventsAsValue();
   } else if (what == "shell" && shell) {
     auto all = std::make_shared<Object>();
     for (const auto& field : shell->state().fields())

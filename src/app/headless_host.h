@@ -2,13 +2,14 @@
 #pragma once
 
 #include "app/game_app.h"
+#include "app/headless_backends.h"
 #include "app/play_runner.h"
 
 namespace quorlin {
 
 class HeadlessHost : public PlayHost {
  public:
-  explicit HeadlessHost(GameApp& app) : app_(app) {}
+  HeadlessHost(GameApp& app, HeadlessStandIns standIns) : app_(app), standIns_(standIns) {}
 
   Stage& stage() override { return app_.stage(); }
   DisplayObjectPtr shellRoot() override { return app_.shell(); }
@@ -41,6 +42,7 @@ class HeadlessHost : public PlayHost {
 
  private:
   GameApp& app_;
+  HeadlessStandIns standIns_;
 };
 
 }  // namespace quorlin

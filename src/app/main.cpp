@@ -36,9 +36,11 @@ int playHeadless(const Options& options, GameApp::Setup setup) {
   Scheduler scheduler(std::chrono::duration_cast<std::chrono::milliseconds>(
                           std::chrono::system_clock::now().time_since_epoch())
                           .count());
-  GameApp app(scheduler, std::move(setup), GameApp::headlessBackends(scheduler));
+  HeadlessStandIns standIns;
+  auto backends = headlessBackends(scheduler, setup.cloudDir, &standIns);
+  GameApp app(scheduler, std::move(setup), std::move(backends));
   app.start();
-  HeadlessHost host(app);
+  HeadlessHost host(app, standIns);
   PlayRunner runner(host, std::cout);
   auto failure = runner.run(parsed.commands);
   if (!failure.empty()) {

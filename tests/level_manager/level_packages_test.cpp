@@ -10,7 +10,7 @@
 
 #include "../tools/level_server.h"
 #include "level_engine/level_game.h"
-#include "platform/http.h"
+#include "platform/curl_http.h"
 #include "platform/package.h"
 #include "platform/storage.h"
 #include "platform/temp_folder.h"

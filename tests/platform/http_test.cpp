@@ -1,4 +1,4 @@
-#include "platform/http.h"
+#include "platform/curl_http.h"
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
