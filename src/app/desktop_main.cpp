@@ -1,8 +1,8 @@
-#include "app/desktop_main.h"
-
+// The game in its desktop window (`quorlin` starts it).
 #include <chrono>
 #include <iostream>
 
+#include "app/game_main.h"
 #include "platform/curl_http.h"
 #include "platform/desktop/desktop_adverts.h"
 #include "platform/desktop/desktop_lifecycle.h"
@@ -13,7 +13,9 @@
 #include "platform/headless/headless_analytics.h"
 #include "platform/headless/headless_push.h"
 
-namespace quorlin {
+namespace {
+
+using namespace quorlin;
 
 int runDesktop(const Options& options, GameApp::Setup setup) {
   Scheduler scheduler(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -56,4 +58,6 @@ int runDesktop(const Options& options, GameApp::Setup setup) {
   return desktop.run(run);
 }
 
-}  // namespace quorlin
+}  // namespace
+
+int main(int argc, char** argv) { return quorlin::gameMain(argc, argv, false, runDesktop); }

@@ -1,19 +1,16 @@
-// The game's program: the desktop window, or a headless run of a play script.
-#include <cstdio>
+// The game's program, `quorlin`: the headless game, which plays a script on the virtual clock
+// (`--headless --play SCRIPT`) without a window, sound or display library; any other command
+// line starts the game window, `quorlin-window`.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
-#include "app/game_app.h"
+#include "app/game_main.h"
+#include "app/headless_backends.h"
 #include "app/headless_host.h"
-#include "app/options.h"
 #include "app/play_runner.h"
 #include "app/play_script.h"
-
-#ifdef QUORLIN_DESKTOP
-#include "app/desktop_main.h"
-#endif
 
 namespace {
 
@@ -52,23 +49,4 @@ int playHeadless(const Options& options, GameApp::Setup setup) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  std::string error;
-  auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
-  if (!options) {
-    std::cerr << "quorlin: " << error << "\n" << kUsage;
-    return 2;
-  }
-  auto setup = GameApp::resolveSetup(*options);
-  if (!setup) {
-    std::cerr << "quorlin: " << setup.error() << "\n";
-    return 2;
-  }
-  if (options->headless) return playHeadless(*options, std::move(setup).value());
-#ifdef QUORLIN_DESKTOP
-  return runDesktop(*options, std::move(setup).value());
-#else
-  std::cerr << "quorlin: this build has no window; use --headless --play SCRIPT\n";
-  return 2;
-#endif
-}
+int main(int argc, char** argv) { return quorlin::gameMain(argc, argv, true, playHeadless); }

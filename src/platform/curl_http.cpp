@@ -1,9 +1,62 @@
 #include "platform/curl_http.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 namespace quorlin {
+
+namespace {
+
+// libcurl, loaded at the first request rather than with the program: it brings some thirty
+// libraries (TLS, compression, directory and login services), whose loading and start-up would
+// otherwise be paid by every run, most of which make no request.
+struct CurlApi {
+  bool loaded = false;
+  decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+  decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+  decltype(&curl_easy_init) easy_init = nullptr;
+  decltype(&curl_easy_setopt) easy_setopt = nullptr;
+  decltype(&curl_easy_strerror) easy_strerror = nullptr;
+  decltype(&curl_global_init) global_init = nullptr;
+  decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+  decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+  decltype(&curl_multi_info_read) multi_info_read = nullptr;
+  decltype(&curl_multi_init) multi_init = nullptr;
+  decltype(&curl_multi_perform) multi_perform = nullptr;
+  decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+};
+
+const CurlApi& curl() {
+  static const CurlApi api = [] {
+    CurlApi a;
+    void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return a;
+    auto bind = [lib](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+      return fn != nullptr;
+    };
+    a.loaded = bind(a.easy_cleanup, "curl_easy_cleanup") &&
+               bind(a.easy_getinfo, "curl_easy_getinfo") &&
+               bind(a.easy_init, "curl_easy_init") &&
+               bind(a.easy_setopt, "curl_easy_setopt") &&
+               bind(a.easy_strerror, "curl_easy_strerror") &&
+               bind(a.global_init, "curl_global_init") &&
+               bind(a.multi_add_handle, "curl_multi_add_handle") &&
+               bind(a.multi_cleanup, "curl_multi_cleanup") &&
+               bind(a.multi_info_read, "curl_multi_info_read") &&
+               bind(a.multi_init, "curl_multi_init") &&
+               bind(a.multi_perform, "curl_multi_perform") &&
+               bind(a.multi_remove_handle, "curl_multi_remove_handle") &&
+               a.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return a;
+  }();
+  return api;
+}
+
+}  // namespace
 
 struct CurlHttpClient::Transfer {
   CURL* easy = nullptr;
@@ -19,7 +72,7 @@ struct CurlHttpClient::Transfer {
   char errorText[CURL_ERROR_SIZE] = {};
 
   ~Transfer() {
-    if (easy) curl_easy_cleanup(easy);
+    if (easy) curl().easy_cleanup(easy);
   }
 };
 
@@ -49,16 +102,13 @@ bool isHttpUrl(const std::string& url) {
 
 }  // namespace
 
-CurlHttpClient::CurlHttpClient(CurlHttpOptions options) : options_(options) {
-  static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  multi_ = ready ? curl_multi_init() : nullptr;
-}
+CurlHttpClient::CurlHttpClient(CurlHttpOptions options) : options_(options) {}
 
 CurlHttpClient::~CurlHttpClient() {
   for (auto& [id, t] : transfers_)
-    if (t->added) curl_multi_remove_handle(multi_, t->easy);
+    if (t->added) curl().multi_remove_handle(multi_, t->easy);
   transfers_.clear();
-  if (multi_) curl_multi_cleanup(multi_);
+  if (multi_) curl().multi_cleanup(multi_);
 }
 
 HttpRequestId CurlHttpClient::get(const std::string& url, HttpHandlers handlers) {
@@ -73,30 +123,31 @@ HttpRequestId CurlHttpClient::get(const std::string& url, HttpHandlers handlers)
     transfers_.emplace(id, std::move(t));
     return id;
   };
-  if (!multi_) return failLater("HTTP is not available");
   if (!isHttpUrl(url)) return failLater("not an http or https address: \"" + url + "\"");
-  t->easy = curl_easy_init();
+  if (!multi_ && curl().loaded) multi_ = curl().multi_init();
+  if (!multi_) return failLater("HTTP is not available");
+  t->easy = curl().easy_init();
   if (!t->easy) return failLater("cannot start a request");
 
   CURL* e = t->easy;
-  curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
-  curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, options_.stallTimeoutS);
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onData);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-  curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, onProgress);
-  curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
-  if (curl_multi_add_handle(multi_, e) != CURLM_OK) return failLater("cannot start a request");
+  curl().easy_setopt(e, CURLOPT_URL, url.c_str());
+  curl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl().easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  curl().easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+  curl().easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl().easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
+  curl().easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl().easy_setopt(e, CURLOPT_LOW_SPEED_TIME, options_.stallTimeoutS);
+  curl().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  curl().easy_setopt(e, CURLOPT_WRITEFUNCTION, onData);
+  curl().easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+  curl().easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+  curl().easy_setopt(e, CURLOPT_XFERINFOFUNCTION, onProgress);
+  curl().easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
+  curl().easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+  if (curl().multi_add_handle(multi_, e) != CURLM_OK) return failLater("cannot start a request");
   t->added = true;
   transfers_.emplace(id, std::move(t));
   return id;
@@ -105,19 +156,19 @@ HttpRequestId CurlHttpClient::get(const std::string& url, HttpHandlers handlers)
 void CurlHttpClient::cancel(HttpRequestId id) {
   auto it = transfers_.find(id);
   if (it == transfers_.end()) return;
-  if (it->second->added) curl_multi_remove_handle(multi_, it->second->easy);
+  if (it->second->added) curl().multi_remove_handle(multi_, it->second->easy);
   transfers_.erase(it);
 }
 
 void CurlHttpClient::poll() {
   if (transfers_.empty()) return;
   int running = 0;
-  if (multi_) curl_multi_perform(multi_, &running);
+  if (multi_) curl().multi_perform(multi_, &running);
 
   std::vector<std::pair<HttpRequestId, CURLcode>> done;
   if (multi_) {
     int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi_, &queued)) {
+    while (CURLMsg* msg = curl().multi_info_read(multi_, &queued)) {
       if (msg->msg != CURLMSG_DONE) continue;
       for (auto& [id, t] : transfers_)
         if (t->easy == msg->easy_handle) done.emplace_back(id, msg->data.result);
@@ -151,16 +202,16 @@ void CurlHttpClient::finish(HttpRequestId id, CURLcode result) {
   auto it = transfers_.find(id);
   if (it == transfers_.end()) return;
   Transfer* t = it->second.get();
-  curl_multi_remove_handle(multi_, t->easy);
+  curl().multi_remove_handle(multi_, t->easy);
   t->added = false;
 
   std::string failure;
   long status = 0;
-  curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+  curl().easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
   if (t->tooLarge) {
     failure = "response larger than " + std::to_string(t->maxBody) + " bytes";
   } else if (result != CURLE_OK) {
-    failure = t->errorText[0] ? t->errorText : curl_easy_strerror(result);
+    failure = t->errorText[0] ? t->errorText : curl().easy_strerror(result);
   } else if (status < 200 || status > 299) {
     failure = "HTTP status " + std::to_string(status);
   }

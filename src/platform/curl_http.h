@@ -36,7 +36,7 @@ class CurlHttpClient : public HttpClient {
   void finish(HttpRequestId id, CURLcode result);
 
   CurlHttpOptions options_;
-  CURLM* multi_;
+  CURLM* multi_ = nullptr;
   HttpRequestId nextId_ = 1;
   std::map<HttpRequestId, std::unique_ptr<Transfer>> transfers_;
 };
