@@ -5,6 +5,7 @@
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
 #include "runtime/trace.h"
+#include "shell/cloud_sync.h"
 #include "shell/scrollbar_clip.h"
 #include "shell/shell_clips.h"
 
@@ -36,7 +37,8 @@ Shell::Shell(ShellServices& services)
     : services_(services),
       save_(state_, services.saveFiles),
       records_(state_, save_, services.saveFiles),
-      timers_(services.stage.scheduler()) {}
+      timers_(services.stage.scheduler()),
+      cloud_(std::make_unique<CloudSync>(*this, services)) {}
 
 Shell::~Shell() {
   services_.lifecycle.setListener({});

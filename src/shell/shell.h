@@ -34,6 +34,7 @@
 
 namespace quorlin {
 
+class CloudSync;
 class Vgamecontainer;
 
 class Shell : public MovieClip {
@@ -281,14 +282,20 @@ class Shell : public MovieClip {
   void ShowRetrievePop();
   void ShowSyncPop(int page);
   // The cloud copy parsed at the last open; null before one.
-  const ObjectPtr& cloudCopy() const { return sharedobj4_; }
+  const ObjectPtr& cloudCopy() const;
   // The player the service reported signed in; empty while unknown.
-  const std::string& currentPlayerId() const { return currentPlayer_; }
+  const std::string& currentPlayerId() const;
 
   // Shows every text child named in `paths` on the frame of the current language.
   void toLanguageFrame(DisplayObjectContainer& parent, std::initializer_list<std::string_view> paths);
   // Shows the error screen over everything and stops the start-up.
   void showError(const std::string& message);
+
+  // A child by path from the shell, as a clip; null when absent.
+  MovieClipPtr clip(std::string_view path) const;
+  void setVisible(std::string_view path, bool visible);
+  // The title's balance texts.
+  void updateCoins();
 
  protected:
   void setup() override;
@@ -330,7 +337,6 @@ class Shell : public MovieClip {
   void credit_btnFun();
   void promotionFun();
   void Titlecontinuefun1();
-  void updateCoins();
   // The player-type question: expert or beginner, asked once.
   void playerfun();
   void showBadge(DisplayObjectContainer& screen);
@@ -361,15 +367,12 @@ class Shell : public MovieClip {
   void soundreset();
   void UrateusFun();
 
-  // A child by path from the shell, as a clip; null when absent.
-  MovieClipPtr clip(std::string_view path) const;
-  void setVisible(std::string_view path, bool visible);
   // Listens to presses (mouse down) or clicks on the object at path.
   void onPress(std::string_view path, std::string_view handler, std::function<void()> fn);
   void onClick(std::string_view path, std::string_view handler, std::function<void()> fn);
   void fetchRemoteConfig(std::function<void(std::string)> done);
 
-  // Games-service events and the steps of a cloud check.
+  // Games-service events.
   void installGamesListener();
   bool gamesAvailable();
   void CheckPlayGamesIntalled();
@@ -377,27 +380,6 @@ class Shell : public MovieClip {
   void signInSuccessHandler();
   void signedInSetup(bool fromSignIn);
   void gameServices_signOutSuccessHandler();
-  void loadSuccessHandler(const std::vector<SavedGame>& games);
-  void OpenSaveGame();
-  void CreateSaveGame();
-  void savedGamesOpenSuccessHandler(const std::vector<SavedGame>& games);
-  void savedGamesCreateSuccessHandler(const std::vector<SavedGame>& games);
-  void savedGamesSaveSuccessHandler();
-  // A check that cannot go on (no saved games, an open, create or upload that failed, a cloud
-  // copy that cannot be read) ends with its flags cleared, so later autosaves still run.
-  void cloudCheckFailed(const std::string& why);
-  // The local save belongs to another player than the one signed in now.
-  bool foreignCloud() const;
-  void rememberCloudPlayer();
-  // False when the copy was not taken (no usable save); the local save then stands.
-  bool takeCloudCopy(ObjectPtr copy);
-  void writeSyncFigures();
-  void loadMyProgressFromLocal();
-  void loadMyProgressFromCloud();
-  void proceed();
-  void abort();
-  // A network probe with one of the two cloud monitors, then `then` when it is reachable.
-  void probe(NetworkMonitor* monitor, TimerId& delay, std::function<void()> then);
 
   ShellServices& services_;
   ShellState state_;
@@ -432,12 +414,8 @@ class Shell : public MovieClip {
   std::function<void()> retry_;   // the retry button's action; empty when disarmed
   bool listenersInstalled_ = false;
   bool signInListening_ = false, signOutListening_ = false;
-  std::string currentPlayer_;
-  std::optional<SavedGame> savedGame_;  // `savedGame`
-  ObjectPtr sharedobj4_;
-  TimerId saveDrive_ = 0, retDrive_ = 0, delayDrive_ = 0, delayDrive2_ = 0;
-  int autosaveRun_ = 0;  // counts autosaves, so a time limit ends only its own
-  std::unique_ptr<NetworkMonitor> cloudMonitor_, cloudMonitor2_;  // `CloudMonitor`, `CloudMonitor2`
+  // Last, so it goes first: its timers and listeners refer to the shell.
+  std::unique_ptr<CloudSync> cloud_;
 };
 
 }  // namespace quorlin
