@@ -67,6 +67,10 @@ int main(int argc, char** argv) {
     std::cerr << "quorlin: " << error << "\n" << kUsage;
     return 2;
   }
+  if (options->help) {
+    std::cout << kHelp;
+    return 0;
+  }
   auto setup = GameApp::resolveSetup(*options);
   if (!setup) {
     std::cerr << "quorlin: " << setup.error() << "\n";

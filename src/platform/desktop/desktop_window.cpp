@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 
 #include "platform/desktop/desktop_adverts.h"
@@ -35,6 +36,16 @@ DesktopWindow::DesktopWindow(Stage& stage, WindowOptions options)
   if (windowedByEnvironment()) options_.keepWindowed = true;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot start the video: ") + SDL_GetError());
+  // Without a display SDL may fall back to a driver that shows nothing; unless one was asked
+  // for by name (tests do), that is no window for a player.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!std::getenv("SDL_VIDEODRIVER") && driver &&
+      (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+       std::strcmp(driver, "evdev") == 0)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw std::runtime_error("no display found (only SDL's " + std::string(driver) +
+                             " video driver started)");
+  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   int w = options_.width > 0 ? options_.width : static_cast<int>(stage.stageWidth());
@@ -135,11 +146,23 @@ int DesktopWindow::run(const RunOptions& options) {
 
 bool DesktopWindow::drawIfChanged() {
   StageView v = outputView();
-  std::uint64_t digest = drawDigest(drawList(stage_));
+  // What lies wholly off the stage (clips kept beside it) changes nothing the player sees.
+  std::vector<DrawItem> items = drawList(stage_);
+  Rect shown{0, 0, stage_.stageWidth(), stage_.stageHeight()};
+  std::erase_if(items, [&shown](const DrawItem& item) {
+    std::optional<Rect> own = item.object->ownBounds();
+    if (!own) return false;
+    Rect r = item.world.transformBounds(*own);
+    return r.right() <= shown.x || r.x >= shown.right() || r.bottom() <= shown.y ||
+           r.y >= shown.bottom();
+  });
+  std::uint64_t digest = drawDigest(items);
   auto mix = [&digest](std::uint64_t x) { digest = (digest ^ x) * 1099511628211ull; };
   mix(reinterpret_cast<std::uintptr_t>(stage_.pressedObject().get()));
   mix(reinterpret_cast<std::uintptr_t>(stage_.hoveredObject().get()));
   mix(static_cast<std::uint64_t>(v.windowWidth) << 32 | static_cast<std::uint32_t>(v.windowHeight));
+  if (!notice_.empty() && SDL_GetTicks64() >= noticeUntil_) notice_.clear();
+  mix(std::hash<std::string>{}(notice_));
   if (adverts_) {
     AdvertPlaceholder ad = adverts_->placeholder(v.windowWidth, v.windowHeight);
     mix(ad.showing ? 1000 + static_cast<std::uint64_t>(ad.secondsLeft) : 0);
@@ -286,6 +309,7 @@ StageView DesktopWindow::outputView() const {
 void DesktopWindow::render() {
   StageView v = outputView();
   painter_->draw(stage_, v, stage_.pressedObject().get(), stage_.hoveredObject().get());
+  if (!notice_.empty()) painter_->drawNotice(notice_, v.windowWidth, v.windowHeight);
   if (adverts_)
     painter_->drawAdvert(adverts_->placeholder(v.windowWidth, v.windowHeight), v.windowWidth,
                          v.windowHeight);
@@ -316,6 +340,12 @@ bool DesktopWindow::saveScreenshot(const std::string& path) {
 }
 
 const std::vector<DrawnText>& DesktopWindow::drawnTexts() const { return painter_->drawnTexts(); }
+
+void DesktopWindow::showNotice(const std::string& text) {
+  constexpr Uint64 kNoticeMs = 4000;
+  notice_ = text;
+  noticeUntil_ = SDL_GetTicks64() + kNoticeMs;
+}
 
 bool DesktopWindow::copyToClipboard(const std::string& text) {
   return SDL_SetClipboardText(text.c_str()) == 0;

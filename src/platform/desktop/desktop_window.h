@@ -93,6 +93,9 @@ class DesktopWindow {
   bool active() const { return active_; }
   bool handCursor() const { return hand_; }
   SDL_Window* sdlWindow() { return window_; }
+  // Shows a message meant for the player (a text copied for sharing) over the stage for a few
+  // seconds.
+  void showNotice(const std::string& text);
   // Puts text on the system clipboard (the links' share).
   static bool copyToClipboard(const std::string& text);
 
@@ -119,6 +122,8 @@ class DesktopWindow {
   bool redraw_ = false;  // the window asked to be drawn again
   std::uint64_t lastDigest_ = 0;
   std::uint64_t framesDrawn_ = 0;
+  std::string notice_;
+  Uint64 noticeUntil_ = 0;  // SDL ticks
   bool active_ = true;
   bool hand_ = false;
   bool advertPress_ = false;  // the advert took the press being held

@@ -436,6 +436,15 @@ SDL_Texture* StageRenderer::imageTexture(const ImageDataPtr& image) {
   return texture;
 }
 
+void StageRenderer::drawNotice(const std::string& text, int windowWidth, int windowHeight) {
+  Matrix id;
+  double w = windowWidth, h = windowHeight;
+  Rect bar{w * 0.15, h * 0.82, w * 0.7, h * 0.1};
+  roundedRect(id, bar, bar.height / 2, {10, 12, 18, 235}, 1);
+  roundedRing(id, bar, bar.height / 2, 2, style(BoxKind::Counter).border, 1);
+  drawLabel({text}, inset(bar, bar.height * 0.2), id, kWhite, 1, bar.height * 0.4, true);
+}
+
 void StageRenderer::drawAdvert(const AdvertPlaceholder& advert, int windowWidth,
                                int windowHeight) {
   if (!advert.showing) return;

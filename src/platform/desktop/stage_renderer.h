@@ -62,6 +62,8 @@ class StageRenderer {
   // press and the pointer's object (either may be null) give the pressed and lit buttons.
   void draw(const DisplayObject& root, const StageView& view,
             const DisplayObject* pressed = nullptr, const DisplayObject* hovered = nullptr);
+  // A message for the player in a bar along the bottom of the window.
+  void drawNotice(const std::string& text, int windowWidth, int windowHeight);
   // The full-window advert placeholder.
   void drawAdvert(const AdvertPlaceholder& advert, int windowWidth, int windowHeight);
   // Ends a frame (drops text runs no longer drawn).
