@@ -656,8 +656,9 @@ def font_group_clip(m, cls, field, groups, w=240, h=50, extra=None, frames=None)
 
 def balance(m, cls, caption):
     """A balance display: a clip holding the text field tCoin_txt."""
-    return m.symbol(cls, 150, 50, children=[text("", caption, 4, 4, 70, 42, 14, mouse=False),
-                                            text("tCoin_txt", "0", 76, 4, 70, 42, 20, mouse=False)])
+    return m.symbol(cls, 150, 50, kind="counter",
+                    children=[text("", caption, 8, 14, 70, 22, 14, mouse=False, color=MUTED),
+                              text("tCoin_txt", "0", 76, 11, 66, 28, 20, mouse=False, align="right")])
 
 
 def priced(m, cls, caption, w=120, h=60):
@@ -715,36 +716,41 @@ def level_clips(m):
     # The shared clips have a second frame, so that a reused clip can be moved off its first
     # frame and back to run its set-up again.
 
-    # The in-level HUD.
-    hud = [child("Symbol22copy3_140", "Ltxt1", 20, 80), child("Symbol13copy12_117", "Ltxt2", 20, 130)]
-    for name, caption, x, y in [("Menu", "Menu", 1180, 10), ("bag", "Bag", 1180, 620),
-                                ("hint_btn", "Hint", 1180, 200), ("nextbtn", ">", 1230, 660),
-                                ("prevbtn", "<", 1130, 660), ("pause_btn", "Pause", 1180, 100),
-                                ("taskl", "Tasks", 1180, 290), ("txtobject_mc", "", 440, 580)]:
+    # The in-level HUD, over the whole stage and see-through: the balances, the progress and the
+    # clock along the top, the level's buttons down the right, the bag bar along the bottom.
+    hud = [child(m.symbol("hud_bar", 1280, 100, kind="panel"), "bar", 0, 620),
+           child("Symbol22copy3_140", "Ltxt1", 20, 80), child("Symbol13copy12_117", "Ltxt2", 20, 130)]
+    for name, caption, x, y in [("Menu", "Menu", 1180, 70), ("pause_btn", "Pause", 1180, 140),
+                                ("hint_btn", "Hint", 1180, 210), ("taskl", "Tasks", 1180, 320),
+                                ("bag", "Bag", 1180, 640), ("prevbtn", "<", 1000, 640),
+                                ("nextbtn", ">", 1090, 640)]:
         frames = 2 if name in ("bag", "taskl") else 1
-        m.symbol("hud_" + name, 90, 60, frames=frames, stops=True,
-                 children=[text("txtObject" if name == "txtobject_mc" else "", caption, 4, 4, 82, 52, 16,
-                                mouse=False)])
+        fh = line_box(16)
+        m.symbol("hud_" + name, 90, 60, frames=frames, stops=True, kind="button",
+                 children=[text("", caption, 4, (60 - fh) / 2, 82, fh, 16, mouse=False, align="center")])
         hud.append(child("hud_" + name, name, x, y))
-    hud.append(child(m.symbol("hud_bar", 1280, 100), "bar", 0, 620))
+    m.symbol("hud_txtobject_mc", 400, 40, kind="panel",
+             children=[text("txtObject", "", 4, 6, 392, 28, 18, mouse=False, align="center")])
+    hud.append(child("hud_txtobject_mc", "txtobject_mc", 440, 570))
     for k, (name, caption) in enumerate([("store", "Coins"), ("store1", "Videos"), ("hcount", "Hints"),
                                          ("scount", "Skips"), ("vcount", "Videos")]):
         hud.append(child(balance(m, "hud_" + name, caption), name, 20 + k * 160, 10))
     for k in range(1, 5):
-        hud.append(child(m.symbol("hud_hit" + str(k), 60, 60), "hit" + str(k), 1120, 380 + k * 40,
+        hud.append(child(m.symbol("hud_hit" + str(k), 60, 60, kind="text"), "hit" + str(k), 1100, 380 + k * 40,
                          mouse=False))
-    hud.append(child(m.symbol("hud_num_text", 60, 30, children=[text("txt", "", 0, 0, 60, 30, 16)]),
-                     "num_text", 1160, 600))
-    m.symbol("hud_progressbar", 200, 30, frames=100, stops=True,
-             children=[text("Txt", "0%", 60, 0, 80, 30, 16, mouse=False)])
-    hud.append(child("hud_progressbar", "progressbar", 540, 10))
-    hud.append(child(m.symbol("hud_s_hint", 90, 30), "s_hint", 1180, 260, mouse=False))
-    hud.append(child(m.symbol("hud_video_hint", 90, 30), "video_hint", 1180, 350, mouse=False))
-    hud.append(text("timeText", "00:00:00", 860, 10, 140, 40, 20, mouse=False))
-    hud.append(child(m.symbol("hud_timebox", 150, 40), "timebox", 855, 8, mouse=False))
-    hud.append(child(priced(m, "hud_walk_btn", "Walkthrough"), "walk_btn", 1180, 440))
+    hud.append(child(m.symbol("hud_num_text", 60, 30, kind="counter",
+                              children=[text("txt", "", 0, 4, 60, 22, 16, align="center")]),
+                     "num_text", 1180, 604))
+    m.symbol("hud_progressbar", 160, 30, frames=100, stops=True, kind="progress",
+             children=[text("Txt", "0%", 0, 4, 160, 22, 16, mouse=False, align="center")])
+    hud.append(child("hud_progressbar", "progressbar", 830, 20))
+    hud.append(child(m.symbol("hud_s_hint", 90, 30, kind="counter"), "s_hint", 1180, 274, mouse=False))
+    hud.append(child(m.symbol("hud_video_hint", 90, 30, kind="counter"), "video_hint", 1180, 384, mouse=False))
+    hud.append(child(m.symbol("hud_timebox", 150, 40, kind="counter"), "timebox", 1010, 15, mouse=False))
+    hud.append(text("timeText", "00:00:00", 1010, 21, 150, line_box(20), 20, mouse=False, align="center"))
+    hud.append(child(priced(m, "hud_walk_btn", "Walkthrough"), "walk_btn", 1150, 430))
     hud.append(child("Symbol1copy5_90", "levelNo", 20, 180, mouse=False))
-    m.symbol("MqGamePlayUI", W, H, frames=2, stops=True, children=hud)
+    m.symbol("MqGamePlayUI", W, H, frames=2, stops=True, children=hud, kind="text")
 
     # The level-complete panel.
     key1 = m.symbol("cong_key1", 200, 60, children=[
@@ -807,7 +813,7 @@ def level_clips(m):
     for k, (n, caption) in enumerate([("hint_btn", "Hint"), ("skipbtn", "Skip"), ("videobtn", "Video")]):
         puzzle.append(child(priced(m, "pz_" + n, caption), n, 1140, 420 + k * 80))
     puzzle.append(text("tCoin_txt", "0", 20, 10, 120, 40, 20))
-    m.symbol("puzzle_design", W, H, frames=2, stops=True, children=puzzle)
+    m.symbol("puzzle_design", W, H, frames=2, stops=True, children=puzzle, kind="text")
 
     # The item-name box: the same text field on each font-group frame, its sparkle, and a sixth
     # frame that a reused box is moved to and back.
@@ -834,20 +840,21 @@ def level_engine_clips(m):
         text("", "Start the level anew?", 20, 20, 460, 40, 24, mouse=False),
         child(m.button("MShareNew", "New game", 200, 70), "btnPlay", 30, 150),
         child(m.button("MShareKeep", "Continue", 200, 70), "btnContinue", 270, 150)])
-    m.symbol("newinv", 120, 120)
+    m.symbol("newinv", 120, 120, kind="item")
     plate = m.symbol("invNamePlate", 140, 30, children=[
         child(m.symbol("invNamePlateBox", 140, 30), "txtmc", 0, 0),
         text("txtObject", "", 4, 4, 132, 22, 14)])
     tip = m.symbol("invNameTip", 140, 30, **two, children=[child(plate, "txt_mc1", 0, 0)])
-    cell = m.symbol("invCell", 80, 80, **two, children=[child(tip, "txt_mc", -30, -40)])
-    m.symbol("MinvUI", 90, 34 * 90, **two,
-             children=[child(cell, "cell" + str(k), 5, (k - 1) * 90) for k in range(1, 35)])
+    cell = m.symbol("invCell", 80, 80, **two, kind="cell", children=[child(tip, "txt_mc", -30, -40)])
+    # The bag bar: its cells in one row, where the inventory puts them (11 + 95 k, 3).
+    m.symbol("MinvUI", 11 + 95 * 35, 86, **two, kind="text",
+             children=[child(cell, "cell" + str(k), 11 + 95 * k, 3) for k in range(1, 35)])
     m.symbol("taskpan", 600, 300, **two, children=[
         child(m.lang_text("Txt_taskTitle", "Tasks", 300, 40), "txt", 20, 10),
         child(m.symbol("taskPages", 560, 220, frames=6, stops=True,
                        children=[child(m.lang_text("Txt_taskPage", "Task", 500, 40), "txt", 20, 20)]),
               "tpan", 20, 60)])
-    m.symbol("zoomUI", W, H)
+    m.symbol("zoomUI", W, H, kind="text")
     m.symbol("solveUI", 400, 60)
     m.symbol("Hand_mc", 60, 60)
     m.symbol("MHintani_mc1", 80, 80, **two)
@@ -856,7 +863,7 @@ def level_engine_clips(m):
     m.symbol("MPauseUI", 80, 80, **two)
     m.symbol("MHintpanel", 600, 300, **two)
     m.symbol("hitspark", 40, 40)
-    m.symbol("MgameZoom", W, H)
+    m.symbol("MgameZoom", W, H, kind="text")
 
 
 # ---- What the tasks, the puzzle skips and the level end reach in the in-level clips ----------
