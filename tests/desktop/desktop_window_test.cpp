@@ -179,7 +179,7 @@ TEST_F(DesktopWindowTest, TheClickThatGivesFocusBackReachesWhatComingBackShows) 
   });
   for (auto& clip : {crate, cover})
     clip->addEventListener(EventType::MouseDown, this, "press",
-                           [&seen, clip](Event&) { seen.push_back("press " + clip->name()); });
+                           [&seen, name = clip->name()](Event&) { seen.push_back("press " + name); });
   window->handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
   window->handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 50, 50));
   window->handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
