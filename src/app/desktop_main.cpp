@@ -1,13 +1,18 @@
-// The game in its desktop window (`quorlin` starts it).
+// The game in its desktop window, and headless runs of scripts that look at the drawn screen
+// (`quorlin` starts both).
 #include <chrono>
 #include <iostream>
+#include <memory>
+#include <stdexcept>
 
 #include "app/game_main.h"
+#include "app/headless_play.h"
 #include "platform/curl_http.h"
 #include "platform/desktop/desktop_adverts.h"
 #include "platform/desktop/desktop_lifecycle.h"
 #include "platform/desktop/desktop_links.h"
 #include "platform/desktop/desktop_window.h"
+#include "platform/desktop/offscreen_renderer.h"
 #include "platform/desktop/sdl_audio_backend.h"
 #include "platform/headless/cloud_games_service.h"
 #include "platform/headless/headless_analytics.h"
@@ -35,7 +40,10 @@ int runDesktop(const Options& options, GameApp::Setup setup) {
   backends.adverts = std::move(adverts);
   backends.links = std::make_unique<DesktopLinks>(
       [](const std::string& text) { return DesktopWindow::copyToClipboard(text); },
-      [](const std::string& notice) { std::cerr << notice << "\n"; });
+      [&window](const std::string& notice) {
+        std::cerr << notice << "\n";
+        if (window) window->showNotice(notice);
+      });
   // The services this machine cannot have are the stand-ins, on real time.
   backends.http = std::make_unique<CurlHttpClient>();
   backends.analytics = std::make_unique<HeadlessAnalytics>();
@@ -46,7 +54,15 @@ int runDesktop(const Options& options, GameApp::Setup setup) {
   WindowOptions windowOptions;
   // A screenshot run keeps the window as it opened, so the picture has a known size.
   windowOptions.keepWindowed = !options.screenshotFile.empty();
-  DesktopWindow desktop(app.stage(), windowOptions);
+  std::unique_ptr<DesktopWindow> made;
+  try {
+    made = std::make_unique<DesktopWindow>(app.stage(), windowOptions);
+  } catch (const std::runtime_error& e) {
+    std::cerr << "quorlin: " << e.what()
+              << "\nquorlin: the game needs a display; without one use --headless --play SCRIPT\n";
+    return 1;
+  }
+  DesktopWindow& desktop = *made;
   window = &desktop;
   desktop.setLifecycle(lifecyclePtr);
   desktop.setAdverts(advertsPtr);
@@ -58,6 +74,24 @@ int runDesktop(const Options& options, GameApp::Setup setup) {
   return desktop.run(run);
 }
 
+// A headless run with the desktop renderer drawing offscreen (made at the first drawing); the
+// texts are laid out with the window's font, as the picture shows them.
+int playDrawn(const Options& options, GameApp::Setup setup) {
+  if (scriptDrawsScreen(options.playScript)) useGameFontMetrics();
+  auto offscreen = std::make_shared<std::unique_ptr<OffscreenRenderer>>();
+  return playHeadless(options, std::move(setup),
+                      [offscreen](Stage& stage, const std::string& pngFile, std::vector<DrawnText>& texts) {
+                        if (!*offscreen) *offscreen = std::make_unique<OffscreenRenderer>(stage);
+                        if (!(*offscreen)->draw(stage)) return (*offscreen)->error();
+                        texts = (*offscreen)->texts();
+                        return pngFile.empty() ? std::string() : (*offscreen)->savePng(pngFile);
+                      });
+}
+
 }  // namespace
 
-int main(int argc, char** argv) { return quorlin::gameMain(argc, argv, false, runDesktop); }
+int main(int argc, char** argv) {
+  return quorlin::gameMain(argc, argv, false, [](const Options& options, GameApp::Setup setup) {
+    return options.headless ? playDrawn(options, std::move(setup)) : runDesktop(options, std::move(setup));
+  });
+}

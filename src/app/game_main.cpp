@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/headless_play.h"
+
 namespace quorlin {
 namespace {
 
@@ -26,7 +28,7 @@ int startWindow(char** argv) {
   return 2;
 #else
   (void)argv;
-  std::cerr << "quorlin: this build has no window; use --headless --play SCRIPT\n";
+  std::cerr << "quorlin: this build has no window and draws no screen; use --headless --play SCRIPT\n";
   return 2;
 #endif
 }
@@ -40,11 +42,11 @@ int gameMain(int argc, char** argv, bool headless, PortRun run) {
     std::cerr << "quorlin: " << error << "\n" << kUsage;
     return 2;
   }
-  if (headless && !options->headless) return startWindow(argv);
-  if (!headless && options->headless) {
-    std::cerr << "quorlin: the game window plays no script; use quorlin --headless --play SCRIPT\n";
-    return 2;
+  if (options->help) {
+    std::cout << kHelp;
+    return 0;
   }
+  if (headless && (!options->headless || scriptDrawsScreen(options->playScript))) return startWindow(argv);
   auto setup = GameApp::resolveSetup(*options);
   if (!setup) {
     std::cerr << "quorlin: " << setup.error() << "\n";

@@ -173,4 +173,9 @@ std::string HeadlessHost::dump(const std::string& what) {
   return json ? json.value() : "null";
 }
 
+std::string HeadlessHost::drawStage(const std::string& pngFile, std::vector<DrawnText>& texts) {
+  if (!drawer_) return "this program draws no screen";
+  return drawer_(app_.stage(), pngFile, texts);
+}
+
 }  // namespace quorlin

@@ -3,13 +3,16 @@
 
 #include "app/game_app.h"
 #include "app/headless_backends.h"
+#include "app/headless_play.h"
 #include "app/play_runner.h"
 
 namespace quorlin {
 
 class HeadlessHost : public PlayHost {
  public:
-  HeadlessHost(GameApp& app, HeadlessStandIns standIns) : app_(app), standIns_(standIns) {}
+  // `drawer` draws the stage for screenshots and drawn-text dumps; empty: this program draws none.
+  HeadlessHost(GameApp& app, HeadlessStandIns standIns, StageDrawer drawer = {})
+      : app_(app), standIns_(standIns), drawer_(std::move(drawer)) {}
 
   Stage& stage() override { return app_.stage(); }
   DisplayObjectPtr shellRoot() override { return app_.shell(); }
@@ -38,11 +41,14 @@ class HeadlessHost : public PlayHost {
   bool saveFileKey(const std::string& file, const std::string& key, Value& out,
                    std::string& error) override;
   std::string dump(const std::string& what) override;
+  // With the drawer the program handed in.
+  std::string drawStage(const std::string& pngFile, std::vector<DrawnText>& texts) override;
   bool exited() const override { return app_.exitRequested(); }
 
  private:
   GameApp& app_;
   HeadlessStandIns standIns_;
+  StageDrawer drawer_;
 };
 
 }  // namespace quorlin
