@@ -92,6 +92,11 @@ class TinyHost : public PlayHost {
     return false;
   }
   std::string dump(const std::string& what) override { return "{\"" + what + "\":{}}"; }
+  std::string drawStage(const std::string& pngFile, std::vector<DrawnText>& texts) override {
+    if (!pngFile.empty()) return "no renderer here";
+    texts.push_back({{10, 20.25, 30, 12}, "room.door", "Say \"hi\""});
+    return "";
+  }
   bool exited() const override { return ended; }
 
   std::shared_ptr<TinyRoom> room_;
