@@ -8,7 +8,6 @@
 #include "level_engine/vgamecontainer.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
-#include "shell/shell.h"
 #include "ui_library/language_layouts.h"
 
 namespace quorlin {

@@ -4,7 +4,6 @@
 #include "level_engine/clip_helpers.h"
 #include "runtime/stage.h"
 #include "runtime/trace.h"
-#include "shell/shell.h"
 
 namespace quorlin {
 
@@ -54,7 +53,7 @@ MovieClipPtr Vgamecontainer::stageClip(std::string_view path) const {
   return gameMc ? gameMc->findAs<MovieClip>(path) : nullptr;
 }
 
-void Vgamecontainer::getAccess(Shell& shell, ObjectPtr context, std::string language, int level) {
+void Vgamecontainer::getAccess(ShellInterface& shell, ObjectPtr context, std::string language, int level) {
   Language = std::move(language);
   parentContainer = &shell;
   obj = std::move(context);

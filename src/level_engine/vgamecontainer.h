@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "formats/xml_bridge.h"
+#include "level_engine/shell_interface.h"
 #include "minigames/board_rules.h"
 #include "minigames/puzzle_complete.h"
 #include "runtime/movie_clip.h"
@@ -34,7 +35,6 @@
 
 namespace quorlin {
 
-class Shell;
 class CommonCode;
 
 // The level save record as the level reaches it: `data` is the record (null while the shell
@@ -69,7 +69,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   bool hasHandler(std::string_view name) const { return handlers_.count(std::string(name)) != 0; }
 
   // The hand-over: returns once "start" has been entered afresh and the record bound.
-  void getAccess(Shell& shell, ObjectPtr context, std::string language, int level);
+  void getAccess(ShellInterface& shell, ObjectPtr context, std::string language, int level);
   void emptyHandler();
   void startHandler();
   void btnPlayclickfun();
@@ -233,7 +233,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // ---- end of the board mini-game and the puzzle-complete screen ----
 
   // Frame fields.
-  Shell* parentContainer = nullptr;
+  ShellInterface* parentContainer = nullptr;
   ObjectPtr obj;
   std::string Language = "english";
   int WalkThrough_url_no = 1;
