@@ -79,7 +79,7 @@ void Vgamecontainer::soundcontrolfun() {
   double hintAlpha = 1;
   if (!overlay && listed(cutscenes(), scene))
     mySoundVolume = 0.5;
-  else if (!overlay && listed(rooms(), scene))
+  else if (!overlay && roomOf(scene))
     mySoundVolume = 1;
   else {
     mySoundVolume = 0.3;

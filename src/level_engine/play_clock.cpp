@@ -68,7 +68,6 @@ void Vgamecontainer::resetSlotHighlights() {
 void Vgamecontainer::zoomFun(DisplayObject* pressed) {
   const std::string name = pressed ? pressed->name() : "";
   if (name == "cong") toScene("cong");
-  auto rooms = this->rooms();
   auto zoomList = main2Arr();
   auto hideHintBox = [this] { hide(stageClip("mcHintContainer")); };
   if (name == "downbtn") {
@@ -108,7 +107,7 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
     resetSlotHighlights();
     hideHintBox();
     if (auto hint = mcGamePlayUI ? mcGamePlayUI->find("s_hint") : nullptr) hint->setAlpha(1);
-  } else if (std::find(rooms.begin(), rooms.end(), name) != rooms.end()) {
+  } else if (roomOf(name)) {
     GlowVisFalseFun();
     if (name == "main1" || name == "main2") NewClickFun();
     toScene(name);

@@ -22,6 +22,7 @@ Vgamecontainer::~Vgamecontainer() = default;
 void Vgamecontainer::setup() {
   gameMc = findAs<MovieClip>("gameMc");
   titilepage = findAs<MovieClip>("titilepage");
+  for (const Room& room : rooms()) addHandler(room.label + "Handler", [this, label = room.label] { enterRoom(label); });
   addSceneHandlers();
   addFrameScriptsToLabels();
 }

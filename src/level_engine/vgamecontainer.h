@@ -347,7 +347,17 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // The level's own flags: their fresh values, and their restore from the record.
   virtual void resetLevelFlags() {}
   virtual void restoreLevelFlags() {}
-  virtual std::vector<std::string> rooms() const { return {}; }
+  // The level's rooms: scene label, number (`labclose`) and the overlay frames of the close-up
+  // panels it owns (firstPanel to lastPanel; none when lastPanel is below firstPanel).
+  struct Room {
+    std::string label;
+    int number = 0;
+    int firstPanel = 1, lastPanel = 0;
+    bool owns(int panel) const { return panel >= firstPanel && panel <= lastPanel; }
+  };
+  virtual std::vector<Room> rooms() const { return {}; }
+  // The room of that label; null for any other scene.
+  std::optional<Room> roomOf(std::string_view label) const;
   // The empty frame of the item clips.
   virtual int LastFNo() const { return 1; }
   // The scenes of `main2Arr`, position 1 first.
@@ -396,10 +406,83 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
 
   // Members of the inventory and hint engine that these steps call.
   virtual void updateCoins() {}
-  virtual void updatecheckFun() {}
   virtual void onclickMenu() {}
   virtual void onclickMenuSET() {}
   virtual void hiddenboxfun() {}
+
+  // ---- Rooms, close-up panels, step scripts and sound cues (rooms_and_panels.cpp, step_scripts.cpp) ----
+ public:
+  // Room entry, run by every room's handler (the engine registers "<room>Handler" for each room
+  // of the table; a level's own handler of that name takes its place): the resume scene
+  // recorded, the overlay, banner, message box, fail panel and route prompt hidden, `labclose`,
+  // the music, the used-up items, the HUD back, the story box reset, the room's own step, the
+  // panel the hidden overlay rests on set up, the room refresh and the progress bar.
+  void enterRoom(std::string_view room);
+  // The room refresh (`updatecheckFun`): the room's hotspots `mov<k>` armed to open their panels,
+  // the room's view from the counters (`roomView`), then the room's own refresh.
+  void updatecheckFun();
+  // Opens close-up panel k over the room (`phitfun`, then `paneltweenend`): the hint label
+  // dimmed, the hint marks cleared, "panel", the overlay on frame k with `str` = k, its close
+  // button `but` to `closezoom`, the panel set up, input on.
+  void phitfun(int k);
+  // The panel dispatch (`moviefun`): the set-up of the panel the overlay stands on, when the
+  // current room owns it.
+  void moviefun();
+  // Closes the overlay (the close button `but`, or a finished step): back into the room, which
+  // is refreshed, when the room owns the panel; otherwise only hidden and reset.
+  void closezoom();
+  // The panel frame overlay `zoomUI` put into panel k's slot `zoomUI2`; the slot takes no input
+  // either way.
+  void mountPanelFrame(int k, bool withOverlay);
+  // Panel k's clip `panell.n<k>` and its animation clip `panell.n<k>.mc<k>`.
+  MovieClipPtr panelClip(int k) const;
+  MovieClipPtr panelContent(int k) const;
+  std::string str;  // the open panel's number
+
+  // A step of a step clip: at `label` the clip stops and input comes back on; while the counter
+  // is below `doneAt` the step's action is armed, else the clip goes on to the next step's label
+  // (the last step runs `done` instead).
+  struct StepScript {
+    std::string label;
+    int doneAt = 0;
+    std::function<void(const MovieClipPtr& clip, const std::string& counter)> arm;
+    std::function<void(const MovieClipPtr& clip)> done;
+    // Leaves input as it is (a first step that waits for the panel to open).
+    bool keepsInput = false;
+  };
+  // Binds the steps to their labels of `clip`, all counting on `counter`.
+  void bindSteps(const MovieClipPtr& clip, const std::string& counter, std::vector<StepScript> steps);
+  // The common actions: a click step on the clip itself with its sound; a pick-up of the child
+  // `object` (slot n, item kind) hidden once taken; a drop target waiting with its sparkle and
+  // its cover `objtext` showing the view's locked-target message (the drop table does the rest).
+  StepScript clickStep(std::string label, int doneAt, std::string sound);
+  StepScript pickupStep(std::string label, int doneAt, int slot, std::string object, int kind);
+  StepScript dropStep(std::string label, int doneAt);
+  // A sound cue script bound to a label of a clip: it plays the cue's level effect. One script
+  // per cue name serves every clip that binds it.
+  void bindCue(const MovieClipPtr& clip, std::string_view label, std::string cue);
+  void bindCues(const MovieClipPtr& clip, std::initializer_list<std::pair<std::string_view, std::string_view>> cues);
+  // The cue script `cue`: its effect (`soundCues`, else the cue's own name) on the effect channel.
+  void soundCue(const std::string& cue);
+
+ protected:
+  // The room's own step of its entry, the room's view from the counters (clip path and whether
+  // it shows), and the room's own refresh after it.
+  virtual void roomStep(std::string_view /*room*/) {}
+  struct Shown {
+    std::string path;
+    std::function<bool()> when;
+  };
+  virtual std::vector<Shown> roomView(std::string_view /*room*/) const { return {}; }
+  virtual void roomRefresh(std::string_view /*room*/) {}
+  // The set-up of close-up panel k (the family `panelln<k>fun2`).
+  virtual void panelSetup(int /*k*/) {}
+  // Cue scripts whose effect is not their own name ("fixx" plays "fix").
+  virtual std::map<std::string, std::string, std::less<>> soundCues() const { return {}; }
+  // Conditions on counters for the tables.
+  std::function<bool()> atLeast(std::string counter, int value) const;
+  std::function<bool()> below(std::string counter, int value) const;
+  // ---- end of rooms, panels, step scripts and sound cues ----
 
   // ---- Hints: the request, its charge through the shell, the display and its clearing ----
  public:
@@ -617,7 +700,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
 
   // Item windows and the landing follow-ups.
   void openItemWindow(int slot, int kind);
-  void closezoom();
   void OncompleteFunction1();
   void inerwindowfun();
   bool windowDone(const ItemWindow& w) const;

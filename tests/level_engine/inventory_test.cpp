@@ -405,7 +405,7 @@ struct CodeLock : Inventory {
   }
   void setUp() {
     room("main2");
-    g.tap(clip("lockspot"));
+    g.tap(clip("mov6"));
     ASSERT_EQ(clip("panell")->currentLabel(), "a4");
   }
 };
@@ -437,7 +437,7 @@ TEST_F(CodeLock, TheRightCodeWithTheClueSeenOpensTheLock) {
   g.tap(clip("clue"));
   g.wait(100);
   ASSERT_EQ(level->counter("puzzle7"), 1);
-  g.tap(clip("lockspot"));
+  g.tap(clip("mov6"));
   dial(1, 2);
   dial(2, 3);
   dial(3, 4);
