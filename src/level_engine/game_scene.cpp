@@ -164,7 +164,7 @@ void Vgamecontainer::wireSharedClips() {
   mcHintAdd();
   toFrame(clipAt(mcGamePlayUI, "taskl"), 1);
   armShared(mcGamePlayUI, "taskl", "tasknewfun", [this] { tasknewfun(); });
-  if (hasHiddenBox()) {
+  if (hiddenBox()) {
     toFrame(clipAt(mcGamePlayUI, "bag"), 1);
     armShared(mcGamePlayUI, "bag", "hiddenboxfun", [this] { hiddenboxfun(); });
   }

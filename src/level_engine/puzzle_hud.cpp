@@ -52,14 +52,6 @@ void Vgamecontainer::showGameHud(bool shown) {
   show(puzzle_design, !shown);
 }
 
-void Vgamecontainer::updateCoinsPuzzle() {
-  if (!parentContainer) return;
-  if (auto t = puzzle_design ? puzzle_design->findAs<TextField>("tCoin_txt") : nullptr)
-    t->setText(std::to_string(parentContainer->state().TotalHintCount));
-  show(stageClip("mcContent"), false);
-  show(stageClip("_mcScrollbar"), false);
-}
-
 void Vgamecontainer::countValue1() {
   if (parentContainer && parentContainer->state().TotalHintCount <= 0) parentContainer->state().TotalHintCount = 0;
 }

@@ -372,8 +372,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual bool closeShowsItem() const { return true; }
   // The level's walkthrough link for the current mode and route.
   virtual std::string walkthroughLink() const { return ""; }
-  // Whether the HUD's bag button opens a hidden box in this level.
-  virtual bool hasHiddenBox() const { return false; }
   // The start rule after the resume scene: medium-mode presets, intro and end redirects.
   virtual void startRule() {}
 
@@ -404,11 +402,60 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual void solvedPuzzleExit() {}
   // ---- end of level data of tasks, puzzles and the level end ----
 
-  // Members of the inventory and hint engine that these steps call.
-  virtual void updateCoins() {}
-  virtual void onclickMenu() {}
-  virtual void onclickMenuSET() {}
-  virtual void hiddenboxfun() {}
+  // The hidden box (hidden_box.cpp).
+ public:
+  // The level's hidden box: the panel it serves, the clip holding the target `hit` and the tile
+  // animations `h1` to `h6`, the panel's hand mark, the solving tile, the messages of an empty
+  // drawer and of a press away from the panel, the clip the solving tile hides ("" none), and
+  // whether the drawer opens in medium mode.
+  struct HiddenBox {
+    std::string panel;
+    std::string parts;
+    std::string hand;
+    int solvingTile;
+    int emptyMessage, awayMessage;
+    std::string solvedHides;
+    bool opensInMedium;
+  };
+  virtual std::optional<HiddenBox> hiddenBox() const { return std::nullopt; }
+  // The HUD's bag button: the messages, the tiles shown by the filling, and the drawer slid in on
+  // the panel (x 810 over 1.5 s) or out (x -750 over 2 s), input off during the slide.
+  void hiddenboxfun();
+  void hiddenboxstop();
+  // A tile pressed, its drag kept off the HUD, and its release on the panel's target.
+  void numberpuzi(int k);
+  void numberenteri();
+  void numberpuziup();
+  // Tile k (`hiddenbox.i<k>`) and its counter `puzzle7<k>`.
+  MovieClipPtr tile(int k) const;
+  static std::string tileCounter(int k);
+  MovieClipPtr numbMci;
+  int stk1i = 0, stk2i = 0, stk3i = 0, stk4i = 0;
+  // Makes `clip` follow the pointer at the offset it was grabbed by, under the stage listener
+  // `listener`; false when it is not on the stage.
+  bool followPointer(const MovieClipPtr& clip, std::string_view listener);
+  void stopFollowing(std::string_view listener);
+
+ private:
+  bool onHiddenBoxPanel() const;
+  void hideUsedTiles();
+  bool tileOnKeepOut() const;
+
+  // The in-level menu and the coin displays (level_menu.cpp).
+ public:
+  // The HUD's menu button: the settings panel drops from 150 below into place over 0.8 s
+  // (elastic), input off meanwhile.
+  virtual void onclickMenu();
+  // The puzzle HUD's menu button: the settings panel shown where it stands.
+  void onclickMenuSET();
+  // The shell's legacy coin balance into the HUD's and the puzzle HUD's coin texts.
+  void updateCoins() override;
+  // The hint glows' sounds.
+  void glowsound();
+  void glowsound1();
+  std::string totalcount;
+
+ protected:
 
   // ---- Rooms, close-up panels, step scripts and sound cues (rooms_and_panels.cpp, step_scripts.cpp) ----
  public:
@@ -566,7 +613,10 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual std::vector<HintBranch> hintTree() const { return {}; }
   virtual std::map<int, std::string> hintTexts() const { return {}; }
   virtual std::vector<HintSlide> hintSlides() const { return {}; }
-  virtual std::pair<std::string, std::string> hiddenBoxHint() const { return {}; }
+  std::pair<std::string, std::string> hiddenBoxHint() const {
+    const std::optional<HiddenBox> box = hiddenBox();
+    return box ? std::pair{box->panel, tileCounter(box->solvingTile)} : std::pair<std::string, std::string>{};
+  }
   // The item hint on the hidden-box panel with its tile not placed: the item counts as found in
   // slot 1 at the first visible position, and its cell does not blink.
   bool hiddenBoxHintCase() const;

@@ -236,14 +236,16 @@ TEST(InventoryResume, DamagedEntriesOfTheSavedListArePassedOver) {
   EXPECT_FALSE(level->placedAt(3));
 }
 
-TEST_F(Inventory, ADragWhoseReleaseLeavesTheStageStopsWhereTheItemIs) {
+TEST_F(Inventory, ADragWhosePointerLeavesTheStageSendsTheItemHome) {
   take("key1");
   Point from = centre(*slot(1), *g.stage);
   g.stage->pointerDown(from.x, from.y);
   g.stage->pointerMove(from.x + 600, from.y + 480);
+  EXPECT_NE(slot(1)->y(), 46);
   g.stage->pointerLeave();
   EXPECT_FALSE(level->clicked);
-  EXPECT_NE(slot(1)->y(), 46);
+  EXPECT_DOUBLE_EQ(slot(1)->y(), 46);
+  EXPECT_TRUE(slot(1)->findAs<MovieClip>("oc")->filters().empty());
   // A release then does nothing; a new press starts a new drag.
   g.stage->pointerUp(from.x + 600, from.y + 480);
   EXPECT_EQ(bag(), std::vector<int>{1});

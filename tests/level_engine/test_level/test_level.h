@@ -69,7 +69,10 @@ class TestLevel : public Vgamecontainer {
   std::string puzzleRoom() const override { return "main3"; }
   RuleText ruleText() const override;
   void solvedPuzzleExit() override;
-  void onclickMenu() override { ++menuPresses; }
+  void onclickMenu() override {
+    ++menuPresses;
+    Vgamecontainer::onclickMenu();
+  }
   // Messages 1 and 2 have texts, message 3 a key the table lacks.
   std::string messageKey(int n) const override { return n >= 1 && n <= 3 ? textKey(20 + n) : ""; }
   // Two story pages in one chunk, which raises puzzle2 when closed.
