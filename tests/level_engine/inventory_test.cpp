@@ -10,11 +10,6 @@
 namespace quorlin::testing {
 namespace {
 
-Point centre(const DisplayObject& o, const Stage& stage) {
-  Rect r = o.getBounds(&stage);
-  return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
 struct Inventory : StartedLevel {
   MovieClipPtr clip(std::string_view path) const { return level->gameMc->findAs<MovieClip>(path); }
   MovieClipPtr slot(int k) const { return level->itemClip(k); }

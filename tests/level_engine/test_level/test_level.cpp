@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "level_engine/level_classes.h"
+#include "runtime/stage.h"
+#include "runtime/tween.h"
 
 namespace quorlin::testing {
 
@@ -38,6 +40,10 @@ void TestLevel::roomStep(std::string_view label) {
     armPickup(6, "coinA", 4, "puzzle9");
     armPickup(7, "coinB", 4, "puzzle10");
     clueSteps();
+    if (counter("puzzle8") >= 1 && HidPuzvar < 2) {
+      HidPuzvar = 2;
+      writeRecord("HidPuzvar", Value(2));
+    }
   } else if (label == "main3") {
     for (int k : {1, 2})
       if (auto goal = gameMc->find("goal" + std::to_string(k)))
@@ -56,6 +62,32 @@ void TestLevel::roomStep(std::string_view label) {
 
 void TestLevel::panelSetup(int k) {
   if (k == 6) lockPanel();
+  if (k == 7) tilePanel();
+}
+
+void TestLevel::tilePanel() {
+  auto parts = gameMc->findAs<MovieClip>("panell.n7.mc7");
+  if (!parts) return;
+  if (auto hand = parts->find("handmc"))
+    hand->setVisible(HidPuzvar >= 2 && counter(tileCounter(5)) < 1 && gameMc->find("hiddenbox")->x() <= 0);
+  for (int k = 1; k <= 6; ++k) {
+    auto animation = parts->findAs<MovieClip>("h" + std::to_string(k));
+    if (!animation) continue;
+    animation->gotoAndStop(1);
+    animation->setVisible(counter(tileCounter(k)) < 1);
+    animation->addFrameScript("end", [this, k, raw = animation.get()] {
+      raw->stop();
+      enabletrue();
+      if (k == 5) {
+        setCounter("puzzle19", 1);
+        if (auto drawer = gameMc->findAs<MovieClip>("hiddenbox"))
+          parentContainer->stage().tweens().to(drawer, 2, {{TweenProperty::X, -750}},
+                                               TweenOptions().owner(this).onComplete([this] { hiddenboxstop(); }));
+      } else {
+        setCounter(tileCounter(k), 2);
+      }
+    });
+  }
 }
 
 void TestLevel::addSceneHandlers() {

@@ -41,11 +41,18 @@ class TestLevel : public Vgamecontainer {
   std::vector<std::pair<std::string, int>> progressCounters() const override {
     return {{"puzzle1", 0}, {"puzzle2", 0}, {"puzzle3", 0}, {"puzzle4", 0}, {"puzzle5", 0},
             {"puzzle7", 0}, {"puzzle8", 0}, {"puzzle9", 0}, {"puzzle10", 0}, {"ipuzzle1", 0},
-            {"puzzle11", 0}, {"puzzle51", 0}, {"puzzle75a", 0}, {"puzzle78", 0}, {"ipuzzle7", 0}};
+            {"puzzle11", 0}, {"puzzle19", 0}, {"puzzle51", 0}, {"puzzle71", 0}, {"puzzle72", 0}, {"puzzle73", 0},
+            {"puzzle74", 0}, {"puzzle75", 0}, {"puzzle76", 0}, {"puzzle75a", 0}, {"puzzle78", 0}, {"ipuzzle7", 0}};
   }
   // Room "main1" owns the overlay frames 2 and 3 (panels "a2" and "a3"), "main2" frame 6 (the
   // lock panel "a4", behind the hotspot `mov6`).
-  std::vector<Room> rooms() const override { return {{"main1", 1, 2, 3}, {"main2", 2, 6, 6}, {"main3", 3}}; }
+  std::vector<Room> rooms() const override { return {{"main1", 1, 2, 3}, {"main2", 2, 6, 7}, {"main3", 3}}; }
+  // The hidden box serves panel "a7" of room "main2" (hotspot `mov7`) and is filled once the lock
+  // is open; tile 5 solves the panel (`puzzle19`) and hides its box, a wrong tile is used up
+  // (counter 2) when its animation ends. Messages 1 (empty drawer) and 2 (away from the panel).
+  std::optional<HiddenBox> hiddenBox() const override {
+    return HiddenBox{"a7", "panell.n7.mc7", "panell.n7.mc7.handmc", 5, 1, 2, "panell.n7.mc7.box", true};
+  }
   void roomStep(std::string_view room) override;
   void panelSetup(int k) override;
   // Room "main3": the door shows once the puzzle is done; the bell rings (click step, sound
@@ -124,6 +131,7 @@ class TestLevel : public Vgamecontainer {
   void armPickup(int n, const char* clip, int kind, const char* counter);
   void clueSteps();
   void lockPanel();
+  void tilePanel();
 };
 
 }  // namespace quorlin::testing
