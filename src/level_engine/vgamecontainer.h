@@ -441,6 +441,28 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void hideUsedTiles();
   bool tileOnKeepOut() const;
 
+  // The route prompt (route_prompt.cpp).
+ public:
+  // The level's route question: the counter that records the answer, whether "yes" takes the
+  // dynamic route (`dynamicgame` true), and the level sound of an answer ("" none).
+  struct RoutePrompt {
+    std::string answered;
+    bool yesIsDynamic;
+    std::string sound;
+  };
+  virtual std::optional<RoutePrompt> routePrompt() const { return std::nullopt; }
+  // Shows the question on the current language with its two buttons armed.
+  void showRoutePrompt();
+  // The answers: the prompt hidden, the answer and the route saved, then the level's own effects.
+  void yesfun();
+  void nofun();
+
+ protected:
+  virtual void routeChosen(bool /*yes*/) {}
+
+ private:
+  void answerRoute(bool yes);
+
   // The in-level menu and the coin displays (level_menu.cpp).
  public:
   // The HUD's menu button: the settings panel drops from 150 below into place over 0.8 s

@@ -112,3 +112,52 @@ TEST_F(Rooms, AStepScriptArmsItsActionBelowItsValueAndRunsThroughDoneSteps) {
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+struct RoutePrompt : Rooms {
+  MovieClipPtr prompt() const { return clip("atxt"); }
+  void openPanel() {
+    g.tap(clip("mov2"));
+    ASSERT_EQ(clip("panell")->currentLabel(), "a2");
+  }
+};
+
+TEST_F(RoutePrompt, YesTakesTheDynamicRouteAndTurnsThePanelIntoTheNextOne) {
+  openPanel();
+  ASSERT_TRUE(prompt()->visible());
+  g.tap(prompt()->find("yes"));
+  EXPECT_FALSE(prompt()->visible());
+  EXPECT_EQ(level->sharedobj.data->get("puzzle62").toInt(), 1);
+  EXPECT_TRUE(level->sharedobj.data->get("dynamicgame").toBoolean());
+  EXPECT_EQ(clip("panell")->currentLabel(), "a2");
+  g.wait(400);
+  EXPECT_EQ(clip("panell")->currentLabel(), "a3");
+  EXPECT_EQ(level->str, "3");
+  // Answered, the question never comes back.
+  g.tap(clip("panell.but"));
+  openPanel();
+  EXPECT_FALSE(prompt()->visible());
+}
+
+TEST_F(RoutePrompt, NoKeepsTheStaticRouteAndThePanel) {
+  openPanel();
+  g.tap(prompt()->find("no"));
+  EXPECT_FALSE(prompt()->visible());
+  EXPECT_EQ(level->sharedobj.data->get("puzzle62").toInt(), 1);
+  EXPECT_FALSE(level->sharedobj.data->get("dynamicgame").toBoolean());
+  EXPECT_TRUE(level->sharedobj.data->get("dynamicgame").isBoolean());
+  g.wait(500);
+  EXPECT_EQ(clip("panell")->currentLabel(), "a2");
+}
+
+TEST_F(RoutePrompt, EnteringARoomHidesAnUnansweredPrompt) {
+  openPanel();
+  g.tap(clip("main2"));
+  EXPECT_FALSE(prompt()->visible());
+  EXPECT_EQ(level->counter("puzzle62"), 0);
+}
+
+}  // namespace
+}  // namespace quorlin::testing

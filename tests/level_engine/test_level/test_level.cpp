@@ -61,8 +61,23 @@ void TestLevel::roomStep(std::string_view label) {
 }
 
 void TestLevel::panelSetup(int k) {
+  if (k == 2 && counter("puzzle62") < 1 && !_Mediummode) showRoutePrompt();
   if (k == 6) lockPanel();
   if (k == 7) tilePanel();
+}
+
+void TestLevel::routeChosen(bool yes) {
+  if (!yes) {
+    updatecheckFun();
+    return;
+  }
+  if (auto* t = timers())
+    t->timeout(400, [this] {
+      updatecheckFun();
+      str = "3";
+      if (auto panell = gameMc->findAs<MovieClip>("panell")) panell->gotoAndStop("a3");
+      panelSetup(3);
+    });
 }
 
 void TestLevel::tilePanel() {

@@ -41,7 +41,7 @@ class TestLevel : public Vgamecontainer {
   std::vector<std::pair<std::string, int>> progressCounters() const override {
     return {{"puzzle1", 0}, {"puzzle2", 0}, {"puzzle3", 0}, {"puzzle4", 0}, {"puzzle5", 0},
             {"puzzle7", 0}, {"puzzle8", 0}, {"puzzle9", 0}, {"puzzle10", 0}, {"ipuzzle1", 0},
-            {"puzzle11", 0}, {"puzzle19", 0}, {"puzzle51", 0}, {"puzzle71", 0}, {"puzzle72", 0}, {"puzzle73", 0},
+            {"puzzle11", 0}, {"puzzle19", 0}, {"puzzle62", 0}, {"puzzle51", 0}, {"puzzle71", 0}, {"puzzle72", 0}, {"puzzle73", 0},
             {"puzzle74", 0}, {"puzzle75", 0}, {"puzzle76", 0}, {"puzzle75a", 0}, {"puzzle78", 0}, {"ipuzzle7", 0}};
   }
   // Room "main1" owns the overlay frames 2 and 3 (panels "a2" and "a3"), "main2" frame 6 (the
@@ -50,6 +50,10 @@ class TestLevel : public Vgamecontainer {
   // The hidden box serves panel "a7" of room "main2" (hotspot `mov7`) and is filled once the lock
   // is open; tile 5 solves the panel (`puzzle19`) and hides its box, a wrong tile is used up
   // (counter 2) when its animation ends. Messages 1 (empty drawer) and 2 (away from the panel).
+  // Panel "a2" (hotspot `mov2` of room "main1") asks the route question in hard mode while
+  // `puzzle62` is 0; "yes" takes the dynamic route and, 400 ms later, turns the panel into "a3".
+  std::optional<RoutePrompt> routePrompt() const override { return RoutePrompt{"puzzle62", true, ""}; }
+  void routeChosen(bool yes) override;
   std::optional<HiddenBox> hiddenBox() const override {
     return HiddenBox{"a7", "panell.n7.mc7", "panell.n7.mc7.handmc", 5, 1, 2, "panell.n7.mc7.box", true};
   }
