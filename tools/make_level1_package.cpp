@@ -26,7 +26,7 @@ const char* const kLanguages[] = {"english", "arabic", "french", "german", "gree
                                   "czech", "hebrew", "thailand", "hungarian", "indonesia", "hindi"};
 constexpr int kW = 1280, kH = 720;
 // The play area of rooms and panels: right of the bag, below the HUD's counters, above its bar.
-constexpr int kAreaX = 120, kAreaY = 60, kAreaW = 1040, kAreaH = 550;
+constexpr int kAreaX = 168, kAreaY = 64, kAreaW = 1000, kAreaH = 546;
 // Frames of animation between two labels of a clip.
 constexpr int kGap = 3;
 
@@ -153,14 +153,22 @@ void engineParts() {
   json& item = symbol("L1_item", 80, 80, kEmptyFrame);
   item["children"].push_back(child(box("L1_itemHighlight", "", 80, 80, 2), "oc", 0, 0));
   item["children"].push_back(child(box("L1_hotPoint", "", 20, 20), "mj", 30, 30));
-  for (int k = 1; k <= kItemKinds; ++k) item["children"].push_back(text("name", englishText(70 + k), 2, 2, 76, 76, 13, k));
+  // The bag is a strip turned a quarter round (the engine scrolls it along its length); the item
+  // names are turned back so that they read upright.
+  for (int k = 1; k <= kItemKinds; ++k) {
+    json name = text("name", englishText(70 + k), 2, 78, 76, 76, 13, k);
+    name["rotation"] = -90;
+    item["children"].push_back(name);
+  }
   item["children"].push_back(text("txt", "", 50, 50, 30, 30, 14));
-  json& slots = symbol("L1_slots", 90, 90 * 34);
+  json& slots = symbol("L1_slots", 0, 0);
   slots["children"].push_back(child("L1_holder", "inventoryUI", 0, 0));
-  for (int k = 1; k <= 34; ++k) slots["children"].push_back(child("L1_item", "i" + std::to_string(k), 5, 90 * (k - 1)));
-  json& bag = symbol("L1_bag", 100, 480);
-  bag["children"].push_back(child("L1_slots", "mcContainer", 0, 0));
-  for (int k = 1; k <= 4; ++k) bag["children"].push_back(child("L1_holder", "Hhit" + std::to_string(k), 40, 40 + 90 * (k - 1)));
+  for (int k = 1; k <= 34; ++k) slots["children"].push_back(child("L1_item", "i" + std::to_string(k), 79 + 95 * (k - 1), 46));
+  json& bag = symbol("L1_bag", 0, 0);
+  json strip = child("L1_slots", "mcContainer", 0, 0);
+  strip["rotation"] = 90;
+  bag["children"].push_back(strip);
+  for (int k = 1; k <= 4; ++k) bag["children"].push_back(child("L1_holder", "Hhit" + std::to_string(k), -90, 114 + 95 * (k - 1)));
   json& track = symbol("L1_scrollTrack", 16, 400);
   track["children"].push_back(child(box("L1_scrollHandle", "", 16, 60), "mcDrag", 0, 0));
   json& bar = symbol("L1_scrollbar", 16, 400);
@@ -521,6 +529,9 @@ int main(int argc, char** argv) {
   stage["labels"] = labels;
   const int start = labels["start"].get<int>(), cong = labels["cong"].get<int>();
   stage["children"].push_back(noTaps(child(box("L1_backdrop", "", kW, kH), "backdrop", 0, 0)));
+  // The HUDs lie under the scenes: their boxes fill the stage and would take every tap.
+  stage["children"].push_back(child("L1_holder", "gamebtn", 0, 0));
+  stage["children"].push_back(child("L1_holder", "puzzlebtn", 0, 0));
   rooms(stage, firstRoom);
   intro(stage, zoom1);
   ringWheel(stage, zoom51);
@@ -533,12 +544,10 @@ int main(int argc, char** argv) {
   push(child("L1_holder", "btnCon", 700, 400, start));
   push(child(box("L1_title", "Level 1: The Pellimor House", 400, 60), "Ttxt1", 440, 100, start));
   push(hidden(child("L1_hiddenbox", "hiddenbox", -750, 470)));
-  push(child("L1_holder", "gamebtn", 0, 0));
-  push(child("L1_holder", "puzzlebtn", 0, 0));
   push(child("L1_holder", "pausebtn", 1180, 20));
   push(child("L1_holder", "S_mc", 300, 100));
-  push(child("L1_bag", "mcContent", 10, 70));
-  push(child("L1_scrollbar", "_mcScrollbar", 100, 70));
+  push(child("L1_bag", "mcContent", 140, 0));
+  push(child("L1_scrollbar", "_mcScrollbar", 146, 100));
   push(child("L1_holder", "level_comp", 400, 200));
   push(child("L1_invbox", "Invbox", 1180, 20));
   // The overlay goes above the rooms.

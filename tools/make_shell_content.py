@@ -895,7 +895,7 @@ def inventory_clips(m):
     # The openable mark of a cell, shown over an item that opens an item window.
     m.symbol("invOpenMark", 24, 24)
     m.symbols["invCell"]["children"].append(child("invOpenMark", "mc", 56, 0, mouse=False))
-    for name in ["Minventory", "Mitemcollect", "Mobjnappear"]:
+    for name in ["Minventory", "Mitemcollect", "Mobjnappear", "Mglowsnd1", "Mglowsnd2", "boot", "panel"]:
         m.sounds.setdefault(name, {"base64": ""})
 
 

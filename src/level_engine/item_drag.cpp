@@ -65,19 +65,7 @@ void Vgamecontainer::downFun(const MovieClipPtr& item) {
     openItemWindow(k, kind);
     return;
   }
-  // The drag: the item follows the pointer at the offset it was grabbed by.
-  Stage* stage = gameMc ? gameMc->stage() : nullptr;
-  auto* parent = item->parent();
-  if (!stage || !parent) return;
-  Point grab = parent->globalToLocal({stage->pointerX(), stage->pointerY()});
-  double dx = item->x() - grab.x, dy = item->y() - grab.y;
-  std::weak_ptr<MovieClip> weak = item;
-  stage->addEventListener(EventType::MouseMove, this, "drag", [weak, dx, dy](Event& e) {
-    auto moved = weak.lock();
-    if (!moved || !moved->parent()) return;
-    Point at = moved->parent()->globalToLocal({e.stageX, e.stageY});
-    moved->setPosition(at.x + dx, at.y + dy);
-  });
+  if (!followPointer(item, "drag")) return;
   gameMc->addEventListener(EventType::EnterFrame, this, "hitchecksfun", [this](Event&) { hitchecksfun(); });
   GlowVisFalseFun();
   auto glowless = noGlowKinds();
@@ -86,12 +74,29 @@ void Vgamecontainer::downFun(const MovieClipPtr& item) {
     if (s.kind == kind) showCountText(item, false);
 }
 
+bool Vgamecontainer::followPointer(const MovieClipPtr& clip, std::string_view listener) {
+  Stage* stage = gameMc ? gameMc->stage() : nullptr;
+  auto* parent = clip ? clip->parent() : nullptr;
+  if (!stage || !parent) return false;
+  Point grab = parent->globalToLocal({stage->pointerX(), stage->pointerY()});
+  double dx = clip->x() - grab.x, dy = clip->y() - grab.y;
+  std::weak_ptr<MovieClip> weak = clip;
+  stage->addEventListener(EventType::MouseMove, this, listener, [weak, dx, dy](Event& e) {
+    auto moved = weak.lock();
+    if (!moved || !moved->parent()) return;
+    Point at = moved->parent()->globalToLocal({e.stageX, e.stageY});
+    moved->setPosition(at.x + dx, at.y + dy);
+  });
+  return true;
+}
+
+void Vgamecontainer::stopFollowing(std::string_view listener) {
+  if (Stage* stage = gameMc ? gameMc->stage() : nullptr) stage->removeEventListener(EventType::MouseMove, this, listener);
+}
+
 namespace {
 
-void stopDrag(Vgamecontainer& level) {
-  if (Stage* stage = level.gameMc ? level.gameMc->stage() : nullptr)
-    stage->removeEventListener(EventType::MouseMove, &level, "drag");
-}
+void stopDrag(Vgamecontainer& level) { level.stopFollowing("drag"); }
 
 }  // namespace
 
@@ -175,19 +180,22 @@ void Vgamecontainer::upFun() {
   Groupinerfun();
 }
 
-void Vgamecontainer::upFun1() {
-  if (!clicked) return;
-  stopDrag(*this);
-  clicked = false;
-}
+// The pointer left the stage: the drag ends with the item at home (left where it rested, it
+// could lie over a target that no release ever tests).
+void Vgamecontainer::upFun1() { endItemDrag(); }
 
 void Vgamecontainer::endItemDrag() {
   if (!clicked) return;
   stopDrag(*this);
   clicked = false;
   if (gameMc) gameMc->removeEventListener(EventType::EnterFrame, this, "hitchecksfun");
+  rearmHintButton();
   const std::size_t k = static_cast<std::size_t>(std::atoi(num.c_str()));
   if (globalMc && k < posXarray.size()) globalMc->setPosition(posXarray[k], posYarray[k]);
+  if (auto oc = globalMc ? globalMc->findAs<MovieClip>("oc") : nullptr) {
+    oc->gotoAndStop(1);
+    oc->clearFilters();
+  }
 }
 
 void Vgamecontainer::invdis() {

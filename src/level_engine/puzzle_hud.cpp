@@ -6,7 +6,6 @@
 #include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
 #include "runtime/text_field.h"
-#include "shell/shell.h"
 
 namespace quorlin {
 
@@ -51,14 +50,6 @@ void Vgamecontainer::showGameHud(bool shown) {
   show(stageClip("mcContent"), shown);
   show(stageClip("_mcScrollbar"), shown);
   show(puzzle_design, !shown);
-}
-
-void Vgamecontainer::updateCoinsPuzzle() {
-  if (!parentContainer) return;
-  if (auto t = puzzle_design ? puzzle_design->findAs<TextField>("tCoin_txt") : nullptr)
-    t->setText(std::to_string(parentContainer->state().TotalHintCount));
-  show(stageClip("mcContent"), false);
-  show(stageClip("_mcScrollbar"), false);
 }
 
 void Vgamecontainer::countValue1() {

@@ -10,11 +10,6 @@
 namespace quorlin::testing {
 namespace {
 
-Point centre(const DisplayObject& o, const Stage& stage) {
-  Rect r = o.getBounds(&stage);
-  return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
 struct Inventory : StartedLevel {
   MovieClipPtr clip(std::string_view path) const { return level->gameMc->findAs<MovieClip>(path); }
   MovieClipPtr slot(int k) const { return level->itemClip(k); }
@@ -236,14 +231,16 @@ TEST(InventoryResume, DamagedEntriesOfTheSavedListArePassedOver) {
   EXPECT_FALSE(level->placedAt(3));
 }
 
-TEST_F(Inventory, ADragWhoseReleaseLeavesTheStageStopsWhereTheItemIs) {
+TEST_F(Inventory, ADragWhosePointerLeavesTheStageSendsTheItemHome) {
   take("key1");
   Point from = centre(*slot(1), *g.stage);
   g.stage->pointerDown(from.x, from.y);
   g.stage->pointerMove(from.x + 600, from.y + 480);
+  EXPECT_NE(slot(1)->y(), 46);
   g.stage->pointerLeave();
   EXPECT_FALSE(level->clicked);
-  EXPECT_NE(slot(1)->y(), 46);
+  EXPECT_DOUBLE_EQ(slot(1)->y(), 46);
+  EXPECT_TRUE(slot(1)->findAs<MovieClip>("oc")->filters().empty());
   // A release then does nothing; a new press starts a new drag.
   g.stage->pointerUp(from.x + 600, from.y + 480);
   EXPECT_EQ(bag(), std::vector<int>{1});
@@ -405,7 +402,7 @@ struct CodeLock : Inventory {
   }
   void setUp() {
     room("main2");
-    g.tap(clip("lockspot"));
+    g.tap(clip("mov6"));
     ASSERT_EQ(clip("panell")->currentLabel(), "a4");
   }
 };
@@ -437,7 +434,7 @@ TEST_F(CodeLock, TheRightCodeWithTheClueSeenOpensTheLock) {
   g.tap(clip("clue"));
   g.wait(100);
   ASSERT_EQ(level->counter("puzzle7"), 1);
-  g.tap(clip("lockspot"));
+  g.tap(clip("mov6"));
   dial(1, 2);
   dial(2, 3);
   dial(3, 4);

@@ -1,7 +1,5 @@
-// Level 1's hidden box: the drawer `hiddenbox` that the HUD's bag button slides out once its six
-// tiles were found, the tiles dragged from it onto panel a19's lock, and that panel's attempt
-// clips, where every tile but the fifth fails and is used up. Built for level 1 in the shape the
-// engine's own hidden box can take over.
+// Level 1's hidden box on the engine's drawer: panel a19's lock and its attempt clips, where every
+// tile but the fifth fails and is used up.
 #include "level_engine/clip_helpers.h"
 #include "levels/level1/vgamecontainer1.h"
 #include "runtime/stage.h"
@@ -11,9 +9,7 @@ namespace quorlin::level1 {
 
 namespace {
 
-constexpr double kDrawerOut = 810, kDrawerIn = -750;
-
-std::string tileCounter(int k) { return "puzzle7" + std::to_string(k); }
+constexpr double kDrawerIn = -750;
 
 // The sound cue of attempt clip k as it passes its label k1.
 std::string_view attemptSound(int k) {
@@ -28,98 +24,8 @@ bool Vgamecontainer1::drawerClosed() const {
   return !drawer || drawer->x() <= 0;
 }
 
-void Vgamecontainer1::hiddenboxfun() {
-  auto drawer = stageClip("hiddenbox");
-  if (!drawer) return;
-  const bool onLock = CFrameLabel() == "a19";
-  if (HidPuzvar < 2)
-    MFuntxt(33);
-  else if (!onLock)
-    MFuntxt(34);
-  for (int k = 1; k <= 6; ++k)
-    show(drawer->find("i" + std::to_string(k)), HidPuzvar >= 2 && c(tileCounter(k)) < 1);
-  show(drawer->find("depth"), HidPuzvar >= 2);
-  if (auto bag = mcGamePlayUI ? mcGamePlayUI->findAs<MovieClip>("bag") : nullptr) {
-    bag->gotoAndStop(2);
-    std::weak_ptr<MovieClip> held = bag;
-    if (auto* t = timers())
-      t->timeout(200, [held] {
-        if (auto b = held.lock()) b->gotoAndStop(1);
-      });
-  }
-  Stage* s = stage();
-  if (!s) return;
-  auto slide = [this, s, drawer](double x, double seconds) {
-    enablefalse();
-    GlowVisFalseFun();
-    s->tweens().to(drawer, seconds, {{TweenProperty::X, x}}, TweenOptions().owner(this).onComplete([this] { hiddenboxstop(); }));
-  };
-  if (drawer->x() <= 0 && c("puzzle75") < 1 && HidPuzvar >= 2 && onLock) {
-    show(stageClip("panell.n19.mc19.handmc"), false);
-    slide(kDrawerOut, 1.5);
-  } else if (drawer->x() >= 0) {
-    slide(kDrawerIn, 2);
-  }
-}
-
-void Vgamecontainer1::hiddenboxstop() {
-  enabletrue();
-  auto drawer = stageClip("hiddenbox");
-  if (!drawer || c("puzzle75") >= 1 || HidPuzvar < 2) return;
-  for (int k = 1; k <= 6; ++k) {
-    auto tile = drawer->findAs<MovieClip>("i" + std::to_string(k));
-    if (!tile || c(tileCounter(k)) >= 1) continue;
-    tile->setVisible(true);
-    tile->setButtonMode(true);
-    tile->addEventListener(EventType::MouseDown, this, "tiledrag", [this, k](Event&) {
-      auto drawer = stageClip("hiddenbox");
-      auto tile = clipAt(drawer, "i" + std::to_string(k));
-      Stage* s = stage();
-      if (!tile || !s) return;
-      for (int j = 1; j <= 6; ++j)
-        if (auto other = clipAt(drawer, "i" + std::to_string(j))) other->clearFilters();
-      tile->setFilters({GlowFilter{0xFFFFFF, 1, 20, 20, 2, 1, true}});
-      const double homeX = tile->x(), homeY = tile->y();
-      Point grab = drawer->globalToLocal({s->pointerX(), s->pointerY()});
-      const double dx = homeX - grab.x, dy = homeY - grab.y;
-      std::weak_ptr<MovieClip> weak = tile;
-      s->addEventListener(EventType::MouseMove, this, "tilemove", [weak, dx, dy](Event& e) {
-        auto moved = weak.lock();
-        if (!moved || !moved->parent()) return;
-        Point at = moved->parent()->globalToLocal({e.stageX, e.stageY});
-        moved->setPosition(at.x + dx, at.y + dy);
-      });
-      s->addEventListener(EventType::MouseUp, this, "tileup", [this, k, weak, homeX, homeY](Event&) {
-        if (Stage* st = stage()) {
-          st->removeEventListener(EventType::MouseMove, this, "tilemove");
-          st->removeEventListener(EventType::MouseUp, this, "tileup");
-        }
-        tileReleased(k);
-        if (auto t = weak.lock()) {
-          t->setPosition(homeX, homeY);
-          t->clearFilters();
-        }
-      });
-    });
-  }
-}
-
-void Vgamecontainer1::tileReleased(int k) {
-  auto tile = stageClip("hiddenbox.i" + std::to_string(k));
-  auto hit = stageClip("panell.n19.mc19.hit");
-  if (!tile || !hit || CFrameLabel() != "a19" || c(tileCounter(k)) >= 1 || !hit->hitTestObject(*tile)) return;
-  tile->setVisible(false);
-  enablefalse();
-  setCounter(tileCounter(k), 1);
-  auto mc19 = stageClip("panell.n19.mc19");
-  for (int j = 1; j <= 6; ++j)
-    if (auto h = clipAt(mc19, "h" + std::to_string(j))) {
-      if (j == k)
-        h->play();
-      else
-        h->setVisible(false);
-    }
-  if (k == 5) show(clipAt(mc19, "box"), false);
+std::optional<Vgamecontainer::HiddenBox> Vgamecontainer1::hiddenBox() const {
+  return HiddenBox{"a19", "panell.n19.mc19", "panell.n19.mc19.handmc", 5, 33, 34, "panell.n19.mc19.box", true};
 }
 
 void Vgamecontainer1::attemptStep(const std::string& step) {

@@ -167,7 +167,7 @@ void Vgamecontainer1::ringWheelExit() {
   showGameHud(true);
   raise("puzzle51", 1);
   toScene("main2");
-  showPanel("a12");
+  phitfun(12);
 }
 
 void Vgamecontainer1::skipOutcome() {
@@ -182,7 +182,7 @@ void Vgamecontainer1::skipOutcome() {
       t->timeout(200, [this] {
         showGameHud(true);
         toScene("main2");
-        showPanel("a12");
+        phitfun(12);
       });
   } else if (scene == "zoom52") {
     setCounter("puzzle52", 1);

@@ -1,5 +1,6 @@
-// Level 1's rooms: entering a room, opening a close-up panel from its hotspot and closing it
-// back into the room, and the room refresh that rebuilds each room's view from the counters.
+// Level 1's rooms on the engine's room table: each room's own step at its entry, the panel
+// set-up of the overlay frame it owns, and the room refresh that rebuilds each room's view from
+// the counters.
 #include "level_engine/clip_helpers.h"
 #include "levels/level1/vgamecontainer1.h"
 #include "runtime/stage.h"
@@ -13,91 +14,21 @@ void hintAlpha(const MovieClipPtr& hud, double alpha) {
   if (auto label = hud ? hud->find("s_hint") : nullptr) label->setAlpha(alpha);
 }
 
-// The close-up panel number shown on overlay frame f, or 0 for an item window's frame.
-int panelOf(int frame) { return frame >= 1 && frame <= 36 ? frame : 0; }
-
 }  // namespace
 
-void Vgamecontainer1::roomEntry(const Room& room) {
-  hintAlpha(mcGamePlayUI, 1);
-  recordScene(room.label);
-  show(stageClip("panell"), false);
-  show(stageClip("taskcompl"), false);
-  labclose = room.number;
-  writeRecord("labclose", Value(room.number));
-  gamesound();
-  inerwindowfun();
-  showGameHud(true);
-  show(stageClip("Mtxt"), false);
-  if (auto fail = stageClip("failpanel")) {
-    fail->setVisible(false);
-    fail->gotoAndStop(1);
-  }
-  if (StoryBox* story = storyBox()) story->reset();
-  if (room.label == "main2" || room.label == "main4") show(stageClip("atxt"), false);
-  if (room.label == "main1" && task1 < 1) taskappearfun();
-  if (room.label == "main4") HiddenBoxCheck();
-  if (auto but = stageClip("panell.but"))
-    but->addEventListener(EventType::MouseDown, this, "closezoom", [this](Event&) { closePanel(); });
-  moviefun();
-  updatecheckFun();
-  NProgresscheck1();
+std::vector<Vgamecontainer::Room> Vgamecontainer1::rooms() const {
+  std::vector<Vgamecontainer::Room> out;
+  for (const level1::Room& r : level1::rooms()) out.push_back({std::string(r.label), r.number, r.firstPanel, r.lastPanel});
+  return out;
 }
 
-void Vgamecontainer1::moviefun() {
-  auto panell = stageClip("panell");
-  if (!panell) return;
-  panell->stop();
-  const Room* room = level1::room(sceneLabel());
-  int k = panelOf(panell->currentFrame());
-  if (!room || k < room->firstPanel || k > room->lastPanel) return;
+void Vgamecontainer1::roomStep(std::string_view room) {
+  if (room == "main1" && task1 < 1) taskappearfun();
+  if (room == "main4") HiddenBoxCheck();
+}
+
+void Vgamecontainer1::panelSetup(int k) {
   if (const View* v = view("a" + std::to_string(k))) setUpView(*v);
-}
-
-void Vgamecontainer1::phitfun(int k) {
-  hintAlpha(mcGamePlayUI, 0.5);
-  GlowVisFalseFun();
-  playsound("panel");
-  showPanel("a" + std::to_string(k));
-}
-
-void Vgamecontainer1::showPanel(std::string_view label) {
-  auto panell = stageClip("panell");
-  if (!panell) return;
-  panell->setVisible(true);
-  panell->gotoAndStop(label);
-  show(panell->find("setx"), false);
-  if (auto but = panell->find("but")) {
-    but->setVisible(true);
-    but->addEventListener(EventType::MouseDown, this, "closezoom", [this](Event&) { closePanel(); });
-  }
-  moviefun();
-  enabletrue();
-  show(stageClip("ss"), false);
-}
-
-void Vgamecontainer1::closePanel() {
-  auto panell = stageClip("panell");
-  const Room* room = level1::room(sceneLabel());
-  int k = panell ? panelOf(panell->currentFrame()) : 0;
-  if (!room || k < room->firstPanel || k > room->lastPanel) {
-    closezoom();
-    return;
-  }
-  if (mySoundChanelk) mySoundChanelk->stop();
-  NewClickFun();
-  hintAlpha(mcGamePlayUI, 1);
-  show(panell->find("but"), false);
-  panell->setVisible(false);
-  panell->gotoAndStop(1);
-  enabletrue();
-  updatecheckFun();
-  reomvFin = false;
-  GlowVisFalseFun();
-  CFrameL = 0;
-  updatecheckFun();
-  show(stageClip("mcHintContainer"), false);
-  playsound("Mclosebtn");
 }
 
 void Vgamecontainer1::HiddenBoxCheck() {
@@ -106,13 +37,6 @@ void Vgamecontainer1::HiddenBoxCheck() {
     HidPuzvar = 2;
     writeRecord("HidPuzvar", Value(2));
   }
-}
-
-void Vgamecontainer1::updatecheckFun() {
-  hintAlpha(mcGamePlayUI, 1);
-  if (!drawerClosed()) hiddenboxfun();
-  const std::string scene = sceneLabel();
-  if (level1::room(scene)) refreshRoom(scene);
 }
 
 void Vgamecontainer1::armPickupIn(const MovieClipPtr& parent, std::string_view obj, int kind, std::string_view counterName,
@@ -124,11 +48,12 @@ void Vgamecontainer1::armPickupIn(const MovieClipPtr& parent, std::string_view o
   if (value < doneAt) object_takenfun(slot, clip, kind, std::string(counterName), value);
 }
 
-void Vgamecontainer1::refreshRoom(const std::string& scene) {
-  const Room* room = level1::room(scene);
-  for (int k = room->firstPanel; k <= room->lastPanel; ++k)
-    if (auto hotspot = stageClip("mov" + std::to_string(k)))
-      hotspot->addEventListener(EventType::MouseDown, this, "phitfun", [this, k](Event&) { phitfun(k); });
+void Vgamecontainer1::roomRefresh(std::string_view sceneView) {
+  hintAlpha(mcGamePlayUI, 1);
+  if (!drawerClosed()) hiddenboxfun();
+  const std::string scene(sceneView);
+  const level1::Room* room = level1::room(scene);
+  if (!room) return;
   auto at = [this](std::string_view name) { return stageClip(name); };
   auto hideOnce = [&](std::string_view name, bool cond) {
     if (cond) show(at(name), false);

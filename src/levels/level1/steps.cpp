@@ -3,6 +3,7 @@
 // gives input back and either passes a done step (going straight to the next label) or arms the
 // step's action. The steps that do more than that are the views' own scripts, at the end.
 #include <algorithm>
+#include <limits>
 
 #include "level_engine/clip_helpers.h"
 #include "levels/level1/vgamecontainer1.h"
@@ -16,11 +17,6 @@ void noInput(const DisplayObjectPtr& o) {
   if (!o) return;
   o->setMouseEnabled(false);
   if (auto c = std::dynamic_pointer_cast<DisplayObjectContainer>(o)) c->setMouseChildren(false);
-}
-
-const Step* nextStep(const View& v, const Step& s) {
-  auto it = std::find_if(v.steps.begin(), v.steps.end(), [&s](const Step& x) { return &x == &s; });
-  return it == v.steps.end() || it + 1 == v.steps.end() ? nullptr : &*(it + 1);
 }
 
 const Lock* lockOf(std::string_view view) {
@@ -67,19 +63,7 @@ void Vgamecontainer1::setUpView(const View& v) {
   if (label == "a15" || label == "a20" || label == "a21") armFind(v);
   if (label == "a21") armPickupIn(panel, "obj21a", 9, "puzzle21", 1);
   if (label == "a16") playsoundk("catbreath");
-  if (label == "a22" && c("puzzle62") < 1 && !medium) {
-    GlowVisFalseFun();
-    if (auto prompt = stageClip("atxt")) {
-      prompt->setVisible(true);
-      const std::string language = Language;
-      for (const char* part : {"txt", "yes", "no"})
-        if (auto clip = prompt->findAs<MovieClip>(part)) clip->gotoAndStop(std::string_view(language));
-      if (auto yes = prompt->find("yes"))
-        yes->addEventListener(EventType::MouseDown, this, "yesfun", [this](Event&) { routeAnswer(true); });
-      if (auto no = prompt->find("no"))
-        no->addEventListener(EventType::MouseDown, this, "nofun", [this](Event&) { routeAnswer(false); });
-    }
-  }
+  if (label == "a22" && c("puzzle62") < 1 && !medium) showRoutePrompt();
   if (!mc) return;
   mc->gotoAndStop(1);
   mc->stop();
@@ -89,71 +73,54 @@ void Vgamecontainer1::setUpView(const View& v) {
     if (n.rfind("obj", 0) == 0 || n.rfind("iobj", 0) == 0 || n == "tt" || n == "zoom51" || n == "clue")
       show(mc->find(n), false);
   }
-  for (const Step& s : v.steps) {
-    const View* vp = &v;
-    const Step* sp = &s;
-    mc->addFrameScript(s.label, [this, vp, sp] { runStep(*vp, *sp); });
-  }
-  for (const Cue& cue : v.cues) {
-    std::string sound(cue.sound);
-    mc->addFrameScript(cue.label, [this, sound] { playsoundk(sound); });
-  }
+  std::vector<StepScript> steps;
+  for (const Step& s : v.steps) steps.push_back(stepScript(v, s));
+  bindSteps(mc, std::string(v.counter), std::move(steps));
+  for (const Cue& cue : v.cues) bindCue(mc, cue.label, std::string(cue.sound));
 }
 
-void Vgamecontainer1::runStep(const View& v, const Step& s) {
-  auto mc = viewClip(v);
-  if (!mc) return;
-  mc->stop();
-  // Panel a18 plays its first step on without giving input back.
-  if (!(v.label == "a18" && s.label == "a1")) enabletrue();
-  const int value = c(v.counter);
-  if (v.label == "a12") show(mc->find("zoom51"), s.label == "a3" && c("puzzle51") < 1);
-  if (s.act == Act::Own) {
-    ownStep(v, s);
-    return;
-  }
-  const Step* next = nextStep(v, s);
-  if (value >= s.doneAt) {
-    if (next)
-      mc->gotoAndStop(next->label);
-    else if (s.act == Act::Pickup)
-      show(mc->find(s.obj), false);
-    return;
-  }
+Vgamecontainer::StepScript Vgamecontainer1::stepScript(const View& v, const Step& s) {
   switch (s.act) {
     case Act::Click:
-      Click_Movefun(mc, mc, std::string(v.counter), std::string(s.label), std::string(s.sound), value);
-      break;
+      return clickStep(std::string(s.label), s.doneAt, std::string(s.sound));
     case Act::Drop:
-      if (auto slot = mc->findAs<MovieClip>("spark"); slot && spark[1]) slot->addChild(spark[1]);
-      if (auto objtext = mc->find("objtext")) {
-        objtext->setVisible(true);
-        objtext->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });
-      }
-      break;
+      return dropStep(std::string(s.label), s.doneAt);
     case Act::Pickup:
-      armPickupIn(mc, s.obj, s.kind, v.counter, s.slot, s.doneAt);
-      break;
+      return pickupStep(std::string(s.label), s.doneAt, s.slot, std::string(s.obj), s.kind);
     case Act::Lock: {
-      const Lock* l = lockOf(v.label);
-      if (!l) break;
-      if (auto objtext = mc->find("objtext")) {
-        objtext->setVisible(c(l->clue) < 1);
-        objtext->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });
-      }
-      std::vector<int> answer{0};
-      answer.insert(answer.end(), l->answer.begin(), l->answer.end());
-      for (int k = 1; k <= 4; ++k)
-        if (auto dial = mc->findAs<MovieClip>(std::string(l->dialPrefix) + std::to_string(k))) dial->gotoAndStop(1);
-      auto lockButton = mc->findAs<MovieClip>("lock1");
-      if (lockButton) lockButton->gotoAndStop(1);
-      openLock({mc, 4, std::string(v.counter), answer, std::string(l->clue), std::string(s.label),
-                std::string(l->buttonPrefix), "fix", value, std::string(l->dialPrefix), lockButton});
-      break;
+      StepScript step{std::string(s.label), s.doneAt, {}, {}, false};
+      step.arm = [this, vp = &v, sp = &s](const MovieClipPtr& mc, const std::string& counterName) {
+        const Lock* l = lockOf(vp->label);
+        if (!l) return;
+        if (auto objtext = mc->find("objtext")) {
+          objtext->setVisible(c(l->clue) < 1);
+          objtext->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });
+        }
+        std::vector<int> answer{0};
+        answer.insert(answer.end(), l->answer.begin(), l->answer.end());
+        for (int k = 1; k <= 4; ++k)
+          if (auto dial = mc->findAs<MovieClip>(std::string(l->dialPrefix) + std::to_string(k))) dial->gotoAndStop(1);
+        auto lockButton = mc->findAs<MovieClip>("lock1");
+        if (lockButton) lockButton->gotoAndStop(1);
+        openLock({mc, 4, counterName, answer, std::string(l->clue), std::string(sp->label), std::string(l->buttonPrefix),
+                  "fix", c(counterName), std::string(l->dialPrefix), lockButton});
+      };
+      // The open lock: its button pressed in, its hint slide gone.
+      step.done = [this](const MovieClipPtr& mc) {
+        if (auto lockButton = mc->findAs<MovieClip>("lock1")) lockButton->gotoAndStop(2);
+      };
+      return step;
     }
     case Act::Own:
       break;
   }
+  // A step with its own script runs it at every arrival, whatever the counter.
+  StepScript step{std::string(s.label), std::numeric_limits<int>::max(), {}, {}, v.label == "a18" && s.label == "a1"};
+  step.arm = [this, vp = &v, sp = &s](const MovieClipPtr&, const std::string&) {
+    if (vp->label == "a12") show(stageClip("panell.n12.mc12.zoom51"), sp->label == "a3" && c("puzzle51") < 1);
+    ownStep(*vp, *sp);
+  };
+  return step;
 }
 
 void Vgamecontainer1::armFind(const View& v) {
@@ -196,22 +163,23 @@ void Vgamecontainer1::armFind(const View& v) {
   });
 }
 
-void Vgamecontainer1::routeAnswer(bool yes) {
-  show(stageClip("atxt"), false);
-  setCounter("puzzle62", 1);
-  dynamicgame = yes;
-  writeRecord("dynamicgame", Value(yes));
+void Vgamecontainer1::routeChosen(bool yes) {
   if (yes) {
     show(stageClip("mov22"), false);
     show(stageClip("mov23"), true);
     if (auto* t = timers())
       t->timeout(400, [this] {
         updatecheckFun();
-        if (CFrameLabel() == "a22") showPanel("a23");
+        if (CFrameLabel() == "a22") phitfun(23);
       });
     return;
   }
-  if (const View* v = view("a22"); v && CFrameLabel() == "a22") runStep(*v, v->steps[0]);
+  if (CFrameLabel() == "a22")
+    if (auto mc = stageClip("panell.n22.mc22")) {
+      // The cat scene starts at once.
+      enablefalse();
+      mc->play();
+    }
   updatecheckFun();
   show(stageClip("mov22"), true);
   show(stageClip("mov23"), false);
@@ -294,7 +262,7 @@ void Vgamecontainer1::ownStep(const View& v, const Step& s) {
     raise("puzzle17", 2);
     later(150, [this] {
       updatecheckFun();
-      showPanel("a18");
+      phitfun(18);
     });
   } else if (label == "a18" && step == "a1") {
     if (c("puzzle17") >= 1) {

@@ -15,9 +15,9 @@ std::string text(int n) { return "txt" + std::to_string(n); }
 }  // namespace
 
 void Vgamecontainer1::addSceneHandlers() {
-  for (const Room& r : level1::rooms()) {
-    const Room* room = &r;
-    addHandler(std::string(r.label) + "Handler", [this, room] { roomEntry(*room); });
+  for (const level1::Room& r : level1::rooms()) {
+    std::string label(r.label);
+    addHandler(label + "Handler", [this, label] { enterRoom(label); });
   }
   for (const View& v : views())
     if (v.room.empty()) {

@@ -16,19 +16,12 @@ namespace quorlin::level1 {
 
 class Vgamecontainer1 : public Vgamecontainer {
  public:
-  // Room entry, panel navigation and the room refresh (rooms.cpp).
-  void roomEntry(const Room& room);
-  void moviefun();
-  void phitfun(int k);
-  void closePanel();
-  void updatecheckFun() override;
+  // The hidden-box opening check (rooms.cpp).
   void HiddenBoxCheck();
-  // Opens view `label` (a panel of the current room) on the overlay and runs its set-up.
-  void showPanel(std::string_view label);
 
-  // The step machine (steps.cpp): a view's set-up and the script of step `label`.
+  // A view's set-up (steps.cpp): its own work, its steps bound on the engine's step scripts and
+  // its sound cues.
   void setUpView(const View& v);
-  void runStep(const View& v, const Step& s);
 
   // The intro (intro.cpp).
   void zoom1Handler();
@@ -55,11 +48,8 @@ class Vgamecontainer1 : public Vgamecontainer {
   void solvefun(const std::string& child);
   bool tilesSolved();
 
-  // The hidden box (hidden_box.cpp).
-  void hiddenboxfun() override;
-  void hiddenboxstop();
+  // The hidden box's drawer is slid in (hidden_box.cpp).
   bool drawerClosed() const;
-  void tileReleased(int tile);
 
   // Move state of the mini-games (in memory only).
   std::array<int, 35> ringFaces{};
@@ -74,11 +64,16 @@ class Vgamecontainer1 : public Vgamecontainer {
  protected:
   void addSceneHandlers() override;
   std::vector<std::pair<std::string, int>> progressCounters() const override;
-  std::vector<std::string> rooms() const override { return {"main1", "main2", "main3", "main4", "main5", "main6"}; }
+  std::vector<Vgamecontainer::Room> rooms() const override;
+  void roomStep(std::string_view room) override;
+  void roomRefresh(std::string_view room) override;
+  void panelSetup(int k) override;
   int LastFNo() const override { return kEmptyFrame; }
   bool barFull() const override { return tasvar[2] >= 1; }
   std::string walkthroughLink() const override;
-  bool hasHiddenBox() const override { return true; }
+  std::optional<HiddenBox> hiddenBox() const override;
+  std::optional<RoutePrompt> routePrompt() const override { return RoutePrompt{"puzzle62", true, ""}; }
+  void routeChosen(bool yes) override;
   void startRule() override;
   void taskEndRule() override;
   std::vector<std::string> skipVideoRow() const override;
@@ -103,13 +98,13 @@ class Vgamecontainer1 : public Vgamecontainer {
   std::vector<HintBranch> hintTree() const override;
   std::map<int, std::string> hintTexts() const override;
   std::vector<HintSlide> hintSlides() const override;
-  std::pair<std::string, std::string> hiddenBoxHint() const override { return {"a19", "puzzle75"}; }
 
  private:
   // The animation clip of a view: `panell.n<k>.mc<k>`, or `panell.mc` of an item window.
   MovieClipPtr viewClip(const View& v) const;
   MovieClipPtr viewPanel(const View& v) const;
   // A view's own step scripts (steps.cpp).
+  Vgamecontainer::StepScript stepScript(const View& v, const Step& s);
   void ownStep(const View& v, const Step& s);
   void armFind(const View& v);
   // Arms child `obj` of `parent` as a pick-up while `counter` is below `doneAt`, else hides it.
@@ -120,8 +115,6 @@ class Vgamecontainer1 : public Vgamecontainer {
   void puppyStep(int stage);
   void door1Step(int stage);
   void puppy1Step(int stage);
-  void refreshRoom(const std::string& room);
-  void routeAnswer(bool yes);
   void globeSetup();
   void globeSpot(int face);
   void armGlobeSpot();
