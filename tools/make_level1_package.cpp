@@ -529,9 +529,7 @@ int main(int argc, char** argv) {
   stage["labels"] = labels;
   const int start = labels["start"].get<int>(), cong = labels["cong"].get<int>();
   stage["children"].push_back(noTaps(child(box("L1_backdrop", "", kW, kH), "backdrop", 0, 0)));
-  // The HUDs lie under the scenes: their boxes fill the stage and would take every tap.
-  stage["children"].push_back(child("L1_holder", "gamebtn", 0, 0));
-  stage["children"].push_back(child("L1_holder", "puzzlebtn", 0, 0));
+
   rooms(stage, firstRoom);
   intro(stage, zoom1);
   ringWheel(stage, zoom51);
@@ -543,10 +541,8 @@ int main(int argc, char** argv) {
   push(child("L1_holder", "playbt", 400, 400, start));
   push(child("L1_holder", "btnCon", 700, 400, start));
   push(child(box("L1_title", "Level 1: The Pellimor House", 400, 60), "Ttxt1", 440, 100, start));
-  push(hidden(child("L1_hiddenbox", "hiddenbox", -750, 470)));
   push(child("L1_holder", "pausebtn", 1180, 20));
   push(child("L1_holder", "S_mc", 300, 100));
-  push(child("L1_bag", "mcContent", 140, 0));
   push(child("L1_scrollbar", "_mcScrollbar", 146, 100));
   push(child("L1_holder", "level_comp", 400, 200));
   push(child("L1_invbox", "Invbox", 1180, 20));
@@ -556,6 +552,13 @@ int main(int argc, char** argv) {
     overlay(holder);
     for (auto& c : holder["children"]) push(c);
   }
+  // The HUDs over the scenes: their holders take no taps themselves, so that a tap on no
+  // button of the HUD reaches the room or panel below (the level lets the HUDs' own boxes
+  // through too).
+  push(noTaps(child("L1_holder", "gamebtn", 0, 0)));
+  push(noTaps(child("L1_holder", "puzzlebtn", 0, 0)));
+  push(child("L1_bag", "mcContent", 140, 0));
+  push(child("L1_hiddenbox", "hiddenbox", -750, 470));
   push(hidden(child("L1_atxt", "atxt", 360, 250)));
   push(hidden(child("L1_failpanel", "failpanel", 410, 300)));
   push(child("L1_messages", "Mtxt", 420, 480));

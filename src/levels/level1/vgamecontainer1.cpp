@@ -42,6 +42,9 @@ void Vgamecontainer1::raise(std::string_view name, int value) {
 std::string Vgamecontainer1::walkthroughLink() const { return ""; }
 
 void Vgamecontainer1::startRule() {
+  // The HUDs lie over the scenes; only their buttons take taps.
+  for (const MovieClipPtr& hud : {mcGamePlayUI, puzzle_design})
+    if (hud) hud->setMouseEnabled(false);
   if (_Mediummode) {
     for (const Preset& p : mediumPresets())
       if (counter(p.counter) < p.value) presetCounter(p.counter, p.value);
