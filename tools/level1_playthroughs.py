@@ -23,12 +23,19 @@ class Play:
         self.mode = mode
         self.lines = ["# " + l for l in title]
         self.bag = []
+        self.shots = False
+        self.seen = {"main1"}
 
     def add(self, *lines):
         self.lines.extend(lines)
 
     def wait(self, ms):
         self.add("wait %d" % ms)
+
+    def shot(self, name):
+        """A picture of the screen and every text drawn on it, in the hard-mode playthrough."""
+        if self.shots:
+            self.add("screenshot level1_%s.png" % name, "dump screen")
 
     def slot(self, kind):
         return "@level.mcContent.mcContainer.i%d" % (self.bag.index(kind) + 1)
@@ -51,6 +58,9 @@ class Play:
     def room(self, name):
         self.tap("@level." + name, 300)
         self.add("expect @level label " + name)
+        if name not in self.seen:
+            self.seen.add(name)
+            self.shot(name)
 
     def panel(self, k):
         self.tap("@level.mov%d" % k, 200)
@@ -97,7 +107,7 @@ def intro_skipped(p):
         p.wait(4500)
 
 
-def play(mode, yes=True, skips=False):
+def play(mode, yes=True, skips=False, shots=False):
     hard = mode == "hard"
     title = {
         ("hard", True): ["Level 1 in hard mode, the route question answered yes: from the level selection",
@@ -111,10 +121,12 @@ def play(mode, yes=True, skips=False):
         title = ["Level 1 in hard mode with every mini-game skipped: the ring wheel, the connector wheel",
                  "and the sliding tiles, each paid with skips."]
     p = Play(mode, title)
+    p.shots = shots
     intro_skipped(p)
     if skips:
         p.add("set shell NewTotalSkipCount 20")
     # The bedroom.
+    p.shot("main1")
     p.take("@level.bowl", 31)
     p.take("@level.towel", 32)
     if hard:
@@ -150,6 +162,7 @@ def play(mode, yes=True, skips=False):
         p.close()
         p.panel(11)
         p.tap(p.mc(11), 300)
+        p.shot("panel_a11_lock")
         p.dials(11, "n", [2, 1, 5, 4], None)
         p.take(p.mc(11) + ".obj11", 7)
         p.close()
@@ -159,6 +172,7 @@ def play(mode, yes=True, skips=False):
         p.drop(7, p.mc(12))
     p.tap(p.mc(12) + ".zoom51", 300)
     p.add("expect @level label zoom51")
+    p.shot("ring_wheel")
     if skips:
         p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 600)
     else:
@@ -174,6 +188,7 @@ def play(mode, yes=True, skips=False):
     if hard:
         p.tap(p.mc(13) + ".tt", 300)
         p.add("expect @level label main6")
+        p.shot("main6")
         # The attic.
         p.take("@level.knob", 43)
         p.take("@level.glue1", 44)
@@ -211,6 +226,7 @@ def play(mode, yes=True, skips=False):
         p.take(p.mc(30) + ".obj30", 17)
         p.close()
         p.window(45)
+        p.shot("window_iner7_key")
         for kind in (17, 46, 18, 20, 16, 21):
             p.drop(kind, "@level.panell.mc", 300)
         p.drop(44, "@level.panell.mc", 1500)
@@ -234,6 +250,7 @@ def play(mode, yes=True, skips=False):
     p.room("main3")
     p.room("main1")
     p.panel(2)
+    p.shot("panel_a2_painting")
     for kind in (35, 23, 24, 25, 26):
         p.drop(kind, p.mc(2), 500)
     p.add("expect record tasvar1 1")
@@ -310,6 +327,7 @@ def play(mode, yes=True, skips=False):
     if hard:
         p.tap("@level.zoom52", 300)
         p.add("expect @level label zoom52")
+        p.shot("connector_wheel")
         if skips:
             p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 600)
         else:
@@ -353,6 +371,7 @@ def play(mode, yes=True, skips=False):
     p.used(28)
     p.panel(25)
     p.tap(p.mc(25), 300)
+    p.shot("sliding_tiles")
     if skips:
         p.tap("@level.panell.n25.solveUI2.solveUI1.n3", 600)
     else:
@@ -385,6 +404,7 @@ def play(mode, yes=True, skips=False):
         p.add("expect record HidPuzvar 2")
         p.panel(19)
         p.tap("@level.gamebtn.mcGamePlayUI.bag", 1700)
+        p.shot("hidden_box")
         p.add("drag @level.hiddenbox.i5 @level.panell.n19.mc19.hit")
         p.wait(2600)
         p.add("expect record puzzle19 1")
@@ -420,6 +440,7 @@ def play(mode, yes=True, skips=False):
     p.wait(500)
     p.take("@level.puppy1.paper1", 41)
     p.panel(26)
+    p.shot("panel_a26_map")
     pieces = (47, 41, 38, 27, 12) if yes else (47, 41, 38, 27, 11, 10)
     for kind in pieces:
         p.drop(kind, p.mc(26), 300)
@@ -428,12 +449,13 @@ def play(mode, yes=True, skips=False):
     p.add("expect record tasvar2 2")
     p.tap("@level.stxt.closetextbtn", 500)
     p.add("expect @level label cong")
+    p.shot("level_complete")
     return p
 
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    for name, p in [("hard_yes", play("hard", True)), ("hard_no", play("hard", False)),
+    for name, p in [("hard_yes", play("hard", True, shots=True)), ("hard_no", play("hard", False)),
                     ("medium", play("medium", True)), ("skips", play("hard", True, skips=True))]:
         with open(os.path.join(OUT, name + ".play"), "w") as f:
             f.write("\n".join(p.lines) + "\n")

@@ -372,14 +372,7 @@ void rooms(json& stage, int firstFrame) {
         s["labels"] = labels;
         s.erase("stops");
       }
-      // The room object's caption tells its stage.
-      if (t.labels.empty()) {
-        s["children"].push_back(text("caption", t.caption, 4, 4, w - 8, h - 8, 14));
-      } else {
-        for (auto& [label, f] : labels.items())
-          s["children"].push_back(text("caption", std::string(t.caption) + " (" + label + ")", 4, 4, w - 8, h - 8, 13,
-                                       json::array({json::array({f.get<int>(), std::min(frames, f.get<int>() + kGap - 1)})})));
-      }
+      s["children"].push_back(text("caption", t.caption, 4, 4, w - 8, h - 8, 14));
       std::vector<std::pair<int, int>> kidSizes;
       for (const Thing& k : t.children) kidSizes.emplace_back(std::min<int>(k.w, w - 10), std::min<int>(k.h, 30));
       auto kidAt = flow(kidSizes, 5, h - 34, w - 10);
