@@ -453,10 +453,76 @@ def play(mode, yes=True, skips=False, shots=False):
     return p
 
 
+def leave_and_return(p, scene, back=None):
+    """Leaves the level through the exit panel and opens it again from the level selection, where
+    it comes back on its saved scene (or, for a scene that finishes at once, on `back`)."""
+    p.add("key back", "tap exit_btn", "expect @shell label selectionLevel",
+          "expect file File1to10.conf Game1.labelname " + scene,
+          "tap mMc2.levePanel.TotalLevel.L1", "wait 2100", "expect @level label " + (back or scene))
+
+
+def resume():
+    p = Play("hard", ["Level 1 left and opened again: in the intro, in a room with a panel open, on both puzzle",
+                      "screens and during the puzzle-complete screen; each comes back where it was left and",
+                      "can still be played on."])
+    p.add("wait 8100", "tap Titlecontinue", "tap playerpopup.p1", "tap levelbtn",
+          "tap mMc2.levePanel.TotalLevel.L1", "wait 2100", "expect @level label zoom1")
+    # The intro at its second stop: it comes back there with the stop's pages.
+    p.tap("@level.stxt.closetextbtn", 500)
+    p.add("expect record puzzle38 2")
+    leave_and_return(p, "zoom1")
+    p.add("expect record puzzle38 2", "expect @level.stxt visible true")
+    p.tap("@level.cutsc.skipbtn", 300)
+    p.add("expect @level label main1")
+    p.wait(4500)
+    # A room with a panel open comes back with the panel closed and the room playable.
+    p.take("@level.stick", 34)
+    p.panel(1)
+    p.tap(p.mc(1), 300)
+    leave_and_return(p, "main1")
+    p.add("expect @level.panell visible false", "expect record puzzle1 1")
+    p.wait(4500)
+    p.bag = [34]
+    p.panel(1)
+    p.take(p.mc(1) + ".knob", 1)
+    p.close()
+    p.room("main3")
+    p.tap("@level.door", 400)
+    p.room("main2")
+    leave_and_return(p, "main2")
+    p.wait(4500)
+    # In medium mode (a level latched in medium mode starts afresh there) the clock's ring wheel
+    # is at hand at once. Left midway, it starts again from its start layout.
+    p.add("key back", "tap exit_btn", "set shell Defaultmode true", "set shell chap1num 1",
+          "tap mMc2.levePanel.TotalLevel.L1", "wait 2100", "expect record _Mediummode true")
+    p.tap("@level.cutsc.skipbtn", 300)
+    p.wait(4500)
+    p.room("main3")
+    p.tap("@level.door", 400)
+    p.room("main2")
+    p.panel(12)
+    p.tap(p.mc(12) + ".zoom51", 300)
+    p.tap("@level.puz42.n2", 700)
+    leave_and_return(p, "zoom51")
+    p.add("expect @level.puz42.q1 frame 8")
+    for b in RING1 + RING2:
+        p.tap("@level.puz42." + b, 700)
+    p.wait(200)
+    p.add("expect @level label zoom58")
+    # Left during the puzzle-complete screen: the next start finishes the puzzle's way out.
+    p.add("expect record puzzle75a 1")
+    leave_and_return(p, "zoom51", "main2")
+    p.add("expect @level.panell label a12", "expect record puzzle51 1", "expect record puzzle75a 0")
+    p.take(p.mc(12) + ".obj12", 8)
+    p.add("expect record puzzle12 4")
+    return p
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, p in [("hard_yes", play("hard", True, shots=True)), ("hard_no", play("hard", False)),
-                    ("medium", play("medium", True)), ("skips", play("hard", True, skips=True))]:
+                    ("medium", play("medium", True)), ("skips", play("hard", True, skips=True)),
+                    ("resume", resume())]:
         with open(os.path.join(OUT, name + ".play"), "w") as f:
             f.write("\n".join(p.lines) + "\n")
 

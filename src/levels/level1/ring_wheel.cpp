@@ -24,18 +24,19 @@ std::vector<int> ringOrder(int button) {
   return order;
 }
 
-void pressLook(Vgamecontainer1& level, const MovieClipPtr& button) {
+}  // namespace
+
+// A button's pressed look for 120 ms, with input off until the move it starts has ended.
+void Vgamecontainer1::pressLook(const MovieClipPtr& button) {
   if (!button) return;
   button->gotoAndStop(2);
   std::weak_ptr<MovieClip> held = button;
-  level.enablefalse();
-  if (Stage* s = level.stage())
-    s->scheduler().setTimeout(120, [held] {
+  enablefalse();
+  if (auto* t = timers())
+    t->timeout(120, [held] {
       if (auto b = held.lock()) b->gotoAndStop(1);
-    }, &level);
+    });
 }
-
-}  // namespace
 
 void Vgamecontainer1::enterPuzzleScreen(const std::string& scene, const std::string& room, int chargeId, int textPage) {
   recordScene(scene);
@@ -89,7 +90,7 @@ void Vgamecontainer1::carwheelfun(int button) {
   Stage* s = stage();
   if (!puz || !s) return;
   playsoundk("woodrotate");
-  pressLook(*this, puz->findAs<MovieClip>("n" + std::to_string(button)));
+  pressLook(puz->findAs<MovieClip>("n" + std::to_string(button)));
   std::vector<MovieClipPtr> order;
   for (int k : ringOrder(button)) order.push_back(puz->findAs<MovieClip>("q" + std::to_string(k)));
   for (const auto& q : order)
@@ -120,7 +121,7 @@ void Vgamecontainer1::puz42_fun(int button) {
   Stage* s = stage();
   if (!puz || !s) return;
   playsoundk("swap");
-  pressLook(*this, puz->findAs<MovieClip>("a" + std::to_string(button)));
+  pressLook(puz->findAs<MovieClip>("a" + std::to_string(button)));
   auto one = puz->findAs<MovieClip>(button == 1 ? "q7" : "q19");
   auto two = puz->findAs<MovieClip>(button == 1 ? "q33" : "q34");
   if (!one || !two) return;

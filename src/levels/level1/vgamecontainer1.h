@@ -33,6 +33,7 @@ class Vgamecontainer1 : public Vgamecontainer {
   void enterPuzzleScreen(const std::string& scene, const std::string& room, int chargeId, int textPage);
   void zoom51Handler();
   void puz42y();
+  void pressLook(const MovieClipPtr& button);
   void carwheelfun(int button);
   void puz42_fun(int button);
   bool puz42_check();
