@@ -138,7 +138,8 @@ void Vgamecontainer::closezoomfun51() {
   enabletrue();
   playsound("Mclosebtn");
   GlowVisFalseFun();
-  toScene(puzzleRoom());
+  const board::Layout* board = sceneLabel() == "zoom53" ? boardLayout() : nullptr;
+  toScene(board ? board->room : puzzleRoom());
   if (auto panell = stageClip("panell"); panell && panell->visible()) {
     panell->setVisible(false);
     panell->gotoAndStop(1);

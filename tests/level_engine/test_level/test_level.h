@@ -8,8 +8,8 @@
 // "main3"; it is solved by pressing its "wheels", which ends on the puzzle-complete screen
 // "zoom58" 150 ms later; entered while that screen's animation flag is set, it goes on to its
 // follow-up instead. Room "main3" also leads to the push board "zoom53", with the standard
-// layout whose back button leads to "main2" and whose follow-up opens item window "iner7" in
-// room "main3". Its art is Pellimor_1/movie.json beside this file.
+// layout whose back button leads to "main2"; its exit button leads to room "main4" (with a way
+// back to "main3"), and its follow-up opens item window "iner7" there. Its art is Pellimor_1/movie.json beside this file.
 //
 // Its inventory: room "main1" offers a brass key (kind 1, `puzzle3`) and a pouch (kind 2,
 // `puzzle5`); the key opens the chest (`puzzle4`, drop table). The pouch opens item window
@@ -46,7 +46,7 @@ class TestLevel : public Vgamecontainer {
   }
   // Room "main1" owns the overlay frames 2 and 3 (panels "a2" and "a3"), "main2" frame 6 (the
   // lock panel "a4", behind the hotspot `mov6`).
-  std::vector<Room> rooms() const override { return {{"main1", 1, 2, 3}, {"main2", 2, 6, 7}, {"main3", 3}}; }
+  std::vector<Room> rooms() const override { return {{"main1", 1, 2, 3}, {"main2", 2, 6, 7}, {"main3", 3}, {"main4", 4}}; }
   // The hidden box serves panel "a7" of room "main2" (hotspot `mov7`) and is filled once the lock
   // is open; tile 5 solves the panel (`puzzle19`) and hides its box, a wrong tile is used up
   // (counter 2) when its animation ends. Messages 1 (empty drawer) and 2 (away from the panel).
@@ -128,7 +128,6 @@ class TestLevel : public Vgamecontainer {
   board::Layout boardLayout_ = [] {
     board::Layout layout = board::standardLayout();
     layout.backFrame = "main2";
-    layout.room = "main3";
     return layout;
   }();
   // The room pick-ups: `clip` in pick-up slot n while `counter` is below 1, else hidden.
