@@ -398,8 +398,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     bool centred = true;
   };
   virtual RuleText ruleText() const { return {}; }
-  // The follow-up of the solved puzzle `currentlabel` after its completion animation.
-  virtual void solvedPuzzleExit() {}
+  // The follow-up of the solved puzzle scene `puzzle` after its completion animation.
+  virtual void solvedPuzzleExit(std::string_view /*puzzle*/) {}
   // ---- end of level data of tasks, puzzles and the level end ----
 
   // The hidden box (hidden_box.cpp).

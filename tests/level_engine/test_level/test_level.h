@@ -79,7 +79,7 @@ class TestLevel : public Vgamecontainer {
   void skipOutcome() override;
   std::string puzzleRoom() const override { return "main3"; }
   RuleText ruleText() const override;
-  void solvedPuzzleExit() override;
+  void solvedPuzzleExit(std::string_view puzzle) override;
   void onclickMenu() override {
     ++menuPresses;
     Vgamecontainer::onclickMenu();
