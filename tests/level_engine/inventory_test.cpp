@@ -70,7 +70,9 @@ TEST_F(Inventory, APickUpFliesIntoSlotOneAndPushesTheOthersOn) {
   EXPECT_FALSE(clip("ss")->visible());
   EXPECT_EQ(level->counter("puzzle3"), 1);
   EXPECT_EQ(level->sharedobj.data->get("puzzle3").toInt(), 1);
-  EXPECT_EQ(level->sharedobj.data->get("inven1").toString(), "i1");
+  // The slot's record entry is a list: true, true, the kind and its name.
+  ASSERT_TRUE(level->sharedobj.data->get("inven1").isArray());
+  EXPECT_EQ(level->sharedobj.data->get("inven1").toString(), "true,true,1,i1");
   EXPECT_EQ(level->procount, 1);
   // The key's clip gives its item once.
   g.tap(key);
@@ -197,7 +199,7 @@ TEST(InventoryResume, TheBagAndItsRecordEntriesSurviveLeavingAndResuming) {
     record = level->sharedobj.data;
   }
   ASSERT_TRUE(record);
-  EXPECT_EQ(record->get("inven1").toString(), "i2");
+  EXPECT_EQ(record->get("inven1").toString(), "true,true,2,i2");
   LevelGame g;
   g.putRecord(record);
   g.boot();
@@ -208,7 +210,7 @@ TEST(InventoryResume, TheBagAndItsRecordEntriesSurviveLeavingAndResuming) {
   EXPECT_TRUE(level->placedAt(2));
   EXPECT_FALSE(level->placedAt(3));
   EXPECT_FALSE(level->itemClip(3)->visible());
-  EXPECT_EQ(level->sharedobj.data->get("inven1").toString(), "i2");
+  EXPECT_EQ(level->sharedobj.data->get("inven1").toString(), "true,true,2,i2");
   EXPECT_EQ(level->sharedobj.data->get("inven3").toString(), "");
   // The room offers only what was not taken.
   EXPECT_FALSE(level->gameMc->find("key1")->visible());
