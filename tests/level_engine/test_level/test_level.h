@@ -32,6 +32,8 @@ class TestLevel : public Vgamecontainer {
   // How often each scene handler of the level ran.
   std::map<std::string, int> entries;
   int menuPresses = 0;
+  // Rows a test adds to the drop table.
+  std::vector<DropRow> extraRows;
   int storyFollowUps = 0;
   // The form of the level's puzzle-complete screen.
   PuzzleCompleteForm form;
@@ -41,7 +43,7 @@ class TestLevel : public Vgamecontainer {
   std::vector<std::pair<std::string, int>> progressCounters() const override {
     return {{"puzzle1", 0}, {"puzzle2", 0}, {"puzzle3", 0}, {"puzzle4", 0}, {"puzzle5", 0},
             {"puzzle7", 0}, {"puzzle8", 0}, {"puzzle9", 0}, {"puzzle10", 0}, {"ipuzzle1", 0},
-            {"puzzle11", 0}, {"puzzle19", 0}, {"puzzle62", 0}, {"puzzle51", 0}, {"puzzle71", 0}, {"puzzle72", 0}, {"puzzle73", 0},
+            {"puzzle11", 0}, {"puzzle12", 0}, {"puzzle19", 0}, {"puzzle62", 0}, {"puzzle51", 0}, {"puzzle71", 0}, {"puzzle72", 0}, {"puzzle73", 0},
             {"puzzle74", 0}, {"puzzle75", 0}, {"puzzle76", 0}, {"puzzle75a", 0}, {"puzzle78", 0}, {"ipuzzle7", 0}};
   }
   // Room "main1" owns the overlay frames 2 and 3 (panels "a2" and "a3"), "main2" frame 6 (the
@@ -104,8 +106,10 @@ class TestLevel : public Vgamecontainer {
   PuzzleCompleteForm puzzleCompleteForm() const override { return form; }
   std::vector<ItemWindow> itemWindows() const override { return {{2, "iner1", "ipuzzle1", 1, {}, 2}}; }
   std::vector<DropRow> dropTable() const override {
-    return {{"main1", "", "chest", "a1", 1, "puzzle4", "fix", {}, {}},
-            {"main2", "", "clue", "a3", 4, "puzzle2", "", {}, {}}};
+    std::vector<DropRow> rows = {{"main1", "", "chest", "a1", 1, "puzzle4", "fix", {}, {}},
+                                 {"main2", "", "clue", "a3", 4, "puzzle2", "", {}, {}}};
+    rows.insert(rows.end(), extraRows.begin(), extraRows.end());
+    return rows;
   }
   std::vector<Stackable> stackables() const override { return {{4, &Vgamecontainer::Gobj1, "Gobj1"}}; }
   // Its hints. Room "main1": the key's hotspot 1 until it is taken, then a hand from the key to
