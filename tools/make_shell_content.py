@@ -102,8 +102,16 @@ class MovieBuilder:
 
     def modal(self, cls, x, y):
         """Puts a shade over the whole stage below panel cls placed at (x, y): the panel then
-        takes every tap meant for the screen under it."""
-        self.symbols[cls]["children"].insert(0, child(SHADE, "shade", -x, -y))
+        takes every tap meant for the screen under it. The panel's own box turns into a face
+        above the shade (a clip's box is drawn below its children)."""
+        s = self.symbols[cls]
+        kids = [child(SHADE, "shade", -x, -y)]
+        if s.get("kind", "panel") != "text":
+            face = cls + "_face"
+            self.symbol(face, s["bounds"][2], s["bounds"][3], kind=s.get("kind", "panel"))
+            kids.append(child(face, "face", 0, 0))
+            s["kind"] = "text"
+        s["children"][0:0] = kids
         return cls
 
     def write(self, path):
@@ -427,7 +435,8 @@ def shell_movie():
         child(m.symbol("enter_inside", 200, 70, kind="button"), "enter_inside", 360, 240),
         child("caption_leave", "yes", 110, 255, mouse=False),
         child("caption_stay", "exitss", 390, 255, mouse=False),
-        child("caption_close", "CbtnClose", 480, 10, mouse=False)])
+        # A close caption with no button of its own: kept for the language switch, not shown.
+        child("caption_close", "CbtnClose", 480, 10, visible=False, mouse=False)])
     m.symbol("Symbol6copy5_204", 640, 360, frames=2, kind="text", children=[child("exitMessage", "mv2", 0, 0)])
     kids.append(child(m.modal("Symbol6copy5_204", 320, 180), "exit_panel", 320, 180, visible=False))
 
@@ -555,7 +564,9 @@ def shell_movie():
                                                                    child("continu", "continu", 180, 220)])
     kids.append(child(m.modal("Symbol9copy6_16", 340, 180), "popupMc1", 340, 180))
     m.lang_text("Txt_tap", "Tap to continue", 600, 60, 36)
-    m.symbol("TapCover", W, H, kind="shade", children=[child("Txt_tap", "txt", 340, 330, mouse=False)])
+    m.symbol("tapPlate", 640, 120, kind="panel")
+    m.symbol("TapCover", W, H, kind="shade", children=[child("tapPlate", "plate", 320, 300, mouse=False),
+                                                      child("Txt_tap", "txt", 340, 330, mouse=False)])
     kids.append(child("TapCover", "popupMc", 0, 0))
 
     labels = dict(FRAMES)

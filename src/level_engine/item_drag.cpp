@@ -4,6 +4,7 @@
 // match uses the item up, advances its counter and plays its target on.
 #include <algorithm>
 
+#include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
@@ -209,8 +210,11 @@ void Vgamecontainer::invdis() {
 bool Vgamecontainer::objectHitFunction(const DropRow& row) {
   GlowVisFalseFun();
   auto target = row.target.empty() ? viewContent(stageClip("panell"), row.view) : stageClip(row.target);
-  auto mj = hmc ? hmc->find("mj") : nullptr;
-  if (!target || !mj || CFrameL != row.kind || target->currentLabel() != row.label || !target->hitTestObject(*mj))
+  auto hit = row.hit.empty() ? target : clipAt(target, row.hit);
+  auto played = row.played.empty() ? target : clipAt(target, row.played);
+  DisplayObjectPtr released = !hmc ? nullptr : row.wholeItem ? hmc : hmc->find("mj");
+  if (!hit || !played || !released || CFrameL != row.kind || played->currentLabel() != row.label ||
+      !hit->hitTestObject(*released))
     return false;
   const int value = counter(row.counter);
   enablefalse();
@@ -221,6 +225,7 @@ bool Vgamecontainer::objectHitFunction(const DropRow& row) {
       writeRecord(s.key, Value(--(this->*s.count)));
       lastOne = this->*s.count <= 0;
     }
+  // Only the one item leaves the bag: a second one of the same kind stays for a later step.
   if (lastOne) {
     invDisNo = row.kind;
     invdis();
@@ -228,12 +233,18 @@ bool Vgamecontainer::objectHitFunction(const DropRow& row) {
   }
   GlowVisFalseFun();
   if (!row.sound.empty()) playsoundk(row.sound);
-  setCounter(row.counter, value + 1);
-  target->gotoAndPlay(std::string_view(row.label));
+  setCounter(row.counter, row.value.value_or(value + 1));
+  if (row.playDelayMs > 0 && timers()) {
+    std::weak_ptr<MovieClip> weak = played;
+    timers()->timeout(row.playDelayMs, [weak, label = row.label] {
+      if (auto p = weak.lock()) p->gotoAndPlay(std::string_view(label));
+    });
+  } else {
+    played->gotoAndPlay(std::string_view(row.label));
+  }
   NProgresscheck();
   if (auto box = stageClip("Invbox")) box->gotoAndStop(LastFNo());
   reomvFin1 = false;
-  if (lastOne) visiblefalse(row.kind);
   rearrange();
   GroupObjFun();
   Groupinerfun();

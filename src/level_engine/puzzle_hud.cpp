@@ -11,6 +11,9 @@ namespace quorlin {
 
 namespace {
 
+// The wait of the kept form's end step before the follow-up.
+constexpr double kKeptExitMs = 200;
+
 DisplayObjectPtr at(const MovieClipPtr& parent, std::string_view path) {
   return parent ? parent->find(path) : nullptr;
 }
@@ -138,7 +141,8 @@ void Vgamecontainer::closezoomfun51() {
   enabletrue();
   playsound("Mclosebtn");
   GlowVisFalseFun();
-  toScene(puzzleRoom());
+  const board::Layout* board = sceneLabel() == "zoom53" ? boardLayout() : nullptr;
+  toScene(board ? board->room : puzzleRoom());
   if (auto panell = stageClip("panell"); panell && panell->visible()) {
     panell->setVisible(false);
     panell->gotoAndStop(1);
@@ -148,14 +152,36 @@ void Vgamecontainer::closezoomfun51() {
 }
 
 void Vgamecontainer::puzzlefun2() {
-  if (puzzlecompleted) {
-    puzzlecompleted->stop();
-    puzzlecompleted->removeFromParent();
+  const PuzzleCompleteForm form = puzzleCompleteForm();
+  if (puzzlecompleted) puzzlecompleted->stop();
+  switch (form.endStep) {
+    case PuzzleCompleteForm::EndStep::Unmount:
+      if (puzzlecompleted) puzzlecompleted->removeFromParent();
+      enablefalse();
+      setCounter("puzzle75a", 0);
+      setCounter(form.guard, 1);
+      solvedPuzzleExit(currentlabel);
+      return;
+    case PuzzleCompleteForm::EndStep::KeptDelayed:
+      enabletrue();
+      setCounter("puzzle75a", 0);
+      setCounter(form.guard, 1);
+      if (auto* t = timers()) t->timeout(kKeptExitMs, [this] { solvedPuzzleExit(currentlabel); });
+      return;
+    case PuzzleCompleteForm::EndStep::ByCounter:
+      for (const auto& [c, scene] : form.solvedBy)
+        if (counter(c) == 1) {
+          setCounter(c, 2);
+          solvedPuzzleExit(scene);
+          return;
+        }
+      // A puzzle already counted (its counter past 1) has no follow-up left: the level goes back
+      // to the room behind the puzzle, so that input is not left off on the finished screen.
+      enabletrue();
+      showGameHud(true);
+      toScene(backFrame);
+      return;
   }
-  enablefalse();
-  setCounter("puzzle75a", 0);
-  setCounter("puzzle78", 1);
-  solvedPuzzleExit();
 }
 
 }  // namespace quorlin

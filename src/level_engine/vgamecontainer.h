@@ -398,8 +398,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     bool centred = true;
   };
   virtual RuleText ruleText() const { return {}; }
-  // The follow-up of the solved puzzle `currentlabel` after its completion animation.
-  virtual void solvedPuzzleExit() {}
+  // The follow-up of the solved puzzle scene `puzzle` after its completion animation.
+  virtual void solvedPuzzleExit(std::string_view /*puzzle*/) {}
   // ---- end of level data of tasks, puzzles and the level end ----
 
   // The hidden box (hidden_box.cpp).
@@ -668,7 +668,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // One row of the level's drop table: in room `room` ("" any room) with the overlay showing
   // `view` ("" the overlay hidden), when the target stands at `label`, item `kind` released with
   // its hot point over the target raises `counter` by one, plays `sound` and the target on
-  // from `label`. `target` is a path on the stage clip, or "" for the view's content clip
+  // from `label` (the item leaves the bag: its one slot is emptied and the bag closes up). `target` is a path on the stage clip, or "" for the view's content clip
   // (`panell.n<k>.mc<k>` of panel a<k>, `panell.mc` of an item window). `extra` is a further
   // condition of the level (empty for none); `followUp` runs after the row applied (a tool used
   // again is given back into the bag there).
@@ -682,6 +682,14 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     std::string sound;
     std::function<bool()> extra;
     std::function<void()> followUp;
+    // The forms of the later levels: the hit area and the played clip as children of the target
+    // ("" the target itself); the overlap tested with the whole released item instead of its hot
+    // point `mj`; the counter set to a fixed value instead of one more; the play delayed.
+    std::string hit = "";
+    std::string played = "";
+    bool wholeItem = false;
+    std::optional<int> value = std::nullopt;
+    double playDelayMs = 0;
   };
   // A target of the drop table that takes several items in any order, each into its own place:
   // the place's letter counter goes to 1 and its picture shows. When one of the `done` rules

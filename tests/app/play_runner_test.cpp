@@ -150,6 +150,15 @@ TEST(PlayRunner, SetShellAndDump) {
   EXPECT_EQ(output, "{\"shell\":{}}\n");
 }
 
+TEST(PlayRunner, DumpScreenPrintsEachDrawnTextAndAScreenshotFailureStopsTheRun) {
+  TinyHost host;
+  std::string output;
+  EXPECT_EQ(play(host, "dump screen\n", &output), "");
+  EXPECT_EQ(output, "text 10 20.3 30 12 room.door \"Say \\\"hi\\\"\"\n");
+  EXPECT_EQ(play(host, "wait 1\nscreenshot room.png\n"),
+            "line 2: screenshot room.png: no renderer here");
+}
+
 TEST(PlayRunner, StandInSwitchesGoToTheHost) {
   TinyHost host;
   EXPECT_EQ(play(host, "set standin adverts.noFill on\n"), "");

@@ -215,10 +215,16 @@ void StageRenderer::drawBox(const MovieClip& clip, const Rect& r, const Matrix& 
   double radius = std::min({s.radius, r.width / 2, r.height / 2});
   SDL_Color fill = s.fill;
   if (lit) fill = shifted(fill, pressed ? -24 : 18);
-  if (kind == BoxKind::Panel) roundedRect(m, {r.x + 4, r.y + 6, r.width, r.height}, radius,
-                                          {0, 0, 0, 90}, alpha);  // a soft shadow below
+  // Only the bands that show beyond the box are drawn: filling whole rectangles twice costs
+  // the software renderer dearly.
+  double band = std::max(2 * radius, 8.0);
+  if (kind == BoxKind::Panel) {  // a soft shadow to the lower right
+    constexpr SDL_Color kShadow{0, 0, 0, 90};
+    roundedRect(m, {r.x + 4, r.bottom() - band + 6, r.width, band}, radius, kShadow, alpha);
+    roundedRect(m, {r.right() - band + 4, r.y + 6, band, r.height - band}, radius, kShadow, alpha);
+  }
   if (kind == BoxKind::Button && !pressed)  // the button's lower edge, so it stands up
-    roundedRect(m, {r.x, r.y + 3, r.width, r.height}, radius, shifted(s.fill, -60), alpha);
+    roundedRect(m, {r.x, r.bottom() - band + 3, r.width, band}, radius, shifted(s.fill, -60), alpha);
   if (fill.a > 0) roundedRect(m, r, radius, fill, alpha);
   if (s.border.a > 0) roundedRing(m, r, radius, s.borderWidth, s.border, alpha);
   if (kind == BoxKind::Progress && clip.totalFrames() > 1) {
@@ -340,6 +346,16 @@ void StageRenderer::drawGlows(const DrawItem& item, const Matrix& m, bool inner)
 
 void StageRenderer::quad(const Matrix& m, const Rect& r, SDL_Color color, double alpha,
                          SDL_Texture* texture) {
+  if (!texture && m.b == 0 && m.c == 0) {
+    // An upright plain rectangle: the renderer's own fill is much quicker than two triangles.
+    Point a = m.apply({r.left(), r.top()}), b = m.apply({r.right(), r.bottom()});
+    SDL_FRect f{static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
+                static_cast<float>(std::fabs(b.x - a.x)), static_cast<float>(std::fabs(b.y - a.y))};
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b,
+                           static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * color.a)));
+    SDL_RenderFillRectF(renderer_, &f);
+    return;
+  }
   std::array<SDL_Vertex, 4> v{vertex(m, r.left(), r.top(), color, alpha, 0, 0),
                               vertex(m, r.right(), r.top(), color, alpha, 1, 0),
                               vertex(m, r.left(), r.bottom(), color, alpha, 0, 1),

@@ -199,8 +199,8 @@ Vgamecontainer::RuleText TestLevel::ruleText() const {
   return {};
 }
 
-void TestLevel::solvedPuzzleExit() {
-  if (currentlabel == "zoom51") puzzleDone();
+void TestLevel::solvedPuzzleExit(std::string_view puzzle) {
+  if (puzzle == "zoom51") puzzleDone();
 }
 
 void TestLevel::startRule() {

@@ -8,8 +8,8 @@
 // "main3"; it is solved by pressing its "wheels", which ends on the puzzle-complete screen
 // "zoom58" 150 ms later; entered while that screen's animation flag is set, it goes on to its
 // follow-up instead. Room "main3" also leads to the push board "zoom53", with the standard
-// layout whose back button leads to "main2" and whose follow-up opens item window "iner7" in
-// room "main3". Its art is Pellimor_1/movie.json beside this file.
+// layout whose back button leads to "main2"; its exit button leads to room "main4" (with a way
+// back to "main3"), and its follow-up opens item window "iner7" there. Its art is Pellimor_1/movie.json beside this file.
 //
 // Its inventory: room "main1" offers a brass key (kind 1, `puzzle3`) and a pouch (kind 2,
 // `puzzle5`); the key opens the chest (`puzzle4`, drop table). The pouch opens item window
@@ -32,6 +32,8 @@ class TestLevel : public Vgamecontainer {
   // How often each scene handler of the level ran.
   std::map<std::string, int> entries;
   int menuPresses = 0;
+  // Rows a test adds to the drop table.
+  std::vector<DropRow> extraRows;
   int storyFollowUps = 0;
   // The form of the level's puzzle-complete screen.
   PuzzleCompleteForm form;
@@ -41,12 +43,12 @@ class TestLevel : public Vgamecontainer {
   std::vector<std::pair<std::string, int>> progressCounters() const override {
     return {{"puzzle1", 0}, {"puzzle2", 0}, {"puzzle3", 0}, {"puzzle4", 0}, {"puzzle5", 0},
             {"puzzle7", 0}, {"puzzle8", 0}, {"puzzle9", 0}, {"puzzle10", 0}, {"ipuzzle1", 0},
-            {"puzzle11", 0}, {"puzzle19", 0}, {"puzzle62", 0}, {"puzzle51", 0}, {"puzzle71", 0}, {"puzzle72", 0}, {"puzzle73", 0},
+            {"puzzle11", 0}, {"puzzle12", 0}, {"puzzle19", 0}, {"puzzle62", 0}, {"puzzle51", 0}, {"puzzle71", 0}, {"puzzle72", 0}, {"puzzle73", 0},
             {"puzzle74", 0}, {"puzzle75", 0}, {"puzzle76", 0}, {"puzzle75a", 0}, {"puzzle78", 0}, {"ipuzzle7", 0}};
   }
   // Room "main1" owns the overlay frames 2 and 3 (panels "a2" and "a3"), "main2" frame 6 (the
   // lock panel "a4", behind the hotspot `mov6`).
-  std::vector<Room> rooms() const override { return {{"main1", 1, 2, 3}, {"main2", 2, 6, 7}, {"main3", 3}}; }
+  std::vector<Room> rooms() const override { return {{"main1", 1, 2, 3}, {"main2", 2, 6, 7}, {"main3", 3}, {"main4", 4}}; }
   // The hidden box serves panel "a7" of room "main2" (hotspot `mov7`) and is filled once the lock
   // is open; tile 5 solves the panel (`puzzle19`) and hides its box, a wrong tile is used up
   // (counter 2) when its animation ends. Messages 1 (empty drawer) and 2 (away from the panel).
@@ -79,7 +81,7 @@ class TestLevel : public Vgamecontainer {
   void skipOutcome() override;
   std::string puzzleRoom() const override { return "main3"; }
   RuleText ruleText() const override;
-  void solvedPuzzleExit() override;
+  void solvedPuzzleExit(std::string_view puzzle) override;
   void onclickMenu() override {
     ++menuPresses;
     Vgamecontainer::onclickMenu();
@@ -104,8 +106,10 @@ class TestLevel : public Vgamecontainer {
   PuzzleCompleteForm puzzleCompleteForm() const override { return form; }
   std::vector<ItemWindow> itemWindows() const override { return {{2, "iner1", "ipuzzle1", 1, {}, 2}}; }
   std::vector<DropRow> dropTable() const override {
-    return {{"main1", "", "chest", "a1", 1, "puzzle4", "fix", {}, {}},
-            {"main2", "", "clue", "a3", 4, "puzzle2", "", {}, {}}};
+    std::vector<DropRow> rows = {{"main1", "", "chest", "a1", 1, "puzzle4", "fix", {}, {}},
+                                 {"main2", "", "clue", "a3", 4, "puzzle2", "", {}, {}}};
+    rows.insert(rows.end(), extraRows.begin(), extraRows.end());
+    return rows;
   }
   std::vector<Stackable> stackables() const override { return {{4, &Vgamecontainer::Gobj1, "Gobj1"}}; }
   // Its hints. Room "main1": the key's hotspot 1 until it is taken, then a hand from the key to
@@ -128,7 +132,6 @@ class TestLevel : public Vgamecontainer {
   board::Layout boardLayout_ = [] {
     board::Layout layout = board::standardLayout();
     layout.backFrame = "main2";
-    layout.room = "main3";
     return layout;
   }();
   // The room pick-ups: `clip` in pick-up slot n while `counter` is below 1, else hidden.
