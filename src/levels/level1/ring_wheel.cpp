@@ -202,10 +202,10 @@ void Vgamecontainer1::skipOutcome() {
   }
 }
 
-void Vgamecontainer1::solvedPuzzleExit() {
-  if (currentlabel == "zoom51") {
+void Vgamecontainer1::solvedPuzzleExit(std::string_view puzzle) {
+  if (puzzle == "zoom51") {
     ringWheelExit();
-  } else if (currentlabel == "zoom52") {
+  } else if (puzzle == "zoom52") {
     showGameHud(true);
     raise("puzzle52", 1);
     connectorExit();

@@ -81,7 +81,7 @@ class Vgamecontainer1 : public Vgamecontainer {
   void skipOutcome() override;
   std::string puzzleRoom() const override;
   RuleText ruleText() const override;
-  void solvedPuzzleExit() override;
+  void solvedPuzzleExit(std::string_view puzzle) override;
   std::string messageKey(int n) const override;
   std::span<const LockedTarget> lockedTargets() const override;
   StoryData storyData() const override;
