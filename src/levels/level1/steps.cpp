@@ -306,7 +306,11 @@ void Vgamecontainer1::ownStep(const View& v, const Step& s) {
       if (auto slot = clipAt(viewPanel(v), "solveUI2"); slot && solveUI1) {
         slot->addChild(solveUI1);
         show(solveUI1->find("txt"), false);
-        solveUI1->addEventListener(EventType::MouseDown, this, "solvefun", [this](Event& e) {
+        // The bar is the shell's cached clip and outlives the level: its press reaches this
+        // level only while the level is alive.
+        std::weak_ptr<DisplayObject> alive = self();
+        solveUI1->addEventListener(EventType::MouseDown, this, "solvefun", [this, alive](Event& e) {
+          if (alive.expired()) return;
           auto* pressed = dynamic_cast<DisplayObject*>(e.target);
           solvefun(pressed ? pressed->name() : "");
         });
