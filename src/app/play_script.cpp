@@ -103,8 +103,9 @@ ParsedScript parsePlayScript(const std::string& text) {
     } else if (word == "dump") {
       cmd.kind = PlayCommand::Kind::Dump;
       if (!take(1) || !tail.empty() ||
-          (cmd.args[0] != "shell" && cmd.args[0] != "record" && cmd.args[0] != "analytics"))
-        return fail("dump takes shell, record or analytics");
+          (cmd.args[0] != "shell" && cmd.args[0] != "record" && cmd.args[0] != "analytics" &&
+           cmd.args[0] != "links"))
+        return fail("dump takes shell, record, analytics or links");
     } else if (word == "screenshot") {
       cmd.kind = PlayCommand::Kind::Screenshot;
       if (!take(1) || !tail.empty()) return fail("screenshot takes one file name");

@@ -168,7 +168,8 @@ void AdvertFlows::TaskcompletedFun() {
   if (loaded(AdUnit::Interstitial)) {
     funCheckToShowInterstitialAds();
   } else if (st.consent_showed) {
-    st.adloaded = true;
+    // The entry of level 1 shows no interstitial, so it leaves none waiting for the load either.
+    if (host_.levelLoaded() || st.ssst != 1) st.adloaded = true;
     funCheckToShowInterstitialAds();
   } else {
     LoadInterstitials();

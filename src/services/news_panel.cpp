@@ -40,6 +40,8 @@ void NewsPanel::NewsFun() {
     panel_ = host_.libraryClip("NewsPanelMc");
     if (!panel_) return;
     panel_->setName("Newspanel");
+    panel_->setX(340);
+    panel_->setY(100);
   }
   host_.root().addChild(panel_);  // on top of the display list
   panel_->setVisible(true);

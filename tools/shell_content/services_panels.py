@@ -184,10 +184,13 @@ def library(m, kit):
     m.symbol("news_gamebar", 560, 100, children=[
         text("", "A new game from us", 100, 10, 300, 40, 22, mouse=False), child("news_ic", "ic", 10, 10),
         child(m.button("news_N1", "Get it", 120, 56), "N1", 420, 22)])
-    m.symbol("news_m1", 300, 60, frames=4, stops=True, children=[
-        text("", "More game " + str(k), 10, 10, 280, 40, 20, frames=[k, k], mouse=False) for k in range(1, 5)])
-    m.symbol("news_crossbar", 560, 80, children=[
-        child("news_m1", "m1", 10, 10), child(m.button("news_crossN1", "Play", 120, 56), "N1", 420, 12)])
+    for bar, first in [(1, 1), (2, 5)]:
+        m.symbol("news_m1_" + str(bar), 300, 60, frames=4, stops=True, children=[
+            text("", "More game " + str(first + k - 1), 10, 10, 280, 40, 20, frames=[k, k], mouse=False)
+            for k in range(1, 5)])
+        m.symbol("news_crossbar" + str(bar), 560, 80, children=[
+            child("news_m1_" + str(bar), "m1", 10, 10),
+            child(m.button("news_crossN1_" + str(bar), "Play", 120, 56), "N1", 420, 12)])
     m.lang_text("Txt_news_upd1", "You have the latest version", 300, 40, 18)
     m.lang_text("Txt_news_upd2", "A new version is out", 300, 40, 18)
     m.symbol("news_updtxt", 320, 50, frames=2, stops=True, children=[
@@ -202,7 +205,7 @@ def library(m, kit):
     layout = []
     for frames, ys in [([1, 1], (70, 180, 270, 360, 440)), ([2, 2], (70, 360, 180, 270, 440))]:
         for name, symbol, y in zip(["gamebar", "gamebar1", "gamebar2", "newupdate", "reach"],
-                                   ["news_gamebar", "news_crossbar", "news_crossbar", "news_newupdate",
+                                   ["news_gamebar", "news_crossbar1", "news_crossbar2", "news_newupdate",
                                     "news_reach"], ys):
             layout.append(child(symbol, name, 20, y, frames=frames))
     m.symbol("NewsPanelMc", 600, 520, frames=3, labels={"first": 1, "second": 2, "rebuild": 3}, stops=True,
