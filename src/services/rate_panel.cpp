@@ -26,6 +26,8 @@ void RatePanel::rateuspanell() {
     panel_ = host_.libraryClip("Mcrateuspanel");
     if (!panel_) return;
     panel_->setName("rateuspanel");
+    panel_->setX(340);
+    panel_->setY(210);
     host_.root().addChild(panel_);
   }
   panel_->setVisible(true);

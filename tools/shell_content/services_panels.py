@@ -18,6 +18,14 @@ def _remove(kids, name):
     kids[:] = [k for k in kids if not (k.get("name") == name and "symbol" in k)]
 
 
+def _move_after(kids, name, anchor):
+    """The stage child moved to draw just above another."""
+    moved = [k for k in kids if k.get("name") == name and "symbol" in k]
+    kids[:] = [k for k in kids if k not in moved]
+    at = next(i for i, k in enumerate(kids) if k.get("name") == anchor) + 1
+    kids[at:at] = moved
+
+
 def _insert_before(kids, name, new):
     for i, k in enumerate(kids):
         if k.get("name") == name:
@@ -89,10 +97,12 @@ def settings_panel(m, kit):
 def privacy_popup(m, kit):
     child, text = kit.child, kit.text
     m.lang_text("Txt_privacyTitle", "Privacy", 400, 40, 26)
-    pages = [text("", "We keep your progress on this device and, when you sign in, in your cloud save.",
-                  20, 0, 560, 200, 18, mouse=False),
-             text("", "Adverts may use your data as you chose in the advert privacy settings.",
-                  627, 0, 560, 160, 18, mouse=False),
+    pages = [dict(text("", "We keep your progress on this device and, when you sign in, in your cloud "
+                       "save. Nothing else about you leaves the game.", 20, 0, 560, 200, 18, mouse=False),
+                  multiline=True, wordWrap=True),
+             dict(text("", "Adverts may use your data as you chose in the advert privacy settings; "
+                       "you can change that choice there at any time.", 627, 0, 560, 160, 18, mouse=False),
+                  multiline=True, wordWrap=True),
              child(m.button("privacy_ct", "Write to us", 200, 50), "ct", 807, 170)]
     m.lang_symbol("privacy_pages", None, None, pages)
     m.symbols["privacy_pages"].pop("bounds", None)
@@ -124,6 +134,9 @@ def shell_stage(m, kids, kit):
     settings_panel(m, kit)
     privacy_popup(m, kit)
     contact_popup(m, kit)
+    # The popups the settings panel opens draw above it.
+    for name in ["creditpage", "privacy"]:
+        _move_after(kids, name, "settingPanels")
     for name in ["mailpop", "mailpop1"]:
         _replace(kids, name, child("contactPopup", name, 340, 210, visible=False))
     # The news panel and the advert popup are library clips made at their first use.
