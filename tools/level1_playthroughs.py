@@ -254,7 +254,8 @@ def play(mode, yes=True, skips=False, shots=False):
     for kind in (35, 23, 24, 25, 26):
         p.drop(kind, p.mc(2), 500)
     p.add("expect record tasvar1 1")
-    p.wait(6000)
+    # The task's tick page, then the shell's interstitial opportunity, whose advert closes itself.
+    p.wait(20000)
     p.add("expect record tasvar1 2")
     # The mended painting calls the puppy, which lies down in the kennel.
     p.add("expect record puzzle45 1")
@@ -445,7 +446,7 @@ def play(mode, yes=True, skips=False, shots=False):
     for kind in pieces:
         p.drop(kind, p.mc(26), 300)
     p.add("expect record puzzle26 2", "expect record tasvar2 1")
-    p.wait(6000)
+    p.wait(20000)
     p.add("expect record tasvar2 2")
     p.tap("@level.stxt.closetextbtn", 500)
     p.add("expect @level label cong")
