@@ -259,6 +259,7 @@ std::string viewClip(const View& v, const std::string& cls) {
       json& h = symbol(sym, t.w, t.h, 7);
       h["labels"] = {{"a1", 1}, {"k1", 4}, {"a2", 7}};
       h.erase("stops");
+      h["children"].push_back(text("caption", "Try a tile here", 4, 4, t.w - 8, t.h - 8, 12, 1));
       h["children"].push_back(text("caption", "Tile " + std::string(1, name[1]) + " tried", 4, 4, t.w - 8, t.h - 8, 12, json::array({json::array({2, 7})})));
     } else {
       box(sym, t.caption, t.w, t.h);
