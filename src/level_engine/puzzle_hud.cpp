@@ -36,16 +36,17 @@ std::string Vgamecontainer::hintChargeKey() const {
   return std::to_string(WalkThrough_url_no) + std::to_string(zoomID);
 }
 
+// The paid-once lists are read under the shell's mode, the one its charges write them under.
 bool Vgamecontainer::skipPaid() const {
   if (!parentContainer) return false;
   const ShellState& s = parentContainer->state();
-  return listed(_Mediummode ? s.SSKarrShownHint_Medium : s.SSKarrShownHint_Hard, skipChargeKey());
+  return listed(s.Mediummode ? s.SSKarrShownHint_Medium : s.SSKarrShownHint_Hard, skipChargeKey());
 }
 
 bool Vgamecontainer::hintPaid() const {
   if (!parentContainer) return false;
   const ShellState& s = parentContainer->state();
-  return listed(_Mediummode ? s.ZSarrShownHint_Medium : s.ZSarrShownHint_Hard, hintChargeKey());
+  return listed(s.Mediummode ? s.ZSarrShownHint_Medium : s.ZSarrShownHint_Hard, hintChargeKey());
 }
 
 void Vgamecontainer::showGameHud(bool shown) {
