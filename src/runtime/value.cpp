@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <tuple>
 
 namespace quorlin {
 
@@ -211,7 +212,11 @@ std::uint32_t PropertyMap::position(std::string_view key) const {
       if (entries_[i].first == key) return static_cast<std::uint32_t>(i);
     return HashSlots::kNone;
   }
-  return index_.find(HashSlots::hashText(key), [&](std::uint32_t i) { return entries_[i].first == key; });
+  return position(key, HashSlots::hashText(key));
+}
+
+std::uint32_t PropertyMap::position(std::string_view key, std::uint32_t hash) const {
+  return index_.find(hash, [&](std::uint32_t i) { return entries_[i].first == key; });
 }
 
 void PropertyMap::indexAll() {
@@ -233,15 +238,18 @@ const Value* PropertyMap::lookup(std::string_view key) const {
 }
 
 bool PropertyMap::set(std::string_view key, Value v) {
-  if (std::uint32_t i = position(key); i != HashSlots::kNone) {
+  bool indexed = entries_.size() > kUnindexed;
+  std::uint32_t hash = indexed ? HashSlots::hashText(key) : 0;
+  if (std::uint32_t i = indexed ? position(key, hash) : position(key); i != HashSlots::kNone) {
     entries_[i].second = std::move(v);
     return false;
   }
-  entries_.emplace_back(std::string(key), std::move(v));
-  if (entries_.size() == kUnindexed + 1)
+  entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                        std::forward_as_tuple(std::move(v)));
+  if (indexed)
+    index_.insert(hash, static_cast<std::uint32_t>(entries_.size() - 1));
+  else if (entries_.size() > kUnindexed)
     indexAll();
-  else if (entries_.size() > kUnindexed + 1)
-    index_.insert(HashSlots::hashText(key), static_cast<std::uint32_t>(entries_.size() - 1));
   return true;
 }
 

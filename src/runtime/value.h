@@ -39,9 +39,9 @@ class Value {
   Value(int i) : data_(static_cast<std::int32_t>(i)) {}
   Value(std::uint32_t u) : data_(u) {}
   Value(double d) : data_(d) {}
-  Value(const char* s) : data_(std::string(s)) {}
+  Value(const char* s) : data_(std::in_place_type<std::string>, s) {}
   Value(std::string s) : data_(std::move(s)) {}
-  Value(std::string_view s) : data_(std::string(s)) {}
+  Value(std::string_view s) : data_(std::in_place_type<std::string>, s) {}
   Value(ArrayPtr a);
   Value(ObjectPtr o);
 
@@ -117,6 +117,7 @@ class PropertyMap {
   // Up to this many entries are searched in order, without an index.
   static constexpr std::size_t kUnindexed = 8;
   std::uint32_t position(std::string_view key) const;
+  std::uint32_t position(std::string_view key, std::uint32_t hash) const;
   void indexAll();
 
   std::vector<std::pair<std::string, Value>> entries_;
