@@ -37,12 +37,10 @@ RANKS = {
 # The one sanctioned door from level code to the shell: the level-facing interface (when it sits
 # under src/level_engine/ it runs downward and needs no entry).
 LEVEL_CODE = ["levels/*", "level_engine", "minigames", "ui_library"]
-LEVEL_DOOR = ["shell/level_facing.h"]
+LEVEL_DOOR = ["level_engine/shell_interface.h"]
 
 # Crossings that run upward today and are being undone: (files, header, who undoes it).
 PENDING = [
-    ("level_engine/*", "shell/shell.h", "level code reaches the shell through the door"),
-    ("minigames/*", "shell/shell.h", "level code reaches the shell through the door"),
     ("ui_library/*", "shell/shell.h", "level code reaches the shell through the door"),
     ("level_engine/vgamecontainer.h", "shell/running_level.h", "the shell's view of a level"),
     ("level_engine/vgamecontainer.h", "minigames/*", "the boards' state moves to the boards"),

@@ -9,6 +9,9 @@ the translated text (captions it lacks stay english)."""
 import glob
 import json
 import os
+import sys
+
+from shell_content import services_panels
 
 LANGS = ["english", "arabic", "french", "german", "greek", "italian", "polish", "portuguese",
          "russian", "turkish", "chineses", "chineseT", "danish", "japanese", "korean", "malay",
@@ -569,6 +572,7 @@ def shell_movie():
                                                       child("Txt_tap", "txt", 340, 330, mouse=False)])
     kids.append(child("TapCover", "popupMc", 0, 0))
 
+    services_panels.shell_stage(m, kids, sys.modules[__name__])
     labels = dict(FRAMES)
     labels["splash"] = 1
     m.symbol("Shell", W, H, frames=18, labels=labels, stops=True, children=kids)
@@ -644,6 +648,7 @@ def ui_library():
     level_flow_clips(m)
     puzzle_complete_clips(m)
     inventory_clips(m)
+    services_panels.library(m, sys.modules[__name__])
     return m
 
 
@@ -866,7 +871,14 @@ def level_engine_clips(m):
                        children=[child(m.lang_text("Txt_taskPage", "Task", 500, 40), "txt", 20, 20)]),
               "tpan", 20, 60)])
     m.symbol("zoomUI", W, H, kind="text")
-    m.symbol("solveUI", 400, 60)
+    # The solve bar under an in-panel puzzle: its rule text, restart and skip buttons.
+    bar_buttons = []
+    for k, caption in enumerate(["Rules", "Restart", "Skip"], 1):
+        m.symbol("solve_n" + str(k), 120, 50, kind="button",
+                 children=[text("", caption, 4, 14, 112, 24, 16, mouse=False, align="center")])
+        bar_buttons.append(child("solve_n" + str(k), "n" + str(k), 10 + 130 * (k - 1), 5))
+    bar_buttons.append(text("txt", "", 0, -24, 400, 22, 14, mouse=False))
+    m.symbol("solveUI", 400, 60, kind="panel", children=bar_buttons)
     m.symbol("Hand_mc", 60, 60)
     m.symbol("MHintani_mc1", 80, 80, **two)
     m.symbol("MHintani_mc2", 80, 80, **two)
@@ -906,7 +918,7 @@ def inventory_clips(m):
     # The openable mark of a cell, shown over an item that opens an item window.
     m.symbol("invOpenMark", 24, 24)
     m.symbols["invCell"]["children"].append(child("invOpenMark", "mc", 56, 0, mouse=False))
-    for name in ["Minventory", "Mitemcollect", "Mobjnappear"]:
+    for name in ["Minventory", "Mitemcollect", "Mobjnappear", "Mglowsnd1", "Mglowsnd2", "boot", "panel"]:
         m.sounds.setdefault(name, {"base64": ""})
 
 

@@ -70,6 +70,8 @@ class GameApp {
   Stage& stage() { return *stage_; }
   std::shared_ptr<Stage> stagePtr() { return stage_; }
   AppLifecycle& lifecycle() { return *backends_.lifecycle; }
+  Adverts& adverts() { return *backends_.adverts; }
+  Links& links() { return *backends_.links; }
   std::shared_ptr<Shell> shell() { return shell_; }
   SaveFiles& saveFiles() { return saveFiles_; }
   const Setup& setup() const { return setup_; }

@@ -7,6 +7,7 @@
 
 #include "formats/json_bridge.h"
 #include "level_engine/vgamecontainer.h"
+#include "platform/headless/headless_links.h"
 
 namespace quorlin {
 namespace {
@@ -79,6 +80,11 @@ bool HeadlessHost::setStandIn(const std::string& name, bool on, std::string& err
   auto adverts = [](void (HeadlessAdverts::*set)(bool)) -> Switch {
     return [set](const HeadlessStandIns& s, bool on) { (s.adverts->*set)(on); };
   };
+  auto consent = [](ConsentStatus status, bool form) -> Switch {
+    return [status, form](const HeadlessStandIns& s, bool on) {
+      s.adverts->setConsentAnswer(on ? status : ConsentStatus::Required, on ? form : true);
+    };
+  };
   auto games = [](GamesOperation op) -> Switch {
     return [op](const HeadlessStandIns& s, bool on) { s.games->setFailing(op, on); };
   };
@@ -89,6 +95,11 @@ bool HeadlessHost::setStandIn(const std::string& name, bool on, std::string& err
       {"adverts.showFails", adverts(&HeadlessAdverts::setShowFails)},
       {"adverts.consentFails", adverts(&HeadlessAdverts::setConsentFails)},
       {"games.unoffered", [](const HeadlessStandIns& s, bool on) { s.games->setOffered(!on); }},
+      // What the consent information update answers: consent already obtained, not required,
+      // or required with no form to ask it with (off: required, with a form).
+      {"adverts.consentObtained", consent(ConsentStatus::Obtained, false)},
+      {"adverts.consentNotRequired", consent(ConsentStatus::NotRequired, false)},
+      {"adverts.consentNoForm", consent(ConsentStatus::Required, false)},
       {"games.conflictOnSave",
        [](const HeadlessStandIns& s, bool on) { s.games->setConflictOnSave(on); }},
       {"games.signInFails", games(GamesOperation::SignIn)},
@@ -161,6 +172,12 @@ std::string HeadlessHost::dump(const std::string& what) {
   Value v;
   if (what == "analytics") {
     v = standIns_.analytics->eventsAsValue();
+  } else if (what == "links") {
+    // Every link the game opened or had refused, in order.
+    auto entries = std::make_shared<Array>();
+    if (auto* links = dynamic_cast<HeadlessLinks*>(&app_.links()))
+      for (const std::string& e : links->log().entries()) entries->push(Value(e));
+    v = Value(entries);
   } else if (what == "shell" && shell) {
     auto all = std::make_shared<Object>();
     for (const auto& field : shell->state().fields())

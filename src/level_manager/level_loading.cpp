@@ -4,7 +4,7 @@
 // at once or is held behind a tap while an interstitial is on screen.
 #include "level_engine/vgamecontainer.h"
 #include "level_manager/level_selection.h"
-#include "platform/analytics.h"
+#include "services/game_services.h"
 #include "platform/package.h"
 #include "runtime/text_field.h"
 #include "runtime/trace.h"
@@ -41,12 +41,12 @@ void Shell::FileAfterloaded() {
   bridge.Langstr = state_.Langstr;
   state_.walkNO = state_.WalkThrough_url_no = level;
   level_ = script;
-  script->getAccess(*this, state_.obj, state_.Language, level);
+  script->getAccess(forLevel_, state_.obj, state_.Language, level);
   script->effctsound = state_.effctsound;
   script->bgsoundon = state_.bgsoundon;
   levelplaycontxy();
   updateCoins();
-  logEvent("LEVEL_START", kParamLevelName, "Level" + std::to_string(level) + " play", "LEVEL_STARTED");
+  gameServices().analytics.logLevelStartEvent("Level" + std::to_string(level) + " play");
   stopAllSounds();
   // A level never played starts afresh in hard mode; only the level an older save latched in
   // medium mode (`chap1num`) continues in medium mode.
@@ -110,7 +110,7 @@ void Shell::handOverAgain() {
   bridge.Language = state_.Language;
   bridge.Langstr = state_.Langstr;
   gamecontainer_->setVisible(true);
-  gamecontainer_->getAccess(*this, state_.obj, state_.Language, state_.ssst);
+  gamecontainer_->getAccess(forLevel_, state_.obj, state_.Language, state_.ssst);
   eneryadded();
 }
 

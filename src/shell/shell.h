@@ -29,6 +29,7 @@
 #include "runtime/sound.h"
 #include "shell/lifecycle_state.h"
 #include "shell/running_level.h"
+#include "shell/shell_for_level.h"
 #include "shell/shell_services.h"
 #include "persistence/shell_state.h"
 
@@ -36,6 +37,8 @@ namespace quorlin {
 
 class CloudSync;
 class Vgamecontainer;
+struct GameServices;
+class ShellServicesHost;
 
 class Shell : public MovieClip {
  public:
@@ -146,8 +149,6 @@ class Shell : public MovieClip {
 
   // Level loading and hand-over (level_manager/level_loading.cpp).
   void FileAfterloaded();
-  // An analytics event with one named value and its content type.
-  void logEvent(const std::string& event, const char* key, const std::string& value, const char* contentType);
   void hideGame();
   void displayToStartGame();
   void levelplaycontxy();
@@ -158,6 +159,8 @@ class Shell : public MovieClip {
   // The loaded level movie `MainRefMc` and its level script `gamecontainer`; null when none.
   const MovieClipPtr& MainRefMc() const { return mainRefMc_; }
   Vgamecontainer* gamecontainer() const { return gamecontainer_.get(); }
+  // The shell as a level script reaches it (its `parentContainer`).
+  ShellInterface& forLevel() { return forLevel_; }
   // The clip cache: the shared in-level clip kept under a property `Pellimor_<clip>`.
   MovieClipPtr& sharedClip(const std::string& property) { return clipCache_[property]; }
   void EarnPanelFun();
@@ -182,8 +185,14 @@ class Shell : public MovieClip {
   void walkthroughFun(int level);
   void PuzzleVideoFun();
 
-  // Adverts, analytics, promotions, support texts and settings (services_calls.cpp).
+  // Adverts, analytics, promotions, support texts and settings (services_calls.cpp): the part
+  // that owns them, made on first use, and the shell's one-line calls into it.
+  GameServices& gameServices();
   void onConnection(bool available);
+  // A rewarded advert: of the key unit (the earn panel's keys tab) or of the general unit.
+  void displayIncentivizedAd(bool keyUnit);
+  // What a watched rewarded advert pays (the economy's).
+  void doWatchVideoAction();
   void InitAdverts();
   void ShowFun();
   // The consent reminder's spinner ran to its end: the reminder hides.
@@ -196,12 +205,16 @@ class Shell : public MovieClip {
   void onclicksetting();
   void settingFFun1();
   void onclicknews();
+  void ContactFun1();
+  // The hint spend panel's check box: the settings' don't-ask switch.
+  void panelsoundcheck();
   // The switches of the in-level settings: each flips its field, stores it and writes the file.
   void bgsoundvarcheck();
   void effectsoundvarcheck();
   void voicesoundvarcheck();
   void panelsoundvarcheck();
   void rateusFun();
+  void rFun();
   // `support1` .. `support5`: the maker's social, photo, microblog, messenger and mail links.
   void support(int k);
   // The social openers of the UI library's social strip: the support mail and the social, photo
@@ -211,7 +224,7 @@ class Shell : public MovieClip {
   void FbOrv() { supportUnlessStars(1); }
   void InstaOrv() { supportUnlessStars(2); }
   void TweetOrv() { supportUnlessStars(3); }
-  void WappFOrv1() { support(4); }
+  void WappFOrv1();
 
   // What the level scripts call on the shell (level_hooks.cpp).
   void CalculateHintSpent(int n);
@@ -302,6 +315,7 @@ class Shell : public MovieClip {
 
  private:
   friend class UpdatePanel;
+  friend class ShellServicesHost;
 
   void supportUnlessStars(int k);
 
@@ -382,6 +396,7 @@ class Shell : public MovieClip {
   void gameServices_signOutSuccessHandler();
 
   ShellServices& services_;
+  ShellForLevel forLevel_{*this};
   ShellState state_;
   MainSave save_;
   LevelRecords records_;
@@ -414,7 +429,10 @@ class Shell : public MovieClip {
   std::function<void()> retry_;   // the retry button's action; empty when disarmed
   bool listenersInstalled_ = false;
   bool signInListening_ = false, signOutListening_ = false;
-  // Last, so it goes first: its timers and listeners refer to the shell.
+  // Last, so they go first: the services hold the host, the host the shell; the cloud sync's
+  // timers and listeners refer to the shell.
+  std::shared_ptr<ShellServicesHost> servicesHost_;
+  std::shared_ptr<GameServices> gameServices_;
   std::unique_ptr<CloudSync> cloud_;
 };
 

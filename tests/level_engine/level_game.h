@@ -21,6 +21,12 @@ namespace quorlin::testing {
 
 namespace fs = std::filesystem;
 
+// The centre of an object in stage pixels.
+inline Point centre(const DisplayObject& o, const Stage& stage) {
+  Rect r = o.getBounds(&stage);
+  return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
 // A level record that was played (it has `saved`) with the given keys.
 inline ObjectPtr savedRecord(std::initializer_list<std::pair<const char*, Value>> keys) {
   auto r = std::make_shared<Object>();
@@ -45,6 +51,10 @@ struct LevelGame {
                          lifecycle, links, &analytics, &adverts, nullptr, &push, nullptr, {},
                          nullptr, fs::path(QUORLIN_SOURCE_DIR) / "tests/level_engine/test_level"};
   std::shared_ptr<Shell> shell;
+
+  // The level's own tests run with no advert platform, so a task's advert opportunity ends at
+  // once; the advert flows have tests and play scripts of their own.
+  LevelGame() { adverts.setSupported(false); }
 
   // The shell up to its first screen (the language screen on a first start).
   void boot() {
