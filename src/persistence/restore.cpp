@@ -1,6 +1,8 @@
 #include "persistence/restore.h"
 
 #include "persistence/nesting.h"
+#include "runtime/trace.h"
+#include "runtime/value_cycles.h"
 
 namespace quorlin {
 
@@ -106,17 +108,25 @@ MainSaveRead readMainSave(ShellState& state, MainSave& save, SaveFiles& files,
 
   SaveFiles::ReadResult read = files.read(MainSave::kFileName);
   if (read.status == SaveFiles::ReadStatus::Missing) return MainSaveRead::NewProfile;
-  if (read.status != SaveFiles::ReadStatus::Ok || !read.value.isObject() ||
-      !nestingWithin(read.value)) {
-    // Keep the player's file before the start-up write replaces it by a new profile.
+  if (read.status != SaveFiles::ReadStatus::Ok || !read.value.isObject()) {
+    trace("save: " + std::string(MainSave::kFileName) + " is unreadable: " +
+          (read.error.empty() ? std::string("it holds no object") : read.error));
+    // Keep the player's file before the start-up write replaces it by a new profile; while it
+    // cannot be kept aside, nothing is written over it.
     files.keepAside(MainSave::kFileName);
+    breakCycles(read.value);  // nothing holds what was read
     return MainSaveRead::Unreadable;
   }
   save.replace(read.value.asObject());
-  if (save.has("tcoin")) {
-    retriveDatas1(state, save, ctx);
-    return MainSaveRead::Restored;
+  const bool marked = save.has("tcoin");
+  if (marked) {
+    for (const Refusal& r : retriveDatas1(state, save, ctx))
+      trace("save: refused \"" + r.key + "\": " + r.why);
   }
+  // What no field took stays in the object; a cycle in it could never be freed, nor written out
+  // as JSON for the cloud.
+  cutCycles(read.value);
+  if (marked) return MainSaveRead::Restored;
   save.MainStorage();
   return MainSaveRead::NotMarked;
 }

@@ -106,11 +106,11 @@ TEST_F(Packages, DownloadedPackageIsVerifiedStoredLoadedAndTheNextPrefetched) {
   enter(8);
   ASSERT_TRUE(pump([&] { return handedOver(); })) << "txtInfo1 shown: " << shown("txtInfo1");
   EXPECT_EQ(g.shell->state().walkNO, 8);
-  EXPECT_EQ(storage.readAll("Pellimor_8").value(), eight);
+  EXPECT_EQ(storage.readAll("Pellimor_8", kMaxPackageBytes).value(), eight);
   EXPECT_EQ(g.shell->state().L[8], 3);
   EXPECT_EQ(g.files.content("Quorlin.conf").get("L8").toInt(), 3);
   ASSERT_TRUE(pump([&] { return isStored(9); }));
-  EXPECT_EQ(storage.readAll("Pellimor_9").value(), nine);
+  EXPECT_EQ(storage.readAll("Pellimor_9", kMaxPackageBytes).value(), nine);
 }
 
 TEST_F(Packages, StalePackageIsReplacedByTheServersVersion) {
@@ -123,7 +123,7 @@ TEST_F(Packages, StalePackageIsReplacedByTheServersVersion) {
   EXPECT_FALSE(isStored(8)) << "the version list deletes the outdated package";
   enter(8);
   ASSERT_TRUE(pump([&] { return handedOver(); }));
-  EXPECT_EQ(storage.readAll("Pellimor_8").value(), fresh);
+  EXPECT_EQ(storage.readAll("Pellimor_8", kMaxPackageBytes).value(), fresh);
   EXPECT_EQ(g.shell->state().L[8], 2);
 }
 

@@ -22,20 +22,20 @@ TEST(DamagedFiles, ASaveAndABucketFileThatCannotBeReadAreKeptAside) {
     ASSERT_TRUE(d.storage.exists(aside)) << aside;
     EXPECT_EQ(d.files.read(name).status == SaveFiles::ReadStatus::Damaged, false) << name;
   }
-  auto kept = d.storage.readAll("Quorlin.conf.damaged-1");
+  auto kept = d.storage.readAll("Quorlin.conf.damaged-1", kMaxSaveFileBytes);
   ASSERT_TRUE(kept);
   EXPECT_EQ(std::string(kept.value().begin(), kept.value().end()), "\x0a\x0b\xff garbage");
   EXPECT_TRUE(d.mainFile().get("tcoin").isNumeric());  // a new profile, written whole
   EXPECT_EQ(d.state().NewTotalHintCount, 10);
-  EXPECT_EQ(d.storage.readAll("File11to20.conf").value().size(), 0u);  // an empty bucket file
+  EXPECT_EQ(d.storage.readAll("File11to20.conf", kMaxSaveFileBytes).value().size(), 0u);  // an empty bucket file
 
   // Damaged again at a later start: the copy kept earlier stays, the new one goes beside it.
   ASSERT_TRUE(d.storage.writeAll("Quorlin.conf", std::string_view("\x0a\x0b second")).ok());
   testing::Device again(disk, sky);
   again.start();
   ASSERT_TRUE(again.waitFor("purchase"));
-  EXPECT_EQ(again.storage.readAll("Quorlin.conf.damaged-1").value(), kept.value());
-  auto second = again.storage.readAll("Quorlin.conf.damaged-2");
+  EXPECT_EQ(again.storage.readAll("Quorlin.conf.damaged-1", kMaxSaveFileBytes).value(), kept.value());
+  auto second = again.storage.readAll("Quorlin.conf.damaged-2", kMaxSaveFileBytes);
   ASSERT_TRUE(second);
   EXPECT_EQ(std::string(second.value().begin(), second.value().end()), "\x0a\x0b second");
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "memory_save_files.h"
+#include "runtime/trace.h"
 
 namespace quorlin {
 namespace {
@@ -52,8 +53,9 @@ TEST_F(RestoreTest, ATcoinOfAnyValueMarksAUsableSave) {
 TEST_F(RestoreTest, AnUnreadableFileIsKeptAsideAndEveryFieldKeepsItsDefault) {
   auto cyclic = std::make_shared<Array>();
   cyclic->push(Value(cyclic));
-  const Value contents[] = {Value(), Value(5), Value(arrayOf({1})),
-                            Value(objectOf({{"tcoin", 40}, {"loop", Value(cyclic)}}))};
+  // A list holding itself as the whole file: nothing takes it, and it is freed (no leak).
+  const Value contents[] = {Value(), Value(5), Value(arrayOf({1})), Value(cyclic)};
+  cyclic.reset();
   for (std::size_t i = 0; i < std::size(contents); ++i) {
     MemorySaveFiles f;
     if (i == 0)
@@ -67,7 +69,37 @@ TEST_F(RestoreTest, AnUnreadableFileIsKeptAsideAndEveryFieldKeepsItsDefault) {
     EXPECT_EQ(m.object()->members.size(), 1u);  // only `data`
     EXPECT_EQ(s.NewTotalHintCount, 10);
   }
-  cyclic->dense.clear();  // break the cycle so the test leaks nothing
+}
+
+// Under LeakSanitizer (the sanitize build) this test fails when a cycle read from the file is
+// never cut: nothing here breaks it by hand.
+TEST_F(RestoreTest, AKeyThatContainsItselfIsRefusedAloneAndItsCycleCut) {
+  auto loop = std::make_shared<Object>();
+  loop->set("self", Value(loop));
+  auto list = arrayOf({Value(1)});
+  list->push(Value(list));
+  auto shared = arrayOf({Value(7)});  // also reached from the cycle, but on none itself
+  loop->set("shared", Value(shared));
+  auto file = objectOf({{"tcoin", 40}, {"NewTotalHintCount", 4}, {"loop", Value(loop)},
+                        {"LevelOpenedArr", Value(list)}, {"PlayingLevel", Value(shared)}});
+  loop.reset();
+  list.reset();
+  files.files["Quorlin.conf"] = {false, false, Value(file), true};
+  std::vector<std::string> traced;
+  setTraceSink([&](std::string_view line) { traced.emplace_back(line); });
+  EXPECT_EQ(readMainSave(state, save, files, {}), MainSaveRead::Restored);
+  setTraceSink(nullptr);
+  EXPECT_EQ(state.NewTotalHintCount, 4);
+  EXPECT_EQ(state.LevelOpenedArr->length(), 1u) << "only the migration's own entries";
+  EXPECT_TRUE(state.PlayingLevel == shared) << "a list the cycle reached is taken whole";
+  EXPECT_EQ(shared->length(), 1u);
+  // The refused keys stay in the save, cut free of their cycles.
+  Value kept = save.value("loop");
+  ASSERT_TRUE(kept.isObject());
+  EXPECT_TRUE(kept.get("self").isUndefined());
+  EXPECT_TRUE(kept.get("shared").isArray());
+  EXPECT_EQ(traced, (std::vector<std::string>{
+                        "save: refused \"LevelOpenedArr\": nested too deep or contains itself"}));
 }
 
 struct ConversionCase {

@@ -17,6 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::uint64_t kAnySize = 1u << 30;
+
 Bytes bytesOf(std::string_view s) { return Bytes(s.begin(), s.end()); }
 
 std::vector<std::string> tempFilesIn(const fs::path& dir) {
@@ -30,21 +32,21 @@ TEST(Storage, WritesReadsReplacesAndDeletesWholeFiles) {
   test::TempFolder tmp;
   Storage storage(tmp.path() / "nested" / "quorlin");  // created on the first write
   EXPECT_FALSE(storage.exists("Quorlin.conf"));
-  EXPECT_FALSE(storage.readAll("Quorlin.conf").ok());
+  EXPECT_FALSE(storage.readAll("Quorlin.conf", kAnySize).ok());
 
   ASSERT_TRUE(storage.writeAll("Quorlin.conf", "first version, longer than the second").ok());
   ASSERT_TRUE(storage.writeAll("Quorlin.conf", "second").ok());
   EXPECT_TRUE(storage.exists("Quorlin.conf"));
-  auto read = storage.readAll("Quorlin.conf");
+  auto read = storage.readAll("Quorlin.conf", kAnySize);
   ASSERT_TRUE(read.ok()) << read.error();
   EXPECT_EQ(read.value(), bytesOf("second"));
 
   Bytes binary(70000);
   for (std::size_t i = 0; i < binary.size(); ++i) binary[i] = static_cast<std::uint8_t>(i * 7);
   ASSERT_TRUE(storage.writeAll("Pellimor_8", binary).ok());
-  EXPECT_EQ(storage.readAll("Pellimor_8").value(), binary);
+  EXPECT_EQ(storage.readAll("Pellimor_8", kAnySize).value(), binary);
   ASSERT_TRUE(storage.writeAll("empty", Bytes{}).ok());
-  EXPECT_TRUE(storage.readAll("empty").value().empty());
+  EXPECT_TRUE(storage.readAll("empty", kAnySize).value().empty());
 
   EXPECT_TRUE(storage.remove("Quorlin.conf").ok());
   EXPECT_FALSE(storage.exists("Quorlin.conf"));
@@ -63,7 +65,7 @@ TEST(Storage, RefusesEveryNameThatIsNotAPlainFileName) {
     SCOPED_TRACE(testing::PrintToString(name));
     EXPECT_FALSE(Storage::validName(name));
     EXPECT_FALSE(storage.writeAll(name, "data").ok());
-    EXPECT_FALSE(storage.readAll(name).ok());
+    EXPECT_FALSE(storage.readAll(name, kAnySize).ok());
     EXPECT_FALSE(storage.exists(name));
     EXPECT_FALSE(storage.remove(name).ok());
   }
@@ -98,7 +100,7 @@ TEST(Storage, FailedWritesAreReportedAndKeepTheOldFile) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "a failed write was taken as success";
-    EXPECT_EQ(storage.readAll("Quorlin.conf").value(), bytesOf("old whole file"));
+    EXPECT_EQ(storage.readAll("Quorlin.conf", kAnySize).value(), bytesOf("old whole file"));
     EXPECT_TRUE(tempFilesIn(storage.root()).empty()) << "the failed write left its temporary file";
   }
   if (geteuid() != 0) {  // A read-only folder (root may write anywhere).
@@ -106,7 +108,7 @@ TEST(Storage, FailedWritesAreReportedAndKeepTheOldFile) {
     ASSERT_TRUE(storage.writeAll("Quorlin.conf", "old").ok());
     fs::permissions(storage.root(), fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_FALSE(storage.writeAll("Quorlin.conf", "new").ok());
-    EXPECT_EQ(storage.readAll("Quorlin.conf").value(), bytesOf("old"));
+    EXPECT_EQ(storage.readAll("Quorlin.conf", kAnySize).value(), bytesOf("old"));
   }
 }
 
@@ -131,7 +133,7 @@ TEST(Storage, AWriteKilledMidwayLeavesTheOldWholeFile) {
   int status = 0;
   waitpid(child, &status, 0);
 
-  auto read = storage.readAll("Quorlin.conf");
+  auto read = storage.readAll("Quorlin.conf", kAnySize);
   ASSERT_TRUE(read.ok());
   if (WIFSIGNALED(status)) {
     EXPECT_EQ(read.value(), oldFile);
@@ -140,7 +142,7 @@ TEST(Storage, AWriteKilledMidwayLeavesTheOldWholeFile) {
   }
   // The stale temporary file is harmless: the next write and read go as usual.
   ASSERT_TRUE(storage.writeAll("Quorlin.conf", "after the crash").ok());
-  EXPECT_EQ(storage.readAll("Quorlin.conf").value(), bytesOf("after the crash"));
+  EXPECT_EQ(storage.readAll("Quorlin.conf", kAnySize).value(), bytesOf("after the crash"));
 }
 
 TEST(Storage, AStaleTemporaryFileIsNeverReadAsTheFile) {
@@ -148,9 +150,9 @@ TEST(Storage, AStaleTemporaryFileIsNeverReadAsTheFile) {
   Storage storage(tmp.path());
   ASSERT_TRUE(storage.writeAll("Quorlin.conf", "old").ok());
   std::ofstream(tmp.path() / ".Quorlin.conf.AbC123") << "half of a new fi";
-  EXPECT_EQ(storage.readAll("Quorlin.conf").value(), bytesOf("old"));
+  EXPECT_EQ(storage.readAll("Quorlin.conf", kAnySize).value(), bytesOf("old"));
   ASSERT_TRUE(storage.writeAll("Quorlin.conf", "new").ok());
-  EXPECT_EQ(storage.readAll("Quorlin.conf").value(), bytesOf("new"));
+  EXPECT_EQ(storage.readAll("Quorlin.conf", kAnySize).value(), bytesOf("new"));
 }
 
 TEST(Storage, RenameKeepsTheBytesAndNeverReplacesAFile) {
@@ -159,11 +161,11 @@ TEST(Storage, RenameKeepsTheBytesAndNeverReplacesAFile) {
   ASSERT_TRUE(storage.writeAll("Quorlin.conf", "damaged").ok());
   ASSERT_TRUE(storage.writeAll("Quorlin.conf.damaged-1", "kept earlier").ok());
   EXPECT_FALSE(storage.rename("Quorlin.conf", "Quorlin.conf.damaged-1").ok());
-  EXPECT_EQ(storage.readAll("Quorlin.conf.damaged-1").value(), bytesOf("kept earlier"));
-  EXPECT_EQ(storage.readAll("Quorlin.conf").value(), bytesOf("damaged"));
+  EXPECT_EQ(storage.readAll("Quorlin.conf.damaged-1", kAnySize).value(), bytesOf("kept earlier"));
+  EXPECT_EQ(storage.readAll("Quorlin.conf", kAnySize).value(), bytesOf("damaged"));
   ASSERT_TRUE(storage.rename("Quorlin.conf", "Quorlin.conf.damaged-2").ok());
   EXPECT_FALSE(storage.exists("Quorlin.conf"));
-  EXPECT_EQ(storage.readAll("Quorlin.conf.damaged-2").value(), bytesOf("damaged"));
+  EXPECT_EQ(storage.readAll("Quorlin.conf.damaged-2", kAnySize).value(), bytesOf("damaged"));
   EXPECT_FALSE(storage.rename("Quorlin.conf.damaged-2", "../outside").ok());
   EXPECT_FALSE(storage.rename("missing", "other").ok());
 }
