@@ -6,6 +6,7 @@
 
 #include "platform/headless/headless_adverts.h"
 #include "platform/headless/headless_links.h"
+#include "runtime/trace.h"
 
 namespace quorlin {
 namespace {
@@ -88,6 +89,9 @@ GameApp::~GameApp() {
 }
 
 void GameApp::start() {
+  Storage::ignoreFileSizeSignal();
+  if (int stale = storage_.removeStaleTemporaries())
+    trace("storage: " + std::to_string(stale) + " temporary files of interrupted writes deleted");
   services_.reset(new ShellServices{*stage_, setup_.contentDir, saveFiles_, soundLibrary_, sounds_,
                                     *backends_.lifecycle, *backends_.links, &analytics_,
                                     backends_.adverts.get(), &games_, &push_, &http_,

@@ -4,7 +4,8 @@
 # (FRESH lists those, separated by '|'). A script with a line "# server: DIR" gets the local
 # level server serving DIR (beside the script) as its level server and configuration base; one
 # with "# network" gets it serving nothing. Either way the network probe reaches it. One with
-# "# levels: DIR" gets the level packages in DIR (beside the script) as the installed ones.
+# "# levels: DIR" gets the level packages in DIR (beside the script) as the installed ones. One
+# with "# file-size-limit: BLOCKS" plays under that `ulimit -f`.
 set -euo pipefail
 game=$1 level_server=$2 script=$3 storage=$4 cloud=$5 work=$6 fresh=$7
 rm -rf "$work"
@@ -30,4 +31,6 @@ if [ -n "$served" ] || grep -q '^# network$' "$script"; then
     >"$work/settings.json"
   args+=(--settings "$work/settings.json")
 fi
+limit=$(sed -n 's/^# file-size-limit: \([0-9]*\)$/\1/p' "$script" | head -n 1)
+[ -n "$limit" ] && ulimit -f "$limit"
 "$game" "${args[@]}"
