@@ -65,7 +65,7 @@ std::array<LevelRecords::BucketRead, LevelRecords::kBuckets> LevelRecords::readB
         result[index(b)] = BucketRead::Empty;
         break;
       case SaveFiles::ReadStatus::Ok:
-        if (read.value.isObject()) {
+        if (isPlainObject(read.value)) {
           result[index(b)] = takeBucket(b, read.value.asObject());
           break;
         }
@@ -122,7 +122,7 @@ ObjectPtr LevelRecords::CreateStoreFun() {
   auto b = bucketOf(n);
   if (!b) return std::make_shared<Object>();
   Value entry = bucket(*b)->get(ShellState::keyGame(n));
-  ObjectPtr rec = entry.isObject() ? entry.asObject() : std::make_shared<Object>();
+  ObjectPtr rec = isPlainObject(entry) ? entry.asObject() : std::make_shared<Object>();
   state_.setRecord(n, rec);
   return rec;
 }

@@ -60,8 +60,8 @@ std::vector<Refusal> retriveDatas1(ShellState& state, MainSave& save, const Rest
   // The saved completion map itself becomes the map, so later entries are entries of the save.
   if (save.has("completed")) {
     Value map = save.value("completed");
-    if (!map.isObject()) {
-      r.refuse("completed", std::string("takes an Object, not ") + map.kindName());
+    if (!isPlainObject(map)) {
+      r.refuse("completed", std::string("takes a plain Object, not ") + map.kindName());
     } else if (!nestingWithin(map)) {
       r.refuse("completed", "nested too deep or contains itself");
     } else {
@@ -108,7 +108,7 @@ MainSaveRead readMainSave(ShellState& state, MainSave& save, SaveFiles& files,
 
   SaveFiles::ReadResult read = files.read(MainSave::kFileName);
   if (read.status == SaveFiles::ReadStatus::Missing) return MainSaveRead::NewProfile;
-  if (read.status != SaveFiles::ReadStatus::Ok || !read.value.isObject()) {
+  if (read.status != SaveFiles::ReadStatus::Ok || !isPlainObject(read.value)) {
     trace("save: " + std::string(MainSave::kFileName) + " is unreadable: " +
           (read.error.empty() ? std::string("it holds no object") : read.error));
     // Keep the player's file before the start-up write replaces it by a new profile; while it

@@ -42,6 +42,25 @@ TEST(DamagedFiles, ASaveAndABucketFileThatCannotBeReadAreKeptAside) {
   EXPECT_EQ(std::string(second.value().begin(), second.value().end()), "\x0a\x0b second");
 }
 
+// A dictionary holding itself (11 03 08 01 11 00) as the main save and as a bucket: no plain
+// object, so both are kept aside; under LeakSanitizer its cycle shows if it is never broken.
+TEST(DamagedFiles, ADictionaryThatHoldsItselfIsKeptAsideAndFreed) {
+  auto disk = testing::freshFolder("dictionary"), sky = testing::freshFolder("dictionary-cloud");
+  const std::string_view dictionary("\x11\x03\x08\x01\x11\x00", 6);
+  {
+    Storage storage(disk);
+    ASSERT_TRUE(storage.writeAll("Quorlin.conf", dictionary).ok());
+    ASSERT_TRUE(storage.writeAll("File41to50.conf", dictionary).ok());
+  }
+  testing::Device d(disk, sky);
+  d.start();
+  ASSERT_TRUE(d.waitFor("purchase"));
+  for (const char* name : {"Quorlin.conf.damaged-1", "File41to50.conf.damaged-1"})
+    EXPECT_EQ(d.storage.readAll(name, kMaxSaveFileBytes).value().size(), 6u) << name;
+  EXPECT_TRUE(d.mainFile().get("tcoin").isNumeric());
+  EXPECT_EQ(d.state().Object41to50->members.size(), 0u);
+}
+
 // An aside name under which something else stands (here a folder) is passed over.
 TEST(DamagedFiles, AnAsideNameThatIsTakenByAFolderIsPassedOver) {
   auto disk = testing::freshFolder("aside-folder"), sky = testing::freshFolder("aside-folder-cloud");
