@@ -118,14 +118,17 @@ MainSaveRead readMainSave(ShellState& state, MainSave& save, SaveFiles& files,
     return MainSaveRead::Unreadable;
   }
   save.replace(read.value.asObject());
+  // What no field took stays in the object, or is replaced by the restore's own stores (the
+  // migration, the balance refresh); a cycle in it could never be freed, nor written as JSON.
+  auto asRead = std::make_shared<Array>();
+  asRead->push(read.value);
+  for (const auto& [key, value] : save.object()->members.entries()) asRead->push(value);
   const bool marked = save.has("tcoin");
   if (marked) {
     for (const Refusal& r : retriveDatas1(state, save, ctx))
       trace("save: refused \"" + r.key + "\": " + r.why);
   }
-  // What no field took stays in the object; a cycle in it could never be freed, nor written out
-  // as JSON for the cloud.
-  cutCycles(read.value);
+  cutCycles(Value(asRead));
   if (marked) return MainSaveRead::Restored;
   save.MainStorage();
   return MainSaveRead::NotMarked;

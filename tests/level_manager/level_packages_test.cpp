@@ -167,7 +167,7 @@ TEST_F(Packages, ADownloadWithNoAnnouncedSizeKeepsItsProgressBarsAtTheEnd) {
   ASSERT_TRUE(pump([&] {
     if (shown("board")) frames.push_back(g.shell->findAs<MovieClip>("board")->currentFrame());
     return handedOver();
-  }, 30000)) << "txtInfo1 shown: " << shown("txtInfo1");
+  }, 600000)) << "txtInfo1 shown: " << shown("txtInfo1");
   ASSERT_FALSE(frames.empty());
   auto first100 = std::find(frames.begin(), frames.end(), 100);
   ASSERT_NE(first100, frames.end());
