@@ -1,5 +1,13 @@
 #include "app/headless_host.h"
 
+#ifdef QUORLIN_DESKTOP
+#include "platform/desktop/offscreen_renderer.h"
+#else
+namespace quorlin {
+class OffscreenRenderer {};
+}  // namespace quorlin
+#endif
+
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -176,6 +184,22 @@ std::string HeadlessHost::dump(const std::string& what) {
   }
   auto json = valueToJson(v);
   return json ? json.value() : "null";
+}
+
+HeadlessHost::HeadlessHost(GameApp& app) : app_(app) {}
+HeadlessHost::~HeadlessHost() = default;
+
+std::string HeadlessHost::drawStage(const std::string& pngFile, std::vector<DrawnText>& texts) {
+#ifdef QUORLIN_DESKTOP
+  if (!offscreen_) offscreen_ = std::make_unique<OffscreenRenderer>(app_.stage());
+  if (!offscreen_->draw(app_.stage())) return offscreen_->error();
+  texts = offscreen_->texts();
+  return pngFile.empty() ? "" : offscreen_->savePng(pngFile);
+#else
+  (void)pngFile;
+  (void)texts;
+  return "this build has no renderer";
+#endif
 }
 
 }  // namespace quorlin

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-
 namespace quorlin {
 
 struct PlayCommand {
@@ -23,7 +22,8 @@ struct PlayCommand {
                  // | expect file NAME KEY VALUE (a save file of the storage folder)
     SetShell,    // set shell FIELD VALUE
     SetStandIn,  // set standin SWITCH on|off
-    Dump,        // dump shell | dump record | dump analytics
+    Dump,        // dump shell | dump record | dump analytics | dump screen
+    Screenshot,  // screenshot FILE
   };
   Kind kind;
   int line = 0;

@@ -33,4 +33,6 @@ if [ -n "$served" ] || grep -q '^# network$' "$script"; then
 fi
 limit=$(sed -n 's/^# file-size-limit: \([0-9]*\)$/\1/p' "$script" | head -n 1)
 [ -n "$limit" ] && ulimit -f "$limit"
+# Files the script writes (screenshots) land in its work folder.
+cd "$work"
 "$game" "${args[@]}"
