@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "runtime/trace.h"
 
 namespace quorlin {
 namespace {
@@ -107,6 +108,9 @@ GameApp::~GameApp() {
 }
 
 void GameApp::start() {
+  Storage::ignoreFileSizeSignal();
+  if (int stale = storage_.removeStaleTemporaries())
+    trace("storage: " + std::to_string(stale) + " temporary files of interrupted writes deleted");
   services_.reset(new ShellServices{*stage_, setup_.contentDir, saveFiles_, soundLibrary_, sounds_,
                                     *backends_.lifecycle, *backends_.links,
                                     backends_.analytics.get(), backends_.adverts.get(),

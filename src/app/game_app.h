@@ -58,7 +58,9 @@ class GameApp {
   GameApp(Scheduler& scheduler, Setup setup, PlatformBackends backends);
   ~GameApp();
 
-  // Creates the shell on the stage; it starts on its first frame.
+  // Creates the shell on the stage; it starts on its first frame. Before it, a write past the
+  // file-size limit is made to fail like a full disk, and the temporary files that interrupted
+  // writes left in the storage folder are deleted.
   void start();
   // Work of the platform that runs between frames: finished downloads, finished sounds.
   void poll();

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/headless_play.h"
+#include "platform/storage.h"
 
 namespace quorlin {
 namespace {
@@ -36,6 +37,9 @@ int startWindow(char** argv) {
 }  // namespace
 
 int gameMain(int argc, char** argv, bool headless, PortRun run) {
+  // Before anything is written (the storage folder's write check included): a write past the
+  // file-size limit then fails like a full disk instead of killing the game.
+  Storage::ignoreFileSizeSignal();
   std::string error;
   auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {

@@ -132,7 +132,10 @@ bool assign(ArrayPtr& out, const Value& v, std::string* error) {
   return true;
 }
 bool assign(ObjectPtr& out, const Value& v, std::string* error) {
-  if (!v.isObject()) return fail(error, std::string("takes an Object, not ") + v.kindName());
+  // Only a plain object: keys stored into a dictionary or a dated object would not be saved.
+  if (!v.isObject() || !v.asObject()->className.empty())
+    return fail(error, std::string("takes a plain Object, not ") +
+                           (v.isObject() ? "one of class " + v.asObject()->className : v.kindName()));
   out = v.asObject();
   return true;
 }

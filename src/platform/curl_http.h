@@ -15,6 +15,9 @@ namespace quorlin {
 struct CurlHttpOptions {
   long connectTimeoutMs = 15000;
   long stallTimeoutS = 30;  // a transfer that moves no byte for this long fails
+  // Every request ends by this deadline, however slowly its bytes keep coming: long enough for
+  // the largest package (64 MiB) on a slow phone link of about 300 kbit/s.
+  long totalTimeoutMs = 30 * 60 * 1000;
   std::uint64_t maxBodyBytes = 64ull << 20;
 };
 

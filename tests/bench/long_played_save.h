@@ -77,9 +77,9 @@ inline Value fieldValue(const FieldInfo& f, int index) {
 inline Value longPlayedSave() {
   struct NoFiles : SaveFiles {
     ReadResult read(std::string_view) override { return {}; }
-    bool write(std::string_view, const Value&) override { return true; }
-    bool createEmpty(std::string_view) override { return true; }
-    bool keepAside(std::string_view) override { return true; }
+    bool writeFile(std::string_view, const Value&) override { return true; }
+    bool createEmptyFile(std::string_view) override { return true; }
+    bool moveAside(std::string_view) override { return true; }
   } files;
   ShellState state;
   MainSave save(state, files);
