@@ -37,6 +37,9 @@ class HeadlessHost : public PlayHost {
   bool saveFileKey(const std::string& file, const std::string& key, Value& out,
                    std::string& error) override;
   std::string dump(const std::string& what) override;
+#if QUORLIN_DESKTOP
+  bool screenshot(const std::string& path, std::string& error) override;
+#endif
   bool exited() const override { return app_.exitRequested(); }
 
  private:

@@ -201,6 +201,9 @@ std::string PlayRunner::runOne(const PlayCommand& c) {
     case K::Dump:
       out_ << host_.dump(c.args[0]) << '\n';
       return "";
+    case K::Screenshot:
+      if (!host_.screenshot(c.args[0], error)) return error;
+      return "";
   }
   return "";
 }

@@ -45,6 +45,11 @@ class PlayHost {
                            std::string& error) = 0;
   // "shell", "record" or "analytics" as JSON.
   virtual std::string dump(const std::string& what) = 0;
+  // The stage drawn into a PNG; false, with the reason, where no renderer is built in.
+  virtual bool screenshot(const std::string& path, std::string& error) {
+    error = "this game has no renderer for " + path;
+    return false;
+  }
   // Whether the game has asked to end (the exit panel's leave button, going to the background
   // early in the start-up).
   virtual bool exited() const = 0;

@@ -105,6 +105,9 @@ ParsedScript parsePlayScript(const std::string& text) {
       if (!take(1) || !tail.empty() ||
           (cmd.args[0] != "shell" && cmd.args[0] != "record" && cmd.args[0] != "analytics"))
         return fail("dump takes shell, record or analytics");
+    } else if (word == "screenshot") {
+      cmd.kind = PlayCommand::Kind::Screenshot;
+      if (!take(1) || !tail.empty()) return fail("screenshot takes one file name");
     } else {
       return fail("unknown command '" + word + "'");
     }
@@ -115,7 +118,8 @@ ParsedScript parsePlayScript(const std::string& text) {
 
 std::string describe(const PlayCommand& command) {
   static const char* names[] = {"wait",   "tap",      "press",  "release", "drag", "key",
-                                "deactivate", "activate", "expect", "set",     "set", "dump"};
+                                "deactivate", "activate", "expect", "set",     "set", "dump",
+                                "screenshot"};
   std::string out = names[static_cast<int>(command.kind)];
   for (const auto& a : command.args) out += " " + a;
   return out;

@@ -24,6 +24,7 @@ struct PlayCommand {
     SetShell,    // set shell FIELD VALUE
     SetStandIn,  // set standin SWITCH on|off
     Dump,        // dump shell | dump record | dump analytics
+    Screenshot,  // screenshot FILE
   };
   Kind kind;
   int line = 0;
