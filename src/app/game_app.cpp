@@ -91,7 +91,8 @@ void GameApp::start() {
   services_.reset(new ShellServices{*stage_, setup_.contentDir, saveFiles_, soundLibrary_, sounds_,
                                     *backends_.lifecycle, *backends_.links, &analytics_,
                                     backends_.adverts.get(), &games_, &push_, &http_,
-                                    setup_.settings, &storage_, setup_.levelsDir});
+                                    setup_.settings, &storage_, setup_.levelsDir,
+                                    [this] { return random_() / 4294967296.0; }});
   shell_ = Shell::create(*services_);
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "app/options.h"
@@ -88,6 +89,8 @@ class GameApp {
   HeadlessAnalytics analytics_;
   CloudGamesService games_;
   HeadlessPush push_;
+  // The game's one random source; a fixed seed, so that a headless run plays the same each time.
+  std::mt19937 random_{1};
   std::unique_ptr<ShellServices> services_;
   std::shared_ptr<Shell> shell_;
 };
