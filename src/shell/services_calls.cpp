@@ -6,6 +6,7 @@
 #include "level_manager/support_mail.h"
 #include "platform/adverts.h"
 #include "platform/analytics.h"
+#include "economy/economy.h"
 #include "runtime/trace.h"
 #include "shell/shell.h"
 
@@ -26,6 +27,60 @@ void Shell::InitAdverts() {
   if (Adverts* ads = services_.adverts; ads && ads->supported())
     trace("shell: setting the advert platform up for " + services_.settings.advertAppId +
           " is left to the adverts");
+}
+
+void Shell::displayIncentivizedAd(bool keyUnit) {
+  // The rewarded unit is made on its first request once adverts are initialised; the advert
+  // services make the units at initialisation in its place when they are built.
+  Adverts* ads = services_.adverts;
+  const AdUnit unit = keyUnit ? AdUnit::RewardedKey : AdUnit::Rewarded;
+  state_.rewardbtnclk = true;
+  if (ads && ads->supported() && state_.s && !ads->exists(unit)) {
+    std::weak_ptr<Shell> weak = std::static_pointer_cast<Shell>(self());
+    auto with = [weak](auto step) {
+      return [weak, step](auto&&...) {
+        if (auto s = weak.lock()) step(*s);
+      };
+    };
+    AdUnitHandlers h;
+    h.loaded = with([unit](Shell& s) {
+      if (!s.state_.IWantToSeeVideoNow || !s.services_.adverts->isLoaded(unit)) return;
+      s.state_.IWantToSeeVideoNow = false;
+      s.services_.adverts->show(unit);
+    });
+    auto failed = [keyUnit](Shell& s) {
+      if (s.state_.consent_showed && s.state_.rewardbtnclk) {
+        if (auto panel = s.clip("adspanel")) {
+          panel->setVisible(true);
+          s.toLanguageFrame(*panel, {"txt77", "txt78", "txt79"});
+        }
+        s.state_.rewardbtnclk = false;
+      }
+      s.economy_->advertWaits(false, keyUnit);
+    };
+    h.error = with(failed);
+    h.failedToShow = with(failed);
+    h.shown = with([keyUnit](Shell& s) {
+      s.economy_->advertWaits(false, keyUnit);
+      s.deActivate();
+    });
+    h.dismissed = with([unit, keyUnit](Shell& s) {
+      s.setVisible("adspanel", false);
+      s.economy_->advertWaits(false, keyUnit);
+      s.continueFun();
+      s.services_.adverts->load(unit);
+    });
+    h.reward = with([](Shell& s) { s.doWatchVideoAction(); });
+    const std::string& id = keyUnit ? services_.settings.rewardedKeyUnit : services_.settings.rewardedUnit;
+    ads->createUnit(unit, id, std::move(h));
+  }
+  if (ads && ads->isLoaded(unit)) {
+    ads->show(unit);
+  } else {
+    state_.IWantToSeeVideoNow = true;
+    if (ads) ads->load(unit);
+  }
+  economy_->advertWaits(true, keyUnit);
 }
 
 void Shell::ShowFun() {

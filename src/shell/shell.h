@@ -35,6 +35,8 @@
 namespace quorlin {
 
 class Vgamecontainer;
+class Economy;
+class EconomyHost;
 
 class Shell : public MovieClip {
  public:
@@ -138,10 +140,6 @@ class Shell : public MovieClip {
   // A paid hint leaf of kind `kind`: 1 hint, granted once paid; nothing is called back when the
   // balance is short. The charge key is keyed by the shell's own current level, not `level`.
   void deductHintPuzzleCoins(std::function<void(bool)> callback, int level, int chargeId, int kind);
-  // The payment: the key recorded in the current mode's paid-once list, 1 hint deducted outside
-  // the unlimited-use window, the callback with true, the running level's hint button and text
-  // box armed again and its input back on 200 ms later.
-  void HintdeductCoins(std::function<void(bool)> callback, int chargeId);
 
   // Level loading and hand-over (level_manager/level_loading.cpp).
   void FileAfterloaded();
@@ -164,7 +162,12 @@ class Shell : public MovieClip {
   void EarnPanelFun2();
   void EarnPanelFun3();
 
-  // Economy steps (economy_calls.cpp).
+  // Economy steps (economy_calls.cpp): calls into the economy, which owns balances and panels.
+  Economy& economy() { return *economy_; }
+  // A rewarded advert of the general unit or the key unit (services_calls.cpp); its reward is
+  // the economy's `doWatchVideoAction`.
+  void displayIncentivizedAd(bool keyUnit);
+  void doWatchVideoAction();
   void dailyofferinitTime();
   void calEarnPage();
   void LanSet();
@@ -295,6 +298,11 @@ class Shell : public MovieClip {
 
  private:
   friend class UpdatePanel;
+  friend class ShellEconomyHost;
+
+  std::unique_ptr<EconomyHost> makeEconomyHost();
+  // The earn panel opened by the level's earn buttons on a page (0 hints .. 3 keys).
+  void earnPanelFor(int page);
 
   void supportUnlessStars(int k);
 
@@ -424,6 +432,8 @@ class Shell : public MovieClip {
   MovieClipPtr spinlogofree_, spinPanelfree_;  // the free spin wheel's title icon and panel
   std::unique_ptr<NetworkMonitor> monitor_;    // `monitor`
   std::array<MovieClipPtr, 6> helpPanels_{};
+  std::unique_ptr<EconomyHost> economyHost_;
+  std::unique_ptr<Economy> economy_;
 
   XmlElement levelVersionCheck_;  // `LevelVersionCheck`
   std::uint64_t download_ = 0;    // the latest download (main or prefetch)

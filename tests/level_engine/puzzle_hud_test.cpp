@@ -61,6 +61,8 @@ TEST_F(PuzzleHud, AnUnpaidSkipCostsFiveSkipsHereIsRecordedAndTooFewSkipsChangeNo
   EXPECT_EQ(level->sceneLabel(), "zoom51");
   EXPECT_EQ(shell().NewTotalSkipCount, 4);
   EXPECT_TRUE(hud("skipbtn.txt")->visible());
+  // Paid at once, as with the don't-ask box ticked.
+  shell().dontshow_skipvar = true;
   shell().NewTotalSkipCount = 6;
   press("skipbtn");
   EXPECT_EQ(shell().NewTotalSkipCount, 1);
