@@ -814,7 +814,7 @@ if __name__ == "__main__":
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     from shell_content import economy_panels
     shell = shell_movie()
-    economy_panels.shell(shell, child, text, [10, 10])
+    economy_panels.shell(shell, child, text, [10, 10], lang_texts)
     shell.write(os.path.join(CONTENT, "shell.json"))
     library = ui_library()
     economy_panels.ui_library(library, child, text)

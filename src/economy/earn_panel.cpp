@@ -32,12 +32,9 @@ const Page& pageOfRequest(int gemsvalue) { return gemsvalue >= 1 && gemsvalue <=
 
 }  // namespace
 
-MovieClipPtr EarnPanel::holder() const { return e_.shellPanel("Emc1.mcEarnCoins").root; }
+MovieClipPtr EarnPanel::holder() const { return holder_; }
 
-MovieClipPtr EarnPanel::inner() const {
-  auto h = holder();
-  return h ? h->findAs<MovieClip>("mcEarnCoins") : nullptr;
-}
+MovieClipPtr EarnPanel::inner() const { return inner_; }
 
 bool EarnPanel::isOpen() const {
   auto h = holder();
@@ -53,24 +50,18 @@ void EarnPanel::waiting(bool on) const {
 }
 
 void EarnPanel::calEarnPage() {
-  auto layer = e_.shellPanel("Emc1").root;
-  auto h = holder();
-  if (!h) {
-    auto panel = e_.host().getClass("earncoin_mc");
-    if (!panel) return;
-    h = std::make_shared<MovieClip>();
-    h->setName("mcEarnCoins");
-    panel->setName("mcEarnCoins");
-    panel->setPosition(120, 100);  // centred on the stage
-    h->addChild(panel);
+  if (!inner_) {
+    if (!(inner_ = e_.host().getClass("earncoin_mc"))) return;
+    inner_->setName("mcEarnCoins");
+    inner_->setPosition(120, 100);  // centred on the stage
+    holder_ = std::make_shared<MovieClip>();
+    holder_->setName("mcEarnCoins");
   }
-  if (layer) layer->addChild(h);
-  h->setVisible(false);
-  if (h->numChildren() == 0) return;
-  if (auto panel = inner()) {
-    panel->setVisible(false);
-    panel->gotoAndStop(1);
-  }
+  if (auto layer = e_.shellPanel("Emc1").root) layer->addChild(holder_);
+  holder_->addChild(inner_);
+  holder_->setVisible(false);
+  inner_->setVisible(false);
+  inner_->gotoAndStop(1);
 }
 
 void EarnPanel::pageSetup(const PanelView& inner, int frame) const {

@@ -56,7 +56,8 @@ class EarnPanel {
   // The title's earn buttons, the level selection's and the level's (`page` 0..3).
   void openFromButton(int page);
   bool isOpen() const;
-  // The inner clip `mcEarnCoins` (on its page frame), or null.
+  // The inner clip `mcEarnCoins` (on its page frame, or on frame 1 and detached after its close
+  // button), or null before the first title set-up.
   MovieClipPtr inner() const;
   // The waiting animation `pros1`: started (shown, playing from frame 2) or stopped.
   void waiting(bool on) const;
@@ -66,6 +67,7 @@ class EarnPanel {
   void pageSetup(const PanelView& page, int frame) const;
   void selectTab(int frame) const;
   void onPress(Event& e);
+  MovieClipPtr holder_, inner_;
   Economy& e_;
 };
 

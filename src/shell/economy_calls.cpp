@@ -34,8 +34,9 @@ class EconomyLevelOf : public EconomyLevel {
   MovieClipPtr congPanel() const override { return level_.mcGameCong; }
   MovieClipPtr settingMc() const override { return level_.settingMc; }
   int videoID1() const override { return level_.videoID1; }
-  // Level 1's tutorial flag, set by its script as a property; any other level has none.
-  bool toturial4() const override { return level_.prop("toturial4").toBoolean(); }
+  // Level 1's tutorial flag, kept by its script as a property; a script without it is charged
+  // as any level is.
+  bool toturial4() const override { return !level_.hasProp("toturial4") || level_.prop("toturial4").toBoolean(); }
 
  private:
   Vgamecontainer& level_;

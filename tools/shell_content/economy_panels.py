@@ -185,11 +185,11 @@ def spin_wheel(m, child, text):
             child(face, "spinner", 250, 430)]
     for k in range(1, 9):
         fly = "gemanimationspin" if k in (1, 3, 7, 8) else "coinanimationspin"
-        reward = m.symbol("eco_s" + str(k), 200, 60, frames=12, stops=[1, 10], children=[
+        reward = m.symbol("eco_s" + str(k), 200, 60, frames=12, children=[
             text("", "You won", 4, 4, 100, 28, 16, frames=[10, 12], mouse=False),
             text("ssb" + str(k), "", 110, 4, 60, 28, 20, frames=[10, 12], mouse=False),
-            child(m.symbol("eco_fly", 40, 40, frames=12, stops=[1]), fly, 150, 20, frames=[10, 12], mouse=False)])
-        kids.append(child(reward, "s" + str(k), 640, 150 + (k - 1) * 8, mouse=False))
+            child(m.symbol("eco_fly", 40, 40, frames=12), fly, 150, 20, frames=[10, 12], mouse=False)])
+        kids.append(child(reward, "s" + str(k), 600, 200, mouse=False))
     for k, (name, caption) in enumerate([("coins_mc", "Hints"), ("coins_mc1", "Skips"), ("coins_mc2", "Videos")]):
         kids.append(child(m.symbol("eco_spin_" + name, 160, 40, children=[
             text("", caption, 4, 4, 80, 32, 16, mouse=False), text("txtCoins", "0", 90, 4, 60, 32, 20, mouse=False)]),
@@ -234,7 +234,7 @@ def star_track(m, child, text):
         child(_button(m, "popClose", "Close", 140, 70), "btnClose1", 700, 400)])
 
 
-def shell(m, child, text, title):
+def shell(m, child, text, title, lang_texts):
     shell_kids = m.symbols["Shell"]["children"]
     # The star panel is the UI library's PiggyMc, made on first opening.
     shell_kids[:] = [c for c in shell_kids if c.get("name") not in ("piggy", "spinmcfree")]
@@ -288,7 +288,9 @@ def shell(m, child, text, title):
         for k, line in enumerate(lines):
             offer.append(child(_lang(m, "offer%d_%d" % (page, k + 1), line, 520, 36, 18), "txt" + str(k + 1),
                                40, 20 + k * 40, frames=f, mouse=False))
-        offer.append(child(_lang(m, "offer" + claim, "Claim", 200, 60, 24), claim, 200, 290, frames=f))
+        # The claim button is a language clip that takes presses (a "Txt_" clip would not).
+        button = m.lang_symbol("eco_offer_" + claim, 200, 60, lang_texts("caption", "Claim", 4, 4, 192, 52, 24, mouse=False))
+        offer.append(child(button, claim, 200, 290, frames=f))
     m.symbol("offermc", 600, 380, frames=3, stops=True, children=offer)
 
 
