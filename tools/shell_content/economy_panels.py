@@ -202,22 +202,24 @@ def star_track(m, child, text):
     thresholds = [9, 21, 45, 60, 75, 105, 135]
     rewards = ["2 skips", "2 hints", "1 skip, 2 videos", "2 skips", "1 skip, 1 video", "1 skip", "1 video"]
     strip = [child(m.symbol("eco_lbar", 4400, 20, frames=151, stops=True), "lbar", 0, 180, mouse=False)]
+    # lbar: the star total as a bar, one frame per star (frame 1 for none).
     for k in range(1, 8):
         x = 100 + (k - 1) * 600
         strip.append(child(m.symbol("eco_hs", 40, 40, frames=2, stops=True, children=[
             text("", "*", 8, 2, 30, 36, 28, frames=[2, 2], mouse=False)]), "hs" + str(k), x, 130, mouse=False))
         badge = m.symbol("eco_ha" + str(k), 220, 90, frames=3, stops=True, children=[
             text("", rewards[k - 1], 4, 4, 212, 30, 16, mouse=False),
-            child(m.symbol("eco_ha_txt", 212, 40, children=[child(_lang(m, "haTxt", "Claim", 200, 36, 18), "txt5", 0, 0)]),
+            child(m.symbol("eco_ha_txt", 212, 40, children=[child(_lang(m, "haTxt", "Reward", 200, 36, 18), "txt5", 0, 0)]),
                   "txt", 4, 40, mouse=False),
             text("", "Claimed", 4, 40, 212, 36, 18, frames=[3, 3], mouse=False)])
         strip.append(child(badge, "ha" + str(k), x, 20, mouse=False))
-        strip.append(child(m.symbol("eco_hb", 120, 30, children=[text("t1", "0", 0, 0, 60, 30, 18, mouse=False),
-                                                                  text("", "/ " + str(thresholds[k - 1]), 60, 0, 60, 30, 18, mouse=False)]),
-                           "hb" + str(k), x, 210, mouse=False))
-        strip.append(child(m.symbol("eco_hh", 220, 90), "hh" + str(k), x, 20))
+        strip.append(child(m.symbol("eco_hb" + str(k), 140, 30, children=[
+            text("t1", "0", 0, 0, 60, 30, 18, mouse=False),
+            text("", "/ " + str(thresholds[k - 1]) + " stars", 60, 0, 80, 30, 16, mouse=False)]),
+            "hb" + str(k), x + 60, 130, mouse=False))
+        strip.append(child(m.button("eco_hh", "Claim", 160, 50), "hh" + str(k), x + 30, 210))
     m.symbol("slide", 4400, 260, children=strip)
-    anim = m.symbol("eco_starAnim", 100, 100, frames=12, stops=[1])
+    anim = m.symbol("eco_starAnim", 60, 60, frames=12, stops=[1])
     m.symbol("PiggyMc", 1280, 720, children=[
         child(_lang(m, "starTitle", "Star milestones", 400, 50, 28), "ptxt", 40, 20, mouse=False),
         child(m.symbol("eco_SwapMc", 1200, 280), "SwapMc", 40, 220),
@@ -225,7 +227,7 @@ def star_track(m, child, text):
         + [child(m.symbol("eco_star_" + n, 160, 40, children=[text("", c, 4, 4, 80, 32, 16, mouse=False),
                                                               text("txtCoins", "0", 90, 4, 60, 32, 20, mouse=False)]),
                  n, 40 + k * 180, 100) for k, (n, c) in enumerate([("coins_mc", "Hints"), ("coins_mc1", "Skips"), ("coins_mc2", "Videos")])]
-        + [child(anim, a, 1000, 120) for a in ["cani", "gani", "cgani", "vani"]])
+        + [child(anim, a, 1160, 130) for a in ["cani", "gani", "cgani", "vani"]])
     m.symbol("PiggyBankMc", 1280, 720, children=[
         child(_lang(m, "popTitle", "A star milestone is reached!", 600, 50, 28), "txt1", 340, 220, mouse=False),
         child(_lang(m, "popText", "Claim your reward on the star track", 600, 40, 20), "txt2", 340, 290, mouse=False),
