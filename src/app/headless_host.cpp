@@ -8,6 +8,7 @@
 #include "formats/json_bridge.h"
 #include "level_engine/vgamecontainer.h"
 #include "platform/headless/headless_adverts.h"
+#include "platform/headless/headless_links.h"
 #if QUORLIN_DESKTOP
 #include "platform/desktop/offscreen_screenshot.h"
 #endif
@@ -85,6 +86,12 @@ bool HeadlessHost::setStandIn(const std::string& name, bool on, std::string& err
       if (auto* a = dynamic_cast<HeadlessAdverts*>(&app.adverts())) (a->*set)(on);
     };
   };
+  auto consent = [](ConsentStatus status, bool form) -> Switch {
+    return [status, form](GameApp& app, bool on) {
+      if (auto* a = dynamic_cast<HeadlessAdverts*>(&app.adverts()))
+        a->setConsentAnswer(on ? status : ConsentStatus::Required, on ? form : true);
+    };
+  };
   auto games = [](GamesOperation op) -> Switch {
     return [op](GameApp& app, bool on) { app.gamesService().setFailing(op, on); };
   };
@@ -96,6 +103,12 @@ bool HeadlessHost::setStandIn(const std::string& name, bool on, std::string& err
       {"adverts.noNetwork", adverts(&HeadlessAdverts::setNoNetwork)},
       {"adverts.showFails", adverts(&HeadlessAdverts::setShowFails)},
       {"adverts.consentFails", adverts(&HeadlessAdverts::setConsentFails)},
+      {"adverts.closeRewardedEarly", adverts(&HeadlessAdverts::setClosesRewardedEarly)},
+      // The consent answer: obtained, not required, or required with no form (off: required
+      // with a form, the stand-in's default).
+      {"consent.obtained", consent(ConsentStatus::Obtained, false)},
+      {"consent.notRequired", consent(ConsentStatus::NotRequired, false)},
+      {"consent.noForm", consent(ConsentStatus::Required, false)},
       {"games.unoffered", [](GameApp& app, bool on) { app.gamesService().setOffered(!on); }},
       {"games.conflictOnSave",
        [](GameApp& app, bool on) { app.gamesService().setConflictOnSave(on); }},
@@ -171,10 +184,30 @@ bool HeadlessHost::screenshot(const std::string& path, std::string& error) {
 }
 #endif
 
+void HeadlessHost::setDate(int year, int month, int day) {
+  std::tm noon{};
+  noon.tm_year = year - 1900;
+  noon.tm_mon = month - 1;
+  noon.tm_mday = day;
+  noon.tm_hour = 12;
+  noon.tm_isdst = -1;
+  app_.scheduler().setWallClockMs(static_cast<std::int64_t>(std::mktime(&noon)) * 1000);
+}
+
 std::string HeadlessHost::dump(const std::string& what) {
   auto shell = app_.shell();
   Value v;
-  if (what == "analytics") {
+  // A stand-in's call log as a list of texts.
+  auto entries = [](const CallLog& log) {
+    auto list = std::make_shared<Array>();
+    for (const auto& e : log.entries()) list->push(Value(e));
+    return Value(list);
+  };
+  if (what == "adverts") {
+    if (auto* ads = dynamic_cast<HeadlessAdverts*>(&app_.adverts())) v = entries(ads->log());
+  } else if (what == "links") {
+    if (auto* links = dynamic_cast<HeadlessLinks*>(&app_.links())) v = entries(links->log());
+  } else if (what == "analytics") {
     v = app_.analytics().eventsAsValue();
   } else if (what == "shell" && shell) {
     auto all = std::make_shared<Object>();

@@ -37,6 +37,7 @@ class HeadlessHost : public PlayHost {
   bool saveFileKey(const std::string& file, const std::string& key, Value& out,
                    std::string& error) override;
   std::string dump(const std::string& what) override;
+  void setDate(int year, int month, int day) override;
 #if QUORLIN_DESKTOP
   bool screenshot(const std::string& path, std::string& error) override;
 #endif

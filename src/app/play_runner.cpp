@@ -201,6 +201,12 @@ std::string PlayRunner::runOne(const PlayCommand& c) {
     case K::Dump:
       out_ << host_.dump(c.args[0]) << '\n';
       return "";
+    case K::SetDate: {
+      int y = 0, m = 0, d = 0;
+      std::sscanf(c.args[1].c_str(), "%d-%d-%d", &y, &m, &d);
+      host_.setDate(y, m, d);
+      return "";
+    }
     case K::Screenshot:
       if (!host_.screenshot(c.args[0], error)) return error;
       return "";

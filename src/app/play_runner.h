@@ -45,6 +45,8 @@ class PlayHost {
                            std::string& error) = 0;
   // "shell", "record" or "analytics" as JSON.
   virtual std::string dump(const std::string& what) = 0;
+  // Moves the wall clock to noon of a day (the time of day runs on from there).
+  virtual void setDate(int year, int month, int day) = 0;
   // The stage drawn into a PNG; false, with the reason, where no renderer is built in.
   virtual bool screenshot(const std::string& path, std::string& error) {
     error = "this game has no renderer for " + path;

@@ -23,8 +23,9 @@ struct PlayCommand {
                  // | expect file NAME KEY VALUE (a save file of the storage folder)
     SetShell,    // set shell FIELD VALUE
     SetStandIn,  // set standin SWITCH on|off
-    Dump,        // dump shell | dump record | dump analytics
+    Dump,        // dump shell | dump record | dump analytics | dump adverts | dump links
     Screenshot,  // screenshot FILE
+    SetDate,     // set date YYYY-MM-DD (the wall clock at noon of that day)
   };
   Kind kind;
   int line = 0;

@@ -91,6 +91,7 @@ class TinyHost : public PlayHost {
     error = "no level is running";
     return false;
   }
+  void setDate(int, int, int) override {}
   std::string dump(const std::string& what) override { return "{\"" + what + "\":{}}"; }
   bool exited() const override { return ended; }
 
