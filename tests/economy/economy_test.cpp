@@ -132,3 +132,77 @@ TEST_F(EconomyTest, AGrantWithoutALevelRefreshesSavesAndAsksACloudSaveButChecksN
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// The shell's holders with the level-skip panel and the earn panel, as the title set-up makes them.
+struct LevelSkip : EconomyTest {
+  std::vector<bool> answers;
+  MovieClipPtr container;
+  void SetUp() override {
+    for (const char* name : {"Lskip", "Emc1"}) {
+      auto holder = std::make_shared<MovieClip>();
+      holder->setName(name);
+      host.root->addChild(holder);
+    }
+    container = host.getClass("levelskip_mc");
+    ASSERT_TRUE(container);
+    container->setName("mcSkiplevelContainer");
+    container->setVisible(false);
+    host.root->findAs<MovieClip>("Lskip")->addChild(container);
+    economy.earn.calEarnPage();
+  }
+  void ask() { economy.levelSkips.deductSkiplevelkeys(1, [this](bool done) { answers.push_back(done); }); }
+  MovieClipPtr panel() const { return container->findAs<MovieClip>("mcSkiplevel"); }
+  void tap(std::string_view child) {
+    auto o = panel()->find(child);
+    ASSERT_TRUE(o);
+    Rect r = o->getBounds(host.stage_.get());
+    host.stage_->pointerDown(r.x + r.width / 2, r.y + r.height / 2);
+    host.stage_->pointerUp(r.x + r.width / 2, r.y + r.height / 2);
+  }
+};
+
+TEST_F(LevelSkip, TenSkipsAreAskedAndPaidNineAreShortAndNoneOpenTheEarnPanel) {
+  s.NewTotalSkipCount = 0;
+  ask();
+  EXPECT_FALSE(container->visible());
+  EXPECT_TRUE(economy.earn.isOpen());
+  EXPECT_EQ(economy.earn.inner()->currentFrame(), 3);  // the skips page
+  EXPECT_EQ(s.LevelID, 0);
+  economy.earn.showCoinsPanel(false);
+
+  s.NewTotalSkipCount = 9;
+  ask();
+  EXPECT_TRUE(container->visible());
+  EXPECT_EQ(panel()->currentFrame(), 2);
+  tap("btnClose");
+  EXPECT_FALSE(container->visible());
+  EXPECT_EQ(answers, std::vector<bool>{false});
+
+  s.NewTotalSkipCount = 10;
+  ask();
+  EXPECT_EQ(panel()->currentFrame(), 1);
+  tap("btnConfirm");
+  EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+  EXPECT_EQ(s.NewTotalSkipCount, 0);
+  EXPECT_TRUE(s.levelComplete);
+  EXPECT_EQ(s.levelSkipCount, 1);
+  EXPECT_EQ(host.files.content("Quorlin.conf").get("levelComplete").toBoolean(), true);
+}
+
+TEST_F(LevelSkip, InsideTheWindowTheSkipIsFreeButStillMarkedAndNeverRemembered) {
+  s.norestriction = true;
+  s.NewTotalSkipCount = 3;
+  ask();
+  ask();
+  EXPECT_FALSE(container->visible());
+  EXPECT_EQ(answers, (std::vector<bool>{true, true}));
+  EXPECT_EQ(s.NewTotalSkipCount, 3);
+  EXPECT_TRUE(s.levelComplete);
+  EXPECT_EQ(s.levelSkipCount, 2);
+}
+
+}  // namespace
+}  // namespace quorlin::testing
