@@ -16,6 +16,8 @@ LANGS = ["english", "arabic", "french", "german", "greek", "italian", "polish", 
          "indonesia", "hindi"]
 
 W, H = 1280, 720
+SHADE = "modalShade"  # the dim cover under a panel (MovieBuilder.modal)
+MUTED = "#b8c4dd"     # secondary texts
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
 
@@ -32,6 +34,17 @@ def load_translations():
 
 TRANSLATIONS = load_translations()
 LANG_LABELS = {lang: i + 1 for i, lang in enumerate(LANGS)}
+# Each language in its own name. The game's font has no Chinese, Japanese, Korean, Thai or
+# Devanagari letters and lays no right-to-left script out, so those names are written in their
+# usual latin spelling until a font with them is bundled.
+OWN_NAMES = {"english": "English", "arabic": "al-ʿArabiyya", "french": "Français", "german": "Deutsch",
+             "greek": "Ελληνικά", "italian": "Italiano", "polish": "Polski", "portuguese": "Português",
+             "russian": "Русский", "turkish": "Türkçe", "chineses": "Zhōngwén (jiǎntǐ)",
+             "chineseT": "Zhōngwén (fántǐ)", "danish": "Dansk", "japanese": "Nihongo",
+             "korean": "Hangugeo", "malay": "Bahasa Melayu", "spanish": "Español", "swedish": "Svenska",
+             "vietnamese": "Tiếng Việt", "dutch": "Nederlands", "czech": "Čeština", "hebrew": "Ivrit",
+             "thailand": "Phasa Thai", "hungarian": "Magyar", "indonesia": "Bahasa Indonesia",
+             "hindi": "Hindī"}
 
 
 class MovieBuilder:
@@ -40,10 +53,18 @@ class MovieBuilder:
         self.symbols = {}
         self.sounds = {}
 
-    def symbol(self, cls, w=None, h=None, frames=1, labels=None, stops=None, children=None):
+    def symbol(self, cls, w=None, h=None, frames=1, labels=None, stops=None, children=None,
+               kind=None, caption=None):
+        """A symbol; kind says what the box is for its placeholder look (background, panel, shade,
+        button, text, hotspot, item, cell, counter, progress; guessed when absent) and caption is
+        a short word drawn on it."""
         s = {"class": cls}
         if w is not None:
             s["bounds"] = [0, 0, w, h]
+        if kind:
+            s["kind"] = kind
+        if caption:
+            s["caption"] = caption
         if frames != 1:
             s["frames"] = frames
         if labels:
@@ -54,24 +75,44 @@ class MovieBuilder:
         self.symbols[cls] = s
         return cls
 
-    def lang_text(self, cls, caption, w=220, h=40, size=20):
-        """A language text clip: 26 frames labelled by identifier, its text `caption`."""
+    def lang_text(self, cls, caption, w=220, h=40, size=20, align="center"):
+        """A language text clip: 26 frames labelled by identifier, its text `caption` centred
+        in it (by height too)."""
         if cls in self.symbols:
             return cls
-        return self.lang_symbol(cls, w, h, lang_texts("caption", caption, 4, 4, w - 8, h - 8, size))
+        fh = min(h, line_box(size))
+        return self.lang_symbol(cls, w, h, lang_texts("caption", caption, 0, (h - fh) / 2, w, fh, size,
+                                                      align=align))
 
     def lang_symbol(self, cls, w, h, children):
-        return self.symbol(cls, w, h, frames=26, labels=LANG_LABELS, stops=True, children=children)
+        return self.symbol(cls, w, h, frames=26, labels=LANG_LABELS, stops=True, children=children,
+                           kind="text")
 
-    def button(self, cls, caption, w=200, h=60, caption_clip=None, caption_name="txt"):
-        """A box button with a language caption clip (or a plain text) inside."""
+    def button(self, cls, caption, w=200, h=60, caption_clip=None, caption_name="txt", size=18):
+        """A box button with a language caption clip (or a plain text) centred inside."""
         kids = []
         if caption_clip:
-            self.lang_text(caption_clip, caption, w - 20, h - 20)
-            kids.append(child(caption_clip, caption_name, 10, 10, mouse=False))
+            self.lang_text(caption_clip, caption, w - 16, h - 12, size)
+            kids.append(child(caption_clip, caption_name, 8, 6, mouse=False))
         elif caption:
-            kids.append(text(caption_name, caption, 10, 10, w - 20, h - 20, 18, mouse=False))
-        return self.symbol(cls, w, h, children=kids)
+            fh = line_box(size)
+            kids.append(text(caption_name, caption, 6, (h - fh) / 2, w - 12, fh, size, mouse=False,
+                             align="center"))
+        return self.symbol(cls, w, h, children=kids, kind="button")
+
+    def modal(self, cls, x, y):
+        """Puts a shade over the whole stage below panel cls placed at (x, y): the panel then
+        takes every tap meant for the screen under it. The panel's own box turns into a face
+        above the shade (a clip's box is drawn below its children)."""
+        s = self.symbols[cls]
+        kids = [child(SHADE, "shade", -x, -y)]
+        if s.get("kind", "panel") != "text":
+            face = cls + "_face"
+            self.symbol(face, s["bounds"][2], s["bounds"][3], kind=s.get("kind", "panel"))
+            kids.append(child(face, "face", 0, 0))
+            s["kind"] = "text"
+        s["children"][0:0] = kids
+        return cls
 
     def write(self, path):
         doc = {"movie": self.name}
@@ -105,23 +146,30 @@ def frame_spans(frames):
     return spans
 
 
-def lang_texts(name, caption, x, y, w, h, size=18, mouse=True, labels=None):
+def line_box(size):
+    """The height of a text field that holds one line at a font size."""
+    return round(size * 1.25 + 4)
+
+
+def lang_texts(name, caption, x, y, w, h, size=18, mouse=True, labels=None, align=None):
     """The text of a language clip: english on every frame without a translation of it, each
     translation on its language's frame (labels: language -> frame, LANG_LABELS by default)."""
     labels = labels or LANG_LABELS
     translated = {lang: t[caption] for lang, t in TRANSLATIONS.items() if caption in t}
     if not translated and labels is LANG_LABELS:
-        return [text(name, caption, x, y, w, h, size, mouse=mouse)]
+        return [text(name, caption, x, y, w, h, size, mouse=mouse, align=align)]
     english = frame_spans(sorted(k for lang, k in labels.items() if lang not in translated))
-    kids = [text(name, caption, x, y, w, h, size, frames=english, mouse=mouse)] if english else []
+    kids = [text(name, caption, x, y, w, h, size, frames=english, mouse=mouse, align=align)] if english else []
     for lang, value in translated.items():
-        kids.append(text(name, value, x, y, w, h, size, frames=labels[lang], mouse=mouse))
+        kids.append(text(name, value, x, y, w, h, size, frames=labels[lang], mouse=mouse, align=align))
     return kids
 
 
-def text(name, value, x, y, w, h, size=18, frames=None, mouse=True):
+def text(name, value, x, y, w, h, size=18, frames=None, mouse=True, align=None, color="#ffffff"):
     t = {"text": value, "name": name, "x": x, "y": y, "width": w, "height": h, "size": size,
-         "color": "#ffffff"}
+         "color": color}
+    if align:
+        t["align"] = align
     if frames is not None:
         t["frames"] = frames
     if not mouse:
@@ -139,60 +187,83 @@ def shell_movie():
     m = MovieBuilder("shell")
     kids = []
 
-    # Frame 1: the logo animation; frame 2 on: the start-up clip.
-    m.symbol("Orv", 480, 240, frames=120, children=[text("", "Quorlin", 40, 80, 400, 80, 48)])
-    kids.append(child("Orv", "Orv", 400, 240, frames=1))
-    m.symbol("startupClip", 640, 120, frames=74,
-             children=[text("", "Loading...", 20, 30, 600, 60, 32)])
-    kids.append(child("startupClip", "startup", 320, 520, frames=[2, 9]))
-    m.symbol("Symbol1copy50_1661", 300, 40, frames=119)  # the start-up frames' progress strip
-    kids.append(child("Symbol1copy50_1661", "preloadbar", 490, 660, frames=[3, 9]))
+    # The dim cover that modal panels put under themselves.
+    m.symbol(SHADE, W, H, kind="shade")
 
-    # Title (frame 10).
+    # Frame 1: the logo animation; frame 2 on: the start-up clip.
+    m.symbol("Orv", 480, 240, frames=120, kind="text",
+             children=[text("", "Quorlin", 0, 80, 480, 80, 56, align="center")])
+    kids.append(child("Orv", "Orv", 400, 240, frames=1))
+    m.symbol("startupClip", 640, 120, frames=74, kind="text",
+             children=[text("", "Loading...", 0, 40, 640, 44, 28, align="center", mouse=False)])
+    kids.append(child("startupClip", "startup", 320, 520, frames=[2, 9]))
+    m.symbol("Symbol1copy50_1661", 300, 24, frames=119, kind="progress")  # the start-up frames' progress strip
+    kids.append(child("Symbol1copy50_1661", "preloadbar", 490, 640, frames=[3, 9]))
+
+    # Title (frame 10): the balances along the top, the name, the two big buttons in the
+    # middle, the side buttons down the right, the small ones along the bottom.
     title = [10, 10]
-    m.symbol("titleBg", W, H, children=[text("", "Quorlin", 440, 40, 400, 80, 56)])
+    m.symbol("titleBg", W, H, kind="background",
+             children=[text("", "Quorlin", 0, 96, W, 84, 64, align="center", mouse=False)])
     kids.append(child("titleBg", "titleBg", 0, 0, frames=title, mouse=False))
-    m.lang_symbol("Tween10copy2_281", 180, 40,
-                  lang_texts("caption", "Level", 0, 0, 90, 40, 20) + [text("vTxt2", "1", 95, 0, 80, 40, 20)])
-    m.lang_text("Txt_continue", "Continue", 200, 40, 26)
-    m.symbol("start_mc", 260, 110, children=[child("Txt_continue", "txt", 30, 10, mouse=False),
-                                             child("Tween10copy2_281", "ltxt", 40, 60, mouse=False)])
-    kids.append(child("start_mc", "start_mc", 510, 250, frames=title))
-    m.button("levelbtn", "Levels", 260, 80, "Txt_levels")
-    kids.append(child("levelbtn", "levelbtn", 510, 380, frames=title))
-    small = [("credit_btn", "Credits", 40, 620), ("promotion", "More games", 250, 620),
-             ("sharebtn", "Share", 460, 620), ("setting_mc1", "Settings", 1100, 40),
-             ("newsbtn", "News", 1100, 130), ("pigmc", "Stars", 40, 520),
-             ("mcearn", "Earn", 1100, 520), ("earnbtn2", "Free hints", 1100, 620)]
-    for name, caption, x, y in small:
-        m.button(name, caption, 180, 60)
-        kids.append(child(name, name, x, y, frames=title))
-    m.button("showlead", "Leaderboard", 180, 60, "Txt_leaderboard")
-    kids.append(child("showlead", "showlead", 670, 620, frames=title))
-    m.symbol("News", 60, 30, children=[text("", "new", 4, 4, 52, 22, 14)])
-    kids.append(child("News", "News", 1100, 195, frames=title, mouse=False))
-    m.symbol("exm", 30, 30, frames=2, stops=True, children=[text("", "!", 8, 2, 20, 26, 20)])
-    kids.append(child("exm", "exm", 1265, 125, frames=[[10, 10], [17, 17]], mouse=False))
-    kids.append(text("txt", "News", 1100, 230, 180, 24, 14, frames=title, mouse=False))
-    for k, (name, caption) in enumerate([("coins_mc", "Hints"), ("coins_mc1", "Skips"),
-                                         ("coins_mc2", "Videos"), ("coins_mc3", "Keys")]):
-        m.symbol(name, 180, 50, children=[text("", caption, 6, 4, 90, 42, 16, mouse=False),
-                                          text("txtCoins", "0", 100, 4, 74, 42, 22, mouse=False)])
-        kids.append(child(name, name, 40 + k * 200, 40, frames=[[10, 10], [17, 17]]))
-    for k, name in enumerate(["mcearn2", "mcearn3", "mcearn4"]):
-        m.button(name, "+", 40, 40)
-        kids.append(child(name, name, 225 + (k + 1) * 200, 45, frames=title))
-    m.symbol("timebox", 160, 40, frames=2, stops=True, children=[text("txt", "", 4, 4, 152, 32, 18)])
-    kids.append(child("timebox", "timebox", 40, 110, frames=title, mouse=False))
     for k, (name, caption) in enumerate([("txt1", "Escape the rooms"), ("txt2", "Find the way out"),
                                          ("txt3", "Good luck")]):
-        m.lang_text("Txt_title" + str(k + 1), caption, 300, 36, 18)
-        kids.append(child("Txt_title" + str(k + 1), name, 490, 480 + k * 40, frames=title, mouse=False))
-    kids.append(text("vTxt", "", 1180, 690, 100, 24, 14, frames=title, mouse=False))
-    m.symbol("creditpage", W, H, frames=732,
-             children=[text("", "Credits: the Quorlin team", 400, 300, 480, 60, 32),
-                       child(m.button("clbtn", "Close", 140, 60), "clbtn", 1100, 40),
-                       child(m.symbol("hold11", 600, 400), "hold11", 340, 200)])
+        m.lang_symbol("Txt_title" + str(k + 1), 400, 28,
+                      lang_texts("caption", caption, 0, 0, 400, 28, 18, align="center"))
+        for t in m.symbols["Txt_title" + str(k + 1)]["children"]:
+            t["color"] = MUTED
+        kids.append(child("Txt_title" + str(k + 1), name, 440, 184 + k * 28, frames=title, mouse=False))
+    m.lang_symbol("Tween10copy2_281", 200, 30,
+                  lang_texts("caption", "Level", 0, 0, 110, 30, 20, align="right") +
+                  [text("vTxt2", "1", 116, 0, 84, 30, 20)])
+    m.lang_text("Txt_continue", "Continue", 260, 40, 30)
+    m.symbol("start_mc", 300, 110, kind="button",
+             children=[child("Txt_continue", "txt", 20, 16, mouse=False),
+                       child("Tween10copy2_281", "ltxt", 50, 62, mouse=False)])
+    kids.append(child("start_mc", "start_mc", 490, 290, frames=title))
+    m.button("levelbtn", "Levels", 300, 80, "Txt_levels", size=26)
+    kids.append(child("levelbtn", "levelbtn", 490, 420, frames=title))
+    side = [("setting_mc1", "Settings", 1100, 20), ("newsbtn", "News", 1100, 100),
+            ("mcearn", "Earn", 1100, 440), ("earnbtn2", "Free hints", 1100, 620)]
+    bottom = [("pigmc", "Stars", 40, 540), ("credit_btn", "Credits", 40, 620),
+              ("promotion", "More games", 240, 620), ("sharebtn", "Share", 440, 620)]
+    for name, caption, x, y in side + bottom:
+        m.button(name, caption, 180 if name != "setting_mc1" else 160, 60)
+        kids.append(child(name, name, x, y, frames=title))
+    m.button("showlead", "Leaderboard", 200, 60, "Txt_leaderboard")
+    kids.append(child("showlead", "showlead", 640, 620, frames=title))
+    m.symbol("News", 56, 26, kind="counter", children=[text("", "new", 0, 2, 56, 22, 14, align="center")])
+    kids.append(child("News", "News", 1236, 90, frames=title, mouse=False))
+    m.symbol("exm", 30, 30, frames=2, stops=True, kind="counter",
+             children=[text("", "!", 0, 1, 30, 28, 20, align="center")])
+    kids.append(child("exm", "exm", 1240, 8, frames=[[10, 10], [17, 17]], mouse=False))
+    kids.append(text("txt", "What's new", 1100, 164, 180, 24, 14, frames=title, mouse=False,
+                     color=MUTED))
+    # The balances; the "+" after skips, videos and keys opens the earn panel on that tab.
+    for k, (name, caption) in enumerate([("coins_mc", "Hints"), ("coins_mc1", "Skips"),
+                                         ("coins_mc2", "Videos"), ("coins_mc3", "Keys")]):
+        m.symbol(name, 180, 50, kind="counter",
+                 children=[text("", caption, 10, 12, 90, 26, 16, mouse=False, color=MUTED),
+                           text("txtCoins", "0", 96, 9, 76, 32, 22, mouse=False, align="right")])
+        kids.append(child(name, name, 40 + k * 250, 20, frames=[[10, 10], [17, 17]]))
+    for k, name in enumerate(["mcearn2", "mcearn3", "mcearn4"]):
+        m.button(name, "+", 44, 44, size=24)
+        kids.append(child(name, name, 40 + (k + 1) * 250 + 188, 23, frames=title))
+    m.symbol("timebox", 180, 36, frames=2, stops=True, kind="counter",
+             children=[text("txt", "", 4, 5, 172, 26, 16, align="center")])
+    kids.append(child("timebox", "timebox", 40, 80, frames=title, mouse=False))
+    kids.append(text("vTxt", "", 1060, 692, 200, 22, 14, frames=title, mouse=False, align="right",
+                     color=MUTED))
+    m.symbol("hold11", 800, 440, kind="panel",
+             children=[text("", "Hold to pause the roll", 0, 400, 800, 26, 16, align="center",
+                            mouse=False, color=MUTED)])
+    credits = [child("hold11", "hold11", 240, 150)]
+    for k, (line, size) in enumerate([("Quorlin", 48), ("A point-and-click escape game", 22),
+                                      ("Made by the Quorlin team", 22), ("Thank you for playing", 22)]):
+        credits.append(text("", line, 240, 190 + k * 70 + (0 if k == 0 else 20), 800, line_box(size),
+                            size, align="center", mouse=False))
+    credits.append(child(m.button("clbtn", "Close", 140, 60), "clbtn", 1100, 40))
+    m.symbol("creditpage", W, H, frames=732, kind="background", children=credits)
     kids.append(child("creditpage", "creditpage", 0, 0, frames=title, visible=False))
     m.symbol("privacy", 600, 400)
     kids.append(child("privacy", "privacy", 340, 160, frames=title, visible=False))
@@ -200,37 +271,39 @@ def shell_movie():
     # Update panel: made with the title and asks for the remote configuration.
     m.lang_text("Txt_update1", "A new version is available", 500, 50, 26)
     m.lang_text("Txt_update2", "Update now for new levels", 500, 40, 20)
-    m.symbol("Symbol14copy_156", 600, 340, children=[
+    m.symbol("Symbol14copy_156", 600, 340, kind="panel", children=[
         child("Txt_update1", "txt1", 50, 40), child("Txt_update2", "txt2", 50, 110),
         child(m.button("goStoreBtn", "Update", 200, 70), "goStoreBtn", 80, 220),
         child(m.button("closeBtn", "Later", 200, 70), "closeBtn", 320, 220)])
-    kids.append(child("Symbol14copy_156", "updatePanel", 340, 190, frames=title))
+    kids.append(child(m.modal("Symbol14copy_156", 340, 190), "updatePanel", 340, 190, frames=title))
 
     # Loading page (frame 13).
     page = [13, 13]
-    for name, w, h in [("LoaderBar3", 600, 30), ("board", 600, 30)]:
-        m.symbol(name, w, h, frames=100, stops=True)
-    kids.append(child("LoaderBar3", "LoaderBar3", 340, 560, frames=page))
-    kids.append(child("board", "board", 340, 600, frames=page))
-    m.symbol("board1", 800, 400, frames=48, children=[text("", "Opening the level", 200, 170, 400, 60, 32)])
+    # The tip along the top, the level's board in the middle with the state texts and buttons
+    # on it, the two progress bars below.
+    m.symbol("board1", 800, 400, frames=48, kind="panel",
+             children=[text("", "Opening the level", 0, 40, 800, line_box(32), 32, align="center", mouse=False)])
     kids.append(child("board1", "board1", 240, 120, frames=page))
-    m.lang_text("Txt_weak", "The network is slow", 400, 40)
-    kids.append(child("Txt_weak", "weak", 440, 500, frames=page, visible=False))
-    m.lang_text("Txt_loading", "Loading...", 400, 40)
-    kids.append(child("Txt_loading", "loadTxt", 440, 460, frames=page, visible=False))
-    m.lang_text("Txt_loadError", "The level could not be loaded", 500, 40)
-    kids.append(child("Txt_loadError", "txtInfo1", 390, 300, frames=page, visible=False))
+    for name, y in [("LoaderBar3", 560), ("board", 604)]:
+        m.symbol(name, 600, 24, frames=100, stops=True, kind="progress")
+        kids.append(child(name, name, 340, y, frames=page))
+    m.lang_text("Txt_weak", "The network is slow", 500, 36, 18)
+    kids.append(child("Txt_weak", "weak", 390, 420, frames=page, visible=False))
+    m.lang_text("Txt_loading", "Loading...", 500, 40, 24)
+    kids.append(child("Txt_loading", "loadTxt", 390, 250, frames=page, visible=False))
+    m.lang_text("Txt_loadError", "The level could not be loaded", 600, 40, 24)
+    kids.append(child("Txt_loadError", "txtInfo1", 340, 250, frames=page, visible=False))
     m.button("refresBtn", "Retry", 200, 60)
-    kids.append(child("refresBtn", "refresBtn", 420, 380, frames=page, visible=False))
+    kids.append(child("refresBtn", "refresBtn", 420, 330, frames=page, visible=False))
     m.button("LHomebtn", "Home", 200, 60)
-    kids.append(child("LHomebtn", "LHomebtn", 660, 380, frames=page))
-    m.symbol("info", 600, 60, frames=2, stops=True,
-             children=[text("", "Tip: look everywhere", 10, 10, 580, 40, 20, frames=1),
-                       text("", "Tip: combine your items", 10, 10, 580, 40, 20, frames=2)])
-    kids.append(child("info", "info", 340, 40, frames=page, mouse=False))
+    kids.append(child("LHomebtn", "LHomebtn", 660, 330, frames=page))
+    m.symbol("info", 800, 40, frames=2, stops=True, kind="text",
+             children=[text("", "Tip: look everywhere", 0, 6, 800, 28, 20, frames=1, align="center", color=MUTED),
+                       text("", "Tip: combine your items", 0, 6, 800, 28, 20, frames=2, align="center", color=MUTED)])
+    kids.append(child("info", "info", 240, 50, frames=page, mouse=False))
 
     # Frame 14: where saves of an earlier release that used a profile screen lead.
-    kids.append(text("profileTxt", "Welcome back", 490, 330, 300, 60, 32, frames=[14, 14]))
+    kids.append(text("profileTxt", "Welcome back", 340, 330, 600, line_box(32), 32, frames=[14, 14], align="center"))
 
     # Level selection (frame 17).
     sel = [17, 17]
@@ -238,9 +311,10 @@ def shell_movie():
     kids.append(child("mMc2", "mMc2", 140, 120, frames=sel))
     m.button("home", "Home", 160, 60)
     kids.append(child("home", "home", 40, 640, frames=sel))
+    kids.append(text("", "Choose a level", 340, 84, 600, line_box(28), 28, frames=sel, align="center", mouse=False))
     # The news button stands on the selection too.
-    kids.append(child("newsbtn", "newsbtn", 1100, 130, frames=sel))
-    kids.append(child("News", "News", 1100, 195, frames=sel, mouse=False))
+    kids.append(child("newsbtn", "newsbtn", 1100, 640, frames=sel))
+    kids.append(child("News", "News", 1236, 630, frames=sel, mouse=False))
 
     # Language screen (frame 18).
     m.symbol("Lmc", 0, 0)
@@ -263,7 +337,7 @@ def shell_movie():
                   "claim", 170, 120)])
     m.symbol("rewardKeys", 200, 40, children=[text("starTextkey", "", 4, 4, 190, 32, 20, mouse=False)])
     on2 = [2, 2]
-    m.symbol("rewardOverlay", W, H, frames=2, stops=True, children=[
+    m.symbol("rewardOverlay", W, H, frames=2, stops=True, kind="text", children=[
         child("rewardBox", "box", 390, 260, frames=on2), child("rewardBox1", "box1", 390, 260, frames=on2),
         child("Txt_reward", "txt", 440, 180, frames=on2, mouse=False),
         text("starText", "", 400, 500, 200, 40, 20, frames=on2, mouse=False),
@@ -277,57 +351,68 @@ def shell_movie():
         text("", "Settings", 20, 20, 300, 40, 28),
         child(m.button("switchAcc", "Switch account", 240, 60), "switchAcc", 40, 460, visible=False),
         child(m.button("gplayLogin", "Sign in", 240, 60), "gplayLogin", 40, 460)])
-    kids.append(child("settingPanels", "settingPanels", 240, 80, visible=False))
+    kids.append(child(m.modal("settingPanels", 240, 80), "settingPanels", 240, 80, visible=False))
     m.symbol("offermc", 600, 400, frames=2, stops=True)
     kids.append(child("offermc", "offermc", 340, 160, visible=False))
-    m.symbol("playerpopup", 600, 400, children=[
-        child(m.button("p1", "Expert", 200, 70), "p1", 80, 250),
-        child(m.button("p2", "Beginner", 200, 70), "p2", 320, 250)])
-    kids.append(child("playerpopup", "playerpopup", 340, 160, visible=False))
+    m.lang_text("Txt_playerAsk", "How much help do you want?", 520, 44, 26)
+    m.lang_text("Txt_playerExpert", "Expert: find the way yourself", 520, 30, 18)
+    m.lang_text("Txt_playerBeginner", "Beginner: more help along the way", 520, 30, 18)
+    m.symbol("playerpopup", 600, 400, kind="panel", children=[
+        child("Txt_playerAsk", "txt", 40, 50, mouse=False),
+        child("Txt_playerExpert", "txt1", 40, 120, mouse=False),
+        child("Txt_playerBeginner", "txt2", 40, 156, mouse=False),
+        child(m.button("p1", "Expert", 200, 70), "p1", 80, 260),
+        child(m.button("p2", "Beginner", 200, 70), "p2", 320, 260)])
+    kids.append(child(m.modal("playerpopup", 340, 160), "playerpopup", 340, 160, visible=False))
     m.lang_text("Txt_notice", "Your coins became hints", 500, 60, 24)
-    m.symbol("Symbol6copy32_271", 600, 300, children=[
+    m.symbol("Symbol6copy32_271", 600, 300, kind="panel", children=[
         child("Txt_notice", "txt", 50, 60), child(m.button("btnClose", "OK", 160, 60), "btnClose", 220, 200)])
-    kids.append(child("Symbol6copy32_271", "updatepop", 340, 210))
+    kids.append(child(m.modal("Symbol6copy32_271", 340, 210), "updatepop", 340, 210))
 
     m.lang_text("Txt_ads1", "No video is available right now", 500, 40)
     m.lang_text("Txt_ads2", "Please try again later", 500, 40)
     m.lang_text("Txt_ads3", "Advert settings", 160, 40)
     m.symbol("Symbol31copy2_193", 600, 340, children=[
         child("Txt_ads1", "txt77", 50, 40), child("Txt_ads2", "txt78", 50, 100),
-        child(m.symbol("test_btn", 200, 60, children=[child("Txt_ads3", "txt79", 20, 10, mouse=False)]),
+        child(m.symbol("test_btn", 200, 60, kind="button", children=[child("Txt_ads3", "txt79", 20, 10, mouse=False)]),
               "test_btn", 80, 240),
         child(m.button("btnClose", "OK", 160, 60), "btnClose", 360, 240)])
-    kids.append(child("Symbol31copy2_193", "adspanel", 340, 190, visible=False))
+    kids.append(child(m.modal("Symbol31copy2_193", 340, 190), "adspanel", 340, 190, visible=False))
 
     # The level access panel: page 2 the coming-soon notice, page 3 opens a level with keys,
     # page 4 says the keys are not enough.
-    m.lang_text("Txt_comingSoon", "More levels are coming soon", 500, 40)
-    m.symbol("cantUse_keys", 500, 40, children=[text("", "Keys needed:", 0, 0, 300, 40, 20, mouse=False),
-                                                text("ktxt", "", 310, 0, 100, 40, 20, mouse=False)])
-    m.symbol("cantUse_Panel", 600, 300, frames=4, stops=True, children=[
-        child("Txt_comingSoon", "mc", 50, 60, frames=[2, 2]),
-        child("cantUse_keys", "txt1", 50, 60, frames=[3, 4]),
-        child(m.button("cbtn", "Open", 160, 60), "cbtn", 40, 200, frames=[3, 3]),
-        child(m.button("wad", "Watch a video", 160, 60), "wad", 40, 200, frames=[4, 4]),
-        child(m.button("rbtn", "Get keys", 160, 60), "rbtn", 220, 120, frames=[4, 4]),
-        child(m.button("closeBtn", "Close", 160, 60), "closeBtn", 400, 200)])
-    kids.append(child("cantUse_Panel", "cantUse_Panel", 340, 210, visible=False))
+    m.lang_text("Txt_comingSoon", "More levels are coming soon", 500, 40, 24)
+    m.lang_text("Txt_lockTitle", "This level is locked", 500, 40, 26)
+    m.lang_text("Txt_lockShort", "You do not have enough keys", 500, 30, 18)
+    m.symbol("cantUse_keys", 500, 40, kind="text",
+             children=[text("", "Keys needed:", 0, 6, 300, 30, 22, mouse=False, align="right"),
+                       text("ktxt", "", 310, 6, 100, 30, 22, mouse=False)])
+    m.symbol("cantUse_Panel", 600, 300, frames=4, stops=True, kind="panel", children=[
+        child("Txt_comingSoon", "mc", 50, 100, frames=[2, 2]),
+        child("Txt_lockTitle", "title", 50, 24, frames=[3, 4], mouse=False),
+        child("cantUse_keys", "txt1", 50, 76, frames=[3, 4]),
+        child("Txt_lockShort", "short", 50, 124, frames=[4, 4], mouse=False),
+        child(m.button("cbtn", "Open", 160, 60), "cbtn", 40, 210, frames=[3, 3]),
+        child(m.button("wad", "Watch a video", 180, 60), "wad", 30, 210, frames=[4, 4]),
+        child(m.button("rbtn", "Get keys", 160, 60), "rbtn", 220, 210, frames=[4, 4]),
+        child(m.button("closeBtn", "Close", 160, 60), "closeBtn", 400, 210)])
+    kids.append(child(m.modal("cantUse_Panel", 340, 210), "cantUse_Panel", 340, 210, visible=False))
 
     # Ask panel: asked before a link takes the player to the browser.
     m.lang_text("Txt_ask", "Open the page in your browser?", 500, 40)
-    m.symbol("askQuestion", 500, 40, frames=2, stops=True, children=[child("Txt_ask", "txt1", 0, 0)])
+    m.symbol("askQuestion", 500, 40, frames=2, stops=True, kind="text", children=[child("Txt_ask", "txt1", 0, 0)])
     m.lang_text("Txt_yes", "Yes", 140, 40)
     m.lang_text("Txt_no", "No", 140, 40)
     m.symbol("caption_yes", 0, 0, children=[child("Txt_yes", "txt", 0, 0)])
     m.symbol("caption_no", 0, 0, children=[child("Txt_no", "txt", 0, 0)])
-    m.symbol("Symbol18copy8_34", 600, 300, children=[
-        child("askQuestion", "txt1", 50, 50),
-        child(m.symbol("askYes", 180, 70), "yes", 80, 180),
-        child(m.symbol("askNo", 180, 70), "no", 340, 180),
+    m.symbol("Symbol18copy8_34", 600, 300, kind="panel", children=[
+        child("askQuestion", "txt1", 50, 60),
+        child(m.symbol("askYes", 180, 70, kind="button"), "yes", 80, 180),
+        child(m.symbol("askNo", 180, 70, kind="button"), "no", 340, 180),
         child("caption_yes", "yes1", 100, 195, mouse=False),
         child("caption_no", "EbtnClose", 360, 195, mouse=False)])
     # The ask panel stands from the declaration frame on, which hides it until a link is asked.
-    kids.append(child("Symbol18copy8_34", "askpanel", 340, 210, frames=[2, 18]))
+    kids.append(child(m.modal("Symbol18copy8_34", 340, 210), "askpanel", 340, 210, frames=[2, 18]))
 
     # Exit panel: page 1 quits the app, pages 2 and 3 leave the level.
     m.lang_text("Txt_exit1", "Do you want to quit the game?", 520, 50, 24)
@@ -335,7 +420,7 @@ def shell_movie():
     m.lang_symbol("Txt_exit3", 520, 80,
                   lang_texts("caption", "Leave this level? Still to go:", 0, 0, 420, 40, 22) +
                   [text("progress_text", "", 420, 0, 60, 40, 22), text("", "%", 480, 0, 40, 40, 22)])
-    m.symbol("exitPages", 520, 80, frames=3, stops=True, children=[
+    m.symbol("exitPages", 520, 80, frames=3, stops=True, kind="text", children=[
         child("Txt_exit1", "mc", 0, 0, frames=1), child("Txt_exit2", "mc", 0, 0, frames=2),
         child("Txt_exit3", "mc", 0, 0, frames=3)])
     m.lang_text("Txt_leave", "Leave", 140, 40)
@@ -344,15 +429,16 @@ def shell_movie():
     m.symbol("caption_leave", 0, 0, children=[child("Txt_leave", "txt", 0, 0)])
     m.symbol("caption_stay", 0, 0, children=[child("Txt_stay", "txt", 0, 0)])
     m.symbol("caption_close", 0, 0, children=[child("Txt_close", "txt", 0, 0)])
-    m.symbol("exitMessage", 640, 360, children=[
-        child("exitPages", "mc", 60, 60),
-        child(m.symbol("exit_btn", 200, 70), "exit_btn", 80, 240),
-        child(m.symbol("enter_inside", 200, 70), "enter_inside", 360, 240),
+    m.symbol("exitMessage", 640, 360, kind="panel", children=[
+        child("exitPages", "mc", 60, 90),
+        child(m.symbol("exit_btn", 200, 70, kind="button"), "exit_btn", 80, 240),
+        child(m.symbol("enter_inside", 200, 70, kind="button"), "enter_inside", 360, 240),
         child("caption_leave", "yes", 110, 255, mouse=False),
         child("caption_stay", "exitss", 390, 255, mouse=False),
-        child("caption_close", "CbtnClose", 480, 10, mouse=False)])
-    m.symbol("Symbol6copy5_204", 640, 360, frames=2, children=[child("exitMessage", "mv2", 0, 0)])
-    kids.append(child("Symbol6copy5_204", "exit_panel", 320, 180, visible=False))
+        # A close caption with no button of its own: kept for the language switch, not shown.
+        child("caption_close", "CbtnClose", 480, 10, visible=False, mouse=False)])
+    m.symbol("Symbol6copy5_204", 640, 360, frames=2, kind="text", children=[child("exitMessage", "mv2", 0, 0)])
+    kids.append(child(m.modal("Symbol6copy5_204", 320, 180), "exit_panel", 320, 180, visible=False))
 
     # Games service: the sign-in popup and the notice banner that slides in from above.
     m.lang_text("Txt_login1", "Sign in to the games service", 500, 40, 24)
@@ -364,10 +450,10 @@ def shell_movie():
     m.symbol("loginpopup_mc", 600, 360, children=[
         child("Txt_login1", "txt1", 50, 30), child("Txt_login2", "txt2", 50, 90),
         child("Txt_login4", "txt4", 50, 140),
-        child(m.symbol("loginBtn", 240, 70), "loginBtn", 180, 220),
+        child(m.symbol("loginBtn", 240, 70, kind="button"), "loginBtn", 180, 220),
         child("loginBtn1", "loginBtn1", 210, 235, mouse=False),
         child(m.button("clbtn", "Close", 140, 60), "clbtn", 440, 10)])
-    kids.append(child("loginpopup_mc", "loginpopup", 340, 180))
+    kids.append(child(m.modal("loginpopup_mc", 340, 180), "loginpopup", 340, 180))
     m.symbol("RS_POP", 500, 80, children=[text("", "Games service", 20, 20, 460, 40, 22)])
     kids.append(child("RS_POP", "RS_POP", 390, -120, mouse=False))
 
@@ -381,7 +467,7 @@ def shell_movie():
     m.symbol("Symbol1copy18_25", 600, 300, children=[
         child("Txt_retrieving", "txt1", 50, 60), child("Txt_retrieved", "txt2", 50, 60),
         child("pros", "pros", 270, 140), child(m.button("btnClose", "Close", 140, 60), "btnClose", 440, 10)])
-    kids.append(child("Symbol1copy18_25", "RT_POP", 340, 210))
+    kids.append(child(m.modal("Symbol1copy18_25", 340, 210), "RT_POP", 340, 210))
     sync = []
     for k, caption in [("txt1", "Cloud save"), ("txt3", "Cloud"), ("txt38", "This device"),
                        ("txt4", "Levels"), ("txt5", "Coins"), ("txt58", "Coins"), ("txt6", "Videos"),
@@ -411,9 +497,9 @@ def shell_movie():
     sync.append(child("cloud_alert", "cloud_alert", 40, 330))
     m.lang_text("Txt_takeCloud", "Load cloud", 180, 40)
     m.lang_text("Txt_keepLocal", "Keep this device", 180, 40)
-    sync.append(child(m.symbol("LoadcloudSave", 220, 60, children=[child("Txt_takeCloud", "txt", 20, 10)]),
+    sync.append(child(m.symbol("LoadcloudSave", 220, 60, kind="button", children=[child("Txt_takeCloud", "txt", 20, 10)]),
                       "LoadcloudSave", 60, 380))
-    sync.append(child(m.symbol("LoadlocalSave", 220, 60, children=[child("Txt_keepLocal", "txt", 20, 10)]),
+    sync.append(child(m.symbol("LoadlocalSave", 220, 60, kind="button", children=[child("Txt_keepLocal", "txt", 20, 10)]),
                       "LoadlocalSave", 420, 380))
     m.lang_text("Txt_sureLocal", "Keep this device's progress?", 500, 36, 18)
     m.lang_text("Txt_sureCloud", "Replace this device's progress with the cloud's?", 500, 36, 18)
@@ -424,12 +510,12 @@ def shell_movie():
     m.lang_text("Txt_sureNo", "No", 120, 40)
     m.symbol("syncAlert", 560, 260, children=[
         child("sure_txt", "sure_txt", 30, 30), child("Txt_sureNote", "txt1", 30, 80),
-        child(m.symbol("syncYes", 160, 60, children=[child("Txt_sureYes", "txt", 20, 10)]), "yes", 60, 160),
-        child(m.symbol("syncNo", 160, 60, children=[child("Txt_sureNo", "txt1", 20, 10)]), "no", 320, 160)])
+        child(m.symbol("syncYes", 160, 60, kind="button", children=[child("Txt_sureYes", "txt", 20, 10)]), "yes", 60, 160),
+        child(m.symbol("syncNo", 160, 60, kind="button", children=[child("Txt_sureNo", "txt1", 20, 10)]), "no", 320, 160)])
     sync.append(child("syncAlert", "alert", 60, 100))
     sync.append(child(m.button("btnClose", "Close", 140, 60), "btnClose", 680, 10))
     m.symbol("SYNC_POP_mc", 840, 480, children=sync)
-    kids.append(child("SYNC_POP_mc", "SYNC_POP", 220, 120, visible=False))
+    kids.append(child(m.modal("SYNC_POP_mc", 220, 120), "SYNC_POP", 220, 120, visible=False))
 
     # Consent reminder: shown while the consent form loads; its spinner hides it at frame 118.
     m.symbol("Symbol1copy37_202", 60, 60, frames=118, children=[text("", "*", 20, 10, 30, 40, 24)])
@@ -437,7 +523,7 @@ def shell_movie():
     m.symbol("Symbol1copy60_201", 600, 300, children=[
         child("Txt_consentWait", "txt", 50, 60), child("Symbol1copy37_202", "pros", 270, 140),
         child(m.button("btnClose", "Close", 140, 60), "btnClose", 440, 10)])
-    kids.append(child("Symbol1copy60_201", "consentrtpopup", 340, 210))
+    kids.append(child(m.modal("Symbol1copy60_201", 340, 210), "consentrtpopup", 340, 210))
 
     # Economy panels that leaving a level hides: the star-milestone track with its scroller
     # holder, the spin wheels and the contact popups.
@@ -454,7 +540,7 @@ def shell_movie():
     m.symbol("NG", 0, 0, children=[child(m.symbol("iconmc", 120, 120), "iconmc", 1140, 560)])
     kids.append(child("NG", "NG", 0, 0, frames=title, visible=False))
     m.lang_text("Txt_adload", "Loading...", 400, 60, 32)
-    m.symbol("adload", W, H, children=[child("Txt_adload", "txt", 440, 330)])
+    m.symbol("adload", W, H, kind="shade", children=[child("Txt_adload", "txt", 440, 330)])
     kids.append(child("adload", "adload", 0, 0, visible=False))
 
     # Small clips of the design with a first-frame behaviour of their own (shell_clips.cpp),
@@ -474,11 +560,13 @@ def shell_movie():
     # Pause overlays.
     m.lang_text("Txt_paused", "Paused", 400, 60, 32)
     m.button("continu", "Continue", 240, 70, "Txt_continue")
-    m.symbol("Symbol9copy6_16", 600, 360, children=[child("Txt_paused", "txt", 100, 60),
-                                                     child("continu", "continu", 180, 220)])
-    kids.append(child("Symbol9copy6_16", "popupMc1", 340, 180))
-    m.lang_text("Txt_tap", "Tap to continue", 400, 60, 32)
-    m.symbol("TapCover", W, H, children=[child("Txt_tap", "txt", 440, 330, mouse=False)])
+    m.symbol("Symbol9copy6_16", 600, 360, kind="panel", children=[child("Txt_paused", "txt", 100, 80),
+                                                                   child("continu", "continu", 180, 220)])
+    kids.append(child(m.modal("Symbol9copy6_16", 340, 180), "popupMc1", 340, 180))
+    m.lang_text("Txt_tap", "Tap to continue", 600, 60, 36)
+    m.symbol("tapPlate", 640, 120, kind="panel")
+    m.symbol("TapCover", W, H, kind="shade", children=[child("tapPlate", "plate", 320, 300, mouse=False),
+                                                      child("Txt_tap", "txt", 340, 330, mouse=False)])
     kids.append(child("TapCover", "popupMc", 0, 0))
 
     labels = dict(FRAMES)
@@ -495,22 +583,29 @@ def ui_library():
         m.sounds[name] = {"base64": ""}  # silence until the sounds are recorded
 
     # Language panel: 26 buttons in a grid, continue button below.
-    kids = [text("", "Choose your language", 440, 20, 400, 50, 30, mouse=False)]
+    # Language panel: the heading, 26 buttons in a grid (the chosen one ringed and ticked), the
+    # panel's texts and the continue button below.
+    kids = [text("", "Choose your language", 0, 24, W, line_box(30), 30, mouse=False, align="center")]
+    m.symbol("langChosenRing", 188, 64, kind="hotspot")
     for k, lang in enumerate(LANGS, start=1):
         cls = "langButton" + str(k)
-        m.symbol(cls, 180, 56, frames=2, stops=True,
-                 children=[text("", lang, 10, 12, 160, 32, 18, mouse=False),
-                           text("", "*", 150, 4, 24, 24, 18, frames=2, mouse=False)])
+        name, fh = OWN_NAMES[lang], line_box(18)
+        m.symbol(cls, 180, 56, frames=2, stops=True, kind="button",
+                 children=[child("langChosenRing", "mark", -4, -4, frames=2, mouse=False),
+                           text("", name, 6, (56 - fh) / 2, 168, fh, 18, frames=1, mouse=False, align="center"),
+                           text("", "✓ " + name, 6, (56 - fh) / 2, 168, fh, 18, frames=2, mouse=False,
+                                align="center", color="#ffe08a")])
         col, row = (k - 1) % 6, (k - 1) // 6
-        kids.append(child(cls, "l" + str(k), 60 + col * 200, 90 + row * 80))
-    m.lang_text("Txt_language", "Language", 200, 40)
-    m.lang_text("Txt_languageHint", "You can change it later in the settings", 500, 36, 16)
-    kids.append(child("Txt_language", "lang_btn", 60, 500, mouse=False))
-    kids.append(child("Txt_languageHint", "_atext", 60, 550, mouse=False))
-    m.lang_text("Txt_langContinue", "Continue", 200, 40, 24)
-    m.symbol("Titlecontinue", 260, 80, children=[child("Txt_langContinue", "txt1", 30, 20, mouse=False)])
-    kids.append(child("Titlecontinue", "Titlecontinue", 510, 600))
-    m.symbol("languagepanel_mc1", W, H, children=kids)
+        kids.append(child(cls, "l" + str(k), 60 + col * 200, 90 + row * 76))
+    m.lang_text("Txt_language", "Language", 400, 40, 22)
+    m.lang_text("Txt_languageHint", "You can change it later in the settings", 600, 30, 16)
+    kids.append(child("Txt_language", "lang_btn", 440, 482, mouse=False))
+    kids.append(child("Txt_languageHint", "_atext", 340, 526, mouse=False))
+    m.lang_text("Txt_langContinue", "Continue", 240, 50, 26)
+    m.symbol("Titlecontinue", 280, 76, kind="button",
+             children=[child("Txt_langContinue", "txt1", 20, 13, mouse=False)])
+    kids.append(child("Titlecontinue", "Titlecontinue", 500, 590))
+    m.symbol("languagepanel_mc1", W, H, kind="background", children=kids)
 
     # Level selection panel: 25 level buttons a page, each with its number and its state clip
     # (frames: locked, opened, last entered, completed, started).
@@ -518,17 +613,23 @@ def ui_library():
     for k in range(1, 26):
         col, row = (k - 1) % 5, (k - 1) // 5
         buttons.append(child("levelButton", "L" + str(k), col * 150, row * 90))
-    states = ["locked", "open", "last", "done", "started"]
-    m.symbol("levelState", 130, 30, frames=5, stops=True,
-             children=[text("", c, 4, 2, 122, 26, 14, frames=[k + 1, k + 1], mouse=False)
-                       for k, c in enumerate(states)])
-    m.symbol("levelButton", 130, 76, children=[text("Txt", "", 10, 4, 110, 36, 22, mouse=False),
-                                                child("levelState", "Mc", 0, 44, mouse=False)])
-    m.symbol("TotalLevel", 750, 450, children=buttons)
-    m.symbol("level_mc", 1000, 520, frames=2, stops=True, children=[
-        child("TotalLevel", "TotalLevel", 125, 20),
-        child(m.button("prevBtn", "<", 80, 80), "prevBtn", 0, 200),
-        child(m.button("nextBtn", ">", 80, 80), "nextBtn", 920, 200)])
+    # The state clip under the number: a locked level is dimmed under a shade; a completed one
+    # says so in gold.
+    states = [("Locked", "#c9cfdc"), ("Play", "#ffffff"), ("Last played", "#9fe3a8"),
+              ("★ Done", "#ffd75e"), ("Started", "#9fd0ff")]
+    m.symbol("levelLockShade", 130, 76, kind="shade")
+    state_kids = [child("levelLockShade", "shade", 0, -44, frames=1, mouse=False)]
+    state_kids += [text("", c, 4, 4, 122, 22, 15, frames=[k + 1, k + 1], mouse=False, align="center",
+                        color=colour) for k, (c, colour) in enumerate(states)]
+    m.symbol("levelState", 130, 30, frames=5, stops=True, kind="text", children=state_kids)
+    m.symbol("levelButton", 130, 76, kind="button",
+             children=[text("Txt", "", 10, 6, 110, line_box(26), 26, mouse=False, align="center"),
+                       child("levelState", "Mc", 0, 44, mouse=False)])
+    m.symbol("TotalLevel", 750, 450, children=buttons, kind="text")
+    m.symbol("level_mc", 1000, 520, frames=2, stops=True, kind="panel", children=[
+        child("TotalLevel", "TotalLevel", 125, 38),
+        child(m.button("prevBtn", "<", 80, 80, size=32), "prevBtn", 20, 220),
+        child(m.button("nextBtn", ">", 80, 80, size=32), "nextBtn", 900, 220)])
 
     for cls, caption in [("mcHintPuzzleContainer_mc1", "Special hint"), ("mcSkipPuzzleContainer_mc", "Skip puzzle"),
                          ("levelskip_mc", "Skip level"), ("mcWalkthrough_mc", "Walkthrough"),
@@ -566,8 +667,9 @@ def font_group_clip(m, cls, field, groups, w=240, h=50, extra=None, frames=None)
 
 def balance(m, cls, caption):
     """A balance display: a clip holding the text field tCoin_txt."""
-    return m.symbol(cls, 150, 50, children=[text("", caption, 4, 4, 70, 42, 14, mouse=False),
-                                            text("tCoin_txt", "0", 76, 4, 70, 42, 20, mouse=False)])
+    return m.symbol(cls, 150, 50, kind="counter",
+                    children=[text("", caption, 8, 14, 70, 22, 14, mouse=False, color=MUTED),
+                              text("tCoin_txt", "0", 76, 11, 66, 28, 20, mouse=False, align="right")])
 
 
 def priced(m, cls, caption, w=120, h=60):
@@ -625,36 +727,41 @@ def level_clips(m):
     # The shared clips have a second frame, so that a reused clip can be moved off its first
     # frame and back to run its set-up again.
 
-    # The in-level HUD.
-    hud = [child("Symbol22copy3_140", "Ltxt1", 20, 80), child("Symbol13copy12_117", "Ltxt2", 20, 130)]
-    for name, caption, x, y in [("Menu", "Menu", 1180, 10), ("bag", "Bag", 1180, 620),
-                                ("hint_btn", "Hint", 1180, 200), ("nextbtn", ">", 1230, 660),
-                                ("prevbtn", "<", 1130, 660), ("pause_btn", "Pause", 1180, 100),
-                                ("taskl", "Tasks", 1180, 290), ("txtobject_mc", "", 440, 580)]:
+    # The in-level HUD, over the whole stage and see-through: the balances, the progress and the
+    # clock along the top, the level's buttons down the right, the bag bar along the bottom.
+    hud = [child(m.symbol("hud_bar", 1280, 100, kind="panel"), "bar", 0, 620),
+           child("Symbol22copy3_140", "Ltxt1", 20, 80), child("Symbol13copy12_117", "Ltxt2", 20, 130)]
+    for name, caption, x, y in [("Menu", "Menu", 1180, 70), ("pause_btn", "Pause", 1180, 140),
+                                ("hint_btn", "Hint", 1180, 210), ("taskl", "Tasks", 1180, 320),
+                                ("bag", "Bag", 1180, 640), ("prevbtn", "<", 1000, 640),
+                                ("nextbtn", ">", 1090, 640)]:
         frames = 2 if name in ("bag", "taskl") else 1
-        m.symbol("hud_" + name, 90, 60, frames=frames, stops=True,
-                 children=[text("txtObject" if name == "txtobject_mc" else "", caption, 4, 4, 82, 52, 16,
-                                mouse=False)])
+        fh = line_box(16)
+        m.symbol("hud_" + name, 90, 60, frames=frames, stops=True, kind="button",
+                 children=[text("", caption, 4, (60 - fh) / 2, 82, fh, 16, mouse=False, align="center")])
         hud.append(child("hud_" + name, name, x, y))
-    hud.append(child(m.symbol("hud_bar", 1280, 100), "bar", 0, 620))
+    m.symbol("hud_txtobject_mc", 400, 40, kind="panel",
+             children=[text("txtObject", "", 4, 6, 392, 28, 18, mouse=False, align="center")])
+    hud.append(child("hud_txtobject_mc", "txtobject_mc", 440, 570))
     for k, (name, caption) in enumerate([("store", "Coins"), ("store1", "Videos"), ("hcount", "Hints"),
                                          ("scount", "Skips"), ("vcount", "Videos")]):
         hud.append(child(balance(m, "hud_" + name, caption), name, 20 + k * 160, 10))
     for k in range(1, 5):
-        hud.append(child(m.symbol("hud_hit" + str(k), 60, 60), "hit" + str(k), 1120, 380 + k * 40,
+        hud.append(child(m.symbol("hud_hit" + str(k), 60, 60, kind="text"), "hit" + str(k), 1100, 380 + k * 40,
                          mouse=False))
-    hud.append(child(m.symbol("hud_num_text", 60, 30, children=[text("txt", "", 0, 0, 60, 30, 16)]),
-                     "num_text", 1160, 600))
-    m.symbol("hud_progressbar", 200, 30, frames=100, stops=True,
-             children=[text("Txt", "0%", 60, 0, 80, 30, 16, mouse=False)])
-    hud.append(child("hud_progressbar", "progressbar", 540, 10))
-    hud.append(child(m.symbol("hud_s_hint", 90, 30), "s_hint", 1180, 260, mouse=False))
-    hud.append(child(m.symbol("hud_video_hint", 90, 30), "video_hint", 1180, 350, mouse=False))
-    hud.append(text("timeText", "00:00:00", 860, 10, 140, 40, 20, mouse=False))
-    hud.append(child(m.symbol("hud_timebox", 150, 40), "timebox", 855, 8, mouse=False))
-    hud.append(child(priced(m, "hud_walk_btn", "Walkthrough"), "walk_btn", 1180, 440))
+    hud.append(child(m.symbol("hud_num_text", 60, 30, kind="counter",
+                              children=[text("txt", "", 0, 4, 60, 22, 16, align="center")]),
+                     "num_text", 1180, 604))
+    m.symbol("hud_progressbar", 160, 30, frames=100, stops=True, kind="progress",
+             children=[text("Txt", "0%", 0, 4, 160, 22, 16, mouse=False, align="center")])
+    hud.append(child("hud_progressbar", "progressbar", 830, 20))
+    hud.append(child(m.symbol("hud_s_hint", 90, 30, kind="counter"), "s_hint", 1180, 274, mouse=False))
+    hud.append(child(m.symbol("hud_video_hint", 90, 30, kind="counter"), "video_hint", 1180, 384, mouse=False))
+    hud.append(child(m.symbol("hud_timebox", 150, 40, kind="counter"), "timebox", 1010, 15, mouse=False))
+    hud.append(text("timeText", "00:00:00", 1010, 21, 150, line_box(20), 20, mouse=False, align="center"))
+    hud.append(child(priced(m, "hud_walk_btn", "Walkthrough"), "walk_btn", 1150, 430))
     hud.append(child("Symbol1copy5_90", "levelNo", 20, 180, mouse=False))
-    m.symbol("MqGamePlayUI", W, H, frames=2, stops=True, children=hud)
+    m.symbol("MqGamePlayUI", W, H, frames=2, stops=True, children=hud, kind="text")
 
     # The level-complete panel.
     key1 = m.symbol("cong_key1", 200, 60, children=[
@@ -717,7 +824,7 @@ def level_clips(m):
     for k, (n, caption) in enumerate([("hint_btn", "Hint"), ("skipbtn", "Skip"), ("videobtn", "Video")]):
         puzzle.append(child(priced(m, "pz_" + n, caption), n, 1140, 420 + k * 80))
     puzzle.append(text("tCoin_txt", "0", 20, 10, 120, 40, 20))
-    m.symbol("puzzle_design", W, H, frames=2, stops=True, children=puzzle)
+    m.symbol("puzzle_design", W, H, frames=2, stops=True, children=puzzle, kind="text")
 
     # The item-name box: the same text field on each font-group frame, its sparkle, and a sixth
     # frame that a reused box is moved to and back.
@@ -744,20 +851,21 @@ def level_engine_clips(m):
         text("", "Start the level anew?", 20, 20, 460, 40, 24, mouse=False),
         child(m.button("MShareNew", "New game", 200, 70), "btnPlay", 30, 150),
         child(m.button("MShareKeep", "Continue", 200, 70), "btnContinue", 270, 150)])
-    m.symbol("newinv", 120, 120)
+    m.symbol("newinv", 120, 120, kind="item")
     plate = m.symbol("invNamePlate", 140, 30, children=[
         child(m.symbol("invNamePlateBox", 140, 30), "txtmc", 0, 0),
         text("txtObject", "", 4, 4, 132, 22, 14)])
     tip = m.symbol("invNameTip", 140, 30, **two, children=[child(plate, "txt_mc1", 0, 0)])
-    cell = m.symbol("invCell", 80, 80, **two, children=[child(tip, "txt_mc", -30, -40)])
-    m.symbol("MinvUI", 90, 34 * 90, **two,
-             children=[child(cell, "cell" + str(k), 5, (k - 1) * 90) for k in range(1, 35)])
+    cell = m.symbol("invCell", 80, 80, **two, kind="cell", children=[child(tip, "txt_mc", -30, -40)])
+    # The bag bar: its cells in one row, where the inventory puts them (11 + 95 k, 3).
+    m.symbol("MinvUI", 11 + 95 * 35, 86, **two, kind="text",
+             children=[child(cell, "cell" + str(k), 11 + 95 * k, 3) for k in range(1, 35)])
     m.symbol("taskpan", 600, 300, **two, children=[
         child(m.lang_text("Txt_taskTitle", "Tasks", 300, 40), "txt", 20, 10),
         child(m.symbol("taskPages", 560, 220, frames=6, stops=True,
                        children=[child(m.lang_text("Txt_taskPage", "Task", 500, 40), "txt", 20, 20)]),
               "tpan", 20, 60)])
-    m.symbol("zoomUI", W, H)
+    m.symbol("zoomUI", W, H, kind="text")
     m.symbol("solveUI", 400, 60)
     m.symbol("Hand_mc", 60, 60)
     m.symbol("MHintani_mc1", 80, 80, **two)
@@ -766,7 +874,7 @@ def level_engine_clips(m):
     m.symbol("MPauseUI", 80, 80, **two)
     m.symbol("MHintpanel", 600, 300, **two)
     m.symbol("hitspark", 40, 40)
-    m.symbol("MgameZoom", W, H)
+    m.symbol("MgameZoom", W, H, kind="text")
 
 
 # ---- What the tasks, the puzzle skips and the level end reach in the in-level clips ----------

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <iostream>
+#include <memory>
+#include <stdexcept>
 
 #include "platform/desktop/desktop_adverts.h"
 #include "platform/desktop/desktop_lifecycle.h"
@@ -29,13 +31,24 @@ int runDesktop(const Options& options, GameApp::Setup setup) {
   backends.adverts = std::move(adverts);
   backends.links = std::make_unique<DesktopLinks>(
       [](const std::string& text) { return DesktopWindow::copyToClipboard(text); },
-      [](const std::string& notice) { std::cerr << notice << "\n"; });
+      [&window](const std::string& notice) {
+        std::cerr << notice << "\n";
+        if (window) window->showNotice(notice);
+      });
 
   GameApp app(scheduler, std::move(setup), std::move(backends));
   WindowOptions windowOptions;
   // A screenshot run keeps the window as it opened, so the picture has a known size.
   windowOptions.keepWindowed = !options.screenshotFile.empty();
-  DesktopWindow desktop(app.stage(), windowOptions);
+  std::unique_ptr<DesktopWindow> made;
+  try {
+    made = std::make_unique<DesktopWindow>(app.stage(), windowOptions);
+  } catch (const std::runtime_error& e) {
+    std::cerr << "quorlin: " << e.what()
+              << "\nquorlin: the game needs a display; without one use --headless --play SCRIPT\n";
+    return 1;
+  }
+  DesktopWindow& desktop = *made;
   window = &desktop;
   desktop.setLifecycle(lifecyclePtr);
   desktop.setAdverts(advertsPtr);

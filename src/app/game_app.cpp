@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 
 #include "platform/headless/headless_adverts.h"
 #include "platform/headless/headless_links.h"
@@ -33,6 +34,34 @@ Status checkFolder(const std::filesystem::path& folder, const char* what) {
   return {};
 }
 
+// The storage folder must take files: it is made when missing, and a file is written and
+// removed in it.
+Status checkWritable(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  auto probe = folder / ".quorlin-write-check";
+  bool written = false;
+  if (FILE* f = std::fopen(probe.c_str(), "wb")) {
+    written = std::fputs("ok", f) >= 0;
+    written = std::fclose(f) == 0 && written;
+  }
+  std::filesystem::remove(probe, ec);
+  if (!written) return Error{"the storage folder " + folder.string() + " cannot be written"};
+  return {};
+}
+
+// A --levels folder holds at least one level package folder Pellimor_<n>.
+Status checkLevels(const std::filesystem::path& folder) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec))
+    return Error{"the levels folder " + folder.string() + " does not exist"};
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+    if (entry.is_directory(ec) && entry.path().filename().string().starts_with("Pellimor_") &&
+        std::filesystem::exists(entry.path() / "movie.json", ec))
+      return {};
+  return Error{"the levels folder " + folder.string() + " holds no level (no Pellimor_<n>/movie.json)"};
+}
+
 }  // namespace
 
 Result<GameApp::Setup> GameApp::resolveSetup(const Options& options) {
@@ -50,9 +79,12 @@ Result<GameApp::Setup> GameApp::resolveSetup(const Options& options) {
                        : setup.storageDir.parent_path() / (setup.storageDir.filename().string() + "-cloud");
   if (auto ok = checkFolder(setup.storageDir, "storage folder"); !ok) return Error{ok.error()};
   if (auto ok = checkFolder(setup.cloudDir, "cloud folder"); !ok) return Error{ok.error()};
+  if (auto ok = checkWritable(setup.storageDir); !ok) return Error{ok.error()};
   setup.contentDir = findContent();
   setup.levelsDir = options.levelsDir.empty() ? setup.contentDir / "levels"
                                               : std::filesystem::path(options.levelsDir);
+  if (!options.levelsDir.empty())
+    if (auto ok = checkLevels(setup.levelsDir); !ok) return Error{ok.error()};
   if (!options.settingsFile.empty()) {
     auto settings = loadSettings(options.settingsFile);
     if (!settings) return Error{settings.error()};

@@ -1,5 +1,13 @@
 #include "app/headless_host.h"
 
+#ifdef QUORLIN_DESKTOP
+#include "platform/desktop/offscreen_renderer.h"
+#else
+namespace quorlin {
+class OffscreenRenderer {};
+}  // namespace quorlin
+#endif
+
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -9,9 +17,6 @@
 #include "level_engine/vgamecontainer.h"
 #include "platform/headless/headless_adverts.h"
 #include "platform/headless/headless_links.h"
-#if QUORLIN_DESKTOP
-#include "platform/desktop/offscreen_screenshot.h"
-#endif
 
 namespace quorlin {
 namespace {
@@ -177,13 +182,6 @@ bool HeadlessHost::saveFileKey(const std::string& file, const std::string& key, 
   return true;
 }
 
-#if QUORLIN_DESKTOP
-bool HeadlessHost::screenshot(const std::string& path, std::string& error) {
-  error = saveStagePng(app_.stage(), static_cast<int>(GameApp::kStageWidth), static_cast<int>(GameApp::kStageHeight), path);
-  return error.empty();
-}
-#endif
-
 void HeadlessHost::setDate(int year, int month, int day) {
   std::tm noon{};
   noon.tm_year = year - 1900;
@@ -219,6 +217,22 @@ std::string HeadlessHost::dump(const std::string& what) {
   }
   auto json = valueToJson(v);
   return json ? json.value() : "null";
+}
+
+HeadlessHost::HeadlessHost(GameApp& app) : app_(app) {}
+HeadlessHost::~HeadlessHost() = default;
+
+std::string HeadlessHost::drawStage(const std::string& pngFile, std::vector<DrawnText>& texts) {
+#ifdef QUORLIN_DESKTOP
+  if (!offscreen_) offscreen_ = std::make_unique<OffscreenRenderer>(app_.stage());
+  if (!offscreen_->draw(app_.stage())) return offscreen_->error();
+  texts = offscreen_->texts();
+  return pngFile.empty() ? "" : offscreen_->savePng(pngFile);
+#else
+  (void)pngFile;
+  (void)texts;
+  return "this build has no renderer";
+#endif
 }
 
 }  // namespace quorlin

@@ -1,14 +1,19 @@
 // The headless game: the app on the virtual clock, driven by a play script.
 #pragma once
 
+#include <memory>
+
 #include "app/game_app.h"
 #include "app/play_runner.h"
 
 namespace quorlin {
 
+class OffscreenRenderer;
+
 class HeadlessHost : public PlayHost {
  public:
-  explicit HeadlessHost(GameApp& app) : app_(app) {}
+  explicit HeadlessHost(GameApp& app);
+  ~HeadlessHost() override;
 
   Stage& stage() override { return app_.stage(); }
   DisplayObjectPtr shellRoot() override { return app_.shell(); }
@@ -38,13 +43,13 @@ class HeadlessHost : public PlayHost {
                    std::string& error) override;
   std::string dump(const std::string& what) override;
   void setDate(int year, int month, int day) override;
-#if QUORLIN_DESKTOP
-  bool screenshot(const std::string& path, std::string& error) override;
-#endif
+  // With the desktop renderer drawing offscreen (made at the first call).
+  std::string drawStage(const std::string& pngFile, std::vector<DrawnText>& texts) override;
   bool exited() const override { return app_.exitRequested(); }
 
  private:
   GameApp& app_;
+  std::unique_ptr<OffscreenRenderer> offscreen_;
 };
 
 }  // namespace quorlin

@@ -13,6 +13,7 @@
 
 #ifdef QUORLIN_DESKTOP
 #include "app/desktop_main.h"
+#include "platform/desktop/offscreen_renderer.h"
 #endif
 
 namespace {
@@ -33,6 +34,15 @@ int playHeadless(const Options& options, GameApp::Setup setup) {
     std::cerr << options.playScript << ": " << parsed.error << "\n";
     return 2;
   }
+#ifdef QUORLIN_DESKTOP
+  // A script that looks at the drawn screen lays its texts out with the window's font.
+  for (const PlayCommand& c : parsed.commands)
+    if (c.kind == PlayCommand::Kind::Screenshot ||
+        (c.kind == PlayCommand::Kind::Dump && c.args[0] == "screen")) {
+      useGameFontMetrics();
+      break;
+    }
+#endif
   Scheduler scheduler(std::chrono::duration_cast<std::chrono::milliseconds>(
                           std::chrono::system_clock::now().time_since_epoch())
                           .count());
@@ -56,6 +66,10 @@ int main(int argc, char** argv) {
   if (!options) {
     std::cerr << "quorlin: " << error << "\n" << kUsage;
     return 2;
+  }
+  if (options->help) {
+    std::cout << kHelp;
+    return 0;
   }
   auto setup = GameApp::resolveSetup(*options);
   if (!setup) {

@@ -11,6 +11,37 @@ const char* const kUsage =
     "       quorlin --headless --play SCRIPT [--storage DIR] [--settings FILE] [--cloud DIR]\n"
     "               [--levels DIR]\n";
 
+const char* const kHelp =
+    "Quorlin, a point-and-click escape game.\n"
+    "\n"
+    "usage: quorlin [OPTIONS]                      open the game window\n"
+    "       quorlin --headless --play SCRIPT [OPTIONS]   play a script without a window\n"
+    "\n"
+    "options:\n"
+    "  --storage DIR        keep progress in DIR (default $XDG_DATA_HOME/quorlin, else\n"
+    "                       ~/.local/share/quorlin); it must be a folder the game can write\n"
+    "  --cloud DIR          the games-service stand-in's cloud folder (default: beside the\n"
+    "                       storage folder, its name followed by -cloud)\n"
+    "  --settings FILE      a JSON object whose keys replace the built-in settings\n"
+    "  --levels DIR         the installed level packages (folders Pellimor_<n>); the default is\n"
+    "                       content/levels\n"
+    "  --screenshot FILE    save the window as a PNG after --after MS of game time, then quit\n"
+    "  --after MS           (with --screenshot) how long to play first\n"
+    "  --headless           run without a window, on a virtual clock (needs --play)\n"
+    "  --play SCRIPT        (with --headless) the play script to run\n"
+    "  --help               this text\n"
+    "\n"
+    "environment:\n"
+    "  QUORLIN_DEBUG=1      debug traces on standard error, instance names drawn on the boxes\n"
+    "  QUORLIN_WINDOWED=1   never go full screen\n"
+    "  QUORLIN_FONT=FILE    the font to draw with (default DejaVu Sans)\n"
+    "\n"
+    "keys:\n"
+    "  mouse or touch       press the buttons, pick things up, drag items\n"
+    "  Escape               the phone's back key: opens the exit panel, which asks before leaving\n"
+    "  F11                  full screen on and off\n"
+    "  When the window loses focus the game pauses; click its cover to go on.\n";
+
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
   Options o;
   bool afterGiven = false;
@@ -24,7 +55,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       into = args[++i];
       return true;
     };
-    if (a == "--headless") {
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+      return o;
+    } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--play") {
       if (!value(o.playScript)) return std::nullopt;

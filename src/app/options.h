@@ -8,6 +8,7 @@
 namespace quorlin {
 
 struct Options {
+  bool help = false;       // --help: print kHelp and exit
   bool headless = false;
   std::string playScript;  // --play SCRIPT (headless)
   std::string storageDir;  // --storage DIR; empty: the XDG data folder
@@ -22,5 +23,7 @@ struct Options {
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
 
 extern const char* const kUsage;
+// --help: every option, the environment variables and the keys.
+extern const char* const kHelp;
 
 }  // namespace quorlin

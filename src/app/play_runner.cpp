@@ -1,9 +1,12 @@
 #include "app/play_runner.h"
 
+#include <cstdio>
+
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
 
+#include "runtime/draw_list.h"
 #include "runtime/movie_clip.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
@@ -21,13 +24,6 @@ void collectVisibleByName(const DisplayObjectPtr& o, const std::string& name,
     for (const auto& child : c->children()) collectVisibleByName(child, name, out);
 }
 
-std::string pathOf(const DisplayObject& o) {
-  std::string path = o.name();
-  for (auto* p = o.parent(); p && !p->asStage(); p = p->parent())
-    path = (p->name().empty() ? "?" : p->name()) + "." + path;
-  return path;
-}
-
 bool isSelfOrAncestor(const DisplayObject* candidate, const DisplayObject* of) {
   for (const DisplayObject* o = of; o; o = o->parent())
     if (o == candidate) return true;
@@ -35,6 +31,17 @@ bool isSelfOrAncestor(const DisplayObject* candidate, const DisplayObject* of) {
 }
 
 }  // namespace
+
+std::string screenLine(const DrawnText& t) {
+  std::string quoted;
+  for (char ch : t.text) {
+    if (ch == '"' || ch == '\\') quoted += '\\';
+    quoted += ch == '\n' ? ' ' : ch;
+  }
+  auto n = [](double d) { return numberToString(std::round(d * 10) / 10); };
+  return "text " + n(t.rect.x) + " " + n(t.rect.y) + " " + n(t.rect.width) + " " +
+         n(t.rect.height) + " " + t.path + " \"" + quoted + "\"";
+}
 
 bool valueMatches(const Value& actual, const std::string& expected) {
   if (actual.isNumeric()) {
@@ -70,7 +77,7 @@ DisplayObjectPtr PlayRunner::resolve(const std::string& path, std::string& error
     }
     if (found.size() > 1) {
       error = "'" + first + "' names " + std::to_string(found.size()) +
-              " visible objects; write a longer path, e.g. @shell." + pathOf(*found[0]);
+              " visible objects; write a longer path, e.g. @shell." + displayPath(*found[0]);
       return nullptr;
     }
     base = found[0];
@@ -80,6 +87,18 @@ DisplayObjectPtr PlayRunner::resolve(const std::string& path, std::string& error
   DisplayObjectPtr o = container ? container->find(rest) : nullptr;
   if (!o) error = "no object at '" + path + "'";
   return o;
+}
+
+std::string PlayRunner::scriptPath(const DrawnText& t) {
+  if (!t.object) return t.path;
+  // From @shell or @level when the object lies below one of them, as scripts name it.
+  std::string below;
+  for (const DisplayObject* o = t.object; o; o = o->parent()) {
+    if (o == host_.shellRoot().get() || o == host_.levelRoot().get())
+      return (o == host_.levelRoot().get() ? "@level" : "@shell") + below;
+    below = "." + (o->name().empty() ? std::string("?") : o->name()) + below;
+  }
+  return t.path;
 }
 
 std::string PlayRunner::pressPoint(const DisplayObjectPtr& target, const std::string& path,
@@ -92,7 +111,7 @@ std::string PlayRunner::pressPoint(const DisplayObjectPtr& target, const std::st
   // The press must land on the object or inside it, as a finger on the screen would.
   if (!hit || !(isSelfOrAncestor(target.get(), hit.get()) || isSelfOrAncestor(hit.get(), target.get())))
     return path + " is covered at (" + formatNumber(x) + ", " + formatNumber(y) + ") by " +
-           (hit ? pathOf(*hit) : std::string("nothing that takes input"));
+           (hit ? displayPath(*hit) : std::string("nothing that takes input"));
   return "";
 }
 
@@ -199,6 +218,15 @@ std::string PlayRunner::runOne(const PlayCommand& c) {
       if (!host_.setStandIn(c.args[1], c.args[2] == "on", error)) return error;
       return "";
     case K::Dump:
+      if (c.args[0] == "screen") {
+        std::vector<DrawnText> texts;
+        if (auto why = host_.drawStage("", texts); !why.empty()) return why;
+        for (DrawnText& t : texts) {
+          t.path = scriptPath(t);
+          out_ << screenLine(t) << '\n';
+        }
+        return "";
+      }
       out_ << host_.dump(c.args[0]) << '\n';
       return "";
     case K::SetDate: {
@@ -207,9 +235,10 @@ std::string PlayRunner::runOne(const PlayCommand& c) {
       host_.setDate(y, m, d);
       return "";
     }
-    case K::Screenshot:
-      if (!host_.screenshot(c.args[0], error)) return error;
-      return "";
+    case K::Screenshot: {
+      std::vector<DrawnText> texts;
+      return host_.drawStage(c.args[0], texts);
+    }
   }
   return "";
 }

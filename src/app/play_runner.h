@@ -9,6 +9,7 @@
 
 #include "app/play_script.h"
 #include "runtime/display_object.h"
+#include "runtime/draw_list.h"
 #include "runtime/value.h"
 
 namespace quorlin {
@@ -43,15 +44,13 @@ class PlayHost {
   // unreadable file.
   virtual bool saveFileKey(const std::string& file, const std::string& key, Value& out,
                            std::string& error) = 0;
-  // "shell", "record" or "analytics" as JSON.
+  // "shell", "record", "analytics", "adverts" or "links" as JSON.
   virtual std::string dump(const std::string& what) = 0;
   // Moves the wall clock to noon of a day (the time of day runs on from there).
   virtual void setDate(int year, int month, int day) = 0;
-  // The stage drawn into a PNG; false, with the reason, where no renderer is built in.
-  virtual bool screenshot(const std::string& path, std::string& error) {
-    error = "this game has no renderer for " + path;
-    return false;
-  }
+  // Draws the stage with the desktop renderer, offscreen, into texts (every drawn text) and,
+  // when pngFile is not empty, a PNG. "" or what went wrong (a build without the renderer).
+  virtual std::string drawStage(const std::string& pngFile, std::vector<DrawnText>& texts) = 0;
   // Whether the game has asked to end (the exit panel's leave button, going to the background
   // early in the start-up).
   virtual bool exited() const = 0;
@@ -71,12 +70,18 @@ class PlayRunner {
   std::string runOne(const PlayCommand& c);
   std::string pressPoint(const DisplayObjectPtr& target, const std::string& path, double& x,
                          double& y);
+  // A drawn text's path from @shell or @level.
+  std::string scriptPath(const DrawnText& t);
   std::string expectProperty(const DisplayObjectPtr& o, const std::string& property,
                              const std::string& expected);
 
   PlayHost& host_;
   std::ostream& out_;
 };
+
+// A drawn text as `dump screen` prints it: text X Y W H PATH "TEXT" (stage pixels, a tenth at
+// most; quotes and backslashes in the text escaped with a backslash).
+std::string screenLine(const DrawnText& text);
 
 // Compares a value against the text a script wrote: numbers by value, Booleans as true/false,
 // everything else by its text.

@@ -7,6 +7,8 @@
 //   any object: filters() (glow) around what it and its children draw.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "runtime/display_object.h"
@@ -21,5 +23,23 @@ struct DrawItem {
 };
 
 std::vector<DrawItem> drawList(const DisplayObject& root);
+
+// One text as a renderer drew it: its rectangle in stage pixels, the path of its object
+// (displayPath) and the text.
+struct DrawnText {
+  Rect rect;
+  std::string path;
+  std::string text;
+  const DisplayObject* object = nullptr;  // valid only until the tree changes
+};
+
+// A digest of everything the items draw (objects, transforms, alpha, clip frames, texts and
+// their colours, filters): equal digests mean an unchanged picture, so a window can skip the
+// redraw.
+std::uint64_t drawDigest(const std::vector<DrawItem>& items);
+
+// The object's instance names from below the root (the stage) down to it, joined by '.' ("?" for an
+// unnamed one), as play scripts and drawn-text dumps show it.
+std::string displayPath(const DisplayObject& o);
 
 }  // namespace quorlin

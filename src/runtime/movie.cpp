@@ -247,6 +247,12 @@ class MovieParser {
       if (!sym->image) fail(where + ": image '" + it->get<std::string>() + "' is not defined");
       sym->bounds = Rect{0, 0, double(sym->image->width), double(sym->image->height)};
     }
+    for (auto [key, into] : {std::pair{"kind", &sym->kind}, std::pair{"caption", &sym->caption}}) {
+      if (auto it = s.find(key); it != s.end()) {
+        if (!it->is_string()) fail(where + ": \"" + key + "\" must be a text");
+        *into = it->get<std::string>();
+      }
+    }
     if (auto it = s.find("bounds"); it != s.end()) {
       if (!it->is_array() || it->size() != 4 ||
           !std::all_of(it->begin(), it->end(), [](const json& n) { return n.is_number(); }))
@@ -327,6 +333,13 @@ class MovieParser {
         else if (a == "left") t.autoSize = AutoSize::Left;
         else if (a == "center") t.autoSize = AutoSize::Center;
         else fail(where + ": \"autoSize\" must be \"none\", \"left\" or \"center\"");
+      }
+      if (auto it = c.find("align"); it != c.end()) {
+        std::string a = it->is_string() ? it->get<std::string>() : "";
+        if (a == "left") t.align = TextAlign::Left;
+        else if (a == "center") t.align = TextAlign::Center;
+        else if (a == "right") t.align = TextAlign::Right;
+        else fail(where + ": \"align\" must be \"left\", \"center\" or \"right\"");
       }
       p.text = t;
     }

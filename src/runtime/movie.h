@@ -12,6 +12,10 @@
 //       { "class": "MqGamePlayUI",
 //         "bounds": [x, y, width, height],   the box (or the image's place); optional
 //         "image": "bg1",                    optional; its size gives the bounds when none are set
+//         "kind": "button",                  what the box is, for its placeholder look (optional):
+//                                            background, panel, button, text, hotspot, item,
+//                                            cell, counter, progress, shade
+//         "caption": "Play",                 a short word for the player, drawn on the box
 //         "frames": 10,                      number of frames (default 1)
 //         "labels": { "empty": 1, "start": 2 },
 //         "stops": [1, 5] | true,            frames where the playhead stops (true: every frame)
@@ -21,7 +25,7 @@
 //             "visible": true, "mouseEnabled": true },
 //           { "text": "Play", "name": "txt", "width": 100, "height": 20, "size": 12,
 //             "color": "#ffffff", "multiline": false, "wordWrap": false,
-//             "autoSize": "none" | "left" | "center" } ] } ] }
+//             "autoSize": "none" | "left" | "center", "align": "left" | "center" | "right" } ] } ] }
 //   A child's "frames" is one frame (3), one span ([2, 10]) or a list of both ([1, [4, 6]]);
 //   without it the child is on every frame. A child stays the same object while the timeline
 //   moves inside its spans. "symbol" names a class of this movie or of another loaded movie
@@ -67,6 +71,7 @@ struct TextSpec {
   bool multiline = false;
   bool wordWrap = false;
   AutoSize autoSize = AutoSize::None;
+  TextAlign align = TextAlign::Left;
 };
 
 // One child of a symbol's timeline.
@@ -87,6 +92,8 @@ struct Symbol {
   std::string className;
   std::optional<Rect> bounds;  // the plain box, or the image's rectangle
   ImageDataPtr image;
+  std::string kind;     // the placeholder look's kind of thing; empty: guessed when drawn
+  std::string caption;  // a short player-facing word drawn on the box; may be empty
   int totalFrames = 1;
   std::vector<std::pair<std::string, int>> labels;  // in frame order
   std::set<int> stops;

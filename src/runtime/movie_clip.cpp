@@ -195,6 +195,7 @@ DisplayObjectPtr MovieClip::createChild(const Placement& p) const {
     tf->setMultiline(p.text->multiline);
     tf->setWordWrap(p.text->wordWrap);
     tf->setAutoSize(p.text->autoSize);
+    tf->setAlign(p.text->align);
     tf->setText(p.text->text);
     return tf;
   }

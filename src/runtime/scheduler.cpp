@@ -1,6 +1,7 @@
 #include "runtime/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -113,6 +114,13 @@ void Scheduler::advanceTo(double time) {
     firing_ = outer;
   }
   moveClock(time);
+}
+
+double Scheduler::nextDue() const {
+  double due = frameHook_ ? nextFrame_ : std::numeric_limits<double>::infinity();
+  if (!waiting_.empty()) return now_;
+  if (!queue_.empty()) due = std::min(due, queue_.begin()->first.first);
+  return due;
 }
 
 }  // namespace quorlin

@@ -52,6 +52,9 @@ class Scheduler {
   // for the next advance, so a timeout that sets itself again cannot hold the clock still.
   void advance(double ms);
   void advanceTo(double time);
+  // The game time at which the next timer or frame tick falls due (a loop that follows real
+  // time can sleep until then).
+  double nextDue() const;
 
  private:
   struct Timer {

@@ -56,6 +56,10 @@ class Stage : public DisplayObjectContainer {
   bool keyDown(int keyCode);
   void activate();
   void deactivate();
+  // The object the held press went to (null when no press is held) and the one under the
+  // pointer, for a renderer's pressed and hover looks.
+  DisplayObjectPtr pressedObject() const { return pressed_.lock(); }
+  DisplayObjectPtr hoveredObject() const { return hovered_.lock(); }
   double pointerX() const { return pointerX_; }
   double pointerY() const { return pointerY_; }
 

@@ -14,6 +14,8 @@ namespace quorlin {
 // Automatic size: None keeps the rectangle; Left keeps the left edge, Center the centre line
 // (of the width). A word-wrapped field keeps its width and grows only downwards.
 enum class AutoSize { None, Left, Center };
+// Where each line sits across the field's width.
+enum class TextAlign { Left, Center, Right };
 
 class TextField : public DisplayObject {
  public:
@@ -30,6 +32,8 @@ class TextField : public DisplayObject {
   void setAutoSize(AutoSize a);
   double fontSize() const { return fontSize_; }
   void setFontSize(double size);
+  TextAlign align() const { return align_; }
+  void setAlign(TextAlign a) { align_ = a; }
   std::uint32_t color() const { return color_; }  // 0xRRGGBB
   void setColor(std::uint32_t c) { color_ = c; }
 
@@ -52,6 +56,7 @@ class TextField : public DisplayObject {
   bool multiline_ = false;
   bool wordWrap_ = false;
   AutoSize autoSize_ = AutoSize::None;
+  TextAlign align_ = TextAlign::Left;
   double fontSize_ = 12;
   std::uint32_t color_ = 0;
   double fieldWidth_ = 100;

@@ -65,3 +65,43 @@ TEST_F(AppSetup, AMissingOrMalformedSettingsFileIsAClearError) {
 
 }  // namespace
 }  // namespace quorlin
+
+namespace quorlin {
+namespace {
+
+TEST_F(AppSetup, AStorageFolderThatCannotBeWrittenIsAClearError) {
+  Options o;
+  o.storageDir = "/proc/quorlin-storage";  // no file can be made there, not even by root
+  auto s = GameApp::resolveSetup(o);
+  ASSERT_FALSE(s);
+  EXPECT_EQ(s.error(), "the storage folder /proc/quorlin-storage cannot be written");
+}
+
+TEST_F(AppSetup, ALevelsFolderMustHoldALevel) {
+  std::filesystem::create_directories(root_ / "empty");
+  std::filesystem::create_directories(root_ / "other/Pellimor_1");  // a package without its movie
+  std::filesystem::create_directories(root_ / "good/Pellimor_3");
+  std::ofstream(root_ / "good/Pellimor_3/movie.json") << "{}";
+  struct Case {
+    const char* levels;
+    std::string error;
+  } cases[] = {
+      {"missing", "the levels folder " + (root_ / "missing").string() + " does not exist"},
+      {"file", "the levels folder " + (root_ / "file").string() + " does not exist"},
+      {"empty", "the levels folder " + (root_ / "empty").string() +
+                    " holds no level (no Pellimor_<n>/movie.json)"},
+      {"other", "the levels folder " + (root_ / "other").string() +
+                    " holds no level (no Pellimor_<n>/movie.json)"},
+      {"good", ""},
+  };
+  for (const auto& c : cases) {
+    Options o;
+    o.storageDir = (root_ / "s").string();
+    o.levelsDir = (root_ / c.levels).string();
+    auto s = GameApp::resolveSetup(o);
+    EXPECT_EQ(s ? std::string() : s.error(), c.error) << c.levels;
+  }
+}
+
+}  // namespace
+}  // namespace quorlin

@@ -19,6 +19,17 @@ TEST(Options, HeadlessPlayWithFolders) {
   EXPECT_EQ(o->levelsDir, "l");
 }
 
+TEST(Options, HelpNamesEveryOptionTheEnvironmentAndTheKeys) {
+  std::string error;
+  auto o = parseOptions({"--storage", "s", "--help"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->help);
+  for (const char* word : {"--storage", "--cloud", "--settings", "--levels", "--screenshot", "--after",
+                           "--headless", "--play", "QUORLIN_DEBUG", "QUORLIN_WINDOWED", "QUORLIN_FONT",
+                           "Escape", "F11"})
+    EXPECT_NE(std::string(kHelp).find(word), std::string::npos) << word;
+}
+
 TEST(Options, Screenshot) {
   std::string error;
   auto o = parseOptions({"--screenshot", "shot.png", "--after", "4000"}, error);

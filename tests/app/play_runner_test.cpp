@@ -93,6 +93,11 @@ class TinyHost : public PlayHost {
   }
   void setDate(int, int, int) override {}
   std::string dump(const std::string& what) override { return "{\"" + what + "\":{}}"; }
+  std::string drawStage(const std::string& pngFile, std::vector<DrawnText>& texts) override {
+    if (!pngFile.empty()) return "no renderer here";
+    texts.push_back({{10, 20.25, 30, 12}, "room.door", "Say \"hi\""});
+    return "";
+  }
   bool exited() const override { return ended; }
 
   std::shared_ptr<TinyRoom> room_;
@@ -144,6 +149,15 @@ TEST(PlayRunner, SetShellAndDump) {
                  &output),
             "");
   EXPECT_EQ(output, "{\"shell\":{}}\n");
+}
+
+TEST(PlayRunner, DumpScreenPrintsEachDrawnTextAndAScreenshotFailureStopsTheRun) {
+  TinyHost host;
+  std::string output;
+  EXPECT_EQ(play(host, "dump screen\n", &output), "");
+  EXPECT_EQ(output, "text 10 20.3 30 12 room.door \"Say \\\"hi\\\"\"\n");
+  EXPECT_EQ(play(host, "wait 1\nscreenshot room.png\n"),
+            "line 2: screenshot room.png: no renderer here");
 }
 
 TEST(PlayRunner, StandInSwitchesGoToTheHost) {

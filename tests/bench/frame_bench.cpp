@@ -1,7 +1,8 @@
 // One frame of the desktop game: the stage's tick plus drawing the whole tree with SDL's
 // software renderer (the slowest one the window may get), on a stage of a few thousand named
 // boxes and text fields, some turned, some glowing, and on the game's own first screen drawn
-// from the shell movie, the heaviest the game has. The frame must fit in 1/24 s.
+// from the shell movie and on its level selection, the heaviest it has. The frame must fit in
+// 1/24 s. And the idle cost of a still screen in the window's own loop.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,8 +10,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "app/game_app.h"
@@ -99,7 +102,26 @@ struct GameScreen {
         app->stage(), WindowOptions{.keepWindowed = true, .width = 1280, .height = 720,
                                     .softwareRenderer = true});
     app->start();
-    for (int i = 0; i < 24 * 10; ++i) scheduler.advance(1000.0 / 24);
+    pass(10000);
+  }
+  void pass(double ms) {
+    for (double t = 0; t < ms; t += 1000.0 / 24) scheduler.advance(1000.0 / 24);
+  }
+  // A press and release at the middle of the shell's object at path.
+  void tap(const std::string& path) {
+    DisplayObjectPtr o = app->shell()->find(path);
+    if (!o) throw std::runtime_error("no " + path);
+    Rect r = o->getBounds(&app->stage());
+    app->stage().pointerDown(r.x + r.width / 2, r.y + r.height / 2);
+    app->stage().pointerUp(r.x + r.width / 2, r.y + r.height / 2);
+    pass(500);
+  }
+  // On to the level selection: its 25 level buttons with their numbers, states and lock
+  // shades under the balances make the shell's heaviest screen.
+  void toLevelSelection() {
+    tap("Lmc.LangPanel.Titlecontinue");
+    tap("playerpopup.p1");
+    tap("levelbtn");
   }
   ~GameScreen() {
     window.reset();
@@ -136,6 +158,39 @@ void GameFirstScreen(benchmark::State& state) {
   measureFrames(state, g.app->stage(), *g.window);
 }
 BENCHMARK(GameFirstScreen)->Unit(benchmark::kMillisecond);
+
+void GameLevelSelection(benchmark::State& state) {
+  GameScreen g;
+  g.toLevelSelection();
+  measureFrames(state, g.app->stage(), *g.window);
+}
+BENCHMARK(GameLevelSelection)->Unit(benchmark::kMillisecond);
+
+double processCpuMs() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+  return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
+// The window's own loop on a still screen (the language screen, waiting for a choice) for two
+// seconds of real time: the share of one core it takes. It draws only when the picture changes,
+// so the share is small; a loop that redraws every turn takes a whole core here.
+void StillScreenIdle(benchmark::State& state) {
+  GameScreen g;
+  for (auto _ : state) {
+    std::uint64_t before = g.window->framesDrawn();
+    g.app->scheduler().setTimeout(2000, [&g] { g.window->requestExit(); });
+    auto start = std::chrono::steady_clock::now();
+    double cpu = processCpuMs();
+    g.window->run();
+    double wall =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    state.counters["core_share"] = (processCpuMs() - cpu) / wall;
+    state.counters["frames_drawn"] = static_cast<double>(g.window->framesDrawn() - before);
+  }
+}
+BENCHMARK(StillScreenIdle)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

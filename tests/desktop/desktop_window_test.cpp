@@ -166,6 +166,53 @@ TEST_F(DesktopWindowTest, FocusIsDeactivateAndActivateOncePerChange) {
   EXPECT_FALSE(window->exitRequested());
 }
 
+TEST_F(DesktopWindowTest, TheClickThatGivesFocusBackReachesWhatComingBackShows) {
+  // Coming back shows a cover over the crate (as the pause cover comes up); the press that
+  // brings the window back, even ahead of the focus event, lands on the cover.
+  auto crate = add("Crate", 0, 0, "crate");
+  auto cover = add("Crate", 0, 0, "cover");
+  cover->setVisible(false);
+  std::vector<std::string> seen;
+  stage->addEventListener(EventType::Activate, this, "come back", [&](Event&) {
+    cover->setVisible(true);
+    seen.push_back("activate");
+  });
+  for (auto& clip : {crate, cover})
+    clip->addEventListener(EventType::MouseDown, this, "press",
+                           [&seen, name = clip->name()](Event&) { seen.push_back("press " + name); });
+  window->handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  window->handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 50, 50));
+  window->handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+  window->handleEvent(mouse(SDL_MOUSEBUTTONUP, 50, 50));
+  EXPECT_TRUE(window->active());
+  EXPECT_EQ(seen, (std::vector<std::string>{"activate", "press cover"}));
+}
+
+TEST_F(DesktopWindowTest, AFrameIsDrawnOnlyWhenThePictureChanged) {
+  auto crate = add("Crate", 100, 100, "crate");
+  EXPECT_TRUE(window->drawIfChanged());  // the first frame
+  EXPECT_FALSE(window->drawIfChanged());
+  scheduler.advance(1000);  // time passes over a still stage
+  EXPECT_FALSE(window->drawIfChanged());
+  crate->setX(101);
+  EXPECT_TRUE(window->drawIfChanged());
+  EXPECT_FALSE(window->drawIfChanged());
+  // A box wholly beside the stage changes nothing the player sees.
+  auto aside = add("Crate", -300, 100, "aside");
+  EXPECT_FALSE(window->drawIfChanged());
+  aside->setX(-290);
+  EXPECT_FALSE(window->drawIfChanged());
+  // Holding a press changes the look of what is pressed; so does a notice.
+  stage->pointerDown(150, 150);
+  EXPECT_TRUE(window->drawIfChanged());
+  stage->pointerUp(150, 150);
+  EXPECT_TRUE(window->drawIfChanged());
+  window->showNotice("Copied: the link to share");
+  EXPECT_TRUE(window->drawIfChanged());
+  EXPECT_FALSE(window->drawIfChanged());
+  EXPECT_EQ(window->framesDrawn(), 5u);
+}
+
 TEST_F(DesktopWindowTest, ClosingTheWindowGoesToTheBackgroundThenExits) {
   std::vector<std::string> seen;
   DesktopLifecycle lifecycle({}, nullptr);

@@ -3,12 +3,15 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 
 #include "platform/desktop/screenshot_check.h"
+#include "runtime/event.h"
 #include "runtime/text_field.h"
+#include "runtime/text_metrics.h"
 #include "window_fixture.h"
 
 namespace quorlin::testing {
@@ -59,21 +62,79 @@ TEST_F(StageRendererTest, DrawsBoxesImagesRotationAlphaAndHidesHiddenOnes) {
   ASSERT_NE(p.s, nullptr);
   ASSERT_EQ(p.s->w, 1280);
   SDL_Color bg = StageRenderer::kBackground;
-  SDL_Color crate = StageRenderer::boxFill("Crate");
-  EXPECT_TRUE(same(p.at(290, 210), crate)) << show(p.at(290, 210));
+  // A box of no kind that answers nothing is a panel.
+  SDL_Color panel = StageRenderer::style(BoxKind::Panel).fill;
+  EXPECT_TRUE(same(p.at(290, 210), panel)) << show(p.at(290, 210));
   EXPECT_TRUE(same(p.at(450, 150), {0, 0, 255, 255})) << show(p.at(450, 150));
   // An image that does not decode is drawn as its box.
-  EXPECT_TRUE(same(p.at(690, 190), StageRenderer::boxFill("Torn"))) << show(p.at(690, 190));
+  EXPECT_TRUE(same(p.at(690, 190), panel)) << show(p.at(690, 190));
   // Turned by 45 degrees the square is a diamond: its tip lies beyond the square's side, its
   // former corner is empty.
-  EXPECT_TRUE(same(p.at(800 + 62, 300), StageRenderer::boxFill("Lamp"))) << show(p.at(862, 300));
+  EXPECT_TRUE(same(p.at(800 + 58, 300), panel)) << show(p.at(858, 300));
   EXPECT_TRUE(same(p.at(800 + 45, 300 + 45), bg)) << show(p.at(845, 345));
+  // At half opacity the panel and its shadow let the background through.
+  double shadow = 0.5 * 90 / 255;
+  auto mix = [&](Uint8 f, Uint8 b) { return Uint8(std::lround(0.5 * f + 0.5 * b * (1 - shadow))); };
   SDL_Color half = p.at(290, 510);
-  EXPECT_TRUE(same(half, {Uint8((crate.r + bg.r) / 2), Uint8((crate.g + bg.g) / 2),
-                          Uint8((crate.b + bg.b) / 2), 255}, 4))
+  EXPECT_TRUE(same(half, {mix(panel.r, bg.r), mix(panel.g, bg.g), mix(panel.b, bg.b), 255}, 4))
       << show(half);
   EXPECT_TRUE(same(p.at(450, 450), bg)) << "hidden clip drawn";
-  EXPECT_FALSE(same(StageRenderer::boxFill("Crate"), StageRenderer::boxFill("Lamp"), 10));
+}
+
+TEST_F(StageRendererTest, EachKindHasItsLookAndAHeldButtonLooksPressed) {
+  auto button = add("Button", 100, 100, "play");
+  add("Backdrop", 0, 0)->setVisible(false);
+  add("Slot", 400, 100);
+  auto wired = add("Crate", 700, 100);
+  wired->addEventListener(EventType::MouseDown, this, "press", [](Event&) {});
+  Pixels up(shot());
+  EXPECT_TRUE(same(up.at(200, 140), StageRenderer::style(BoxKind::Button).fill)) << show(up.at(200, 140));
+  EXPECT_TRUE(same(up.at(450, 150), StageRenderer::style(BoxKind::Cell).fill, 12)) << show(up.at(450, 150));
+  // A box that answers presses is drawn as a button though its data names no kind.
+  EXPECT_TRUE(same(up.at(800, 160), StageRenderer::style(BoxKind::Button).fill)) << show(up.at(800, 160));
+  // Held, and still under the pointer: darker than at rest; its caption moves down with it.
+  stage->pointerDown(150, 120);
+  Pixels down(shot());
+  SDL_Color held = down.at(200, 140), rest = up.at(200, 140);
+  EXPECT_LT(held.r + held.g + held.b, rest.r + rest.g + rest.b - 30) << show(held);
+  // Slid off before the release: no longer drawn pressed.
+  stage->pointerMove(1000, 600);
+  Pixels off(shot());
+  EXPECT_TRUE(same(off.at(200, 140), rest)) << show(off.at(200, 140));
+  stage->pointerUp(1000, 600);
+  (void)button;
+}
+
+TEST_F(StageRendererTest, CaptionsAndTextsAreRecordedWhereDrawnWithoutInstanceNames) {
+  if (!findGameFont()) GTEST_SKIP() << "no font installed";
+  setTextMetrics(SdlTextMetrics::open(*findGameFont()));
+  add("Button", 100, 100, "play");
+  auto field = std::make_shared<TextField>();
+  field->setFieldSize(400, 40);
+  field->setFontSize(20);
+  field->setColor(0x000000);  // black on the dark background: drawn light instead
+  field->setAlign(TextAlign::Right);
+  field->setText("Level 1");
+  field->setName("label");
+  field->setPosition(600, 300);
+  stage->addChild(field);
+  Pixels p(shot());
+  std::vector<DrawnText> texts = window->drawnTexts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, "Play");
+  EXPECT_EQ(texts[0].path, "play");
+  // The caption sits in the middle of its 200 x 80 button.
+  EXPECT_NEAR(texts[0].rect.x + texts[0].rect.width / 2, 200, 1);
+  EXPECT_NEAR(texts[0].rect.y + texts[0].rect.height / 2, 140, 3);
+  EXPECT_EQ(texts[1].text, "Level 1");
+  EXPECT_EQ(texts[1].path, "label");
+  // Right-aligned inside the gutter of its field.
+  EXPECT_NEAR(texts[1].rect.x + texts[1].rect.width, 1000 - TextField::Gutter, 0.5);
+  int light = 0;
+  for (int x = 900; x < 1000; ++x)
+    for (int y = 300; y < 340; ++y) light += p.at(x, y).r > 180;
+  EXPECT_GT(light, 50) << "black text on the dark stage is not drawn readable";
+  setTextMetrics(nullptr);
 }
 
 TEST_F(StageRendererTest, GlowShowsOutsideTheObjectInItsColour) {

@@ -414,6 +414,7 @@ TEST_F(CloudSync, TheLeaderboardButtonShowsTheBoardOrTheSignInPopup) {
   a.startToTitle();
   a.wait(2000);
   EXPECT_TRUE(a.state().isSignInFailed);
+  a.tap("playerpopup.p1");  // the first start's question covers the title until answered
   a.tap("showlead");
   EXPECT_TRUE(a.visible("loginpopup"));
   a.games.setFailing(GamesOperation::SignIn, false);

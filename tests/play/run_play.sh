@@ -30,4 +30,6 @@ if [ -n "$served" ] || grep -q '^# network$' "$script"; then
     >"$work/settings.json"
   args+=(--settings "$work/settings.json")
 fi
+# Files the script writes (screenshots) land in its work folder.
+cd "$work"
 "$game" "${args[@]}"

@@ -17,10 +17,30 @@ def _button(m, cls, caption, w=200, h=60):
     return m.button("eco_" + cls, caption, w, h)
 
 
+SHADE = "modalShade"
+
+
+def _modal(m, cls, x, y, child=None):
+    """A shade over the whole stage below the panel placed at (x, y), so that the panel takes
+    every tap meant for the screen under it; a container without a box of its own (child given)
+    only gets the shade."""
+    if SHADE not in m.symbols:
+        m.symbol(SHADE, 1280, 720, kind="shade")
+    if child:
+        m.symbols[cls]["children"].insert(0, child(SHADE, "shade", -x, -y))
+    else:
+        m.modal(cls, x, y)
+    return cls
+
+
 def _checkbox(m, child, text):
     box = m.symbol("eco_chk_box", 40, 40, frames=2, stops=True,
                    children=[text("", "x", 10, 4, 24, 32, 24, frames=[2, 2], mouse=False)])
     return box
+
+
+# Where the spend panels stand on the stage (the walkthrough panel has no container).
+PX, PY = 290, 150
 
 
 def ui_library(m, child, text):
@@ -30,7 +50,7 @@ def ui_library(m, child, text):
                      children=[text("", "+1 free", 4, 4, 112, 32, 18, mouse=False)])
 
     def panel(cls, pages, kids, w=700, h=420):
-        return m.symbol(cls, w, h, frames=pages, stops=True, children=kids)
+        return m.symbol(cls, w, h, frames=pages, stops=True, children=kids, kind="panel")
 
     # Hint panel: page 1 confirm, page 2 not enough hints.
     p1, p2 = [1, 1], [2, 2]
@@ -48,8 +68,9 @@ def ui_library(m, child, text):
         child(_button(m, "hintWatch", "Watch a video"), "btnConfirm1", 280, 300, frames=p2),
         child(badge, "Vcash", 300, 250, frames=p2),
         child(_button(m, "hintClose", "Close", 140, 60), "btnClose", 520, 20)])
-    m.symbol("mcHintPuzzleContainer_mc", 700, 420, frames=2, stops=True,
-             children=[child(hint, "mcHintPuzzle", 0, 0, frames=[2, 2])])
+    m.symbol("mcHintPuzzleContainer_mc", frames=2, stops=True,
+             children=[child(hint, "mcHintPuzzle", PX, PY, frames=[2, 2])])
+    _modal(m, "mcHintPuzzleContainer_mc", 0, 0, child)
 
     # Puzzle-skip panel: page 1 confirm (price 2 or 5), page 2 not enough skips.
     skip = panel("eco_mcSkipPuzzle", 2, [
@@ -69,7 +90,8 @@ def ui_library(m, child, text):
         child(_button(m, "skipWatch", "Watch a video"), "btnConfirm1", 280, 300, frames=p2),
         child(badge, "Vcash", 300, 250, frames=p2),
         child(_button(m, "skipClose", "Close", 140, 60), "btnClose", 520, 20)])
-    m.symbol("mcSkipPuzzleContainer_mc", 700, 420, frames=2, stops=True, children=[child(skip, "mcSkipPuzzle", 0, 0)])
+    m.symbol("mcSkipPuzzleContainer_mc", frames=2, stops=True, children=[child(skip, "mcSkipPuzzle", PX, PY)])
+    _modal(m, "mcSkipPuzzleContainer_mc", 0, 0, child)
 
     # Level-skip panel.
     kpanel = m.symbol("eco_Kpanel", 200, 40, children=[text("txtCoins", "", 0, 0, 200, 40, 18, mouse=False)])
@@ -82,7 +104,8 @@ def ui_library(m, child, text):
         child(_button(m, "levelGetMore", "Get skips"), "btnConfirm", 60, 300, frames=p2),
         child(kpanel, "Kpanel", 400, 200, visible=False),
         child(_button(m, "levelClose", "Close", 140, 60), "btnClose", 520, 20)])
-    m.symbol("levelskip_mc", 700, 420, children=[child(level, "mcSkiplevel", 0, 0)])
+    m.symbol("levelskip_mc", children=[child(level, "mcSkiplevel", PX, PY)])
+    _modal(m, "levelskip_mc", 0, 0, child)
 
     # Walkthrough panel: 1 confirm, 2 not enough videos, 3 open again.
     p3 = [3, 3]
@@ -101,6 +124,15 @@ def ui_library(m, child, text):
         _txt(m, "walkAgain", "txt1", "Open the walkthrough again", 40, 30, child=child, frames=p3),
         child(_button(m, "walkOpen", "Open"), "btnConfirm", 60, 300, frames=p3),
         child(_button(m, "walkClose", "Close", 140, 60), "btnClose", 520, 20)])
+    # The walkthrough panel is placed by code at the holder's origin: its face is moved in.
+    for c in m.symbols[walk]["children"]:
+        c["x"] += PX
+        c["y"] += PY
+    m.symbols[walk]["bounds"] = [PX, PY, 700, 420]
+    _modal(m, walk, 0, 0)
+    for c in m.symbols[walk]["children"]:
+        if c["name"] == "face":
+            c["x"], c["y"] = PX, PY
 
     # Puzzle-video panel: 1 confirm, 3 open again.
     video = panel("eco_mcVideoPuzzle", 3, [
@@ -116,8 +148,9 @@ def ui_library(m, child, text):
         _txt(m, "videoAgain", "txt1", "Open this puzzle's video again", 40, 30, child=child, frames=p3),
         child(_button(m, "videoOpen", "Open"), "btnConfirm2", 60, 300, frames=p3),
         child(_button(m, "videoClose", "Close", 140, 60), "btnClose", 520, 20)])
-    m.symbol("mcVideoPuzzleContainer_mc", 700, 420, frames=2, stops=True,
-             children=[child(video, "mcVideoPuzzle", 0, 0, frames=[2, 2])])
+    m.symbol("mcVideoPuzzleContainer_mc", frames=2, stops=True,
+             children=[child(video, "mcVideoPuzzle", PX, PY, frames=[2, 2])])
+    _modal(m, "mcVideoPuzzleContainer_mc", 0, 0, child)
 
     # Earn panel: frame 1 at rest, 2 hints, 3 skips, 4 videos, 5 keys.
     badges = m.symbol("eco_coinBox", 160, 40, frames=7, stops=True, children=[
@@ -156,7 +189,8 @@ def ui_library(m, child, text):
     earn += [child(_button(m, "earnPig", "Stars", 140, 60), "pig", 700, 120, frames=[2, 5]),
              child(_button(m, "earnClose", "Close", 140, 60), "btnClose", 860, 20, frames=[2, 5]),
              child(wait, "pros1", 900, 300, frames=[2, 5], visible=False)]
-    m.symbol("earncoin_mc", 1040, 520, frames=5, stops=True, children=earn)
+    m.symbol("earncoin_mc", 1040, 520, frames=5, stops=True, children=earn, kind="panel")
+    _modal(m, "earncoin_mc", 120, 100)  # the earn panel stands at (120, 100) (EarnPanel)
 
     spin_wheel(m, child, text)
     star_track(m, child, text)
@@ -195,7 +229,8 @@ def spin_wheel(m, child, text):
             text("", caption, 4, 4, 80, 32, 16, mouse=False), text("txtCoins", "0", 90, 4, 60, 32, 20, mouse=False)]),
             name, 40 + k * 180, 20))
     kids.append(child(_button(m, "spinClose", "Close", 140, 60), "sbtnClose", 640, 20))
-    m.symbol("spinPanelfree", 800, 540, children=kids)
+    m.symbol("spinPanelfree", 800, 540, children=kids, kind="panel")
+    _modal(m, "spinPanelfree", 240, 90)  # inside the shell's holder spinmcfree
 
 
 def star_track(m, child, text):
@@ -220,7 +255,7 @@ def star_track(m, child, text):
         strip.append(child(m.button("eco_hh", "Claim", 160, 50), "hh" + str(k), x + 30, 210))
     m.symbol("slide", 4400, 260, children=strip)
     anim = m.symbol("eco_starAnim", 60, 60, frames=12, stops=[1])
-    m.symbol("PiggyMc", 1280, 720, children=[
+    m.symbol("PiggyMc", 1280, 720, kind="panel", children=[
         child(_lang(m, "starTitle", "Star milestones", 400, 50, 28), "ptxt", 40, 20, mouse=False),
         child(m.symbol("eco_SwapMc", 1200, 280), "SwapMc", 40, 220),
         child(_button(m, "starClose", "Close", 140, 60), "but", 1100, 20)]
@@ -228,7 +263,7 @@ def star_track(m, child, text):
                                                               text("txtCoins", "0", 90, 4, 60, 32, 20, mouse=False)]),
                  n, 40 + k * 180, 100) for k, (n, c) in enumerate([("coins_mc", "Hints"), ("coins_mc1", "Skips"), ("coins_mc2", "Videos")])]
         + [child(anim, a, 1160, 130) for a in ["cani", "gani", "cgani", "vani"]])
-    m.symbol("PiggyBankMc", 1280, 720, children=[
+    m.symbol("PiggyBankMc", 1280, 720, kind="shade", children=[
         child(_lang(m, "popTitle", "A star milestone is reached!", 600, 50, 28), "txt1", 340, 220, mouse=False),
         child(_lang(m, "popText", "Claim your reward on the star track", 600, 40, 20), "txt2", 340, 290, mouse=False),
         child(m.symbol("eco_gotopiggy", 240, 70, children=[child(_lang(m, "popGo", "See my stars", 200, 40, 22), "txt5", 20, 15, mouse=False)]),
@@ -240,6 +275,12 @@ def shell(m, child, text, title, lang_texts):
     shell_kids = m.symbols["Shell"]["children"]
     # The star panel is the UI library's PiggyMc, made on first opening.
     shell_kids[:] = [c for c in shell_kids if c.get("name") not in ("piggy", "spinmcfree")]
+    # The earn panel's layer stands above the spend panels' holders: a spend panel stays open
+    # under the earn panel while the player earns.
+    earn_layer = [c for c in shell_kids if c.get("name") == "Emc1"]
+    shell_kids[:] = [c for c in shell_kids if c.get("name") != "Emc1"]
+    last_holder = max(i for i, c in enumerate(shell_kids) if c.get("name") in ("Hmc1", "Smc1", "Lskip", "Wmc1", "Vmc1"))
+    shell_kids[last_holder + 1:last_holder + 1] = earn_layer
     m.symbol("spinmcfree", 0, 0)
     shell_kids.append(child("spinmcfree", "spinmcfree", 240, 90, visible=False))
     m.symbol("spinpackfree", 180, 60, children=[])
@@ -251,7 +292,7 @@ def shell(m, child, text, title, lang_texts):
     for k, t in enumerate(["hrtxt", "mintxt", "sectxt"]):
         box.append(text(t, "00", 100 + k * 40, 4, 36, 32, 18, mouse=False))
     box.append(text("", "!", 224, 4, 20, 32, 18, frames=[2, 2], mouse=False))
-    m.symbol("timebox", 250, 40, frames=2, stops=True, children=box)
+    m.symbol("timebox", 250, 40, frames=2, stops=True, children=box, kind="counter")
     # Lock panel: 2 coming soon, 3 open with keys, 4 not enough keys.
     keys = lambda cls, caption: m.symbol(cls, 500, 40, children=[
         child(_lang(m, cls, caption, 300, 40, 20), "caption", 0, 0, mouse=False),
@@ -274,14 +315,12 @@ def shell(m, child, text, title, lang_texts):
               "Vcash", 40, 250, frames=p4, mouse=False),
         child(m.button("wad", "Watch a video", 180, 60), "wad", 40, 290, frames=p4),
         child(m.button("rbtn", "Get keys", 160, 60), "rbtn", 260, 290, frames=p4),
-        child(m.button("closeBtn", "Close", 160, 60), "closeBtn", 440, 290)])
-    # Player type and the free offer.
-    m.symbol("playerpopup", 600, 400, children=[
-        child(_lang(m, "playerQ", "How well do you know escape games?", 520, 40, 22), "txt", 40, 40, mouse=False),
-        child(_lang(m, "player1", "Experts get 30 minutes of free help", 520, 36, 18), "txt1", 40, 110, mouse=False),
-        child(_lang(m, "player2", "Beginners get one hour of free help", 520, 36, 18), "txt2", 40, 150, mouse=False),
-        child(m.button("p1", "Expert", 200, 70), "p1", 80, 250),
-        child(m.button("p2", "Beginner", 200, 70), "p2", 320, 250)])
+        child(m.button("closeBtn", "Close", 160, 60), "closeBtn", 440, 290)], kind="panel")
+    for c in shell_kids:
+        if c.get("name") == "cantUse_Panel":
+            c["x"], c["y"] = 320, 170
+    m.modal("cantUse_Panel", 320, 170)
+    # The free offer.
     offer = []
     for page, minutes, claim in [(2, "30 minutes", "claim1"), (3, "one hour", "claim2")]:
         f = [page, page]
@@ -293,7 +332,8 @@ def shell(m, child, text, title, lang_texts):
         # The claim button is a language clip that takes presses (a "Txt_" clip would not).
         button = m.lang_symbol("eco_offer_" + claim, 200, 60, lang_texts("caption", "Claim", 4, 4, 192, 52, 24, mouse=False))
         offer.append(child(button, claim, 200, 290, frames=f))
-    m.symbol("offermc", 600, 380, frames=3, stops=True, children=offer)
+    m.symbol("offermc", 600, 380, frames=3, stops=True, children=offer, kind="panel")
+    m.modal("offermc", 340, 160)
 
 
 def hud(m, child, text):
@@ -301,7 +341,7 @@ def hud(m, child, text):
     box = [text("", "Free", 4, 4, 50, 32, 14, mouse=False)]
     for k, t in enumerate(["hrtxt", "mintxt", "sectxt"]):
         box.append(text(t, "00", 56 + k * 30, 4, 28, 32, 16, mouse=False))
-    m.symbol("hud_timebox", 150, 40, frames=2, stops=True, children=box)
+    m.symbol("hud_timebox", 150, 40, frames=2, stops=True, children=box, kind="counter")
     for c in m.symbols["MqGamePlayUI"]["children"]:
         if c.get("name") == "timebox":
             c["visible"] = False

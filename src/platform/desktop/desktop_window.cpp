@@ -3,15 +3,19 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 
 #include "platform/desktop/desktop_adverts.h"
 #include "platform/desktop/desktop_lifecycle.h"
 #include "platform/desktop/sdl_text_metrics.h"
 #include "platform/desktop/stage_renderer.h"
+#include "runtime/draw_list.h"
 #include "runtime/event.h"
 #include "runtime/stage.h"
 #include "runtime/text_metrics.h"
@@ -19,10 +23,7 @@
 namespace quorlin {
 
 namespace {
-constexpr double kLoopMs = 1000.0 / 60;  // the loop's pace when the renderer does not wait
-// While the stage is frozen nothing moves on its own: the loop waits for input, waking ten
-// times a second for the timers.
-constexpr double kFrozenLoopMs = 100;
+constexpr double kLongestSleepMs = 100;
 
 bool windowedByEnvironment() {
   const char* v = std::getenv("QUORLIN_WINDOWED");
@@ -35,7 +36,18 @@ DesktopWindow::DesktopWindow(Stage& stage, WindowOptions options)
   if (windowedByEnvironment()) options_.keepWindowed = true;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot start the video: ") + SDL_GetError());
+  // Without a display SDL may fall back to a driver that shows nothing; unless one was asked
+  // for by name (tests do), that is no window for a player.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!std::getenv("SDL_VIDEODRIVER") && driver &&
+      (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+       std::strcmp(driver, "evdev") == 0)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw std::runtime_error("no display found (only SDL's " + std::string(driver) +
+                             " video driver started)");
+  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   int w = options_.width > 0 ? options_.width : static_cast<int>(stage.stageWidth());
   int h = options_.height > 0 ? options_.height : static_cast<int>(stage.stageHeight());
   SDL_Rect usable;
@@ -123,14 +135,45 @@ int DesktopWindow::run(const RunOptions& options) {
     if (exitRequested()) break;
     if (!options.screenshotFile.empty() && clock.now() >= screenshotAt)
       return saveScreenshot(options.screenshotFile) ? 0 : 1;
-    drawFrame();
-    updateCursor();
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 /
-                   static_cast<double>(frequency);
-    double pace = clock.frameRate() < 1 ? kFrozenLoopMs : kLoopMs;
-    if (spent < pace) SDL_WaitEventTimeout(nullptr, static_cast<int>(pace - spent));
+    if (drawIfChanged()) updateCursor();
+    // Sleep until the next frame tick or timer (input wakes the loop at once), a tenth of a
+    // second at most so the network and the sound are looked at meanwhile.
+    double wait = std::clamp(clock.nextDue() - clock.now(), 1.0, kLongestSleepMs);
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait)));
   }
   return 0;
+}
+
+bool DesktopWindow::drawIfChanged() {
+  StageView v = outputView();
+  // What lies wholly off the stage (clips kept beside it) changes nothing the player sees.
+  std::vector<DrawItem> items = drawList(stage_);
+  Rect shown{0, 0, stage_.stageWidth(), stage_.stageHeight()};
+  std::erase_if(items, [&shown](const DrawItem& item) {
+    std::optional<Rect> own = item.object->ownBounds();
+    if (!own) return false;
+    Rect r = item.world.transformBounds(*own);
+    return r.right() <= shown.x || r.x >= shown.right() || r.bottom() <= shown.y ||
+           r.y >= shown.bottom();
+  });
+  std::uint64_t digest = drawDigest(items);
+  auto mix = [&digest](std::uint64_t x) { digest = (digest ^ x) * 1099511628211ull; };
+  mix(reinterpret_cast<std::uintptr_t>(stage_.pressedObject().get()));
+  mix(reinterpret_cast<std::uintptr_t>(stage_.hoveredObject().get()));
+  mix(static_cast<std::uint64_t>(v.windowWidth) << 32 | static_cast<std::uint32_t>(v.windowHeight));
+  if (!notice_.empty() && SDL_GetTicks64() >= noticeUntil_) notice_.clear();
+  mix(std::hash<std::string>{}(notice_));
+  if (adverts_) {
+    AdvertPlaceholder ad = adverts_->placeholder(v.windowWidth, v.windowHeight);
+    mix(ad.showing ? 1000 + static_cast<std::uint64_t>(ad.secondsLeft) : 0);
+  }
+  if (!redraw_ && drawn_ && digest == lastDigest_) return false;
+  drawFrame();
+  ++framesDrawn_;
+  drawn_ = true;
+  redraw_ = false;
+  lastDigest_ = digest;
+  return true;
 }
 
 void DesktopWindow::handleEvent(const SDL_Event& e) {
@@ -143,6 +186,8 @@ void DesktopWindow::handleEvent(const SDL_Event& e) {
       exit_ = true;
       break;
     case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        redraw_ = true;
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false);
       else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true);
       else if (e.window.event == SDL_WINDOWEVENT_LEAVE && !finger_) stage_.pointerLeave();
@@ -193,6 +238,9 @@ void DesktopWindow::handleEvent(const SDL_Event& e) {
 // While an advert shows it covers the stage and takes every press; the release of a press the
 // advert took does not reach the stage either.
 void DesktopWindow::pointerDown(double wx, double wy) {
+  // The click that gives the window its focus back may come before the focus event: the game
+  // comes back first, so the press lands on what coming back shows (the pause cover).
+  if (!active_) setActive(true);
   StageView v = view();
   if (adverts_ && adverts_->showing()) {
     adverts_->press(static_cast<int>(wx), static_cast<int>(wy), v.windowWidth, v.windowHeight);
@@ -252,10 +300,16 @@ void DesktopWindow::updateCursor() {
   if (SDL_Cursor* c = hand ? handCursor_ : arrow_) SDL_SetCursor(c);
 }
 
-void DesktopWindow::render() {
+StageView DesktopWindow::outputView() const {
   StageView v{stage_.stageWidth(), stage_.stageHeight()};
   SDL_GetRendererOutputSize(renderer_, &v.windowWidth, &v.windowHeight);
-  painter_->draw(stage_, v);
+  return v;
+}
+
+void DesktopWindow::render() {
+  StageView v = outputView();
+  painter_->draw(stage_, v, stage_.pressedObject().get(), stage_.hoveredObject().get());
+  if (!notice_.empty()) painter_->drawNotice(notice_, v.windowWidth, v.windowHeight);
   if (adverts_)
     painter_->drawAdvert(adverts_->placeholder(v.windowWidth, v.windowHeight), v.windowWidth,
                          v.windowHeight);
@@ -283,6 +337,14 @@ bool DesktopWindow::saveScreenshot(const std::string& path) {
   SDL_RenderPresent(renderer_);
   painter_->endFrame();
   return saved;
+}
+
+const std::vector<DrawnText>& DesktopWindow::drawnTexts() const { return painter_->drawnTexts(); }
+
+void DesktopWindow::showNotice(const std::string& text) {
+  constexpr Uint64 kNoticeMs = 4000;
+  notice_ = text;
+  noticeUntil_ = SDL_GetTicks64() + kNoticeMs;
 }
 
 bool DesktopWindow::copyToClipboard(const std::string& text) {

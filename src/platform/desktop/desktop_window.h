@@ -2,12 +2,14 @@
 // on both axes, with F11 toggling full screen. run() is the main loop: it moves the scheduler
 // with real time, turns window events into the stage's input (mouse and touch through the
 // stage's hit test; Escape and the Android back key as the back key; focus as deactivate and
-// activate; closing as exit), calls the per-frame pollers, and draws every frame, until the game
-// or the player asks to exit.
+// activate; closing as exit), calls the per-frame pollers, and draws a frame only when the
+// picture changed, at most once per game frame, sleeping until the next frame tick or timer in
+// between, until the game or the player asks to exit. A still screen costs next to no CPU.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "platform/desktop/stage_view.h"
+#include "runtime/draw_list.h"
 
 namespace quorlin {
 
@@ -76,6 +79,13 @@ class DesktopWindow {
   void handleEvent(const SDL_Event& event);
   // Draws the stage (and an advert) and shows it.
   void drawFrame();
+  // Draws a frame when the picture differs from the last one drawn (or the window needs it
+  // again); true when it drew.
+  bool drawIfChanged();
+  // The texts of the last frame drawn.
+  const std::vector<DrawnText>& drawnTexts() const;
+  // Frames drawn by the loop so far.
+  std::uint64_t framesDrawn() const { return framesDrawn_; }
   // Draws a frame and saves it as PNG; false (with the reason on standard error) on failure.
   bool saveScreenshot(const std::string& path);
 
@@ -83,11 +93,15 @@ class DesktopWindow {
   bool active() const { return active_; }
   bool handCursor() const { return hand_; }
   SDL_Window* sdlWindow() { return window_; }
+  // Shows a message meant for the player (a text copied for sharing) over the stage for a few
+  // seconds.
+  void showNotice(const std::string& text);
   // Puts text on the system clipboard (the links' share).
   static bool copyToClipboard(const std::string& text);
 
  private:
   void render();
+  StageView outputView() const;
   void pointerDown(double wx, double wy);
   void pointerMove(double wx, double wy);
   void pointerUp(double wx, double wy);
@@ -104,6 +118,12 @@ class DesktopWindow {
   DesktopAdverts* adverts_ = nullptr;
   std::vector<std::function<void()>> pollers_;
   bool exit_ = false;
+  bool drawn_ = false;   // a frame has been drawn
+  bool redraw_ = false;  // the window asked to be drawn again
+  std::uint64_t lastDigest_ = 0;
+  std::uint64_t framesDrawn_ = 0;
+  std::string notice_;
+  Uint64 noticeUntil_ = 0;  // SDL ticks
   bool active_ = true;
   bool hand_ = false;
   bool advertPress_ = false;  // the advert took the press being held

@@ -1,6 +1,8 @@
 #include "platform/desktop/sdl_audio_backend.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,16 +20,34 @@ int mixVolume(double v) {
   return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME));
 }
 
+// Runs fn with standard error sent nowhere: the sound library writes its own lines there when
+// it finds no device, and the game says so in one line of its own instead.
+template <typename Fn>
+auto quietly(Fn fn) {
+  std::fflush(stderr);
+  int saved = ::dup(STDERR_FILENO);
+  int null = ::open("/dev/null", O_WRONLY);
+  if (saved >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+  if (null >= 0) ::close(null);
+  auto result = fn();
+  std::fflush(stderr);
+  if (saved >= 0) {
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+  }
+  return result;
+}
+
 }  // namespace
 
 SdlAudioBackend::SdlAudioBackend(Scheduler& scheduler) {
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-    startedAudio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    startedAudio_ = quietly([] { return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; });
   }
   SdlAudioBackend* none = nullptr;
   if ((startedAudio_ || SDL_WasInit(SDL_INIT_AUDIO)) &&
       current.compare_exchange_strong(none, this) &&
-      Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+      quietly([] { return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024); }) == 0) {
     open_ = true;
     Mix_AllocateChannels(kChannels);
     Mix_ChannelFinished(&SdlAudioBackend::channelFinished);

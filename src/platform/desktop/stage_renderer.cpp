@@ -6,7 +6,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
+#include "runtime/event.h"
 #include "runtime/movie_clip.h"
 #include "runtime/text_field.h"
 #include "runtime/text_metrics.h"
@@ -15,32 +18,42 @@ namespace quorlin {
 
 namespace {
 
-constexpr double kLabelPx = 12;    // box names, in window pixels
-constexpr double kMinLabelPx = 6;  // smaller labels are left out
-
-std::uint32_t nameHash(std::string_view name) {
-  std::uint32_t h = 2166136261u;  // FNV-1a
-  for (unsigned char ch : name) h = (h ^ ch) * 16777619u;
-  return h;
-}
-
-// A colour of hue h (0..360), saturation s and value v (0..1).
-SDL_Color hsv(double h, double s, double v) {
-  double c = v * s, x = c * (1 - std::fabs(std::fmod(h / 60, 2) - 1)), m = v - c;
-  double r = 0, g = 0, b = 0;
-  if (h < 60) r = c, g = x;
-  else if (h < 120) r = x, g = c;
-  else if (h < 180) g = c, b = x;
-  else if (h < 240) g = x, b = c;
-  else if (h < 300) r = x, b = c;
-  else r = c, b = x;
-  auto byte = [m](double f) { return static_cast<Uint8>(std::lround((f + m) * 255)); };
-  return {byte(r), byte(g), byte(b), 255};
-}
+constexpr double kNamePx = 11;       // debug names, in window pixels
+constexpr double kMinLabelPx = 6;    // smaller labels are left out
+constexpr double kCaptionPx = 22;    // captions, in stage pixels at most
+constexpr double kPressDrop = 2;     // a held button's contents move down this much
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+constexpr SDL_Color kInk{18, 22, 32, 255};
+constexpr SDL_Color kNameColor{255, 230, 90, 255};
 
 SDL_Color rgb(std::uint32_t color) {
   return {static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
           static_cast<Uint8>(color), 255};
+}
+
+SDL_Color shifted(SDL_Color c, int by) {
+  auto f = [by](Uint8 v) { return static_cast<Uint8>(std::clamp(int(v) + by, 0, 255)); };
+  return {f(c.r), f(c.g), f(c.b), c.a};
+}
+
+// Relative luminance and contrast ratio, as the accessibility guidelines reckon them.
+double luminance(SDL_Color c) {
+  auto lin = [](Uint8 v) {
+    double s = v / 255.0;
+    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+double contrast(SDL_Color a, SDL_Color b) {
+  double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The text colour to draw on a fill: the asked one when it stands out, else white or ink.
+SDL_Color readableOn(SDL_Color wanted, SDL_Color fill) {
+  if (contrast(wanted, fill) >= 3) return wanted;
+  return contrast(kWhite, fill) >= contrast(kInk, fill) ? kWhite : kInk;
 }
 
 double screenScale(const Matrix& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
@@ -52,10 +65,63 @@ SDL_Vertex vertex(const Matrix& m, double x, double y, SDL_Color c, double alpha
   return {{static_cast<float>(p.x), static_cast<float>(p.y)}, c, {u, v}};
 }
 
+Rect inset(const Rect& r, double by) {
+  return {r.x + by, r.y + by, std::max(0.0, r.width - 2 * by), std::max(0.0, r.height - 2 * by)};
+}
+
+bool within(const DisplayObject* inner, const DisplayObject& outer) {
+  for (const DisplayObject* o = inner; o; o = o->parent())
+    if (o == &outer) return true;
+  return false;
+}
+
+bool debugByEnvironment() {
+  const char* v = std::getenv("QUORLIN_DEBUG");
+  return v && std::strcmp(v, "") != 0 && std::strcmp(v, "0") != 0;
+}
+
 }  // namespace
 
+std::optional<BoxKind> boxKindNamed(std::string_view kind) {
+  static const std::array<std::pair<std::string_view, BoxKind>, 10> names{{
+      {"background", BoxKind::Background}, {"panel", BoxKind::Panel}, {"shade", BoxKind::Shade},
+      {"button", BoxKind::Button}, {"text", BoxKind::Text}, {"hotspot", BoxKind::Hotspot},
+      {"item", BoxKind::Item}, {"cell", BoxKind::Cell}, {"counter", BoxKind::Counter},
+      {"progress", BoxKind::Progress}}};
+  for (const auto& [name, k] : names)
+    if (name == kind) return k;
+  return std::nullopt;
+}
+
+const BoxStyle& StageRenderer::style(BoxKind kind) {
+  // fill, border, border width, corner radius, caption colour
+  static const std::array<BoxStyle, 10> styles{{
+      {{28, 36, 54, 255}, {0, 0, 0, 0}, 0, 0, kWhite},                 // background
+      {{38, 50, 76, 255}, {126, 148, 196, 255}, 2, 12, kWhite},        // panel
+      {{6, 8, 14, 170}, {0, 0, 0, 0}, 0, 10, kWhite},                  // shade
+      {{46, 110, 196, 255}, {160, 200, 250, 255}, 2, 10, kWhite},      // button
+      {{0, 0, 0, 0}, {0, 0, 0, 0}, 0, 0, kWhite},                      // text
+      {{240, 192, 90, 36}, {240, 192, 90, 200}, 2, 6, kWhite},         // hotspot
+      {{122, 72, 168, 255}, {220, 190, 250, 255}, 2, 10, kWhite},      // item
+      {{16, 21, 33, 230}, {86, 98, 126, 255}, 2, 6, kWhite},           // cell
+      {{14, 18, 28, 255}, {224, 181, 74, 255}, 2, 0, kWhite},          // counter
+      {{14, 18, 28, 255}, {86, 98, 126, 255}, 2, 0, kWhite}}};         // progress
+  return styles[static_cast<std::size_t>(kind)];
+}
+
+BoxKind StageRenderer::kindOf(const MovieClip& clip) {
+  if (const Symbol* s = clip.symbol())
+    if (auto k = boxKindNamed(s->kind)) return *k;
+  std::optional<Rect> r = clip.ownBounds();
+  if (r && r->width >= 1200 && r->height >= 680) return BoxKind::Background;
+  bool answers = clip.buttonMode() || clip.hasEventListener(EventType::MouseDown) ||
+                 clip.hasEventListener(EventType::Click) ||
+                 clip.hasEventListener(EventType::MouseUp);
+  return answers && clip.mouseEnabled() ? BoxKind::Button : BoxKind::Panel;
+}
+
 StageRenderer::StageRenderer(SDL_Renderer* renderer, const std::filesystem::path& font)
-    : renderer_(renderer), text_(renderer, font) {
+    : renderer_(renderer), text_(renderer, font), debugNames_(debugByEnvironment()) {
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
@@ -65,20 +131,12 @@ StageRenderer::~StageRenderer() {
   IMG_Quit();
 }
 
-SDL_Color StageRenderer::boxFill(std::string_view name) {
-  std::uint32_t h = nameHash(name);
-  return hsv(h % 360, 0.35 + (h >> 9) % 20 / 100.0, 0.75 + (h >> 17) % 20 / 100.0);
-}
-
-SDL_Color StageRenderer::boxBorder(std::string_view name) {
-  std::uint32_t h = nameHash(name);
-  return hsv(h % 360, 0.8, 0.35);
-}
-
-void StageRenderer::draw(const DisplayObject& root, const StageView& view) {
+void StageRenderer::draw(const DisplayObject& root, const StageView& view,
+                         const DisplayObject* pressed, const DisplayObject* hovered) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
   SDL_RenderClear(renderer_);
+  drawn_.clear();
   Matrix toWindow = view.matrix();
   std::vector<DrawItem> items = drawList(root);
   // Inner glows wait until everything their object's subtree draws is drawn.
@@ -89,55 +147,121 @@ void StageRenderer::draw(const DisplayObject& root, const StageView& view) {
       innerGlows.pop_back();
     }
   };
+  // The fills texts lie on, innermost last; and the held button whose subtree moves down.
+  std::vector<Backdrop> backdrops{{-1, kBackground}};
+  int pressedDepth = -1;
   for (const DrawItem& item : items) {
     flushInner(item.depth);
-    Matrix m = toWindow * item.world;
+    while (backdrops.size() > 1 && backdrops.back().depth >= item.depth) backdrops.pop_back();
+    if (pressedDepth >= 0 && item.depth <= pressedDepth) pressedDepth = -1;
+    Matrix world = item.world;
+    if (pressedDepth >= 0) world = Matrix{1, 0, 0, 1, 0, kPressDrop} * world;
+    Matrix m = toWindow * world;
     if (!item.object->filters().empty()) {
       drawGlows(item, m, false);
       innerGlows.push_back(&item);
     }
-    if (const auto* clip = dynamic_cast<const MovieClip*>(item.object))
-      drawClip(*clip, m, item.alpha);
-    else if (const auto* field = dynamic_cast<const TextField*>(item.object))
-      drawText(*field, m, item.alpha);
+    if (const auto* clip = dynamic_cast<const MovieClip*>(item.object)) {
+      BoxKind kind = kindOf(*clip);
+      bool lit = false, down = false;
+      if (kind == BoxKind::Button || kind == BoxKind::Item) {
+        lit = within(hovered, *clip);
+        down = lit && within(pressed, *clip);
+      }
+      // A box that hides what lies under it: a shade, or any opaque fill.
+      if (clip->isBox() && style(kind).fill.a >= 128)
+        coverTexts(world.transformBounds(*clip->ownBounds()));
+      drawClip(*clip, m, world, item.alpha, kind, lit, down);
+      if (clip->isBox() && style(kind).fill.a >= 128)
+        backdrops.push_back({item.depth, down ? shifted(style(kind).fill, -24) : style(kind).fill});
+      if (down && pressedDepth < 0) pressedDepth = item.depth;
+    } else if (const auto* field = dynamic_cast<const TextField*>(item.object)) {
+      drawText(*field, m, world, item.alpha, backdrops.back().fill);
+    }
   }
   flushInner(-1);
+  // What the player reads: texts that show on the stage and lie under no later box.
+  Rect stage{0, 0, view.stageWidth, view.stageHeight};
+  std::erase_if(drawn_, [&stage](const DrawnText& t) {
+    return !t.object || t.rect.right() <= stage.x || t.rect.x >= stage.right() ||
+           t.rect.bottom() <= stage.y || t.rect.y >= stage.bottom();
+  });
 }
 
-void StageRenderer::drawClip(const MovieClip& clip, const Matrix& m, double alpha) {
+void StageRenderer::coverTexts(const Rect& shade) {
+  for (DrawnText& t : drawn_)
+    if (t.rect.x >= shade.x && t.rect.y >= shade.y && t.rect.right() <= shade.right() &&
+        t.rect.bottom() <= shade.bottom())
+      t.object = nullptr;
+}
+
+void StageRenderer::drawClip(const MovieClip& clip, const Matrix& m, const Matrix& world,
+                             double alpha, BoxKind kind, bool lit, bool pressed) {
   std::optional<Rect> r = clip.ownBounds();
   if (!r || r->isEmpty()) return;
   if (ImageDataPtr image = clip.image()) {
     if (SDL_Texture* t = imageTexture(image)) {
-      quad(m, *r, {255, 255, 255, 255}, alpha, t);
+      quad(m, *r, kWhite, alpha, t);
       return;
     }
   }
-  drawBox(clip, *r, m, alpha);  // a box, or an image that does not decode
+  drawBox(clip, *r, m, world, alpha, kind, lit, pressed);  // a box, or an image that does not decode
 }
 
 void StageRenderer::drawBox(const MovieClip& clip, const Rect& r, const Matrix& m,
-                            double alpha) {
-  const std::string& cls = clip.className();
-  quad(m, r, boxFill(cls), alpha);
-  outline(m, r, boxBorder(cls), alpha);
-  std::vector<std::string> lines{cls.empty() ? std::string("?") : cls};
-  if (!clip.name().empty() && clip.name() != cls) lines.push_back(clip.name());
-  drawLabel(lines, r, m, {20, 20, 20, 255}, alpha, kLabelPx, false);
+                            const Matrix& world, double alpha, BoxKind kind, bool lit,
+                            bool pressed) {
+  const BoxStyle& s = style(kind);
+  double radius = std::min({s.radius, r.width / 2, r.height / 2});
+  SDL_Color fill = s.fill;
+  if (lit) fill = shifted(fill, pressed ? -24 : 18);
+  // Only the bands that show beyond the box are drawn: filling whole rectangles twice costs
+  // the software renderer dearly.
+  double band = std::max(2 * radius, 8.0);
+  if (kind == BoxKind::Panel) {  // a soft shadow to the lower right
+    constexpr SDL_Color kShadow{0, 0, 0, 90};
+    roundedRect(m, {r.x + 4, r.bottom() - band + 6, r.width, band}, radius, kShadow, alpha);
+    roundedRect(m, {r.right() - band + 4, r.y + 6, band, r.height - band}, radius, kShadow, alpha);
+  }
+  if (kind == BoxKind::Button && !pressed)  // the button's lower edge, so it stands up
+    roundedRect(m, {r.x, r.bottom() - band + 3, r.width, band}, radius, shifted(s.fill, -60), alpha);
+  if (fill.a > 0) roundedRect(m, r, radius, fill, alpha);
+  if (s.border.a > 0) roundedRing(m, r, radius, s.borderWidth, s.border, alpha);
+  if (kind == BoxKind::Progress && clip.totalFrames() > 1) {
+    double done = double(clip.currentFrame() - 1) / (clip.totalFrames() - 1);
+    Rect bar = inset(r, s.borderWidth + 2);
+    bar.width *= std::clamp(done, 0.0, 1.0);
+    if (!bar.isEmpty()) quad(m, bar, {76, 175, 80, 255}, alpha);
+  }
+  if (const Symbol* sym = clip.symbol(); sym && !sym->caption.empty()) {
+    std::vector<std::string> lines{sym->caption};
+    Rect room = inset(r, 6);
+    for (const Rect& drawn : drawLabel(lines, room, m, readableOn(s.text, fill), alpha,
+                                       std::min(kCaptionPx, room.height * 0.6) * screenScale(m),
+                                       true))
+      record(drawn, world, clip, sym->caption);
+  }
+  if (debugNames_) {
+    const std::string& cls = clip.className();
+    std::vector<std::string> names{cls.empty() ? std::string("?") : cls};
+    if (!clip.name().empty() && clip.name() != cls) names.push_back(clip.name());
+    drawLabel(names, r, m, kNameColor, alpha, kNamePx, false);
+  }
 }
 
-void StageRenderer::drawLabel(const std::vector<std::string>& lines, const Rect& r,
-                              const Matrix& m, SDL_Color color, double alpha, double screenPx,
-                              bool centred) {
+std::vector<Rect> StageRenderer::drawLabel(const std::vector<std::string>& lines, const Rect& r,
+                                           const Matrix& m, SDL_Color color, double alpha,
+                                           double screenPx, bool centred) {
+  std::vector<Rect> drawn;
   double scale = screenScale(m);
-  if (!text_.hasFont() || scale <= 0) return;
+  if (!text_.hasFont() || scale <= 0 || lines.empty()) return drawn;
   // Fit the label into the box: first its height, then each line's width.
   double px = std::min(screenPx, r.height * scale / (1.2 * static_cast<double>(lines.size())));
   double widest = 0;
   for (const auto& l : lines) widest = std::max(widest, double(text_.run(l, int(px)).width));
   double room = (r.width - 4) * scale;
   if (widest > room && widest > 0) px *= room / widest;
-  if (px < kMinLabelPx) return;
+  if (px < kMinLabelPx) return drawn;
   int size = static_cast<int>(px);
   double lineH = text_.lineSkip(size) / scale;
   double top = centred ? r.y + (r.height - lineH * static_cast<double>(lines.size())) / 2
@@ -148,23 +272,36 @@ void StageRenderer::drawLabel(const std::vector<std::string>& lines, const Rect&
       double w = run.width / scale, h = run.height / scale;
       double left = centred ? r.x + (r.width - w) / 2 : r.x + 3 / scale;
       quad(m, {left, top, w, h}, color, alpha, run.texture);
+      drawn.push_back({left, top, w, h});
     }
     top += lineH;
   }
+  return drawn;
 }
 
-void StageRenderer::drawText(const TextField& field, const Matrix& m, double alpha) {
+void StageRenderer::record(const Rect& local, const Matrix& world, const DisplayObject& owner,
+                           const std::string& text) {
+  drawn_.push_back({world.transformBounds(local), displayPath(owner), text, &owner});
+}
+
+void StageRenderer::drawText(const TextField& field, const Matrix& m, const Matrix& world,
+                             double alpha, SDL_Color backdrop) {
   const TextMetrics& metrics = textMetrics();
   double size = field.fontSize();
   double lineH = metrics.lineHeight(size);
   int px = static_cast<int>(std::lround(size * screenScale(m)));
-  SDL_Color color = rgb(field.color());
+  SDL_Color color = readableOn(rgb(field.color()), backdrop);
   double y = TextField::Gutter;
   for (const std::string& line : field.lines()) {
     if (y >= field.fieldHeight()) break;  // below the field: not shown
-    Rect r{TextField::Gutter, y, metrics.advance(line, size), lineH};
+    double w = metrics.advance(line, size);
+    double x = TextField::Gutter;
+    if (field.align() == TextAlign::Center) x = (field.fieldWidth() - w) / 2;
+    else if (field.align() == TextAlign::Right) x = field.fieldWidth() - TextField::Gutter - w;
+    Rect r{x, y, w, lineH};
     y += lineH;
     if (r.isEmpty() || px < 1) continue;
+    record(r, world, field, line);
     if (!text_.hasFont()) {
       quad(m, {r.x, r.y + lineH * 0.2, r.width, lineH * 0.6}, color, alpha * 0.5);
       continue;
@@ -209,12 +346,82 @@ void StageRenderer::drawGlows(const DrawItem& item, const Matrix& m, bool inner)
 
 void StageRenderer::quad(const Matrix& m, const Rect& r, SDL_Color color, double alpha,
                          SDL_Texture* texture) {
+  if (!texture && m.b == 0 && m.c == 0) {
+    // An upright plain rectangle: the renderer's own fill is much quicker than two triangles.
+    Point a = m.apply({r.left(), r.top()}), b = m.apply({r.right(), r.bottom()});
+    SDL_FRect f{static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
+                static_cast<float>(std::fabs(b.x - a.x)), static_cast<float>(std::fabs(b.y - a.y))};
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b,
+                           static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * color.a)));
+    SDL_RenderFillRectF(renderer_, &f);
+    return;
+  }
   std::array<SDL_Vertex, 4> v{vertex(m, r.left(), r.top(), color, alpha, 0, 0),
                               vertex(m, r.right(), r.top(), color, alpha, 1, 0),
                               vertex(m, r.left(), r.bottom(), color, alpha, 0, 1),
                               vertex(m, r.right(), r.bottom(), color, alpha, 1, 1)};
   static constexpr std::array<int, 6> idx{0, 1, 2, 1, 3, 2};
   SDL_RenderGeometry(renderer_, texture, v.data(), 4, idx.data(), 6);
+}
+
+namespace {
+// The outline of a rounded rectangle, clockwise from its top right corner.
+std::vector<Point> roundedPath(const Rect& r, double radius) {
+  constexpr int kSteps = 6;
+  constexpr double kQuarter = 3.14159265358979323846 / 2;
+  radius = std::max(0.0, std::min({radius, r.width / 2, r.height / 2}));
+  const std::array<Point, 4> centres{{{r.right() - radius, r.top() + radius},
+                                      {r.right() - radius, r.bottom() - radius},
+                                      {r.left() + radius, r.bottom() - radius},
+                                      {r.left() + radius, r.top() + radius}}};
+  std::vector<Point> path;
+  for (int corner = 0; corner < 4; ++corner)
+    for (int step = 0; step <= kSteps; ++step) {
+      double angle = kQuarter * (corner - 1 + double(step) / kSteps);
+      path.push_back({centres[corner].x + radius * std::cos(angle),
+                      centres[corner].y + radius * std::sin(angle)});
+    }
+  return path;
+}
+}  // namespace
+
+void StageRenderer::roundedRect(const Matrix& m, const Rect& r, double radius, SDL_Color color,
+                                double alpha) {
+  if (r.isEmpty()) return;
+  if (radius < 1) {
+    quad(m, r, color, alpha);
+    return;
+  }
+  // A fan from the centre.
+  std::vector<Point> path = roundedPath(r, radius);
+  std::vector<SDL_Vertex> v{vertex(m, r.x + r.width / 2, r.y + r.height / 2, color, alpha)};
+  for (const Point& p : path) v.push_back(vertex(m, p.x, p.y, color, alpha));
+  int n = static_cast<int>(path.size());
+  std::vector<int> idx;
+  for (int i = 0; i < n; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
+  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                     static_cast<int>(idx.size()));
+}
+
+void StageRenderer::roundedRing(const Matrix& m, const Rect& r, double radius, double width,
+                                SDL_Color color, double alpha) {
+  if (r.isEmpty() || width <= 0) return;
+  // The band between the outline and the same outline moved inwards.
+  std::vector<Point> outer = roundedPath(r, radius);
+  std::vector<Point> inner = roundedPath(inset(r, width), std::max(0.0, radius - width));
+  std::vector<SDL_Vertex> v;
+  for (std::size_t i = 0; i < outer.size(); ++i) {
+    v.push_back(vertex(m, outer[i].x, outer[i].y, color, alpha));
+    v.push_back(vertex(m, inner[i].x, inner[i].y, color, alpha));
+  }
+  int n = static_cast<int>(outer.size());
+  std::vector<int> idx;
+  for (int i = 0; i < n; ++i) {
+    int a0 = 2 * i, a1 = 2 * i + 1, b0 = 2 * ((i + 1) % n), b1 = b0 + 1;
+    idx.insert(idx.end(), {a0, b0, a1, a1, b0, b1});
+  }
+  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                     static_cast<int>(idx.size()));
 }
 
 void StageRenderer::outline(const Matrix& m, const Rect& r, SDL_Color color, double alpha) {
@@ -243,6 +450,15 @@ SDL_Texture* StageRenderer::imageTexture(const ImageDataPtr& image) {
   }
   images_.emplace(image.get(), CachedImage{image, texture});
   return texture;
+}
+
+void StageRenderer::drawNotice(const std::string& text, int windowWidth, int windowHeight) {
+  Matrix id;
+  double w = windowWidth, h = windowHeight;
+  Rect bar{w * 0.15, h * 0.82, w * 0.7, h * 0.1};
+  roundedRect(id, bar, bar.height / 2, {10, 12, 18, 235}, 1);
+  roundedRing(id, bar, bar.height / 2, 2, style(BoxKind::Counter).border, 1);
+  drawLabel({text}, inset(bar, bar.height * 0.2), id, kWhite, 1, bar.height * 0.4, true);
 }
 
 void StageRenderer::drawAdvert(const AdvertPlaceholder& advert, int windowWidth,

@@ -1,10 +1,18 @@
 // Draws the display tree with SDL2's renderer, in the order of drawList(): clips with an image
-// (decoded from the movie's bytes with SDL2_image, once per image), plain named boxes (a filled
-// rectangle with a border and the class and instance names written in its corner, coloured
-// from the class name), text fields line by line at the widths textMetrics() measured, glow
-// filters as a soft outline in their colour (outer ones behind the object and its children,
-// inner ones over them), all under the world transform and alpha, so rotated and scaled objects come out right.
-// Over the stage it draws the advert placeholder while an advert shows.
+// (decoded from the movie's bytes with SDL2_image, once per image), plain boxes in the
+// placeholder look, text fields line by line at the widths textMetrics() measured and aligned as
+// the field says, glow filters as a soft outline in their colour (outer ones behind the object
+// and its children, inner ones over them), all under the world transform and alpha, so rotated
+// and scaled objects come out right. Over the stage it draws the advert placeholder while an
+// advert shows.
+//
+// The placeholder look: every box is drawn in the style of its kind of thing (the symbol's
+// "kind", else guessed: a box the size of the stage is a background, one that answers the
+// pointer a button, any other a panel), with its caption centred on it. A button under the
+// pointer is lit, and a held one is drawn pressed, its contents moved down a little. A text
+// whose colour would not stand out from the box it lies on is drawn in white or near black,
+// whichever reads better. Class and instance names are written on the boxes only when
+// debugNames is on (QUORLIN_DEBUG=1).
 #pragma once
 
 #include <SDL.h>
@@ -28,37 +36,76 @@ class DisplayObject;
 class MovieClip;
 class TextField;
 
+// The kinds of thing the placeholder look tells apart.
+enum class BoxKind { Background, Panel, Shade, Button, Text, Hotspot, Item, Cell, Counter, Progress };
+
+// A box's kind by its symbol's "kind" (an unknown or empty word gives nullopt).
+std::optional<BoxKind> boxKindNamed(std::string_view kind);
+
+struct BoxStyle {
+  SDL_Color fill;
+  SDL_Color border;   // alpha 0: no border
+  double borderWidth;  // stage pixels
+  double radius;       // corner radius, stage pixels
+  SDL_Color text;     // the colour of the caption
+};
+
 class StageRenderer {
  public:
-  // font: the game's font; empty draws text as bars and box names not at all.
+  // font: the game's font; empty draws text as bars and captions not at all.
   StageRenderer(SDL_Renderer* renderer, const std::filesystem::path& font);
   ~StageRenderer();
   StageRenderer(const StageRenderer&) = delete;
   StageRenderer& operator=(const StageRenderer&) = delete;
 
-  // Clears the output and draws the tree of root through the view (not presented).
-  void draw(const DisplayObject& root, const StageView& view);
+  // Clears the output and draws the tree of root through the view (not presented). The held
+  // press and the pointer's object (either may be null) give the pressed and lit buttons.
+  void draw(const DisplayObject& root, const StageView& view,
+            const DisplayObject* pressed = nullptr, const DisplayObject* hovered = nullptr);
+  // A message for the player in a bar along the bottom of the window.
+  void drawNotice(const std::string& text, int windowWidth, int windowHeight);
   // The full-window advert placeholder.
   void drawAdvert(const AdvertPlaceholder& advert, int windowWidth, int windowHeight);
   // Ends a frame (drops text runs no longer drawn).
   void endFrame() { text_.endFrame(); }
 
-  // Fill and border of a plain box of a class name: different names give different colours.
-  static SDL_Color boxFill(std::string_view name);
-  static SDL_Color boxBorder(std::string_view name);
-  static constexpr SDL_Color kBackground{32, 32, 40, 255};
+  // Every text of the last draw() that a player reads, in paint order: texts wholly off the
+  // stage, and texts that a later box (a panel, the dim shade under a modal panel) covers whole,
+  // are left out.
+  const std::vector<DrawnText>& drawnTexts() const { return drawn_; }
+  void setDebugNames(bool on) { debugNames_ = on; }
+
+  // The kind a box is drawn as, and each kind's style.
+  static BoxKind kindOf(const MovieClip& clip);
+  static const BoxStyle& style(BoxKind kind);
+  static constexpr SDL_Color kBackground{20, 24, 34, 255};
 
  private:
-  void drawClip(const MovieClip& clip, const Matrix& m, double alpha);
-  void drawBox(const MovieClip& clip, const Rect& r, const Matrix& m, double alpha);
-  void drawText(const TextField& field, const Matrix& m, double alpha);
+  struct Backdrop {
+    int depth;
+    SDL_Color fill;
+  };
+  void drawClip(const MovieClip& clip, const Matrix& m, const Matrix& world, double alpha,
+                BoxKind kind, bool lit, bool pressed);
+  void drawBox(const MovieClip& clip, const Rect& r, const Matrix& m, const Matrix& world,
+               double alpha, BoxKind kind, bool lit, bool pressed);
+  void drawText(const TextField& field, const Matrix& m, const Matrix& world, double alpha,
+                SDL_Color backdrop);
   void drawGlows(const DrawItem& item, const Matrix& m, bool inner);
   // A label fitted into r (shrunk to its width; left out when it would be unreadably small),
-  // centred or in the top left corner.
-  void drawLabel(const std::vector<std::string>& lines, const Rect& r, const Matrix& m,
-                 SDL_Color color, double alpha, double screenPx, bool centred);
+  // centred or in the top left corner; returns the rectangles drawn, in r's space.
+  std::vector<Rect> drawLabel(const std::vector<std::string>& lines, const Rect& r,
+                              const Matrix& m, SDL_Color color, double alpha, double screenPx,
+                              bool centred);
+  // Marks the texts drawn so far inside a box's rectangle (stage space) as covered.
+  void coverTexts(const Rect& shade);
+  void record(const Rect& local, const Matrix& world, const DisplayObject& owner,
+              const std::string& text);
   void quad(const Matrix& m, const Rect& r, SDL_Color color, double alpha,
             SDL_Texture* texture = nullptr);
+  void roundedRect(const Matrix& m, const Rect& r, double radius, SDL_Color color, double alpha);
+  void roundedRing(const Matrix& m, const Rect& r, double radius, double width, SDL_Color color,
+                   double alpha);
   void outline(const Matrix& m, const Rect& r, SDL_Color color, double alpha);
   SDL_Texture* imageTexture(const ImageDataPtr& image);
 
@@ -69,6 +116,8 @@ class StageRenderer {
   SDL_Renderer* renderer_;
   TextPainter text_;
   std::map<const ImageData*, CachedImage> images_;
+  std::vector<DrawnText> drawn_;
+  bool debugNames_ = false;
 };
 
 }  // namespace quorlin
