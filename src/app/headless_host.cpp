@@ -9,6 +9,7 @@ class OffscreenRenderer {};
 #endif
 
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -109,11 +110,11 @@ bool HeadlessHost::setStandIn(const std::string& name, bool on, std::string& err
       {"adverts.showFails", adverts(&HeadlessAdverts::setShowFails)},
       {"adverts.consentFails", adverts(&HeadlessAdverts::setConsentFails)},
       {"adverts.closeRewardedEarly", adverts(&HeadlessAdverts::setClosesRewardedEarly)},
-      // The consent answer: obtained, not required, or required with no form (off: required
-      // with a form, the stand-in's default).
-      {"consent.obtained", consent(ConsentStatus::Obtained, false)},
-      {"consent.notRequired", consent(ConsentStatus::NotRequired, false)},
-      {"consent.noForm", consent(ConsentStatus::Required, false)},
+      // What the consent information update answers: consent already obtained, not required,
+      // or required with no form to ask it with (off: required, with a form).
+      {"adverts.consentObtained", consent(ConsentStatus::Obtained, false)},
+      {"adverts.consentNotRequired", consent(ConsentStatus::NotRequired, false)},
+      {"adverts.consentNoForm", consent(ConsentStatus::Required, false)},
       {"games.unoffered", [](GameApp& app, bool on) { app.gamesService().setOffered(!on); }},
       {"games.conflictOnSave",
        [](GameApp& app, bool on) { app.gamesService().setConflictOnSave(on); }},
@@ -195,18 +196,20 @@ void HeadlessHost::setDate(int year, int month, int day) {
 std::string HeadlessHost::dump(const std::string& what) {
   auto shell = app_.shell();
   Value v;
-  // A stand-in's call log as a list of texts.
-  auto entries = [](const CallLog& log) {
-    auto list = std::make_shared<Array>();
-    for (const auto& e : log.entries()) list->push(Value(e));
-    return Value(list);
-  };
-  if (what == "adverts") {
-    if (auto* ads = dynamic_cast<HeadlessAdverts*>(&app_.adverts())) v = entries(ads->log());
-  } else if (what == "links") {
-    if (auto* links = dynamic_cast<HeadlessLinks*>(&app_.links())) v = entries(links->log());
-  } else if (what == "analytics") {
+  if (what == "analytics") {
     v = app_.analytics().eventsAsValue();
+  } else if (what == "adverts") {
+    // Every call the game made of the advert stand-in and every answer, in order.
+    auto entries = std::make_shared<Array>();
+    if (auto* ads = dynamic_cast<HeadlessAdverts*>(&app_.adverts()))
+      for (const std::string& e : ads->log().entries()) entries->push(Value(e));
+    v = Value(entries);
+  } else if (what == "links") {
+    // Every link the game opened or had refused, in order.
+    auto entries = std::make_shared<Array>();
+    if (auto* links = dynamic_cast<HeadlessLinks*>(&app_.links()))
+      for (const std::string& e : links->log().entries()) entries->push(Value(e));
+    v = Value(entries);
   } else if (what == "shell" && shell) {
     auto all = std::make_shared<Object>();
     for (const auto& field : shell->state().fields())

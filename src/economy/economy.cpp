@@ -31,17 +31,6 @@ ArrayPtr& Economy::modeList(ArrayPtr& hard, ArrayPtr& medium, std::string& key, 
   return list;
 }
 
-void Economy::advertWaits(bool on, bool keyUnit) {
-  if (!on || earn.isOpen()) earn.waiting(on);
-  if (keyUnit || !host_.level()) return;
-  for (const auto& [box, panel] : {std::pair{hints.container(), hints.panel()}, {skips.container(), skips.panel()}}) {
-    if (panel.currentFrame() != 2 || (on && !box.shown())) continue;
-    panel.show("pros1", on);
-    if (on) panel.play("pros1", 2);
-    else panel.frame("pros1", 1);
-  }
-}
-
 void Economy::settingsBoxes(int frame) {
   if (EconomyLevel* level = host_.level())
     if (auto settings = level->settingMc())

@@ -283,9 +283,6 @@ class Economy {
   void hideInLevelPanels();
   // The paid-once list of the shell's current mode: `<prefix>Hard` or `<prefix>Medium`.
   ArrayPtr& modeList(ArrayPtr& hard, ArrayPtr& medium, std::string& key, const char* prefix);
-  // The waiting animations of the panels that asked for a rewarded advert, started or stopped:
-  // the earn panel's, and for the general unit the hint and puzzle-skip panels' on their page 2.
-  void advertWaits(bool on, bool keyUnit);
   // The settings panels' don't-ask boxes put on `frame` (the in-level one while a level runs).
   void settingsBoxes(int frame);
   // The enough-balance case of every spend panel: after a watched advert it only clears the flag

@@ -61,9 +61,8 @@ class EconomyHost {
   virtual void Playsound(std::string_view name) = 0;
   virtual void stopAllSounds() = 0;
   virtual void CheckNetBeforeSave() = 0;
-  // An analytics event with one named value and its content type.
-  virtual void logEvent(const std::string& event, const char* key, const std::string& value,
-                        const char* contentType) = 0;
+  // The analytics event of help paid without its confirmation page ("HINT_CASH"), by kind.
+  virtual void logHintcoinUsedEvent(const std::string& kind) = 0;
   virtual void openLink(const std::string& url) = 0;
   // A rewarded advert of the general unit, or of the key unit; its reward arrives as
   // Economy::doWatchVideoAction.

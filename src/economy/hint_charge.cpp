@@ -25,7 +25,7 @@ void HintCharge::deductHintPuzzleCoins(Answer callback, int, int zoomID, int com
   auto payAtOnce = [&] {
     s.isHintEnoughCoinAvaiable = true;
     HintdeductCoins();
-    e_.host().logEvent("HINT_CASH", "ITEM_ID", "video_hint", "HINT_CASH");
+    e_.host().logHintcoinUsedEvent("video_hint");
   };
   if (s.norestriction) {
     payAtOnce();

@@ -30,7 +30,7 @@ void PuzzleSkipCharge::deductSkipPuzzleCoins(Answer callback, int, int skipId) {
     if (e_.asksFirst(box, s.dontshow_skipvar, [&] {
           s.isEnoughCoinAvaiable = true;
           deductCoins();
-          e_.host().logEvent("HINT_CASH", "ITEM_ID", "skip_puzzle", "HINT_CASH");
+          e_.host().logHintcoinUsedEvent("skip_puzzle");
         })) {
       p.show("", true);
       p.frame("", 1);

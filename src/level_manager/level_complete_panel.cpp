@@ -89,8 +89,7 @@ void Shell::Nxtadd() {
     if (!state_.nextstop) MainMenu();
   });
   wire("Rate_Mc", "RateCongFun", [this] {
-    ClickSound();
-    rateusFun();
+    rFun();
     ClickSound();
   });
   wire("nmoreg", "promotionFun", [this] { promotionFun(); });
@@ -290,6 +289,5 @@ void Shell::congpanelvisible() {
     showLoginPopup();
 }
 
-void Shell::rateuspanell() { trace("shell: the rate panel is left to the promotions"); }
 
 }  // namespace quorlin

@@ -5,6 +5,7 @@
 #include "platform/adverts.h"
 #include "platform/links.h"
 #include "runtime/stage.h"
+#include "services/game_services.h"
 #include "shell/shell.h"
 
 namespace quorlin {
@@ -62,9 +63,8 @@ class ShellEconomyHost : public EconomyHost {
   void Playsound(std::string_view name) override { shell_.Playsound(name); }
   void stopAllSounds() override { shell_.stopAllSounds(); }
   void CheckNetBeforeSave() override { shell_.CheckNetBeforeSave(); }
-  void logEvent(const std::string& event, const char* key, const std::string& value,
-                const char* contentType) override {
-    shell_.logEvent(event, key, value, contentType);
+  void logHintcoinUsedEvent(const std::string& kind) override {
+    shell_.gameServices().analytics.logHintcoinUsedEvent(kind);
   }
   void openLink(const std::string& url) override { shell_.services_.links.openLink(url); }
   void displayIncentivizedAd(bool keyUnit) override { shell_.displayIncentivizedAd(keyUnit); }

@@ -75,7 +75,7 @@ struct FakeHost : EconomyHost {
   void Playsound(std::string_view name) override { sounds.emplace_back(name); }
   void stopAllSounds() override {}
   void CheckNetBeforeSave() override { ++cloudSaves; }
-  void logEvent(const std::string&, const char*, const std::string&, const char*) override {}
+  void logHintcoinUsedEvent(const std::string&) override {}
   void openLink(const std::string& url) override { links.push_back(url); }
   void displayIncentivizedAd(bool) override { ++adverts; }
   void CalculateHintSpent(int) override {}
