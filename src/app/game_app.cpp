@@ -116,7 +116,8 @@ void GameApp::start() {
                                     backends_.analytics.get(), backends_.adverts.get(),
                                     backends_.gamesService.get(), backends_.push.get(),
                                     backends_.http.get(),
-                                    setup_.settings, &storage_, setup_.levelsDir});
+                                    setup_.settings, &storage_, setup_.levelsDir,
+                                    [this] { return random_() / 4294967296.0; }});
   shell_ = Shell::create(*services_);
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "app/options.h"
@@ -87,6 +88,8 @@ class GameApp {
   StorageSaveFiles saveFiles_;
   SoundLibrary soundLibrary_;
   SoundSystem sounds_;
+  // The game's one random source; a fixed seed, so that a headless run plays the same each time.
+  std::mt19937 random_{1};
   std::unique_ptr<ShellServices> services_;
   std::shared_ptr<Shell> shell_;
 };

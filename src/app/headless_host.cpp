@@ -1,6 +1,7 @@
 #include "app/headless_host.h"
 
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -95,6 +96,7 @@ bool HeadlessHost::setStandIn(const std::string& name, bool on, std::string& err
       {"adverts.showFails", adverts(&HeadlessAdverts::setShowFails)},
       {"adverts.consentFails", adverts(&HeadlessAdverts::setConsentFails)},
       {"games.unoffered", [](const HeadlessStandIns& s, bool on) { s.games->setOffered(!on); }},
+      {"adverts.closeRewardedEarly", adverts(&HeadlessAdverts::setClosesRewardedEarly)},
       // What the consent information update answers: consent already obtained, not required,
       // or required with no form to ask it with (off: required, with a form).
       {"adverts.consentObtained", consent(ConsentStatus::Obtained, false)},
@@ -167,11 +169,26 @@ bool HeadlessHost::saveFileKey(const std::string& file, const std::string& key, 
   return true;
 }
 
+void HeadlessHost::setDate(int year, int month, int day) {
+  std::tm noon{};
+  noon.tm_year = year - 1900;
+  noon.tm_mon = month - 1;
+  noon.tm_mday = day;
+  noon.tm_hour = 12;
+  noon.tm_isdst = -1;
+  app_.scheduler().setWallClockMs(static_cast<std::int64_t>(std::mktime(&noon)) * 1000);
+}
+
 std::string HeadlessHost::dump(const std::string& what) {
   auto shell = app_.shell();
   Value v;
   if (what == "analytics") {
     v = standIns_.analytics->eventsAsValue();
+  } else if (what == "adverts") {
+    // Every call the game made of the advert stand-in and every answer, in order.
+    auto entries = std::make_shared<Array>();
+    for (const std::string& e : standIns_.adverts->log().entries()) entries->push(Value(e));
+    v = Value(entries);
   } else if (what == "links") {
     // Every link the game opened or had refused, in order.
     auto entries = std::make_shared<Array>();

@@ -41,6 +41,7 @@ class HeadlessHost : public PlayHost {
   bool saveFileKey(const std::string& file, const std::string& key, Value& out,
                    std::string& error) override;
   std::string dump(const std::string& what) override;
+  void setDate(int year, int month, int day) override;
   // With the drawer the program handed in.
   std::string drawStage(const std::string& pngFile, std::vector<DrawnText>& texts) override;
   bool exited() const override { return app_.exitRequested(); }

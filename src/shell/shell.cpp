@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include "shell/exit_panel_page.h"
+#include "economy/economy.h"
 
 #include "level_engine/level_classes.h"
 #include "platform/lifecycle.h"
@@ -40,6 +41,8 @@ Shell::Shell(ShellServices& services)
       save_(state_, services.saveFiles),
       records_(state_, save_, services.saveFiles),
       timers_(services.stage.scheduler()),
+      economyHost_(makeEconomyHost()),
+      economy_(std::make_unique<Economy>(*economyHost_)),
       cloud_(std::make_unique<CloudSync>(*this, services)) {}
 
 Shell::~Shell() {
@@ -137,17 +140,5 @@ void Shell::hop(double ms, std::string label) {
   });
 }
 
-void Shell::updateCoins() {
-  const std::pair<const char*, std::int32_t> boxes[] = {
-      {"coins_mc.txtCoins", state_.NewTotalHintCount}, {"coins_mc1.txtCoins", state_.NewTotalSkipCount},
-      {"coins_mc2.txtCoins", state_.TotalGemCount}, {"coins_mc3.txtCoins", state_.NewTotalKeyCount}};
-  for (const auto& [path, count] : boxes)
-    if (auto t = std::dynamic_pointer_cast<TextField>(find(path))) t->setText(std::to_string(count));
-  for (const char* key : {"TotalHintCount", "NewTotalHintCount", "TotalGemCount",
-                          "NewTotalSkipCount", "NewTotalKeyCount"})
-    save_.store(key);
-  save_.MainStorage();
-  if (levelLoaded() && levelSceneInPlay(level_->sceneLabel())) level_->updateCoins();
-}
 
 }  // namespace quorlin

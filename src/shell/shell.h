@@ -37,6 +37,8 @@ namespace quorlin {
 
 class CloudSync;
 class Vgamecontainer;
+class Economy;
+class EconomyHost;
 struct GameServices;
 class ShellServicesHost;
 
@@ -142,10 +144,6 @@ class Shell : public MovieClip {
   // A paid hint leaf of kind `kind`: 1 hint, granted once paid; nothing is called back when the
   // balance is short. The charge key is keyed by the shell's own current level, not `level`.
   void deductHintPuzzleCoins(std::function<void(bool)> callback, int level, int chargeId, int kind);
-  // The payment: the key recorded in the current mode's paid-once list, 1 hint deducted outside
-  // the unlimited-use window, the callback with true, the running level's hint button and text
-  // box armed again and its input back on 200 ms later.
-  void HintdeductCoins(std::function<void(bool)> callback, int chargeId);
 
   // Level loading and hand-over (level_manager/level_loading.cpp).
   void FileAfterloaded();
@@ -168,7 +166,8 @@ class Shell : public MovieClip {
   void EarnPanelFun2();
   void EarnPanelFun3();
 
-  // Economy steps (economy_calls.cpp).
+  // Economy steps (economy_calls.cpp): calls into the economy, which owns balances and panels.
+  Economy& economy() { return *economy_; }
   void dailyofferinitTime();
   void calEarnPage();
   void LanSet();
@@ -315,6 +314,11 @@ class Shell : public MovieClip {
 
  private:
   friend class UpdatePanel;
+  friend class ShellEconomyHost;
+
+  std::unique_ptr<EconomyHost> makeEconomyHost();
+  // The earn panel opened by the level's earn buttons on a page (0 hints .. 3 keys).
+  void earnPanelFor(int page);
   friend class ShellServicesHost;
 
   void supportUnlessStars(int k);
@@ -421,6 +425,8 @@ class Shell : public MovieClip {
   MovieClipPtr spinlogofree_, spinPanelfree_;  // the free spin wheel's title icon and panel
   std::unique_ptr<NetworkMonitor> monitor_;    // `monitor`
   std::array<MovieClipPtr, 6> helpPanels_{};
+  std::unique_ptr<EconomyHost> economyHost_;
+  std::unique_ptr<Economy> economy_;
 
   XmlElement levelVersionCheck_;  // `LevelVersionCheck`
   std::uint64_t download_ = 0;    // the latest download (main or prefetch)
