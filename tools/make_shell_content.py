@@ -9,6 +9,9 @@ the translated text (captions it lacks stay english)."""
 import glob
 import json
 import os
+import sys
+
+from shell_content import services_panels
 
 LANGS = ["english", "arabic", "french", "german", "greek", "italian", "polish", "portuguese",
          "russian", "turkish", "chineses", "chineseT", "danish", "japanese", "korean", "malay",
@@ -569,6 +572,7 @@ def shell_movie():
                                                       child("Txt_tap", "txt", 340, 330, mouse=False)])
     kids.append(child("TapCover", "popupMc", 0, 0))
 
+    services_panels.shell_stage(m, kids, sys.modules[__name__])
     labels = dict(FRAMES)
     labels["splash"] = 1
     m.symbol("Shell", W, H, frames=18, labels=labels, stops=True, children=kids)
@@ -644,6 +648,7 @@ def ui_library():
     level_flow_clips(m)
     puzzle_complete_clips(m)
     inventory_clips(m)
+    services_panels.library(m, sys.modules[__name__])
     return m
 
 

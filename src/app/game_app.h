@@ -71,6 +71,7 @@ class GameApp {
   CloudGamesService& gamesService() { return games_; }
   HeadlessPush& push() { return push_; }
   Adverts& adverts() { return *backends_.adverts; }
+  Links& links() { return *backends_.links; }
   std::shared_ptr<Shell> shell() { return shell_; }
   SaveFiles& saveFiles() { return saveFiles_; }
   const Setup& setup() const { return setup_; }

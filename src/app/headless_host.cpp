@@ -16,6 +16,10 @@ class OffscreenRenderer {};
 #include "formats/json_bridge.h"
 #include "level_engine/vgamecontainer.h"
 #include "platform/headless/headless_adverts.h"
+#include "platform/headless/headless_links.h"
+#if QUORLIN_DESKTOP
+#include "platform/desktop/offscreen_screenshot.h"
+#endif
 
 namespace quorlin {
 namespace {
@@ -90,6 +94,12 @@ bool HeadlessHost::setStandIn(const std::string& name, bool on, std::string& err
       if (auto* a = dynamic_cast<HeadlessAdverts*>(&app.adverts())) (a->*set)(on);
     };
   };
+  auto consent = [](ConsentStatus status, bool form) -> Switch {
+    return [status, form](GameApp& app, bool on) {
+      if (auto* a = dynamic_cast<HeadlessAdverts*>(&app.adverts()))
+        a->setConsentAnswer(on ? status : ConsentStatus::Required, on ? form : true);
+    };
+  };
   auto games = [](GamesOperation op) -> Switch {
     return [op](GameApp& app, bool on) { app.gamesService().setFailing(op, on); };
   };
@@ -101,6 +111,11 @@ bool HeadlessHost::setStandIn(const std::string& name, bool on, std::string& err
       {"adverts.noNetwork", adverts(&HeadlessAdverts::setNoNetwork)},
       {"adverts.showFails", adverts(&HeadlessAdverts::setShowFails)},
       {"adverts.consentFails", adverts(&HeadlessAdverts::setConsentFails)},
+      // What the consent information update answers: consent already obtained, not required,
+      // or required with no form to ask it with (off: required, with a form).
+      {"adverts.consentObtained", consent(ConsentStatus::Obtained, false)},
+      {"adverts.consentNotRequired", consent(ConsentStatus::NotRequired, false)},
+      {"adverts.consentNoForm", consent(ConsentStatus::Required, false)},
       {"games.unoffered", [](GameApp& app, bool on) { app.gamesService().setOffered(!on); }},
       {"games.conflictOnSave",
        [](GameApp& app, bool on) { app.gamesService().setConflictOnSave(on); }},
@@ -169,11 +184,24 @@ bool HeadlessHost::saveFileKey(const std::string& file, const std::string& key, 
   return true;
 }
 
+#if QUORLIN_DESKTOP
+bool HeadlessHost::screenshot(const std::string& path, std::string& error) {
+  error = saveStagePng(app_.stage(), static_cast<int>(GameApp::kStageWidth), static_cast<int>(GameApp::kStageHeight), path);
+  return error.empty();
+}
+#endif
+
 std::string HeadlessHost::dump(const std::string& what) {
   auto shell = app_.shell();
   Value v;
   if (what == "analytics") {
     v = app_.analytics().eventsAsValue();
+  } else if (what == "links") {
+    // Every link the game opened or had refused, in order.
+    auto entries = std::make_shared<Array>();
+    if (auto* links = dynamic_cast<HeadlessLinks*>(&app_.links()))
+      for (const std::string& e : links->log().entries()) entries->push(Value(e));
+    v = Value(entries);
   } else if (what == "shell" && shell) {
     auto all = std::make_shared<Object>();
     for (const auto& field : shell->state().fields())

@@ -88,8 +88,7 @@ void Shell::Nxtadd() {
     if (!state_.nextstop) MainMenu();
   });
   wire("Rate_Mc", "RateCongFun", [this] {
-    ClickSound();
-    rateusFun();
+    rFun();
     ClickSound();
   });
   wire("nmoreg", "promotionFun", [this] { promotionFun(); });
@@ -291,6 +290,5 @@ void Shell::congpanelvisible() {
 
 void Shell::piggypopfun() { trace("shell: the star-milestone popup is left to the economy"); }
 
-void Shell::rateuspanell() { trace("shell: the rate panel is left to the promotions"); }
 
 }  // namespace quorlin

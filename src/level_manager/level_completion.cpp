@@ -7,7 +7,7 @@
 #include "level_engine/vgamecontainer.h"
 #include "level_manager/level_completion.h"
 #include "level_manager/level_selection.h"
-#include "platform/analytics.h"
+#include "services/game_services.h"
 #include "runtime/text_field.h"
 #include "shell/shell.h"
 
@@ -38,14 +38,6 @@ void putText(DisplayObjectContainer* parent, std::string_view path, std::string 
 
 int shellStars(int seconds) { return seconds <= 2400 ? 3 : seconds <= 3600 ? 2 : 1; }
 
-void Shell::logEvent(const std::string& event, const char* key, const std::string& value, const char* contentType) {
-  if (!services_.analytics) return;
-  auto params = std::make_shared<Object>();
-  params->set(key, Value(value));
-  params->set(kParamContentType, Value(contentType));
-  services_.analytics->logEvent(event, Value(params));
-}
-
 void Shell::shared_object(int level, int) {
   if (level < 1 || level > ShellState::kLevels) return;
   const std::string n = std::to_string(level);
@@ -65,7 +57,9 @@ void Shell::shared_object(int level, int) {
   save_.store("LearderValue");
   if (completed == 3 && !state_.remindLater) newgamepromotionHandler();
   const int hintsSpent = state_.SpentCount ? static_cast<int>(std::trunc(state_.SpentCount->get(level).toNumber())) : 0;
-  logEvent("COINS_SPENT", kParamItemId, std::to_string(hintsSpent) + "_in_L" + n, "COINS_SPENT");
+  const int skipsSpent =
+      state_.SpentCount_Skip ? static_cast<int>(std::trunc(state_.SpentCount_Skip->get(level).toNumber())) : 0;
+  gameServices().analytics.logSpendCoinsEvent(std::to_string(hintsSpent), std::to_string(skipsSpent), n);
   state_.UseCoinCount = takeSpent(state_.SpentCount, level);
   state_.UseSkipCount = takeSpent(state_.SpentCount_Skip, level);
   save_.store("SpentCount");
@@ -89,7 +83,7 @@ void Shell::shared_object(int level, int) {
     if (auto reward = panel->find("reward")) reward->setVisible(false);
   stopAllSounds();
   congsound();
-  logEvent("LEVEL_END", kParamLevelName, "Level" + n + " Completed", "LEVEL_ENDED");
+  gameServices().analytics.logLevelEndEvent("Level" + n + " Completed");
   save_.MainStorage();
   GamesService* games = services_.gamesService;
   if (games && games->offered() && games->isSignedIn()) submitScore();

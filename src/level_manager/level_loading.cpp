@@ -4,7 +4,7 @@
 // at once or is held behind a tap while an interstitial is on screen.
 #include "level_engine/vgamecontainer.h"
 #include "level_manager/level_selection.h"
-#include "platform/analytics.h"
+#include "services/game_services.h"
 #include "platform/package.h"
 #include "runtime/text_field.h"
 #include "runtime/trace.h"
@@ -46,7 +46,7 @@ void Shell::FileAfterloaded() {
   script->bgsoundon = state_.bgsoundon;
   levelplaycontxy();
   updateCoins();
-  logEvent("LEVEL_START", kParamLevelName, "Level" + std::to_string(level) + " play", "LEVEL_STARTED");
+  gameServices().analytics.logLevelStartEvent("Level" + std::to_string(level) + " play");
   stopAllSounds();
   // A level never played starts afresh in hard mode; only the level an older save latched in
   // medium mode (`chap1num`) continues in medium mode.

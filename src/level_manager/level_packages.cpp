@@ -9,6 +9,7 @@
 #include "persistence/level_versions.h"
 #include "platform/http.h"
 #include "platform/package.h"
+#include "platform/package_movie.h"
 #include "runtime/trace.h"
 #include "shell/shell.h"
 
@@ -17,17 +18,6 @@ namespace quorlin {
 namespace {
 
 constexpr double kFrameMs = 1000.0 / 24;
-
-// The level movie of a package: its entry `movie.json`, the files it names from the other entries.
-MovieLoad loadPackageMovie(const Package& package) {
-  const PackageEntry* document = package.find("movie.json");
-  if (!document) return {nullptr, "the package holds no movie.json"};
-  std::string_view json(reinterpret_cast<const char*>(document->data.data()), document->data.size());
-  return loadMovieBytes(json, [&package](const std::string& name) -> std::optional<Bytes> {
-    if (const PackageEntry* e = package.find(name)) return e->data;
-    return std::nullopt;
-  });
-}
 
 }  // namespace
 

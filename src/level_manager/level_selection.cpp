@@ -77,6 +77,8 @@ void Shell::setLevelSelection() {
   setVisible("mMc2.levePanel.nextBtn", true);
   onPress("mMc2.levePanel.nextBtn", "NextpageFun", [this] { NextpageFun(); });
   onPress("mMc2.levePanel.prevBtn", "prevpageFun", [this] { prevpageFun(); });
+  onPress("newsbtn", "onclicknews", [this] { onclicknews(); });
+  onClick("contactbtn", "ContactFun1", [this] { ContactFun1(); });
   setText();
 }
 

@@ -10,6 +10,9 @@ namespace quorlin {
 enum class AdUnit { Interstitial, Rewarded, RewardedKey };
 enum class AdLoadError { NoFill, NoNetwork };
 enum class ConsentStatus { Unknown, Required, NotRequired, Obtained };
+// What the adverts may be chosen by: the player's consent (as the consent step recorded it), or
+// only non-personalised adverts, when no consent could be asked for.
+enum class AdRequests { Personalised, NonPersonalised };
 
 const char* adUnitName(AdUnit unit);            // "interstitial", "rewarded", "rewarded_key"
 const char* adLoadErrorName(AdLoadError error);  // "no fill", "no network"
@@ -28,7 +31,7 @@ class Adverts {
   virtual ~Adverts() = default;
 
   virtual bool supported() const = 0;
-  virtual void initialise() = 0;
+  virtual void initialise(AdRequests requests) = 0;
   // Creates a unit (once; a second call for the same unit is ignored). A unit that does not
   // exist is not loaded, and loading or showing it does nothing.
   virtual void createUnit(AdUnit unit, const std::string& unitId, AdUnitHandlers handlers) = 0;

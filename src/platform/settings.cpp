@@ -41,6 +41,7 @@ Result<Settings> parseSettings(std::string_view text, const SettingsTrace& trace
       {"socialPage", &Settings::socialPage},
       {"photoPage", &Settings::photoPage},
       {"microblogPage", &Settings::microblogPage},
+      {"messengerChannel", &Settings::messengerChannel},
       {"messengerChat", &Settings::messengerChat},
       {"supportMail", &Settings::supportMail},
       {"supportCopies", &Settings::supportCopies},
@@ -52,13 +53,13 @@ Result<Settings> parseSettings(std::string_view text, const SettingsTrace& trace
     if (field) {
       if (!value.is_string()) return Error{"setting \"" + key + "\" must be a string"};
       s.*(field->member) = value.get<std::string>();
-    } else if (key == "otherGameLinks") {
-      if (!value.is_array()) return Error{"setting \"otherGameLinks\" must be a list of strings"};
-      s.otherGameLinks.clear();
-      for (const auto& link : value) {
-        if (!link.is_string())
-          return Error{"setting \"otherGameLinks\" must be a list of strings"};
-        s.otherGameLinks.push_back(link.get<std::string>());
+    } else if (key == "otherGameLinks" || key == "otherGameLabels") {
+      std::vector<std::string>& list = key == "otherGameLinks" ? s.otherGameLinks : s.otherGameLabels;
+      if (!value.is_array()) return Error{"setting \"" + key + "\" must be a list of strings"};
+      list.clear();
+      for (const auto& item : value) {
+        if (!item.is_string()) return Error{"setting \"" + key + "\" must be a list of strings"};
+        list.push_back(item.get<std::string>());
       }
     } else if (key == "packagePublicKey") {
       if (!value.is_string()) return Error{"setting \"packagePublicKey\" must be a string"};

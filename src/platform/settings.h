@@ -8,9 +8,9 @@
 // strings. Keys, as the fields below:
 //   levelServer testLevelServer devLevelServer configBase promotionStore probe
 //   advertAppId interstitialUnit rewardedUnit rewardedKeyUnit leaderboardId ownStoreId
-//   storePage developerPage socialPage photoPage microblogPage messengerChat supportMail
+//   storePage developerPage socialPage photoPage microblogPage messengerChannel messengerChat supportMail
 //   supportCopies (the support mail's three copy addresses, separated by ",")
-//   otherGameLinks packagePublicKey (64 hex digits or base64; "" for none)
+//   otherGameLinks otherGameLabels (lists) packagePublicKey (64 hex digits or base64; "" for none)
 // An unknown key is ignored with a trace; a file that is no such object, a value of the wrong
 // kind or a malformed key gives an error.
 #pragma once
@@ -48,10 +48,18 @@ struct Settings {
   std::string socialPage = "https://quorlin.example/social";
   std::string photoPage = "https://quorlin.example/photos";
   std::string microblogPage = "https://quorlin.example/microblog";
+  std::string messengerChannel = "https://quorlin.example/channel";
   std::string messengerChat = "https://quorlin.example/chat";
   std::string supportMail = "mailto:support@quorlin.example";
   std::string supportCopies = "team@quorlin.example,care@quorlin.example,qa@quorlin.example";  // the mail's cc
-  std::vector<std::string> otherGameLinks;
+  // The news panel's two cross-promotion bars, four of the maker's other games each: bar 1's
+  // games 1 to 4, then bar 2's; a store link and an analytics label per game.
+  std::vector<std::string> otherGameLinks = {
+      "https://quorlin.example/games/1", "https://quorlin.example/games/2", "https://quorlin.example/games/3",
+      "https://quorlin.example/games/4", "https://quorlin.example/games/5", "https://quorlin.example/games/6",
+      "https://quorlin.example/games/7", "https://quorlin.example/games/8"};
+  std::vector<std::string> otherGameLabels = {"Game1_news", "Game2_news", "Game3_news", "Game4_news",
+                                              "Game5_news", "Game6_news", "Game7_news", "Game8_news"};
 
   std::optional<PublicKey> packagePublicKey;
 };

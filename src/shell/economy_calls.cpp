@@ -75,6 +75,8 @@ void Shell::walkthroughFun(int level) {
   trace("shell: the walkthrough of level " + std::to_string(level) + " is left to the economy");
 }
 
+void Shell::doWatchVideoAction() { trace("shell: the reward of a watched advert is left to the economy"); }
+
 void Shell::PuzzleVideoFun() { trace("shell: the puzzle-video panel is left to the economy"); }
 
 void Shell::reduceSkip(std::function<void(bool)> callback, int, int) {

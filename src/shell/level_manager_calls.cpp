@@ -37,12 +37,6 @@ void Shell::main_langfun() {
   gotoAndStop("LangBg");
 }
 
-void Shell::TaskcompletedFun() {
-  // The interstitial opportunity is the adverts' step; until it is built the stage ends at once.
-  trace("shell: the interstitial opportunity is left to the adverts");
-  if (levelLoaded() && gamecontainer_) gamecontainer_->funActionTaskCompleted();
-}
-
 void Shell::EarnPanelFun() {
   panelSoundFun();
   timers_.timeout(500, [this] {

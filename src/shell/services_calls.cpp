@@ -1,126 +1,104 @@
-// The steps of the adverts, analytics, promotions, support texts and settings panel that the
-// shell's frames and buttons reach. The shell does what needs nothing but its own clips and the
-// platform; the promotion feed, the support-mail texts and the settings panel's pages wait for
-// their subsystem and leave a trace.
-#include "platform/links.h"
-#include "level_manager/support_mail.h"
-#include "platform/adverts.h"
-#include "platform/analytics.h"
-#include "runtime/trace.h"
+// The shell's side of the adverts, analytics, promotions, support texts and settings: the one
+// ServicesHost the services reach the shell through, and the shell operations of those services
+// as one-line calls into the part that owns them.
+#include "level_engine/vgamecontainer.h"
+#include "platform/settings.h"
+#include "runtime/stage.h"
+#include "services/game_services.h"
+#include "services/services_host.h"
+#include "services/support_mail_texts.h"
 #include "shell/shell.h"
 
 namespace quorlin {
 
-void Shell::onConnection(bool available) {
-  if (!available) {
-    state_.isNetworkFailed = true;
-    return;
+class ShellServicesHost : public ServicesHost {
+ public:
+  explicit ShellServicesHost(Shell& shell) : shell_(shell) {}
+
+  ShellState& state() override { return shell_.state_; }
+  MainSave& mainSave() override { return shell_.save_; }
+  const Settings& settings() override { return shell_.services_.settings; }
+  Scheduler& scheduler() override { return shell_.services_.stage.scheduler(); }
+  Tweener& tweens() override { return shell_.services_.stage.tweens(); }
+  MovieClip& root() override { return shell_; }
+  MovieClipPtr libraryClip(std::string_view className) override { return shell_.getClass(className); }
+  std::shared_ptr<ClassSpace> classes() override { return shell_.classes_; }
+  Adverts* adverts() override { return shell_.services_.adverts; }
+  Analytics* analytics() override { return shell_.services_.analytics; }
+  Links& links() override { return shell_.services_.links; }
+  HttpClient* http() override { return shell_.services_.http; }
+  Storage* storage() override { return shell_.services_.storage; }
+  GamesService* gamesService() override { return shell_.services_.gamesService; }
+  void playSound(std::string_view className) override { shell_.Playsound(className); }
+  void stopAllSounds() override { shell_.stopAllSounds(); }
+  void menuMusic() override { shell_.gamesound1(); }
+  bool levelLoaded() override { return shell_.levelLoaded(); }
+  std::string levelScene() override { return shell_.level_ ? shell_.level_->sceneLabel() : ""; }
+  void levelTaskAcknowledged() override {
+    if (shell_.gamecontainer_) shell_.gamecontainer_->funActionTaskCompleted();
   }
-  if (!state_.isNetworkFailed) return;
-  if (Adverts* ads = services_.adverts; ads && ads->supported() && !ads->isLoaded(AdUnit::Interstitial))
-    ads->load(AdUnit::Interstitial);
-  state_.isNetworkFailed = false;
+  void levelMusic() override {
+    if (shell_.level_) shell_.level_->gamesound();
+  }
+  MovieClipPtr levelSettingsClip() override {
+    return shell_.gamecontainer_ ? shell_.gamecontainer_->settingMc : nullptr;
+  }
+  void deActivate() override { shell_.deActivate(); }
+  void continueFun() override { shell_.continueFun(); }
+  void displayToStartGame() override { shell_.displayToStartGame(); }
+  void rewardWatched() override { shell_.doWatchVideoAction(); }
+  MovieClipPtr economyPanel(std::string_view name) override {
+    const std::string holder = name == "mcEarnCoins" ? "Emc1." : name == "mcHintPuzzleContainer" ? "Hmc1." : "Smc1.";
+    return shell_.clip(holder + std::string(name));
+  }
+  void login() override { shell_.login(); }
+  void switchAccounts() override { shell_.SwitchBetweenAccounts(); }
+  void checkSnapShots() override { shell_.CheckSnapShots(); }
+  void showLoginPopup() override { shell_.showLoginPopup(); }
+
+ private:
+  Shell& shell_;
+};
+
+GameServices& Shell::gameServices() {
+  if (!gameServices_) {
+    servicesHost_ = std::make_shared<ShellServicesHost>(*this);
+    gameServices_ = std::make_shared<GameServices>(*servicesHost_);
+  }
+  return *gameServices_;
 }
 
-void Shell::InitAdverts() {
-  if (Adverts* ads = services_.adverts; ads && ads->supported())
-    trace("shell: setting the advert platform up for " + services_.settings.advertAppId +
-          " is left to the adverts");
+void Shell::onConnection(bool available) { gameServices().adverts.onConnection(available); }
+void Shell::InitAdverts() { gameServices().adverts.InitAdverts(); }
+void Shell::ShowFun() { gameServices().adverts.ShowFun(); }
+void Shell::TaskcompletedFun() { gameServices().adverts.TaskcompletedFun(); }
+void Shell::displayIncentivizedAd(bool keyUnit) {
+  if (keyUnit) {
+    gameServices().adverts.displayIncentivizedAd1();
+  } else {
+    gameServices().adverts.displayIncentivizedAd();
+  }
 }
-
-void Shell::ShowFun() {
-  auto popup = clip("consentrtpopup");
-  if (!popup) return;
-  popup->setVisible(true);
-  if (auto spinner = popup->findAs<MovieClip>("pros")) spinner->gotoAndPlay(2);
-  Adverts* ads = services_.adverts;
-  if (!ads || !ads->supported()) return;  // the spinner hides the popup by itself
-  std::weak_ptr<Shell> weak = std::static_pointer_cast<Shell>(self());
-  ads->loadConsentForm(
-      [weak] {
-        auto s = weak.lock();
-        if (!s) return;
-        s->setVisible("consentrtpopup", false);
-        s->services_.adverts->showConsentForm([] {});
-      },
-      [](const std::string&) {});
-}
-
-void Shell::ContactDetails() {
-  trace("shell: the support mail's texts in " + state_.Language + " are left to the support texts");
-}
-
-void Shell::newGamePromotion1() {
-  trace("shell: the promotion icon's feed request is left to the promotions");
-}
-
-void Shell::newgamepromotionHandler() {
-  trace("shell: the promotion day check is left to the promotions");
-}
-
-void Shell::newGamePromotion() {
-  trace("shell: the new-game promotion check after a level is left to the promotions");
-}
-
-void Shell::logLanguageEvent(const std::string& identifier) {
-  if (!services_.analytics) return;
-  auto params = std::make_shared<Object>();
-  params->set(kParamValue, identifier);
-  services_.analytics->logEvent("LANGUAGE", Value(params));
-}
-
-void Shell::onclicksetting() {
-  auto panel = find("settingPanels");
-  if (!panel || panel->visible()) return;
-  panelSoundFun();
-  settingFFun1();
-}
-
-void Shell::settingFFun1() {
-  trace("shell: the settings panel's tabs, switches and links are left to the settings");
-}
-
-void Shell::onclicknews() {
-  ClickSound();
-  trace("shell: the news panel is left to the promotions");
-}
-
-namespace {
-
-// Flips a Boolean field, stores it and writes the main save file.
-void flipAndSave(bool& field, const char* key, MainSave& save) {
-  field = !field;
-  save.store(key);
-  save.MainStorage();
-}
-
-}  // namespace
-
-void Shell::bgsoundvarcheck() { flipAndSave(state_.bgsoundon, "bgsoundon", save_); }
-void Shell::effectsoundvarcheck() { flipAndSave(state_.effctsound, "effctsound", save_); }
-void Shell::voicesoundvarcheck() { flipAndSave(state_.voicesound, "voicesound", save_); }
-void Shell::panelsoundvarcheck() { flipAndSave(state_.dontshow_hintvar2, "dontshow_hintvar2", save_); }
-
-void Shell::rateusFun() {
-  services_.links.openLink(services_.settings.storePage);
-  if (!services_.analytics) return;
-  auto params = std::make_shared<Object>();
-  params->set(kParamValue, "RateLevel");
-  services_.analytics->logEvent("RATE", Value(params));
-}
-
-void Shell::support(int k) {
-  const Settings& s = services_.settings;
-  const std::string* links[] = {&s.socialPage, &s.photoPage, &s.microblogPage, &s.messengerChat,
-                                &s.supportMail};
-  if (k < 1 || k > 5) return;
-  services_.links.openLink(k == 5 ? supportMailLink(s.supportMail, s.supportCopies, state_.subj, state_.MySpecs)
-                                  : *links[k - 1]);
-  ClickSound();
-}
-
-void Shell::supportUnlessStars(int k) {
-  if (!state_.nextstop) support(k);
-}
+void Shell::ContactDetails() { quorlin::ContactDetails(state_); }
+void Shell::newGamePromotion1() { gameServices().promotion.newGamePromotion1(); }
+void Shell::newgamepromotionHandler() { gameServices().promotion.newgamepromotionHandler(); }
+void Shell::newGamePromotion() { gameServices().promotion.newGamePromotion(); }
+void Shell::logLanguageEvent(const std::string& identifier) { gameServices().analytics.logLanguageEvent(identifier); }
+void Shell::onclicksetting() { gameServices().settings.onclicksetting(); }
+void Shell::settingFFun1() { gameServices().settings.settingFFun1(); }
+void Shell::onclicknews() { gameServices().news.onclicknews(); }
+void Shell::ContactFun1() { gameServices().contact.ContactFun1(); }
+void Shell::bgsoundvarcheck() { gameServices().settings.bgsoundvarcheck(); }
+void Shell::effectsoundvarcheck() { gameServices().settings.effectsoundvarcheck(); }
+void Shell::voicesoundvarcheck() { gameServices().settings.voicesoundvarcheck(); }
+void Shell::panelsoundvarcheck() { gameServices().settings.panelsoundvarcheck(); }
+void Shell::panelsoundcheck() { gameServices().settings.panelsoundcheck(); }
+void Shell::rateusFun() { gameServices().rate.rateusFun(); }
+void Shell::rFun() { gameServices().rate.rFun(); }
+void Shell::rateuspanell() { gameServices().rate.rateuspanell(); }
+void Shell::credit_btnFun() { gameServices().settings.credit_btnFun(); }
+void Shell::support(int k) { gameServices().contact.support(k); }
+void Shell::supportUnlessStars(int k) { gameServices().contact.support(k, true); }
+void Shell::WappFOrv1() { gameServices().contact.open(MakerLink::MessengerChat); }
 
 }  // namespace quorlin

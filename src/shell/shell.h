@@ -35,6 +35,8 @@
 namespace quorlin {
 
 class Vgamecontainer;
+struct GameServices;
+class ShellServicesHost;
 
 class Shell : public MovieClip {
  public:
@@ -145,8 +147,6 @@ class Shell : public MovieClip {
 
   // Level loading and hand-over (level_manager/level_loading.cpp).
   void FileAfterloaded();
-  // An analytics event with one named value and its content type.
-  void logEvent(const std::string& event, const char* key, const std::string& value, const char* contentType);
   void hideGame();
   void displayToStartGame();
   void levelplaycontxy();
@@ -181,8 +181,14 @@ class Shell : public MovieClip {
   void walkthroughFun(int level);
   void PuzzleVideoFun();
 
-  // Adverts, analytics, promotions, support texts and settings (services_calls.cpp).
+  // Adverts, analytics, promotions, support texts and settings (services_calls.cpp): the part
+  // that owns them, made on first use, and the shell's one-line calls into it.
+  GameServices& gameServices();
   void onConnection(bool available);
+  // A rewarded advert: of the key unit (the earn panel's keys tab) or of the general unit.
+  void displayIncentivizedAd(bool keyUnit);
+  // What a watched rewarded advert pays (the economy's).
+  void doWatchVideoAction();
   void InitAdverts();
   void ShowFun();
   // The consent reminder's spinner ran to its end: the reminder hides.
@@ -195,12 +201,16 @@ class Shell : public MovieClip {
   void onclicksetting();
   void settingFFun1();
   void onclicknews();
+  void ContactFun1();
+  // The hint spend panel's check box: the settings' don't-ask switch.
+  void panelsoundcheck();
   // The switches of the in-level settings: each flips its field, stores it and writes the file.
   void bgsoundvarcheck();
   void effectsoundvarcheck();
   void voicesoundvarcheck();
   void panelsoundvarcheck();
   void rateusFun();
+  void rFun();
   // `support1` .. `support5`: the maker's social, photo, microblog, messenger and mail links.
   void support(int k);
   // The social openers of the UI library's social strip: the support mail and the social, photo
@@ -210,7 +220,7 @@ class Shell : public MovieClip {
   void FbOrv() { supportUnlessStars(1); }
   void InstaOrv() { supportUnlessStars(2); }
   void TweetOrv() { supportUnlessStars(3); }
-  void WappFOrv1() { support(4); }
+  void WappFOrv1();
 
   // What the level scripts call on the shell (level_hooks.cpp).
   void CalculateHintSpent(int n);
@@ -295,6 +305,7 @@ class Shell : public MovieClip {
 
  private:
   friend class UpdatePanel;
+  friend class ShellServicesHost;
 
   void supportUnlessStars(int k);
 
@@ -438,6 +449,9 @@ class Shell : public MovieClip {
   TimerId saveDrive_ = 0, retDrive_ = 0, delayDrive_ = 0, delayDrive2_ = 0;
   int autosaveRun_ = 0;  // counts autosaves, so a time limit ends only its own
   std::unique_ptr<NetworkMonitor> cloudMonitor_, cloudMonitor2_;  // `CloudMonitor`, `CloudMonitor2`
+  // Last, so they go first: the services hold the host, the host the shell.
+  std::shared_ptr<ShellServicesHost> servicesHost_;
+  std::shared_ptr<GameServices> gameServices_;
 };
 
 }  // namespace quorlin

@@ -1,11 +1,11 @@
 // The start-up hops from "purchase" to "Maintitle": each frame does its group of duties and a
 // one-shot timeout moves the shell on. The UI library and the design movie are loaded here.
-#include "platform/adverts.h"
 #include "platform/analytics.h"
 #include "platform/lifecycle.h"
 #include "platform/push.h"
 #include "runtime/stage.h"
 #include "persistence/restore.h"
+#include "services/game_services.h"
 #include "shell/shell.h"
 #include "shell/shell_clips.h"
 
@@ -99,41 +99,7 @@ void Shell::promoteFrame() {
         break;
     }
   }
-  if (Adverts* adverts = services_.adverts; adverts && adverts->supported()) {
-    std::weak_ptr<Shell> weak = std::static_pointer_cast<Shell>(self());
-    auto initialise = [weak] {
-      auto s = weak.lock();
-      if (!s || s->state_.s) return;
-      s->state_.s = true;
-      s->services_.adverts->initialise();
-    };
-    adverts->requestConsentInfoUpdate(
-        [weak, initialise] {
-          auto s = weak.lock();
-          if (!s) return;
-          Adverts& ads = *s->services_.adverts;
-          if (ads.consentStatus() == ConsentStatus::Obtained) {
-            s->state_.consent_showed = true;
-            s->save_.store("consent_showed");
-          } else if (ads.consentStatus() == ConsentStatus::Required && ads.consentFormAvailable()) {
-            ads.loadConsentForm(
-                [weak, initialise] {
-                  if (auto sh = weak.lock())
-                    sh->services_.adverts->showConsentForm([weak, initialise] {
-                      initialise();
-                      if (auto s2 = weak.lock()) {
-                        s2->state_.consent_showed = true;
-                        s2->save_.store("consent_showed");
-                      }
-                    });
-                },
-                [](const std::string&) {});
-            return;
-          }
-          initialise();
-        },
-        [initialise](const std::string&) { initialise(); });
-  }
+  gameServices().adverts.consentInformation_checked();
   state_.s = false;
   hop(kStartupHopMs, "coremob");
 }

@@ -1,12 +1,11 @@
 // The title set-up frame "Maintitle" and the title screen "Title" with its buttons.
 #include <algorithm>
 
-#include "platform/analytics.h"
 #include "platform/links.h"
 #include "runtime/text_field.h"
 #include "shell/languages.h"
+#include "services/game_services.h"
 #include "shell/shell.h"
-#include "shell/version_compare.h"
 
 namespace quorlin {
 
@@ -50,11 +49,7 @@ void Shell::maintitleFrame() {
   }
   save_.store("hidekey");
   save_.store("hidekey2");
-  if (services_.analytics) {
-    auto params = std::make_shared<Object>();
-    params->set(kParamValue, "Player Entry");
-    services_.analytics->logEvent(kEventAppOpen, Value(params));
-  }
+  gameServices().analytics.logPlayerEntryEvent();
   if (auto offer = clip("offermc")) {
     offer->setVisible(false);
     offer->gotoAndStop(1);
@@ -220,14 +215,7 @@ void Shell::freeSpinWheel() {
 }
 
 void Shell::showBadge(DisplayObjectContainer& screen) {
-  auto exm = std::dynamic_pointer_cast<MovieClip>(screen.find("exm"));
-  if (!exm) return;
-  bool announced = state_.newgameavailable == "YES" && !state_.newvar.empty() &&
-                   !(state_.sharedobj && state_.sharedobj->get("data").get(state_.newvar).toBoolean()) &&
-                   state_.newGameIconLoaded && !state_.get_now;
-  bool visible = versionLower(state_.CurrentVer, state_.version1) || announced;
-  exm->setVisible(visible);
-  if (!visible) exm->gotoAndStop(1);
+  applyBadge(std::dynamic_pointer_cast<MovieClip>(screen.find("exm")).get(), state_);
 }
 
 void Shell::onclickstartFun() {
@@ -243,14 +231,6 @@ void Shell::levelbtnFun() {
   soundStop();
   ClickSound();
   gotoAndStop("selectionLevel");
-}
-
-void Shell::credit_btnFun() {
-  ClickSound();
-  if (auto roll = clip("creditpage")) {
-    roll->setVisible(true);
-    roll->gotoAndPlay(2);
-  }
 }
 
 void Shell::promotionFun() {

@@ -46,6 +46,10 @@ struct LevelGame {
                          nullptr, fs::path(QUORLIN_SOURCE_DIR) / "tests/level_engine/test_level"};
   std::shared_ptr<Shell> shell;
 
+  // The level's own tests run with no advert platform, so a task's advert opportunity ends at
+  // once; the advert flows have tests and play scripts of their own.
+  LevelGame() { adverts.setSupported(false); }
+
   // The shell up to its first screen (the language screen on a first start).
   void boot() {
     shell = Shell::create(services);

@@ -4,7 +4,8 @@
 # (FRESH lists those, separated by '|'). A script with a line "# server: DIR" gets the local
 # level server serving DIR (beside the script) as its level server and configuration base; one
 # with "# network" gets it serving nothing. Either way the network probe reaches it. One with
-# "# levels: DIR" gets the level packages in DIR (beside the script) as the installed ones.
+# "# levels: DIR" gets the level packages in DIR (beside the script) as the installed ones. The
+# server is the promotion store too; "# key: FILE" gives the package public key.
 set -euo pipefail
 game=$1 level_server=$2 script=$3 storage=$4 cloud=$5 work=$6 fresh=$7
 rm -rf "$work"
@@ -26,8 +27,12 @@ if [ -n "$served" ] || grep -q '^# network$' "$script"; then
   for _ in $(seq 100); do [ -s "$work/server.url" ] && break; sleep 0.05; done
   url=$(head -n 1 "$work/server.url")
   [ -n "$url" ] || { echo "the level server did not start" >&2; exit 1; }
-  printf '{"configBase": "%s", "levelServer": "%s", "probe": "%sprobe"}\n' "$url" "$url" "$url" \
-    >"$work/settings.json"
+  # "# key: FILE" (beside the script): the public key downloads are verified with.
+  key=$(sed -n 's/^# key: \(.*\)$/\1/p' "$script" | head -n 1)
+  key_setting=""
+  [ -n "$key" ] && key_setting=$(printf ', "packagePublicKey": "%s"' "$(tr -d '[:space:]' <"$(dirname "$script")/$key")")
+  printf '{"configBase": "%s", "levelServer": "%s", "promotionStore": "%s", "probe": "%sprobe"%s}\n' \
+    "$url" "$url" "$url" "$url" "$key_setting" >"$work/settings.json"
   args+=(--settings "$work/settings.json")
 fi
 # Files the script writes (screenshots) land in its work folder.

@@ -888,6 +888,7 @@ TEST_F(ShellRun, MoreGamesAsksBeforeTheBrowserShareAndTheCreditsRoll) {
 TEST_F(ShellRun, TheLoadingPageAndTheLevelSelectionSetThemselvesUpAtEveryEntry) {
   files.put("Quorlin.conf", kPassedStart);
   Game g(files, config);
+  g.adverts.setNoFill(true);  // no interstitial covers the pages
   ASSERT_TRUE(g.reachTitle());
   ObjectPtr lastContext;
   // Levels that are not installed, with no level server: the download fails at once and the
@@ -962,17 +963,18 @@ TEST_F(ShellRun, PushIsAskedForUntilRefusedAndTheConsentAnswerInitialisesTheAdve
     ASSERT_TRUE(g.reachTitle());
     g.wait(3000);
     EXPECT_EQ(g.adverts.log().count("consent form show"), 1u);
-    EXPECT_EQ(g.adverts.log().count("initialise"), 1u);
+    EXPECT_EQ(g.adverts.log().count("initialise personalised"), 1u);
     EXPECT_TRUE(g.shell->state().consent_showed);
   }
-  // A failed consent request still initialises them, once.
+  // A failed consent request still initialises them, once, for non-personalised adverts only.
   files.files.clear();
   files.put("Quorlin.conf", kPassedStart);
   Game g(files, config);
   g.adverts.setConsentFails(true);
   ASSERT_TRUE(g.reachTitle());
   g.wait(3000);
-  EXPECT_EQ(g.adverts.log().count("initialise"), 1u);
+  EXPECT_EQ(g.adverts.log().count("initialise non-personalised"), 1u);
+  EXPECT_EQ(g.adverts.log().count("initialise personalised"), 0u);
   EXPECT_FALSE(g.shell->state().consent_showed);
 }
 

@@ -11,7 +11,10 @@ void HeadlessAdverts::record(AdUnit unit, const char* what) {
   log_.add(std::string(what) + " " + adUnitName(unit));
 }
 
-void HeadlessAdverts::initialise() { log_.add("initialise"); }
+void HeadlessAdverts::initialise(AdRequests requests) {
+  requests_ = requests;
+  log_.add(requests == AdRequests::Personalised ? "initialise personalised" : "initialise non-personalised");
+}
 
 void HeadlessAdverts::createUnit(AdUnit unit, const std::string& unitId,
                                  AdUnitHandlers handlers) {

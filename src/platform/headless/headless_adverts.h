@@ -29,7 +29,9 @@ class HeadlessAdverts : public Adverts {
                            bool closesByItself = true);
 
   bool supported() const override { return supported_; }
-  void initialise() override;
+  void initialise(AdRequests requests) override;
+  // How the platform was initialised; nullopt before.
+  std::optional<AdRequests> requests() const { return requests_; }
   void createUnit(AdUnit unit, const std::string& unitId, AdUnitHandlers handlers) override;
   bool exists(AdUnit unit) const override { return units_[index(unit)].exists; }
   void load(AdUnit unit) override;
@@ -88,6 +90,7 @@ class HeadlessAdverts : public Adverts {
   bool supported_ = true, noFill_ = false, noNetwork_ = false, showFails_ = false;
   bool consentFails_ = false, formAvailable_ = true, updated_ = false, formLoaded_ = false;
   ConsentStatus answer_ = ConsentStatus::Required;
+  std::optional<AdRequests> requests_;
   ConsentStatus status_ = ConsentStatus::Unknown;
   CallLog log_;
 };

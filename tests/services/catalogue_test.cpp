@@ -1,0 +1,207 @@
+// The analytics catalogue, the support mail's texts and link, the promotion's day bands and
+// campaign rules, the rate-us panel's offer and star steps, and the links' scheme check.
+#include "formats/xml_bridge.h"
+#include "services/services_fixture.h"
+#include "services/support_mail_texts.h"
+
+namespace quorlin::testing {
+namespace {
+
+using Catalogue = ServicesTest;
+
+TEST_F(Catalogue, EveryLoggerSendsItsEventWithExactlyItsParameters) {
+  AnalyticsEvents& a = services.analytics;
+  a.logPlayerEntryEvent();
+  a.logLevelStartEvent("Level12 play");
+  a.logLevelEndEvent("Level12 Completed");
+  a.logSpendCoinsEvent("3", "2", "12");
+  a.logLanguageEvent("french");
+  a.logRatingEvent("RateLevel");
+  a.logHintcoinUsedEvent("video_hint");
+  a.logSettingEvent("InstaClicked");
+  a.logMoreGameNewsEvent("Game1_news");
+  a.logMoreGamesEvent("more_newspage");
+  a.logMoreGameTitlePage("Quorlin2 news");
+  a.logFullVideoRequestEvent();
+  a.logFullVideoSuccessEvent();
+  a.logFullVideoRequestFailed();
+  a.logRewardVideoOpenedEvent("NoCoin_Shop");
+  a.logRewardVideoSuccessEvent();
+  a.logRewardKeyOpenedEvent("NoKey_Shop");
+  a.logRewardKeySuccessEvent();
+  EXPECT_EQ(host.logged(), (std::vector<std::string>{
+                               "APP_OPEN VALUE=Player Entry",
+                               "LEVEL_START LEVEL_NAME=Level12 play CONTENT_TYPE=LEVEL_STARTED",
+                               "LEVEL_END LEVEL_NAME=Level12 Completed CONTENT_TYPE=LEVEL_ENDED",
+                               "COINS_SPENT ITEM_ID=3_in_L12",
+                               "LANGUAGE ITEM_ID=french CONTENT_TYPE=LANGUAGE SELECTED",
+                               "RATE ITEM_ID=RateLevel CONTENT_TYPE=RATING_EVENT",
+                               "HINT_CASH ITEM_ID=video_hint CONTENT_TYPE=HINT_CASH",
+                               "INSTASETTINGS LEVEL_NAME=InstaClicked CONTENT_TYPE=INSTASETTINGS",
+                               "MOREGAME_NEWS ITEM_ID=Game1_news CONTENT_TYPE=MOREGAME_NEWS_EVENT",
+                               "MORE_GAMES ITEM_ID=more_newspage CONTENT_TYPE=MORE_GAMES",
+                               "TITLE_MOREGAMES ITEM_ID=Quorlin2 news",
+                               "INTERSTITIAL_AD-REQUEST ITEM_ID=INTERSTITIAL_AD CONTENT_TYPE=INTERSTITIAL_AD_REQUEST",
+                               "INTERSTITIAL_AD-SUCCESS ITEM_ID=INTERSTITIAL_AD CONTENT_TYPE=INTERSTITIAL_AD_SUCCESS",
+                               "INTERSTITIAL_AD-FAIL ITEM_ID=INTERSTITIAL_AD CONTENT_TYPE=INTERSTITIAL_AD_FAILED",
+                               "REWARDED_AD_OPEN ITEM_ID=NoCoin_Shop CONTENT_TYPE=REWARD_AD_OPEN",
+                               "REWARDED_AD-SUCCESS ITEM_ID=REWARD_AD CONTENT_TYPE=REWARD_AD_SUCCESS",
+                               "REWARDED_AD_KEY ITEM_ID=NoKey_Shop CONTENT_TYPE=REWARDED_AD_KEY",
+                               "REWARDED_AD_KEY-SUCCESS ITEM_ID=REWARD_AD CONTENT_TYPE=REWARDED_AD_KEY-SUCCESS"}));
+}
+
+TEST(SupportMail, TheEnglishMailHasItsSubjectAndTwelveLinesInEachOfTheLanguages) {
+  ShellState st;
+  st.Language = "english";
+  st.version = "1.8";
+  ContactDetails(st);
+  EXPECT_EQ(st.subj, "Regarding Issue/Feedback");
+  EXPECT_EQ(st.GameName, "Quorlin");
+  EXPECT_EQ(st.MySpecs,
+            "Device OS : \nDevice Manufacturer : \nDevice Model : \n\nHello Orv,\n\nGame: Quorlin\n"
+            "For Version: 1.8\n\nWrite Your Issue : \nFor Level: \nComment : ");
+  const char* languages[] = {"english", "arabic", "french", "german", "greek", "italian", "polish",
+                             "portuguese", "russian", "turkish", "chineses", "chineseT", "danish", "japanese",
+                             "korean", "malay", "spanish", "swedish", "vietnamese", "dutch", "czech", "hebrew",
+                             "thailand", "hungarian", "indonesia", "hindi"};
+  for (const char* lang : languages) {
+    SCOPED_TRACE(lang);
+    const SupportMailTexts* t = supportMailTexts(lang);
+    ASSERT_TRUE(t);
+    st.Language = lang;
+    ContactDetails(st);
+    EXPECT_EQ(std::count(st.MySpecs.begin(), st.MySpecs.end(), '\n'), 11);
+    EXPECT_FALSE(st.subj.empty());
+    EXPECT_EQ(st.GameName, t->title);
+    // Every greeting but the Korean names the maker.
+    EXPECT_EQ(std::string(t->greeting).find("Orv") != std::string::npos,
+              std::string(lang) != "korean" && std::string(lang) != "hindi");
+  }
+  EXPECT_EQ(supportMailTexts("chineses")->title, supportMailTexts("chineseT")->title);
+  // A language outside the 26 leaves the texts as they were.
+  const std::string before = st.MySpecs;
+  st.Language = "klingon";
+  ContactDetails(st);
+  EXPECT_EQ(st.MySpecs, before);
+}
+
+TEST_F(Catalogue, TheSupportMailLinkCarriesItsCopiesAndEncodedTextsAndWebLinksMustBeWebLinks) {
+  host.st.subj = "Re: a&b";
+  host.st.MySpecs = "line one\nline two";
+  EXPECT_EQ(services.contact.link(MakerLink::SupportMail),
+            "mailto:support@quorlin.example?cc=team@quorlin.example,care@quorlin.example,qa@quorlin.example"
+            "&subject=Re%3A%20a%26b&body=line%20one%0Aline%20two");
+  for (const auto& [url, opens] : std::vector<std::pair<std::string, bool>>{
+           {"https://quorlin.example/a", true}, {"HTTP://quorlin.example/b", true},
+           {"javascript:alert(1)", false}, {"mailto:someone@example.org", false}, {"file:///etc/passwd", false},
+           {"", false}}) {
+    SCOPED_TRACE(url);
+    const std::size_t before = host.opened.opened().size();
+    openWebLink(host, url);
+    EXPECT_EQ(host.opened.opened().size(), before + (opens ? 1 : 0));
+  }
+  host.st.nextstop = true;
+  services.contact.openGuarded(MakerLink::Social);
+  services.contact.support(1, true);
+  EXPECT_TRUE(host.opened.opened().size() == 2u);
+  services.contact.support(4);  // the messenger chat, unguarded
+  EXPECT_EQ(host.opened.opened().back(), host.config.messengerChat);
+}
+
+TEST(Promotion, TheDayBandsChangeExactlyAtOneAndTwoDays) {
+  EXPECT_EQ(dayBand(-5), "1ST");
+  EXPECT_EQ(dayBand(86'399'999), "1ST");
+  EXPECT_EQ(dayBand(86'400'000), "2ND");
+  EXPECT_EQ(dayBand(172'799'999), "2ND");
+  EXPECT_EQ(dayBand(172'800'000), "2+");
+  EXPECT_EQ(feedInteger("12"), 12);
+  EXPECT_EQ(feedInteger(""), 0);
+  EXPECT_EQ(feedInteger("3x"), 0);
+}
+
+XmlElement feed(const std::string& changeId, const std::string& launch = "YES") {
+  auto parsed = parseXml("<p><NewGameLaunch id=\"" + launch + "\"/><NewGamelink id=\"https://x.example/g\"/>"
+                         "<ChangeId id=\"" + changeId + "\"/><MaxsessionId id=\"0\"/><NewGameName id=\"G\"/>"
+                         "<PromoID id=\"other.game\"/><Quorlin id=\"0\"/></p>");
+  EXPECT_TRUE(parsed);
+  return parsed.value();
+}
+
+TEST_F(Catalogue, ACampaignIsNewOnlyWhenItsIdIsHigherAsTextAndANewOneResetsTheAnswers) {
+  host.st.LearderValue = 3;
+  struct Case {
+    const char* stored;
+    const char* feed;
+    bool reset;
+  } cases[] = {{"9", "10", false}, {"", "1", true}, {"1", "2", true}, {"2", "2", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.stored) + " -> " + c.feed);
+    host.st.ChangeIdNewCheck = c.stored;
+    host.st.dont_showN = true;
+    host.st.get_now = true;
+    host.st.remind_me = 2;
+    host.st.stvalue = true;
+    services.promotion.readFeed(PromotionCheck::LeaveLevel, feed(c.feed));
+    EXPECT_EQ(host.st.dont_showN, !c.reset);
+    EXPECT_EQ(host.st.get_now, !c.reset);
+    EXPECT_EQ(host.st.remind_me, c.reset ? 0 : 2);
+    // Reminded before: a new campaign starts the day clock again.
+    if (c.reset) {
+      EXPECT_FALSE(host.st.stvalue);
+    }
+  }
+  // Below three completed levels, or for this app itself, nothing is reset.
+  host.st.ChangeIdNewCheck = "";
+  host.st.dont_showN = true;
+  host.st.LearderValue = 2;
+  services.promotion.readFeed(PromotionCheck::LeaveLevel, feed("5"));
+  EXPECT_TRUE(host.st.dont_showN);
+}
+
+TEST_F(Catalogue, AnUnansweredPanelCountsAsARemindLaterAtTheNextCheck) {
+  host.st.promoshowed = 1;
+  host.st.SessionNumber = 7;
+  host.st.remind_me = 1;
+  services.promotion.newGamePromotion();
+  EXPECT_EQ(host.st.promoshowed, 2);
+  EXPECT_EQ(host.st.SessionNumber, 1u);
+  EXPECT_EQ(host.st.SessionCheckFull, 1);
+  EXPECT_TRUE(host.st.remindLater);
+  EXPECT_EQ(host.st.remind_me, 2);
+  EXPECT_EQ(host.save.object()->get("remind_me").toInt(), 2);
+}
+
+TEST_F(Catalogue, TheRatePanelIsOfferedOnEveryFourthLevelUntilRatedAndItsStarsLeadToTheirPage) {
+  for (int level : {3, 4, 8, 48, 50}) EXPECT_EQ(services.rate.offerDue(level, false), level % 4 == 0) << level;
+  EXPECT_FALSE(services.rate.offerDue(12, true));
+  auto panelMovie = loadMovieBytes(R"({"symbols":[{"class":"Mcrateuspanel","bounds":[0,0,10,10],"frames":4,
+    "stops":true,"children":[{"symbol":"S","name":"starrate"},{"symbol":"B","name":"a3"},
+    {"symbol":"B","name":"a5"},{"symbol":"B","name":"btnClose"}]},{"class":"S","bounds":[0,0,9,9],"frames":6,
+    "stops":true},{"class":"B","bounds":[0,0,9,9]}]})",
+                                   [](const std::string&) { return std::nullopt; });
+  ASSERT_TRUE(panelMovie);
+  host.space->addMovie(panelMovie.movie);
+  for (int stars : {3, 4}) {
+    SCOPED_TRACE(stars);
+    host.st.ULrateusstar = false;
+    services.rate.rateuspanell();
+    ASSERT_TRUE(services.rate.showing());
+    services.rate.ratefunnn(stars);
+    EXPECT_TRUE(host.files.content("Quorlin.conf").get("ULrateusstar").toBoolean());  // written at the press
+    EXPECT_EQ(services.rate.panel()->findAs<MovieClip>("starrate")->currentFrame(), stars + 1);
+    EXPECT_EQ(services.rate.panel()->currentFrame(), 1);
+    host.wait(300);
+    EXPECT_EQ(services.rate.panel()->currentFrame(), stars <= 3 ? 4 : 3);
+    EXPECT_FALSE(services.rate.offerDue(8, false));
+  }
+  EXPECT_EQ(host.st.ULrateusstar11, 1);
+  host.events.clear();
+  host.st.ssst = 12;
+  services.rate.ratfunnn();
+  EXPECT_EQ(host.logged(), (std::vector<std::string>{"RATE ITEM_ID=RateLevel CONTENT_TYPE=RATING_EVENT",
+                                                     "RATE ITEM_ID=RatePop_in_L12 CONTENT_TYPE=RATING_EVENT"}));
+  EXPECT_EQ(host.opened.opened().back(), host.config.storePage);
+}
+
+}  // namespace
+}  // namespace quorlin::testing
