@@ -17,9 +17,6 @@ class OffscreenRenderer {};
 #include "level_engine/vgamecontainer.h"
 #include "platform/headless/headless_adverts.h"
 #include "platform/headless/headless_links.h"
-#if QUORLIN_DESKTOP
-#include "platform/desktop/offscreen_screenshot.h"
-#endif
 
 namespace quorlin {
 namespace {
@@ -183,13 +180,6 @@ bool HeadlessHost::saveFileKey(const std::string& file, const std::string& key, 
   out = v;
   return true;
 }
-
-#if QUORLIN_DESKTOP
-bool HeadlessHost::screenshot(const std::string& path, std::string& error) {
-  error = saveStagePng(app_.stage(), static_cast<int>(GameApp::kStageWidth), static_cast<int>(GameApp::kStageHeight), path);
-  return error.empty();
-}
-#endif
 
 std::string HeadlessHost::dump(const std::string& what) {
   auto shell = app_.shell();

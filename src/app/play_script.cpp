@@ -104,8 +104,8 @@ ParsedScript parsePlayScript(const std::string& text) {
       cmd.kind = PlayCommand::Kind::Dump;
       if (!take(1) || !tail.empty() ||
           (cmd.args[0] != "shell" && cmd.args[0] != "record" && cmd.args[0] != "analytics" &&
-           cmd.args[0] != "screen"))
-        return fail("dump takes shell, record, analytics or screen");
+           cmd.args[0] != "screen" && cmd.args[0] != "links"))
+        return fail("dump takes shell, record, analytics, screen or links");
     } else if (word == "screenshot") {
       cmd.kind = PlayCommand::Kind::Screenshot;
       if (!take(1) || !tail.empty()) return fail("screenshot takes one file name");

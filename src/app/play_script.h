@@ -22,7 +22,7 @@ struct PlayCommand {
                  // | expect file NAME KEY VALUE (a save file of the storage folder)
     SetShell,    // set shell FIELD VALUE
     SetStandIn,  // set standin SWITCH on|off
-    Dump,        // dump shell | dump record | dump analytics | dump screen
+    Dump,        // dump shell | dump record | dump analytics | dump screen | dump links
     Screenshot,  // screenshot FILE
   };
   Kind kind;

@@ -34,6 +34,9 @@ inline constexpr const char* kServicesMovie = R"({"symbols":[
  {"class":"AdLoadMc","bounds":[0,0,100,100],"frames":3,"stops":true,"children":[
    {"symbol":"Anim","name":"pros","frames":[1,1]},{"symbol":"Box","name":"btnClose","frames":[2,2]}]},
  {"class":"Anim","bounds":[0,0,10,10],"frames":4},
+ {"class":"Switch","bounds":[0,0,10,10],"frames":2,"stops":true},
+ {"class":"LevelSettings","children":[{"symbol":"Switch","name":"gbtnMute"},{"symbol":"Switch","name":"gbtnMute1"},
+   {"symbol":"Switch","name":"chk_box"}]},
  {"class":"Box","bounds":[0,0,50,50]},
  {"class":"Inner","bounds":[0,0,50,50],"frames":3,"stops":true,"children":[{"symbol":"Anim","name":"pros1"}]},
  {"class":"Root","children":[
@@ -58,6 +61,7 @@ struct FakeHost : ServicesHost {
   std::string scene;
   std::vector<std::string> steps;  // the shell steps asked for, in order
   std::map<std::string, MovieClipPtr> panels;
+  MovieClipPtr levelSettings;  // the running level's in-level settings clip
 
   FakeHost() {
     MovieLoad load = loadMovieBytes(kServicesMovie, [](const std::string&) { return std::nullopt; });
@@ -103,7 +107,7 @@ struct FakeHost : ServicesHost {
   std::string levelScene() override { return scene; }
   void levelTaskAcknowledged() override { steps.push_back("funActionTaskCompleted"); }
   void levelMusic() override { steps.push_back("gamesound"); }
-  MovieClipPtr levelSettingsClip() override { return nullptr; }
+  MovieClipPtr levelSettingsClip() override { return levelSettings; }
   void deActivate() override { steps.push_back("deActivate"); }
   void continueFun() override { steps.push_back("continueFun"); }
   void displayToStartGame() override { steps.push_back("displayToStartGame"); }
