@@ -43,6 +43,9 @@ struct ShellServices {
   // The level packages installed with the app: a folder `Pellimor_<n>` per level, holding the
   // package's entries (its movie `movie.json`). Empty: beside the content, `levels/`.
   std::filesystem::path levelsDir = {};
+  // The headless stand-in's slow storage: while set, a stored package's load never completes
+  // (it goes on in the background), as on a device whose storage crawls.
+  bool storedLoadsStall = false;
 };
 
 }  // namespace quorlin
