@@ -887,7 +887,14 @@ def level_engine_clips(m):
                        children=[child(m.lang_text("Txt_taskPage", "Task", 500, 40), "txt", 20, 20)]),
               "tpan", 20, 60)])
     m.symbol("zoomUI", W, H, kind="text")
-    m.symbol("solveUI", 400, 60)
+    # The solve bar under an in-panel puzzle: its rule text, restart and skip buttons.
+    bar_buttons = []
+    for k, caption in enumerate(["Rules", "Restart", "Skip"], 1):
+        m.symbol("solve_n" + str(k), 120, 50, kind="button",
+                 children=[text("", caption, 4, 14, 112, 24, 16, mouse=False, align="center")])
+        bar_buttons.append(child("solve_n" + str(k), "n" + str(k), 10 + 130 * (k - 1), 5))
+    bar_buttons.append(text("txt", "", 0, -24, 400, 22, 14, mouse=False))
+    m.symbol("solveUI", 400, 60, kind="panel", children=bar_buttons)
     m.symbol("Hand_mc", 60, 60)
     m.symbol("MHintani_mc1", 80, 80, **two)
     m.symbol("MHintani_mc2", 80, 80, **two)
@@ -927,7 +934,7 @@ def inventory_clips(m):
     # The openable mark of a cell, shown over an item that opens an item window.
     m.symbol("invOpenMark", 24, 24)
     m.symbols["invCell"]["children"].append(child("invOpenMark", "mc", 56, 0, mouse=False))
-    for name in ["Minventory", "Mitemcollect", "Mobjnappear"]:
+    for name in ["Minventory", "Mitemcollect", "Mobjnappear", "Mglowsnd1", "Mglowsnd2", "boot", "panel"]:
         m.sounds.setdefault(name, {"base64": ""})
 
 

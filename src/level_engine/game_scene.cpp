@@ -7,7 +7,6 @@
 #include "level_engine/vgamecontainer.h"
 #include "runtime/text_field.h"
 #include "runtime/trace.h"
-#include "shell/shell.h"
 
 namespace quorlin {
 
@@ -71,7 +70,7 @@ std::shared_ptr<TextField> textAt(const MovieClipPtr& parent, std::string_view p
 }  // namespace
 
 void Vgamecontainer::takeSharedClips() {
-  Shell& shell = *parentContainer;
+  ShellInterface& shell = *parentContainer;
   auto take = [&](const std::string& property, std::string_view className, int bounce) {
     MovieClipPtr& cached = shell.sharedClip(property);
     if (!cached) {
@@ -165,7 +164,7 @@ void Vgamecontainer::wireSharedClips() {
   mcHintAdd();
   toFrame(clipAt(mcGamePlayUI, "taskl"), 1);
   armShared(mcGamePlayUI, "taskl", "tasknewfun", [this] { tasknewfun(); });
-  if (hasHiddenBox()) {
+  if (hiddenBox()) {
     toFrame(clipAt(mcGamePlayUI, "bag"), 1);
     armShared(mcGamePlayUI, "bag", "hiddenboxfun", [this] { hiddenboxfun(); });
   }
@@ -192,7 +191,7 @@ void Vgamecontainer::readTextTable() {
 
 void Vgamecontainer::gameHandler() {
   if (!parentContainer) return;
-  Shell& shell = *parentContainer;
+  ShellInterface& shell = *parentContainer;
   takeSharedClips();
   tweenanimation(tweenbox, 1);
   mountSharedClips();

@@ -8,7 +8,6 @@
 #include "level_engine/vgamecontainer.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
-#include "shell/shell.h"
 #include "ui_library/language_layouts.h"
 
 namespace quorlin {
@@ -32,8 +31,7 @@ void Vgamecontainer::showHint() {
     if (auto slot = stageClip("mcContent.mcContainer." + lastobj);
         slot && lastobj.starts_with("i") && gameMc && gameMc->currentFrame() >= 26)
       slot->setVisible(true);
-    const std::vector<std::string> roomList = rooms();
-    if (std::find(roomList.begin(), roomList.end(), sceneLabel()) != roomList.end()) {
+    if (roomOf(sceneLabel())) {
       if (auto panell = stageClip("panell")) {
         panell->setVisible(false);
         panell->gotoAndStop(1);

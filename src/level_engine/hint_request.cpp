@@ -2,7 +2,6 @@
 // player's situation; pointer and back leaves show at once, the others fill the hint leaf record
 // and are charged once per level, charge id and mode through the shell, whose answer shows them.
 #include "level_engine/vgamecontainer.h"
-#include "shell/shell.h"
 
 namespace quorlin {
 

@@ -61,7 +61,7 @@ void Vgamecontainer::hideinventary() {
   if (auto container = stageClip("mcContent.mcContainer")) container->setPosition(0, 0);
   const bool saved = sharedobj.data && sharedobj.data->get("saved").toBoolean();
   for (int k = 1; k <= kInventorySlots; ++k) {
-    if (!saved) writeRecord("inven" + std::to_string(k), Value(""));
+    if (!saved) writeRecord("inven" + std::to_string(k), Value(std::make_shared<Array>()));
     emptySlot(k);
   }
   if (saved) {
@@ -169,7 +169,7 @@ void Vgamecontainer::restore() {
   GroupObjFun();
   SetFrame();
   for (int k = 1; k <= kInventorySlots; ++k)
-    if (!placedAt(k)) writeRecord("inven" + std::to_string(k), Value(""));
+    if (!placedAt(k)) writeRecord("inven" + std::to_string(k), Value(std::make_shared<Array>()));
 }
 
 int Vgamecontainer::checkGroupplace(int kind) {

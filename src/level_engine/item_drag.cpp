@@ -4,6 +4,7 @@
 // match uses the item up, advances its counter and plays its target on.
 #include <algorithm>
 
+#include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
@@ -65,19 +66,7 @@ void Vgamecontainer::downFun(const MovieClipPtr& item) {
     openItemWindow(k, kind);
     return;
   }
-  // The drag: the item follows the pointer at the offset it was grabbed by.
-  Stage* stage = gameMc ? gameMc->stage() : nullptr;
-  auto* parent = item->parent();
-  if (!stage || !parent) return;
-  Point grab = parent->globalToLocal({stage->pointerX(), stage->pointerY()});
-  double dx = item->x() - grab.x, dy = item->y() - grab.y;
-  std::weak_ptr<MovieClip> weak = item;
-  stage->addEventListener(EventType::MouseMove, this, "drag", [weak, dx, dy](Event& e) {
-    auto moved = weak.lock();
-    if (!moved || !moved->parent()) return;
-    Point at = moved->parent()->globalToLocal({e.stageX, e.stageY});
-    moved->setPosition(at.x + dx, at.y + dy);
-  });
+  if (!followPointer(item, "drag")) return;
   gameMc->addEventListener(EventType::EnterFrame, this, "hitchecksfun", [this](Event&) { hitchecksfun(); });
   GlowVisFalseFun();
   auto glowless = noGlowKinds();
@@ -86,12 +75,29 @@ void Vgamecontainer::downFun(const MovieClipPtr& item) {
     if (s.kind == kind) showCountText(item, false);
 }
 
+bool Vgamecontainer::followPointer(const MovieClipPtr& clip, std::string_view listener) {
+  Stage* stage = gameMc ? gameMc->stage() : nullptr;
+  auto* parent = clip ? clip->parent() : nullptr;
+  if (!stage || !parent) return false;
+  Point grab = parent->globalToLocal({stage->pointerX(), stage->pointerY()});
+  double dx = clip->x() - grab.x, dy = clip->y() - grab.y;
+  std::weak_ptr<MovieClip> weak = clip;
+  stage->addEventListener(EventType::MouseMove, this, listener, [weak, dx, dy](Event& e) {
+    auto moved = weak.lock();
+    if (!moved || !moved->parent()) return;
+    Point at = moved->parent()->globalToLocal({e.stageX, e.stageY});
+    moved->setPosition(at.x + dx, at.y + dy);
+  });
+  return true;
+}
+
+void Vgamecontainer::stopFollowing(std::string_view listener) {
+  if (Stage* stage = gameMc ? gameMc->stage() : nullptr) stage->removeEventListener(EventType::MouseMove, this, listener);
+}
+
 namespace {
 
-void stopDrag(Vgamecontainer& level) {
-  if (Stage* stage = level.gameMc ? level.gameMc->stage() : nullptr)
-    stage->removeEventListener(EventType::MouseMove, &level, "drag");
-}
+void stopDrag(Vgamecontainer& level) { level.stopFollowing("drag"); }
 
 }  // namespace
 
@@ -175,19 +181,22 @@ void Vgamecontainer::upFun() {
   Groupinerfun();
 }
 
-void Vgamecontainer::upFun1() {
-  if (!clicked) return;
-  stopDrag(*this);
-  clicked = false;
-}
+// The pointer left the stage: the drag ends with the item at home (left where it rested, it
+// could lie over a target that no release ever tests).
+void Vgamecontainer::upFun1() { endItemDrag(); }
 
 void Vgamecontainer::endItemDrag() {
   if (!clicked) return;
   stopDrag(*this);
   clicked = false;
   if (gameMc) gameMc->removeEventListener(EventType::EnterFrame, this, "hitchecksfun");
+  rearmHintButton();
   const std::size_t k = static_cast<std::size_t>(std::atoi(num.c_str()));
   if (globalMc && k < posXarray.size()) globalMc->setPosition(posXarray[k], posYarray[k]);
+  if (auto oc = globalMc ? globalMc->findAs<MovieClip>("oc") : nullptr) {
+    oc->gotoAndStop(1);
+    oc->clearFilters();
+  }
 }
 
 void Vgamecontainer::invdis() {
@@ -201,8 +210,11 @@ void Vgamecontainer::invdis() {
 bool Vgamecontainer::objectHitFunction(const DropRow& row) {
   GlowVisFalseFun();
   auto target = row.target.empty() ? viewContent(stageClip("panell"), row.view) : stageClip(row.target);
-  auto mj = hmc ? hmc->find("mj") : nullptr;
-  if (!target || !mj || CFrameL != row.kind || target->currentLabel() != row.label || !target->hitTestObject(*mj))
+  auto hit = row.hit.empty() ? target : clipAt(target, row.hit);
+  auto played = row.played.empty() ? target : clipAt(target, row.played);
+  DisplayObjectPtr released = !hmc ? nullptr : row.wholeItem ? hmc : hmc->find("mj");
+  if (!hit || !played || !released || CFrameL != row.kind || played->currentLabel() != row.label ||
+      !hit->hitTestObject(*released))
     return false;
   const int value = counter(row.counter);
   enablefalse();
@@ -213,6 +225,7 @@ bool Vgamecontainer::objectHitFunction(const DropRow& row) {
       writeRecord(s.key, Value(--(this->*s.count)));
       lastOne = this->*s.count <= 0;
     }
+  // Only the one item leaves the bag: a second one of the same kind stays for a later step.
   if (lastOne) {
     invDisNo = row.kind;
     invdis();
@@ -220,12 +233,18 @@ bool Vgamecontainer::objectHitFunction(const DropRow& row) {
   }
   GlowVisFalseFun();
   if (!row.sound.empty()) playsoundk(row.sound);
-  setCounter(row.counter, value + 1);
-  target->gotoAndPlay(std::string_view(row.label));
+  setCounter(row.counter, row.value.value_or(value + 1));
+  if (row.playDelayMs > 0 && timers()) {
+    std::weak_ptr<MovieClip> weak = played;
+    timers()->timeout(row.playDelayMs, [weak, label = row.label] {
+      if (auto p = weak.lock()) p->gotoAndPlay(std::string_view(label));
+    });
+  } else {
+    played->gotoAndPlay(std::string_view(row.label));
+  }
   NProgresscheck();
   if (auto box = stageClip("Invbox")) box->gotoAndStop(LastFNo());
   reomvFin1 = false;
-  if (lastOne) visiblefalse(row.kind);
   rearrange();
   GroupObjFun();
   Groupinerfun();

@@ -2,6 +2,7 @@
 // clip and flies the item from the show point, with its name, into slot 1 of the bag (the other
 // items one slot on), or onto the slot of a stackable kind already held. The landing places it,
 // sets and saves its counter and runs the follow-ups.
+#include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
 #include "runtime/stage.h"
 #include "runtime/trace.h"
@@ -161,7 +162,11 @@ void Vgamecontainer::OncompleteFunction(int slot, int kind, std::string counter)
     item->gotoAndStop(kind);
     item->setProp("strName", Value("i" + std::to_string(kind)));
   }
-  writeRecord("inven" + std::to_string(slot), Value("i" + std::to_string(kind)));
+  // The slot's entry: true, true, the kind and its name (read by nothing; the bag is restored
+  // from `invFrameHint`).
+  auto entry = std::make_shared<Array>();
+  for (Value v : {Value(true), Value(true), Value(kind), Value("i" + std::to_string(kind))}) entry->push(std::move(v));
+  writeRecord(numbered("inven", slot), Value(entry));
   setCounter(counter, obj1);
   if (_tween12) _tween12->removeFromParent();
   writeRecord("saved", Value("saved"));

@@ -59,21 +59,6 @@ void Vgamecontainer::openItemWindow(int slot, int kind) {
   Groupinerfun();
 }
 
-void Vgamecontainer::closezoom() {
-  if (mySoundChanelk) mySoundChanelk->stop();
-  NewClickFun();
-  hintLabelAlpha(mcGamePlayUI, 1);
-  if (auto panell = stageClip("panell")) {
-    panell->setVisible(false);
-    panell->gotoAndStop(1);
-  }
-  reomvFin = false;
-  GlowVisFalseFun();
-  CFrameL = 0;
-  if (auto hintBox = stageClip("mcHintContainer")) hintBox->setVisible(false);
-  playsound("Mclosebtn");
-}
-
 void Vgamecontainer::OncompleteFunction1() {
   enabletrue();
   if (auto shield = stageClip("ss")) shield->setVisible(false);

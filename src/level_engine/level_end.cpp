@@ -5,7 +5,6 @@
 
 #include "level_engine/vgamecontainer.h"
 #include "runtime/text_field.h"
-#include "shell/shell.h"
 
 namespace quorlin {
 
@@ -17,7 +16,7 @@ Vgamecontainer::LevelResult Vgamecontainer::levelResult(int t) {
 void Vgamecontainer::congHandler() {
   enabletrue();
   if (parentContainer) {
-    Shell& shell = *parentContainer;
+    ShellInterface& shell = *parentContainer;
     MovieClipPtr& cached = shell.sharedClip("Pellimor_mcGameCong");
     if (cached) {
       // Its first-frame set-up runs again.

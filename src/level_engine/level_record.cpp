@@ -3,7 +3,6 @@
 // at once, and the shell files it.
 #include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
-#include "shell/shell.h"
 
 namespace quorlin {
 
@@ -77,7 +76,9 @@ void Vgamecontainer::clean() {
     sharedobj.data = std::make_shared<Object>();
     return;
   }
-  sharedobj.data = parentContainer->records().clearRecord(parentContainer->currentFrame());
+  auto empty = std::make_shared<Object>();
+  parentContainer->storeData1(empty);
+  sharedobj.data = empty;
 }
 
 void Vgamecontainer::saveCloud() {

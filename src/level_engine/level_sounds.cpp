@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "level_engine/vgamecontainer.h"
-#include "shell/shell.h"
 
 namespace quorlin {
 
@@ -22,12 +21,12 @@ void stopChannel(const SoundChannelPtr& channel) {
 
 Sound Vgamecontainer::levelSound(std::string_view name) {
   if (!parentContainer) return {};
-  return parentContainer->sounds().create(std::string(name) + "_" + std::to_string(WalkThrough_url_no));
+  return parentContainer->getClass1(std::string(name) + "_" + std::to_string(WalkThrough_url_no));
 }
 
 void Vgamecontainer::playsound(std::string_view name) {
   if (!parentContainer || !parentContainer->state().effctsound) return;
-  parentContainer->sounds().create(name).play(0, 1);
+  parentContainer->uiSound(name).play(0, 1);
 }
 
 void Vgamecontainer::playsoundk(std::string_view name) {
@@ -70,7 +69,7 @@ void Vgamecontainer::gamesound() {
   const std::string music = sceneMusic(sceneLabel());
   if (music.empty() || !parentContainer || !parentContainer->state().bgsoundon) return;
   mySoundVolume = 1;
-  mySoundChanel = parentContainer->sounds().create(music).play(kEndlessLoops, mySoundVolume);
+  mySoundChanel = parentContainer->getClass1(music).play(kEndlessLoops, mySoundVolume);
 }
 
 void Vgamecontainer::soundcontrolfun() {
@@ -80,7 +79,7 @@ void Vgamecontainer::soundcontrolfun() {
   double hintAlpha = 1;
   if (!overlay && listed(cutscenes(), scene))
     mySoundVolume = 0.5;
-  else if (!overlay && listed(rooms(), scene))
+  else if (!overlay && roomOf(scene))
     mySoundVolume = 1;
   else {
     mySoundVolume = 0.3;

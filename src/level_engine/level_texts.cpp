@@ -2,7 +2,6 @@
 // the game scene's stage clip.
 #include "level_engine/vgamecontainer.h"
 #include "runtime/stage.h"
-#include "shell/shell.h"
 
 namespace quorlin {
 

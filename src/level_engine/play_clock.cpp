@@ -6,7 +6,6 @@
 #include "level_engine/vgamecontainer.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
-#include "shell/shell.h"
 
 namespace quorlin {
 
@@ -69,7 +68,6 @@ void Vgamecontainer::resetSlotHighlights() {
 void Vgamecontainer::zoomFun(DisplayObject* pressed) {
   const std::string name = pressed ? pressed->name() : "";
   if (name == "cong") toScene("cong");
-  auto rooms = this->rooms();
   auto zoomList = main2Arr();
   auto hideHintBox = [this] { hide(stageClip("mcHintContainer")); };
   if (name == "downbtn") {
@@ -109,7 +107,7 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
     resetSlotHighlights();
     hideHintBox();
     if (auto hint = mcGamePlayUI ? mcGamePlayUI->find("s_hint") : nullptr) hint->setAlpha(1);
-  } else if (std::find(rooms.begin(), rooms.end(), name) != rooms.end()) {
+  } else if (roomOf(name)) {
     GlowVisFalseFun();
     if (name == "main1" || name == "main2") NewClickFun();
     toScene(name);

@@ -6,11 +6,13 @@
 #include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
 #include "runtime/text_field.h"
-#include "shell/shell.h"
 
 namespace quorlin {
 
 namespace {
+
+// The wait of the kept form's end step before the follow-up.
+constexpr double kKeptExitMs = 200;
 
 DisplayObjectPtr at(const MovieClipPtr& parent, std::string_view path) {
   return parent ? parent->find(path) : nullptr;
@@ -34,16 +36,17 @@ std::string Vgamecontainer::hintChargeKey() const {
   return std::to_string(WalkThrough_url_no) + std::to_string(zoomID);
 }
 
+// The paid-once lists are read under the shell's mode, the one its charges write them under.
 bool Vgamecontainer::skipPaid() const {
   if (!parentContainer) return false;
   const ShellState& s = parentContainer->state();
-  return listed(_Mediummode ? s.SSKarrShownHint_Medium : s.SSKarrShownHint_Hard, skipChargeKey());
+  return listed(s.Mediummode ? s.SSKarrShownHint_Medium : s.SSKarrShownHint_Hard, skipChargeKey());
 }
 
 bool Vgamecontainer::hintPaid() const {
   if (!parentContainer) return false;
   const ShellState& s = parentContainer->state();
-  return listed(_Mediummode ? s.ZSarrShownHint_Medium : s.ZSarrShownHint_Hard, hintChargeKey());
+  return listed(s.Mediummode ? s.ZSarrShownHint_Medium : s.ZSarrShownHint_Hard, hintChargeKey());
 }
 
 void Vgamecontainer::showGameHud(bool shown) {
@@ -51,14 +54,6 @@ void Vgamecontainer::showGameHud(bool shown) {
   show(stageClip("mcContent"), shown);
   show(stageClip("_mcScrollbar"), shown);
   show(puzzle_design, !shown);
-}
-
-void Vgamecontainer::updateCoinsPuzzle() {
-  if (!parentContainer) return;
-  if (auto t = puzzle_design ? puzzle_design->findAs<TextField>("tCoin_txt") : nullptr)
-    t->setText(std::to_string(parentContainer->state().TotalHintCount));
-  show(stageClip("mcContent"), false);
-  show(stageClip("_mcScrollbar"), false);
 }
 
 void Vgamecontainer::countValue1() {
@@ -147,7 +142,8 @@ void Vgamecontainer::closezoomfun51() {
   enabletrue();
   playsound("Mclosebtn");
   GlowVisFalseFun();
-  toScene(puzzleRoom());
+  const board::Layout* board = sceneLabel() == "zoom53" ? boardLayout() : nullptr;
+  toScene(board ? board->room : puzzleRoom());
   if (auto panell = stageClip("panell"); panell && panell->visible()) {
     panell->setVisible(false);
     panell->gotoAndStop(1);
@@ -157,14 +153,36 @@ void Vgamecontainer::closezoomfun51() {
 }
 
 void Vgamecontainer::puzzlefun2() {
-  if (puzzlecompleted) {
-    puzzlecompleted->stop();
-    puzzlecompleted->removeFromParent();
+  const PuzzleCompleteForm form = puzzleCompleteForm();
+  if (puzzlecompleted) puzzlecompleted->stop();
+  switch (form.endStep) {
+    case PuzzleCompleteForm::EndStep::Unmount:
+      if (puzzlecompleted) puzzlecompleted->removeFromParent();
+      enablefalse();
+      setCounter("puzzle75a", 0);
+      setCounter(form.guard, 1);
+      solvedPuzzleExit(currentlabel);
+      return;
+    case PuzzleCompleteForm::EndStep::KeptDelayed:
+      enabletrue();
+      setCounter("puzzle75a", 0);
+      setCounter(form.guard, 1);
+      if (auto* t = timers()) t->timeout(kKeptExitMs, [this] { solvedPuzzleExit(currentlabel); });
+      return;
+    case PuzzleCompleteForm::EndStep::ByCounter:
+      for (const auto& [c, scene] : form.solvedBy)
+        if (counter(c) == 1) {
+          setCounter(c, 2);
+          solvedPuzzleExit(scene);
+          return;
+        }
+      // A puzzle already counted (its counter past 1) has no follow-up left: the level goes back
+      // to the room behind the puzzle, so that input is not left off on the finished screen.
+      enabletrue();
+      showGameHud(true);
+      toScene(backFrame);
+      return;
   }
-  enablefalse();
-  setCounter("puzzle75a", 0);
-  setCounter("puzzle78", 1);
-  solvedPuzzleExit();
 }
 
 }  // namespace quorlin

@@ -7,7 +7,6 @@
 #include "level_engine/vgamecontainer.h"
 #include "runtime/stage.h"
 #include "runtime/tween.h"
-#include "shell/shell.h"
 
 namespace quorlin {
 

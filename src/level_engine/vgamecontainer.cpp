@@ -4,7 +4,6 @@
 #include "level_engine/clip_helpers.h"
 #include "runtime/stage.h"
 #include "runtime/trace.h"
-#include "shell/shell.h"
 
 namespace quorlin {
 
@@ -23,6 +22,7 @@ Vgamecontainer::~Vgamecontainer() = default;
 void Vgamecontainer::setup() {
   gameMc = findAs<MovieClip>("gameMc");
   titilepage = findAs<MovieClip>("titilepage");
+  for (const Room& room : rooms()) addHandler(room.label + "Handler", [this, label = room.label] { enterRoom(label); });
   addSceneHandlers();
   addFrameScriptsToLabels();
 }
@@ -54,7 +54,7 @@ MovieClipPtr Vgamecontainer::stageClip(std::string_view path) const {
   return gameMc ? gameMc->findAs<MovieClip>(path) : nullptr;
 }
 
-void Vgamecontainer::getAccess(Shell& shell, ObjectPtr context, std::string language, int level) {
+void Vgamecontainer::getAccess(ShellInterface& shell, ObjectPtr context, std::string language, int level) {
   Language = std::move(language);
   parentContainer = &shell;
   obj = std::move(context);

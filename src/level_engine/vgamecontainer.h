@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "formats/xml_bridge.h"
+#include "level_engine/shell_interface.h"
 #include "minigames/board_rules.h"
 #include "minigames/puzzle_complete.h"
 #include "runtime/movie_clip.h"
@@ -34,7 +35,6 @@
 
 namespace quorlin {
 
-class Shell;
 class CommonCode;
 
 // The level save record as the level reaches it: `data` is the record (null while the shell
@@ -69,7 +69,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   bool hasHandler(std::string_view name) const { return handlers_.count(std::string(name)) != 0; }
 
   // The hand-over: returns once "start" has been entered afresh and the record bound.
-  void getAccess(Shell& shell, ObjectPtr context, std::string language, int level);
+  void getAccess(ShellInterface& shell, ObjectPtr context, std::string language, int level);
   void emptyHandler();
   void startHandler();
   void btnPlayclickfun();
@@ -233,7 +233,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // ---- end of the board mini-game and the puzzle-complete screen ----
 
   // Frame fields.
-  Shell* parentContainer = nullptr;
+  ShellInterface* parentContainer = nullptr;
   ObjectPtr obj;
   std::string Language = "english";
   int WalkThrough_url_no = 1;
@@ -347,7 +347,17 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // The level's own flags: their fresh values, and their restore from the record.
   virtual void resetLevelFlags() {}
   virtual void restoreLevelFlags() {}
-  virtual std::vector<std::string> rooms() const { return {}; }
+  // The level's rooms: scene label, number (`labclose`) and the overlay frames of the close-up
+  // panels it owns (firstPanel to lastPanel; none when lastPanel is below firstPanel).
+  struct Room {
+    std::string label;
+    int number = 0;
+    int firstPanel = 1, lastPanel = 0;
+    bool owns(int panel) const { return panel >= firstPanel && panel <= lastPanel; }
+  };
+  virtual std::vector<Room> rooms() const { return {}; }
+  // The room of that label; null for any other scene.
+  std::optional<Room> roomOf(std::string_view label) const;
   // The empty frame of the item clips.
   virtual int LastFNo() const { return 1; }
   // The scenes of `main2Arr`, position 1 first.
@@ -362,8 +372,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual bool closeShowsItem() const { return true; }
   // The level's walkthrough link for the current mode and route.
   virtual std::string walkthroughLink() const { return ""; }
-  // Whether the HUD's bag button opens a hidden box in this level.
-  virtual bool hasHiddenBox() const { return false; }
   // The start rule after the resume scene: medium-mode presets, intro and end redirects.
   virtual void startRule() {}
 
@@ -390,16 +398,160 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     bool centred = true;
   };
   virtual RuleText ruleText() const { return {}; }
-  // The follow-up of the solved puzzle `currentlabel` after its completion animation.
-  virtual void solvedPuzzleExit() {}
+  // The follow-up of the solved puzzle scene `puzzle` after its completion animation.
+  virtual void solvedPuzzleExit(std::string_view /*puzzle*/) {}
   // ---- end of level data of tasks, puzzles and the level end ----
 
-  // Members of the inventory and hint engine that these steps call.
-  virtual void updateCoins() {}
-  virtual void updatecheckFun() {}
-  virtual void onclickMenu() {}
-  virtual void onclickMenuSET() {}
-  virtual void hiddenboxfun() {}
+  // The hidden box (hidden_box.cpp).
+ public:
+  // The level's hidden box: the panel it serves, the clip holding the target `hit` and the tile
+  // animations `h1` to `h6`, the panel's hand mark, the solving tile, the messages of an empty
+  // drawer and of a press away from the panel, the clip the solving tile hides ("" none), and
+  // whether the drawer opens in medium mode.
+  struct HiddenBox {
+    std::string panel;
+    std::string parts;
+    std::string hand;
+    int solvingTile;
+    int emptyMessage, awayMessage;
+    std::string solvedHides;
+    bool opensInMedium;
+  };
+  virtual std::optional<HiddenBox> hiddenBox() const { return std::nullopt; }
+  // The HUD's bag button: the messages, the tiles shown by the filling, and the drawer slid in on
+  // the panel (x 810 over 1.5 s) or out (x -750 over 2 s), input off during the slide.
+  void hiddenboxfun();
+  void hiddenboxstop();
+  // A tile pressed, its drag kept off the HUD, and its release on the panel's target.
+  void numberpuzi(int k);
+  void numberenteri();
+  void numberpuziup();
+  // Tile k (`hiddenbox.i<k>`) and its counter `puzzle7<k>`.
+  MovieClipPtr tile(int k) const;
+  static std::string tileCounter(int k);
+  MovieClipPtr numbMci;
+  int stk1i = 0, stk2i = 0, stk3i = 0, stk4i = 0;
+  // Makes `clip` follow the pointer at the offset it was grabbed by, under the stage listener
+  // `listener`; false when it is not on the stage.
+  bool followPointer(const MovieClipPtr& clip, std::string_view listener);
+  void stopFollowing(std::string_view listener);
+
+ private:
+  bool onHiddenBoxPanel() const;
+  void hideUsedTiles();
+  bool tileOnKeepOut() const;
+
+  // The route prompt (route_prompt.cpp).
+ public:
+  // The level's route question: the counter that records the answer, whether "yes" takes the
+  // dynamic route (`dynamicgame` true), and the level sound of an answer ("" none).
+  struct RoutePrompt {
+    std::string answered;
+    bool yesIsDynamic;
+    std::string sound;
+  };
+  virtual std::optional<RoutePrompt> routePrompt() const { return std::nullopt; }
+  // Shows the question on the current language with its two buttons armed.
+  void showRoutePrompt();
+  // The answers: the prompt hidden, the answer and the route saved, then the level's own effects.
+  void yesfun();
+  void nofun();
+
+ protected:
+  virtual void routeChosen(bool /*yes*/) {}
+
+ private:
+  void answerRoute(bool yes);
+
+  // The in-level menu and the coin displays (level_menu.cpp).
+ public:
+  // The HUD's menu button: the settings panel drops from 150 below into place over 0.8 s
+  // (elastic), input off meanwhile.
+  virtual void onclickMenu();
+  // The puzzle HUD's menu button: the settings panel shown where it stands.
+  void onclickMenuSET();
+  // The shell's legacy coin balance into the HUD's and the puzzle HUD's coin texts.
+  void updateCoins() override;
+  // The hint glows' sounds.
+  void glowsound();
+  void glowsound1();
+  std::string totalcount;
+
+ protected:
+
+  // ---- Rooms, close-up panels, step scripts and sound cues (rooms_and_panels.cpp, step_scripts.cpp) ----
+ public:
+  // Room entry, run by every room's handler (the engine registers "<room>Handler" for each room
+  // of the table; a level's own handler of that name takes its place): the resume scene
+  // recorded, the overlay, banner, message box, fail panel and route prompt hidden, `labclose`,
+  // the music, the used-up items, the HUD back, the story box reset, the room's own step, the
+  // panel the hidden overlay rests on set up, the room refresh and the progress bar.
+  void enterRoom(std::string_view room);
+  // The room refresh (`updatecheckFun`): the room's hotspots `mov<k>` armed to open their panels,
+  // the room's view from the counters (`roomView`), then the room's own refresh.
+  void updatecheckFun();
+  // Opens close-up panel k over the room (`phitfun`, then `paneltweenend`): the hint label
+  // dimmed, the hint marks cleared, "panel", the overlay on frame k with `str` = k, its close
+  // button `but` to `closezoom`, the panel set up, input on.
+  void phitfun(int k);
+  // The panel dispatch (`moviefun`): the set-up of the panel the overlay stands on, when the
+  // current room owns it.
+  void moviefun();
+  // Closes the overlay (the close button `but`, or a finished step): back into the room, which
+  // is refreshed, when the room owns the panel; otherwise only hidden and reset.
+  void closezoom();
+  // The panel frame overlay `zoomUI` put into panel k's slot `zoomUI2`; the slot takes no input
+  // either way.
+  void mountPanelFrame(int k, bool withOverlay);
+  // Panel k's clip `panell.n<k>` and its animation clip `panell.n<k>.mc<k>`.
+  MovieClipPtr panelClip(int k) const;
+  MovieClipPtr panelContent(int k) const;
+  std::string str;  // the open panel's number
+
+  // A step of a step clip: at `label` the clip stops and input comes back on; while the counter
+  // is below `doneAt` the step's action is armed, else the clip goes on to the next step's label
+  // (the last step runs `done` instead).
+  struct StepScript {
+    std::string label;
+    int doneAt = 0;
+    std::function<void(const MovieClipPtr& clip, const std::string& counter)> arm;
+    std::function<void(const MovieClipPtr& clip)> done;
+    // Leaves input as it is (a first step that waits for the panel to open).
+    bool keepsInput = false;
+  };
+  // Binds the steps to their labels of `clip`, all counting on `counter`.
+  void bindSteps(const MovieClipPtr& clip, const std::string& counter, std::vector<StepScript> steps);
+  // The common actions: a click step on the clip itself with its sound; a pick-up of the child
+  // `object` (slot n, item kind) hidden once taken; a drop target waiting with its sparkle and
+  // its cover `objtext` showing the view's locked-target message (the drop table does the rest).
+  StepScript clickStep(std::string label, int doneAt, std::string sound);
+  StepScript pickupStep(std::string label, int doneAt, int slot, std::string object, int kind);
+  StepScript dropStep(std::string label, int doneAt);
+  // A sound cue script bound to a label of a clip: it plays the cue's level effect. One script
+  // per cue name serves every clip that binds it.
+  void bindCue(const MovieClipPtr& clip, std::string_view label, std::string cue);
+  void bindCues(const MovieClipPtr& clip, std::initializer_list<std::pair<std::string_view, std::string_view>> cues);
+  // The cue script `cue`: its effect (`soundCues`, else the cue's own name) on the effect channel.
+  void soundCue(const std::string& cue);
+
+ protected:
+  // The room's own step of its entry, the room's view from the counters (clip path and whether
+  // it shows), and the room's own refresh after it.
+  virtual void roomStep(std::string_view /*room*/) {}
+  struct Shown {
+    std::string path;
+    std::function<bool()> when;
+  };
+  virtual std::vector<Shown> roomView(std::string_view /*room*/) const { return {}; }
+  virtual void roomRefresh(std::string_view /*room*/) {}
+  // The set-up of close-up panel k (the family `panelln<k>fun2`).
+  virtual void panelSetup(int /*k*/) {}
+  // Cue scripts whose effect is not their own name ("fixx" plays "fix").
+  virtual std::map<std::string, std::string, std::less<>> soundCues() const { return {}; }
+  // Conditions on counters for the tables.
+  std::function<bool()> atLeast(std::string counter, int value) const;
+  std::function<bool()> below(std::string counter, int value) const;
+  // ---- end of rooms, panels, step scripts and sound cues ----
 
   // ---- Hints: the request, its charge through the shell, the display and its clearing ----
  public:
@@ -483,7 +635,10 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual std::vector<HintBranch> hintTree() const { return {}; }
   virtual std::map<int, std::string> hintTexts() const { return {}; }
   virtual std::vector<HintSlide> hintSlides() const { return {}; }
-  virtual std::pair<std::string, std::string> hiddenBoxHint() const { return {}; }
+  std::pair<std::string, std::string> hiddenBoxHint() const {
+    const std::optional<HiddenBox> box = hiddenBox();
+    return box ? std::pair{box->panel, tileCounter(box->solvingTile)} : std::pair<std::string, std::string>{};
+  }
   // The item hint on the hidden-box panel with its tile not placed: the item counts as found in
   // slot 1 at the first visible position, and its cell does not blink.
   bool hiddenBoxHintCase() const;
@@ -513,7 +668,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // One row of the level's drop table: in room `room` ("" any room) with the overlay showing
   // `view` ("" the overlay hidden), when the target stands at `label`, item `kind` released with
   // its hot point over the target raises `counter` by one, plays `sound` and the target on
-  // from `label`. `target` is a path on the stage clip, or "" for the view's content clip
+  // from `label` (the item leaves the bag: its one slot is emptied and the bag closes up). `target` is a path on the stage clip, or "" for the view's content clip
   // (`panell.n<k>.mc<k>` of panel a<k>, `panell.mc` of an item window). `extra` is a further
   // condition of the level (empty for none); `followUp` runs after the row applied (a tool used
   // again is given back into the bag there).
@@ -527,6 +682,14 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     std::string sound;
     std::function<bool()> extra;
     std::function<void()> followUp;
+    // The forms of the later levels: the hit area and the played clip as children of the target
+    // ("" the target itself); the overlap tested with the whole released item instead of its hot
+    // point `mj`; the counter set to a fixed value instead of one more; the play delayed.
+    std::string hit = "";
+    std::string played = "";
+    bool wholeItem = false;
+    std::optional<int> value = std::nullopt;
+    double playDelayMs = 0;
   };
   // A target of the drop table that takes several items in any order, each into its own place:
   // the place's letter counter goes to 1 and its picture shows. When one of the `done` rules
@@ -617,7 +780,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
 
   // Item windows and the landing follow-ups.
   void openItemWindow(int slot, int kind);
-  void closezoom();
   void OncompleteFunction1();
   void inerwindowfun();
   bool windowDone(const ItemWindow& w) const;

@@ -41,7 +41,7 @@ void Shell::FileAfterloaded() {
   bridge.Langstr = state_.Langstr;
   state_.walkNO = state_.WalkThrough_url_no = level;
   level_ = script;
-  script->getAccess(*this, state_.obj, state_.Language, level);
+  script->getAccess(forLevel_, state_.obj, state_.Language, level);
   script->effctsound = state_.effctsound;
   script->bgsoundon = state_.bgsoundon;
   levelplaycontxy();
@@ -110,7 +110,7 @@ void Shell::handOverAgain() {
   bridge.Language = state_.Language;
   bridge.Langstr = state_.Langstr;
   gamecontainer_->setVisible(true);
-  gamecontainer_->getAccess(*this, state_.obj, state_.Language, state_.ssst);
+  gamecontainer_->getAccess(forLevel_, state_.obj, state_.Language, state_.ssst);
   if (gamecontainer_ && gamecontainer_->sceneLabel() == "start") {
     auto title = gamecontainer_->gameMc ? gamecontainer_->gameMc->findAs<MovieClip>("Ttxt1") : nullptr;
     if (title) title->gotoAndStop(std::string_view(state_.Language));

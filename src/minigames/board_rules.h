@@ -47,8 +47,9 @@ struct Layout {
   // The rule card: the hint box's frame per mode, and the text written in hard mode.
   int ruleFrameHard = 15, ruleFrameMedium = 22;
   std::string ruleKey = "txt54";
-  // The follow-up of a solve or skip: the counter set, the room entered, then the item window
-  // opened on its label with its clip played from its step, after the wait.
+  // The follow-up of a solve or skip: the counter set, the room entered (also the room the exit
+  // button leads to), then the item window opened on its label with its clip played from its
+  // step, after the wait.
   std::string counter = "ipuzzle7";
   int counterValue = 3;
   std::string room = "main4";

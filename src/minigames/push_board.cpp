@@ -5,7 +5,6 @@
 #include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
 #include "runtime/stage.h"
-#include "shell/shell.h"
 
 namespace quorlin {
 

@@ -6,7 +6,6 @@
 
 #include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
-#include "shell/shell.h"
 
 namespace quorlin {
 

@@ -29,6 +29,8 @@ class RunningLevel {
   virtual ObjectPtr record() const = 0;
   virtual void soundComplete() = 0;
   virtual void gamesound() = 0;
+  // The legacy coin balance into the level's HUD coin texts.
+  virtual void updateCoins() = 0;
 };
 
 }  // namespace quorlin

@@ -1,5 +1,7 @@
 #include "shell/shell.h"
 
+#include "shell/exit_panel_page.h"
+
 #include "level_engine/level_classes.h"
 #include "platform/lifecycle.h"
 #include "runtime/stage.h"
@@ -143,6 +145,7 @@ void Shell::updateCoins() {
                           "NewTotalSkipCount", "NewTotalKeyCount"})
     save_.store(key);
   save_.MainStorage();
+  if (levelLoaded() && levelSceneInPlay(level_->sceneLabel())) level_->updateCoins();
 }
 
 }  // namespace quorlin

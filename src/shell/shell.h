@@ -29,6 +29,7 @@
 #include "runtime/sound.h"
 #include "shell/lifecycle_state.h"
 #include "shell/running_level.h"
+#include "shell/shell_for_level.h"
 #include "shell/shell_services.h"
 #include "shell/shell_state.h"
 
@@ -167,6 +168,8 @@ class Shell : public MovieClip {
   // The loaded level movie `MainRefMc` and its level script `gamecontainer`; null when none.
   const MovieClipPtr& MainRefMc() const { return mainRefMc_; }
   Vgamecontainer* gamecontainer() const { return gamecontainer_.get(); }
+  // The shell as a level script reaches it (its `parentContainer`).
+  ShellInterface& forLevel() { return forLevel_; }
   // The clip cache: the shared in-level clip kept under a property `Pellimor_<clip>`.
   MovieClipPtr& sharedClip(const std::string& property) { return clipCache_[property]; }
   void EarnPanelFun();
@@ -421,6 +424,7 @@ class Shell : public MovieClip {
   void probe(NetworkMonitor* monitor, TimerId& delay, std::function<void()> then);
 
   ShellServices& services_;
+  ShellForLevel forLevel_{*this};
   ShellState state_;
   MainSave save_;
   LevelRecords records_;

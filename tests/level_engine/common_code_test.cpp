@@ -96,6 +96,8 @@ TEST_F(Bridge, SharedClipsMoveToTheNextLevelAndActOnlyForIt) {
   g.tap(hud->find("Menu"));
   EXPECT_EQ(second->menuPresses, 1);
   EXPECT_EQ(first->menuPresses, 1);
+  EXPECT_TRUE(second->settingMc->visible());
+  second->settingMc->setVisible(false);  // closed again, so that the clock counts
   // The level left keeps no clock running.
   int seconds = first->timeCount;
   g.wait(3000);

@@ -210,7 +210,7 @@ TEST_F(Hints, AnItemOutOfViewGetsTheScrollPointerUntilItIsScrolledIn) {
 
 TEST_F(Hints, ATextHintShowsItsPageAndItsClosingLeavesTheSlideOnce) {
   room("main2");
-  g.tap(level->gameMc->find("lockspot"));
+  g.tap(level->gameMc->find("mov6"));
   ASSERT_EQ(clip("panell")->currentLabel(), "a4");
   askHint();
   auto box = clip("mcHintContainer");

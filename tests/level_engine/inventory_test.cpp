@@ -10,11 +10,6 @@
 namespace quorlin::testing {
 namespace {
 
-Point centre(const DisplayObject& o, const Stage& stage) {
-  Rect r = o.getBounds(&stage);
-  return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
 struct Inventory : StartedLevel {
   MovieClipPtr clip(std::string_view path) const { return level->gameMc->findAs<MovieClip>(path); }
   MovieClipPtr slot(int k) const { return level->itemClip(k); }
@@ -75,7 +70,9 @@ TEST_F(Inventory, APickUpFliesIntoSlotOneAndPushesTheOthersOn) {
   EXPECT_FALSE(clip("ss")->visible());
   EXPECT_EQ(level->counter("puzzle3"), 1);
   EXPECT_EQ(level->sharedobj.data->get("puzzle3").toInt(), 1);
-  EXPECT_EQ(level->sharedobj.data->get("inven1").toString(), "i1");
+  // The slot's record entry is a list: true, true, the kind and its name.
+  ASSERT_TRUE(level->sharedobj.data->get("inven1").isArray());
+  EXPECT_EQ(level->sharedobj.data->get("inven1").toString(), "true,true,1,i1");
   EXPECT_EQ(level->procount, 1);
   // The key's clip gives its item once.
   g.tap(key);
@@ -202,7 +199,7 @@ TEST(InventoryResume, TheBagAndItsRecordEntriesSurviveLeavingAndResuming) {
     record = level->sharedobj.data;
   }
   ASSERT_TRUE(record);
-  EXPECT_EQ(record->get("inven1").toString(), "i2");
+  EXPECT_EQ(record->get("inven1").toString(), "true,true,2,i2");
   LevelGame g;
   g.putRecord(record);
   g.boot();
@@ -213,7 +210,7 @@ TEST(InventoryResume, TheBagAndItsRecordEntriesSurviveLeavingAndResuming) {
   EXPECT_TRUE(level->placedAt(2));
   EXPECT_FALSE(level->placedAt(3));
   EXPECT_FALSE(level->itemClip(3)->visible());
-  EXPECT_EQ(level->sharedobj.data->get("inven1").toString(), "i2");
+  EXPECT_EQ(level->sharedobj.data->get("inven1").toString(), "true,true,2,i2");
   EXPECT_EQ(level->sharedobj.data->get("inven3").toString(), "");
   // The room offers only what was not taken.
   EXPECT_FALSE(level->gameMc->find("key1")->visible());
@@ -236,14 +233,16 @@ TEST(InventoryResume, DamagedEntriesOfTheSavedListArePassedOver) {
   EXPECT_FALSE(level->placedAt(3));
 }
 
-TEST_F(Inventory, ADragWhoseReleaseLeavesTheStageStopsWhereTheItemIs) {
+TEST_F(Inventory, ADragWhosePointerLeavesTheStageSendsTheItemHome) {
   take("key1");
   Point from = centre(*slot(1), *g.stage);
   g.stage->pointerDown(from.x, from.y);
   g.stage->pointerMove(from.x + 600, from.y + 480);
+  EXPECT_NE(slot(1)->y(), 46);
   g.stage->pointerLeave();
   EXPECT_FALSE(level->clicked);
-  EXPECT_NE(slot(1)->y(), 46);
+  EXPECT_DOUBLE_EQ(slot(1)->y(), 46);
+  EXPECT_TRUE(slot(1)->findAs<MovieClip>("oc")->filters().empty());
   // A release then does nothing; a new press starts a new drag.
   g.stage->pointerUp(from.x + 600, from.y + 480);
   EXPECT_EQ(bag(), std::vector<int>{1});
@@ -405,7 +404,7 @@ struct CodeLock : Inventory {
   }
   void setUp() {
     room("main2");
-    g.tap(clip("lockspot"));
+    g.tap(clip("mov6"));
     ASSERT_EQ(clip("panell")->currentLabel(), "a4");
   }
 };
@@ -437,7 +436,7 @@ TEST_F(CodeLock, TheRightCodeWithTheClueSeenOpensTheLock) {
   g.tap(clip("clue"));
   g.wait(100);
   ASSERT_EQ(level->counter("puzzle7"), 1);
-  g.tap(clip("lockspot"));
+  g.tap(clip("mov6"));
   dial(1, 2);
   dial(2, 3);
   dial(3, 4);
@@ -487,6 +486,58 @@ TEST_F(CodeLock, AManyPlaceTargetTakesEachItemOnceAndIsDoneByEitherOfItsRules) {
   EXPECT_EQ(level->sharedobj.data->get("puzzle10").toInt(), 1);
   EXPECT_EQ(lock()->currentLabel(), "a2");
   EXPECT_EQ(bag(), std::vector<int>{12});
+}
+
+struct DropForms : Inventory {
+  // Drags slot 1's item onto the object and releases it there.
+  void dropOn(const DisplayObjectPtr& target) {
+    Point from = centre(*slot(1), *g.stage), to = centre(*target, *g.stage);
+    g.stage->pointerDown(from.x, from.y);
+    g.stage->pointerMove(to.x, to.y);
+    g.stage->pointerUp(to.x, to.y);
+  }
+};
+
+TEST_F(DropForms, ADropTakesOnlyTheOneItemAndASecondOfItsKindStays) {
+  take("key1");
+  // A second key, as a level that gives one kind at two places would.
+  level->Goreverse();
+  slot(1)->gotoAndStop(1);
+  slot(1)->setVisible(true);
+  level->placed[1] = true;
+  level->SetFrame();
+  ASSERT_EQ(bag(), (std::vector<int>{1, 1}));
+  dropOn(clip("chest"));
+  EXPECT_EQ(level->counter("puzzle4"), 1);
+  EXPECT_EQ(bag(), std::vector<int>{1});
+  EXPECT_EQ(savedList(), std::vector<int>{1});
+  EXPECT_FALSE(slot(2)->visible());
+}
+
+TEST_F(DropForms, AChildHitAreaAPlayedChildAFixedValueAndADelayedPlay) {
+  Vgamecontainer::DropRow row{"main2", "a4", "panell.n4", "a1", 1, "puzzle12", "", {}, {}};
+  row.hit = "mc4.lock1";
+  row.played = "mc4";
+  row.wholeItem = true;
+  row.value = 5;
+  row.playDelayMs = 340;
+  level->extraRows = {row};
+  take("key1");
+  room("main2");
+  g.tap(clip("mov6"));
+  auto played = clip("panell.n4.mc4");
+  // Over the panel but away from its hit area: nothing.
+  dropOn(clip("panell.n4.mc4.n1"));
+  EXPECT_EQ(level->counter("puzzle12"), 0);
+  dropOn(clip("panell.n4.mc4.lock1"));
+  EXPECT_EQ(level->counter("puzzle12"), 5);
+  EXPECT_EQ(level->sharedobj.data->get("puzzle12").toInt(), 5);
+  EXPECT_TRUE(bag().empty());
+  EXPECT_FALSE(played->isPlaying());
+  g.wait(300);
+  EXPECT_FALSE(played->isPlaying());
+  g.wait(60);
+  EXPECT_TRUE(played->isPlaying());
 }
 
 }  // namespace

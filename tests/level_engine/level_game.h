@@ -21,6 +21,12 @@ namespace quorlin::testing {
 
 namespace fs = std::filesystem;
 
+// The centre of an object in stage pixels.
+inline Point centre(const DisplayObject& o, const Stage& stage) {
+  Rect r = o.getBounds(&stage);
+  return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
 // A level record that was played (it has `saved`) with the given keys.
 inline ObjectPtr savedRecord(std::initializer_list<std::pair<const char*, Value>> keys) {
   auto r = std::make_shared<Object>();

@@ -107,6 +107,19 @@ TEST_F(Messages, AMessageShowsTheLevelTextForThreeSeconds) {
   EXPECT_FALSE(box()->visible());
 }
 
+TEST_F(Messages, ANewerMessageIsNotHiddenByTheTimeoutOfAnEarlierOne) {
+  level->MFuntxt(1);
+  g.wait(2000);
+  level->MFuntxt(2);
+  g.wait(1500);  // past the first message's three seconds
+  EXPECT_TRUE(box()->visible());
+  EXPECT_EQ(box()->currentFrame(), 2);
+  g.wait(1400);
+  EXPECT_TRUE(box()->visible());
+  g.wait(200);
+  EXPECT_FALSE(box()->visible());
+}
+
 TEST_F(Messages, TheTextIsTheShellLanguagesAndAKeyTheTableLacksShowsNone) {
   struct Case {
     const char* language;

@@ -41,6 +41,24 @@ TEST_F(PuzzleHud, EnteringAPuzzleArmsTheHudWithItsLinksAndPriceTagsByThePaidOnce
   EXPECT_FALSE(hud("hint_btn.txt")->visible());
 }
 
+TEST_F(PuzzleHud, ASkipIsPaidOnceUnderTheModeItsChargeWroteIt) {
+  enterPuzzle();
+  // The shell charges under its own mode; the level's record may still carry another one.
+  shell().Hardmode = false;
+  shell().Mediummode = true;
+  level->_Hardmode = true;
+  level->_Mediummode = false;
+  shell().NewTotalSkipCount = 6;
+  press("skipbtn");
+  ASSERT_EQ(shell().SSKarrShownHint_Medium->get(0).toString(), "11");
+  EXPECT_TRUE(level->skipPaid());
+  g.tap(level->gameMc->find("zoom51"));
+  EXPECT_FALSE(hud("skipbtn.txt")->visible());
+  const int skips = shell().NewTotalSkipCount;
+  press("skipbtn");
+  EXPECT_EQ(shell().NewTotalSkipCount, skips);
+}
+
 TEST_F(PuzzleHud, ASkipPaidBeforeIsGrantedAtOnceWithoutCharge) {
   enterPuzzle();
   shell().SSKarrShownHint_Hard->push(Value("11"));

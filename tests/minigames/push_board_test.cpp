@@ -111,7 +111,7 @@ TEST_F(PushBoard, TheSolveRunsTheFollowUpAndLaterPressesDoNothing) {
   const MovieClipPtr solvedBoard = boardClip();
   const int progress = level->procount;
   solve();
-  EXPECT_EQ(level->sceneLabel(), "main3");
+  EXPECT_EQ(level->sceneLabel(), "main4");
   EXPECT_EQ(level->counter("ipuzzle7"), 3);
   EXPECT_EQ(level->sharedobj.data->get("ipuzzle7").toInt(), 3);
   EXPECT_GT(level->procount, progress);
@@ -134,7 +134,7 @@ TEST_F(PushBoard, TheWindowOpensOneHundredFiftyMillisecondsAfterTheSolve) {
   for (int k : {Up, Left, Left, Up, Down, Left, Left}) push(k);
   g.tap(button(Left));
   g.wait(300 + 500 + 70);  // the tweens end on the frame after their half second
-  EXPECT_EQ(level->sceneLabel(), "main3");
+  EXPECT_EQ(level->sceneLabel(), "main4");
   EXPECT_EQ(level->entries["iner7"], 0);
   g.wait(200);
   EXPECT_EQ(level->entries["iner7"], 1);
@@ -148,7 +148,8 @@ TEST_F(PushBoard, ResetExitAndReentryAlwaysShowTheStartLayout) {
   EXPECT_EQ(pieces(), kStart);
   push(Down);
   g.tap(level->gameMc->find("butt"));
-  EXPECT_EQ(level->sceneLabel(), "main3");
+  EXPECT_EQ(level->sceneLabel(), "main4");
+  g.tap(level->gameMc->find("main3"));
   g.tap(level->gameMc->find("zoom53"));
   EXPECT_EQ(pieces(), kStart);
   // Bound again on every entry, a button still moves once per press.
@@ -170,7 +171,7 @@ TEST_F(PushBoard, ALevelLeftOnTheBoardResumesOnItsStartAndASolveIsKept) {
   g.shell->MainMenu();
   level = g.startLevel();
   ASSERT_TRUE(level);
-  EXPECT_EQ(level->sceneLabel(), "main3");
+  EXPECT_EQ(level->sceneLabel(), "main4");
   EXPECT_EQ(level->counter("ipuzzle7"), 3);
 }
 
@@ -194,7 +195,7 @@ TEST_F(PushBoard, ASkipEndsAsTheSolveDoes) {
   enterBoard();
   g.shell->state().SSKarrShownHint_Hard->push(Value("13"));
   g.tap(level->puzzle_design->find("skipbtn"));
-  EXPECT_EQ(level->sceneLabel(), "main3");
+  EXPECT_EQ(level->sceneLabel(), "main4");
   EXPECT_EQ(level->sharedobj.data->get("ipuzzle7").toInt(), 3);
   EXPECT_FALSE(level->puzzle_design->find("skipbtn.txt")->visible());
   EXPECT_EQ(level->entries["iner7"], 0);

@@ -111,8 +111,28 @@ TEST_F(PuzzleComplete, WithTheGuardSetTheFirstStepGoesToTheEndWithoutAnimationOr
   EXPECT_FALSE(level->puzzlecompleted->parent());
 }
 
-TEST_F(PuzzleComplete, AFormWithoutGuardRecordsTheScreenAndSetsNoFlag) {
-  level->form = {"", true, 1};
+TEST_F(PuzzleComplete, TheKeptFormLeavesTheClipMountedAndMovesOn200msLater) {
+  level->form = PuzzleCompleteForm::kept();
+  solve();
+  MovieClipPtr clip = level->puzzlecompleted;
+  EXPECT_EQ(record("puzzle75a"), 1);
+  EXPECT_EQ(clip->currentFrame(), 1);  // played on from its first label
+  g.wait(1000);
+  ASSERT_FALSE(clip->isPlaying());
+  EXPECT_EQ(clip->parent(), level->gameMc->find("puzzlecompleted").get());
+  EXPECT_TRUE(level->gameMc->mouseChildren());
+  EXPECT_EQ(record("puzzle75a"), 0);
+  EXPECT_EQ(record("puzzle75"), 1);
+  EXPECT_EQ(level->sharedobj.data->get("puzzle78").isUndefined(), true);
+  EXPECT_EQ(level->sceneLabel(), "zoom58");
+  g.wait(200);
+  EXPECT_EQ(level->sceneLabel(), "main3");
+  EXPECT_EQ(record("puzzle51"), 1);
+}
+
+TEST_F(PuzzleComplete, TheCounterFormRecordsTheScreenAndMovesOnTheFirstPuzzleAtOne) {
+  level->form = PuzzleCompleteForm::byCounter({{"puzzle52", "zoom52"}, {"puzzle51", "zoom51"}});
+  level->setCounter("puzzle51", 1);
   solve();
   EXPECT_EQ(level->currentlabel, "zoom58");
   EXPECT_EQ(level->sharedobj.data->get("labelname").toString(), "zoom58");
@@ -120,7 +140,20 @@ TEST_F(PuzzleComplete, AFormWithoutGuardRecordsTheScreenAndSetsNoFlag) {
   EXPECT_TRUE(level->puzzlecompleted->isPlaying());
   EXPECT_FALSE(level->gameMc->mouseChildren());
   g.wait(1100);
-  EXPECT_EQ(record("puzzle78"), 1);  // the end step's own work
+  EXPECT_EQ(record("puzzle51"), 2);
+  EXPECT_EQ(level->sceneLabel(), "main3");
+  EXPECT_EQ(level->sharedobj.data->get("puzzle78").isUndefined(), true);
+}
+
+TEST_F(PuzzleComplete, TheCounterFormWithNoPuzzleAtOneGivesInputBackInTheRoomBehind) {
+  level->form = PuzzleCompleteForm::byCounter({{"puzzle51", "zoom51"}});
+  level->setCounter("puzzle51", 2);
+  solve();
+  g.wait(1100);
+  EXPECT_EQ(record("puzzle51"), 2);
+  EXPECT_TRUE(level->gameMc->mouseChildren());
+  EXPECT_TRUE(level->mcGamePlayUI->visible());
+  EXPECT_EQ(level->sceneLabel(), level->backFrame);
 }
 
 TEST_F(PuzzleComplete, WithoutTheVersionNumberEveryEntryMakesANewClipAndNothingIsCached) {

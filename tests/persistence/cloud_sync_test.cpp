@@ -275,6 +275,7 @@ struct SceneLevel : RunningLevel {
   ObjectPtr record() const override { return rec; }
   void soundComplete() override {}
   void gamesound() override {}
+  void updateCoins() override {}
 };
 
 // Leaving a level uploads only when it was left from play: its start, task and completion

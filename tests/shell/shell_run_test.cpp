@@ -338,6 +338,7 @@ struct FakeLevel : RunningLevel {
   ObjectPtr record() const override { return rec; }
   void soundComplete() override { ++soundCompletes; }
   void gamesound() override { ++musicStarts; }
+  void updateCoins() override {}
 };
 
 const Value kPassedStart = Value(testing::objectOf(

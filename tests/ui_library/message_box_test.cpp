@@ -47,7 +47,7 @@ TEST_F(MessageBoxTest, ShowsTheMessageForThreeSecondsCentredOnTheFieldsLine) {
   EXPECT_FALSE(messages->bit());
 }
 
-TEST_F(MessageBoxTest, ASecondMessageKeepsTheFirstPositionAndGoesWithTheFirstTimeout) {
+TEST_F(MessageBoxTest, ASecondMessageKeepsTheFirstPositionAndShowsItsOwnThreeSeconds) {
   messages->MFuntxt(30);
   double firstY = field()->y();
   scheduler.advance(1000);
@@ -57,12 +57,15 @@ TEST_F(MessageBoxTest, ASecondMessageKeepsTheFirstPositionAndGoesWithTheFirstTim
   EXPECT_DOUBLE_EQ(field()->height(), 52);
   EXPECT_DOUBLE_EQ(field()->y(), firstY);
   scheduler.advance(2000);
-  EXPECT_FALSE(box()->visible());  // the first message's timeout hides the second
-  messages->MFuntxt(33);
-  EXPECT_TRUE(box()->visible());
+  EXPECT_TRUE(box()->visible());  // the first message's timeout no longer hides the second
   scheduler.advance(1000);
   EXPECT_FALSE(box()->visible());  // the second message's timeout, 3000 ms after it
+  EXPECT_DOUBLE_EQ(field()->y(), firstY);
+  messages->MFuntxt(33);
+  EXPECT_TRUE(box()->visible());
   EXPECT_EQ(field()->text(), "The box");
+  scheduler.advance(3000);
+  EXPECT_FALSE(box()->visible());
 }
 
 TEST_F(MessageBoxTest, ArabicAndHebrewShowTheDrawnFrameAndFillNothing) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "level_engine/level_classes.h"
+#include "runtime/stage.h"
+#include "runtime/tween.h"
 
 namespace quorlin::testing {
 
@@ -11,17 +13,6 @@ namespace {
 const LevelClassRegistration<TestLevel> kRegistration("Vgamecontainer1");
 
 }  // namespace
-
-void TestLevel::room(const std::string& label, int k) {
-  ++entries[label];
-  recordScene(label);
-  labclose = k;
-  writeRecord("labclose", Value(k));
-  if (StoryBox* story = storyBox()) story->reset();
-  gamesound();
-  if (mcGamePlayUI) mcGamePlayUI->setVisible(true);
-  if (puzzle_design) puzzle_design->setVisible(false);
-}
 
 std::vector<Vgamecontainer::HintBranch> TestLevel::hintTree() const {
   auto at = [this](const char* name) { return [this, name] { return counter(name) >= 1; }; };
@@ -36,26 +27,85 @@ std::vector<Vgamecontainer::HintBranch> TestLevel::hintTree() const {
           {"zoom51", {{{}, HintLeaf::text(14, 20067)}}}};
 }
 
-void TestLevel::addSceneHandlers() {
-  addHandler("main1Handler", [this] {
-    room("main1", 1);
-    inerwindowfun();
+void TestLevel::roomStep(std::string_view label) {
+  ++entries[std::string(label)];
+  if (label == "main1") {
     armPickup(6, "key1", 1, "puzzle3");
     armPickup(7, "pouch", 2, "puzzle5");
     if (auto chest = gameMc->findAs<MovieClip>("chest")) {
       chest->gotoAndStop(counter("puzzle4") >= 1 ? "a2" : "a1");
       chest->addFrameScript("a2", [this] { enabletrue(); });
     }
-  });
-  addHandler("main2Handler", [this] {
-    room("main2", 2);
-    inerwindowfun();
+  } else if (label == "main2") {
     armPickup(6, "coinA", 4, "puzzle9");
     armPickup(7, "coinB", 4, "puzzle10");
     clueSteps();
-    if (auto spot = gameMc->find("lockspot"))
-      spot->addEventListener(EventType::MouseDown, this, "openLockPanel", [this](Event&) { openLockPanel(); });
-  });
+    if (counter("puzzle8") >= 1 && HidPuzvar < 2) {
+      HidPuzvar = 2;
+      writeRecord("HidPuzvar", Value(2));
+    }
+  } else if (label == "main3") {
+    for (int k : {1, 2})
+      if (auto goal = gameMc->find("goal" + std::to_string(k)))
+        goal->addEventListener(EventType::MouseDown, this, "goal", [this, k](Event&) { raiseTask(k); });
+    if (task1 < 1) taskappearfun();
+    if (auto bell = gameMc->findAs<MovieClip>("bell")) {
+      bell->gotoAndStop(1);
+      // Its first step leaves input to the task banner.
+      StepScript ring = clickStep("a1", 1, "lock");
+      ring.keepsInput = true;
+      bindSteps(bell, "puzzle11", {ring, {"a2", 2, {}, {}, false}});
+      bindCue(bell, "s1", "fixx");
+    }
+  }
+}
+
+void TestLevel::panelSetup(int k) {
+  if (k == 2 && counter("puzzle62") < 1 && !_Mediummode) showRoutePrompt();
+  if (k == 6) lockPanel();
+  if (k == 7) tilePanel();
+}
+
+void TestLevel::routeChosen(bool yes) {
+  if (!yes) {
+    updatecheckFun();
+    return;
+  }
+  if (auto* t = timers())
+    t->timeout(400, [this] {
+      updatecheckFun();
+      str = "3";
+      if (auto panell = gameMc->findAs<MovieClip>("panell")) panell->gotoAndStop("a3");
+      panelSetup(3);
+    });
+}
+
+void TestLevel::tilePanel() {
+  auto parts = gameMc->findAs<MovieClip>("panell.n7.mc7");
+  if (!parts) return;
+  if (auto hand = parts->find("handmc"))
+    hand->setVisible(HidPuzvar >= 2 && counter(tileCounter(5)) < 1 && gameMc->find("hiddenbox")->x() <= 0);
+  for (int k = 1; k <= 6; ++k) {
+    auto animation = parts->findAs<MovieClip>("h" + std::to_string(k));
+    if (!animation) continue;
+    animation->gotoAndStop(1);
+    animation->setVisible(counter(tileCounter(k)) < 1);
+    animation->addFrameScript("end", [this, k, raw = animation.get()] {
+      raw->stop();
+      enabletrue();
+      if (k == 5) {
+        setCounter("puzzle19", 1);
+        if (auto drawer = gameMc->findAs<MovieClip>("hiddenbox"))
+          parentContainer->stage().tweens().to(drawer, 2, {{TweenProperty::X, -750}},
+                                               TweenOptions().owner(this).onComplete([this] { hiddenboxstop(); }));
+      } else {
+        setCounter(tileCounter(k), 2);
+      }
+    });
+  }
+}
+
+void TestLevel::addSceneHandlers() {
   addHandler("iner1Handler", [this] {
     auto content = gameMc->findAs<MovieClip>("panell.mc");
     auto gem = content ? content->findAs<MovieClip>("gem") : nullptr;
@@ -63,13 +113,6 @@ void TestLevel::addSceneHandlers() {
     content->gotoAndStop(1);
     gem->setVisible(counter("ipuzzle1") < 1);
     if (counter("ipuzzle1") < 1) object_takenfun(1, gem, 3, "ipuzzle1", counter("ipuzzle1"));
-  });
-  addHandler("main3Handler", [this] {
-    room("main3", 3);
-    for (int k : {1, 2})
-      if (auto goal = gameMc->find("goal" + std::to_string(k)))
-        goal->addEventListener(EventType::MouseDown, this, "goal", [this, k](Event&) { raiseTask(k); });
-    if (task1 < 1) taskappearfun();
   });
   addHandler("zoom51Handler", [this] {
     ++entries["zoom51"];
@@ -105,25 +148,12 @@ void TestLevel::armPickup(int n, const char* clip, int kind, const char* counter
 void TestLevel::clueSteps() {
   auto clue = gameMc->findAs<MovieClip>("clue");
   if (!clue) return;
-  // Each step turns input on and, while the counter is below its number, arms the next press.
-  clue->gotoAndStop(1 + std::min(counter("puzzle7"), 2));
-  MovieClip* self = clue.get();  // a clip's own script holds no share of it
-  for (int step : {1, 2, 3})
-    clue->addFrameScript(step, [this, self, step] {
-      self->stop();
-      enabletrue();
-      if (step < 3 && counter("puzzle7") < step)
-        if (auto clip = std::dynamic_pointer_cast<MovieClip>(self->self()))
-          Click_Movefun(clip, clip, "puzzle7", "a" + std::to_string(step), "", counter("puzzle7"));
-    });
+  clue->gotoAndStop(1);
+  bindSteps(clue, "puzzle7", {clickStep("a1", 1, ""), clickStep("a2", 2, ""), dropStep("a3", 3)});
 }
 
-void TestLevel::openLockPanel() {
-  auto panell = gameMc->findAs<MovieClip>("panell");
-  if (!panell) return;
-  panell->setVisible(true);
-  panell->gotoAndStop("a4");
-  auto mc2 = panell->findAs<MovieClip>("n4.mc4");
+void TestLevel::lockPanel() {
+  auto mc2 = gameMc->findAs<MovieClip>("panell.n4.mc4");
   if (!mc2) return;
   mc2->addFrameScript("a2", [this] { enabletrue(); });
   if (counter("puzzle8") >= 1) {
@@ -169,8 +199,8 @@ Vgamecontainer::RuleText TestLevel::ruleText() const {
   return {};
 }
 
-void TestLevel::solvedPuzzleExit() {
-  if (currentlabel == "zoom51") puzzleDone();
+void TestLevel::solvedPuzzleExit(std::string_view puzzle) {
+  if (puzzle == "zoom51") puzzleDone();
 }
 
 void TestLevel::startRule() {

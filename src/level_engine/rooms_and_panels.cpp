@@ -1,0 +1,148 @@
+// Rooms and close-up panels: entering a room, its refresh from the progress counters, opening a
+// close-up panel from the room's hotspot `mov<k>` and closing it back into the room. A panel is
+// frame k of the overlay `panell` (clip `n<k>`, animation clip `n<k>.mc<k>`); each belongs to
+// the one room whose panel range holds k.
+#include <algorithm>
+
+#include "level_engine/clip_helpers.h"
+#include "level_engine/vgamecontainer.h"
+
+namespace quorlin {
+
+namespace {
+
+void hintLabelAlpha(const MovieClipPtr& hud, double alpha) {
+  if (auto label = clipAt(hud, "s_hint")) label->setAlpha(alpha);
+}
+
+}  // namespace
+
+std::optional<Vgamecontainer::Room> Vgamecontainer::roomOf(std::string_view label) const {
+  for (Room& r : rooms())
+    if (r.label == label) return std::move(r);
+  return std::nullopt;
+}
+
+std::function<bool()> Vgamecontainer::atLeast(std::string name, int value) const {
+  return [this, name = std::move(name), value] { return counter(name) >= value; };
+}
+
+std::function<bool()> Vgamecontainer::below(std::string name, int value) const {
+  return [this, name = std::move(name), value] { return counter(name) < value; };
+}
+
+void Vgamecontainer::enterRoom(std::string_view label) {
+  const std::optional<Room> room = roomOf(label);
+  hintLabelAlpha(mcGamePlayUI, 1);
+  recordScene(label);
+  show(stageClip("panell"), false);
+  show(stageClip("taskcompl"), false);
+  if (room) {
+    labclose = room->number;
+    writeRecord("labclose", Value(labclose));
+  }
+  gamesound();
+  inerwindowfun();
+  showGameHud(true);
+  show(stageClip("Mtxt"), false);
+  if (auto fail = stageClip("failpanel")) {
+    fail->setVisible(false);
+    fail->gotoAndStop(1);
+  }
+  if (StoryBox* story = storyBox()) story->reset();
+  show(stageClip("atxt"), false);
+  roomStep(label);
+  moviefun();
+  updatecheckFun();
+  NProgresscheck1();
+}
+
+void Vgamecontainer::updatecheckFun() {
+  const std::string scene = sceneLabel();
+  if (const std::optional<Room> room = roomOf(scene))
+    for (int k = room->firstPanel; k <= room->lastPanel; ++k)
+      if (auto spot = stageClip(numbered("mov", k)))
+        spot->addEventListener(EventType::MouseDown, this, "phitfun", [this, k](Event&) { phitfun(k); });
+  for (const Shown& s : roomView(scene)) show(stageClip(s.path), s.when && s.when());
+  roomRefresh(scene);
+}
+
+MovieClipPtr Vgamecontainer::panelClip(int k) const { return stageClip("panell." + numbered("n", k)); }
+
+MovieClipPtr Vgamecontainer::panelContent(int k) const {
+  return clipAt(panelClip(k), numbered("mc", k));
+}
+
+void Vgamecontainer::mountPanelFrame(int k, bool withOverlay) {
+  auto slot = clipAt(panelClip(k), "zoomUI2");
+  if (!slot) return;
+  if (withOverlay && zoomUI1) slot->addChild(zoomUI1);
+  slot->setMouseEnabled(false);
+  slot->setMouseChildren(false);
+}
+
+void Vgamecontainer::phitfun(int k) {
+  hintLabelAlpha(mcGamePlayUI, 0.5);
+  GlowVisFalseFun();
+  playsound("panel");
+  auto panell = stageClip("panell");
+  if (!panell) return;
+  str = std::to_string(k);
+  panell->setVisible(true);
+  panell->gotoAndStop(k);
+  show(clipAt(panell, "setx"), false);
+  if (auto but = clipAt(panell, "but")) {
+    but->setVisible(true);
+    but->addEventListener(EventType::MouseDown, this, "closezoom", [this](Event&) { closezoom(); });
+  }
+  moviefun();
+  enabletrue();
+  show(stageClip("ss"), false);
+  moviefun();
+}
+
+void Vgamecontainer::moviefun() {
+  auto panell = stageClip("panell");
+  if (!panell) return;
+  panell->stop();
+  const int frame = panell->currentFrame();
+  if (const std::optional<Room> room = roomOf(sceneLabel()); room && room->owns(frame)) panelSetup(frame);
+}
+
+void Vgamecontainer::closezoom() {
+  if (mySoundChanelk) mySoundChanelk->stop();
+  NewClickFun();
+  hintLabelAlpha(mcGamePlayUI, 1);
+  auto panell = stageClip("panell");
+  auto forget = [this] {
+    reomvFin = false;
+    GlowVisFalseFun();
+    CFrameL = 0;
+  };
+  auto hideOverlay = [&panell] {
+    if (!panell) return;
+    panell->setVisible(false);
+    panell->gotoAndStop(1);
+  };
+  const std::optional<Room> room = roomOf(sceneLabel());
+  if (room && panell && room->owns(panell->currentFrame())) {
+    show(clipAt(panell, "but"), false);
+    enablefalse();
+    show(stageClip("ss"), true);
+    // The panel's end: the shield off, the overlay away, input on and the room refreshed.
+    show(stageClip("ss"), false);
+    hideOverlay();
+    enabletrue();
+    updatecheckFun();
+    forget();
+    updatecheckFun();
+    toScene(room->label);
+  } else {
+    hideOverlay();
+    forget();
+  }
+  show(stageClip("mcHintContainer"), false);
+  playsound("Mclosebtn");
+}
+
+}  // namespace quorlin

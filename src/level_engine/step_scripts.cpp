@@ -1,0 +1,83 @@
+// Step scripts and sound cues. A step clip (a panel's or item window's animation clip, a room
+// object) stops at its step labels; each step gives input back and, while its counter is below
+// the step's value, arms one action (a click step, a pick-up, a drop target), else goes straight
+// on to the next step. A carried-out action turns input off, raises the counter and plays the
+// clip on, so the next label's step takes over. Sound cues are labels between the steps that
+// play one effect as the animation passes them.
+#include "level_engine/clip_helpers.h"
+#include "level_engine/vgamecontainer.h"
+
+namespace quorlin {
+
+void Vgamecontainer::bindSteps(const MovieClipPtr& clip, const std::string& counterName,
+                               std::vector<StepScript> steps) {
+  if (!clip) return;
+  MovieClip* raw = clip.get();  // a clip's own script holds no share of it
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    std::string next = i + 1 < steps.size() ? steps[i + 1].label : "";
+    clip->addFrameScript(steps[i].label, [this, raw, counterName, step = steps[i], next] {
+      auto self = std::dynamic_pointer_cast<MovieClip>(raw->self());
+      if (!self) return;
+      self->gotoAndStop(std::string_view(step.label));
+      if (!step.keepsInput) enabletrue();
+      if (counter(counterName) < step.doneAt) {
+        if (step.arm) step.arm(self, counterName);
+      } else if (!next.empty()) {
+        self->gotoAndStop(std::string_view(next));
+      } else if (step.done) {
+        step.done(self);
+      }
+    });
+  }
+}
+
+Vgamecontainer::StepScript Vgamecontainer::clickStep(std::string label, int doneAt, std::string sound) {
+  StepScript s{label, doneAt, {}, {}, false};
+  s.arm = [this, label, sound = std::move(sound)](const MovieClipPtr& clip, const std::string& c) {
+    Click_Movefun(clip, clip, c, label, sound, counter(c));
+  };
+  return s;
+}
+
+Vgamecontainer::StepScript Vgamecontainer::pickupStep(std::string label, int doneAt, int slot, std::string object,
+                                                      int kind) {
+  StepScript s{std::move(label), doneAt, {}, {}, false};
+  s.arm = [this, slot, object, kind](const MovieClipPtr& clip, const std::string& c) {
+    auto item = clipAt(clip, object);
+    if (!item) return;
+    item->setVisible(true);
+    object_takenfun(slot, item, kind, c, counter(c));
+  };
+  s.done = [object](const MovieClipPtr& clip) { show(clipAt(clip, object), false); };
+  return s;
+}
+
+Vgamecontainer::StepScript Vgamecontainer::dropStep(std::string label, int doneAt) {
+  StepScript s{std::move(label), doneAt, {}, {}, false};
+  s.arm = [this](const MovieClipPtr& clip, const std::string&) {
+    if (auto slot = clipAt(clip, "spark"); slot && spark[1]) {
+      slot->addChild(spark[1]);
+      spark[1]->setVisible(_Mediummode);
+    }
+    if (auto cover = clipAt(clip, "objtext"))
+      cover->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });
+  };
+  return s;
+}
+
+void Vgamecontainer::bindCue(const MovieClipPtr& clip, std::string_view label, std::string cue) {
+  if (clip) clip->addFrameScript(label, [this, cue = std::move(cue)] { soundCue(cue); });
+}
+
+void Vgamecontainer::bindCues(const MovieClipPtr& clip,
+                              std::initializer_list<std::pair<std::string_view, std::string_view>> cues) {
+  for (const auto& [label, cue] : cues) bindCue(clip, label, std::string(cue));
+}
+
+void Vgamecontainer::soundCue(const std::string& cue) {
+  const auto table = soundCues();
+  auto it = table.find(cue);
+  playsoundk(it == table.end() ? cue : it->second);
+}
+
+}  // namespace quorlin

@@ -1,0 +1,163 @@
+// Level 1's six rooms with what lies in them, the room pick-ups, the intro's stops and cues,
+// the medium presets and the level's progress counters.
+#include <algorithm>
+
+#include "levels/level1/level1_tables.h"
+
+namespace quorlin::level1 {
+
+namespace {
+
+RoomThing hotspot(std::string_view name, std::string_view caption) { return {name, caption}; }
+RoomThing exitTo(std::string_view room, std::string_view caption) { return {room, caption}; }
+// A picture of progress that takes no taps: its stages are its labels.
+RoomThing picture(std::string_view name, std::string_view caption, std::vector<std::string_view> labels,
+                  std::vector<Thing> children = {}) {
+  return {name, caption, std::move(labels), std::move(children), false};
+}
+
+const std::vector<Room>& table() {
+  static const std::vector<Room> r = {
+      {"main1", 1, "The bedroom", 1, 8,
+       {hotspot("mov1", "Bedside drawer"), hotspot("mov2", "Torn painting"), hotspot("mov3", "Dog's kennel"),
+        hotspot("mov4", "Wall shelf"), hotspot("mov5", "Little fridge"), hotspot("mov6", "Low cupboard"),
+        hotspot("mov7", "Note on the wall"), hotspot("mov8", "High cabinet"), exitTo("main3", "Door to the hall"),
+        {"bowl", "Empty bowl"}, {"towel", "Towel"}, {"chair", "Chair"}, {"stick", "Long stick"},
+        picture("mc2", "Painting", {"a1", "a2", "a3", "a4", "a5", "a6", "a7"}),
+        picture("mc3", "Kennel", {"a1", "a2", "a3", "a4", "a5", "a6", "a7"}, {{"obj3", "", 30, 20}}),
+        picture("obj4", "Knife", {}), picture("obj5", "Milk", {}), picture("obj6", "Cat food", {}),
+        picture("mc7", "Note", {"a1", "a2"}),
+        picture("puppy", "The puppy", {"a1", "a2", "a3"}),
+        {"stool", "Stool", {"a1", "a2"}, {{"objtext", "Stool: something to stand on?", 150, 40}}, false}}},
+      {"main2", 2, "The study", 9, 13,
+       {hotspot("mov9", "Locked chest"), hotspot("mov10", "Globe"), hotspot("mov11", "Dial safe"),
+        hotspot("mov12", "Wall clock"), hotspot("mov13", "Floor hatch"), exitTo("main3", "Door to the hall"),
+        {"cloth", "Cloth"}, {"stick1", "Wooden stick"}, {"glue", "Glue pot"},
+        picture("mc10", "Globe", {}), picture("mc12", "Clock", {"a1", "a2"}),
+        {"ani1", "Toy robot", {"a1", "a2"}}}},
+      {"main3", 3, "The hall", 14, 14,
+       {hotspot("mov14", "Kitchen door lock"), exitTo("main1", "Door to the bedroom"),
+        {"door", "Study door (tap to open)", {"a1", "a2"}}, exitTo("main2", "Into the study"),
+        picture("door1", "Kitchen door", {"a1", "a2", "k1", "a3"}), exitTo("main4", "Into the kitchen")}},
+      {"main4", 4, "The kitchen", 15, 23,
+       {hotspot("mov15", "Kitchen table"), hotspot("mov16", "Blanket"), hotspot("mov17", "Top shelf"),
+        hotspot("mov18", "Falling box"), hotspot("mov19", "Tile lock"), hotspot("mov20", "Stove"),
+        hotspot("mov21", "Sink cupboard"), hotspot("mov22", "Cat's corner"), hotspot("mov23", "Mouse hole"),
+        exitTo("main3", "Back to the hall"), {"zoom52", "Wheel lock of the back door"},
+        exitTo("main5", "Into the living room"),
+        picture("mc16", "Blanket", {"a1", "a2"}), picture("mc17", "Shelf", {"a1", "a2"}),
+        picture("mc18", "Box", {"a1", "a2", "a3"}),
+        {"mc19", "Tile lock", {"a1", "a2"}, {{"paper", "A map piece", 110, 40}}, false},
+        picture("obj20", "Stove tile", {}),
+        {"rat", "A rat", {}, {}, false}, {"ratfood", "Milk saucer", {}, {{"obj23", "", 30, 20}}, false},
+        {"cat", "The cat", {}, {{"obj22a", "", 30, 20}}, false},
+        picture("door2", "Back door", {"a1", "a2"})}},
+      {"main5", 5, "The living room", 24, 28,
+       {hotspot("mov24", "Nailed crate"), hotspot("mov25", "Tile picture"), hotspot("mov26", "Torn map"),
+        hotspot("mov27", "Music player"), hotspot("mov28", "Sofa cushion"), exitTo("main4", "Back to the kitchen"),
+        {"rope", "Rope"}, {"stickk", "Bamboo stick"}, {"cd", "A CD"}, {"brush", "Brush"},
+        picture("mc24", "Crate", {"a1", "a2"}, {{"obj24", "", 30, 20}}),
+        picture("mc25", "Picture", {"a1", "a2"}, {{"obj25", "", 30, 20}}),
+        picture("mc26", "Map", {"a1", "a2"},
+                {{"r1", "", 14, 14}, {"r2", "", 14, 14}, {"r3", "", 14, 14}, {"r4", "", 14, 14},
+                 {"r5", "", 14, 14}, {"r6", "", 14, 14}, {"r7", "", 14, 14}}),
+        picture("mc27", "Player", {"a1", "a2"}),
+        {"puppy1", "The puppy", {"a1", "k1", "a2"}, {{"paper1", "The paper the puppy brought", 150, 40}}, false},
+        {"santa", "Toy Santa", {"a1", "a2"}}}},
+      {"main6", 6, "The attic", 29, 36,
+       {hotspot("mov29", "Drawer without knob"), hotspot("mov30", "Trunk"), hotspot("mov31", "Small drawer"),
+        hotspot("mov32", "Old coat"), hotspot("mov33", "Hanging lamp"), hotspot("mov34", "Pile of books"),
+        hotspot("mov35", "Rolled chart"), hotspot("mov36", "Closed book"), exitTo("main2", "Down to the study"),
+        {"knob", "Drawer knob"}, {"glue1", "Glue"}, {"key", "Broken key"},
+        picture("mc29", "Drawer", {"a1", "a2"}), picture("mc30", "Trunk", {"a1", "a2"}),
+        picture("mc31", "Drawer", {"a1", "a2"}), picture("mc32", "Coat", {"a1", "a2"}, {{"obj32", "", 30, 20}}),
+        picture("mc33", "Lamp", {"a1", "a2"}, {{"obj33", "", 30, 20}}),
+        picture("mc34", "Books", {"a1", "a2", "a3", "a4", "a5"}, {{"obj34", "", 30, 20}}),
+        picture("mc35", "Chart", {"a1", "a2"}), picture("mc36", "Book", {"a1", "a2"}, {{"obj36", "", 30, 20}})}},
+  };
+  return r;
+}
+
+struct RoomPickups {
+  std::string_view room;
+  std::vector<RoomPickup> pickups;
+};
+
+const std::vector<RoomPickups>& pickupTable() {
+  static const std::vector<RoomPickups> t = {
+      {"main1", {{"bowl", "puzzle40", 31, 5}, {"towel", "puzzle41", 32, 6}, {"chair", "puzzle42", 33, 7}, {"stick", "puzzle43", 34, 8}}},
+      {"main2", {{"cloth", "puzzle46", 35, 5}, {"stick1", "puzzle47", 36, 6}, {"glue", "puzzle53", 37, 7}}},
+      {"main5", {{"rope", "puzzle54", 39, 5}, {"stickk", "puzzle55", 40, 6}, {"cd", "puzzle57", 42, 7}, {"brush", "puzzle61", 48, 8}}},
+      {"main6", {{"knob", "puzzle58", 43, 6}, {"glue1", "puzzle59", 44, 7}, {"key", "puzzle60", 45, 8}}},
+  };
+  return t;
+}
+
+}  // namespace
+
+std::span<const Room> rooms() { return table(); }
+
+const Room* room(std::string_view label) {
+  const auto& r = table();
+  auto it = std::find_if(r.begin(), r.end(), [label](const Room& x) { return x.label == label; });
+  return it == r.end() ? nullptr : &*it;
+}
+
+std::span<const RoomPickup> roomPickups(std::string_view label) {
+  for (const RoomPickups& r : pickupTable())
+    if (r.room == label) return r.pickups;
+  return {};
+}
+
+std::span<const IntroStop> introStops() {
+  static const IntroStop table[] = {
+      {"panel1", 1, 1},   {"panel2", 2, 4},    {"panel3", 5, 7},    {"panel4", 8, 8},   {"panel5", 9, 9},
+      {"panel6", 10, 11}, {"panel7", 12, 12},  {"panel8", 13, 13},  {"panel9", 14, 14}, {"panell0", 15, 16},
+      {"panell1", 17, 18}, {"panell2", 19, 19}, {"panell3", 20, 25},
+  };
+  return table;
+}
+
+std::span<const Cue> introCues() {
+  static const Cue table[] = {
+      {"s1", "swoosh"},   {"s2", "walk"},     {"s3", "dooropen"},  {"s4", "toysplay"}, {"s5", "kidswalk"},
+      {"s6", "kidswalk"}, {"s7", "kidswalk"}, {"s8", "walk"},      {"s9", "kidswalk"}, {"s10", "kidswalk"},
+      {"s11", "clothwipe"}, {"s12", "swoosh"}, {"s13", "bookglow"}, {"s14", "evil"},    {"s15", "swoosh"},
+      {"s16", "kidswalk"}, {"s17", "dooropen"}, {"s18", "magic"},   {"s19", "dooropen"}, {"kk", "shock"},
+  };
+  return table;
+}
+
+std::span<const Preset> mediumPresets() {
+  static const Preset table[] = {
+      {"puzzle4", 1},  {"puzzle6", 1},  {"puzzle10", 1}, {"puzzle15", 1}, {"puzzle19", 1}, {"puzzle20", 1},
+      {"puzzle21", 1}, {"puzzle21a", 1}, {"puzzle42", 1}, {"puzzle44", 1}, {"puzzle47", 1}, {"puzzle50", 1},
+      {"puzzle52", 1}, {"puzzle54", 1}, {"puzzle55", 1}, {"puzzle11", 3}, {"puzzle12", 2}, {"ipuzzle3", 2},
+      {"ipuzzle8", 2}, {"ipuzzle9", 2}, {"ipuzzle7", 3},
+  };
+  return table;
+}
+
+std::span<const std::string_view> counters() {
+  static const std::vector<std::string_view> names = [] {
+    static const char* const kNames[] = {
+        "puzzle1", "puzzle2", "puzzle3", "puzzle4", "puzzle5", "puzzle6", "puzzle7", "puzzle8", "puzzle9",
+        "puzzle10", "puzzle10a", "puzzle10b", "puzzle10c", "puzzle10d", "puzzle11", "puzzle12", "puzzle13",
+        "puzzle13a", "puzzle14", "puzzle15", "puzzle16", "puzzle17", "puzzle18", "puzzle19", "puzzle19a",
+        "puzzle20", "puzzle21", "puzzle21a", "puzzle22", "puzzle23", "puzzle24", "puzzle25", "puzzle26",
+        "puzzle26a", "puzzle26b", "puzzle26c", "puzzle26d", "puzzle26e", "puzzle26f", "puzzle26g", "puzzle27",
+        "puzzle28", "puzzle29", "puzzle30", "puzzle31", "puzzle32", "puzzle33", "puzzle34", "puzzle35",
+        "puzzle36", "puzzle38", "puzzle40", "puzzle41", "puzzle42", "puzzle43", "puzzle44", "puzzle45",
+        "puzzle46", "puzzle47", "puzzle48", "puzzle49", "puzzle50", "puzzle51", "puzzle52", "puzzle53",
+        "puzzle54", "puzzle55", "puzzle56", "puzzle57", "puzzle58", "puzzle59", "puzzle60", "puzzle61",
+        "puzzle62", "puzzle71", "puzzle72", "puzzle73", "puzzle74", "puzzle75", "puzzle76", "puzzle75a",
+        "puzzle78", "ipuzzle1", "ipuzzle2", "ipuzzle2a", "ipuzzle2b", "ipuzzle2c", "ipuzzle3", "ipuzzle4",
+        "ipuzzle5", "ipuzzle6", "ipuzzle7", "ipuzzle7a", "ipuzzle7b", "ipuzzle7c", "ipuzzle7d", "ipuzzle7e",
+        "ipuzzle7f", "ipuzzle8", "ipuzzle9", "panel1", "panel2", "panel3", "panel4", "panel5", "panel6",
+        "panel7", "panel8", "panel9", "panell0", "panell1", "panell2", "panell3", "panell4"};
+    return std::vector<std::string_view>(std::begin(kNames), std::end(kNames));
+  }();
+  return names;
+}
+
+}  // namespace quorlin::level1

@@ -1,0 +1,218 @@
+// Level 1's ring wheel, scene "zoom51": two rings of eight pieces are turned, and one piece of
+// each ring swapped with its side slot, until both rings read 1 to 8. Also the puzzle screens'
+// outcomes: the skip and the way out after the puzzle-complete screen, for both puzzle screens,
+// the sliding tiles of panel a25 and the intro.
+#include "level_engine/clip_helpers.h"
+#include "levels/level1/vgamecontainer1.h"
+#include "runtime/stage.h"
+
+namespace quorlin::level1 {
+
+namespace {
+
+constexpr int kStartFaces[35] = {0, 8, 6, 4, 9, 3, 1, 5, 2, 1, 2, 3, 4, 5, 6, 7, 8,
+                                 6, 9, 7, 8, 4, 5, 3, 2, 1, 2, 3, 4, 5, 6, 7, 8, 7, 1};
+constexpr double kSlideSeconds = 0.5;
+const GlowFilter kRightPiece{0xFFCC00, 1, 30, 40, 2, 1, false};
+
+// The ring order a turn button moves: n1 order 1, n2 order 0, n3 order 3, n4 order 2.
+std::vector<int> ringOrder(int button) {
+  std::vector<int> order;
+  const int first = button <= 2 ? 1 : 17;
+  for (int i = 0; i < 8; ++i) order.push_back(first + i);
+  if (button == 1 || button == 3) std::reverse(order.begin(), order.end());
+  return order;
+}
+
+}  // namespace
+
+// A button's pressed look for 120 ms, with input off until the move it starts has ended.
+void Vgamecontainer1::pressLook(const MovieClipPtr& button) {
+  if (!button) return;
+  button->gotoAndStop(2);
+  std::weak_ptr<MovieClip> held = button;
+  enablefalse();
+  if (auto* t = timers())
+    t->timeout(120, [held] {
+      if (auto b = held.lock()) b->gotoAndStop(1);
+    });
+}
+
+void Vgamecontainer1::enterPuzzleScreen(const std::string& scene, const std::string& room, int chargeId, int textPage) {
+  recordScene(scene);
+  backFrame = room;
+  enabletrue();
+  show(stageClip("Mtxt"), false);
+  if (c("puzzle75a") < 1)
+    if (auto panell = stageClip("panell")) {
+      panell->setVisible(false);
+      panell->gotoAndStop(1);
+    }
+  if (auto butt = stageClip("butt"))
+    butt->addEventListener(EventType::MouseDown, this, "closezoomfun51", [this](Event&) { closezoomfun51(); });
+  showGameHud(false);
+  zoomID = chargeId;
+  hintId = textPage;
+}
+
+void Vgamecontainer1::zoom51Handler() {
+  enterPuzzleScreen("zoom51", "main2", 20067, 14);
+  if (finishInterruptedCompletion([this] { ringWheelExit(); })) return;
+  startpuzzz(1, "puz42y");
+  puz42y();
+}
+
+void Vgamecontainer1::puz42y() {
+  auto puz = stageClip("puz42");
+  if (!puz) return;
+  for (int k = 1; k <= 34; ++k)
+    if (auto q = puz->findAs<MovieClip>("q" + std::to_string(k))) {
+      q->gotoAndStop(kStartFaces[k]);
+      q->clearFilters();
+      q->setButtonMode(false);
+    }
+  for (int b = 1; b <= 2; ++b)
+    if (auto a = puz->findAs<MovieClip>("a" + std::to_string(b))) {
+      a->gotoAndStop(1);
+      a->setButtonMode(true);
+      a->addEventListener(EventType::MouseDown, this, "puz42_fun", [this, b](Event&) { puz42_fun(b); });
+    }
+  for (int b = 1; b <= 4; ++b)
+    if (auto n = puz->findAs<MovieClip>("n" + std::to_string(b))) {
+      n->gotoAndStop(1);
+      n->setButtonMode(true);
+      n->addEventListener(EventType::MouseDown, this, "carwheelfun", [this, b](Event&) { carwheelfun(b); });
+    }
+}
+
+void Vgamecontainer1::carwheelfun(int button) {
+  auto puz = stageClip("puz42");
+  Stage* s = stage();
+  if (!puz || !s) return;
+  playsoundk("woodrotate");
+  pressLook(puz->findAs<MovieClip>("n" + std::to_string(button)));
+  std::vector<MovieClipPtr> order;
+  for (int k : ringOrder(button)) order.push_back(puz->findAs<MovieClip>("q" + std::to_string(k)));
+  for (const auto& q : order)
+    if (!q) return;
+  const int savedFace = order[7]->currentFrame();
+  auto finished = std::make_shared<int>(0);
+  for (std::size_t i = 0; i < 8; ++i) {
+    const auto& to = order[(i + 1) % 8];
+    const double homeX = order[i]->x(), homeY = order[i]->y();
+    std::weak_ptr<MovieClip> piece = order[i];
+    s->tweens().to(order[i], kSlideSeconds, {{TweenProperty::X, to->x()}, {TweenProperty::Y, to->y()}},
+                   TweenOptions().owner(this).onComplete([this, piece, homeX, homeY, finished, order, savedFace] {
+                     if (auto p = piece.lock()) p->setPosition(homeX, homeY);
+                     enabletrue();
+                     if (++*finished == 8) ringWheelTurnEnd(order, savedFace);
+                   }));
+  }
+}
+
+void Vgamecontainer1::ringWheelTurnEnd(const std::vector<MovieClipPtr>& order, int savedFace) {
+  for (std::size_t i = 7; i >= 1; --i) order[i]->gotoAndStop(order[i - 1]->currentFrame());
+  order[0]->gotoAndStop(savedFace);
+  puz42_check();
+}
+
+void Vgamecontainer1::puz42_fun(int button) {
+  auto puz = stageClip("puz42");
+  Stage* s = stage();
+  if (!puz || !s) return;
+  playsoundk("swap");
+  pressLook(puz->findAs<MovieClip>("a" + std::to_string(button)));
+  auto one = puz->findAs<MovieClip>(button == 1 ? "q7" : "q19");
+  auto two = puz->findAs<MovieClip>(button == 1 ? "q33" : "q34");
+  if (!one || !two) return;
+  auto finished = std::make_shared<int>(0);
+  const double x1 = one->x(), y1 = one->y(), x2 = two->x(), y2 = two->y();
+  auto done = [this, one, two, x1, y1, x2, y2, finished] {
+    if (++*finished < 2) return;
+    one->setPosition(x1, y1);
+    two->setPosition(x2, y2);
+    const int face = one->currentFrame();
+    one->gotoAndStop(two->currentFrame());
+    two->gotoAndStop(face);
+    if (auto p = stageClip("puz42"))
+      for (int k = 1; k <= 34; ++k)
+        if (auto q = p->find("q" + std::to_string(k))) q->clearFilters();
+    enabletrue();
+    puz42_check();
+  };
+  s->tweens().to(one, kSlideSeconds, {{TweenProperty::X, x2}, {TweenProperty::Y, y2}}, TweenOptions().owner(this).onComplete(done));
+  s->tweens().to(two, kSlideSeconds, {{TweenProperty::X, x1}, {TweenProperty::Y, y1}}, TweenOptions().owner(this).onComplete(done));
+}
+
+bool Vgamecontainer1::puz42_check() {
+  auto puz = stageClip("puz42");
+  if (!puz) return false;
+  bool all = true;
+  for (int ring : {0, 16})
+    for (int k = 1; k <= 8; ++k) {
+      auto q = puz->findAs<MovieClip>("q" + std::to_string(ring + k));
+      if (!q) continue;
+      const bool right = q->currentFrame() == k;
+      if (right)
+        q->setFilters({kRightPiece});
+      else
+        q->clearFilters();
+      all = all && right;
+    }
+  if (all)
+    if (auto* t = timers()) t->timeout(150, [this] { toScene("zoom58"); });
+  return all;
+}
+
+void Vgamecontainer1::ringWheelExit() {
+  showGameHud(true);
+  raise("puzzle51", 1);
+  toScene("main2");
+  phitfun(12);
+}
+
+void Vgamecontainer1::skipOutcome() {
+  const std::string scene = sceneLabel();
+  if (scene == "zoom1") {
+    enabletrue();
+    stopVoice();
+    toScene("main1");
+  } else if (scene == "zoom51") {
+    setCounter("puzzle51", 1);
+    if (auto* t = timers())
+      t->timeout(200, [this] {
+        showGameHud(true);
+        toScene("main2");
+        phitfun(12);
+      });
+  } else if (scene == "zoom52") {
+    setCounter("puzzle52", 1);
+    if (auto* t = timers())
+      t->timeout(200, [this] {
+        showGameHud(true);
+        connectorExit();
+      });
+  } else if (CFrameLabel() == "a25" && c("puzzle25") < 2) {
+    setCounter("puzzle25", 2);
+    NProgresscheck();
+    enablefalse();
+    if (solveUI1) {
+      solveUI1->removeEventListener(EventType::MouseDown, this, "solvefun");
+      solveUI1->removeFromParent();
+    }
+    show(stageClip("panell.n25.slide3"), false);
+    if (auto mc25 = stageClip("panell.n25.mc25")) mc25->play();
+  }
+}
+
+void Vgamecontainer1::solvedPuzzleExit(std::string_view puzzle) {
+  if (puzzle == "zoom51") {
+    ringWheelExit();
+  } else if (puzzle == "zoom52") {
+    showGameHud(true);
+    raise("puzzle52", 1);
+    connectorExit();
+  }
+}
+
+}  // namespace quorlin::level1

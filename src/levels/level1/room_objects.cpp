@@ -1,0 +1,219 @@
+// Level 1's room objects: the puppy and the stool of the bedroom, the toys, the three doors and
+// the puppy of the living room. Each moves on by its step scripts, bound to its stage labels at
+// every refresh, as far as the counters allow.
+#include "level_engine/clip_helpers.h"
+#include "levels/level1/vgamecontainer1.h"
+
+namespace quorlin::level1 {
+
+namespace {
+
+bool restsAt(const MovieClipPtr& clip, std::string_view label) { return clip && clip->currentLabel() == label; }
+
+}  // namespace
+
+void Vgamecontainer1::roomObjects(const std::string& room) {
+  auto bind = [this](std::string_view name, std::vector<std::pair<std::string_view, std::function<void()>>> scripts) {
+    auto clip = stageClip(name);
+    if (!clip) return;
+    for (auto& [label, fn] : scripts) clip->addFrameScript(label, fn);
+  };
+  // A toy: a tap while it stands on its first frame plays it once with its sound.
+  auto toy = [this, bind](std::string_view name, std::string sound) {
+    std::string n(name);
+    bind(name, {{"a1",
+                 [this, n, sound] {
+                   auto clip = stageClip(n);
+                   if (!clip) return;
+                   clip->stop();
+                   clip->setButtonMode(true);
+                   clip->addEventListener(EventType::MouseDown, this, "toy", [this, n, sound](Event&) {
+                     auto c = stageClip(n);
+                     if (!c || c->currentFrame() != 1) return;
+                     playsoundk(sound);
+                     c->play();
+                   });
+                 }},
+                {"a2", [this, n] {
+                   if (auto clip = stageClip(n)) clip->gotoAndStop("a1");
+                 }}});
+  };
+  if (room == "main1") {
+    bind("puppy", {{"a1", [this] { puppyStep(1); }}, {"a2", [this] { puppyStep(2); }}, {"a3", [this] { puppyStep(3); }}});
+    bind("stool", {{"a1",
+                    [this] {
+                      auto stool = stageClip("stool");
+                      stool->stop();
+                      if (c("puzzle44") >= 1) {
+                        stool->gotoAndStop("a2");
+                        return;
+                      }
+                      if (auto part = stool->find("objtext"); part && c("ipuzzle6") >= 2)
+                        part->addEventListener(EventType::MouseDown, this, "needobjtext1", [this](Event&) {
+                          if (c("puzzle44") < 1) MFuntxt(5);
+                        });
+                    }},
+                   {"a2", [this] {
+                      if (auto stool = stageClip("stool")) stool->stop();
+                      enabletrue();
+                      if (!_Mediummode || c("ipuzzle6") >= 2) show(stageClip("mov8"), true);
+                      if (c("puzzle8") >= 3) show(stageClip("mov8"), false);
+                    }}});
+  } else if (room == "main2") {
+    toy("ani1", "boxani");
+  } else if (room == "main3") {
+    bind("door", {{"a1",
+                   [this] {
+                     auto door = stageClip("door");
+                     door->stop();
+                     if (c("puzzle48") >= 1) {
+                       door->gotoAndStop("a2");
+                       return;
+                     }
+                     door->setButtonMode(true);
+                     door->addEventListener(EventType::MouseDown, this, "doorfun", [this](Event&) {
+                       auto d = stageClip("door");
+                       if (!d || c("puzzle48") >= 1) return;
+                       GlowVisFalseFun();
+                       setCounter("puzzle48", 1);
+                       d->play();
+                       playsoundk("dooropen");
+                     });
+                   }},
+                  {"a2", [this] {
+                     stageClip("door")->stop();
+                     enabletrue();
+                     setCounter("puzzle48", 2);
+                     show(stageClip("main2"), true);
+                   }}});
+    bind("door1", {{"a1", [this] { door1Step(1); }},
+                   {"a2", [this] { door1Step(2); }},
+                   {"k1", [this] { playsoundk("puppy"); }},
+                   {"a3", [this] { door1Step(3); }}});
+  } else if (room == "main4") {
+    bind("door2", {{"a1",
+                    [this] {
+                      auto door = stageClip("door2");
+                      door->stop();
+                      if (c("puzzle50") >= 1) {
+                        door->gotoAndStop("a2");
+                      } else if (c("puzzle52") >= 1) {
+                        enablefalse();
+                        door->play();
+                        playsoundk("dooropen");
+                      }
+                    }},
+                   {"a2", [this] {
+                      stageClip("door2")->stop();
+                      enabletrue();
+                      raise("puzzle50", 1);
+                      show(stageClip("main5"), true);
+                    }}});
+  } else if (room == "main5") {
+    bind("puppy1", {{"a1", [this] { puppy1Step(1); }}, {"k1", [this] { playsoundk("puppy"); }}, {"a2", [this] { puppy1Step(2); }}});
+    toy("santa", "toy");
+  }
+}
+
+void Vgamecontainer1::puppyStep(int stage) {
+  auto puppy = stageClip("puppy");
+  auto mc3 = stageClip("mc3");
+  if (!puppy) return;
+  puppy->stop();
+  if (stage == 1) {
+    if (c("puzzle45") >= 1) {
+      puppy->gotoAndStop("a2");
+    } else if (c("puzzle2") >= 5 && c("puzzle3") >= 2) {
+      enablefalse();
+      puppy->play();
+      playsoundk("dogwalk");
+    }
+    return;
+  }
+  enabletrue();
+  if (stage == 2) {
+    if (restsAt(puppy, "a2") && c("puzzle2") >= 5 && c("puzzle3") >= 2 && c("puzzle45") == 0) setCounter("puzzle45", 1);
+    if (mc3) {
+      if (c("puzzle3") >= 2) mc3->gotoAndStop("a3");
+      if (c("puzzle45") >= 1) mc3->gotoAndStop("a4");
+      if (c("puzzle3") >= 4) mc3->gotoAndStop("a5");
+      if (c("puzzle3") >= 5) mc3->gotoAndStop("a6");
+    }
+    if (c("puzzle3") < 6) return;
+    if (c("puzzle45") >= 2) {
+      puppy->gotoAndStop("a3");
+      return;
+    }
+    enablefalse();
+    show(stageClip("mov3"), false);
+    puppy->play();
+    playsoundk("puppy");
+    if (mc3) mc3->gotoAndStop("a7");
+    return;
+  }
+  playsoundk("dogwalk");
+  if (restsAt(puppy, "a3") && c("puzzle3") >= 6 && c("puzzle45") < 2) {
+    setCounter("puzzle45", 2);
+    if (mc3) mc3->gotoAndStop("a7");
+  }
+  if (c("puzzle45") >= 2 && c("puzzle3") >= 6) {
+    if (mc3) mc3->gotoAndStop("a7");
+    show(clipAt(mc3, "obj3"), false);
+    show(stageClip("mov3"), false);
+  }
+}
+
+void Vgamecontainer1::door1Step(int stage) {
+  auto door = stageClip("door1");
+  if (!door) return;
+  door->stop();
+  if (stage == 1) {
+    if (c("puzzle49") >= 1) {
+      door->gotoAndStop("a2");
+    } else if (c("puzzle14") >= 1) {
+      door->play();
+      playsoundk("dooropen");
+    }
+    return;
+  }
+  enabletrue();
+  if (stage == 2) {
+    if (restsAt(door, "a2") && c("puzzle14") >= 1 && c("puzzle49") == 0) setCounter("puzzle49", 1);
+    show(stageClip("main4"), true);
+    if (c("puzzle49") >= 2) {
+      door->gotoAndStop("a3");
+    } else if (c("puzzle45") >= 2) {
+      door->play();
+      playsoundk("dogwalk");
+    }
+    return;
+  }
+  if (restsAt(door, "a3") && c("puzzle45") >= 2 && c("puzzle49") < 2) {
+    setCounter("puzzle49", 2);
+    show(stageClip("main4"), true);
+  }
+}
+
+void Vgamecontainer1::puppy1Step(int stage) {
+  auto puppy = stageClip("puppy1");
+  if (!puppy) return;
+  puppy->stop();
+  if (stage == 1) {
+    if (c("puzzle3") < 6) return;
+    if (c("puzzle56") >= 1) {
+      puppy->gotoAndStop("a2");
+    } else {
+      puppy->play();
+      playsoundk("dogwalk");
+    }
+    return;
+  }
+  enabletrue();
+  if (restsAt(puppy, "a2") && c("puzzle56") == 0) setCounter("puzzle56", 1);
+  if (c("puzzle56") >= 2)
+    show(puppy->find("paper1"), false);
+  else
+    armPickupIn(puppy, "paper1", 41, "puzzle56", 9, 2);
+}
+
+}  // namespace quorlin::level1

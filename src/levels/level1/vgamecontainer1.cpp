@@ -1,0 +1,218 @@
+// Level 1's level script: its registration, and the engine's level hooks filled from its tables.
+#include "levels/level1/vgamecontainer1.h"
+
+#include "level_engine/clip_helpers.h"
+#include "level_engine/level_classes.h"
+
+namespace quorlin::level1 {
+
+namespace {
+
+const LevelClassRegistration<Vgamecontainer1> kRegistration("Vgamecontainer1");
+
+std::string text(int n) { return "txt" + std::to_string(n); }
+
+}  // namespace
+
+void Vgamecontainer1::addSceneHandlers() {
+  for (const level1::Room& r : level1::rooms()) {
+    std::string label(r.label);
+    addHandler(label + "Handler", [this, label] { enterRoom(label); });
+  }
+  for (const View& v : views())
+    if (v.room.empty()) {
+      const View* w = &v;
+      addHandler(std::string(v.label) + "Handler", [this, w] { setUpView(*w); });
+    }
+  addHandler("zoom1Handler", [this] { zoom1Handler(); });
+  addHandler("zoom51Handler", [this] { zoom51Handler(); });
+  addHandler("zoom52Handler", [this] { zoom52Handler(); });
+}
+
+std::vector<std::pair<std::string, int>> Vgamecontainer1::progressCounters() const {
+  std::vector<std::pair<std::string, int>> out;
+  for (std::string_view name : counters()) out.emplace_back(std::string(name), 0);
+  return out;
+}
+
+void Vgamecontainer1::raise(std::string_view name, int value) {
+  if (counter(name) < value) setCounter(name, value);
+}
+
+std::string Vgamecontainer1::walkthroughLink() const { return ""; }
+
+void Vgamecontainer1::startRule() {
+  // The HUDs lie over the scenes; only their buttons take taps.
+  for (const MovieClipPtr& hud : {mcGamePlayUI, puzzle_design})
+    if (hud) hud->setMouseEnabled(false);
+  // The hint marks show where to tap; they take no taps themselves.
+  for (const char* mark : {"BGHintpath_mc", "InvenHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc"})
+    if (auto clip = stageClip(mark)) {
+      clip->setMouseEnabled(false);
+      clip->setMouseChildren(false);
+    }
+  if (_Mediummode) {
+    for (const Preset& p : mediumPresets())
+      if (counter(p.counter) < p.value) presetCounter(p.counter, p.value);
+    dynamicgame = true;
+  }
+  if (counter("puzzle38") < 1) toScene("zoom1");
+  if (tasvar[2] >= 2) toScene("cong");
+}
+
+void Vgamecontainer1::taskEndRule() {
+  if (auto* t = timers())
+    t->timeout(1500, [this] {
+      if (tasvar[2] != 2 || counter("panell4") >= 1) return;
+      enabletrue();
+      if (StoryBox* story = storyBox()) story->open(kStoryPages);
+    });
+}
+
+std::vector<std::string> Vgamecontainer1::skipVideoRow() const {
+  // The puzzle-video links are not among the settings yet: the rows keep their places empty.
+  if (_Mediummode) return {"", ""};
+  return {"", "", ""};
+}
+
+std::string Vgamecontainer1::puzzleRoom() const {
+  return sceneLabel() == "zoom52" ? "main4" : "main2";
+}
+
+Vgamecontainer::RuleText Vgamecontainer1::ruleText() const {
+  if (sceneLabel() == "zoom51") return {13, "txt52", true};
+  if (sceneLabel() == "zoom52") return {15, "txt55", true};
+  return {};
+}
+
+std::string Vgamecontainer1::messageKey(int n) const {
+  int t = messageText(n);
+  return t ? text(t) : "";
+}
+
+std::span<const LockedTarget> Vgamecontainer1::lockedTargets() const {
+  // Every step that waits for an item or a clue shows its message while the view's counter
+  // stands just below the step; a few views add a wider row.
+  static const std::vector<LockedTarget> table = [] {
+    std::vector<LockedTarget> t = {{"a3", "puzzle3", 2, 2, 12}, {"a19", "puzzle19", 0, 0, 24},
+                                   {"a26", "puzzle26", 0, 0, 23}, {"iner7", "ipuzzle7", 0, 0, 2}};
+    for (const View& v : views())
+      for (const Step& s : v.steps)
+        if ((s.act == Act::Drop || s.act == Act::Lock) && s.message)
+          t.push_back({v.label, v.counter, s.doneAt - 1, s.doneAt - 1, s.message});
+    return t;
+  }();
+  return table;
+}
+
+StoryData Vgamecontainer1::storyData() const {
+  StoryData d;
+  for (int p = 1; p <= kStoryPages; ++p) {
+    std::string second = p == 4 ? text(1) : p == kStoryPages ? text(130) : "";
+    d.pages.push_back({text(p <= 15 ? 5 + p : 103 + p), second});
+  }
+  for (const IntroStop& s : introStops()) d.chunks.push_back({s.first, s.last, std::string(s.flag)});
+  d.chunks.push_back({kStoryPages, kStoryPages, "panell4"});
+  return d;
+}
+
+void Vgamecontainer1::storyFollowUp(const StoryChunk& chunk) {
+  if (chunk.flag == "panell4") {
+    show(stageClip("stxt"), false);
+    toScene("cong");
+    return;
+  }
+  auto stops = introStops();
+  for (std::size_t k = 0; k < stops.size(); ++k)
+    if (stops[k].flag == chunk.flag) {
+      setCounter("puzzle38", static_cast<int>(k) + 2);
+      if (auto cutsc = stageClip("cutsc")) cutsc->gotoAndPlay(std::string_view("a" + std::to_string(k + 2)));
+    }
+}
+
+void Vgamecontainer1::storySkipRule() {
+  setCounter("panel5", 1);
+  if (tasvar[3] < 1) {
+    tasvar[3] = 1;
+    writeRecord("tasvar3", Value(1));
+  }
+  if (tasvar[3] < 2) taskappearfun();
+}
+
+std::string Vgamecontainer1::sceneMusic(std::string_view scene) const {
+  if (scene == "zoom1") return "MsoundBg1a";
+  return level1::room(scene) ? "MsoundBg1" : "";
+}
+
+std::vector<Vgamecontainer::ItemWindow> Vgamecontainer1::itemWindows() const {
+  std::vector<ItemWindow> out;
+  for (const WindowRow& w : windows()) {
+    std::vector<std::string> companions(w.companions.begin(), w.companions.end());
+    out.push_back({w.kind, std::string(w.label), std::string(w.counter), w.doneAt, companions, w.closeValue});
+  }
+  return out;
+}
+
+std::vector<Vgamecontainer::DropRow> Vgamecontainer1::dropTable() const {
+  std::vector<DropRow> rows;
+  for (const View& v : views())
+    for (const Step& s : v.steps) {
+      if (s.act != Act::Drop) continue;
+      DropRow row{std::string(v.room), std::string(v.label), "", std::string(s.label), s.kind, std::string(v.counter),
+                  "fix", {}, {}};
+      // The cat's corner takes the cat food only once the cat was woken.
+      if (v.label == "a22") row.extra = [this] { return c("puzzle16") >= 1; };
+      rows.push_back(std::move(row));
+    }
+  rows.push_back({"main1", "", "stool", "a1", 33, "puzzle44", "fix", [this] { return c("ipuzzle6") >= 2; }, {}});
+  return rows;
+}
+
+std::vector<Vgamecontainer::MultiDrop> Vgamecontainer1::multiDrops() const {
+  return {
+      {"main5", "a26", "a1",
+       {{"r1", 47, "puzzle26a"}, {"r2", 41, "puzzle26b"}, {"r3", 38, "puzzle26c"}, {"r4", 27, "puzzle26d"},
+        {"r5", 11, "puzzle26e"}, {"r6", 10, "puzzle26f"}, {"r7", 12, "puzzle26g"}},
+       {{{"puzzle26a", "puzzle26b", "puzzle26c", "puzzle26d", "puzzle26e", "puzzle26f"}, {}},
+        {{"puzzle26a", "puzzle26b", "puzzle26c", "puzzle26d", "puzzle26g"}, {"puzzle26e", "puzzle26f"}}},
+       "puzzle26", "paperattach"},
+      {"", "iner7", "a1",
+       {{"s1", 17, "ipuzzle7a"}, {"s2", 46, "ipuzzle7b"}, {"s3", 18, "ipuzzle7c"}, {"s4", 20, "ipuzzle7d"},
+        {"s5", 16, "ipuzzle7e"}, {"s6", 21, "ipuzzle7f"}},
+       {{{"ipuzzle7a", "ipuzzle7b", "ipuzzle7c", "ipuzzle7d", "ipuzzle7e", "ipuzzle7f"}, {}}},
+       "ipuzzle7", "fix"},
+  };
+}
+
+void Vgamecontainer1::landingRules() {
+  const std::string open = CFrameLabel();
+  if (sceneLabel() == "main1" && open == "a3" && c("puzzle3") >= 6) {
+    puppyStep(2);
+    show(stageClip("panell"), false);
+  }
+  if (sceneLabel() == "main4" && open == "a22" && c("puzzle22") >= 2)
+    if (auto mc = stageClip("panell.n22.mc22")) mc->gotoAndStop("a3");
+}
+
+void Vgamecontainer1::dialPressed(int k) {
+  const std::string open = CFrameLabel();
+  if (open != "a8" && open != "a11") return;
+  auto button = stageClip("panell.n" + open.substr(1) + ".mc" + open.substr(1) + ".n" + std::to_string(k));
+  if (!button) return;
+  button->gotoAndStop(2);
+  std::weak_ptr<MovieClip> held = button;
+  if (auto* t = timers())
+    t->timeout(80, [held] {
+      if (auto b = held.lock()) b->gotoAndStop(1);
+    });
+}
+
+std::map<int, std::string> Vgamecontainer1::hintTexts() const {
+  return {{11, "txt52"}, {6, "txt53"}, {15, "txt54"}, {4, "txt55"}};
+}
+
+std::vector<Vgamecontainer::HintSlide> Vgamecontainer1::hintSlides() const {
+  return {{"a8", 1, 1, "n8.slide1"}, {"a11", 2, 2, "n11.slide2"}, {"a25", 3, 3, "n25.slide3"}, {"a30", 4, 4, "n30.slide4"}};
+}
+
+}  // namespace quorlin::level1

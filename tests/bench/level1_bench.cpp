@@ -1,0 +1,67 @@
+// Wall time of level 1's whole hard-mode playthrough, headless: the game started, the level
+// chosen on the selection and played through every room and mini-game to its level-complete
+// panel by the play script the tests play. The virtual clock moves the game's minutes in no time,
+// so what is measured is the work of the game itself; it stays under one second.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/game_app.h"
+#include "app/headless_host.h"
+#include "app/options.h"
+#include "app/play_runner.h"
+#include "app/play_script.h"
+
+namespace {
+
+using namespace quorlin;
+
+void BM_Level1HardPlaythrough(benchmark::State& state) {
+  std::ifstream in(QUORLIN_SOURCE_DIR "/tests/play/level1/hard_yes.play");
+  std::stringstream text;
+  text << in.rdbuf();
+  auto parsed = parsePlayScript(text.str());
+  if (!parsed.error.empty()) {
+    state.SkipWithError(parsed.error.c_str());
+    return;
+  }
+  // The pictures are left out: the measure is the game's own work.
+  std::erase_if(parsed.commands, [](const PlayCommand& c) {
+    return c.kind == PlayCommand::Kind::Screenshot || c.kind == PlayCommand::Kind::Dump;
+  });
+  const auto root = std::filesystem::temp_directory_path() / "quorlin_level1_bench";
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove_all(root);
+    Options options;
+    options.headless = true;
+    options.storageDir = (root / "storage").string();
+    options.cloudDir = (root / "cloud").string();
+    auto setup = GameApp::resolveSetup(options);
+    if (!setup) {
+      state.SkipWithError(setup.error().c_str());
+      return;
+    }
+    state.ResumeTiming();
+    Scheduler scheduler(0);
+    GameApp app(scheduler, std::move(setup).value(), GameApp::headlessBackends(scheduler));
+    app.start();
+    HeadlessHost host(app);
+    std::ostringstream out;
+    PlayRunner runner(host, out);
+    const std::string failure = runner.run(parsed.commands);
+    if (!failure.empty()) {
+      state.SkipWithError(failure.c_str());
+      return;
+    }
+  }
+  std::filesystem::remove_all(root);
+}
+BENCHMARK(BM_Level1HardPlaythrough)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,128 @@
+// The hidden box on the test level: the drawer's messages, its slides in and out on the panel it
+// serves, tiles dragged onto the panel's target, and the solving tile that ends its use.
+#include <gtest/gtest.h>
+
+#include "level_engine/level_game.h"
+
+namespace quorlin::testing {
+namespace {
+
+struct HiddenBox : StartedLevel {
+  MovieClipPtr clip(std::string_view path) const { return level->gameMc->findAs<MovieClip>(path); }
+  MovieClipPtr drawer() const { return clip("hiddenbox"); }
+  bool inputOn() const { return level->gameMc->mouseChildren(); }
+  void bag() { g.tap(level->mcGamePlayUI->find("bag")); }
+  // Room "main2" with the drawer filled; `onPanel` opens panel a7 there.
+  void filled(bool onPanel) {
+    g.tap(clip("main2"));
+    level->HidPuzvar = 2;
+    if (onPanel) g.tap(clip("mov7"));
+  }
+  void slideIn() {
+    bag();
+    g.wait(1600);
+    ASSERT_DOUBLE_EQ(drawer()->x(), 810);
+  }
+  // Drags tile k onto the panel's target and releases it there.
+  void place(int k) {
+    Point from = centre(*level->tile(k), *g.stage), to = centre(*clip("panell.n7.mc7.hit"), *g.stage);
+    g.stage->pointerDown(from.x, from.y);
+    g.stage->pointerMove(to.x, to.y);
+    g.stage->pointerUp(to.x, to.y);
+  }
+  MovieClipPtr animation(int k) const { return clip("panell.n7.mc7.h" + std::to_string(k)); }
+};
+
+TEST_F(HiddenBox, AnEmptyDrawerOnlyShowsItsMessageAndHidesEveryTile) {
+  g.tap(clip("main2"));
+  g.tap(clip("mov7"));
+  bag();
+  EXPECT_TRUE(clip("Mtxt")->visible());
+  EXPECT_EQ(clip("Mtxt")->currentFrame(), 1);
+  for (int k = 1; k <= 6; ++k) EXPECT_FALSE(level->tile(k)->visible());
+  EXPECT_EQ(level->mcGamePlayUI->findAs<MovieClip>("bag")->currentFrame(), 2);
+  g.wait(2000);
+  EXPECT_DOUBLE_EQ(drawer()->x(), -750);
+  EXPECT_EQ(level->mcGamePlayUI->findAs<MovieClip>("bag")->currentFrame(), 1);
+}
+
+TEST_F(HiddenBox, AFilledDrawerAwayFromItsPanelShowsTheOtherMessageAndStaysClosed) {
+  filled(false);
+  bag();
+  EXPECT_EQ(clip("Mtxt")->currentFrame(), 2);
+  g.wait(2000);
+  EXPECT_DOUBLE_EQ(drawer()->x(), -750);
+}
+
+TEST_F(HiddenBox, OnItsPanelTheDrawerSlidesInWithInputOffAndOutAgain) {
+  filled(true);
+  EXPECT_TRUE(clip("panell.n7.mc7.handmc")->visible());
+  bag();
+  EXPECT_FALSE(inputOn());
+  EXPECT_FALSE(clip("panell.n7.mc7.handmc")->visible());
+  g.wait(1400);
+  EXPECT_LT(drawer()->x(), 810);
+  g.wait(200);
+  EXPECT_DOUBLE_EQ(drawer()->x(), 810);
+  EXPECT_TRUE(inputOn());
+  for (int k = 1; k <= 6; ++k) EXPECT_TRUE(level->tile(k)->visible());
+  bag();
+  EXPECT_FALSE(inputOn());
+  g.wait(2100);
+  EXPECT_DOUBLE_EQ(drawer()->x(), -750);
+  EXPECT_TRUE(inputOn());
+}
+
+TEST_F(HiddenBox, AWrongTilePlaysItsAnimationAndIsUsedUp) {
+  filled(true);
+  slideIn();
+  Point home{level->tile(2)->x(), level->tile(2)->y()};
+  place(2);
+  EXPECT_EQ(level->sharedobj.data->get("puzzle72").toInt(), 1);
+  EXPECT_FALSE(level->tile(2)->visible());
+  EXPECT_EQ(level->tile(2)->x(), home.x);
+  EXPECT_TRUE(animation(2)->visible());
+  EXPECT_TRUE(animation(2)->isPlaying());
+  for (int k : {1, 3, 4, 5, 6}) EXPECT_FALSE(animation(k)->visible());
+  EXPECT_FALSE(inputOn());
+  g.wait(200);
+  EXPECT_EQ(level->counter("puzzle72"), 2);
+  EXPECT_TRUE(inputOn());
+  // Closed and opened again, the drawer no longer shows the used tile.
+  bag();
+  g.wait(2100);
+  slideIn();
+  EXPECT_FALSE(level->tile(2)->visible());
+  EXPECT_TRUE(level->tile(1)->visible());
+}
+
+TEST_F(HiddenBox, ATileReleasedAwayFromTheTargetGoesHome) {
+  filled(true);
+  slideIn();
+  auto t = level->tile(1);
+  Point home{t->x(), t->y()};
+  Point from = centre(*t, *g.stage);
+  g.stage->pointerDown(from.x, from.y);
+  g.stage->pointerMove(from.x - 300, from.y - 200);
+  g.stage->pointerUp(from.x - 300, from.y - 200);
+  EXPECT_EQ(t->x(), home.x);
+  EXPECT_EQ(t->y(), home.y);
+  EXPECT_EQ(level->counter("puzzle71"), 0);
+  EXPECT_TRUE(t->filters().empty());
+}
+
+TEST_F(HiddenBox, TheSolvingTileHidesTheBoxAndTheDrawerNeverOpensAgain) {
+  filled(true);
+  slideIn();
+  place(5);
+  EXPECT_FALSE(clip("panell.n7.mc7.box")->visible());
+  g.wait(2300);
+  EXPECT_EQ(level->counter("puzzle19"), 1);
+  EXPECT_DOUBLE_EQ(drawer()->x(), -750);
+  bag();
+  g.wait(2000);
+  EXPECT_DOUBLE_EQ(drawer()->x(), -750);
+}
+
+}  // namespace
+}  // namespace quorlin::testing
