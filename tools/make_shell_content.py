@@ -315,9 +315,14 @@ def shell_movie():
     m.button("home", "Home", 160, 60)
     kids.append(child("home", "home", 40, 640, frames=sel))
     kids.append(text("", "Choose a level", 340, 84, 600, line_box(28), 28, frames=sel, align="center", mouse=False))
-    # The news button stands on the selection too.
+    # The news and share buttons stand on the selection too, and a "+" beside each balance
+    # opens the earn panel: on the tab chosen last (hints), skips, videos and keys.
     kids.append(child("newsbtn", "newsbtn", 1100, 640, frames=sel))
     kids.append(child("News", "News", 1236, 630, frames=sel, mouse=False))
+    kids.append(child("sharebtn", "sharebtn", 880, 640, frames=sel))
+    for k, name in enumerate(["stmc", "stmc1", "stmc2", "stmc3"]):
+        m.button(name, "+", 44, 44, size=24)
+        kids.append(child(name, name, 40 + k * 250 + 188, 23, frames=sel))
 
     # Language screen (frame 18).
     m.symbol("Lmc", 0, 0)
@@ -630,8 +635,19 @@ def ui_library():
              children=[text("Txt", "", 10, 6, 110, line_box(26), 26, mouse=False, align="center"),
                        child("levelState", "Mc", 0, 44, mouse=False)])
     m.symbol("TotalLevel", 750, 450, children=buttons, kind="text")
-    m.symbol("level_mc", 1000, 520, frames=2, stops=True, kind="panel", children=[
-        child("TotalLevel", "TotalLevel", 125, 38),
+    # Its frame 2, the more-games page: a heading, and three of the maker's games, each a store
+    # button with a line about the game.
+    m.lang_text("Txt_moreGames", "More games from the Quorlin team", 700, 50, 28)
+    more = [child("Txt_moreGames", "moregametxt1", 150, 60, frames=[2, 2], mouse=False)]
+    for k, line in enumerate(["A haunted house to escape", "Locked rooms on a sunken ship",
+                              "A castle full of puzzles"]):
+        m.lang_text("Txt_moreGame" + str(k + 1), line, 240, 60, 15)
+        m.button("moreGameBtn" + str(k + 1), "Game %d: store page" % (k + 1), 240, 120, size=18)
+        more.append(child("moreGameBtn" + str(k + 1), "m" + str(k + 1), 130 + k * 260, 170, frames=[2, 2]))
+        more.append(child("Txt_moreGame" + str(k + 1), "moregametxt" + str(k + 2), 130 + k * 260, 300,
+                          frames=[2, 2], mouse=False))
+    m.symbol("level_mc", 1000, 520, frames=2, stops=True, kind="panel", children=more + [
+        child("TotalLevel", "TotalLevel", 125, 38, frames=[1, 1]),
         child(m.button("prevBtn", "<", 80, 80, size=32), "prevBtn", 20, 220),
         child(m.button("nextBtn", ">", 80, 80, size=32), "nextBtn", 900, 220)])
 

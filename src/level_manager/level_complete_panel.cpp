@@ -69,6 +69,7 @@ void Shell::congpanstop() {
     state_.rewardcheck = true;
     return;
   }
+  completionMap(state_)->set("SGame" + std::to_string(n), Value(true));
   Nxtadd();
 }
 

@@ -111,7 +111,12 @@ void Shell::handOverAgain() {
   bridge.Langstr = state_.Langstr;
   gamecontainer_->setVisible(true);
   gamecontainer_->getAccess(forLevel_, state_.obj, state_.Language, state_.ssst);
-  eneryadded();
+  if (gamecontainer_ && gamecontainer_->sceneLabel() == "start") {
+    auto title = gamecontainer_->gameMc ? gamecontainer_->gameMc->findAs<MovieClip>("Ttxt1") : nullptr;
+    if (title) title->gotoAndStop(std::string_view(state_.Language));
+    eneryadded();
+  }
+  levelplaycontxy();
 }
 
 bool Shell::isChanged(bool hard, bool medium) const {

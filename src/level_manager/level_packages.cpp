@@ -63,10 +63,20 @@ void Shell::jusDisplay() {
   // A stored package that fails verification is deleted and downloaded again on retry.
   auto package = loadStoredPackage(*services_.storage, name, services_.settings.packagePublicKey);
   if (!package) return jusDownloadDisplayError("the stored package was refused: " + package.error());
+  // A load that has not completed after 30 s shows the slow-load notice; loading goes on.
+  timers_.cancel(slowLoad_);
+  slowLoad_ = timers_.timeout(30000, [this] { myDelayedFunction(); });
+  if (services_.storedLoadsStall) return;
   MovieLoad load = loadPackageMovie(package.value());
+  timers_.cancel(slowLoad_);
   if (!load) return showLoadError("the stored package cannot be loaded: " + load.error, [this] { jusDisplay(); });
   showProgress(1, 1);
   packageLoaded(load.movie, false);
+}
+
+void Shell::myDelayedFunction() {
+  slowLoad_ = 0;
+  if (currentLabel() == "game page") setVisible("weak", true);
 }
 
 void Shell::packageLoaded(const MoviePtr& movie, bool installed) {
@@ -149,6 +159,7 @@ void Shell::jusDownloadDisplayError(const std::string& why) {
 
 void Shell::showLoadError(const std::string& why, std::function<void()> retry) {
   trace("level " + std::to_string(state_.ssst) + ": " + why);
+  timers_.cancel(slowLoad_);
   setVisible("loadTxt", false);
   for (const char* shown : {"txtInfo1", "refresBtn", "LHomebtn"}) setVisible(shown, true);
   retry_ = std::move(retry);
@@ -167,16 +178,18 @@ void Shell::LHomebtn_fun() {
   stopAllSounds();
   gamesound1();
   ClickSound();
-  ++loadRun_;
+  const int run = ++loadRun_;
   retry_ = nullptr;
+  timers_.cancel(slowLoad_);
   if (state_.ssst > state_.offcount && downloadStarted_) {
     if (services_.http) services_.http->cancel(download_);
     if (services_.storage) DeleteFile(*services_.storage, state_, state_.ssst);
   }
   showProgress(0, 1);
   if (auto home = find("LHomebtn")) home->removeEventListener(EventType::MouseDown, this, "LHomebtn_fun");
-  timers_.timeout(500, [this] {
-    if (!halted_) gotoAndStop("selectionLevel");
+  // A loading page entered again meanwhile is not left by this cancel.
+  timers_.timeout(500, [this, run] {
+    if (!halted_ && run == loadRun_) gotoAndStop("selectionLevel");
   });
 }
 

@@ -4,6 +4,8 @@
 #include "level_manager/level_selection.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "platform/links.h"
 #include "runtime/text_field.h"
@@ -77,8 +79,6 @@ void Shell::setLevelSelection() {
   setVisible("mMc2.levePanel.nextBtn", true);
   onPress("mMc2.levePanel.nextBtn", "NextpageFun", [this] { NextpageFun(); });
   onPress("mMc2.levePanel.prevBtn", "prevpageFun", [this] { prevpageFun(); });
-  onPress("newsbtn", "onclicknews", [this] { onclicknews(); });
-  onClick("contactbtn", "ContactFun1", [this] { ContactFun1(); });
   setText();
 }
 
@@ -128,10 +128,57 @@ void Shell::prevpageFun() {
   setText();
 }
 
+namespace {
+
+// The selection's own buttons, by instance name, with their handlers' names.
+constexpr std::pair<const char*, const char*> kSelectionButtons[] = {
+    {"home", "onclcikHomebtn2"},   {"newsbtn", "onclicknews"},  {"sharebtn", "shareGameFun"},
+    {"contactbtn", "ContactFun1"}, {"stmc", "onclcikmcearn"},   {"stmc2", "onclcikmcearn11"},
+    {"stmc1", "onclcikmcearn22"},  {"stmc3", "onclcikmcearn13"}};
+
+}  // namespace
+
+void Shell::addListener_Levelselection() {
+  const std::function<void()> actions[] = {
+      [this] { onclcikHomebtn2(); }, [this] { onclicknews(); },     [this] { shareGameFun(); },
+      [this] { ContactFun1(); },     [this] { onclcikmcearn(); },   [this] { onclcikmcearn11(); },
+      [this] { onclcikmcearn22(); }, [this] { onclcikmcearn13(); }};
+  for (std::size_t k = 0; k < std::size(kSelectionButtons); ++k)
+    onPress(kSelectionButtons[k].first, kSelectionButtons[k].second, actions[k]);
+}
+
+void Shell::removeListener_Levelselection() {
+  for (const auto& [name, handler] : kSelectionButtons)
+    if (auto button = find(name)) button->removeEventListener(EventType::MouseDown, this, handler);
+}
+
+void Shell::onclcikHomebtn2() {
+  ClickSound();
+  if (levePanel_ && levePanel_->parent()) levePanel_->parent()->removeChild(*levePanel_);
+  gotoAndStop("Title");
+}
+
+namespace {
+
+// The earn shortcuts: the click sound, no pending spend, and the earn panel on one tab.
+void earnShortcut(Shell& shell, void (Shell::*open)()) {
+  shell.ClickSound();
+  shell.state().LevelID = 0;
+  (shell.*open)();
+}
+
+}  // namespace
+
+void Shell::onclcikmcearn() { earnShortcut(*this, &Shell::onEarnFun2); }     // the tab chosen last
+void Shell::onclcikmcearn11() { earnShortcut(*this, &Shell::onEarnFun22); }  // videos
+void Shell::onclcikmcearn22() { earnShortcut(*this, &Shell::onEarnFun33); }  // skips
+void Shell::onclcikmcearn13() { earnShortcut(*this, &Shell::onEarnFun24); }  // keys
+
 void Shell::goToMoregames() {
   if (!levePanel_) return;
   levePanel_->gotoAndStop(2);
-  const auto& links = services_.settings.otherGameLinks;
+  toLanguageFrame(*levePanel_, {"moregametxt1", "moregametxt2", "moregametxt3", "moregametxt4"});
+  const auto& links = services_.settings.moreGamesLinks;
   for (int k = 1; k <= 3; ++k) {
     const std::string link = k <= static_cast<int>(links.size()) ? links[k - 1] : std::string();
     onPress("mMc2.levePanel.m" + std::to_string(k), "linkss", [this, link] {
@@ -176,6 +223,7 @@ void Shell::LoadCheck2() {
   addStored(save_, state_.LevelOpenedArr, "LevelOpenedArr", state_.st);
   addStored(save_, state_.PlayingLevel, "PlayingLevel", state_.st);
   save_.MainStorage();
+  removeListener_Levelselection();
   GameLoadfun1();
 }
 

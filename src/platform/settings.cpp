@@ -53,8 +53,10 @@ Result<Settings> parseSettings(std::string_view text, const SettingsTrace& trace
     if (field) {
       if (!value.is_string()) return Error{"setting \"" + key + "\" must be a string"};
       s.*(field->member) = value.get<std::string>();
-    } else if (key == "otherGameLinks" || key == "otherGameLabels") {
-      std::vector<std::string>& list = key == "otherGameLinks" ? s.otherGameLinks : s.otherGameLabels;
+    } else if (key == "otherGameLinks" || key == "otherGameLabels" || key == "moreGamesLinks") {
+      std::vector<std::string>& list = key == "otherGameLinks"    ? s.otherGameLinks
+                                       : key == "moreGamesLinks" ? s.moreGamesLinks
+                                                                 : s.otherGameLabels;
       if (!value.is_array()) return Error{"setting \"" + key + "\" must be a list of strings"};
       list.clear();
       for (const auto& item : value) {

@@ -4,13 +4,13 @@
 // placeholder pages, and there is no package key (so no downloaded package is trusted).
 //
 // A settings file (`--settings FILE`) is one JSON object; each key it names replaces that
-// default, other keys keep theirs. All values are strings, except `otherGameLinks`, a list of
-// strings. Keys, as the fields below:
+// default, other keys keep theirs. All values are strings, except the lists `otherGameLinks`,
+// `otherGameLabels` and `moreGamesLinks`. Keys, as the fields below:
 //   levelServer testLevelServer devLevelServer configBase promotionStore probe
 //   advertAppId interstitialUnit rewardedUnit rewardedKeyUnit leaderboardId ownStoreId
 //   storePage developerPage socialPage photoPage microblogPage messengerChannel messengerChat supportMail
 //   supportCopies (the support mail's three copy addresses, separated by ",")
-//   otherGameLinks otherGameLabels (lists) packagePublicKey (64 hex digits or base64; "" for none)
+//   otherGameLinks otherGameLabels moreGamesLinks (lists) packagePublicKey (64 hex digits or base64; "" for none)
 // An unknown key is ignored with a trace; a file that is no such object, a value of the wrong
 // kind or a malformed key gives an error.
 #pragma once
@@ -61,6 +61,10 @@ struct Settings {
       "https://quorlin.example/games/7", "https://quorlin.example/games/8"};
   std::vector<std::string> otherGameLabels = {"Game1_news", "Game2_news", "Game3_news", "Game4_news",
                                               "Game5_news", "Game6_news", "Game7_news", "Game8_news"};
+
+  // The store pages of the three games on the level selection's more-games page.
+  std::vector<std::string> moreGamesLinks = {"https://quorlin.example/more/1", "https://quorlin.example/more/2",
+                                             "https://quorlin.example/more/3"};
 
   std::optional<PublicKey> packagePublicKey;
 };

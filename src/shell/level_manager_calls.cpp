@@ -15,7 +15,6 @@ void Shell::MainMenu() {
   if (levelLoaded()) {
     // Only a level left from play has progress the cloud does not hold yet.
     const bool fromPlay = levelSceneInPlay(level_->sceneLabel());
-    if (level_->sceneLabel() != "cong") recordProgress();
     records_.storeData1(level_->record(), currentFrame());
     save_.MainStorage();
     if (auto mc1 = clip("MC1")) mc1->removeChildren();
@@ -40,6 +39,7 @@ void Shell::main_langfun() {
 
 
 void Shell::FromccodeNplayagnfn() {
+  if (state_.nextstop) return;
   stopAllSounds();
   if (!gamecontainer_) return;
   gamecontainer_->playsound("Marrowsnd");

@@ -104,6 +104,8 @@ class Shell : public MovieClip {
   void CheckFileValidate();
   void Llod();
   void jusDisplay();
+  // The slow-load notice `weak`, 30 s after a stored package started loading.
+  void myDelayedFunction();
   void DownloadFile();
   void jusDownloadDisplayError(const std::string& why);
   void LHomebtn_fun();
@@ -118,6 +120,14 @@ class Shell : public MovieClip {
   void NextpageFun();
   void prevpageFun();
   void goToMoregames();
+  // The selection's own buttons: home, news, share, contact and the four earn shortcuts.
+  void addListener_Levelselection();
+  void removeListener_Levelselection();
+  void onclcikHomebtn2();
+  void onclcikmcearn();
+  void onclcikmcearn11();
+  void onclcikmcearn22();
+  void onclcikmcearn13();
   void selectLevelFun(const MovieClipPtr& button);
   // `shown`: the pressed button's state frame.
   void LoadCheck1(int shown);
@@ -431,6 +441,7 @@ class Shell : public MovieClip {
   XmlElement levelVersionCheck_;  // `LevelVersionCheck`
   std::uint64_t download_ = 0;    // the latest download (main or prefetch)
   bool downloadStarted_ = false;
+  TimerId slowLoad_ = 0;          // the slow-load notice's timer; 0 when none runs
   int loadRun_ = 0;               // counts loading-page entries and cancels: older loads are not followed
   std::function<void()> retry_;   // the retry button's action; empty when disarmed
   bool listenersInstalled_ = false;

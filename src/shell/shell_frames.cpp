@@ -7,6 +7,7 @@ namespace quorlin {
 
 void Shell::gamePageFrame() {
   ++loadRun_;
+  timers_.cancel(slowLoad_);
   state_.strUrl.clear();
   for (const char* bar : {"LoaderBar3", "board"})
     if (auto c = clip(bar)) c->gotoAndStop(1);
@@ -17,7 +18,7 @@ void Shell::gamePageFrame() {
   }
   state_.setRecord(state_.ssst, records_.CreateStoreFun());
   setVisible("LHomebtn", true);
-  onClick("LHomebtn", "LHomebtn_fun", [this] { LHomebtn_fun(); });
+  onPress("LHomebtn", "LHomebtn_fun", [this] { LHomebtn_fun(); });
   state_.adloaded = false;
   TaskcompletedFun();
   CheckFileValidate();
@@ -39,11 +40,7 @@ void Shell::selectionLevelFrame() {
   if (auto holder = clip("mMc2")) holder->addChild(levePanel_);
   save_.MainStorage();
   updateCoins();
-  onPress("home", "onclcikHomebtn2", [this] {
-    ClickSound();
-    if (levePanel_ && levePanel_->parent()) levePanel_->parent()->removeChild(*levePanel_);
-    gotoAndStop("Title");
-  });
+  addListener_Levelselection();
   showBadge(*this);
   levePanel_->gotoAndStop(1);
   for (ArrayPtr* list : {&state_.RarrWaitingRemove, &state_.LevelOpenedArr}) {

@@ -46,6 +46,9 @@ struct ShellServices {
   std::filesystem::path levelsDir = {};
   // The game's one random source: a uniform number in [0, 1). Empty: always 0.
   std::function<double()> random = {};
+  // The headless stand-in's slow storage: while set, a stored package's load never completes
+  // (it goes on in the background), as on a device whose storage crawls.
+  bool storedLoadsStall = false;
 };
 
 }  // namespace quorlin

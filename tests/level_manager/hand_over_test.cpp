@@ -65,5 +65,53 @@ TEST_F(HandOver, LevelLoadedUnderAnInterstitialWaitsForATap) {
   EXPECT_EQ(level->gameMc->alpha(), 1);
 }
 
+TEST_F(HandOver, LeavingRecordsNoProgressAndAResetWaitsWhileACompletionIsRecorded) {
+  g.boot();
+  ASSERT_TRUE(g.startLevel());
+  state().PROGRESS_COUNT->set(1, Value(5));
+  g.shell->MainMenu();
+  EXPECT_EQ(state().PROGRESS_COUNT->get(1).toInt(), 5) << "leaving a level records no progress";
+
+  TestLevel* level = g.startLevel();
+  ASSERT_TRUE(level);
+  auto saved = [level] { return level->record() && level->record()->get("saved").toBoolean(); };
+  level->record()->set("saved", Value("main1"));
+  state().nextstop = true;
+  g.shell->FromccodeNplayagnfn();
+  EXPECT_TRUE(saved()) << "kept while nextstop is set";
+  state().nextstop = false;
+  g.shell->FromccodeNplayagnfn();
+  EXPECT_FALSE(saved()) << "emptied once it is clear";
+}
+
+TEST_F(HandOver, TheLanguageContinueShowsTheTitleInTheNewLanguageWithThePlayButtonsAway) {
+  g.putRecord(savedRecord({{"labelname", Value("main1")}}));
+  g.boot();
+  TestLevel* level = g.startLevel();
+  ASSERT_TRUE(level);
+  g.shell->main_langfun();
+  ASSERT_EQ(g.shell->currentLabel(), "LangBg");
+  g.tap(g.shell->find("Lmc.LangPanel.l3"));  // french
+  g.tap(g.shell->find("Lmc.LangPanel.Titlecontinue"));
+  ASSERT_EQ(state().Language, "french");
+  ASSERT_EQ(level->sceneLabel(), "start");
+  auto title = level->gameMc->findAs<MovieClip>("Ttxt1");
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->currentLabel(), "french");
+  for (const char* holder : {"playbt", "btnCon"}) {
+    auto o = level->gameMc->find(holder);
+    if (o) {
+      EXPECT_EQ(o->y(), 950) << holder;
+    }
+  }
+  EXPECT_EQ(level->titilepage->find("btncontinue")->alpha(), 1) << "a saved level can be continued";
+  const auto& events = g.analytics.events();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back().name, "LANGUAGE");
+  EXPECT_EQ(events.back().params.get("ITEM_ID").toString(), "french");
+  EXPECT_EQ(events.back().params.get("CONTENT_TYPE").toString(), "LANGUAGE SELECTED");
+  EXPECT_EQ(events.back().params.asObject()->members.size(), 2u);
+}
+
 }  // namespace
 }  // namespace quorlin::testing

@@ -104,6 +104,7 @@ TEST_F(Completion, StarsLandThenTheRewardIsClaimedOnce) {
   EXPECT_EQ(state().NewTotalSkipCount, skips + 1);
   EXPECT_EQ(state().NewTotalKeyCount, keys + 2);
   EXPECT_TRUE(completionMap(state())->get("Rew1").toBoolean());
+  EXPECT_FALSE(completionMap(state())->has("SGame1")) << "the panel of a reward still due marks nothing";
 
   // Played again: the reward was claimed, so it is not offered.
   g.tap(panel()->find("playagnbtn1"));
@@ -115,6 +116,7 @@ TEST_F(Completion, StarsLandThenTheRewardIsClaimedOnce) {
   g.wait(3000);
   EXPECT_FALSE(overlay()->visible());
   EXPECT_EQ(state().NewTotalHintCount, hints + 1);
+  EXPECT_TRUE(completionMap(state())->get("SGame1").toBoolean()) << "the panel of a claimed reward marks it";
 }
 
 TEST_F(Completion, HomeShowsTheLevelCompletedOnTheSelection) {

@@ -147,6 +147,44 @@ TEST_F(Packages, StoredPackageLoadsWithoutTheServer) {
   EXPECT_EQ(g.shell->state().walkNO, 8);
 }
 
+TEST_F(Packages, StoredPackageStillLoadingAfterThirtySecondsShowsTheSlowLoadNotice) {
+  const Bytes b = levelPackage(8);
+  ASSERT_TRUE(storeDownloadedPackage(storage, "Pellimor_8", b, sign(b), publicKey));
+  boot();
+  g.services.storedLoadsStall = true;
+  enter(8);
+  g.wait(29999);
+  EXPECT_FALSE(shown("weak"));
+  g.wait(1);
+  EXPECT_TRUE(shown("weak")) << "at 30 s the notice shows; loading goes on";
+  EXPECT_FALSE(handedOver());
+
+  // Home cancels the load and its timer, and so does a new entry: only 30 s after the latest
+  // entry does the notice show again.
+  g.tap(g.shell->find("LHomebtn"));
+  g.wait(500);
+  ASSERT_EQ(g.shell->currentLabel(), "selectionLevel");
+  enter(8);
+  EXPECT_FALSE(shown("weak"));
+  g.wait(10000);
+  g.tap(g.shell->find("LHomebtn"));
+  g.wait(500);
+  enter(8);
+  g.wait(29000);
+  EXPECT_FALSE(shown("weak"));
+  g.wait(1000);
+  EXPECT_TRUE(shown("weak"));
+  g.tap(g.shell->find("LHomebtn"));
+  g.wait(500);
+
+  // A load that completes never shows it.
+  g.services.storedLoadsStall = false;
+  enter(8);
+  ASSERT_TRUE(handedOver());
+  g.wait(31000);
+  EXPECT_FALSE(shown("weak"));
+}
+
 TEST_F(Packages, FailedDownloadShowsRetryAndHomeAndRetryDownloadsAgain) {
   boot();
   enter(10);

@@ -34,6 +34,7 @@ TEST(Settings, FileReplacesTheKeysItNamesAndTracesUnknownOnes) {
     "levelServer": "https://levels.example/q/", "probe": "https://probe.example/",
     "interstitialUnit": "unit-1", "leaderboardId": "board",
     "otherGameLinks": ["https://a.example", "https://b.example"],
+    "moreGamesLinks": ["https://c.example"],
     "packagePublicKey": ")" << kHexKey << R"(",
     "futureSwitch": true
   })";
@@ -46,6 +47,7 @@ TEST(Settings, FileReplacesTheKeysItNamesAndTracesUnknownOnes) {
   EXPECT_EQ(s.interstitialUnit, "unit-1");
   EXPECT_EQ(s.leaderboardId, "board");
   EXPECT_EQ(s.otherGameLinks, (std::vector<std::string>{"https://a.example", "https://b.example"}));
+  EXPECT_EQ(s.moreGamesLinks, (std::vector<std::string>{"https://c.example"}));
   EXPECT_EQ(s.rewardedUnit, Settings{}.rewardedUnit) << "an unnamed key keeps its default";
   ASSERT_TRUE(s.packagePublicKey.has_value());
   EXPECT_EQ(s.packagePublicKey, parsePublicKey(kBase64Key)) << "hex and base64 give one key";

@@ -6,7 +6,8 @@
 # with "# network" gets it serving nothing. Either way the network probe reaches it. One with
 # "# levels: DIR" gets the level packages in DIR (beside the script) as the installed ones. The
 # server is the promotion store too; "# key: FILE" gives the package public key. One with
-# "# file-size-limit: BLOCKS" plays under that `ulimit -f`.
+# "# file-size-limit: BLOCKS" plays under that `ulimit -f`. "# output: TEXT" lines name texts
+# that the game's output (its dumps) must hold.
 set -euo pipefail
 game=$1 level_server=$2 script=$3 storage=$4 cloud=$5 work=$6 fresh=$7
 rm -rf "$work"
@@ -38,6 +39,18 @@ if [ -n "$served" ] || grep -q '^# network$' "$script"; then
 fi
 limit=$(sed -n 's/^# file-size-limit: \([0-9]*\)$/\1/p' "$script" | head -n 1)
 [ -n "$limit" ] && ulimit -f "$limit"
-# Files the script writes (screenshots) land in its work folder.
+# Files the script writes (screenshots) land in its work folder. Each "# output: TEXT" line
+# names a text the game's standard output (its dumps) must hold.
 cd "$work"
-"$game" "${args[@]}"
+wanted=$(sed -n 's/^# output: \(.*\)$/\1/p' "$script")
+if [ -z "$wanted" ]; then
+  "$game" "${args[@]}"
+  exit
+fi
+status=0
+"$game" "${args[@]}" >"$work/output" || status=$?
+cat "$work/output"
+[ "$status" -eq 0 ] || exit "$status"
+while IFS= read -r text; do
+  grep -qF -- "$text" "$work/output" || { echo "the output lacks: $text" >&2; exit 1; }
+done <<<"$wanted"
