@@ -40,23 +40,23 @@ int gameMain(int argc, char** argv, bool headless, PortRun run) {
   // Before anything is written (the storage folder's write check included): a write past the
   // file-size limit then fails like a full disk instead of killing the game.
   Storage::ignoreFileSizeSignal();
-  std::string error;
-  auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
-  if (!options) {
-    std::cerr << "quorlin: " << error << "\n" << kUsage;
+  auto parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed) {
+    std::cerr << "quorlin: " << parsed.error() << "\n" << kUsage;
     return 2;
   }
-  if (options->help) {
+  const Options& options = parsed.value();
+  if (options.help) {
     std::cout << kHelp;
     return 0;
   }
-  if (headless && (!options->headless || scriptDrawsScreen(options->playScript))) return startWindow(argv);
-  auto setup = GameApp::resolveSetup(*options);
+  if (headless && (!options.headless || scriptDrawsScreen(options.playScript))) return startWindow(argv);
+  auto setup = GameApp::resolveSetup(options);
   if (!setup) {
     std::cerr << "quorlin: " << setup.error() << "\n";
     return 2;
   }
-  return run(*options, std::move(setup).value());
+  return run(options, std::move(setup).value());
 }
 
 }  // namespace quorlin

@@ -39,28 +39,17 @@ void HeadlessHost::pass(double ms) {
   }
 }
 
-bool HeadlessHost::shellField(const std::string& name, Value& out, std::string& error) {
+Result<Value> HeadlessHost::shellField(const std::string& name) {
   auto shell = app_.shell();
-  if (!shell) {
-    error = "the shell has not started";
-    return false;
-  }
+  if (!shell) return Error{"the shell has not started"};
   auto v = shell->state().get(name);
-  if (!v) {
-    error = "unknown shell field '" + name + "'";
-    return false;
-  }
-  out = *v;
-  return true;
+  if (!v) return Error{"unknown shell field '" + name + "'", ErrorKind::NotFound};
+  return *v;
 }
 
-bool HeadlessHost::setShellField(const std::string& name, const std::string& value,
-                                 std::string& error) {
+Status HeadlessHost::setShellField(const std::string& name, const std::string& value) {
   auto shell = app_.shell();
-  if (!shell) {
-    error = "the shell has not started";
-    return false;
-  }
+  if (!shell) return Error{"the shell has not started"};
   // A script writes numbers and true/false as words; everything else is text.
   Value v(value);
   if (value == "true" || value == "false") {
@@ -69,14 +58,14 @@ bool HeadlessHost::setShellField(const std::string& name, const std::string& val
     double d = stringToNumber(value);
     if (!value.empty() && d == d) v = Value(d);
   }
-  if (!shell->state().set(name, v, &error)) return false;
+  if (Status set = shell->state().set(name, v); !set) return set;
   // As any change of a saved field, the value goes into the main save object; the file follows
   // with the game's next write.
   shell->mainSave().store(name);
-  return true;
+  return {};
 }
 
-bool HeadlessHost::setStandIn(const std::string& name, bool on, std::string& error) {
+Status HeadlessHost::setStandIn(const std::string& name, bool on) {
   using Switch = std::function<void(const HeadlessStandIns&, bool)>;
   auto adverts = [](void (HeadlessAdverts::*set)(bool)) -> Switch {
     return [set](const HeadlessStandIns& s, bool on) { (s.adverts->*set)(on); };
@@ -125,48 +114,40 @@ bool HeadlessHost::setStandIn(const std::string& name, bool on, std::string& err
   for (const auto& [switchName, set] : switches) {
     if (switchName != name) continue;
     set(standIns_, on);
-    return true;
+    return {};
   }
-  error = "unknown stand-in switch '" + name + "'; the switches are";
+  std::string error = "unknown stand-in switch '" + name + "'; the switches are";
   for (const auto& entry : switches) error += " " + entry.first;
-  return false;
+  return Error{std::move(error), ErrorKind::NotFound};
 }
 
-bool HeadlessHost::recordKey(const std::string& key, Value& out, std::string& error) {
+Result<Value> HeadlessHost::recordKey(const std::string& key) {
   auto shell = app_.shell();
   auto record = shell ? shell->currentRecord() : nullptr;
-  if (!record) {
-    error = "no level save record";
-    return false;
-  }
-  out = record->get(key);
-  return true;
+  if (!record) return Error{"no level save record", ErrorKind::NotFound};
+  return record->get(key);
 }
 
-bool HeadlessHost::saveFileKey(const std::string& file, const std::string& key, Value& out,
-                               std::string& error) {
+Result<Value> HeadlessHost::saveFileKey(const std::string& file, const std::string& key) {
   SaveFiles::ReadResult read = app_.saveFiles().read(file);
-  if (read.status == SaveFiles::ReadStatus::Missing || read.status == SaveFiles::ReadStatus::Damaged) {
-    error = "save file '" + file + "' " +
-            (read.status == SaveFiles::ReadStatus::Missing ? "does not exist" : "cannot be read: " + read.error);
-    return false;
-  }
+  if (read.status == SaveFiles::ReadStatus::Missing)
+    return Error{"save file '" + file + "' does not exist", ErrorKind::NotFound};
+  if (read.status == SaveFiles::ReadStatus::Damaged)
+    return Error{"save file '" + file + "' cannot be read: " + read.error};
   Value v = read.value;  // undefined for a file with no content
   std::string_view rest = key;
   for (;;) {
     std::string_view step = rest.substr(0, rest.find('.'));
     rest.remove_prefix(std::min(rest.size(), step.size() + 1));
     if (step == "@count" && rest.empty()) {
-      out = v.isObject()  ? Value(static_cast<int>(v.asObject()->members.size()))
-            : v.isArray() ? Value(static_cast<int>(v.asArray()->length()))
-                          : Value(0);
-      return true;
+      return v.isObject()  ? Value(static_cast<int>(v.asObject()->members.size()))
+             : v.isArray() ? Value(static_cast<int>(v.asArray()->length()))
+                           : Value(0);
     }
     v = v.isObject() ? v.asObject()->get(step) : Value();
     if (rest.empty()) break;
   }
-  out = v;
-  return true;
+  return v;
 }
 
 void HeadlessHost::setDate(int year, int month, int day) {

@@ -33,13 +33,12 @@ class HeadlessHost : public PlayHost {
     app_.stage().activate();
     app_.lifecycle().activate();
   }
-  bool shellField(const std::string& name, Value& out, std::string& error) override;
-  bool setShellField(const std::string& name, const std::string& value, std::string& error) override;
+  Result<Value> shellField(const std::string& name) override;
+  Status setShellField(const std::string& name, const std::string& value) override;
   // The switches of the advert, games-service and push stand-ins, by name (see the .cpp).
-  bool setStandIn(const std::string& name, bool on, std::string& error) override;
-  bool recordKey(const std::string& key, Value& out, std::string& error) override;
-  bool saveFileKey(const std::string& file, const std::string& key, Value& out,
-                   std::string& error) override;
+  Status setStandIn(const std::string& name, bool on) override;
+  Result<Value> recordKey(const std::string& key) override;
+  Result<Value> saveFileKey(const std::string& file, const std::string& key) override;
   std::string dump(const std::string& what) override;
   void setDate(int year, int month, int day) override;
   // With the drawer the program handed in.

@@ -42,66 +42,59 @@ const char* const kHelp =
     "  F11                  full screen on and off\n"
     "  When the window loses focus the game pauses; click its cover to go on.\n";
 
-std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+Result<Options> parseOptions(const std::vector<std::string>& args) {
   Options o;
   bool afterGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    // Takes the option's value; false when there is none.
     auto value = [&](std::string& into) {
-      if (i + 1 >= args.size() || args[i + 1].empty()) {
-        error = a + " needs a value";
-        return false;
-      }
+      if (i + 1 >= args.size() || args[i + 1].empty()) return false;
       into = args[++i];
       return true;
     };
+    const Error needsValue{a + " needs a value"};
     if (a == "--help" || a == "-h") {
       o.help = true;
       return o;
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--play") {
-      if (!value(o.playScript)) return std::nullopt;
+      if (!value(o.playScript)) return needsValue;
     } else if (a == "--storage") {
-      if (!value(o.storageDir)) return std::nullopt;
+      if (!value(o.storageDir)) return needsValue;
     } else if (a == "--settings") {
-      if (!value(o.settingsFile)) return std::nullopt;
+      if (!value(o.settingsFile)) return needsValue;
     } else if (a == "--cloud") {
-      if (!value(o.cloudDir)) return std::nullopt;
+      if (!value(o.cloudDir)) return needsValue;
     } else if (a == "--levels") {
-      if (!value(o.levelsDir)) return std::nullopt;
+      if (!value(o.levelsDir)) return needsValue;
     } else if (a == "--screenshot") {
-      if (!value(o.screenshotFile)) return std::nullopt;
+      if (!value(o.screenshotFile)) return needsValue;
     } else if (a == "--after") {
       std::string ms;
-      if (!value(ms)) return std::nullopt;
+      if (!value(ms)) return needsValue;
       char* end = nullptr;
       o.screenshotAfterMs = std::strtod(ms.c_str(), &end);
       if (*end || !std::isfinite(o.screenshotAfterMs) || o.screenshotAfterMs < 0) {
-        error = "--after needs a number of milliseconds";
-        return std::nullopt;
+        return Error{"--after needs a number of milliseconds"};
       }
       afterGiven = true;
     } else {
-      error = "unknown option " + a;
-      return std::nullopt;
+      return Error{"unknown option " + a};
     }
   }
   if (o.headless && o.playScript.empty()) {
-    error = "--headless needs --play SCRIPT";
-    return std::nullopt;
+    return Error{"--headless needs --play SCRIPT"};
   }
   if (!o.headless && !o.playScript.empty()) {
-    error = "--play goes with --headless";
-    return std::nullopt;
+    return Error{"--play goes with --headless"};
   }
   if (afterGiven && o.screenshotFile.empty()) {
-    error = "--after goes with --screenshot";
-    return std::nullopt;
+    return Error{"--after goes with --screenshot"};
   }
   if (o.headless && !o.screenshotFile.empty()) {
-    error = "--screenshot needs the window";
-    return std::nullopt;
+    return Error{"--screenshot needs the window"};
   }
   return o;
 }

@@ -1,9 +1,10 @@
 // The command line of the game.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "runtime/result.h"
 
 namespace quorlin {
 
@@ -20,7 +21,7 @@ struct Options {
 };
 
 // Parses argv (without the program name); the error says what is wrong.
-std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+Result<Options> parseOptions(const std::vector<std::string>& args);
 
 extern const char* const kUsage;
 // --help: every option, the environment variables and the keys.

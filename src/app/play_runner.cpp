@@ -58,34 +58,26 @@ bool valueMatches(const Value& actual, const std::string& expected) {
   return actual.toString() == expected;
 }
 
-DisplayObjectPtr PlayRunner::resolve(const std::string& path, std::string& error) {
+Result<DisplayObjectPtr> PlayRunner::resolve(const std::string& path) {
   std::string first = path.substr(0, path.find('.'));
   std::string rest = first.size() < path.size() ? path.substr(first.size() + 1) : "";
   DisplayObjectPtr base;
   if (first == "@shell" || first == "@level") {
     base = first == "@shell" ? host_.shellRoot() : host_.levelRoot();
-    if (!base) {
-      error = first == "@level" ? "no level is running" : "the shell has not started";
-      return nullptr;
-    }
+    if (!base) return Error{first == "@level" ? "no level is running" : "the shell has not started"};
   } else {
     std::vector<DisplayObjectPtr> found;
     for (const auto& child : host_.stage().children()) collectVisibleByName(child, first, found);
-    if (found.empty()) {
-      error = "no visible object named '" + first + "'";
-      return nullptr;
-    }
-    if (found.size() > 1) {
-      error = "'" + first + "' names " + std::to_string(found.size()) +
-              " visible objects; write a longer path, e.g. @shell." + displayPath(*found[0]);
-      return nullptr;
-    }
+    if (found.empty()) return Error{"no visible object named '" + first + "'", ErrorKind::NotFound};
+    if (found.size() > 1)
+      return Error{"'" + first + "' names " + std::to_string(found.size()) +
+                   " visible objects; write a longer path, e.g. @shell." + displayPath(*found[0])};
     base = found[0];
   }
   if (rest.empty()) return base;
   auto* container = base->asContainer();
   DisplayObjectPtr o = container ? container->find(rest) : nullptr;
-  if (!o) error = "no object at '" + path + "'";
+  if (!o) return Error{"no object at '" + path + "'", ErrorKind::NotFound};
   return o;
 }
 
@@ -143,7 +135,6 @@ std::string PlayRunner::expectProperty(const DisplayObjectPtr& o, const std::str
 
 std::string PlayRunner::runOne(const PlayCommand& c) {
   using K = PlayCommand::Kind;
-  std::string error;
   switch (c.kind) {
     case K::Wait:
       host_.pass(std::strtod(c.args[0].c_str(), nullptr));
@@ -151,22 +142,22 @@ std::string PlayRunner::runOne(const PlayCommand& c) {
     case K::Tap:
     case K::Press:
     case K::Release: {
-      auto o = resolve(c.args[0], error);
-      if (!o) return error;
+      auto o = resolve(c.args[0]);
+      if (!o) return o.error();
       double x, y;
-      if (auto why = pressPoint(o, c.args[0], x, y); !why.empty()) return why;
+      if (auto why = pressPoint(o.value(), c.args[0], x, y); !why.empty()) return why;
       if (c.kind != K::Release) host_.stage().pointerDown(x, y);
       if (c.kind != K::Press) host_.stage().pointerUp(x, y);
       return "";
     }
     case K::Drag: {
-      auto from = resolve(c.args[0], error);
-      if (!from) return error;
-      auto to = resolve(c.args[1], error);
-      if (!to) return error;
+      auto from = resolve(c.args[0]);
+      if (!from) return from.error();
+      auto to = resolve(c.args[1]);
+      if (!to) return to.error();
       double x1, y1;
-      if (auto why = pressPoint(from, c.args[0], x1, y1); !why.empty()) return why;
-      Rect b = to->getBounds(&host_.stage());
+      if (auto why = pressPoint(from.value(), c.args[0], x1, y1); !why.empty()) return why;
+      Rect b = to.value()->getBounds(&host_.stage());
       double x2 = b.x + b.width / 2, y2 = b.y + b.height / 2;
       host_.stage().pointerDown(x1, y1);
       // A few moves on the way, one frame apart, as a finger drags.
@@ -196,26 +187,28 @@ std::string PlayRunner::runOne(const PlayCommand& c) {
         return "expected " + c.args[2] + ", found " + actual.toString();
       }
       if (what == "file") {
-        if (!host_.saveFileKey(c.args[1], c.args[2], actual, error)) return error;
+        auto read = host_.saveFileKey(c.args[1], c.args[2]);
+        if (!read) return read.error();
+        actual = read.value();
         if (valueMatches(actual, c.args[3])) return "";
         return "expected " + c.args[3] + ", found " + actual.toString();
       }
       if (what == "shell" || what == "record") {
-        bool ok = what == "shell" ? host_.shellField(c.args[1], actual, error)
-                                  : host_.recordKey(c.args[1], actual, error);
-        if (!ok) return error;
+        auto read = what == "shell" ? host_.shellField(c.args[1]) : host_.recordKey(c.args[1]);
+        if (!read) return read.error();
+        actual = read.value();
         if (valueMatches(actual, c.args[2])) return "";
         return "expected " + c.args[2] + ", found " + actual.toString();
       }
-      auto o = resolve(what, error);
-      if (!o) return error;
-      return expectProperty(o, c.args[1], c.args[2]);
+      auto o = resolve(what);
+      if (!o) return o.error();
+      return expectProperty(o.value(), c.args[1], c.args[2]);
     }
     case K::SetShell:
-      if (!host_.setShellField(c.args[1], c.args[2], error)) return error;
+      if (Status set = host_.setShellField(c.args[1], c.args[2]); !set) return set.error();
       return "";
     case K::SetStandIn:
-      if (!host_.setStandIn(c.args[1], c.args[2] == "on", error)) return error;
+      if (Status set = host_.setStandIn(c.args[1], c.args[2] == "on"); !set) return set.error();
       return "";
     case K::Dump:
       if (c.args[0] == "screen") {

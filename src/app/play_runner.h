@@ -10,6 +10,7 @@
 #include "app/play_script.h"
 #include "runtime/display_object.h"
 #include "runtime/draw_list.h"
+#include "runtime/result.h"
 #include "runtime/value.h"
 
 namespace quorlin {
@@ -30,20 +31,18 @@ class PlayHost {
   virtual void backKey() = 0;
   virtual void deactivate() = 0;
   virtual void activate() = 0;
-  // A shell field by name; false (with the reason) for an unknown field or a value it refuses.
-  virtual bool shellField(const std::string& name, Value& out, std::string& error) = 0;
-  virtual bool setShellField(const std::string& name, const std::string& value,
-                             std::string& error) = 0;
+  // A shell field by name; an error for an unknown field or a value it refuses.
+  virtual Result<Value> shellField(const std::string& name) = 0;
+  virtual Status setShellField(const std::string& name, const std::string& value) = 0;
   // Turns a switch of a service stand-in on or off (adverts.noFill, games.saveFails, ...);
-  // false (with the reason) for a switch the host does not have.
-  virtual bool setStandIn(const std::string& name, bool on, std::string& error) = 0;
-  // A key of the running level's save record; false when no level runs.
-  virtual bool recordKey(const std::string& key, Value& out, std::string& error) = 0;
+  // an error for a switch the host does not have.
+  virtual Status setStandIn(const std::string& name, bool on) = 0;
+  // A key of the running level's save record; an error when no level runs.
+  virtual Result<Value> recordKey(const std::string& key) = 0;
   // A member of a save file of the storage folder, by its keys joined by '.'; a last key "@count"
-  // gives the number of members (0 for a file with no content). False for a missing or
+  // gives the number of members (0 for a file with no content). An error for a missing or
   // unreadable file.
-  virtual bool saveFileKey(const std::string& file, const std::string& key, Value& out,
-                           std::string& error) = 0;
+  virtual Result<Value> saveFileKey(const std::string& file, const std::string& key) = 0;
   // "shell", "record", "analytics", "adverts" or "links" as JSON.
   virtual std::string dump(const std::string& what) = 0;
   // Moves the wall clock to noon of a day (the time of day runs on from there).
@@ -64,7 +63,7 @@ class PlayRunner {
 
   // Resolves a path as scripts write it: @shell..., @level..., or a bare instance name found
   // once among the visible objects of the stage.
-  DisplayObjectPtr resolve(const std::string& path, std::string& error);
+  Result<DisplayObjectPtr> resolve(const std::string& path);
 
  private:
   std::string runOne(const PlayCommand& c);

@@ -105,7 +105,7 @@ void Shell::DownloadFile() {
 
 void Shell::fetchPackage(int level, bool main, std::function<void(Status)> done) {
   const std::string name = *packageName(level);
-  if (!services_.http || !services_.storage || state_.srcUrl.empty()) return done(Status(Error{"no level server"}));
+  if (!services_.http || !services_.storage || state_.srcUrl.empty()) return done(Status(Error{"no level server", ErrorKind::Network}));
   std::weak_ptr<Shell> weak = std::static_pointer_cast<Shell>(self());
   const int run = loadRun_;
   auto progress = [weak, run](std::uint64_t loaded, std::uint64_t total) {
@@ -116,7 +116,7 @@ void Shell::fetchPackage(int level, bool main, std::function<void(Status)> done)
     auto s = weak.lock();
     if (!s) return;
     DeleteFile(*s->services_.storage, s->state_, level);
-    done(Status(Error{"download: " + error}));
+    done(Status(Error{"download: " + error, ErrorKind::Network}));
   };
   auto signature = [weak, name, level, failed, done](Bytes bytes) {
     auto s = weak.lock();

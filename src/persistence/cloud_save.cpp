@@ -45,7 +45,7 @@ const std::vector<CloudFigure>& cloudFigures() {
 
 void readCloudFigures(ShellState& state, const Object& cloudCopy) {
   for (const CloudFigure& f : cloudFigures())
-    if (cloudCopy.has(f.key)) state.set(f.cloudField, Value(savedNumber(cloudCopy.get(f.key))));
+    if (cloudCopy.has(f.key)) (void)state.set(f.cloudField, Value(savedNumber(cloudCopy.get(f.key))));
 }
 
 CloudSide compareCompletedLevels(double cloudLevels, double deviceLevels) {

@@ -18,7 +18,7 @@ struct Restorer {
   void restore(const FieldRef& ref, const std::string& key) {
     if (!saved.has(key)) {
       // These switches follow the save also when it lacks them.
-      if (ref.flags() & FieldFlag::RestoreAlways) state.set(ref, Value(false));
+      if (ref.flags() & FieldFlag::RestoreAlways) (void)state.set(ref, Value(false));
       return;
     }
     Value v = saved.get(key);
@@ -26,8 +26,7 @@ struct Restorer {
       refuse(key, "nested too deep or contains itself");
       return;
     }
-    std::string why;
-    if (!state.set(ref, v, &why)) refuse(key, "field " + why);
+    if (Status set = state.set(ref, v); !set) refuse(key, "field " + set.error());
   }
 };
 

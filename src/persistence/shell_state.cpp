@@ -99,51 +99,46 @@ Value toValue(const ArrayPtr& a) { return a ? Value(a) : Value::null(); }
 Value toValue(const ObjectPtr& o) { return o ? Value(o) : Value::null(); }
 Value toValue(const Value& v) { return v; }
 
-bool fail(std::string* error, std::string text) {
-  if (error) *error = std::move(text);
-  return false;
-}
-
-bool assign(bool& out, const Value& v, std::string*) {
+Status assign(bool& out, const Value& v) {
   out = v.toBoolean();
-  return true;
+  return {};
 }
-bool assign(std::int32_t& out, const Value& v, std::string*) {
+Status assign(std::int32_t& out, const Value& v) {
   out = v.toInt();
-  return true;
+  return {};
 }
-bool assign(std::uint32_t& out, const Value& v, std::string*) {
+Status assign(std::uint32_t& out, const Value& v) {
   out = v.toUint();
-  return true;
+  return {};
 }
-bool assign(double& out, const Value& v, std::string*) {
+Status assign(double& out, const Value& v) {
   out = v.toNumber();
-  return true;
+  return {};
 }
-bool assign(std::string& out, const Value& v, std::string* error) {
+Status assign(std::string& out, const Value& v) {
   if (!(v.isString() || v.isNumeric() || v.isBoolean()))
-    return fail(error, std::string("takes a String, not ") + v.kindName());
+    return Error{std::string("takes a String, not ") + v.kindName()};
   out = v.toString();
-  return true;
+  return {};
 }
-bool assign(ArrayPtr& out, const Value& v, std::string* error) {
-  if (!v.isArray()) return fail(error, std::string("takes an Array, not ") + v.kindName());
+Status assign(ArrayPtr& out, const Value& v) {
+  if (!v.isArray()) return Error{std::string("takes an Array, not ") + v.kindName()};
   out = v.asArray();
-  return true;
+  return {};
 }
-bool assign(ObjectPtr& out, const Value& v, std::string* error) {
+Status assign(ObjectPtr& out, const Value& v) {
   // Only a plain object: keys stored into a dictionary or a dated object would not be saved.
   if (!v.isObject() || !v.asObject()->className.empty())
-    return fail(error, std::string("takes a plain Object, not ") +
-                           (v.isObject() ? "one of class " + v.asObject()->className : v.kindName()));
+    return Error{std::string("takes a plain Object, not ") +
+                 (v.isObject() ? "one of class " + v.asObject()->className : v.kindName())};
   out = v.asObject();
-  return true;
+  return {};
 }
-bool assign(Value& out, const Value& v, std::string* error) {
+Status assign(Value& out, const Value& v) {
   if (v.isArray() || v.isObject())
-    return fail(error, std::string("takes a plain value, not ") + v.kindName());
+    return Error{std::string("takes a plain value, not ") + v.kindName()};
   out = v;
-  return true;
+  return {};
 }
 
 // Reads a decimal number written as the language prints it (no sign, no leading zero).
@@ -241,17 +236,17 @@ std::optional<Value> ShellState::get(std::string_view name) const {
   return get(*ref);
 }
 
-bool ShellState::set(const FieldRef& ref, const Value& v, std::string* error) {
+Status ShellState::set(const FieldRef& ref, const Value& v) {
   Slot slot = slotOf(*this, ref);
-  return std::visit([&](auto* p) { return assign(*p, v, error); }, slot);
+  return std::visit([&](auto* p) { return assign(*p, v); }, slot);
 }
 
-bool ShellState::set(std::string_view name, const Value& v, std::string* error) {
+Status ShellState::set(std::string_view name, const Value& v) {
   auto ref = resolve(name);
-  if (!ref) return fail(error, "no shell field is named \"" + std::string(name) + "\"");
-  std::string why;
-  if (set(*ref, v, &why)) return true;
-  return fail(error, "shell field \"" + std::string(name) + "\" " + why);
+  if (!ref) return Error{"no shell field is named \"" + std::string(name) + "\"", ErrorKind::NotFound};
+  Status set = this->set(*ref, v);
+  if (set) return set;
+  return Error{"shell field \"" + std::string(name) + "\" " + set.error()};
 }
 
 ObjectPtr ShellState::record(int n) const {

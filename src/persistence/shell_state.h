@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/result.h"
 #include "runtime/value.h"
 
 namespace quorlin {
@@ -114,9 +115,9 @@ class ShellState {
   Value get(const FieldRef& ref) const;
   // Sets a field by name with the field's conversion: int and uint cut, Boolean by truth, Number
   // by numeric value, String by text form; lists and objects must be given as such (by reference).
-  // False, with the reason in `error`, for an unknown name or a value the field cannot take.
-  bool set(std::string_view name, const Value& v, std::string* error = nullptr);
-  bool set(const FieldRef& ref, const Value& v, std::string* error = nullptr);
+  // An error for an unknown name (not found) or a value the field cannot take (bad input).
+  Status set(std::string_view name, const Value& v);
+  Status set(const FieldRef& ref, const Value& v);
 
   // The level save record `Game<n>` (0..50); null when absent or out of range.
   ObjectPtr record(int n) const;

@@ -174,16 +174,17 @@ Status storeDownloadedPackage(Storage& storage, std::string_view name,
                               std::span<const std::uint8_t> bytes,
                               std::span<const std::uint8_t> signature,
                               const std::optional<PublicKey>& publicKey) {
-  auto refuse = [&](const std::string& why) -> Status {
+  auto refuse = [&](const std::string& why, ErrorKind kind = ErrorKind::BadInput) -> Status {
     (void)removeStoredPackage(storage, name);
-    return Error{"package " + std::string(name) + " refused: " + why};
+    return Error{"package " + std::string(name) + " refused: " + why, kind};
   };
   if (!publicKey) return refuse("no package key is configured");
   if (!verifyPackage(bytes, signature, *publicKey)) return refuse("bad signature");
   if (auto decoded = decodePackage(bytes); !decoded) return refuse(decoded.error());
   // The signature goes first: a package file is only ever beside the signature that covers it.
-  if (Status s = storage.writeAll(signatureName(name), signature); !s) return refuse(s.error());
-  if (Status s = storage.writeAll(name, bytes); !s) return refuse(s.error());
+  if (Status s = storage.writeAll(signatureName(name), signature); !s)
+    return refuse(s.error(), ErrorKind::Storage);
+  if (Status s = storage.writeAll(name, bytes); !s) return refuse(s.error(), ErrorKind::Storage);
   return {};
 }
 

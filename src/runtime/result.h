@@ -1,5 +1,6 @@
-// The outcome of an operation that can fail on bad input: a value, or a message saying what was
-// wrong. Readers of files and downloads return it instead of throwing.
+// The outcome of an operation that can fail: a value, or a message saying what was wrong and of
+// which kind, for a caller that decides by it (a network failure is retried, a corrupt download
+// is not). Readers of files and downloads return it instead of throwing.
 #pragma once
 
 #include <cassert>
@@ -9,8 +10,16 @@
 
 namespace quorlin {
 
+enum class ErrorKind {
+  BadInput,  // malformed or unacceptable input: a corrupt file, a value a field cannot take
+  NotFound,  // no such name, file or record
+  Network,   // the request did not get an answer
+  Storage,   // the device would not read or write
+};
+
 struct Error {
   std::string message;
+  ErrorKind kind = ErrorKind::BadInput;
 };
 
 template <class T>
@@ -40,6 +49,10 @@ class [[nodiscard]] Result {
     assert(!ok());
     return std::get<1>(data_).message;
   }
+  ErrorKind errorKind() const {
+    assert(!ok());
+    return std::get<1>(data_).kind;
+  }
 
  private:
   std::variant<T, Error> data_;
@@ -49,14 +62,17 @@ class [[nodiscard]] Result {
 class [[nodiscard]] Status {
  public:
   Status() = default;
-  Status(Error error) : error_(std::move(error.message)), failed_(true) {}
+  Status(Error error) : error_(std::move(error.message)), kind_(error.kind), failed_(true) {}
 
   bool ok() const { return !failed_; }
   explicit operator bool() const { return ok(); }
   const std::string& error() const { return error_; }
+  // Only when !ok().
+  ErrorKind errorKind() const { return kind_; }
 
  private:
   std::string error_;
+  ErrorKind kind_ = ErrorKind::BadInput;
   bool failed_ = false;
 };
 

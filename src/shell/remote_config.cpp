@@ -19,13 +19,9 @@ bool levelKeyForm(std::string_view key, std::string_view prefix) {
 
 }  // namespace
 
-std::optional<RemoteConfig> parseRemoteConfig(std::string_view body, std::string_view architecture,
-                                              std::string* error) {
+Result<RemoteConfig> parseRemoteConfig(std::string_view body, std::string_view architecture) {
   auto parsed = parseXml(body);
-  if (!parsed) {
-    if (error) *error = "remote configuration is no XML document: " + parsed.error();
-    return std::nullopt;
-  }
+  if (!parsed) return Error{"remote configuration is no XML document: " + parsed.error()};
   const XmlElement& root = parsed.value();
   RemoteConfig c;
   c.version1 = root.childAttribute(architecture == "armv7" ? "Vesnadelv7" : "Vesnadelv8", "id");

@@ -3,12 +3,12 @@
 // is the text of one attribute; a missing element or attribute reads as the empty text.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "persistence/main_save.h"
 #include "persistence/shell_state.h"
+#include "runtime/result.h"
 
 namespace quorlin {
 
@@ -25,9 +25,8 @@ struct RemoteConfig {
   std::string panelvisible;      // `UpdatePanel` `id`
 };
 
-// Nullopt, with the reason in `error`, for a body that is no XML document.
-std::optional<RemoteConfig> parseRemoteConfig(std::string_view body, std::string_view architecture,
-                                              std::string* error = nullptr);
+// An error for a body that is no XML document.
+Result<RemoteConfig> parseRemoteConfig(std::string_view body, std::string_view architecture);
 
 // A promotion key is the key under which the completion map records that the player opened an
 // announced game. It must never be one of the map's own level keys (`Game<n>`, `Rew<n>`,

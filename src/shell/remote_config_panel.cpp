@@ -48,14 +48,13 @@ class UpdatePanel : public MovieClip {
   void processXML(const std::string& body) {
     Shell* shell = findShell(*this);
     if (!shell) return;
-    std::string error;
-    auto config = parseRemoteConfig(body, shell->state().architecture, &error);
+    auto config = parseRemoteConfig(body, shell->state().architecture);
     if (!config) {
-      trace(error);
+      trace(config.error());
       return;
     }
     const std::string& appVersion = shell->services_.lifecycle.descriptor().versionNumber;
-    if (!applyRemoteConfig(*config, appVersion, shell->state(), shell->mainSave())) return;
+    if (!applyRemoteConfig(config.value(), appVersion, shell->state(), shell->mainSave())) return;
     setVisible(true);
     shell->toLanguageFrame(*this, {"txt1", "txt2"});
     if (auto store = find("goStoreBtn"))

@@ -79,7 +79,7 @@ void Shell::maintitleFrame() {
     if (auto holder = clip(p.holder)) holder->addChild(helpPanels_[i]);
     helpPanels_[i]->setVisible(false);
     helpPanels_[i]->gotoAndStop(1);
-    for (const auto& [field, value] : p.reset) state_.set(field, value);
+    for (const auto& [field, value] : p.reset) (void)state_.set(field, value);
   }
   // One walkthrough link per level and the puzzle-video links per level; none published yet.
   state_.arrWalkthroughUrl = emptyTexts(static_cast<std::size_t>(ShellState::kLevels) + 1);

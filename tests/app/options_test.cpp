@@ -6,11 +6,10 @@ namespace quorlin {
 namespace {
 
 TEST(Options, HeadlessPlayWithFolders) {
-  std::string error;
-  auto o = parseOptions({"--headless", "--play", "a.play", "--storage", "s", "--settings", "f.json",
-                         "--cloud", "c", "--levels", "l"},
-                        error);
-  ASSERT_TRUE(o) << error;
+  auto parsed = parseOptions({"--headless", "--play", "a.play", "--storage", "s", "--settings", "f.json",
+                              "--cloud", "c", "--levels", "l"});
+  ASSERT_TRUE(parsed) << parsed.error();
+  const Options* o = &parsed.value();
   EXPECT_TRUE(o->headless);
   EXPECT_EQ(o->playScript, "a.play");
   EXPECT_EQ(o->storageDir, "s");
@@ -20,9 +19,9 @@ TEST(Options, HeadlessPlayWithFolders) {
 }
 
 TEST(Options, HelpNamesEveryOptionTheEnvironmentAndTheKeys) {
-  std::string error;
-  auto o = parseOptions({"--storage", "s", "--help"}, error);
-  ASSERT_TRUE(o) << error;
+  auto parsed = parseOptions({"--storage", "s", "--help"});
+  ASSERT_TRUE(parsed) << parsed.error();
+  const Options* o = &parsed.value();
   EXPECT_TRUE(o->help);
   for (const char* word : {"--storage", "--cloud", "--settings", "--levels", "--screenshot", "--after",
                            "--headless", "--play", "QUORLIN_DEBUG", "QUORLIN_WINDOWED", "QUORLIN_FONT",
@@ -31,9 +30,9 @@ TEST(Options, HelpNamesEveryOptionTheEnvironmentAndTheKeys) {
 }
 
 TEST(Options, Screenshot) {
-  std::string error;
-  auto o = parseOptions({"--screenshot", "shot.png", "--after", "4000"}, error);
-  ASSERT_TRUE(o) << error;
+  auto parsed = parseOptions({"--screenshot", "shot.png", "--after", "4000"});
+  ASSERT_TRUE(parsed) << parsed.error();
+  const Options* o = &parsed.value();
   EXPECT_EQ(o->screenshotFile, "shot.png");
   EXPECT_EQ(o->screenshotAfterMs, 4000);
 }
@@ -52,9 +51,9 @@ TEST(Options, RefusesWhatDoesNotFit) {
       {{"--fast"}, "unknown option --fast"},
   };
   for (const auto& c : cases) {
-    std::string error;
-    EXPECT_FALSE(parseOptions(c.args, error));
-    EXPECT_EQ(error, c.error);
+    auto parsed = parseOptions(c.args);
+    ASSERT_FALSE(parsed);
+    EXPECT_EQ(parsed.error(), c.error);
   }
 }
 

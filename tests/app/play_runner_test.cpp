@@ -54,43 +54,25 @@ class TinyHost : public PlayHost {
   void backKey() override { stage_->keyDown(KeyCode::Back); }
   void deactivate() override { stage_->deactivate(); }
   void activate() override { stage_->activate(); }
-  bool shellField(const std::string& name, Value& out, std::string& error) override {
-    if (name != "doorPresses") {
-      error = "unknown shell field '" + name + "'";
-      return false;
-    }
-    out = room_->doorPresses;
-    return true;
+  Result<Value> shellField(const std::string& name) override {
+    if (name != "doorPresses") return Error{"unknown shell field '" + name + "'"};
+    return Value(room_->doorPresses);
   }
-  bool setShellField(const std::string& name, const std::string& value, std::string& error) override {
-    if (name != "doorPresses") {
-      error = "unknown shell field '" + name + "'";
-      return false;
-    }
+  Status setShellField(const std::string& name, const std::string& value) override {
+    if (name != "doorPresses") return Error{"unknown shell field '" + name + "'"};
     room_->doorPresses = Value(value).toInt();
-    return true;
+    return {};
   }
-  bool setStandIn(const std::string& name, bool on, std::string& error) override {
-    if (name != "adverts.noFill") {
-      error = "unknown stand-in switch '" + name + "'";
-      return false;
-    }
+  Status setStandIn(const std::string& name, bool on) override {
+    if (name != "adverts.noFill") return Error{"unknown stand-in switch '" + name + "'"};
     noFill = on;
-    return true;
+    return {};
   }
-  bool saveFileKey(const std::string& file, const std::string& key, Value& out,
-                   std::string& error) override {
-    if (file != "Quorlin.conf" || key != "tcoin") {
-      error = "save file '" + file + "' does not exist";
-      return false;
-    }
-    out = Value(40);
-    return true;
+  Result<Value> saveFileKey(const std::string& file, const std::string& key) override {
+    if (file != "Quorlin.conf" || key != "tcoin") return Error{"save file '" + file + "' does not exist"};
+    return Value(40);
   }
-  bool recordKey(const std::string&, Value&, std::string& error) override {
-    error = "no level is running";
-    return false;
-  }
+  Result<Value> recordKey(const std::string&) override { return Error{"no level is running"}; }
   void setDate(int, int, int) override {}
   std::string dump(const std::string& what) override { return "{\"" + what + "\":{}}"; }
   std::string drawStage(const std::string& pngFile, std::vector<DrawnText>& texts) override {

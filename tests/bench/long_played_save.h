@@ -87,7 +87,7 @@ inline Value longPlayedSave() {
   for (const FieldInfo& f : ShellState::fields()) {
     ++index;
     if (!f.storable()) continue;
-    state.set(f.name, fieldValue(f, index));
+    (void)state.set(f.name, fieldValue(f, index));
     save.store(f.name);
   }
   for (const FamilyInfo& fam : ShellState::families()) {
@@ -99,7 +99,7 @@ inline Value longPlayedSave() {
         Value v = fam.type == FieldType::Object ? Value(std::make_shared<Object>())
                   : fam.type == FieldType::Int  ? Value(n % 4 + 1)
                                                 : Value((n + k) % 3 != 0);
-        state.set(name, v);
+        (void)state.set(name, v);
         save.store(name);
       }
     }

@@ -141,8 +141,8 @@ TEST(ShellStateByName, SetAppliesTheFieldsConversion) {
   };
   for (const auto& c : cases) {
     ShellState s;
-    std::string error;
-    ASSERT_TRUE(s.set(c.name, c.input, &error)) << c.name << ": " << error;
+    Status set = s.set(c.name, c.input);
+    ASSERT_TRUE(set) << c.name << ": " << set.error();
     Value got = *s.get(c.name);
     EXPECT_TRUE(got.strictEquals(c.expected))
         << c.name << " <- " << c.input.toString() << " gave " << got.toString();
@@ -151,10 +151,10 @@ TEST(ShellStateByName, SetAppliesTheFieldsConversion) {
 
 TEST(ShellStateByName, TypedMembersAndNamesAreTheSameFields) {
   ShellState s;
-  s.set("Level4star2", true);
-  s.set("L9", 3);
-  s.set("hcount2", true);
-  s.set("Hp5success", true);
+  (void)s.set("Level4star2", true);
+  (void)s.set("L9", 3);
+  (void)s.set("hcount2", true);
+  (void)s.set("Hp5success", true);
   EXPECT_TRUE(s.Levelstar[4][2]);
   EXPECT_EQ(s.L[9], 3);
   EXPECT_TRUE(s.hcount[2]);
@@ -168,14 +168,16 @@ TEST(ShellStateByName, RefusesUnknownNamesAndWrongKinds) {
   for (const char* unknown : {"NoSuchField", "L0", "L51", "L07", "Level1star4", "Level0star1",
                               "Hp2success", "Hp15success", "hcount8", "Game51", "Game-1", "",
                               "levelfinish", "Lx"}) {
-    std::string error;
-    EXPECT_FALSE(s.set(unknown, 1, &error)) << unknown;
-    EXPECT_NE(error.find("no shell field"), std::string::npos) << unknown;
+    Status set = s.set(unknown, 1);
+    EXPECT_FALSE(set) << unknown;
+    EXPECT_NE(set.error().find("no shell field"), std::string::npos) << unknown;
+    EXPECT_EQ(set.errorKind(), ErrorKind::NotFound) << unknown;
     EXPECT_FALSE(s.get(unknown).has_value()) << unknown;
   }
-  std::string error;
-  EXPECT_FALSE(s.set("LevelOpenedArr", 5, &error));
-  EXPECT_NE(error.find("Array"), std::string::npos);
+  Status set = s.set("LevelOpenedArr", 5);
+  EXPECT_FALSE(set);
+  EXPECT_NE(set.error().find("Array"), std::string::npos);
+  EXPECT_EQ(set.errorKind(), ErrorKind::BadInput);
   EXPECT_EQ(s.LevelOpenedArr->length(), 0u);
   EXPECT_FALSE(s.set("Language", Value::newArray()));
   EXPECT_EQ(s.Language, "english");

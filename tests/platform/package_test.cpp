@@ -185,6 +185,7 @@ TEST_F(Signed, AFailedDownloadIsNotStoredAndDeletesTheOldCopy) {
     ASSERT_TRUE(storeDownloadedPackage(storage, "Pellimor_9", bytes, signature, publicKey).ok());
     Status s = storeDownloadedPackage(storage, "Pellimor_9", *c.bytes, c.signature, c.key);
     EXPECT_FALSE(s.ok()) << c.what;
+    EXPECT_EQ(s.errorKind(), ErrorKind::BadInput) << c.what;  // corrupt, not the network's fault
     EXPECT_FALSE(storage.exists("Pellimor_9")) << c.what;
     EXPECT_FALSE(storage.exists("Pellimor_9.sig")) << c.what;
   }

@@ -26,8 +26,8 @@ struct Fixture : ::testing::Test {
 
   bool apply(const char* xml, const char* appVersion = "1.8") {
     auto c = parseRemoteConfig(xml, state.architecture);
-    EXPECT_TRUE(c.has_value());
-    return c && applyRemoteConfig(*c, appVersion, state, save);
+    EXPECT_TRUE(c.ok());
+    return c && applyRemoteConfig(c.value(), appVersion, state, save);
   }
 };
 
@@ -83,11 +83,11 @@ TEST_F(RemoteConfigTest, NonNumericCountKeepsReleasedLevels) {
 }
 
 TEST_F(RemoteConfigTest, BrokenBodyIsAnError) {
-  std::string error;
-  EXPECT_FALSE(parseRemoteConfig("<Root><unclosed", "armv7", &error));
-  EXPECT_FALSE(error.empty());
-  EXPECT_FALSE(parseRemoteConfig("", "armv7", &error));
-  EXPECT_FALSE(parseRemoteConfig("not xml at all", "armv7", &error));
+  auto unclosed = parseRemoteConfig("<Root><unclosed", "armv7");
+  ASSERT_FALSE(unclosed);
+  EXPECT_FALSE(unclosed.error().empty());
+  EXPECT_FALSE(parseRemoteConfig("", "armv7"));
+  EXPECT_FALSE(parseRemoteConfig("not xml at all", "armv7"));
 }
 
 TEST_F(RemoteConfigTest, LevelKeysNeverBecomeTheAnnouncedGame) {

@@ -13,6 +13,8 @@
 #include <optional>
 #include <sstream>
 
+#include "runtime/result.h"
+
 namespace quorlin {
 
 namespace {
@@ -86,36 +88,29 @@ std::optional<std::vector<std::uint8_t>> fromBase64(const std::string& in) {
   return out;
 }
 
-// Reads a JSON file; nullopt with a reason when it is missing or damaged.
-std::optional<json> readJson(const fs::path& path, std::string& error) {
+// Reads a JSON file; an error when it is missing or damaged.
+Result<json> readJson(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read " + path.string();
-    return std::nullopt;
-  }
+  if (!in) return Error{"cannot read " + path.string(), ErrorKind::Storage};
   std::stringstream text;
   text << in.rdbuf();
   json j = json::parse(text.str(), nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    error = path.filename().string() + " is damaged (not a JSON object)";
-    return std::nullopt;
-  }
+  if (j.is_discarded() || !j.is_object())
+    return Error{path.filename().string() + " is damaged (not a JSON object)"};
   return j;
 }
 
 // Writes the file whole: a temporary file beside it, flushed to disk, then renamed over it.
 // The temporary name is this process's own, since two runs may share the folder.
-bool writeWhole(const fs::path& path, const std::string& text, std::string& error) {
+Status writeWhole(const fs::path& path, const std::string& text) {
   static std::atomic<unsigned> counter{0};
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
   fs::path tmp = path;
   tmp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = "cannot write " + path.string() + ": " + std::strerror(errno);
-    return false;
-  }
+  if (fd < 0)
+    return Error{"cannot write " + path.string() + ": " + std::strerror(errno), ErrorKind::Storage};
   const char* p = text.data();
   std::size_t left = text.size();
   bool ok = true;
@@ -132,14 +127,14 @@ bool writeWhole(const fs::path& path, const std::string& text, std::string& erro
   ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
-    error = "cannot write " + path.string() + ": " + std::strerror(errno);
+    Error error{"cannot write " + path.string() + ": " + std::strerror(errno), ErrorKind::Storage};
     ::unlink(tmp.c_str());
-    return false;
+    return error;
   }
-  return true;
+  return {};
 }
 
-std::optional<SavedGame> savedGameFrom(const json& j, std::string& error) {
+Result<SavedGame> savedGameFrom(const json& j) {
   SavedGame g;
   try {
     g.name = j.at("name").get<std::string>();
@@ -150,10 +145,16 @@ std::optional<SavedGame> savedGameFrom(const json& j, std::string& error) {
     if (!data) throw std::runtime_error("data is no base64");
     g.data = std::move(*data);
   } catch (const std::exception& e) {
-    error = "saved game is damaged: " + std::string(e.what());
-    return std::nullopt;
+    return Error{"saved game is damaged: " + std::string(e.what())};
   }
   return g;
+}
+
+// Reads a saved game's file.
+Result<SavedGame> readSavedGame(const fs::path& path) {
+  auto j = readJson(path);
+  if (!j) return Error{j.error(), j.errorKind()};
+  return savedGameFrom(j.value());
 }
 
 json savedGameJson(const SavedGame& g) {
@@ -219,14 +220,13 @@ void CloudGamesService::initialise(bool savedGames) {
 }
 
 void CloudGamesService::rememberPlayer(const Player& p) {
-  std::string error;
   json players = json::object();
   if (fs::exists(folder_ / "players.json")) {
-    auto read = readJson(folder_ / "players.json", error);
-    if (read) players = *read;  // a damaged list is rebuilt
+    auto read = readJson(folder_ / "players.json");
+    if (read) players = std::move(read).value();  // a damaged list is rebuilt
   }
   players[p.id] = p.name;
-  writeWhole(folder_ / "players.json", players.dump(2), error);
+  (void)writeWhole(folder_ / "players.json", players.dump(2));
 }
 
 void CloudGamesService::signIn() {
@@ -279,8 +279,9 @@ void CloudGamesService::submitScore(const std::string& leaderboardId, std::int64
       json board = json::object();
       fs::path path = leaderboardPath(leaderboardId);
       if (fs::exists(path)) {
-        auto read = readJson(path, error);
-        if (read) board = *read;
+        auto read = readJson(path);
+        if (read) board = std::move(read).value();
+        else error = read.error();
       }
       if (error.empty()) {
         // The board keeps each player's best score.
@@ -289,7 +290,7 @@ void CloudGamesService::submitScore(const std::string& leaderboardId, std::int64
           best = std::max(best, board[player.id].value("score", std::int64_t{0}));
         }
         board[player.id] = {{"name", player.name}, {"score", best}};
-        writeWhole(path, board.dump(2), error);
+        if (auto written = writeWhole(path, board.dump(2)); !written) error = written.error();
       }
     }
     if (!error.empty()) {
@@ -312,10 +313,9 @@ void CloudGamesService::showLeaderboard(const std::string& leaderboardId) {
 
 std::vector<LeaderboardEntry> CloudGamesService::leaderboard(const std::string& id) const {
   std::vector<LeaderboardEntry> out;
-  std::string error;
-  auto board = readJson(leaderboardPath(id), error);
+  auto board = readJson(leaderboardPath(id));
   if (!board) return out;
-  for (const auto& [playerId, entry] : board->items()) {
+  for (const auto& [playerId, entry] : board.value().items()) {
     if (!entry.is_object()) continue;
     out.push_back({playerId, entry.value("name", std::string()),
                    entry.value("score", std::int64_t{0})});
@@ -334,11 +334,14 @@ void CloudGamesService::listSavedGames(bool forceReload) {
     if (error.empty() && fs::is_directory(playerFolder(player.id), ec)) {
       for (const auto& entry : fs::directory_iterator(playerFolder(player.id), ec)) {
         if (entry.path().extension() != ".json") continue;
-        auto j = readJson(entry.path(), error);
-        std::optional<SavedGame> g = j ? savedGameFrom(*j, error) : std::nullopt;
-        if (!g) break;
-        g->data.clear();  // a listing carries no data; opening reads it
-        games.push_back(std::move(*g));
+        auto read = readSavedGame(entry.path());
+        if (!read) {
+          error = read.error();
+          break;
+        }
+        SavedGame g = std::move(read).value();
+        g.data.clear();  // a listing carries no data; opening reads it
+        games.push_back(std::move(g));
       }
     }
     if (!error.empty()) {
@@ -365,8 +368,10 @@ void CloudGamesService::openSavedGame(const SavedGame& game) {
       fs::path path = savedGamePath(player.id, name);
       if (!fs::exists(path)) {
         error = "no saved game named " + name;
-      } else if (auto j = readJson(path, error)) {
-        g = savedGameFrom(*j, error);
+      } else if (auto read = readSavedGame(path)) {
+        g = std::move(read).value();
+      } else {
+        error = read.error();
       }
     }
     if (!g) {
@@ -389,14 +394,16 @@ void CloudGamesService::createSavedGame(const std::string& name) {
     std::optional<SavedGame> g;
     if (error.empty()) {
       fs::path path = savedGamePath(player.id, name);
-      std::string readError;
       // An existing saved game of that name is handed back as it is; a damaged one is replaced.
-      if (auto j = fs::exists(path) ? readJson(path, readError) : std::nullopt) {
-        g = savedGameFrom(*j, readError);
+      if (fs::exists(path)) {
+        if (auto read = readSavedGame(path)) g = std::move(read).value();
       }
       if (!g) {
         g = SavedGame{name, "", {}, 1, timers_.scheduler().wallClockMs()};
-        if (!writeWhole(path, savedGameJson(*g).dump(2), error)) g.reset();
+        if (auto written = writeWhole(path, savedGameJson(*g).dump(2)); !written) {
+          error = written.error();
+          g.reset();
+        }
       }
     }
     if (!g) {
@@ -422,10 +429,9 @@ void CloudGamesService::saveSavedGame(const SavedGame& game) {
       return;
     }
     fs::path path = savedGamePath(player.id, game.name);
-    std::string readError;
     std::optional<SavedGame> stored;
-    if (auto j = fs::exists(path) ? readJson(path, readError) : std::nullopt) {
-      stored = savedGameFrom(*j, readError);
+    if (fs::exists(path)) {
+      if (auto read = readSavedGame(path)) stored = std::move(read).value();
     }
     // Another run saved since this one last opened or saved it: the service keeps its copy.
     // A damaged stored copy is overwritten.
@@ -439,9 +445,9 @@ void CloudGamesService::saveSavedGame(const SavedGame& game) {
     SavedGame next = game;
     next.revision = (stored ? stored->revision : seen) + 1;
     next.modifiedMs = timers_.scheduler().wallClockMs();
-    if (!writeWhole(path, savedGameJson(next).dump(2), error)) {
-      log_.add("saveError " + error);
-      fire(listener_.saveError, error);
+    if (auto written = writeWhole(path, savedGameJson(next).dump(2)); !written) {
+      log_.add("saveError " + written.error());
+      fire(listener_.saveError, written.error());
       return;
     }
     known_[path.string()] = next.revision;
