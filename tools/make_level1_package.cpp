@@ -373,7 +373,7 @@ bool isExit(const RoomThing& t) { return t.name.rfind("main", 0) == 0; }
 
 void rooms(json& stage, int firstFrame) {
   constexpr int kUnitW = 150, kPictureH = 80, kHotspotH = 48, kExitW = 150, kExitH = 96;
-  constexpr int kWallTop = kAreaY + 44, kFloorTop = kAreaY + 316;
+  constexpr int kWallTop = kAreaY + 44, kFloorTop = kAreaY + 352;
   const int exitX = kAreaX + kAreaW - kExitW - 16, roomW = exitX - kAreaX - 36;
   int frame = firstFrame;
   for (const Room& r : quorlin::level1::rooms()) {
@@ -612,7 +612,6 @@ int main(int argc, char** argv) {
   connectorWheel(stage, zoom52);
   auto push = [&stage](json c) { stage["children"].push_back(std::move(c)); };
   push(child("L1_holder", "puzzlecompleted", 340, 200, zoom58));
-  push(child("L1_holder", "congUI", 0, 0, cong));
   push(child("L1_holder", "sharebtn", 400, 200, start));
   push(child("L1_holder", "playbt", 400, 400, start));
   push(child("L1_holder", "btnCon", 700, 400, start));
@@ -643,6 +642,8 @@ int main(int argc, char** argv) {
     bag["rotation"] = -90;
     push(bag);
   }
+  // The level-complete panel covers the HUDs and whatever view was open at the level's end.
+  push(child("L1_holder", "congUI", 0, 0, cong));
   push(child("L1_hiddenbox", "hiddenbox", -750, 470));
   push(hidden(child("L1_atxt", "atxt", 360, 250)));
   push(hidden(child("L1_failpanel", "failpanel", 410, 300)));
