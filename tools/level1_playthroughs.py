@@ -124,7 +124,8 @@ def play(mode, yes=True, skips=False, shots=False):
     p.shots = shots
     intro_skipped(p)
     if skips:
-        p.add("set shell NewTotalSkipCount 20")
+        # Skips paid at once, as after the player ticked the panel's "don't ask" box.
+        p.add("set shell NewTotalSkipCount 20", "set shell dontshow_skipvar true")
     # The bedroom.
     p.shot("main1")
     p.take("@level.bowl", 31)

@@ -1,7 +1,8 @@
 // A small HTTP/1.1 server on 127.0.0.1 that serves the files of one folder, for tests and play
 // scripts: GET only, one connection at a time, request heads up to 8 KiB, paths made of plain
 // name parts (a query is ignored), anything else 400/404/405. It can send bodies slowly, in
-// chunks with a pause between them, to show download progress.
+// chunks with a pause between them, to show download progress, and without announcing their
+// length (chunked transfer coding), as servers that stream do.
 #pragma once
 
 #include <arpa/inet.h>
@@ -14,6 +15,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +32,7 @@ struct LevelServerOptions {
   std::uint16_t port = 0;      // 0: any free port
   std::size_t chunkBytes = 0;  // 0: a body goes out at once
   int chunkDelayMs = 0;
+  bool chunked = false;  // no Content-Length: the body goes in chunks of the transfer coding
 };
 
 class LevelServer {
@@ -118,16 +121,26 @@ class LevelServer {
     const char* reason = status == 200 ? "OK" : status == 404 ? "Not Found"
                          : status == 405 ? "Method Not Allowed" : status == 400 ? "Bad Request"
                                                                                 : "Error";
+    const bool chunked = options_.chunked && status == 200;
     std::string head = "HTTP/1.1 " + std::to_string(status) + " " + reason +
-                       "\r\nContent-Length: " + std::to_string(body.size()) +
+                       (chunked ? std::string("\r\nTransfer-Encoding: chunked")
+                                : "\r\nContent-Length: " + std::to_string(body.size())) +
                        "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n";
     if (!sendAll(client, head.data(), head.size())) return;
     std::size_t chunk = options_.chunkBytes ? options_.chunkBytes : body.size();
     for (std::size_t done = 0; done < body.size() && !stop; done += chunk) {
       if (done > 0 && options_.chunkDelayMs > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(options_.chunkDelayMs));
-      if (!sendAll(client, body.data() + done, std::min(chunk, body.size() - done))) return;
+      std::size_t n = std::min(chunk, body.size() - done);
+      if (chunked) {
+        char size[32];
+        int len = std::snprintf(size, sizeof size, "%zx\r\n", n);
+        if (!sendAll(client, size, static_cast<std::size_t>(len))) return;
+      }
+      if (!sendAll(client, body.data() + done, n)) return;
+      if (chunked && !sendAll(client, "\r\n", 2)) return;
     }
+    if (chunked && !stop) sendAll(client, "0\r\n\r\n", 5);
   }
 
   static bool sendAll(int client, const char* data, std::size_t size) {

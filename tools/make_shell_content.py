@@ -948,6 +948,14 @@ def design_movie():
 
 
 if __name__ == "__main__":
-    shell_movie().write(os.path.join(CONTENT, "shell.json"))
-    ui_library().write(os.path.join(CONTENT, "PM_UI.json"))
+    import sys
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    from shell_content import economy_panels
+    shell = shell_movie()
+    economy_panels.shell(shell, child, text, [10, 10], lang_texts)
+    shell.write(os.path.join(CONTENT, "shell.json"))
+    library = ui_library()
+    economy_panels.ui_library(library, child, text)
+    economy_panels.hud(library, child, text)
+    library.write(os.path.join(CONTENT, "PM_UI.json"))
     design_movie().write(os.path.join(CONTENT, "DesignPanel.json"))

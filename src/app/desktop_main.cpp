@@ -1,17 +1,26 @@
-#include "app/desktop_main.h"
-
+// The game in its desktop window, and headless runs of scripts that look at the drawn screen
+// (`quorlin` starts both).
 #include <chrono>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
 
+#include "app/game_main.h"
+#include "app/headless_play.h"
+#include "platform/curl_http.h"
 #include "platform/desktop/desktop_adverts.h"
 #include "platform/desktop/desktop_lifecycle.h"
 #include "platform/desktop/desktop_links.h"
 #include "platform/desktop/desktop_window.h"
+#include "platform/desktop/offscreen_renderer.h"
 #include "platform/desktop/sdl_audio_backend.h"
+#include "platform/headless/cloud_games_service.h"
+#include "platform/headless/headless_analytics.h"
+#include "platform/headless/headless_push.h"
 
-namespace quorlin {
+namespace {
+
+using namespace quorlin;
 
 int runDesktop(const Options& options, GameApp::Setup setup) {
   Scheduler scheduler(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -35,6 +44,11 @@ int runDesktop(const Options& options, GameApp::Setup setup) {
         std::cerr << notice << "\n";
         if (window) window->showNotice(notice);
       });
+  // The services this machine cannot have are the stand-ins, on real time.
+  backends.http = std::make_unique<CurlHttpClient>();
+  backends.analytics = std::make_unique<HeadlessAnalytics>();
+  backends.gamesService = std::make_unique<CloudGamesService>(scheduler, setup.cloudDir);
+  backends.push = std::make_unique<HeadlessPush>(scheduler);
 
   GameApp app(scheduler, std::move(setup), std::move(backends));
   WindowOptions windowOptions;
@@ -60,4 +74,24 @@ int runDesktop(const Options& options, GameApp::Setup setup) {
   return desktop.run(run);
 }
 
-}  // namespace quorlin
+// A headless run with the desktop renderer drawing offscreen (made at the first drawing); the
+// texts are laid out with the window's font, as the picture shows them.
+int playDrawn(const Options& options, GameApp::Setup setup) {
+  if (scriptDrawsScreen(options.playScript)) useGameFontMetrics();
+  auto offscreen = std::make_shared<std::unique_ptr<OffscreenRenderer>>();
+  return playHeadless(options, std::move(setup),
+                      [offscreen](Stage& stage, const std::string& pngFile, std::vector<DrawnText>& texts) {
+                        if (!*offscreen) *offscreen = std::make_unique<OffscreenRenderer>(stage);
+                        if (!(*offscreen)->draw(stage)) return (*offscreen)->error();
+                        texts = (*offscreen)->texts();
+                        return pngFile.empty() ? std::string() : (*offscreen)->savePng(pngFile);
+                      });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return quorlin::gameMain(argc, argv, false, [](const Options& options, GameApp::Setup setup) {
+    return options.headless ? playDrawn(options, std::move(setup)) : runDesktop(options, std::move(setup));
+  });
+}

@@ -5,8 +5,7 @@
 #include <climits>
 #include <cstdio>
 
-#include "platform/headless/headless_adverts.h"
-#include "platform/headless/headless_links.h"
+#include "runtime/trace.h"
 
 namespace quorlin {
 namespace {
@@ -93,15 +92,6 @@ Result<GameApp::Setup> GameApp::resolveSetup(const Options& options) {
   return setup;
 }
 
-PlatformBackends GameApp::headlessBackends(Scheduler& scheduler) {
-  PlatformBackends backends;
-  backends.audio = std::make_unique<RecordingAudioBackend>(scheduler);
-  backends.lifecycle = std::make_unique<HeadlessLifecycle>();
-  backends.adverts = std::make_unique<HeadlessAdverts>(scheduler);
-  backends.links = std::make_unique<HeadlessLinks>();
-  return backends;
-}
-
 GameApp::GameApp(Scheduler& scheduler, Setup setup, PlatformBackends backends)
     : scheduler_(scheduler),
       setup_(std::move(setup)),
@@ -109,9 +99,7 @@ GameApp::GameApp(Scheduler& scheduler, Setup setup, PlatformBackends backends)
       stage_(std::make_shared<Stage>(scheduler, kStageWidth, kStageHeight)),
       storage_(setup_.storageDir),
       saveFiles_(storage_),
-      sounds_(*backends_.audio, soundLibrary_),
-      games_(scheduler, setup_.cloudDir),
-      push_(scheduler) {}
+      sounds_(*backends_.audio, soundLibrary_) {}
 
 GameApp::~GameApp() {
   // The shell goes first: its timers and listeners refer to the services below.
@@ -120,15 +108,21 @@ GameApp::~GameApp() {
 }
 
 void GameApp::start() {
+  Storage::ignoreFileSizeSignal();
+  if (int stale = storage_.removeStaleTemporaries())
+    trace("storage: " + std::to_string(stale) + " temporary files of interrupted writes deleted");
   services_.reset(new ShellServices{*stage_, setup_.contentDir, saveFiles_, soundLibrary_, sounds_,
-                                    *backends_.lifecycle, *backends_.links, &analytics_,
-                                    backends_.adverts.get(), &games_, &push_, &http_,
-                                    setup_.settings, &storage_, setup_.levelsDir});
+                                    *backends_.lifecycle, *backends_.links,
+                                    backends_.analytics.get(), backends_.adverts.get(),
+                                    backends_.gamesService.get(), backends_.push.get(),
+                                    backends_.http.get(),
+                                    setup_.settings, &storage_, setup_.levelsDir,
+                                    [this] { return random_() / 4294967296.0; }});
   shell_ = Shell::create(*services_);
 }
 
 void GameApp::poll() {
-  http_.poll();
+  if (backends_.http) backends_.http->poll();
   backends_.audio->poll();
 }
 

@@ -1,21 +1,23 @@
 // The game as one object: the clock, the stage, the storage folder, the settings, the platform
 // services and the shell. The headless runner and the desktop window both drive it; they differ
-// only in the backends they hand in and in who moves the clock.
+// only in the backends their entry points build and hand in, and in who moves the clock. A new
+// port (a phone) is a folder of backends and an entry point, with no edit here.
 #pragma once
 
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "app/options.h"
 #include "persistence/storage_save_files.h"
 #include "platform/adverts.h"
-#include "platform/headless/cloud_games_service.h"
-#include "platform/headless/headless_analytics.h"
-#include "platform/headless/headless_lifecycle.h"
-#include "platform/headless/headless_push.h"
+#include "platform/analytics.h"
+#include "platform/app_lifecycle.h"
+#include "platform/games_service.h"
 #include "platform/http.h"
 #include "platform/links.h"
+#include "platform/push.h"
 #include "platform/settings.h"
 #include "platform/storage.h"
 #include "runtime/audio_backend.h"
@@ -26,12 +28,17 @@
 
 namespace quorlin {
 
-// The backends that differ between the window and the headless runner.
+// Every platform service, each by its interface, as an entry point builds them for its port.
+// A null optional service (analytics, games service, push, HTTP) is one the device lacks.
 struct PlatformBackends {
   std::unique_ptr<AudioBackend> audio;
-  std::unique_ptr<HeadlessLifecycle> lifecycle;  // the desktop's derives from it
+  std::unique_ptr<AppLifecycle> lifecycle;
   std::unique_ptr<Adverts> adverts;
   std::unique_ptr<Links> links;
+  std::unique_ptr<HttpClient> http;
+  std::unique_ptr<Analytics> analytics;
+  std::unique_ptr<GamesService> gamesService;
+  std::unique_ptr<PushNotifications> push;
 };
 
 class GameApp {
@@ -48,28 +55,24 @@ class GameApp {
     Settings settings;
   };
   static Result<Setup> resolveSetup(const Options& options);
-  // The backends of a run without a window: silent sound on the game clock, recorded
-  // lifecycle and links, the advert stand-in that closes its adverts by itself.
-  static PlatformBackends headlessBackends(Scheduler& scheduler);
 
   GameApp(Scheduler& scheduler, Setup setup, PlatformBackends backends);
   ~GameApp();
 
-  // Creates the shell on the stage; it starts on its first frame.
+  // Creates the shell on the stage; it starts on its first frame. Before it, a write past the
+  // file-size limit is made to fail like a full disk, and the temporary files that interrupted
+  // writes left in the storage folder are deleted.
   void start();
   // Work of the platform that runs between frames: finished downloads, finished sounds.
   void poll();
   // Whether HTTP requests are still in flight (the headless runner waits for them).
-  bool networkBusy() const { return http_.busy(); }
+  bool networkBusy() const { return backends_.http && backends_.http->busy(); }
   bool exitRequested() const { return backends_.lifecycle->exitRequested(); }
 
   Scheduler& scheduler() { return scheduler_; }
   Stage& stage() { return *stage_; }
   std::shared_ptr<Stage> stagePtr() { return stage_; }
-  HeadlessLifecycle& lifecycle() { return *backends_.lifecycle; }
-  HeadlessAnalytics& analytics() { return analytics_; }
-  CloudGamesService& gamesService() { return games_; }
-  HeadlessPush& push() { return push_; }
+  AppLifecycle& lifecycle() { return *backends_.lifecycle; }
   Adverts& adverts() { return *backends_.adverts; }
   Links& links() { return *backends_.links; }
   std::shared_ptr<Shell> shell() { return shell_; }
@@ -83,12 +86,10 @@ class GameApp {
   std::shared_ptr<Stage> stage_;
   Storage storage_;
   StorageSaveFiles saveFiles_;
-  CurlHttpClient http_;
   SoundLibrary soundLibrary_;
   SoundSystem sounds_;
-  HeadlessAnalytics analytics_;
-  CloudGamesService games_;
-  HeadlessPush push_;
+  // The game's one random source; a fixed seed, so that a headless run plays the same each time.
+  std::mt19937 random_{1};
   std::unique_ptr<ShellServices> services_;
   std::shared_ptr<Shell> shell_;
 };

@@ -1,21 +1,13 @@
 #include "app/headless_host.h"
 
-#ifdef QUORLIN_DESKTOP
-#include "platform/desktop/offscreen_renderer.h"
-#else
-namespace quorlin {
-class OffscreenRenderer {};
-}  // namespace quorlin
-#endif
-
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <thread>
 #include <vector>
 
 #include "formats/json_bridge.h"
 #include "level_engine/vgamecontainer.h"
-#include "platform/headless/headless_adverts.h"
 #include "platform/headless/headless_links.h"
 
 namespace quorlin {
@@ -85,37 +77,33 @@ bool HeadlessHost::setShellField(const std::string& name, const std::string& val
 }
 
 bool HeadlessHost::setStandIn(const std::string& name, bool on, std::string& error) {
-  using Switch = std::function<void(GameApp&, bool)>;
+  using Switch = std::function<void(const HeadlessStandIns&, bool)>;
   auto adverts = [](void (HeadlessAdverts::*set)(bool)) -> Switch {
-    return [set](GameApp& app, bool on) {
-      if (auto* a = dynamic_cast<HeadlessAdverts*>(&app.adverts())) (a->*set)(on);
-    };
+    return [set](const HeadlessStandIns& s, bool on) { (s.adverts->*set)(on); };
   };
   auto consent = [](ConsentStatus status, bool form) -> Switch {
-    return [status, form](GameApp& app, bool on) {
-      if (auto* a = dynamic_cast<HeadlessAdverts*>(&app.adverts()))
-        a->setConsentAnswer(on ? status : ConsentStatus::Required, on ? form : true);
+    return [status, form](const HeadlessStandIns& s, bool on) {
+      s.adverts->setConsentAnswer(on ? status : ConsentStatus::Required, on ? form : true);
     };
   };
   auto games = [](GamesOperation op) -> Switch {
-    return [op](GameApp& app, bool on) { app.gamesService().setFailing(op, on); };
+    return [op](const HeadlessStandIns& s, bool on) { s.games->setFailing(op, on); };
   };
   static const std::vector<std::pair<std::string, Switch>> switches = {
-      {"adverts.unsupported", [](GameApp& app, bool on) {
-         if (auto* a = dynamic_cast<HeadlessAdverts*>(&app.adverts())) a->setSupported(!on);
-       }},
+      {"adverts.unsupported", [](const HeadlessStandIns& s, bool on) { s.adverts->setSupported(!on); }},
       {"adverts.noFill", adverts(&HeadlessAdverts::setNoFill)},
       {"adverts.noNetwork", adverts(&HeadlessAdverts::setNoNetwork)},
       {"adverts.showFails", adverts(&HeadlessAdverts::setShowFails)},
       {"adverts.consentFails", adverts(&HeadlessAdverts::setConsentFails)},
+      {"games.unoffered", [](const HeadlessStandIns& s, bool on) { s.games->setOffered(!on); }},
+      {"adverts.closeRewardedEarly", adverts(&HeadlessAdverts::setClosesRewardedEarly)},
       // What the consent information update answers: consent already obtained, not required,
       // or required with no form to ask it with (off: required, with a form).
       {"adverts.consentObtained", consent(ConsentStatus::Obtained, false)},
       {"adverts.consentNotRequired", consent(ConsentStatus::NotRequired, false)},
       {"adverts.consentNoForm", consent(ConsentStatus::Required, false)},
-      {"games.unoffered", [](GameApp& app, bool on) { app.gamesService().setOffered(!on); }},
       {"games.conflictOnSave",
-       [](GameApp& app, bool on) { app.gamesService().setConflictOnSave(on); }},
+       [](const HeadlessStandIns& s, bool on) { s.games->setConflictOnSave(on); }},
       {"games.signInFails", games(GamesOperation::SignIn)},
       {"games.signOutFails", games(GamesOperation::SignOut)},
       {"games.playerFails", games(GamesOperation::Player)},
@@ -125,18 +113,18 @@ bool HeadlessHost::setStandIn(const std::string& name, bool on, std::string& err
       {"games.openFails", games(GamesOperation::Open)},
       {"games.createFails", games(GamesOperation::Create)},
       {"games.saveFails", games(GamesOperation::Save)},
-      {"push.unsupported", [](GameApp& app, bool on) { app.push().setSupported(!on); }},
+      {"push.unsupported", [](const HeadlessStandIns& s, bool on) { s.push->setSupported(!on); }},
       {"push.denied",
-       [](GameApp& app, bool on) {
-         app.push().setRequestAnswer(on ? AuthorisationStatus::Denied
+       [](const HeadlessStandIns& s, bool on) {
+         s.push->setRequestAnswer(on ? AuthorisationStatus::Denied
                                         : AuthorisationStatus::Authorised);
        }},
       {"push.registrationFails",
-       [](GameApp& app, bool on) { app.push().setRegistrationFails(on); }},
+       [](const HeadlessStandIns& s, bool on) { s.push->setRegistrationFails(on); }},
   };
   for (const auto& [switchName, set] : switches) {
     if (switchName != name) continue;
-    set(app_, on);
+    set(standIns_, on);
     return true;
   }
   error = "unknown stand-in switch '" + name + "'; the switches are";
@@ -181,11 +169,26 @@ bool HeadlessHost::saveFileKey(const std::string& file, const std::string& key, 
   return true;
 }
 
+void HeadlessHost::setDate(int year, int month, int day) {
+  std::tm noon{};
+  noon.tm_year = year - 1900;
+  noon.tm_mon = month - 1;
+  noon.tm_mday = day;
+  noon.tm_hour = 12;
+  noon.tm_isdst = -1;
+  app_.scheduler().setWallClockMs(static_cast<std::int64_t>(std::mktime(&noon)) * 1000);
+}
+
 std::string HeadlessHost::dump(const std::string& what) {
   auto shell = app_.shell();
   Value v;
   if (what == "analytics") {
-    v = app_.analytics().eventsAsValue();
+    v = standIns_.analytics->eventsAsValue();
+  } else if (what == "adverts") {
+    // Every call the game made of the advert stand-in and every answer, in order.
+    auto entries = std::make_shared<Array>();
+    for (const std::string& e : standIns_.adverts->log().entries()) entries->push(Value(e));
+    v = Value(entries);
   } else if (what == "links") {
     // Every link the game opened or had refused, in order.
     auto entries = std::make_shared<Array>();
@@ -204,20 +207,9 @@ std::string HeadlessHost::dump(const std::string& what) {
   return json ? json.value() : "null";
 }
 
-HeadlessHost::HeadlessHost(GameApp& app) : app_(app) {}
-HeadlessHost::~HeadlessHost() = default;
-
 std::string HeadlessHost::drawStage(const std::string& pngFile, std::vector<DrawnText>& texts) {
-#ifdef QUORLIN_DESKTOP
-  if (!offscreen_) offscreen_ = std::make_unique<OffscreenRenderer>(app_.stage());
-  if (!offscreen_->draw(app_.stage())) return offscreen_->error();
-  texts = offscreen_->texts();
-  return pngFile.empty() ? "" : offscreen_->savePng(pngFile);
-#else
-  (void)pngFile;
-  (void)texts;
-  return "this build has no renderer";
-#endif
+  if (!drawer_) return "this program draws no screen";
+  return drawer_(app_.stage(), pngFile, texts);
 }
 
 }  // namespace quorlin

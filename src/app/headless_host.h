@@ -1,19 +1,18 @@
 // The headless game: the app on the virtual clock, driven by a play script.
 #pragma once
 
-#include <memory>
-
 #include "app/game_app.h"
+#include "app/headless_backends.h"
+#include "app/headless_play.h"
 #include "app/play_runner.h"
 
 namespace quorlin {
 
-class OffscreenRenderer;
-
 class HeadlessHost : public PlayHost {
  public:
-  explicit HeadlessHost(GameApp& app);
-  ~HeadlessHost() override;
+  // `drawer` draws the stage for screenshots and drawn-text dumps; empty: this program draws none.
+  HeadlessHost(GameApp& app, HeadlessStandIns standIns, StageDrawer drawer = {})
+      : app_(app), standIns_(standIns), drawer_(std::move(drawer)) {}
 
   Stage& stage() override { return app_.stage(); }
   DisplayObjectPtr shellRoot() override { return app_.shell(); }
@@ -42,13 +41,15 @@ class HeadlessHost : public PlayHost {
   bool saveFileKey(const std::string& file, const std::string& key, Value& out,
                    std::string& error) override;
   std::string dump(const std::string& what) override;
-  // With the desktop renderer drawing offscreen (made at the first call).
+  void setDate(int year, int month, int day) override;
+  // With the drawer the program handed in.
   std::string drawStage(const std::string& pngFile, std::vector<DrawnText>& texts) override;
   bool exited() const override { return app_.exitRequested(); }
 
  private:
   GameApp& app_;
-  std::unique_ptr<OffscreenRenderer> offscreen_;
+  HeadlessStandIns standIns_;
+  StageDrawer drawer_;
 };
 
 }  // namespace quorlin

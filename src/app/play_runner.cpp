@@ -1,5 +1,7 @@
 #include "app/play_runner.h"
 
+#include <cstdio>
+
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
@@ -227,6 +229,12 @@ std::string PlayRunner::runOne(const PlayCommand& c) {
       }
       out_ << host_.dump(c.args[0]) << '\n';
       return "";
+    case K::SetDate: {
+      int y = 0, m = 0, d = 0;
+      std::sscanf(c.args[1].c_str(), "%d-%d-%d", &y, &m, &d);
+      host_.setDate(y, m, d);
+      return "";
+    }
     case K::Screenshot: {
       std::vector<DrawnText> texts;
       return host_.drawStage(c.args[0], texts);

@@ -44,8 +44,10 @@ class PlayHost {
   // unreadable file.
   virtual bool saveFileKey(const std::string& file, const std::string& key, Value& out,
                            std::string& error) = 0;
-  // "shell", "record" or "analytics" as JSON.
+  // "shell", "record", "analytics", "adverts" or "links" as JSON.
   virtual std::string dump(const std::string& what) = 0;
+  // Moves the wall clock to noon of a day (the time of day runs on from there).
+  virtual void setDate(int year, int month, int day) = 0;
   // Draws the stage with the desktop renderer, offscreen, into texts (every drawn text) and,
   // when pngFile is not empty, a PNG. "" or what went wrong (a build without the renderer).
   virtual std::string drawStage(const std::string& pngFile, std::vector<DrawnText>& texts) = 0;

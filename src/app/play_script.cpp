@@ -1,6 +1,7 @@
 #include "app/play_script.h"
 
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 namespace quorlin {
@@ -91,21 +92,31 @@ ParsedScript parsePlayScript(const std::string& text) {
       }
       cmd.args.push_back(tail);
     } else if (word == "set") {
-      if (take(2) && cmd.args[0] == "standin") {
+      if (take(2) && cmd.args[0] == "date" && tail.empty()) {
+        cmd.kind = PlayCommand::Kind::SetDate;
+        int y = 0, m = 0, d = 0;
+        char extra = 0;
+        if (std::sscanf(cmd.args[1].c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &extra) != 3 || m < 1 || m > 12 ||
+            d < 1 || d > 31 || y < 1971)
+          return fail("a date is written YYYY-MM-DD");
+        out.commands.push_back(std::move(cmd));
+        continue;
+      }
+      if (cmd.args.size() == 2 && cmd.args[0] == "standin") {
         cmd.kind = PlayCommand::Kind::SetStandIn;
         if (tail != "on" && tail != "off") return fail("a stand-in switch is set on or off");
       } else {
         cmd.kind = PlayCommand::Kind::SetShell;
         if (cmd.args.size() != 2 || cmd.args[0] != "shell" || tail.empty())
-          return fail("set takes shell, a field and a value, or standin, a switch and on or off");
+          return fail("set takes shell, a field and a value, standin, a switch and on or off, or date and a day");
       }
       cmd.args.push_back(tail);
     } else if (word == "dump") {
       cmd.kind = PlayCommand::Kind::Dump;
       if (!take(1) || !tail.empty() ||
           (cmd.args[0] != "shell" && cmd.args[0] != "record" && cmd.args[0] != "analytics" &&
-           cmd.args[0] != "screen" && cmd.args[0] != "links"))
-        return fail("dump takes shell, record, analytics, screen or links");
+           cmd.args[0] != "screen" && cmd.args[0] != "links" && cmd.args[0] != "adverts"))
+        return fail("dump takes shell, record, analytics, screen, links or adverts");
     } else if (word == "screenshot") {
       cmd.kind = PlayCommand::Kind::Screenshot;
       if (!take(1) || !tail.empty()) return fail("screenshot takes one file name");
@@ -120,7 +131,7 @@ ParsedScript parsePlayScript(const std::string& text) {
 std::string describe(const PlayCommand& command) {
   static const char* names[] = {"wait",   "tap",      "press",  "release", "drag", "key",
                                 "deactivate", "activate", "expect", "set",     "set", "dump",
-                                "screenshot"};
+                                "screenshot", "set date"};
   std::string out = names[static_cast<int>(command.kind)];
   for (const auto& a : command.args) out += " " + a;
   return out;

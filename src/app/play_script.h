@@ -22,8 +22,9 @@ struct PlayCommand {
                  // | expect file NAME KEY VALUE (a save file of the storage folder)
     SetShell,    // set shell FIELD VALUE
     SetStandIn,  // set standin SWITCH on|off
-    Dump,        // dump shell | dump record | dump analytics | dump screen | dump links
+    Dump,        // dump shell | dump record | dump analytics | dump screen | dump links | dump adverts
     Screenshot,  // screenshot FILE
+    SetDate,     // set date YYYY-MM-DD (the wall clock at noon of that day)
   };
   Kind kind;
   int line = 0;

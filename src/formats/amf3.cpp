@@ -1,13 +1,15 @@
 #include "formats/amf3.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
 #include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
+#include "runtime/hash_slots.h"
 #include "runtime/value_cycles.h"
 
 namespace quorlin {
@@ -43,6 +45,9 @@ constexpr std::uint32_t kMaxLength = kU29Max >> 1;
 // few bytes name a long text many times over.
 constexpr std::size_t kMaxReferencedText = 16u << 20;
 
+// Entries of the tables kept between calls beyond which their room is given back.
+constexpr std::size_t kKeptRoom = 1u << 16;
+
 constexpr std::string_view kReservedPrefix = "__amf3_";
 constexpr std::string_view kDateClass = "__amf3_date";
 constexpr std::string_view kXmlDocClass = "__amf3_xmldoc";
@@ -67,9 +72,10 @@ ObjectPtr reserved(std::string_view className) {
 
 // ---------------------------------------------------------------------------------------------
 
+// Texts of the decoder's tables are views of the input, which outlives the decode.
 struct Traits {
-  std::string className;
-  std::vector<std::string> sealed;
+  std::string_view className;
+  std::vector<std::string_view> sealed;
   bool dynamic = false;
 };
 
@@ -81,7 +87,7 @@ class Decoder {
     Value v = value(0);
     if (pos_ != in_.size())
       fail(std::to_string(in_.size() - pos_) + " bytes after the value");
-    hollowUnreached(v);
+    if (dropped_) hollowUnreached(v);
     return v;
   }
 
@@ -112,9 +118,13 @@ class Decoder {
   std::size_t remaining() const { return in_.size() - pos_; }
 
   void need(std::size_t n, const char* what) const {
-    if (n > remaining())
-      fail(std::string("truncated ") + what + ": needs " + std::to_string(n) + " bytes, " +
-           std::to_string(remaining()) + " left");
+    if (n > remaining()) [[unlikely]]
+      truncated(n, what);
+  }
+
+  [[noreturn, gnu::noinline]] void truncated(std::size_t n, const char* what) const {
+    fail(std::string("truncated ") + what + ": needs " + std::to_string(n) + " bytes, " +
+         std::to_string(remaining()) + " left");
   }
 
   // A declared count whose elements take at least `minBytes` each must fit in what is left.
@@ -155,14 +165,14 @@ class Decoder {
 
   double f64(const char* what) { return std::bit_cast<double>(u64(what)); }
 
-  std::string bytes(std::uint32_t n, const char* what) {
+  std::string_view bytes(std::uint32_t n, const char* what) {
     need(n, what);
-    std::string s(reinterpret_cast<const char*>(in_.data() + pos_), n);
+    std::string_view s(reinterpret_cast<const char*>(in_.data() + pos_), n);
     pos_ += n;
     return s;
   }
 
-  std::string string() {
+  std::string_view string() {
     std::uint32_t h = u29("string header");
     if (!(h & 1)) {
       std::uint32_t i = h >> 1;
@@ -173,9 +183,15 @@ class Decoder {
       if (referencedText_ > kMaxReferencedText) fail("string references expand past the limit");
       return strings_[i];
     }
-    std::string s = bytes(h >> 1, "string");
+    std::string_view s = bytes(h >> 1, "string");
     if (!s.empty()) strings_.push_back(s);
     return s;
+  }
+
+  // A member read into a map. A value it replaces (a key given twice), or one dropped for its
+  // empty name, may leave a list or object of the table unreached.
+  void member(PropertyMap& map, std::string_view key, Value v) {
+    if (key.empty() || !map.set(key, std::move(v))) dropped_ = true;
   }
 
   // The header of an object-table kind: a reference to an earlier entry, or the inline length.
@@ -269,10 +285,10 @@ class Decoder {
     auto a = std::make_shared<Array>();
     objects_.push_back(Value(a));
     for (;;) {
-      std::string key = string();
+      std::string_view key = string();
       if (key.empty()) break;
       Value v = value(depth);
-      a->named.set(key, std::move(v));
+      member(a->named, key, std::move(v));
     }
     needCount(count, 1, "array");
     a->dense.reserve(count);
@@ -282,47 +298,50 @@ class Decoder {
 
   // `info` is the object header without its inline flag: bit 0 set for inline traits (else the
   // rest is a traits reference), then the externalizable and dynamic flags, then the count.
-  const Traits& traits(std::uint32_t info) {
+  // Returns the traits' place in the table.
+  std::size_t traits(std::uint32_t info) {
     if (!(info & 1)) {
       std::uint32_t i = info >> 1;
       if (i >= traits_.size())
         fail("traits reference " + std::to_string(i) + " out of range (" +
              std::to_string(traits_.size()) + " traits)");
-      return traits_[i];
+      return i;
     }
-    if (info & 2) fail("externalizable object of class '" + string() + "' cannot be read");
+    if (info & 2)
+      fail("externalizable object of class '" + std::string(string()) + "' cannot be read");
     Traits t;
     t.dynamic = (info & 4) != 0;
     std::uint32_t count = info >> 3;
     t.className = string();
     if (t.className.starts_with(kReservedPrefix))
-      fail("class name '" + t.className + "' is reserved");
+      fail("class name '" + std::string(t.className) + "' is reserved");
     needCount(count, 1, "traits");
     t.sealed.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) t.sealed.push_back(string());
     traits_.push_back(std::move(t));
-    return traits_.back();
+    return traits_.size() - 1;
   }
 
   Value object(int depth) {
     std::uint32_t info;
     Value ref;
     if (objectHeader("object", info, ref)) return ref;
-    // The table may grow while members are read, so the traits are copied out of it.
-    Traits t = traits(info);
+    // The table may grow while members are read, so the traits are found by place each time.
+    std::size_t t = traits(info);
     auto o = std::make_shared<Object>();
-    o->className = t.className;
+    o->className = std::string(traits_[t].className);
     objects_.push_back(Value(o));
-    for (const auto& name : t.sealed) {
+    std::size_t sealed = traits_[t].sealed.size();
+    for (std::size_t i = 0; i < sealed; ++i) {
       Value v = value(depth);
-      if (!name.empty()) o->set(name, std::move(v));  // as the encoder drops such members
+      member(o->members, traits_[t].sealed[i], std::move(v));  // as the encoder drops empty names
     }
-    if (t.dynamic) {
+    if (traits_[t].dynamic) {
       for (;;) {
-        std::string key = string();
+        std::string_view key = string();
         if (key.empty()) break;
         Value v = value(depth);
-        o->set(key, std::move(v));
+        member(o->members, key, std::move(v));
       }
     }
     return Value(o);
@@ -363,12 +382,12 @@ class Decoder {
     auto o = reserved(kVectorObjectClass);
     objects_.push_back(Value(o));
     bool fixed = u8("object vector") != 0;
-    std::string type = string();
+    std::string_view type = string();
     needCount(count, 1, "object vector");
     auto items = std::make_shared<Array>();
     items->dense.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) items->push(value(depth));
-    o->set("type", Value(std::move(type)));
+    o->set("type", Value(type));
     o->set("fixed", Value(fixed));
     o->set("items", Value(items));
     return Value(o);
@@ -398,25 +417,89 @@ class Decoder {
 
   std::span<const std::uint8_t> in_;
   std::size_t pos_ = 0;
-  std::vector<std::string> strings_;
+  std::vector<std::string_view> strings_;
   std::vector<Value> objects_;
   std::vector<Traits> traits_;
   std::size_t referencedText_ = 0;
+  bool dropped_ = false;
+};
+
+// The numbers the encoder gives to what it writes first, in the order of writing, found again by
+// their keys (views of texts of the value, and container addresses).
+inline std::uint32_t hashOf(std::string_view text) { return HashSlots::hashText(text); }
+inline std::uint32_t hashOf(const void* p) {
+  return HashSlots::spread(reinterpret_cast<std::uintptr_t>(p));
+}
+
+template <class Key>
+class WrittenTable {
+ public:
+  // The number of key; when it has none, gives it the next one and returns kNone.
+  std::uint32_t numberOrAdd(Key key) {
+    std::uint32_t h = hashOf(key);
+    std::uint32_t n = slots_.find(h, [&](std::uint32_t i) { return keys_[i] == key; });
+    if (n != HashSlots::kNone) return n;
+    slots_.insert(h, static_cast<std::uint32_t>(keys_.size()));
+    keys_.push_back(key);
+    return HashSlots::kNone;
+  }
+
+  // Forgets every key; keeps the room unless it grew large.
+  void clear() {
+    if (keys_.capacity() > kKeptRoom) {
+      *this = WrittenTable();
+      return;
+    }
+    keys_.clear();
+    slots_.clear();
+  }
+
+ private:
+  std::vector<Key> keys_;
+  HashSlots slots_;
 };
 
 // ---------------------------------------------------------------------------------------------
 
+// What an encode builds besides its result. The main save is written at every change of state, so
+// this is kept per thread between calls, emptied but with its room.
+struct EncoderScratch {
+  std::vector<std::uint8_t> out;  // the first `used` bytes are written
+  std::size_t used = 0;
+  WrittenTable<std::string_view> strings;
+  WrittenTable<const void*> objects;
+
+  void clear() {
+    if (out.size() > kKeptRoom * 16) out = {};
+    used = 0;
+    strings.clear();
+    objects.clear();
+  }
+};
+
 class Encoder {
  public:
+  explicit Encoder(EncoderScratch& scratch)
+      : out_(scratch.out), used_(scratch.used), strings_(scratch.strings),
+        objects_(scratch.objects) {}
+
   std::vector<std::uint8_t> encodeWhole(const Value& v) {
     value(v, 0);
-    return std::move(out_);
+    return std::vector<std::uint8_t>(out_.begin(), out_.begin() + static_cast<std::ptrdiff_t>(used_));
   }
 
  private:
   [[noreturn]] static void fail(const std::string& what) { throw Failure{"AMF3: " + what}; }
 
-  void u8(std::uint8_t b) { out_.push_back(b); }
+  // Room for n more bytes, to be written at once.
+  std::uint8_t* put(std::size_t n) {
+    if (n > out_.size() - used_) out_.resize(std::max(out_.size() * 2, used_ + n + 4096));
+    std::uint8_t* at = out_.data() + used_;
+    used_ += n;
+    return at;
+  }
+
+  void u8(std::uint8_t b) { *put(1) = b; }
 
   void u29(std::uint32_t v) {
     if (v < 0x80) {
@@ -451,28 +534,28 @@ class Encoder {
     u29(static_cast<std::uint32_t>(n << 1 | 1));
   }
 
-  void rawBytes(const std::string& s, const char* what) {
+  void rawBytes(std::string_view s, const char* what) {
     length(s.size(), what);
-    out_.insert(out_.end(), s.begin(), s.end());
+    if (!s.empty()) std::memcpy(put(s.size()), s.data(), s.size());
   }
 
-  void string(const std::string& s) {
+  // `s` must stay alive for the whole encode: the string table keeps a view of it.
+  void string(std::string_view s) {
     if (!s.empty()) {
-      auto it = strings_.find(s);
-      if (it != strings_.end()) {
-        u29(it->second << 1);
+      std::uint32_t n = strings_.numberOrAdd(s);
+      if (n != HashSlots::kNone) {
+        u29(n << 1);
         return;
       }
     }
     rawBytes(s, "string");
-    if (!s.empty()) strings_.emplace(s, static_cast<std::uint32_t>(strings_.size()));
   }
 
   // Writes a reference when the container was written before; otherwise registers it.
   bool reference(const void* p) {
-    auto [it, fresh] = objects_.emplace(p, static_cast<std::uint32_t>(objects_.size()));
-    if (fresh) return false;
-    u29(it->second << 1);
+    std::uint32_t n = objects_.numberOrAdd(p);
+    if (n == HashSlots::kNone) return false;
+    u29(n << 1);
     return true;
   }
 
@@ -535,21 +618,31 @@ class Encoder {
     if (reference(&o)) return;
     depth = enter(depth);
     bool anonymous = o.className.empty();
-    std::vector<std::string> sealed;
-    if (!anonymous)
+    if (anonymous) {
+      // Every anonymous object has the same traits: dynamic, no sealed members.
+      if (anonymousTraits_ != HashSlots::kNone) {
+        u29(anonymousTraits_ << 2 | 1);
+      } else {
+        u29(0x0B);
+        string("");
+        anonymousTraits_ = traitsCount_++;
+      }
+    } else {
+      std::vector<std::string_view> sealed;
       for (const auto& entry : o.members.entries())
         if (!entry.first.empty()) sealed.push_back(entry.first);
-    auto key = std::make_pair(o.className, std::move(sealed));
-    auto it = traits_.find(key);
-    if (it != traits_.end()) {
-      u29(it->second << 2 | 1);
-    } else {
-      std::size_t count = key.second.size();
-      if (count > (kU29Max >> 4)) fail("too many members for AMF3 traits");
-      u29(static_cast<std::uint32_t>(count << 4 | (anonymous ? 0x0B : 0x03)));
-      string(o.className);
-      for (const auto& name : key.second) string(name);
-      traits_.emplace(std::move(key), static_cast<std::uint32_t>(traits_.size()));
+      auto key = std::make_pair(std::string_view(o.className), std::move(sealed));
+      auto it = typedTraits_.find(key);
+      if (it != typedTraits_.end()) {
+        u29(it->second << 2 | 1);
+      } else {
+        std::size_t count = key.second.size();
+        if (count > (kU29Max >> 4)) fail("too many members for AMF3 traits");
+        u29(static_cast<std::uint32_t>(count << 4 | 0x03));
+        string(o.className);
+        for (const auto& name : key.second) string(name);
+        typedTraits_.emplace(std::move(key), traitsCount_++);
+      }
     }
     for (const auto& [name, v] : o.members.entries()) {
       if (name.empty()) continue;  // as for arrays
@@ -559,11 +652,12 @@ class Encoder {
     if (anonymous) string("");
   }
 
-  static std::string textMember(const Object& o, std::string_view name) {
-    Value v = o.get(name);
-    if (!v.isString())
+  // The member's own text, which lives as long as the value written.
+  static const std::string& textMember(const Object& o, std::string_view name) {
+    const Value* v = o.members.lookup(name);
+    if (!v || !v->isString())
       fail("'" + o.className + "' needs a String member '" + std::string(name) + "'");
-    return v.asString();
+    return v->asString();
   }
 
   static const Array& arrayMember(const Object& o, std::string_view name) {
@@ -639,17 +733,25 @@ class Encoder {
     }
   }
 
-  std::vector<std::uint8_t> out_;
-  std::unordered_map<std::string, std::uint32_t> strings_;
-  std::unordered_map<const void*, std::uint32_t> objects_;
-  std::map<std::pair<std::string, std::vector<std::string>>, std::uint32_t> traits_;
+  std::vector<std::uint8_t>& out_;
+  std::size_t& used_;
+  WrittenTable<std::string_view>& strings_;
+  WrittenTable<const void*>& objects_;
+  std::map<std::pair<std::string_view, std::vector<std::string_view>>, std::uint32_t> typedTraits_;
+  std::uint32_t anonymousTraits_ = HashSlots::kNone;
+  std::uint32_t traitsCount_ = 0;
 };
 
 }  // namespace
 
 Result<std::vector<std::uint8_t>> encodeAmf3(const Value& value) {
   try {
-    return Encoder().encodeWhole(value);
+    thread_local EncoderScratch scratch;
+    struct Emptied {
+      EncoderScratch& s;
+      ~Emptied() { s.clear(); }
+    } emptied{scratch};
+    return Encoder(scratch).encodeWhole(value);
   } catch (const Failure& f) {
     return Error{f.message};
   }

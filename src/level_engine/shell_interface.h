@@ -14,7 +14,7 @@
 #include "runtime/movie_clip.h"
 #include "runtime/sound.h"
 #include "runtime/value.h"
-#include "shell/shell_state.h"
+#include "persistence/shell_state.h"
 
 namespace quorlin {
 

@@ -10,6 +10,7 @@
 #include "platform/links.h"
 #include "runtime/text_field.h"
 #include "runtime/trace.h"
+#include "economy/economy.h"
 #include "shell/shell.h"
 
 namespace quorlin {
@@ -280,15 +281,13 @@ void Shell::congpanelvisible() {
     state_.spincountfree = 1;
     save_.store(ShellState::keyLevelfinish(n));
     save_.store("spincountfree");
-    timers_.timeout(1000, [this] { spinvisiblefree(); });
+    timers_.timeout(1000, [this] { economy().wheel.showGranted(); });
   }
   const bool rateFree = !shownClip(find("rateuspanel"));
   GamesService* games = services_.gamesService;
   if (milestoneFree && rateFree && games && games->offered() && !games->isSignedIn() && n % 3 == 0 && n <= 18)
     showLoginPopup();
 }
-
-void Shell::piggypopfun() { trace("shell: the star-milestone popup is left to the economy"); }
 
 
 }  // namespace quorlin

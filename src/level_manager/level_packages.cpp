@@ -133,10 +133,13 @@ void Shell::fetchPackage(int level, bool main, std::function<void(Status)> done)
 }
 
 void Shell::showProgress(std::uint64_t loaded, std::uint64_t total) {
-  const int frame = static_cast<int>(std::floor(100.0 * static_cast<double>(loaded) /
-                                                static_cast<double>(std::max<std::uint64_t>(total, 1))));
+  // Bounded before it becomes a frame number: with no announced total (0 counts as 1) the share
+  // grows with every byte, far past what an int holds.
+  const double share = 100.0 * static_cast<double>(loaded) /
+                       static_cast<double>(std::max<std::uint64_t>(total, 1));
+  const int frame = static_cast<int>(std::floor(std::clamp(share, 1.0, 100.0)));
   for (const char* bar : {"LoaderBar3", "board"})
-    if (auto c = clip(bar)) c->gotoAndStop(std::clamp(frame, 1, 100));
+    if (auto c = clip(bar)) c->gotoAndStop(frame);
 }
 
 void Shell::jusDownloadDisplayError(const std::string& why) {

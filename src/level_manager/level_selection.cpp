@@ -168,37 +168,7 @@ void Shell::LoadCheck1(int shown) {
   cantUsefun();
 }
 
-void Shell::cantUsefun() {
-  auto panel = clip("cantUse_Panel");
-  if (!panel) return;
-  if (auto cost = panel->findAs<TextField>("txt1.ktxt")) cost->setText(std::to_string(state_.REQUIRED_OPEN_LEVEL_KEYS));
-  if (panel->currentFrame() == 3) {
-    onPress("cantUse_Panel.cbtn", "openfunn", [this] { openfunn(); });
-  } else if (panel->currentFrame() == 4) {
-    onPress("cantUse_Panel.rbtn", "rbtnfun", [this] {
-      setVisible("cantUse_Panel", false);
-      onEarnFun24();
-    });
-  }
-}
 
-void Shell::openfunn() {
-  auto panel = clip("cantUse_Panel");
-  if (state_.NewTotalKeyCount < state_.REQUIRED_OPEN_LEVEL_KEYS) {
-    if (panel) panel->gotoAndStop(4);
-    cantUsefun();
-    return;
-  }
-  setVisible("cantUse_Panel", false);
-  state_.NewTotalKeyCount -= state_.REQUIRED_OPEN_LEVEL_KEYS;
-  updateCoins();
-  CheckNetBeforeSave();
-  addStored(save_, state_.RarrWaitingRemove, "RarrWaitingRemove", state_.ssst);
-  addStored(save_, state_.LevelOpenedArr, "LevelOpenedArr", state_.ssst);
-  save_.MainStorage();
-  levelState();
-  LoadCheck2();
-}
 
 void Shell::LoadCheck2() {
   state_.ssst = state_.st;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "runtime/value.h"
-#include "shell/shell_state.h"
+#include "persistence/shell_state.h"
 
 namespace quorlin {
 

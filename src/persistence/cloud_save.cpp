@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "formats/json_bridge.h"
-#include "persistence/nesting.h"
-#include "shell/version_compare.h"
+#include "persistence/version_compare.h"
 
 namespace quorlin {
 
@@ -20,7 +19,6 @@ Result<ObjectPtr> decodeCloudSave(const std::vector<std::uint8_t>& bytes) {
   auto value = jsonToValue(text);
   if (!value) return Error{"the cloud save is no JSON: " + value.error()};
   if (!value.value().isObject()) return Error{"the cloud save is no object"};
-  if (!nestingWithin(value.value())) return Error{"the cloud save is nested too deep"};
   return value.value().asObject();
 }
 

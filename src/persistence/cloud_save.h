@@ -1,6 +1,7 @@
 // The cloud saved game `QuorlinSaveFile`: the whole main save object as UTF-8 JSON text, and the
 // comparison and restore that a cloud check runs on it. A cloud copy is untrusted: it must be one
-// object of bounded nesting, and every value it gives a field goes through the restore's checks.
+// JSON object (whose nesting the JSON reader bounds), and every value it gives a field goes
+// through the restore's checks, which refuse only the keys nested too deep.
 #pragma once
 
 #include <string>
@@ -19,7 +20,7 @@ inline constexpr std::string_view kCloudSaveDescription = "Quorlin progress";
 
 // The main save object as the bytes of its JSON text.
 Result<std::vector<std::uint8_t>> encodeCloudSave(const ObjectPtr& mainSave);
-// A cloud copy from its bytes: one JSON object within the save nesting bound, else an error.
+// A cloud copy from its bytes: one JSON object, else an error.
 Result<ObjectPtr> decodeCloudSave(const std::vector<std::uint8_t>& bytes);
 
 // A saved number read as a number: a number, or a text that is a plain decimal number (the

@@ -1,6 +1,11 @@
 #include "persistence/level_records.h"
 
+#include <string>
+#include <vector>
+
 #include "persistence/nesting.h"
+#include "runtime/trace.h"
+#include "runtime/value_cycles.h"
 
 namespace quorlin {
 
@@ -12,6 +17,15 @@ constexpr std::string_view kKeys[] = {"Object1to10", "Object11to20", "Object21to
                                       "Object31to40", "Object41to50"};
 
 std::size_t index(int bucket) { return static_cast<std::size_t>(bucket); }
+
+// The members of a bucket nested too deep for the bucket to travel in the main save object (its
+// in-progress mirror) and the cloud copy; the rest of the bucket is fine without them.
+std::vector<std::string> tooDeep(const Object& bucket) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : bucket.members.entries())
+    if (!nestingWithin(value, kMaxSaveNesting - 1)) keys.push_back(key);
+  return keys;
+}
 
 }  // namespace
 
@@ -51,13 +65,14 @@ std::array<LevelRecords::BucketRead, LevelRecords::kBuckets> LevelRecords::readB
         result[index(b)] = BucketRead::Empty;
         break;
       case SaveFiles::ReadStatus::Ok:
-        if (read.value.isObject() && nestingWithin(read.value)) {
-          bucket(b) = read.value.asObject();
-          result[index(b)] = BucketRead::Read;
+        if (isPlainObject(read.value)) {
+          result[index(b)] = takeBucket(b, read.value.asObject());
           break;
         }
+        breakCycles(read.value);  // nothing holds what was read
         [[fallthrough]];
       case SaveFiles::ReadStatus::Damaged:
+        if (!read.error.empty()) trace("save: " + std::string(bucketFile(b)) + " is unreadable: " + read.error);
         // Keep the records it held before the next store into this range overwrites the name.
         if (files_.keepAside(bucketFile(b))) files_.createEmpty(bucketFile(b));
         result[index(b)] = BucketRead::Unreadable;
@@ -65,6 +80,21 @@ std::array<LevelRecords::BucketRead, LevelRecords::kBuckets> LevelRecords::readB
     }
   }
   return result;
+}
+
+LevelRecords::BucketRead LevelRecords::takeBucket(int b, const ObjectPtr& read) {
+  // Records are handed to level scripts as they stand; a cycle in one could never be freed.
+  cutCycles(Value(read));
+  bucket(b) = read;
+  const std::vector<std::string> refused = tooDeep(*read);
+  if (refused.empty()) return BucketRead::Read;
+  for (const std::string& key : refused) {
+    trace("save: " + std::string(bucketFile(b)) + ": refused \"" + key + "\": nested too deep");
+    read->remove(key);
+  }
+  // The file keeps the refused records aside before the bucket without them replaces it.
+  if (files_.keepAside(bucketFile(b))) writeBucket(b);
+  return BucketRead::ReadInPart;
 }
 
 void LevelRecords::storeData1(const ObjectPtr& record, int shellFrame) {
@@ -92,7 +122,7 @@ ObjectPtr LevelRecords::CreateStoreFun() {
   auto b = bucketOf(n);
   if (!b) return std::make_shared<Object>();
   Value entry = bucket(*b)->get(ShellState::keyGame(n));
-  ObjectPtr rec = entry.isObject() ? entry.asObject() : std::make_shared<Object>();
+  ObjectPtr rec = isPlainObject(entry) ? entry.asObject() : std::make_shared<Object>();
   state_.setRecord(n, rec);
   return rec;
 }

@@ -10,7 +10,7 @@
 
 #include "persistence/main_save.h"
 #include "persistence/save_files.h"
-#include "shell/shell_state.h"
+#include "persistence/shell_state.h"
 
 namespace quorlin {
 
@@ -27,9 +27,11 @@ class LevelRecords {
   static std::string_view bucketKey(int bucket);   // "Object1to10", also its mirror key
   ObjectPtr& bucket(int bucket);
 
-  enum class BucketRead { Read, Empty, Created, Unreadable };
+  enum class BucketRead { Read, ReadInPart, Empty, Created, Unreadable };
   // Start-up read: each bucket becomes a new empty object, then the content of its file; a
   // missing file is created empty; an unreadable one is kept aside and replaced by an empty file.
+  // Records nested too deep are refused one by one (ReadInPart): the file is kept aside and
+  // replaced by the bucket without them. Cycles inside the records are cut.
   std::array<BucketRead, kBuckets> readBucketFiles();
 
   // `storeData1`: files the record as level `ssst`'s (the shell's `Game<ssst>` and the bucket's
@@ -55,6 +57,8 @@ class LevelRecords {
   bool writeAll();
 
  private:
+  BucketRead takeBucket(int bucket, const ObjectPtr& read);
+
   ShellState& state_;
   MainSave& save_;
   SaveFiles& files_;

@@ -5,7 +5,7 @@
 
 #include "platform/package.h"
 #include "runtime/trace.h"
-#include "shell/version_compare.h"
+#include "persistence/version_compare.h"
 
 namespace quorlin {
 

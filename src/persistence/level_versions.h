@@ -10,7 +10,7 @@
 #include "formats/xml_bridge.h"
 #include "persistence/main_save.h"
 #include "platform/storage.h"
-#include "shell/shell_state.h"
+#include "persistence/shell_state.h"
 
 namespace quorlin {
 

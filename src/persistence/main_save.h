@@ -9,7 +9,7 @@
 
 #include "persistence/save_files.h"
 #include "runtime/value.h"
-#include "shell/shell_state.h"
+#include "persistence/shell_state.h"
 
 namespace quorlin {
 

@@ -1,6 +1,8 @@
 #include "persistence/restore.h"
 
 #include "persistence/nesting.h"
+#include "runtime/trace.h"
+#include "runtime/value_cycles.h"
 
 namespace quorlin {
 
@@ -58,8 +60,8 @@ std::vector<Refusal> retriveDatas1(ShellState& state, MainSave& save, const Rest
   // The saved completion map itself becomes the map, so later entries are entries of the save.
   if (save.has("completed")) {
     Value map = save.value("completed");
-    if (!map.isObject()) {
-      r.refuse("completed", std::string("takes an Object, not ") + map.kindName());
+    if (!isPlainObject(map)) {
+      r.refuse("completed", std::string("takes a plain Object, not ") + map.kindName());
     } else if (!nestingWithin(map)) {
       r.refuse("completed", "nested too deep or contains itself");
     } else {
@@ -106,17 +108,28 @@ MainSaveRead readMainSave(ShellState& state, MainSave& save, SaveFiles& files,
 
   SaveFiles::ReadResult read = files.read(MainSave::kFileName);
   if (read.status == SaveFiles::ReadStatus::Missing) return MainSaveRead::NewProfile;
-  if (read.status != SaveFiles::ReadStatus::Ok || !read.value.isObject() ||
-      !nestingWithin(read.value)) {
-    // Keep the player's file before the start-up write replaces it by a new profile.
+  if (read.status != SaveFiles::ReadStatus::Ok || !isPlainObject(read.value)) {
+    trace("save: " + std::string(MainSave::kFileName) + " is unreadable: " +
+          (read.error.empty() ? std::string("it holds no object") : read.error));
+    // Keep the player's file before the start-up write replaces it by a new profile; while it
+    // cannot be kept aside, nothing is written over it.
     files.keepAside(MainSave::kFileName);
+    breakCycles(read.value);  // nothing holds what was read
     return MainSaveRead::Unreadable;
   }
   save.replace(read.value.asObject());
-  if (save.has("tcoin")) {
-    retriveDatas1(state, save, ctx);
-    return MainSaveRead::Restored;
+  // What no field took stays in the object, or is replaced by the restore's own stores (the
+  // migration, the balance refresh); a cycle in it could never be freed, nor written as JSON.
+  auto asRead = std::make_shared<Array>();
+  asRead->push(read.value);
+  for (const auto& [key, value] : save.object()->members.entries()) asRead->push(value);
+  const bool marked = save.has("tcoin");
+  if (marked) {
+    for (const Refusal& r : retriveDatas1(state, save, ctx))
+      trace("save: refused \"" + r.key + "\": " + r.why);
   }
+  cutCycles(Value(asRead));
+  if (marked) return MainSaveRead::Restored;
   save.MainStorage();
   return MainSaveRead::NotMarked;
 }

@@ -1,8 +1,8 @@
 // Restore of the shell fields from the main save object, the two migrations of older saves, and
 // the start-up read of the main save file that decides between a restore and a new profile.
 // Every value from a file or a cloud copy is untrusted: a list or object field takes only a list
-// or object of bounded nesting, a String field only a text, number or Boolean; anything else
-// leaves the field as it was and is reported.
+// or object of bounded nesting that does not contain itself, a String field only a text, number
+// or Boolean; anything else leaves the field as it was and is reported, key by key.
 #pragma once
 
 #include <functional>
@@ -11,7 +11,7 @@
 
 #include "persistence/main_save.h"
 #include "persistence/save_files.h"
-#include "shell/shell_state.h"
+#include "persistence/shell_state.h"
 
 namespace quorlin {
 
@@ -54,7 +54,8 @@ enum class MainSaveRead {
 };
 
 // The start-up read of the main save file: the completion-map holder and the main save object are
-// made new, the file is read, and a usable save is restored.
+// made new, the file is read, and a usable save is restored; each refused key is traced. The
+// keys no field took stay in the object, with any cycle among them cut.
 MainSaveRead readMainSave(ShellState& state, MainSave& save, SaveFiles& files,
                           const RestoreContext& ctx);
 

@@ -1,14 +1,24 @@
 // The files the save code reads and writes, each holding one whole value. The game wires this to
 // the storage folder (whole-file writes through a temporary file and a rename) and the AMF3 codec;
 // tests use an in-memory stand-in that can be told to fail.
+//
+// A damaged file is never written over before it was kept aside: when keepAside cannot move it
+// (every aside name taken, a folder in the way, no room), the file is held, and every later
+// write or createEmpty of that name tries to keep it aside again first and fails while it cannot.
 #pragma once
 
+#include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "runtime/value.h"
 
 namespace quorlin {
+
+// Far larger than any save the game writes (ten levels' records in a bucket, the main save with
+// its mirrors): a larger file is refused unread, as damaged.
+inline constexpr std::uint64_t kMaxSaveFileBytes = 16u << 20;
 
 class SaveFiles {
  public:
@@ -26,13 +36,25 @@ class SaveFiles {
 
   virtual ~SaveFiles() = default;
   virtual ReadResult read(std::string_view fileName) = 0;
-  // Replaces the file by the whole value; false when it could not be written.
-  virtual bool write(std::string_view fileName, const Value& whole) = 0;
-  // Creates the file with no content.
-  virtual bool createEmpty(std::string_view fileName) = 0;
+  // Replaces the file by the whole value; false when it could not be written or is held.
+  bool write(std::string_view fileName, const Value& whole);
+  // Creates the file with no content; false when it could not or is held.
+  bool createEmpty(std::string_view fileName);
   // Moves an unreadable file out of the way under another name, so that a later write of the
-  // same name does not destroy what it held.
-  virtual bool keepAside(std::string_view fileName) = 0;
+  // same name does not destroy what it held. False when it could not: the file is then held.
+  bool keepAside(std::string_view fileName);
+  bool held(std::string_view fileName) const { return held_.find(fileName) != held_.end(); }
+
+ protected:
+  virtual bool writeFile(std::string_view fileName, const Value& whole) = 0;
+  virtual bool createEmptyFile(std::string_view fileName) = 0;
+  virtual bool moveAside(std::string_view fileName) = 0;
+
+ private:
+  // Whether the name may be written: not held, or kept aside now.
+  bool writable(std::string_view fileName);
+
+  std::set<std::string, std::less<>> held_;
 };
 
 }  // namespace quorlin

@@ -5,31 +5,31 @@
 
 namespace quorlin {
 
-SaveFiles::ReadResult StorageSaveFiles::read(std::string_view fileName) {
-  ReadResult out;
-  if (!storage_.exists(fileName)) return out;
-  auto bytes = storage_.readAll(fileName);
-  if (!bytes) {
-    out.status = ReadStatus::Damaged;
-    out.error = bytes.error();
+SaveFiles::ReadResult readSaveBytes(std::span<const std::uint8_t> bytes) {
+  SaveFiles::ReadResult out;
+  if (bytes.empty()) {
+    out.status = SaveFiles::ReadStatus::Empty;
     return out;
   }
-  if (bytes.value().empty()) {
-    out.status = ReadStatus::Empty;
-    return out;
-  }
-  auto value = decodeAmf3(bytes.value());
+  auto value = decodeAmf3(bytes);
   if (!value) {
-    out.status = ReadStatus::Damaged;
+    out.status = SaveFiles::ReadStatus::Damaged;
     out.error = value.error();
     return out;
   }
-  out.status = ReadStatus::Ok;
+  out.status = SaveFiles::ReadStatus::Ok;
   out.value = std::move(value).value();
   return out;
 }
 
-bool StorageSaveFiles::write(std::string_view fileName, const Value& whole) {
+SaveFiles::ReadResult StorageSaveFiles::read(std::string_view fileName) {
+  if (!storage_.exists(fileName)) return {};
+  auto bytes = storage_.readAll(fileName, kMaxSaveFileBytes);
+  if (!bytes) return {ReadStatus::Damaged, Value(), bytes.error()};
+  return readSaveBytes(bytes.value());
+}
+
+bool StorageSaveFiles::writeFile(std::string_view fileName, const Value& whole) {
   auto bytes = encodeAmf3(whole);
   if (!bytes) {
     trace("save: " + std::string(fileName) + " not written: " + bytes.error());
@@ -40,19 +40,20 @@ bool StorageSaveFiles::write(std::string_view fileName, const Value& whole) {
   return status.ok();
 }
 
-bool StorageSaveFiles::createEmpty(std::string_view fileName) {
+bool StorageSaveFiles::createEmptyFile(std::string_view fileName) {
   return storage_.writeAll(fileName, std::string_view()).ok();
 }
 
-bool StorageSaveFiles::keepAside(std::string_view fileName) {
+bool StorageSaveFiles::moveAside(std::string_view fileName) {
   // A rename needs nothing of the file's content, so a file that cannot even be read is kept too.
   for (int k = 1; k < 1000; ++k) {
     std::string aside = std::string(fileName) + ".damaged-" + std::to_string(k);
-    if (storage_.exists(aside)) continue;
+    if (storage_.taken(aside)) continue;
     Status moved = storage_.rename(fileName, aside);
     if (!moved) trace("save: " + std::string(fileName) + " not kept aside: " + moved.error());
     return moved.ok();
   }
+  trace("save: " + std::string(fileName) + " not kept aside: every aside name is taken");
   return false;
 }
 

@@ -6,12 +6,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
-
-#include <curl/curl.h>
 
 namespace quorlin {
 
@@ -41,36 +37,9 @@ class HttpClient {
   virtual void cancel(HttpRequestId id) = 0;
   // Moves every request on and runs the callbacks that fall due; called each frame.
   virtual void poll() = 0;
-};
-
-// The libcurl backend: http and https only (redirects too), TLS peers verified.
-struct CurlHttpOptions {
-  long connectTimeoutMs = 15000;
-  long stallTimeoutS = 30;  // a transfer that moves no byte for this long fails
-  std::uint64_t maxBodyBytes = 64ull << 20;
-};
-
-class CurlHttpClient : public HttpClient {
- public:
-  explicit CurlHttpClient(CurlHttpOptions options = {});
-  ~CurlHttpClient() override;
-  CurlHttpClient(const CurlHttpClient&) = delete;
-  CurlHttpClient& operator=(const CurlHttpClient&) = delete;
-
-  HttpRequestId get(const std::string& url, HttpHandlers handlers) override;
-  void cancel(HttpRequestId id) override;
-  void poll() override;
-  bool busy() const { return !transfers_.empty(); }
-
-  struct Transfer;
-
- private:
-  void finish(HttpRequestId id, CURLcode result);
-
-  CurlHttpOptions options_;
-  CURLM* multi_;
-  HttpRequestId nextId_ = 1;
-  std::map<HttpRequestId, std::unique_ptr<Transfer>> transfers_;
+  // Whether requests are in flight whose answers come in real time, not on the game clock (the
+  // headless runner waits for them); a client answering on the game clock is never busy.
+  virtual bool busy() const { return false; }
 };
 
 }  // namespace quorlin

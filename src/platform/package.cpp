@@ -194,9 +194,9 @@ Result<Package> loadStoredPackage(Storage& storage, std::string_view name,
     return Error{"package " + std::string(name) + " refused: " + why};
   };
   if (!publicKey) return refuse("no package key is configured");
-  auto bytes = storage.readAll(name);
+  auto bytes = storage.readAll(name, kMaxPackageBytes);
   if (!bytes) return refuse(bytes.error());
-  auto signature = storage.readAll(signatureName(name));
+  auto signature = storage.readAll(signatureName(name), kSignatureSize);
   if (!signature) return refuse("no signature: " + signature.error());
   if (!verifyPackage(bytes.value(), signature.value(), *publicKey)) return refuse("bad signature");
   auto package = decodePackage(bytes.value());

@@ -27,6 +27,8 @@ inline constexpr int kFirstLevel = 1;
 inline constexpr int kLastLevel = 50;
 inline constexpr std::size_t kMaxPackageEntries = 4096;
 inline constexpr std::size_t kMaxEntryNameLength = 255;
+// The largest package the game downloads or reads from storage.
+inline constexpr std::uint64_t kMaxPackageBytes = 64u << 20;
 
 // The stored promotion movie's file name.
 inline constexpr std::string_view kPromotionMovieName = "newGamepromotionsize3new";

@@ -1,10 +1,10 @@
 #include "platform/settings.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "runtime/whole_file.h"
 
 namespace quorlin {
 namespace {
@@ -79,12 +79,10 @@ Result<Settings> parseSettings(std::string_view text, const SettingsTrace& trace
 }
 
 Result<Settings> loadSettings(const std::filesystem::path& file, const SettingsTrace& trace) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return Error{"cannot read settings file " + file.string()};
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return Error{"cannot read settings file " + file.string()};
-  auto settings = parseSettings(text.str(), trace);
+  auto bytes = readWholeFile(file, kMaxSettingsBytes);
+  if (!bytes) return Error{"cannot read settings file " + bytes.error()};
+  std::string_view text(reinterpret_cast<const char*>(bytes.value().data()), bytes.value().size());
+  auto settings = parseSettings(text, trace);
   if (!settings) return Error{file.string() + ": " + settings.error()};
   return settings;
 }

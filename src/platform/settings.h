@@ -15,6 +15,7 @@
 // kind or a malformed key gives an error.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -69,7 +70,10 @@ using SettingsTrace = std::function<void(const std::string&)>;
 // Settings from JSON text; `trace` (else standard error) gets a line per ignored key.
 Result<Settings> parseSettings(std::string_view json,
                                const SettingsTrace& trace = {});
-// Settings from a file; the error names the file.
+// Far larger than any settings file: a larger one is refused unread.
+inline constexpr std::uint64_t kMaxSettingsBytes = 1u << 20;
+
+// Settings from a file; the error names the file, and what it is when it is no file.
 Result<Settings> loadSettings(const std::filesystem::path& file,
                               const SettingsTrace& trace = {});
 

@@ -1,13 +1,18 @@
 #include "platform/storage.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+
+#include "runtime/whole_file.h"
 
 namespace quorlin {
 namespace {
@@ -32,7 +37,21 @@ class Fd {
   int fd_;
 };
 
+// The suffix mkostemp puts in place of "XXXXXX".
+constexpr std::size_t kTempSuffix = 6;
+
+bool isTemporaryName(std::string_view name) {
+  if (name.size() < 2 + kTempSuffix + 1 || name.front() != '.') return false;
+  std::string_view suffix = name.substr(name.size() - kTempSuffix);
+  for (char c : suffix)
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  if (name[name.size() - kTempSuffix - 1] != '.') return false;
+  return Storage::validName(name.substr(1, name.size() - kTempSuffix - 2));
+}
+
 }  // namespace
+
+void Storage::ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 Result<std::filesystem::path> Storage::defaultRoot() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -60,23 +79,16 @@ bool Storage::exists(std::string_view name) const {
   return ::stat(path.value().c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-Result<Bytes> Storage::readAll(std::string_view name) const {
+bool Storage::taken(std::string_view name) const {
+  auto path = pathOf(name);
+  struct stat st {};
+  return path && ::lstat(path.value().c_str(), &st) == 0;
+}
+
+Result<Bytes> Storage::readAll(std::string_view name, std::uint64_t maxBytes) const {
   auto path = pathOf(name);
   if (!path) return Error{path.error()};
-  Fd fd(::open(path.value().c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) return systemError("cannot open", path.value(), errno);
-  Bytes bytes;
-  std::uint8_t buffer[1 << 16];
-  for (;;) {
-    ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return systemError("cannot read", path.value(), errno);
-    }
-    if (n == 0) break;
-    bytes.insert(bytes.end(), buffer, buffer + n);
-  }
-  return bytes;
+  return readWholeFile(path.value(), maxBytes);
 }
 
 Status Storage::writeAll(std::string_view name, std::string_view text) {
@@ -145,6 +157,21 @@ Status Storage::rename(std::string_view from, std::string_view to) {
     return systemError("cannot rename to", target.value(), errno);
   if (::unlink(source.value().c_str()) != 0) return systemError("cannot rename", source.value(), errno);
   return {};
+}
+
+int Storage::removeStaleTemporaries() {
+  DIR* dir = ::opendir(root_.c_str());
+  if (!dir) return 0;
+  int removed = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!isTemporaryName(entry->d_name)) continue;
+    struct stat st {};
+    if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+      continue;
+    if (::unlinkat(::dirfd(dir), entry->d_name, 0) == 0) ++removed;
+  }
+  ::closedir(dir);
+  return removed;
 }
 
 }  // namespace quorlin

@@ -2,6 +2,7 @@
 // Files are named by plain file names only; a name that could reach outside the folder is refused.
 // Every write goes to a temporary file in the same folder, is synced, and is renamed over the
 // old file, so a crash or a full disk leaves the old file or the new one, never a torn one.
+// Every read names the largest file it takes: a larger one is refused before it is read.
 #pragma once
 
 #include <cstdint>
@@ -30,9 +31,16 @@ class Storage {
 
   const std::filesystem::path& root() const { return root_; }
 
+  // Start of the game: a write past the process's file-size limit (`ulimit -f`) then fails like
+  // a write to a full disk instead of killing the game.
+  static void ignoreFileSizeSignal();
+
   // False for a refused name as for a missing file.
   bool exists(std::string_view name) const;
-  Result<Bytes> readAll(std::string_view name) const;
+  // Whether anything (a file, a folder, a link) stands under the name.
+  bool taken(std::string_view name) const;
+  // The whole file; an error, before any byte is read, when it is larger than `maxBytes`.
+  Result<Bytes> readAll(std::string_view name, std::uint64_t maxBytes) const;
   // Replaces the file whole; on any failure the old file is left as it was.
   Status writeAll(std::string_view name, std::span<const std::uint8_t> bytes);
   Status writeAll(std::string_view name, std::string_view text);
@@ -40,6 +48,10 @@ class Storage {
   Status remove(std::string_view name);
   // Gives a file another name in the folder; an error when `to` is taken, so nothing is lost.
   Status rename(std::string_view from, std::string_view to);
+  // Start of the game: deletes the temporary files that interrupted writes left behind (files
+  // named as writeAll names them, "." + a valid name + "." + six letters or digits). Returns how
+  // many were deleted.
+  int removeStaleTemporaries();
 
  private:
   Result<std::filesystem::path> pathOf(std::string_view name) const;

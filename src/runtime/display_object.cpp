@@ -29,6 +29,14 @@ const DisplayObject* DisplayObject::root() const {
 
 Stage* DisplayObject::stage() const { return const_cast<DisplayObject*>(root())->asStage(); }
 
+unsigned DisplayObject::tickRole() const {
+  return listensTo(EventType::EnterFrame) ? kTickEnterFrame : 0;
+}
+
+void DisplayObject::tickRoleChanged() {
+  if (Stage* s = stage()) s->roleChanged(*this);
+}
+
 bool DisplayObject::removeFromParent() { return parent_ && parent_->removeChild(*this); }
 
 void DisplayObject::setRotation(double degrees) {
@@ -154,12 +162,16 @@ bool DisplayObjectContainer::addChildAt(const DisplayObjectPtr& child, std::size
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
   child->parent_ = this;
+  if (Stage* s = stage()) s->treeChanged();
   Event added(EventType::Added, true);
   child->dispatchEvent(added);
   if (Stage* s = child->stage()) {
     std::vector<DisplayObjectPtr> subtree;
     collectSubtree(*child, subtree);
-    for (auto& o : subtree) o->attachedToStage(*s);
+    for (auto& o : subtree) {
+      s->roleChanged(*o);  // it may have changed while the object was away
+      o->attachedToStage(*s);
+    }
     for (auto& o : subtree) {
       Event e(EventType::AddedToStage);
       o->dispatchEvent(e);
@@ -203,6 +215,8 @@ void DisplayObjectContainer::detach(std::size_t index) {
   // The handlers may have moved it already.
   int i = getChildIndex(*child);
   if (i < 0) return;
+  if (Stage* s = stage()) s->treeChanged();
+  Stage::keepForTick(child);
   children_.erase(children_.begin() + i);
   child->parent_ = nullptr;
 }
@@ -217,6 +231,7 @@ bool DisplayObjectContainer::setChildIndex(DisplayObject& child, std::size_t ind
   int i = getChildIndex(child);
   if (i < 0) return false;
   DisplayObjectPtr keep = children_[static_cast<std::size_t>(i)];
+  if (Stage* s = stage()) s->treeChanged();
   children_.erase(children_.begin() + i);
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);

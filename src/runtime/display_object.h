@@ -119,11 +119,21 @@ class DisplayObject : public EventDispatcher {
   // Called when the object joins or leaves a stage (before its added/removed events).
   virtual void attachedToStage(Stage&) {}
 
+  // What a frame tick of the stage may do with the object: dispatch enter-frame to it, advance
+  // its timeline. A subclass that changes its answer calls tickRoleChanged().
+  static constexpr unsigned kTickEnterFrame = 1;
+  static constexpr unsigned kTickAdvance = 2;
+  virtual unsigned tickRole() const;
+  void tickRoleChanged();
+  void listenersChanged() override { tickRoleChanged(); }
+
  private:
   friend class DisplayObjectContainer;
   friend class Stage;
   Rect transformedBounds(const Matrix& m) const;
 
+  // The object's place in its stage's frame list (see Stage::tick); stale once that is rebuilt.
+  std::uint32_t tickSlot_ = 0;
   std::string name_;
   DisplayObjectContainer* parent_ = nullptr;  // cleared by the parent when it lets go
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;

@@ -1,6 +1,7 @@
 #include "runtime/event.h"
 
 #include <algorithm>
+#include <array>
 
 #include "runtime/display_object.h"
 
@@ -19,6 +20,7 @@ bool EventDispatcher::add(std::string_view type, const void* owner, std::string_
   if (hasListener(type, owner, name)) return false;
   listeners_.push_back(std::make_shared<Listener>(
       Listener{std::string(type), owner, std::string(name), std::move(fn), std::move(alive), tied}));
+  listenersChanged();
   return true;
 }
 
@@ -29,6 +31,7 @@ bool EventDispatcher::removeEventListener(std::string_view type, const void* own
     if (l.type == type && l.owner == owner && l.name == name) {
       (*it)->removed = true;
       listeners_.erase(it);
+      listenersChanged();
       return true;
     }
   }
@@ -36,11 +39,17 @@ bool EventDispatcher::removeEventListener(std::string_view type, const void* own
 }
 
 void EventDispatcher::removeListenersOf(const void* owner) {
-  std::erase_if(listeners_, [owner](const std::shared_ptr<Listener>& l) {
+  auto removed = std::erase_if(listeners_, [owner](const std::shared_ptr<Listener>& l) {
     if (l->owner != owner) return false;
     l->removed = true;
     return true;
   });
+  if (removed) listenersChanged();
+}
+
+bool EventDispatcher::listensTo(std::string_view type) const {
+  return std::any_of(listeners_.begin(), listeners_.end(),
+                     [&](const auto& l) { return l->type == type; });
 }
 
 bool EventDispatcher::hasEventListener(std::string_view type) const {
@@ -59,17 +68,29 @@ bool EventDispatcher::hasListener(std::string_view type, const void* owner,
 
 void EventDispatcher::runListeners(Event& e) {
   // Listeners of freed owners are dropped first; a stale one might share a new owner's address.
-  std::erase_if(listeners_, [](const auto& l) { return l->tied && l->alive.expired(); });
-  std::vector<std::shared_ptr<Listener>> snapshot;
-  for (const auto& l : listeners_)
-    if (l->type == e.type) snapshot.push_back(l);
+  if (std::erase_if(listeners_, [](const auto& l) { return l->tied && l->alive.expired(); }))
+    listenersChanged();
+  // The listeners of the moment run, each kept alive while it runs (it may remove itself). An
+  // event seldom has more than a few, and those are held without allocating.
+  constexpr std::size_t kHeld = 4;
+  std::array<std::shared_ptr<Listener>, kHeld> held;
+  std::vector<std::shared_ptr<Listener>> more;
+  std::size_t count = 0;
+  for (const auto& l : listeners_) {
+    if (l->type != e.type) continue;
+    if (count < kHeld)
+      held[count] = l;
+    else
+      more.push_back(l);
+    ++count;
+  }
   e.currentTarget = this;
-  for (const auto& l : snapshot) {
-    if (l->removed) continue;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Listener& l = *(i < kHeld ? held[i] : more[i - kHeld]);
+    if (l.removed) continue;
     std::shared_ptr<const void> keep;
-    if (l->tied && !(keep = l->alive.lock())) continue;
-    EventHandler fn = l->fn;  // the listener may remove itself while it runs
-    fn(e);
+    if (l.tied && !(keep = l.alive.lock())) continue;
+    l.fn(e);
   }
 }
 

@@ -121,6 +121,10 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
  protected:
   // The chain an event bubbles through after this object; display objects add their parents.
   virtual std::vector<std::shared_ptr<EventDispatcher>> bubblePath() { return {}; }
+  // Called after a listener was added or dropped.
+  virtual void listenersChanged() {}
+  // Whether a listener for the type is registered, its owner freed or not.
+  bool listensTo(std::string_view type) const;
 
  private:
   struct Listener {

@@ -1,10 +1,10 @@
 #include "runtime/movie.h"
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <unordered_map>
+
+#include "runtime/whole_file.h"
 
 namespace quorlin {
 
@@ -408,21 +408,17 @@ MovieLoad loadMovieBytes(std::string_view json, const MovieFileReader& readFile)
   }
 }
 
-namespace {
-std::optional<std::vector<std::uint8_t>> readWhole(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-}  // namespace
-
 MovieLoad loadMovieFile(const std::filesystem::path& path) {
-  auto bytes = readWhole(path);
-  if (!bytes) return {nullptr, "cannot read movie file " + path.string()};
+  auto bytes = readWholeFile(path, kMaxMovieFileBytes);
+  if (!bytes) return {nullptr, "cannot read movie file " + bytes.error()};
   std::filesystem::path dir = path.parent_path();
   MovieLoad load = loadMovieBytes(
-      std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
-      [&](const std::string& name) { return readWhole(dir / name); });
+      std::string_view(reinterpret_cast<const char*>(bytes.value().data()), bytes.value().size()),
+      [&](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        auto file = readWholeFile(dir / name, kMaxMovieFileBytes);
+        if (!file) return std::nullopt;
+        return std::move(file).value();
+      });
   if (!load) load.error = path.string() + ": " + load.error;
   return load;
 }

@@ -135,6 +135,10 @@ struct MovieLoad {
 using MovieFileReader =
     std::function<std::optional<std::vector<std::uint8_t>>(const std::string& relativeName)>;
 
+// Far larger than any movie's data file or any image or sound it names: a larger file is
+// refused unread.
+inline constexpr std::uint64_t kMaxMovieFileBytes = 64u << 20;
+
 // From a movie file; referenced files are read beside it.
 MovieLoad loadMovieFile(const std::filesystem::path& path);
 // From the bytes of a movie (a package's entry); referenced files come from readFile.

@@ -20,6 +20,7 @@ void MovieClip::attachSymbol(MoviePtr movie, const Symbol* symbol,
   current_ = 1;
   pending_ = 1;
   playing_ = symbol_ && symbol_->totalFrames > 1 && !symbol_->stops.count(1);
+  tickRoleChanged();
   auto keep = self();
   updateChildren(0, 1);
   if (int f = std::exchange(requested_, 0)) enterFrame(f);
@@ -98,6 +99,10 @@ bool MovieClip::addFrameScript(std::string_view label, FrameScript fn) {
 std::optional<Rect> MovieClip::ownBounds() const {
   if (symbol_ && symbol_->bounds) return symbol_->bounds;
   return std::nullopt;
+}
+
+unsigned MovieClip::tickRole() const {
+  return DisplayObjectContainer::tickRole() | (totalFrames() > 1 ? kTickAdvance : 0);
 }
 
 void MovieClip::attachedToStage(Stage& stage) {

@@ -84,6 +84,7 @@ class MovieClip : public DisplayObjectContainer {
   // Runs once after the clip was created through a ClassSpace: bind frame scripts here.
   virtual void setup() {}
   void attachedToStage(Stage& stage) override;
+  unsigned tickRole() const override;
 
  private:
   friend class ClassSpace;

@@ -29,6 +29,8 @@ class Scheduler {
   std::int64_t wallClockMs() const;
   // Local date and time of the wall clock.
   std::tm localTime() const;
+  // Puts the wall clock at ms since the epoch from now on; game time is not touched.
+  void setWallClockMs(std::int64_t ms) { wallStart_ = ms - static_cast<std::int64_t>(now_); }
 
   // Timers run fn after ms (at least 1 ms for intervals). An owner ties a timer to an object:
   // cancelOwner(owner) drops all of them, so none fires after the owner is gone.

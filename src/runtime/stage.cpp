@@ -31,18 +31,57 @@ void Stage::runDeferred() {
   }
 }
 
+thread_local Stage* Stage::ticking_ = nullptr;
+
+void Stage::rebuildFrameList(DisplayObject& o) {
+  if (!o.weak_from_this().expired()) {
+    o.tickSlot_ = static_cast<std::uint32_t>(frameObjects_.size());
+    frameObjects_.push_back(&o);
+    frameRoles_.push_back(static_cast<unsigned char>(o.tickRole()));
+  }
+  if (auto* c = o.asContainer())
+    for (const auto& child : c->children()) rebuildFrameList(*child);
+}
+
+void Stage::roleChanged(DisplayObject& o) {
+  if (inFrameList(o)) frameRoles_[o.tickSlot_] = static_cast<unsigned char>(o.tickRole());
+}
+
+void Stage::keepForTick(const DisplayObjectPtr& o) {
+  if (ticking_ && ticking_->inFrameList(*o)) ticking_->keptForTick_.push_back(o);
+}
+
 void Stage::tick() {
-  std::vector<DisplayObjectPtr> all;
-  collectSubtree(*this, all);
-  for (auto& o : all) {
-    if (!o->hasEventListener(EventType::EnterFrame) || o->stage() != this) continue;
+  if (ticking_ == this) return;
+  if (treeChanged_) {
+    frameObjects_.clear();
+    frameRoles_.clear();
+    rebuildFrameList(*this);
+    treeChanged_ = false;
+  }
+  struct Ticking {
+    Stage& stage;
+    Stage* outer = std::exchange(ticking_, &stage);
+    ~Ticking() {
+      ticking_ = outer;
+      stage.keptForTick_.clear();
+    }
+  } ticking{*this};
+  // Until the tree changes, every object of the list is still on this stage.
+  auto here = [this](DisplayObject& o) { return !treeChanged_ || o.stage() == this; };
+  std::size_t count = frameObjects_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!(frameRoles_[i] & kTickEnterFrame)) continue;
+    DisplayObject& o = *frameObjects_[i];
+    if (!o.hasEventListener(EventType::EnterFrame) || !here(o)) continue;
     Event e(EventType::EnterFrame);
-    o->dispatchEvent(e);
+    o.dispatchEvent(e);
   }
   tweens_.update();
-  for (auto& o : all) {
-    auto* clip = dynamic_cast<MovieClip*>(o.get());
-    if (clip && clip->stage() == this) clip->advance();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!(frameRoles_[i] & kTickAdvance)) continue;
+    auto& clip = static_cast<MovieClip&>(*frameObjects_[i]);
+    if (here(clip)) clip.advance();
   }
   runDeferred();
 }

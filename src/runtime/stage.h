@@ -1,6 +1,9 @@
 // The root of the display tree. It owns the scheduler's frame hook: each frame tick dispatches
 // enter-frame to the objects on the stage, moves the tweens, advances the playing clips (they
-// loop unless stopped), then runs the deferred frame scripts. Input arrives here in stage
+// loop unless stopped), then runs the deferred frame scripts. The tick goes through the objects
+// that were on the stage when it began, in tree order, skipping those that have left meanwhile;
+// they all stay alive until it ends. It costs little for objects that have nothing to do, and
+// allocates nothing while the tree stays as it is (a frame does not start inside another). Input arrives here in stage
 // coordinates, from the desktop window and the headless play runner alike: the topmost object
 // that takes input is found, then the event goes to it and bubbles up through its parents.
 // Create it with std::make_shared.
@@ -9,6 +12,7 @@
 #include <deque>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "runtime/display_object.h"
 #include "runtime/scheduler.h"
@@ -67,7 +71,20 @@ class Stage : public DisplayObjectContainer {
 
  private:
   friend class MovieClip;
+  friend class DisplayObject;
+  friend class DisplayObjectContainer;
   void queueFrameScript(MovieClip& clip, int frame);
+  // The frame list: every object on the stage in tree order as at the start of the last tick,
+  // with its tick role; rebuilt at a tick once the tree has changed.
+  void treeChanged() { treeChanged_ = true; }
+  void rebuildFrameList(DisplayObject& o);
+  bool inFrameList(const DisplayObject& o) const {
+    return o.tickSlot_ < frameObjects_.size() && frameObjects_[o.tickSlot_] == &o;
+  }
+  void roleChanged(DisplayObject& o);
+  // An object leaving its parent during a tick stays alive until the tick ends when the tick
+  // goes through it.
+  static void keepForTick(const DisplayObjectPtr& o);
   void pointerEvent(std::string_view type, const DisplayObjectPtr& target, double x, double y);
   void hover(const DisplayObjectPtr& target, double x, double y);
 
@@ -81,6 +98,11 @@ class Stage : public DisplayObjectContainer {
   std::weak_ptr<DisplayObject> hovered_;
   double pointerX_ = 0;
   double pointerY_ = 0;
+  std::vector<DisplayObject*> frameObjects_;
+  std::vector<unsigned char> frameRoles_;
+  bool treeChanged_ = true;
+  std::vector<DisplayObjectPtr> keptForTick_;
+  static thread_local Stage* ticking_;
 };
 
 }  // namespace quorlin

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <tuple>
 
 namespace quorlin {
 
@@ -205,36 +206,69 @@ const char* Value::kindName() const {
   return "?";
 }
 
-Value PropertyMap::get(std::string_view key) const {
-  auto it = index_.find(std::string(key));
-  return it == index_.end() ? Value() : entries_[it->second].second;
+std::uint32_t PropertyMap::position(std::string_view key) const {
+  if (entries_.size() <= kUnindexed) {
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+      if (entries_[i].first == key) return static_cast<std::uint32_t>(i);
+    return HashSlots::kNone;
+  }
+  return position(key, HashSlots::hashText(key));
 }
 
-void PropertyMap::set(std::string_view key, Value v) {
-  std::string k(key);
-  auto it = index_.find(k);
-  if (it != index_.end()) {
-    entries_[it->second].second = std::move(v);
-    return;
+std::uint32_t PropertyMap::position(std::string_view key, std::uint32_t hash) const {
+  return index_.find(hash, [&](std::uint32_t i) { return entries_[i].first == key; });
+}
+
+void PropertyMap::indexAll() {
+  index_.clear();
+  if (entries_.size() <= kUnindexed) return;
+  index_.reserve(entries_.size());
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    index_.insert(HashSlots::hashText(entries_[i].first), static_cast<std::uint32_t>(i));
+}
+
+Value PropertyMap::get(std::string_view key) const {
+  const Value* v = lookup(key);
+  return v ? *v : Value();
+}
+
+const Value* PropertyMap::lookup(std::string_view key) const {
+  std::uint32_t i = position(key);
+  return i == HashSlots::kNone ? nullptr : &entries_[i].second;
+}
+
+bool PropertyMap::set(std::string_view key, Value v) {
+  bool indexed = entries_.size() > kUnindexed;
+  std::uint32_t hash = indexed ? HashSlots::hashText(key) : 0;
+  if (std::uint32_t i = indexed ? position(key, hash) : position(key); i != HashSlots::kNone) {
+    entries_[i].second = std::move(v);
+    return false;
   }
-  index_.emplace(k, entries_.size());
-  entries_.emplace_back(std::move(k), std::move(v));
+  entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                        std::forward_as_tuple(std::move(v)));
+  if (indexed)
+    index_.insert(hash, static_cast<std::uint32_t>(entries_.size() - 1));
+  else if (entries_.size() > kUnindexed)
+    indexAll();
+  return true;
 }
 
 bool PropertyMap::remove(std::string_view key) {
-  auto it = index_.find(std::string(key));
-  if (it == index_.end()) return false;
-  std::size_t pos = it->second;
-  index_.erase(it);
-  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
-  for (auto& [k, i] : index_)
-    if (i > pos) --i;
+  std::uint32_t i = position(key);
+  if (i == HashSlots::kNone) return false;
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+  indexAll();  // the positions after it moved
   return true;
 }
 
 void PropertyMap::clear() {
   entries_.clear();
-  index_.clear();
+  index_ = HashSlots();
+}
+
+void PropertyMap::reserve(std::size_t n) {
+  entries_.reserve(n);
+  if (n > kUnindexed) index_.reserve(n);
 }
 
 int Array::indexOf(const Value& v) const {

@@ -8,9 +8,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <variant>
+
+#include "runtime/hash_slots.h"
 #include <vector>
 
 namespace quorlin {
@@ -38,9 +39,9 @@ class Value {
   Value(int i) : data_(static_cast<std::int32_t>(i)) {}
   Value(std::uint32_t u) : data_(u) {}
   Value(double d) : data_(d) {}
-  Value(const char* s) : data_(std::string(s)) {}
+  Value(const char* s) : data_(std::in_place_type<std::string>, s) {}
   Value(std::string s) : data_(std::move(s)) {}
-  Value(std::string_view s) : data_(std::string(s)) {}
+  Value(std::string_view s) : data_(std::in_place_type<std::string>, s) {}
   Value(ArrayPtr a);
   Value(ObjectPtr o);
 
@@ -95,21 +96,32 @@ class Value {
       data_;
 };
 
-// An insertion-ordered string-keyed map, as dynamic objects enumerate their members.
+// An insertion-ordered string-keyed map, as dynamic objects enumerate their members. Small maps
+// are searched in order; larger ones keep a hash index over their entries.
 class PropertyMap {
  public:
-  bool has(std::string_view key) const { return index_.count(std::string(key)) != 0; }
+  bool has(std::string_view key) const { return position(key) != HashSlots::kNone; }
   Value get(std::string_view key) const;
-  void set(std::string_view key, Value v);
+  // The stored value of a key, or null; valid until the map changes.
+  const Value* lookup(std::string_view key) const;
+  // Replaces the value of a key in place, or adds the key at the end; true when it was added.
+  bool set(std::string_view key, Value v);
   bool remove(std::string_view key);
   void clear();
+  void reserve(std::size_t n);
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
   const std::vector<std::pair<std::string, Value>>& entries() const { return entries_; }
 
  private:
+  // Up to this many entries are searched in order, without an index.
+  static constexpr std::size_t kUnindexed = 8;
+  std::uint32_t position(std::string_view key) const;
+  std::uint32_t position(std::string_view key, std::uint32_t hash) const;
+  void indexAll();
+
   std::vector<std::pair<std::string, Value>> entries_;
-  std::unordered_map<std::string, std::size_t> index_;
+  HashSlots index_;  // empty while the map is small
 };
 
 struct Array {

@@ -1,5 +1,6 @@
 #include "runtime/value_cycles.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 namespace quorlin {
@@ -38,6 +39,57 @@ void hollow(const Value& container) {
 void breakCycles(const Value& root) {
   // The list keeps every container alive until all are emptied.
   for (const auto& v : containersReachedFrom(root)) hollow(v);
+}
+
+namespace {
+
+const void* containerOf(const Value& v) {
+  if (v.isArray()) return v.asArray().get();
+  if (v.isObject()) return v.asObject().get();
+  return nullptr;
+}
+
+}  // namespace
+
+void cutCycles(const Value& root) {
+  // A depth-first walk without recursion: a member that leads back to a container still being
+  // walked closes a cycle, and is cut.
+  enum class Mark { Open, Done };
+  struct Frame {
+    Value container;
+    std::size_t next = 0;  // dense elements first, then named members
+  };
+  std::unordered_map<const void*, Mark> marks;
+  std::vector<Frame> path;
+  if (const void* p = containerOf(root)) {
+    marks.emplace(p, Mark::Open);
+    path.push_back({root});
+  }
+  while (!path.empty()) {
+    Frame& top = path.back();
+    std::vector<Value>* dense = top.container.isArray() ? &top.container.asArray()->dense : nullptr;
+    PropertyMap& named =
+        top.container.isArray() ? top.container.asArray()->named : top.container.asObject()->members;
+    const std::size_t denseCount = dense ? dense->size() : 0;
+    if (top.next >= denseCount + named.size()) {
+      marks[containerOf(top.container)] = Mark::Done;
+      path.pop_back();
+      continue;
+    }
+    const std::size_t i = top.next++;
+    const Value child = i < denseCount ? (*dense)[i] : named.entries()[i - denseCount].second;
+    const void* p = containerOf(child);
+    if (!p) continue;
+    auto [it, fresh] = marks.emplace(p, Mark::Open);
+    if (fresh) {
+      path.push_back({child});
+    } else if (it->second == Mark::Open) {
+      if (i < denseCount)
+        (*dense)[i] = Value();
+      else
+        named.set(named.entries()[i - denseCount].first, Value());
+    }
+  }
 }
 
 }  // namespace quorlin

@@ -18,4 +18,9 @@ void hollow(const Value& container);
 // holder lets go. For a value being dropped: afterwards it is hollow.
 void breakCycles(const Value& root);
 
+// Makes a value that is kept free of cycles: each member or element through which a list or
+// object reaches itself again becomes undefined. Lists and objects no cycle runs through are left
+// as they are, so values shared with others that hold no cycle are never changed.
+void cutCycles(const Value& root);
+
 }  // namespace quorlin

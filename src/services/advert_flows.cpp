@@ -5,7 +5,7 @@
 #include "services/analytics_events.h"
 #include "services/panel_helpers.h"
 #include "services/services_host.h"
-#include "shell/shell_state.h"
+#include "persistence/shell_state.h"
 #include "persistence/main_save.h"
 #include "platform/settings.h"
 

@@ -1,12 +1,12 @@
 #include "services/contact_links.h"
 
-#include "level_manager/support_mail.h"
+#include "services/support_mail.h"
 #include "platform/links.h"
 #include "platform/settings.h"
 #include "runtime/trace.h"
 #include "services/panel_helpers.h"
 #include "services/services_host.h"
-#include "shell/shell_state.h"
+#include "persistence/shell_state.h"
 
 namespace quorlin {
 

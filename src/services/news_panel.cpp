@@ -10,8 +10,8 @@
 #include "services/promotion.h"
 #include "services/rate_panel.h"
 #include "services/services_host.h"
-#include "shell/shell_state.h"
-#include "shell/version_compare.h"
+#include "persistence/shell_state.h"
+#include "persistence/version_compare.h"
 
 namespace quorlin {
 

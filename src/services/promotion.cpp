@@ -16,8 +16,8 @@
 #include "services/panel_helpers.h"
 #include "services/services_host.h"
 #include "services/settings_panel.h"
-#include "shell/shell_state.h"
-#include "shell/version_compare.h"
+#include "persistence/shell_state.h"
+#include "persistence/version_compare.h"
 
 namespace quorlin {
 

@@ -6,7 +6,7 @@
 #include "services/contact_links.h"
 #include "services/panel_helpers.h"
 #include "services/services_host.h"
-#include "shell/shell_state.h"
+#include "persistence/shell_state.h"
 
 namespace quorlin {
 

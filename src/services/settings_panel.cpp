@@ -11,8 +11,8 @@
 #include "services/rate_panel.h"
 #include "services/services_host.h"
 #include "services/support_mail_texts.h"
-#include "shell/shell_state.h"
-#include "shell/version_compare.h"
+#include "persistence/shell_state.h"
+#include "persistence/version_compare.h"
 
 namespace quorlin {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "shell/shell_state.h"
+#include "persistence/shell_state.h"
 
 namespace quorlin {
 

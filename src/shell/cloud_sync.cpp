@@ -5,6 +5,8 @@
 // A save remembers the player it was last synced with (`cloudPlayerId`). While another player is
 // signed in, no check takes that player's cloud copy over the save nor uploads the save into that
 // player's cloud by itself: the sync popup asks.
+#include "shell/cloud_sync.h"
+
 #include "persistence/cloud_save.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
@@ -26,7 +28,23 @@ constexpr double kAutosaveLimitMs = 30000;
 
 }  // namespace
 
-void Shell::probe(NetworkMonitor* monitor, TimerId& delay, std::function<void()> then) {
+CloudSync::CloudSync(Shell& shell, ShellServices& services)
+    : shell_(shell),
+      state_(shell.state()),
+      save_(shell.mainSave()),
+      records_(shell.records()),
+      services_(services),
+      timers_(services.stage.scheduler()) {}
+
+CloudSync::~CloudSync() = default;
+
+void CloudSync::makeMonitors(HttpClient& http) {
+  Scheduler& clock = services_.stage.scheduler();
+  if (!cloudMonitor_) cloudMonitor_ = std::make_unique<NetworkMonitor>(http, clock, services_.settings.probe);
+  if (!cloudMonitor2_) cloudMonitor2_ = std::make_unique<NetworkMonitor>(http, clock, services_.settings.probe);
+}
+
+void CloudSync::probe(NetworkMonitor* monitor, TimerId& delay, std::function<void()> then) {
   if (!state_.isConnectedToGames || !monitor) return;
   auto end = [this, monitor, &delay] {
     timers_.cancel(delay);
@@ -42,15 +60,15 @@ void Shell::probe(NetworkMonitor* monitor, TimerId& delay, std::function<void()>
   delay = timers_.timeout(kProbeLimitMs, end);
 }
 
-void Shell::CheckNetBeforeSave() {
+void CloudSync::CheckNetBeforeSave() {
   probe(cloudMonitor_.get(), delayDrive_, [this] { AutoSave(); });
 }
 
-void Shell::CheckNetBeforeAutoSave() {
+void CloudSync::CheckNetBeforeAutoSave() {
   probe(cloudMonitor2_.get(), delayDrive2_, [this] { AutoCheckSnapShot(); });
 }
 
-void Shell::AutoSave() {
+void CloudSync::AutoSave() {
   GamesService* games = services_.gamesService;
   if (!games || !games->offered() || state_.isSignInFailed || state_.LoadAndSave) return;
   state_.isAutoCheck = false;
@@ -62,18 +80,18 @@ void Shell::AutoSave() {
   AutoCheckSnapShot();
 }
 
-void Shell::AutoCheckSnapShot() {
+void CloudSync::AutoCheckSnapShot() {
   if (state_.LoadAndSave && !state_.isAutoCheck) CheckTimeToSave();
   LoadSavedGames();
 }
 
-void Shell::CheckSnapShots() {
-  ClickSound();
+void CloudSync::CheckSnapShots() {
+  shell_.ClickSound();
   state_.sync_var = false;
   GamesService* games = services_.gamesService;
   if (!games || !games->offered()) return;
   if (!games->isSignedIn()) {
-    showLoginPopup();
+    shell_.showLoginPopup();
     return;
   }
   state_.isAutoCheck = false;
@@ -82,7 +100,7 @@ void Shell::CheckSnapShots() {
   ShowRetrievePop();
 }
 
-void Shell::LoadSavedGames() {
+void CloudSync::LoadSavedGames() {
   GamesService* games = services_.gamesService;
   if (!games || !games->savedGamesSupported()) {
     cloudCheckFailed("saved games are not supported");
@@ -91,7 +109,7 @@ void Shell::LoadSavedGames() {
   games->listSavedGames(true);
 }
 
-void Shell::loadSuccessHandler(const std::vector<SavedGame>& games) {
+void CloudSync::loadSuccessHandler(const std::vector<SavedGame>& games) {
   if (games.empty()) {
     savedGame_.reset();
     CreateSaveGame();
@@ -101,7 +119,7 @@ void Shell::loadSuccessHandler(const std::vector<SavedGame>& games) {
   OpenSaveGame();
 }
 
-void Shell::OpenSaveGame() {
+void CloudSync::OpenSaveGame() {
   if (!savedGame_) {
     CreateSaveGame();
     return;
@@ -109,7 +127,7 @@ void Shell::OpenSaveGame() {
   services_.gamesService->openSavedGame(*savedGame_);
 }
 
-void Shell::CreateSaveGame() {
+void CloudSync::CreateSaveGame() {
   // A new saved game is filled with this save: not in another player's cloud unless the player
   // asked for it with the settings cloud button.
   bool manual = !state_.isAutoCheck && !state_.LoadAndSave;
@@ -120,7 +138,7 @@ void Shell::CreateSaveGame() {
   services_.gamesService->createSavedGame(std::string(kCloudSaveName));
 }
 
-void Shell::savedGamesCreateSuccessHandler(const std::vector<SavedGame>& games) {
+void CloudSync::savedGamesCreateSuccessHandler(const std::vector<SavedGame>& games) {
   if (games.empty()) {
     cloudCheckFailed("create: no saved game");
     return;
@@ -136,7 +154,7 @@ void Shell::savedGamesCreateSuccessHandler(const std::vector<SavedGame>& games) 
   timers_.timeout(kRegularUploadMs, [this] { UpdateSavedGames(); });
 }
 
-void Shell::savedGamesOpenSuccessHandler(const std::vector<SavedGame>& games) {
+void CloudSync::savedGamesOpenSuccessHandler(const std::vector<SavedGame>& games) {
   ObjectPtr copy;
   for (const SavedGame& g : games) {
     auto parsed = decodeCloudSave(g.data);
@@ -188,7 +206,7 @@ void Shell::savedGamesOpenSuccessHandler(const std::vector<SavedGame>& games) {
   state_.isAutoCheck = false;
 }
 
-void Shell::UpdateSavedGames() {
+void CloudSync::UpdateSavedGames() {
   CheckTimeToSave();
   auto bytes = encodeCloudSave(save_.object());
   if (!savedGame_ || !bytes) {
@@ -200,32 +218,32 @@ void Shell::UpdateSavedGames() {
   services_.gamesService->saveSavedGame(*savedGame_);
 }
 
-void Shell::savedGamesSaveSuccessHandler() {
+void CloudSync::savedGamesSaveSuccessHandler() {
   state_.LoadAndSave = false;
   CheckTimeToSaveEnd();
   rememberCloudPlayer();
 }
 
-void Shell::cloudCheckFailed(const std::string& why) {
+void CloudSync::cloudCheckFailed(const std::string& why) {
   trace("cloud save: " + why);
   state_.LoadAndSave = false;
   state_.isAutoCheck = false;
   CheckTimeToSaveEnd();
 }
 
-bool Shell::foreignCloud() const {
+bool CloudSync::foreignCloud() const {
   return !state_.cloudPlayerId.empty() && state_.cloudPlayerId != currentPlayer_;
 }
 
-void Shell::rememberCloudPlayer() {
+void CloudSync::rememberCloudPlayer() {
   if (currentPlayer_.empty() || state_.cloudPlayerId == currentPlayer_) return;
   state_.cloudPlayerId = currentPlayer_;
   save_.store("cloudPlayerId");
   save_.MainStorage();
 }
 
-bool Shell::takeCloudCopy(ObjectPtr copy) {
-  RestoreContext ctx{currentFrame(), [this] { updateCoins(); }};
+bool CloudSync::takeCloudCopy(ObjectPtr copy) {
+  RestoreContext ctx{shell_.currentFrame(), [this] { shell_.updateCoins(); }};
   auto refused = restoreFromCloud(state_, save_, records_, std::move(copy), ctx);
   if (!refused) {
     trace("cloud save: not taken: " + refused.error());
@@ -240,8 +258,8 @@ bool Shell::takeCloudCopy(ObjectPtr copy) {
   return true;
 }
 
-void Shell::writeSyncFigures() {
-  auto popup = clip("SYNC_POP");
+void CloudSync::writeSyncFigures() {
+  auto popup = shell_.clip("SYNC_POP");
   if (!popup) return;
   for (const CloudFigure& f : cloudFigures()) {
     if (auto t = popup->findAs<TextField>(f.cloudText))
@@ -251,56 +269,56 @@ void Shell::writeSyncFigures() {
   }
 }
 
-void Shell::ShowSyncPop(int page) {
-  if (state_.sync_var || currentLabel() != "Title") return;
-  auto popup = clip("SYNC_POP");
+void CloudSync::ShowSyncPop(int page) {
+  if (state_.sync_var || shell_.currentLabel() != "Title") return;
+  auto popup = shell_.clip("SYNC_POP");
   if (!popup) return;
   state_.sync_var = true;
-  setVisible("SYNC_POP.alert", false);
+  shell_.setVisible("SYNC_POP.alert", false);
   timers_.cancel(retDrive_);
-  if (!levelLoaded()) popup->setVisible(true);
-  toLanguageFrame(*popup, {"txt1", "txt3", "txt38", "txt4", "txt5", "txt58", "txt6", "txt7", "txt8",
+  if (!shell_.levelLoaded()) popup->setVisible(true);
+  shell_.toLanguageFrame(*popup, {"txt1", "txt3", "txt38", "txt4", "txt5", "txt58", "txt6", "txt7", "txt8",
                            "txt68", "txt78", "ktxt1", "ktxt2", "LoadcloudSave.txt", "LoadlocalSave.txt"});
   if (auto alert = popup->findAs<MovieClip>("cloud_alert")) {
     alert->gotoAndStop(page);
-    toLanguageFrame(*alert, {"txt2"});
+    shell_.toLanguageFrame(*alert, {"txt2"});
   }
-  setVisible("RT_POP", false);
-  auto wire = [&](std::string_view path, std::string_view name, void (Shell::*fn)()) {
+  shell_.setVisible("RT_POP", false);
+  auto wire = [&](std::string_view path, std::string_view name, void (CloudSync::*fn)()) {
     if (auto o = popup->find(path))
-      o->addEventListener(EventType::MouseDown, this, name, [this, fn](Event&) { (this->*fn)(); });
+      o->addEventListener(EventType::MouseDown, &shell_, name, [this, fn](Event&) { (this->*fn)(); });
   };
-  wire("LoadcloudSave", "loadMyProgressFromCloud", &Shell::loadMyProgressFromCloud);
-  wire("LoadlocalSave", "loadMyProgressFromLocal", &Shell::loadMyProgressFromLocal);
-  wire("alert.yes", "proceed", &Shell::proceed);
-  wire("alert.no", "abort", &Shell::abort);
+  wire("LoadcloudSave", "loadMyProgressFromCloud", &CloudSync::loadMyProgressFromCloud);
+  wire("LoadlocalSave", "loadMyProgressFromLocal", &CloudSync::loadMyProgressFromLocal);
+  wire("alert.yes", "proceed", &CloudSync::proceed);
+  wire("alert.no", "abort", &CloudSync::abort);
 }
 
-void Shell::loadMyProgressFromLocal() {
-  ClickSound();
-  auto alert = clip("SYNC_POP.alert");
+void CloudSync::loadMyProgressFromLocal() {
+  shell_.ClickSound();
+  auto alert = shell_.clip("SYNC_POP.alert");
   if (!alert) return;
   alert->setVisible(true);
   state_.CloudOrLocal = 1;
   if (auto sure = alert->findAs<MovieClip>("sure_txt")) {
     sure->gotoAndStop(1);
-    toLanguageFrame(*sure, {"txt2"});
+    shell_.toLanguageFrame(*sure, {"txt2"});
   }
-  toLanguageFrame(*alert, {"txt1", "yes.txt", "no.txt1"});
+  shell_.toLanguageFrame(*alert, {"txt1", "yes.txt", "no.txt1"});
 }
 
-void Shell::loadMyProgressFromCloud() {
+void CloudSync::loadMyProgressFromCloud() {
   loadMyProgressFromLocal();
   state_.CloudOrLocal = 2;
-  if (auto sure = clip("SYNC_POP.alert.sure_txt")) {
+  if (auto sure = shell_.clip("SYNC_POP.alert.sure_txt")) {
     sure->gotoAndStop(2);
-    toLanguageFrame(*sure, {"txt2"});
+    shell_.toLanguageFrame(*sure, {"txt2"});
   }
 }
 
-void Shell::proceed() {
-  setVisible("SYNC_POP.alert", false);
-  setVisible("SYNC_POP", false);
+void CloudSync::proceed() {
+  shell_.setVisible("SYNC_POP.alert", false);
+  shell_.setVisible("SYNC_POP", false);
   if (state_.CloudOrLocal == 2 && sharedobj4_) {
     // The notice tells of a restore only when there was one.
     if (takeCloudCopy(sharedobj4_))
@@ -311,60 +329,76 @@ void Shell::proceed() {
     UpdateSavedGames();
   }
   state_.CloudOrLocal = 0;
-  if (auto popup = clip("SYNC_POP"))
+  if (auto popup = shell_.clip("SYNC_POP"))
     for (std::string_view path : {"LoadcloudSave", "LoadlocalSave", "alert.yes", "alert.no"})
-      if (auto o = popup->find(path)) o->removeListenersOf(this);
+      if (auto o = popup->find(path)) o->removeListenersOf(&shell_);
 }
 
-void Shell::abort() {
+void CloudSync::abort() {
   state_.CloudOrLocal = 0;
-  setVisible("SYNC_POP.alert", false);
+  shell_.setVisible("SYNC_POP.alert", false);
 }
 
-void Shell::RestoreSuccess() {
+void CloudSync::RestoreSuccess() {
   CheckTimeToSaveEnd();
-  ShowNotiPop();
+  shell_.ShowNotiPop();
 }
 
-void Shell::CheckTimeToSave() {
-  auto indicator = find("saveMc");
+void CloudSync::CheckTimeToSave() {
+  auto indicator = shell_.find("saveMc");
   GamesService* games = services_.gamesService;
   if (indicator && games && games->isSignedIn()) {
     services_.stage.tweens().to(indicator, 0.5, {{TweenProperty::X, kIndicatorIn}},
                                 TweenOptions().onComplete([this] {
-                                  if (auto mc = clip("saveMc.mc")) mc->gotoAndPlay(2);
+                                  if (auto mc = shell_.clip("saveMc.mc")) mc->gotoAndPlay(2);
                                 }));
   }
   // Each show has its own timer; only the latest is cancelled by the end.
   saveDrive_ = timers_.timeout(kSaveDriveMs, [this] {
-    if (auto mc = clip("saveMc.mc")) mc->gotoAndStop(1);
-    if (auto ind = find("saveMc")) {
+    if (auto mc = shell_.clip("saveMc.mc")) mc->gotoAndStop(1);
+    if (auto ind = shell_.find("saveMc")) {
       services_.stage.tweens().killTweensOf(*ind);
       ind->setX(kIndicatorOut);
     }
   });
 }
 
-void Shell::CheckTimeToSaveEnd() {
+void CloudSync::CheckTimeToSaveEnd() {
   GamesService* games = services_.gamesService;
-  if (auto indicator = find("saveMc"); indicator && games && games->isSignedIn()) {
-    if (auto mc = clip("saveMc.mc")) mc->gotoAndStop(1);
+  if (auto indicator = shell_.find("saveMc"); indicator && games && games->isSignedIn()) {
+    if (auto mc = shell_.clip("saveMc.mc")) mc->gotoAndStop(1);
     services_.stage.tweens().to(indicator, 0.5, {{TweenProperty::X, kIndicatorOut}});
   }
   timers_.cancel(saveDrive_);
 }
 
-void Shell::ShowRetrievePop() {
+void CloudSync::ShowRetrievePop() {
   timers_.cancel(retDrive_);
-  auto popup = clip("RT_POP");
+  auto popup = shell_.clip("RT_POP");
   if (!popup) return;
-  setVisible("RT_POP.btnClose", false);
-  toLanguageFrame(*popup, {"txt1", "txt2"});
+  shell_.setVisible("RT_POP.btnClose", false);
+  shell_.toLanguageFrame(*popup, {"txt1", "txt2"});
   popup->setVisible(true);
-  setVisible("RT_POP.txt1", true);
-  setVisible("RT_POP.txt2", false);
-  if (auto spinner = clip("RT_POP.pros")) spinner->gotoAndPlay(2);
-  retDrive_ = timers_.timeout(kRetDriveMs, [this] { setVisible("RT_POP", false); });
+  shell_.setVisible("RT_POP.txt1", true);
+  shell_.setVisible("RT_POP.txt2", false);
+  if (auto spinner = shell_.clip("RT_POP.pros")) spinner->gotoAndPlay(2);
+  retDrive_ = timers_.timeout(kRetDriveMs, [this] { shell_.setVisible("RT_POP", false); });
 }
+
+// The shell's names of the cloud steps.
+void Shell::CheckNetBeforeSave() { cloud_->CheckNetBeforeSave(); }
+void Shell::CheckNetBeforeAutoSave() { cloud_->CheckNetBeforeAutoSave(); }
+void Shell::AutoSave() { cloud_->AutoSave(); }
+void Shell::AutoCheckSnapShot() { cloud_->AutoCheckSnapShot(); }
+void Shell::CheckSnapShots() { cloud_->CheckSnapShots(); }
+void Shell::LoadSavedGames() { cloud_->LoadSavedGames(); }
+void Shell::UpdateSavedGames() { cloud_->UpdateSavedGames(); }
+void Shell::RestoreSuccess() { cloud_->RestoreSuccess(); }
+void Shell::CheckTimeToSave() { cloud_->CheckTimeToSave(); }
+void Shell::CheckTimeToSaveEnd() { cloud_->CheckTimeToSaveEnd(); }
+void Shell::ShowRetrievePop() { cloud_->ShowRetrievePop(); }
+void Shell::ShowSyncPop(int page) { cloud_->ShowSyncPop(page); }
+const ObjectPtr& Shell::cloudCopy() const { return cloud_->cloudCopy(); }
+const std::string& Shell::currentPlayerId() const { return cloud_->currentPlayerId(); }
 
 }  // namespace quorlin

@@ -1,160 +1,144 @@
-// The economy's steps that the title and its buttons reach: the earn panel, the unlimited-use
-// window, the free spin wheel and the star-milestone track. The shell builds the panels and the
-// displays it owns; balances, grants and the panels' pages wait for the economy and leave a trace.
+// The shell's side of the economy: the host the economy reaches the shell through, the running
+// level as the economy sees it, and the shell's economy operations as calls into the economy.
+#include "economy/economy.h"
 #include "level_engine/vgamecontainer.h"
-#include "runtime/trace.h"
+#include "platform/adverts.h"
+#include "platform/links.h"
+#include "runtime/stage.h"
+#include "services/game_services.h"
 #include "shell/shell.h"
 
 namespace quorlin {
 
-void Shell::dailyofferinitTime() {
-  trace("shell: the unlimited-use window's timer myTimerdaily is left to the economy");
-}
-
-void Shell::calEarnPage() {
-  auto holder = clip("Emc1.mcEarnCoins");
-  if (!holder) {
-    auto panel = getClass("earncoin_mc");
-    if (!panel) return;
-    holder = std::make_shared<MovieClip>();
-    holder->setName("mcEarnCoins");
-    panel->setName("mcEarnCoins");
-    holder->addChild(panel);
-  }
-  if (auto emc = clip("Emc1")) emc->addChild(holder);
-  holder->setVisible(false);
-  if (auto panel = holder->findAs<MovieClip>("mcEarnCoins")) {
-    panel->setVisible(false);
-    panel->gotoAndStop(1);
-  }
-}
-
-void Shell::LanSet() {
-  auto panel = clip("Emc1.mcEarnCoins.mcEarnCoins");
-  if (panel && panel->currentFrame() != 1)
-    trace("shell: the earn panel's captions in the new language are left to the economy");
-}
-
-void Shell::spinvisiblefree() {
-  trace("shell: the free spin wheel's segments and free spins are left to the economy");
-}
-
-void Shell::timevis() {
-  setVisible("timebox", state_.halfhrpurchase || state_.onehrpurchase);
-}
-
-void Shell::timeformat() {
-  trace("shell: the unlimited-use window's remaining time is left to the economy");
-}
-
-void Shell::pfunn() {
-  ClickSound();
-  trace("shell: the star-milestone panel is left to the economy");
-}
-
 namespace {
 
-void openEarnTab(Shell& shell, ShellState& state, const char* tab) {
-  shell.panelSoundFun();
-  state.LevelID = 0;
-  trace(std::string("shell: the earn panel's ") + tab + " tab is left to the economy");
-}
+class EconomyLevelOf : public EconomyLevel {
+ public:
+  explicit EconomyLevelOf(Vgamecontainer& level) : level_(level) {}
+  std::string sceneLabel() const override { return level_.sceneLabel(); }
+  bool pausevar() const override { return level_.pausevar; }
+  void setPausevar(bool paused) override { level_.setPausevar(paused); }
+  void SupFun() override { level_.SupFun(); }
+  void gamesound() override { level_.gamesound(); }
+  void enabletrue() override { level_.enabletrue(); }
+  // The level's own coin texts (its HUD and puzzle HUD), written by the level.
+  void updateCoins() override { level_.updateCoins(); }
+  void playsound(std::string_view name) override { level_.playsound(name); }
+  void rearmHintInputs() override {
+    level_.rearmHintButton();
+    if (auto but = level_.gameMc ? level_.gameMc->find("mcHintContainer.but") : nullptr) {
+      Vgamecontainer* level = &level_;
+      but->addEventListener(EventType::MouseDown, level, "hideHint", [level](Event&) { level->hideHint(); });
+    }
+  }
+  MovieClipPtr hud() const override { return level_.mcGamePlayUI; }
+  MovieClipPtr congPanel() const override { return level_.mcGameCong; }
+  MovieClipPtr settingMc() const override { return level_.settingMc; }
+  int videoID1() const override { return level_.videoID1; }
+  // Level 1's tutorial flag, kept by its script as a property; a script without it is charged
+  // as any level is.
+  bool toturial4() const override { return !level_.hasProp("toturial4") || level_.prop("toturial4").toBoolean(); }
+
+ private:
+  Vgamecontainer& level_;
+};
 
 }  // namespace
 
-void Shell::onEarnFun2() { openEarnTab(*this, state_, "hints"); }
-void Shell::onEarnFun33() { openEarnTab(*this, state_, "skips"); }
-void Shell::onEarnFun22() { openEarnTab(*this, state_, "videos"); }
-void Shell::onEarnFun24() { openEarnTab(*this, state_, "keys"); }
+class ShellEconomyHost : public EconomyHost {
+ public:
+  explicit ShellEconomyHost(Shell& shell) : shell_(shell) {}
+  ShellState& state() override { return shell_.state_; }
+  MainSave& save() override { return shell_.save_; }
+  MovieClip& shellClip() override { return shell_; }
+  MovieClipPtr getClass(std::string_view name) override { return shell_.getClass(name); }
+  Scheduler& scheduler() override { return shell_.services_.stage.scheduler(); }
+  Stage& stage() override { return shell_.services_.stage; }
+  EconomyLevel* level() override {
+    if (!shell_.levelLoaded() || !shell_.gamecontainer_) return nullptr;
+    if (level_.first != shell_.gamecontainer_.get())
+      level_ = {shell_.gamecontainer_.get(), std::make_unique<EconomyLevelOf>(*shell_.gamecontainer_)};
+    return level_.second.get();
+  }
+  void Playsound(std::string_view name) override { shell_.Playsound(name); }
+  void stopAllSounds() override { shell_.stopAllSounds(); }
+  void CheckNetBeforeSave() override { shell_.CheckNetBeforeSave(); }
+  void logHintcoinUsedEvent(const std::string& kind) override {
+    shell_.gameServices().analytics.logHintcoinUsedEvent(kind);
+  }
+  void openLink(const std::string& url) override { shell_.services_.links.openLink(url); }
+  void displayIncentivizedAd(bool keyUnit) override { shell_.displayIncentivizedAd(keyUnit); }
+  void CalculateHintSpent(int n) override { shell_.CalculateHintSpent(n); }
+  void CalculateSkipSpent(int n) override { shell_.CalculateSkipSpent(n); }
+  void levelState() override { shell_.levelState(); }
+  void LoadCheck2() override { shell_.LoadCheck2(); }
+  void SttarCountFun() override { shell_.SttarCountFun(); }
+  double random() override { return shell_.services_.random ? shell_.services_.random() : 0; }
+  std::tm localDate() override { return shell_.services_.stage.scheduler().localTime(); }
 
-void Shell::deductSkiplevelkeys(int, std::function<void(bool)>) {
-  trace("shell: the level-skip panel is left to the economy");
+ private:
+  Shell& shell_;
+  std::pair<const Vgamecontainer*, std::unique_ptr<EconomyLevel>> level_;
+};
+
+std::unique_ptr<EconomyHost> Shell::makeEconomyHost() { return std::make_unique<ShellEconomyHost>(*this); }
+
+void Shell::dailyofferinitTime() { economy_->window.dailyofferinitTime(); }
+void Shell::calEarnPage() { economy_->earn.calEarnPage(); }
+void Shell::LanSet() { economy_->earn.LanSet(); }
+void Shell::spinvisiblefree() { economy_->wheel.spinvisiblefree(); }
+void Shell::timevis() { economy_->window.timevis(); }
+void Shell::timeformat() { economy_->window.timeformat(); }
+void Shell::updateCoins() { economy_->balances.updateCoins(); }
+void Shell::playerfun() { economy_->offer.playerfun(); }
+void Shell::freeSpinWheel() { economy_->wheel.renew(); }
+void Shell::cantUsefun() { economy_->lock.cantUsefun(); }
+void Shell::openfunn() { economy_->lock.openfunn(); }
+void Shell::piggypopfun() { economy_->stars.piggypopfun(); }
+
+void Shell::pfunn() {
+  ClickSound();
+  economy_->stars.piggyfun();
 }
 
-void Shell::walkthroughFun(int level) {
-  trace("shell: the walkthrough of level " + std::to_string(level) + " is left to the economy");
+void Shell::onEarnFun2() { panelSoundFun(), economy_->earn.openFromButton(0); }
+void Shell::onEarnFun33() { panelSoundFun(), economy_->earn.openFromButton(1); }
+void Shell::onEarnFun22() { panelSoundFun(), economy_->earn.openFromButton(2); }
+void Shell::onEarnFun24() { panelSoundFun(), economy_->earn.openFromButton(3); }
+
+void Shell::EarnPanelFun() { earnPanelFor(0); }
+void Shell::EarnPanelFun1() { earnPanelFor(2); }
+void Shell::EarnPanelFun2() { earnPanelFor(1); }
+void Shell::EarnPanelFun3() { earnPanelFor(3); }
+
+void Shell::earnPanelFor(int page) {
+  if (page != 0 && (!levelLoaded() || !gamecontainer_ || gamecontainer_->sceneLabel() == "cong")) return;
+  panelSoundFun();
+  economy_->earn.openFromButton(page);
+  timers_.timeout(500, [this] {
+    if (levelLoaded()) stopAllSounds();
+  });
 }
 
-void Shell::doWatchVideoAction() { trace("shell: the reward of a watched advert is left to the economy"); }
+void Shell::deductSkiplevelkeys(int n, std::function<void(bool)> callback) {
+  economy_->levelSkips.deductSkiplevelkeys(n, std::move(callback));
+}
 
-void Shell::PuzzleVideoFun() { trace("shell: the puzzle-video panel is left to the economy"); }
+void Shell::walkthroughFun(int level) { economy_->videos.walkthroughFun(level); }
+void Shell::PuzzleVideoFun() { economy_->videos.PuzzleVideoFun(); }
 
-void Shell::reduceSkip(std::function<void(bool)> callback, int, int) {
-  if (gamecontainer_) gamecontainer_->setPausevar(false);
-  save_.MainStorage();
-  if (callback) callback(true);
+void Shell::reduceSkip(std::function<void(bool)> callback, int level, int skipId) {
+  economy_->skips.reduceSkip(std::move(callback), level, skipId);
 }
 
 void Shell::deductSkipPuzzleCoins(std::function<void(bool)> callback, int level, int skipId) {
-  const std::string scene = gamecontainer_ ? gamecontainer_->sceneLabel() : "";
-  const bool hardPuzzle = scene >= "zoom51" && scene <= "zoom55" && scene.size() == 6;
-  const int price = hardPuzzle ? 5 : state_.REQUIRED_SKIP_PUZZLE_COINS;
-  if (state_.halfhrpurchase || state_.onehrpurchase) {
-    if (callback) callback(true);
-    return;
-  }
-  if (!state_.Infinityskip && state_.NewTotalSkipCount < price) {
-    trace("shell: the earn options of a puzzle skip are left to the economy");
-    return;
-  }
-  // The spend panel's confirmation is the economy's; until it is built the skip is paid as if
-  // confirmed.
-  if (!state_.Infinityskip) state_.NewTotalSkipCount -= price;
-  ArrayPtr& paid = state_.Mediummode ? state_.SSKarrShownHint_Medium : state_.SSKarrShownHint_Hard;
-  if (!paid) paid = std::make_shared<Array>();
-  paid->push(Value(std::to_string(level) + std::to_string(skipId)));
-  save_.store(state_.Mediummode ? "SSKarrShownHint_Medium" : "SSKarrShownHint_Hard");
-  save_.store("NewTotalSkipCount");
-  CalculateSkipSpent(price);
-  save_.MainStorage();
-  if (callback) callback(true);
+  economy_->skips.deductSkipPuzzleCoins(std::move(callback), level, skipId);
 }
 
-void Shell::deductHintPuzzleCoins(std::function<void(bool)> callback, int, int chargeId, int) {
-  if (state_.halfhrpurchase || state_.onehrpurchase) {
-    HintdeductCoins(std::move(callback), chargeId);
-    return;
-  }
-  if (state_.NewTotalHintCount < 1) {
-    trace("shell: the free offer and the earn panel of a short hint balance are left to the economy");
-    return;
-  }
-  // The confirmation panel is the economy's; until it is built the hint is paid as if confirmed,
-  // as when the player chose not to be asked.
-  HintdeductCoins(std::move(callback), chargeId);
+void Shell::deductHintPuzzleCoins(std::function<void(bool)> callback, int level, int chargeId, int kind) {
+  economy_->hints.deductHintPuzzleCoins(std::move(callback), level, chargeId, kind);
 }
 
-void Shell::HintdeductCoins(std::function<void(bool)> callback, int chargeId) {
-  ArrayPtr& paid = state_.Mediummode ? state_.ZSarrShownHint_Medium : state_.ZSarrShownHint_Hard;
-  if (!paid) paid = std::make_shared<Array>();
-  paid->push(Value(std::to_string(state_.ssst) + std::to_string(chargeId)));
-  save_.store(state_.Mediummode ? "ZSarrShownHint_Medium" : "ZSarrShownHint_Hard");
-  if (!state_.halfhrpurchase && !state_.onehrpurchase) {
-    state_.NewTotalHintCount -= 1;
-    save_.store("NewTotalHintCount");
-  }
-  CalculateHintSpent(1);
-  save_.MainStorage();
-  if (callback) callback(true);
-  if (gamecontainer_) {
-    std::weak_ptr<Vgamecontainer> level = gamecontainer_;
-    gamecontainer_->SupFun();
-    gamecontainer_->rearmHintButton();
-    if (auto but = gamecontainer_->gameMc ? gamecontainer_->gameMc->find("mcHintContainer.but") : nullptr)
-      but->addEventListener(EventType::MouseDown, this, "hintBoxClose", [level](Event&) {
-        auto running = level.lock();
-        if (!running) return;
-        running->playsound("Mclosebtn");
-        if (auto box = running->gameMc->findAs<MovieClip>("mcHintContainer")) {
-          box->setVisible(false);
-          box->gotoAndStop(1);
-        }
-      });
-    timers_.timeout(200, [level] {
-      if (auto running = level.lock()) running->enabletrue();
-    });
-  }
-  updateCoins();
-}
+void Shell::doWatchVideoAction() { economy_->pending.doWatchVideoAction(); }
 
 }  // namespace quorlin

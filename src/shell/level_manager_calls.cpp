@@ -37,17 +37,7 @@ void Shell::main_langfun() {
   gotoAndStop("LangBg");
 }
 
-void Shell::EarnPanelFun() {
-  panelSoundFun();
-  timers_.timeout(500, [this] {
-    if (levelLoaded()) stopAllSounds();
-  });
-  trace("shell: the earn panel is left to the economy");
-}
 
-void Shell::EarnPanelFun1() { EarnPanelFun(); }
-void Shell::EarnPanelFun2() { EarnPanelFun(); }
-void Shell::EarnPanelFun3() { EarnPanelFun(); }
 
 void Shell::FromccodeNplayagnfn() {
   stopAllSounds();

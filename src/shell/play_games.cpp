@@ -3,6 +3,7 @@
 // notice banner.
 #include "runtime/stage.h"
 #include "runtime/trace.h"
+#include "shell/cloud_sync.h"
 #include "shell/shell.h"
 
 namespace quorlin {
@@ -31,19 +32,19 @@ void Shell::installGamesListener() {
     if (s.signInListening_) s.state_.isSignInFailed = true;
   });
   l.signOutSuccess = on([](Shell& s) { s.gameServices_signOutSuccessHandler(); });
-  l.playerLoaded = on([](Shell& s, const Player& p) { s.currentPlayer_ = p.id; });
-  l.listSuccess = on([](Shell& s, const std::vector<SavedGame>& g) { s.loadSuccessHandler(g); });
-  l.listError = on([](Shell& s, const std::string&) { s.OpenSaveGame(); });
-  l.openSuccess = on([](Shell& s, const std::vector<SavedGame>& g) { s.savedGamesOpenSuccessHandler(g); });
-  l.openError = on([](Shell& s, const std::string& e) { s.cloudCheckFailed("open: " + e); });
-  l.createSuccess = on([](Shell& s, const std::vector<SavedGame>& g) { s.savedGamesCreateSuccessHandler(g); });
-  l.createError = on([](Shell& s, const std::string& e) { s.cloudCheckFailed("create: " + e); });
-  l.saveSuccess = on([](Shell& s) { s.savedGamesSaveSuccessHandler(); });
+  l.playerLoaded = on([](Shell& s, const Player& p) { s.cloud_->setCurrentPlayer(p.id); });
+  l.listSuccess = on([](Shell& s, const std::vector<SavedGame>& g) { s.cloud_->loadSuccessHandler(g); });
+  l.listError = on([](Shell& s, const std::string&) { s.cloud_->OpenSaveGame(); });
+  l.openSuccess = on([](Shell& s, const std::vector<SavedGame>& g) { s.cloud_->savedGamesOpenSuccessHandler(g); });
+  l.openError = on([](Shell& s, const std::string& e) { s.cloud_->cloudCheckFailed("open: " + e); });
+  l.createSuccess = on([](Shell& s, const std::vector<SavedGame>& g) { s.cloud_->savedGamesCreateSuccessHandler(g); });
+  l.createError = on([](Shell& s, const std::string& e) { s.cloud_->cloudCheckFailed("create: " + e); });
+  l.saveSuccess = on([](Shell& s) { s.cloud_->savedGamesSaveSuccessHandler(); });
   l.saveError = on([](Shell& s, const std::string& e) {
     s.state_.isAutoCheck = false;
-    s.cloudCheckFailed("upload: " + e);
+    s.cloud_->cloudCheckFailed("upload: " + e);
   });
-  l.conflict = on([](Shell& s, const SavedGame&) { s.cloudCheckFailed("upload: conflict"); });
+  l.conflict = on([](Shell& s, const SavedGame&) { s.cloud_->cloudCheckFailed("upload: conflict"); });
   services_.gamesService->setListener(std::move(l));
 }
 
@@ -122,7 +123,7 @@ void Shell::gameServices_signOutSuccessHandler() {
   if (!signOutListening_) return;
   ShowNotiPop();
   state_.isSignInFailed = true;
-  currentPlayer_.clear();
+  cloud_->setCurrentPlayer("");
   timers_.timeout(kSignInAfterSignOutMs, [this] { signIn(); });
   setVisible("settingPanels.switchAcc", false);
   setVisible("settingPanels.gplayLogin", true);

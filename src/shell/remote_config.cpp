@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "formats/xml_bridge.h"
-#include "shell/version_compare.h"
+#include "persistence/version_compare.h"
 
 namespace quorlin {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "persistence/main_save.h"
-#include "shell/shell_state.h"
+#include "persistence/shell_state.h"
 
 namespace quorlin {
 

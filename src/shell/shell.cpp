@@ -1,12 +1,14 @@
 #include "shell/shell.h"
 
 #include "shell/exit_panel_page.h"
+#include "economy/economy.h"
 
 #include "level_engine/level_classes.h"
 #include "platform/lifecycle.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
 #include "runtime/trace.h"
+#include "shell/cloud_sync.h"
 #include "shell/scrollbar_clip.h"
 #include "shell/shell_clips.h"
 
@@ -38,7 +40,10 @@ Shell::Shell(ShellServices& services)
     : services_(services),
       save_(state_, services.saveFiles),
       records_(state_, save_, services.saveFiles),
-      timers_(services.stage.scheduler()) {}
+      timers_(services.stage.scheduler()),
+      economyHost_(makeEconomyHost()),
+      economy_(std::make_unique<Economy>(*economyHost_)),
+      cloud_(std::make_unique<CloudSync>(*this, services)) {}
 
 Shell::~Shell() {
   services_.lifecycle.setListener({});
@@ -135,17 +140,5 @@ void Shell::hop(double ms, std::string label) {
   });
 }
 
-void Shell::updateCoins() {
-  const std::pair<const char*, std::int32_t> boxes[] = {
-      {"coins_mc.txtCoins", state_.NewTotalHintCount}, {"coins_mc1.txtCoins", state_.NewTotalSkipCount},
-      {"coins_mc2.txtCoins", state_.TotalGemCount}, {"coins_mc3.txtCoins", state_.NewTotalKeyCount}};
-  for (const auto& [path, count] : boxes)
-    if (auto t = std::dynamic_pointer_cast<TextField>(find(path))) t->setText(std::to_string(count));
-  for (const char* key : {"TotalHintCount", "NewTotalHintCount", "TotalGemCount",
-                          "NewTotalSkipCount", "NewTotalKeyCount"})
-    save_.store(key);
-  save_.MainStorage();
-  if (levelLoaded() && levelSceneInPlay(level_->sceneLabel())) level_->updateCoins();
-}
 
 }  // namespace quorlin

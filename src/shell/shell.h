@@ -31,11 +31,14 @@
 #include "shell/running_level.h"
 #include "shell/shell_for_level.h"
 #include "shell/shell_services.h"
-#include "shell/shell_state.h"
+#include "persistence/shell_state.h"
 
 namespace quorlin {
 
+class CloudSync;
 class Vgamecontainer;
+class Economy;
+class EconomyHost;
 struct GameServices;
 class ShellServicesHost;
 
@@ -141,10 +144,6 @@ class Shell : public MovieClip {
   // A paid hint leaf of kind `kind`: 1 hint, granted once paid; nothing is called back when the
   // balance is short. The charge key is keyed by the shell's own current level, not `level`.
   void deductHintPuzzleCoins(std::function<void(bool)> callback, int level, int chargeId, int kind);
-  // The payment: the key recorded in the current mode's paid-once list, 1 hint deducted outside
-  // the unlimited-use window, the callback with true, the running level's hint button and text
-  // box armed again and its input back on 200 ms later.
-  void HintdeductCoins(std::function<void(bool)> callback, int chargeId);
 
   // Level loading and hand-over (level_manager/level_loading.cpp).
   void FileAfterloaded();
@@ -167,7 +166,8 @@ class Shell : public MovieClip {
   void EarnPanelFun2();
   void EarnPanelFun3();
 
-  // Economy steps (economy_calls.cpp).
+  // Economy steps (economy_calls.cpp): calls into the economy, which owns balances and panels.
+  Economy& economy() { return *economy_; }
   void dailyofferinitTime();
   void calEarnPage();
   void LanSet();
@@ -294,20 +294,31 @@ class Shell : public MovieClip {
   void ShowRetrievePop();
   void ShowSyncPop(int page);
   // The cloud copy parsed at the last open; null before one.
-  const ObjectPtr& cloudCopy() const { return sharedobj4_; }
+  const ObjectPtr& cloudCopy() const;
   // The player the service reported signed in; empty while unknown.
-  const std::string& currentPlayerId() const { return currentPlayer_; }
+  const std::string& currentPlayerId() const;
 
   // Shows every text child named in `paths` on the frame of the current language.
   void toLanguageFrame(DisplayObjectContainer& parent, std::initializer_list<std::string_view> paths);
   // Shows the error screen over everything and stops the start-up.
   void showError(const std::string& message);
 
+  // A child by path from the shell, as a clip; null when absent.
+  MovieClipPtr clip(std::string_view path) const;
+  void setVisible(std::string_view path, bool visible);
+  // The title's balance texts.
+  void updateCoins();
+
  protected:
   void setup() override;
 
  private:
   friend class UpdatePanel;
+  friend class ShellEconomyHost;
+
+  std::unique_ptr<EconomyHost> makeEconomyHost();
+  // The earn panel opened by the level's earn buttons on a page (0 hints .. 3 keys).
+  void earnPanelFor(int page);
   friend class ShellServicesHost;
 
   void supportUnlessStars(int k);
@@ -344,7 +355,6 @@ class Shell : public MovieClip {
   void credit_btnFun();
   void promotionFun();
   void Titlecontinuefun1();
-  void updateCoins();
   // The player-type question: expert or beginner, asked once.
   void playerfun();
   void showBadge(DisplayObjectContainer& screen);
@@ -375,15 +385,12 @@ class Shell : public MovieClip {
   void soundreset();
   void UrateusFun();
 
-  // A child by path from the shell, as a clip; null when absent.
-  MovieClipPtr clip(std::string_view path) const;
-  void setVisible(std::string_view path, bool visible);
   // Listens to presses (mouse down) or clicks on the object at path.
   void onPress(std::string_view path, std::string_view handler, std::function<void()> fn);
   void onClick(std::string_view path, std::string_view handler, std::function<void()> fn);
   void fetchRemoteConfig(std::function<void(std::string)> done);
 
-  // Games-service events and the steps of a cloud check.
+  // Games-service events.
   void installGamesListener();
   bool gamesAvailable();
   void CheckPlayGamesIntalled();
@@ -391,27 +398,6 @@ class Shell : public MovieClip {
   void signInSuccessHandler();
   void signedInSetup(bool fromSignIn);
   void gameServices_signOutSuccessHandler();
-  void loadSuccessHandler(const std::vector<SavedGame>& games);
-  void OpenSaveGame();
-  void CreateSaveGame();
-  void savedGamesOpenSuccessHandler(const std::vector<SavedGame>& games);
-  void savedGamesCreateSuccessHandler(const std::vector<SavedGame>& games);
-  void savedGamesSaveSuccessHandler();
-  // A check that cannot go on (no saved games, an open, create or upload that failed, a cloud
-  // copy that cannot be read) ends with its flags cleared, so later autosaves still run.
-  void cloudCheckFailed(const std::string& why);
-  // The local save belongs to another player than the one signed in now.
-  bool foreignCloud() const;
-  void rememberCloudPlayer();
-  // False when the copy was not taken (no usable save); the local save then stands.
-  bool takeCloudCopy(ObjectPtr copy);
-  void writeSyncFigures();
-  void loadMyProgressFromLocal();
-  void loadMyProgressFromCloud();
-  void proceed();
-  void abort();
-  // A network probe with one of the two cloud monitors, then `then` when it is reachable.
-  void probe(NetworkMonitor* monitor, TimerId& delay, std::function<void()> then);
 
   ShellServices& services_;
   ShellForLevel forLevel_{*this};
@@ -439,6 +425,8 @@ class Shell : public MovieClip {
   MovieClipPtr spinlogofree_, spinPanelfree_;  // the free spin wheel's title icon and panel
   std::unique_ptr<NetworkMonitor> monitor_;    // `monitor`
   std::array<MovieClipPtr, 6> helpPanels_{};
+  std::unique_ptr<EconomyHost> economyHost_;
+  std::unique_ptr<Economy> economy_;
 
   XmlElement levelVersionCheck_;  // `LevelVersionCheck`
   std::uint64_t download_ = 0;    // the latest download (main or prefetch)
@@ -447,15 +435,11 @@ class Shell : public MovieClip {
   std::function<void()> retry_;   // the retry button's action; empty when disarmed
   bool listenersInstalled_ = false;
   bool signInListening_ = false, signOutListening_ = false;
-  std::string currentPlayer_;
-  std::optional<SavedGame> savedGame_;  // `savedGame`
-  ObjectPtr sharedobj4_;
-  TimerId saveDrive_ = 0, retDrive_ = 0, delayDrive_ = 0, delayDrive2_ = 0;
-  int autosaveRun_ = 0;  // counts autosaves, so a time limit ends only its own
-  std::unique_ptr<NetworkMonitor> cloudMonitor_, cloudMonitor2_;  // `CloudMonitor`, `CloudMonitor2`
-  // Last, so they go first: the services hold the host, the host the shell.
+  // Last, so they go first: the services hold the host, the host the shell; the cloud sync's
+  // timers and listeners refer to the shell.
   std::shared_ptr<ShellServicesHost> servicesHost_;
   std::shared_ptr<GameServices> gameServices_;
+  std::unique_ptr<CloudSync> cloud_;
 };
 
 }  // namespace quorlin

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/settings.h"
@@ -43,6 +44,8 @@ struct ShellServices {
   // The level packages installed with the app: a folder `Pellimor_<n>` per level, holding the
   // package's entries (its movie `movie.json`). Empty: beside the content, `levels/`.
   std::filesystem::path levelsDir = {};
+  // The game's one random source: a uniform number in [0, 1). Empty: always 0.
+  std::function<double()> random = {};
 };
 
 }  // namespace quorlin

@@ -5,6 +5,7 @@
 #include "platform/push.h"
 #include "runtime/stage.h"
 #include "persistence/restore.h"
+#include "shell/cloud_sync.h"
 #include "services/game_services.h"
 #include "shell/shell.h"
 #include "shell/shell_clips.h"
@@ -72,8 +73,7 @@ void Shell::admobFrame() {
       monitor_->setStatusHandler([this](bool available) { onConnection(available); });
       monitor_->start();
     }
-    if (!cloudMonitor_) cloudMonitor_ = std::make_unique<NetworkMonitor>(*http, clock, services_.settings.probe);
-    if (!cloudMonitor2_) cloudMonitor2_ = std::make_unique<NetworkMonitor>(*http, clock, services_.settings.probe);
+    cloud_->makeMonitors(*http);
   }
   hop(kStartupHopMs, "promote");
 }

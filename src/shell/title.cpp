@@ -4,8 +4,10 @@
 #include "platform/links.h"
 #include "runtime/text_field.h"
 #include "shell/languages.h"
+#include "economy/economy.h"
 #include "services/game_services.h"
 #include "shell/shell.h"
+#include "persistence/version_compare.h"
 
 namespace quorlin {
 
@@ -63,6 +65,7 @@ void Shell::maintitleFrame() {
 
   if (!(slide_ = getClass("slide"))) return;
   slide_->setName("Slide");
+  economy().stars.setStrip(slide_);
   state_._pmouseOver = false;
   calEarnPage();
   if (halted_) return;
@@ -88,20 +91,6 @@ void Shell::maintitleFrame() {
   timers_.timeout(kTitleHopMs, [this] { gotoLanguage1(); });
 }
 
-void Shell::playerfun() {
-  if (state_.playertype) return;
-  setVisible("playerpopup", true);
-  auto choose = [this](bool expert) {
-    state_.ExpertPlayer = expert;
-    state_.BiginnerPlayer = !expert;
-    state_.playertype = true;
-    for (const char* key : {"ExpertPlayer", "BiginnerPlayer", "playertype"}) save_.store(key);
-    save_.MainStorage();
-    setVisible("playerpopup", false);
-  };
-  onPress("playerpopup.p1", "expert", [choose] { choose(true); });
-  onPress("playerpopup.p2", "beginner", [choose] { choose(false); });
-}
 
 void Shell::gotoLanguage1() {
   if (halted_) return;
@@ -197,22 +186,6 @@ int Shell::continueLevel() {
   return state_.lastEntryNo == 0 ? state_.ssst : state_.lastEntryNo;
 }
 
-void Shell::freeSpinWheel() {
-  if (!(spinlogofree_ = getClass("spinlogofree")) || !(spinPanelfree_ = getClass("spinPanelfree"))) return;
-  spinlogofree_->setName("spinlogofree");
-  spinPanelfree_->setName("spinPanelfree");
-  // The wheel stops at one of nine angles, after two full turns.
-  auto angles = [] {
-    auto a = std::make_shared<Array>();
-    for (int k = 0; k <= 8; ++k) a->push(Value(720 + 45 * k));
-    return a;
-  };
-  state_.originalArrayfreeh = angles();
-  state_.originalArrayfreem = angles();
-  state_.shuffledArrayfreeh = std::make_shared<Array>();
-  state_.shuffledArrayfreem = std::make_shared<Array>();
-  spinvisiblefree();
-}
 
 void Shell::showBadge(DisplayObjectContainer& screen) {
   applyBadge(std::dynamic_pointer_cast<MovieClip>(screen.find("exm")).get(), state_);

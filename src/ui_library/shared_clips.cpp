@@ -2,7 +2,7 @@
 // and wire their buttons to the bridge. A reused clip runs its script again at every level start,
 // so texts and switch frames are read afresh and the wiring, already in place, stays once.
 #include "runtime/text_field.h"
-#include "shell/shell_state.h"
+#include "persistence/shell_state.h"
 #include "ui_library/library_clip.h"
 
 namespace quorlin {

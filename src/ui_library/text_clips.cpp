@@ -1,7 +1,7 @@
 // The UI library's small clips inside its other clips: language texts, font-group texts, the
 // level number, buttons that call the bridge or the shell, coin animations and the hard-mode
 // badge.
-#include "shell/shell_state.h"
+#include "persistence/shell_state.h"
 #include "ui_library/language_layouts.h"
 #include "ui_library/library_clip.h"
 

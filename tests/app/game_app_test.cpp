@@ -1,8 +1,10 @@
 // The folders and settings the command line names, checked before the game starts.
 #include "app/game_app.h"
+#include "app/headless_backends.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 
 namespace quorlin {
@@ -56,11 +58,46 @@ TEST_F(AppSetup, AFileWhereAFolderShouldBeIsAClearError) {
 }
 
 TEST_F(AppSetup, AMissingOrMalformedSettingsFileIsAClearError) {
-  EXPECT_NE(resolve("s", "", "missing.json").error().find("cannot read settings file"),
-            std::string::npos);
   std::ofstream(root_ / "bad.json") << "{\"probe\": 5}";
-  EXPECT_NE(resolve("s", "", "bad.json").error().find("\"probe\" must be a string"),
-            std::string::npos);
+  std::filesystem::create_directory(root_ / "folder.json");
+  std::filesystem::resize_file(root_ / "file", 2u << 20);  // far larger than any settings file
+  const std::pair<const char*, std::string> cases[] = {
+      {"missing.json", "cannot read settings file " + (root_ / "missing.json").string() + ": "},
+      {"bad.json", "\"probe\" must be a string"},
+      {"folder.json", "cannot read settings file " + (root_ / "folder.json").string() +
+                          ": a folder, not a file"},
+      {"file", "cannot read settings file " + (root_ / "file").string() +
+                   ": 2097152 bytes, more than the 1048576 such a file may hold"},
+  };
+  for (const auto& [file, error] : cases) {
+    auto s = resolve("s", "", file);
+    ASSERT_FALSE(s) << file;
+    EXPECT_NE(s.error().find(error), std::string::npos) << s.error();
+  }
+}
+
+// The game's start: a write past the file-size limit fails instead of killing the game, and the
+// temporary files that interrupted writes left are deleted.
+TEST_F(AppSetup, TheStartIgnoresTheFileSizeSignalAndDeletesStaleTemporaryFiles) {
+  std::signal(SIGXFSZ, SIG_DFL);
+  auto setup = resolve("storage");
+  ASSERT_TRUE(setup) << setup.error();
+  std::filesystem::create_directories(root_ / "storage");
+  std::ofstream(root_ / "storage" / ".Quorlin.conf.k3J9q0") << "half a save";
+  std::ofstream(root_ / "storage" / ".Pellimor_8.a1b2c3") << "half a package";
+  Scheduler scheduler;
+  {
+    GameApp::Setup resolved = std::move(setup).value();
+    auto backends = headlessBackends(scheduler, resolved.cloudDir);
+    GameApp app(scheduler, std::move(resolved), std::move(backends));
+    app.start();
+    struct sigaction now {};
+    sigaction(SIGXFSZ, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_IGN);
+  }
+  EXPECT_FALSE(std::filesystem::exists(root_ / "storage" / ".Quorlin.conf.k3J9q0"));
+  EXPECT_FALSE(std::filesystem::exists(root_ / "storage" / ".Pellimor_8.a1b2c3"));
+  std::signal(SIGXFSZ, SIG_DFL);
 }
 
 }  // namespace

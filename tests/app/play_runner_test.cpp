@@ -91,6 +91,7 @@ class TinyHost : public PlayHost {
     error = "no level is running";
     return false;
   }
+  void setDate(int, int, int) override {}
   std::string dump(const std::string& what) override { return "{\"" + what + "\":{}}"; }
   std::string drawStage(const std::string& pngFile, std::vector<DrawnText>& texts) override {
     if (!pngFile.empty()) return "no renderer here";

@@ -53,13 +53,18 @@ TEST(PlayScript, RefusesMalformedLinesWithTheirNumber) {
       {"expect shell Language\n",
        "line 1: expect takes a path or shell or record, a name and a value: expect shell Language"},
       {"set level x 1\n",
-       "line 1: set takes shell, a field and a value, or standin, a switch and on or off: set "
-       "level x 1"},
+       "line 1: set takes shell, a field and a value, standin, a switch and on or off, or date and a "
+       "day: set level x 1"},
+      {"set date 2026-13-01\n", "line 1: a date is written YYYY-MM-DD: set date 2026-13-01"},
+      {"set date 2026-03-15x\n", "line 1: a date is written YYYY-MM-DD: set date 2026-03-15x"},
+      {"set date 2026-03-15 noon\n",
+       "line 1: set takes shell, a field and a value, standin, a switch and on or off, or date and a "
+       "day: set date 2026-03-15 noon"},
       {"set standin adverts.noFill yes\n",
        "line 1: a stand-in switch is set on or off: set standin adverts.noFill yes"},
       {"set standin adverts.noFill\n",
        "line 1: a stand-in switch is set on or off: set standin adverts.noFill"},
-      {"dump level\n", "line 1: dump takes shell, record, analytics, screen or links: dump level"},
+      {"dump level\n", "line 1: dump takes shell, record, analytics, screen, links or adverts: dump level"},
       {"screenshot\n", "line 1: screenshot takes one file name: screenshot"},
       {"screenshot a.png b.png\n", "line 1: screenshot takes one file name: screenshot a.png b.png"},
       {"\n\njump 4\n", "line 3: unknown command 'jump': jump 4"},

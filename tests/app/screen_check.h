@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/game_app.h"
+#include "app/headless_backends.h"
 #include "app/headless_host.h"
 #include "app/play_runner.h"
 #include "app/play_script.h"
@@ -84,9 +85,19 @@ inline void checkDumpedScreens(const std::string& playScript, int atLeast, bool 
     auto setup = GameApp::resolveSetup(options);
     ASSERT_TRUE(setup) << setup.error();
     Scheduler scheduler(1'700'000'000'000);
-    GameApp app(scheduler, std::move(setup).value(), GameApp::headlessBackends(scheduler));
+    HeadlessStandIns standIns;
+    GameApp::Setup resolved = std::move(setup).value();
+    auto backends = headlessBackends(scheduler, resolved.cloudDir, &standIns);
+    GameApp app(scheduler, std::move(resolved), std::move(backends));
     app.start();
-    HeadlessHost host(app);
+    std::unique_ptr<OffscreenRenderer> offscreen;
+    HeadlessHost host(app, standIns,
+                      [&offscreen](Stage& stage, const std::string& pngFile, std::vector<DrawnText>& texts) {
+                        if (!offscreen) offscreen = std::make_unique<OffscreenRenderer>(stage);
+                        if (!offscreen->draw(stage)) return offscreen->error();
+                        texts = offscreen->texts();
+                        return pngFile.empty() ? std::string() : offscreen->savePng(pngFile);
+                      });
     std::ostringstream out;
     PlayRunner runner(host, out);
     int screens = 0;

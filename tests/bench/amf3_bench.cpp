@@ -1,10 +1,12 @@
-// Encoding and decoding a full main save object: about 700 keys of mixed kinds, the per-level
-// lists, the completion map and the in-progress mirrors holding fifty level records.
+// Encoding and decoding main save objects: the long-played save built from the field catalogue
+// (the one the codec's cost targets are measured on), and a synthetic one of about 700 keys of
+// mixed kinds, the per-level lists, the completion map and mirrors holding fifty level records.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "formats/amf3.h"
+#include "long_played_save.h"
 
 namespace quorlin {
 namespace {
@@ -70,8 +72,7 @@ Value mainSaveObject() {
   return Value(save);
 }
 
-void BM_EncodeMainSave(benchmark::State& state) {
-  Value save = mainSaveObject();
+void encode(benchmark::State& state, const Value& save) {
   std::size_t size = 0;
   for (auto _ : state) {
     auto bytes = encodeAmf3(save);
@@ -79,12 +80,12 @@ void BM_EncodeMainSave(benchmark::State& state) {
     benchmark::DoNotOptimize(bytes);
   }
   state.counters["bytes"] = static_cast<double>(size);
+  state.counters["keys"] = static_cast<double>(save.asObject()->members.size());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
-BENCHMARK(BM_EncodeMainSave);
 
-void BM_DecodeMainSave(benchmark::State& state) {
-  auto bytes = encodeAmf3(mainSaveObject()).value();
+void decode(benchmark::State& state, const Value& save) {
+  auto bytes = encodeAmf3(save).value();
   for (auto _ : state) {
     auto v = decodeAmf3(bytes);
     benchmark::DoNotOptimize(v);
@@ -92,6 +93,14 @@ void BM_DecodeMainSave(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes.size());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
+
+void BM_EncodeLongPlayedSave(benchmark::State& state) { encode(state, bench::longPlayedSave()); }
+BENCHMARK(BM_EncodeLongPlayedSave);
+void BM_DecodeLongPlayedSave(benchmark::State& state) { decode(state, bench::longPlayedSave()); }
+BENCHMARK(BM_DecodeLongPlayedSave);
+void BM_EncodeMainSave(benchmark::State& state) { encode(state, mainSaveObject()); }
+BENCHMARK(BM_EncodeMainSave);
+void BM_DecodeMainSave(benchmark::State& state) { decode(state, mainSaveObject()); }
 BENCHMARK(BM_DecodeMainSave);
 
 }  // namespace

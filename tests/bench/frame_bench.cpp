@@ -16,7 +16,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "app/game_app.h"
+#include "app/headless_backends.h"
 #include "platform/desktop/desktop_window.h"
 #include "runtime/class_space.h"
 #include "runtime/movie.h"
@@ -96,8 +96,8 @@ struct GameScreen {
     setup.storageDir = folder / "storage";
     setup.cloudDir = folder / "cloud";
     setup.contentDir = QUORLIN_CONTENT_DIR;
-    app = std::make_unique<GameApp>(scheduler, std::move(setup),
-                                    GameApp::headlessBackends(scheduler));
+    auto backends = headlessBackends(scheduler, setup.cloudDir);
+    app = std::make_unique<GameApp>(scheduler, std::move(setup), std::move(backends));
     window = std::make_unique<DesktopWindow>(
         app->stage(), WindowOptions{.keepWindowed = true, .width = 1280, .height = 720,
                                     .softwareRenderer = true});

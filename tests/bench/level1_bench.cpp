@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/game_app.h"
+#include "app/headless_backends.h"
 #include "app/headless_host.h"
 #include "app/options.h"
 #include "app/play_runner.h"
@@ -47,9 +48,12 @@ void BM_Level1HardPlaythrough(benchmark::State& state) {
     }
     state.ResumeTiming();
     Scheduler scheduler(0);
-    GameApp app(scheduler, std::move(setup).value(), GameApp::headlessBackends(scheduler));
+    HeadlessStandIns standIns;
+    GameApp::Setup resolved = std::move(setup).value();
+    auto backends = headlessBackends(scheduler, resolved.cloudDir, &standIns);
+    GameApp app(scheduler, std::move(resolved), std::move(backends));
     app.start();
-    HeadlessHost host(app);
+    HeadlessHost host(app, standIns);
     std::ostringstream out;
     PlayRunner runner(host, out);
     const std::string failure = runner.run(parsed.commands);

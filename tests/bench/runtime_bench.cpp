@@ -51,7 +51,7 @@ void FrameTick(benchmark::State& state) {
   for (auto _ : state) b.stage->tick();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(FrameTick)->Arg(1000)->Arg(4000);
+BENCHMARK(FrameTick)->Arg(100)->Arg(1000)->Arg(4000)->Arg(30000);
 
 void HitTarget(benchmark::State& state) {
   BenchStage b(static_cast<int>(state.range(0)));

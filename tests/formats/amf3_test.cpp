@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
@@ -296,6 +298,19 @@ TEST(Amf3RoundTrip, EveryKindSharingAndCyclesSurvive) {
   EXPECT_EQ(encoded(back), bytes);
   breakCycles(v);
   breakCycles(back);
+}
+
+// A long-played main save (built from the field catalogue by tests/bench/long_played_save.h) as
+// the codec has always written it: read and written again, it gives the same bytes.
+TEST(Amf3RoundTrip, ALongPlayedSaveIsWrittenBackByteForByte) {
+  std::ifstream in(QUORLIN_TEST_DATA "/long_played_save.amf3", std::ios::binary);
+  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_GT(bytes.size(), 39000u);
+  Value save = decoded(bytes);
+  ASSERT_TRUE(save.isObject());
+  EXPECT_EQ(save.asObject()->members.size(), 476u);
+  EXPECT_EQ(save.get("Object1to10").get("Game10").get("labelname").toString(), "room3");
+  EXPECT_EQ(encoded(save), bytes);
 }
 
 TEST(Amf3RoundTrip, EveryTruncationIsAnError) {

@@ -9,6 +9,11 @@ namespace quorlin::testing {
 namespace {
 
 struct Hints : StartedLevel {
+  // The shell pays at once, as with its don't-ask box ticked: these tests are the level's side.
+  void SetUp() override {
+    StartedLevel::SetUp();
+    shell().dontshow_hintvar2 = true;
+  }
   ShellState& shell() { return g.shell->state(); }
   MovieClipPtr clip(std::string_view path) const { return level->gameMc->findAs<MovieClip>(path); }
   bool shown(std::string_view path) const { return clip(path) && clip(path)->visible(); }
@@ -73,6 +78,7 @@ TEST_F(Hints, APaidLeafIsChargedOnceAndASecondRequestIsFree) {
   // The other mode keeps its own list: the same leaf is charged again there.
   level->_Hardmode = false;
   level->_Mediummode = true;
+  shell().Hardmode = false;
   shell().Mediummode = true;
   askHint();
   EXPECT_EQ(shell().NewTotalHintCount, before - 2);
@@ -91,12 +97,12 @@ TEST_F(Hints, TooFewHintsRefuseWithNoMarkAndNoRecordAndTheWindowGrantsWithoutDed
   EXPECT_FALSE(shown("BGHintpath_mc"));
   EXPECT_EQ(level->arrShownHint->length(), 0u);
   // In the unlimited-use window the leaf is granted and its key recorded, so it stays free after.
-  shell().halfhrpurchase = true;
+  shell().norestriction = true;
   askHint();
   EXPECT_TRUE(shown("BGHintpath_mc"));
   EXPECT_EQ(shell().NewTotalHintCount, 0);
   EXPECT_EQ(paidKeys(), 1);
-  shell().halfhrpurchase = false;
+  shell().norestriction = false;
   askHint();
   EXPECT_TRUE(shown("BGHintpath_mc"));
   EXPECT_EQ(paidKeys(), 1);

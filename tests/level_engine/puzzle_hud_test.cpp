@@ -49,6 +49,7 @@ TEST_F(PuzzleHud, ASkipIsPaidOnceUnderTheModeItsChargeWroteIt) {
   level->_Hardmode = true;
   level->_Mediummode = false;
   shell().NewTotalSkipCount = 6;
+  shell().dontshow_skipvar = true;  // paid without asking
   press("skipbtn");
   ASSERT_EQ(shell().SSKarrShownHint_Medium->get(0).toString(), "11");
   EXPECT_TRUE(level->skipPaid());
@@ -79,6 +80,8 @@ TEST_F(PuzzleHud, AnUnpaidSkipCostsFiveSkipsHereIsRecordedAndTooFewSkipsChangeNo
   EXPECT_EQ(level->sceneLabel(), "zoom51");
   EXPECT_EQ(shell().NewTotalSkipCount, 4);
   EXPECT_TRUE(hud("skipbtn.txt")->visible());
+  // Paid at once, as with the don't-ask box ticked.
+  shell().dontshow_skipvar = true;
   shell().NewTotalSkipCount = 6;
   press("skipbtn");
   EXPECT_EQ(shell().NewTotalSkipCount, 1);

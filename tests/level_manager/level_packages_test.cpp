@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 #include <sodium.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
 
 #include "../tools/level_server.h"
 #include "level_engine/level_game.h"
-#include "platform/http.h"
+#include "platform/curl_http.h"
 #include "platform/package.h"
 #include "platform/storage.h"
 #include "platform/temp_folder.h"
@@ -27,6 +28,10 @@ struct Packages : ::testing::Test {
   test::TempFolder served, stored;
   Storage storage{stored.path()};
   CurlHttpClient http;
+  // A client whose requests end after one second, for a server that never finishes; it outlives
+  // the game, which may still hold a request of it when the test ends.
+  CurlHttpClient shortDeadline{CurlHttpOptions{.totalTimeoutMs = 1000}};
+  CurlHttpClient* net = &http;  // the client the game is given
   PublicKey publicKey{};
   unsigned char secretKey[crypto_sign_SECRETKEYBYTES];
   std::unique_ptr<tools::LevelServer> server;
@@ -58,20 +63,26 @@ struct Packages : ::testing::Test {
   void write(const fs::path& p, const Bytes& b) {
     std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
   }
-  // A signed level n on the server.
-  Bytes publish(int n, const std::string& mark = "") {
+  // A signed level n on the server; `padding` bytes more make it as large as a test needs.
+  Bytes publish(int n, const std::string& mark = "", std::size_t padding = 0) {
     Bytes b = levelPackage(n, mark);
+    if (padding > 0) {
+      Package p = decodePackage(b).value();
+      p.entries.push_back({"padding", Bytes(padding, 'p')});
+      b = encodePackage(p).value();
+    }
     write(served.path() / *packageName(n), b);
     write(served.path() / signatureName(*packageName(n)), sign(b));
     return b;
   }
   void versions(const std::string& xml) { std::ofstream(served.path() / "LevelVersionCheck_Quorlin.xml") << xml; }
 
-  void boot(std::size_t chunkBytes = 0, int delayMs = 0) {
-    server = std::make_unique<tools::LevelServer>(tools::LevelServerOptions{served.path(), 0, chunkBytes, delayMs});
+  void boot(std::size_t chunkBytes = 0, int delayMs = 0, bool chunked = false) {
+    server = std::make_unique<tools::LevelServer>(
+        tools::LevelServerOptions{served.path(), 0, chunkBytes, delayMs, chunked});
     ASSERT_TRUE(server->listening());
     server->startThread();
-    g.services.http = &http;
+    g.services.http = net;
     g.services.storage = &storage;
     g.services.settings.levelServer = server->baseUrl();
     g.services.settings.packagePublicKey = publicKey;
@@ -82,7 +93,7 @@ struct Packages : ::testing::Test {
   bool pump(const std::function<bool()>& done, double ms = 10000) {
     for (double t = 0; t < ms; t += 20) {
       if (done()) return true;
-      http.poll();
+      net->poll();
       g.wait(20);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -106,11 +117,11 @@ TEST_F(Packages, DownloadedPackageIsVerifiedStoredLoadedAndTheNextPrefetched) {
   enter(8);
   ASSERT_TRUE(pump([&] { return handedOver(); })) << "txtInfo1 shown: " << shown("txtInfo1");
   EXPECT_EQ(g.shell->state().walkNO, 8);
-  EXPECT_EQ(storage.readAll("Pellimor_8").value(), eight);
+  EXPECT_EQ(storage.readAll("Pellimor_8", kMaxPackageBytes).value(), eight);
   EXPECT_EQ(g.shell->state().L[8], 3);
   EXPECT_EQ(g.files.content("Quorlin.conf").get("L8").toInt(), 3);
   ASSERT_TRUE(pump([&] { return isStored(9); }));
-  EXPECT_EQ(storage.readAll("Pellimor_9").value(), nine);
+  EXPECT_EQ(storage.readAll("Pellimor_9", kMaxPackageBytes).value(), nine);
 }
 
 TEST_F(Packages, StalePackageIsReplacedByTheServersVersion) {
@@ -123,7 +134,7 @@ TEST_F(Packages, StalePackageIsReplacedByTheServersVersion) {
   EXPECT_FALSE(isStored(8)) << "the version list deletes the outdated package";
   enter(8);
   ASSERT_TRUE(pump([&] { return handedOver(); }));
-  EXPECT_EQ(storage.readAll("Pellimor_8").value(), fresh);
+  EXPECT_EQ(storage.readAll("Pellimor_8", kMaxPackageBytes).value(), fresh);
   EXPECT_EQ(g.shell->state().L[8], 2);
 }
 
@@ -147,6 +158,38 @@ TEST_F(Packages, FailedDownloadShowsRetryAndHomeAndRetryDownloadsAgain) {
   EXPECT_FALSE(shown("txtInfo1"));
   ASSERT_TRUE(pump([&] { return handedOver(); }));
   EXPECT_TRUE(isStored(10));
+}
+
+// Streamed with no announced size, a package past 21.5 MB once took the progress share beyond what
+// an int holds (the sanitizer build aborts on that). With no total the bars stand at their end.
+TEST_F(Packages, ADownloadWithNoAnnouncedSizeKeepsItsProgressBarsAtTheEnd) {
+  publish(13, "", 22u << 20);
+  boot(1u << 20, 2, true);
+  enter(13);
+  std::vector<int> frames;
+  ASSERT_TRUE(pump([&] {
+    if (shown("board")) frames.push_back(g.shell->findAs<MovieClip>("board")->currentFrame());
+    return handedOver();
+  }, 600000)) << "txtInfo1 shown: " << shown("txtInfo1");
+  ASSERT_FALSE(frames.empty());
+  auto first100 = std::find(frames.begin(), frames.end(), 100);
+  ASSERT_NE(first100, frames.end());
+  EXPECT_TRUE(std::all_of(first100, frames.end(), [](int f) { return f == 100; }));
+}
+
+// A server that trickles the package never finishes it: the request's deadline ends it, and the
+// loading page's error with retry and home follows; retry downloads again.
+TEST_F(Packages, ATricklingDownloadEndsAtItsDeadlineOnTheErrorPage) {
+  publish(14);
+  net = &shortDeadline;
+  boot(16, 100, true);
+  enter(14);
+  ASSERT_TRUE(pump([&] { return errorShown(); }, 80000));
+  EXPECT_FALSE(handedOver());
+  EXPECT_FALSE(isStored(14));
+  g.tap(g.shell->find("refresBtn"));
+  EXPECT_TRUE(shown("loadTxt"));
+  EXPECT_TRUE(pump([&] { return errorShown(); }, 80000)) << "the retry downloads, and times out, again";
 }
 
 TEST_F(Packages, LevelAfterTheLastEndsOnTheErrorPage) {

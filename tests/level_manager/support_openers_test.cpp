@@ -1,6 +1,6 @@
 // The social and support openers: the support mail link, and nothing while a completion is
 // being recorded.
-#include "level_manager/support_mail.h"
+#include "services/support_mail.h"
 
 #include <gtest/gtest.h>
 

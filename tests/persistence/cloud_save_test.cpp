@@ -30,13 +30,18 @@ TEST(CloudSave, TheWholeMainSaveObjectTravelsAsJson) {
 }
 
 TEST(CloudSave, ACopyThatIsNoBoundedObjectIsRefused) {
-  std::string deep;
-  for (int i = 0; i < 40; ++i) deep += "{\"a\":";
-  deep += "1";
-  for (int i = 0; i < 40; ++i) deep += "}";
+  auto nested = [](int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "{\"a\":";
+    text += "1";
+    for (int i = 0; i < depth; ++i) text += "}";
+    return text;
+  };
+  // Nesting the JSON reader takes is left to the restore, which refuses only the keys too deep.
   const std::pair<std::string, bool> cases[] = {
       {"", false}, {"not json", false}, {"[1,2]", false}, {"12", false}, {"\"text\"", false},
-      {"{\"tcoin\":1} trailing", false}, {deep, false}, {"{}", true}, {"{\"tcoin\":1}", true}};
+      {"{\"tcoin\":1} trailing", false}, {nested(40), true}, {nested(64), true},
+      {nested(65), false}, {"{}", true}, {"{\"tcoin\":1}", true}};
   for (const auto& [text, ok] : cases) EXPECT_EQ(bool(decodeCloudSave(bytes(text))), ok) << text;
 }
 

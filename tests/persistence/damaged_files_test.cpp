@@ -2,6 +2,8 @@
 // before anything replaces it, and the game goes on with readable files.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "persistence/cloud_device.h"
 
 namespace quorlin {
@@ -22,22 +24,118 @@ TEST(DamagedFiles, ASaveAndABucketFileThatCannotBeReadAreKeptAside) {
     ASSERT_TRUE(d.storage.exists(aside)) << aside;
     EXPECT_EQ(d.files.read(name).status == SaveFiles::ReadStatus::Damaged, false) << name;
   }
-  auto kept = d.storage.readAll("Quorlin.conf.damaged-1");
+  auto kept = d.storage.readAll("Quorlin.conf.damaged-1", kMaxSaveFileBytes);
   ASSERT_TRUE(kept);
   EXPECT_EQ(std::string(kept.value().begin(), kept.value().end()), "\x0a\x0b\xff garbage");
   EXPECT_TRUE(d.mainFile().get("tcoin").isNumeric());  // a new profile, written whole
   EXPECT_EQ(d.state().NewTotalHintCount, 10);
-  EXPECT_EQ(d.storage.readAll("File11to20.conf").value().size(), 0u);  // an empty bucket file
+  EXPECT_EQ(d.storage.readAll("File11to20.conf", kMaxSaveFileBytes).value().size(), 0u);  // an empty bucket file
 
   // Damaged again at a later start: the copy kept earlier stays, the new one goes beside it.
   ASSERT_TRUE(d.storage.writeAll("Quorlin.conf", std::string_view("\x0a\x0b second")).ok());
   testing::Device again(disk, sky);
   again.start();
   ASSERT_TRUE(again.waitFor("purchase"));
-  EXPECT_EQ(again.storage.readAll("Quorlin.conf.damaged-1").value(), kept.value());
-  auto second = again.storage.readAll("Quorlin.conf.damaged-2");
+  EXPECT_EQ(again.storage.readAll("Quorlin.conf.damaged-1", kMaxSaveFileBytes).value(), kept.value());
+  auto second = again.storage.readAll("Quorlin.conf.damaged-2", kMaxSaveFileBytes);
   ASSERT_TRUE(second);
   EXPECT_EQ(std::string(second.value().begin(), second.value().end()), "\x0a\x0b second");
+}
+
+// A dictionary holding itself (11 03 08 01 11 00) as the main save and as a bucket: no plain
+// object, so both are kept aside; under LeakSanitizer its cycle shows if it is never broken.
+TEST(DamagedFiles, ADictionaryThatHoldsItselfIsKeptAsideAndFreed) {
+  auto disk = testing::freshFolder("dictionary"), sky = testing::freshFolder("dictionary-cloud");
+  const std::string_view dictionary("\x11\x03\x08\x01\x11\x00", 6);
+  {
+    Storage storage(disk);
+    ASSERT_TRUE(storage.writeAll("Quorlin.conf", dictionary).ok());
+    ASSERT_TRUE(storage.writeAll("File41to50.conf", dictionary).ok());
+  }
+  testing::Device d(disk, sky);
+  d.start();
+  ASSERT_TRUE(d.waitFor("purchase"));
+  for (const char* name : {"Quorlin.conf.damaged-1", "File41to50.conf.damaged-1"})
+    EXPECT_EQ(d.storage.readAll(name, kMaxSaveFileBytes).value().size(), 6u) << name;
+  EXPECT_TRUE(d.mainFile().get("tcoin").isNumeric());
+  EXPECT_EQ(d.state().Object41to50->members.size(), 0u);
+}
+
+// An aside name under which something else stands (here a folder) is passed over.
+TEST(DamagedFiles, AnAsideNameThatIsTakenByAFolderIsPassedOver) {
+  auto disk = testing::freshFolder("aside-folder"), sky = testing::freshFolder("aside-folder-cloud");
+  {
+    Storage storage(disk);
+    ASSERT_TRUE(storage.writeAll("Quorlin.conf", std::string_view("\x0a\x0b\xff garbage")).ok());
+  }
+  std::filesystem::create_directory(disk / "Quorlin.conf.damaged-1");
+  testing::Device d(disk, sky);
+  d.start();
+  ASSERT_TRUE(d.waitFor("purchase"));
+  EXPECT_TRUE(std::filesystem::is_directory(disk / "Quorlin.conf.damaged-1"));
+  auto kept = d.storage.readAll("Quorlin.conf.damaged-2", kMaxSaveFileBytes);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(std::string(kept.value().begin(), kept.value().end()), "\x0a\x0b\xff garbage");
+  EXPECT_TRUE(d.mainFile().get("tcoin").isNumeric());
+}
+
+// With every aside name taken, the damaged files stay as they are: no write of this run replaces
+// them, until one can be kept aside after all.
+TEST(DamagedFiles, ADamagedFileThatCannotBeKeptAsideIsNeverWrittenOver) {
+  auto disk = testing::freshFolder("aside-full"), sky = testing::freshFolder("aside-full-cloud");
+  const std::string damaged = "\x0a\x0b\xff the player's damaged save";
+  {
+    Storage storage(disk);
+    for (const char* name : {"Quorlin.conf", "File1to10.conf"}) {
+      ASSERT_TRUE(storage.writeAll(name, damaged).ok());
+      for (int k = 1; k < 1000; ++k)
+        std::ofstream(disk / (std::string(name) + ".damaged-" + std::to_string(k)));
+    }
+  }
+  auto bytesOf = [&](const char* name) {
+    auto read = Storage(disk).readAll(name, kMaxSaveFileBytes);
+    return read ? std::string(read.value().begin(), read.value().end()) : "(unreadable)";
+  };
+  testing::Device d(disk, sky);
+  d.start();
+  ASSERT_TRUE(d.waitFor("purchase"));  // the declaration frame wrote, or tried to
+  EXPECT_EQ(d.state().NewTotalHintCount, 10);
+  d.setSaved("NewTotalHintCount", Value(12));
+  EXPECT_TRUE(d.shell->mainSave().writePending());
+  d.state().ssst = 3;
+  d.shell->records().storeData1(std::make_shared<Object>(), d.shell->currentFrame());
+  EXPECT_TRUE(d.shell->records().writePending(0));
+  EXPECT_EQ(bytesOf("Quorlin.conf"), damaged);
+  EXPECT_EQ(bytesOf("File1to10.conf"), damaged);
+
+  // Once a name is free, the next write keeps the damaged file there and writes the save.
+  std::filesystem::remove(disk / "Quorlin.conf.damaged-500");
+  d.setSaved("NewTotalHintCount", Value(13));
+  EXPECT_FALSE(d.shell->mainSave().writePending());
+  EXPECT_EQ(bytesOf("Quorlin.conf.damaged-500"), damaged);
+  EXPECT_EQ(d.mainFile().get("NewTotalHintCount").toInt(), 13);
+  EXPECT_EQ(bytesOf("File1to10.conf"), damaged);
+}
+
+// A file far larger than any save is refused by its size, unread, and kept aside like any
+// damaged one; the game starts on a new profile instead of failing at every start.
+TEST(DamagedFiles, ASaveFileFarLargerThanAnySaveIsKeptAsideUnread) {
+  auto disk = testing::freshFolder("huge"), sky = testing::freshFolder("huge-cloud");
+  std::filesystem::create_directories(disk);
+  for (const char* name : {"Quorlin.conf", "File21to30.conf"}) {
+    { std::ofstream(disk / name); }
+    std::filesystem::resize_file(disk / name, 2ull << 30);  // sparse: no room taken on the disk
+  }
+  testing::Device d(disk, sky);
+  d.start();
+  ASSERT_TRUE(d.waitFor("purchase"));
+  for (const char* name : {"Quorlin.conf", "File21to30.conf"}) {
+    auto aside = disk / (std::string(name) + ".damaged-1");
+    ASSERT_TRUE(std::filesystem::exists(aside)) << aside;
+    EXPECT_EQ(std::filesystem::file_size(aside), 2ull << 30);
+  }
+  EXPECT_TRUE(d.mainFile().get("tcoin").isNumeric());
+  EXPECT_EQ(std::filesystem::file_size(disk / "File21to30.conf"), 0u);
 }
 
 }  // namespace

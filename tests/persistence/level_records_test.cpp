@@ -135,6 +135,64 @@ TEST_F(LevelRecordsTest, StartUpReadOfTheBucketFiles) {
   EXPECT_TRUE(files.files.at("File41to50.conf").empty);
 }
 
+// A list nested `depth` deep (a bare list is 1).
+Value nested(int depth) {
+  Value v = Value(arrayOf({}));
+  for (int i = 1; i < depth; ++i) v = Value(arrayOf({v}));
+  return v;
+}
+
+// A record too deep for its bucket to travel in the main save is refused alone; the rest of the
+// bucket is read, and the file is kept aside before the bucket without that record replaces it.
+TEST_F(LevelRecordsTest, ARecordNestedTooDeepIsRefusedAloneAndTheFileKeptAside) {
+  // The bucket is 1, a record 2, so a list in a record at 30 makes the bucket 32: the bound.
+  auto atBound = objectOf({{"saved", true}, {"invFrameHint", nested(30)}});
+  auto over = objectOf({{"saved", true}, {"invFrameHint", nested(31)}});
+  files.put("File1to10.conf", Value(objectOf({{"Game3", Value(atBound)}, {"Game4", Value(over)}})));
+  auto result = records.readBucketFiles();
+  EXPECT_EQ(result[0], LevelRecords::BucketRead::ReadInPart);
+  EXPECT_TRUE(state.Object1to10->has("Game3"));
+  EXPECT_FALSE(state.Object1to10->has("Game4"));
+  EXPECT_EQ(files.keptAside, std::vector<std::string>{"File1to10.conf"});
+  EXPECT_TRUE(files.content("File1to10.conf.aside").get("Game4").isObject());
+  EXPECT_TRUE(files.content("File1to10.conf").get("Game3").get("saved").toBoolean());
+  EXPECT_FALSE(files.content("File1to10.conf").asObject()->has("Game4"));
+  // The bucket under its mirror key is within the main save's bound.
+  state.ssst = 3;
+  state.LevelOpenedArr->push(Value(3));
+  records.WriteGameData(10);
+  EXPECT_TRUE(save.MainStorage());
+}
+
+// Records are handed to level scripts as they stand: a cycle in a bucket file is cut, and what
+// the cycle reached stays. Under LeakSanitizer nothing here is left unfreed.
+TEST_F(LevelRecordsTest, ACycleInABucketFileIsCutAndKindsThatLoseKeysAreNoRecords) {
+  auto looped = objectOf({{"saved", true}});
+  auto hint = arrayOf({Value("key")});
+  hint->push(Value(hint));
+  looped->set("arrShownHint", Value(hint));
+  looped->set("self", Value(looped));
+  auto dictionary = std::make_shared<Object>();
+  dictionary->className = "__amf3_dictionary";
+  auto bucket = objectOf({{"Game12", Value(looped)}, {"Game13", Value(dictionary)}});
+  files.files["File11to20.conf"] = {false, false, Value(bucket), true};
+  auto dated = std::make_shared<Object>();
+  dated->className = "__amf3_date";
+  files.files["File21to30.conf"] = {false, false, Value(dated), true};
+  looped.reset();
+  hint.reset();
+
+  auto result = records.readBucketFiles();
+  EXPECT_EQ(result[1], LevelRecords::BucketRead::Read);
+  EXPECT_EQ(result[2], LevelRecords::BucketRead::Unreadable);  // a bucket must be a plain object
+  Value record = state.Object11to20->get("Game12");
+  EXPECT_TRUE(record.get("self").isUndefined());
+  EXPECT_EQ(record.get("arrShownHint").asArray()->get(0).toString(), "key");
+  EXPECT_TRUE(record.get("arrShownHint").asArray()->get(1).isUndefined());
+  state.ssst = 13;
+  EXPECT_NE(records.CreateStoreFun(), dictionary) << "a dictionary would drop the level's keys";
+}
+
 struct MirrorCase {
   const char* what;
   int frame;

@@ -48,6 +48,7 @@ class MemorySaveFiles : public SaveFiles {
   std::map<std::string, int, std::less<>> writes;  // successful writes per file
   std::vector<std::string> keptAside;
   bool failWrites = false;
+  bool failKeepAside = false;
 
   void put(const std::string& name, const Value& v) { files[name] = File{false, false, deepCopy(v)}; }
   void putDamaged(const std::string& name) { files[name] = File{false, true, Value()}; }
@@ -68,20 +69,22 @@ class MemorySaveFiles : public SaveFiles {
     if (it->second.damaged) return {ReadStatus::Damaged, Value(), "not a value"};
     return {ReadStatus::Ok, it->second.handOut ? it->second.value : deepCopy(it->second.value), ""};
   }
-  bool write(std::string_view name, const Value& whole) override {
+
+ protected:
+  bool writeFile(std::string_view name, const Value& whole) override {
     if (failWrites) return false;
     files[std::string(name)] = File{false, false, deepCopy(whole)};
     ++writes[std::string(name)];
     return true;
   }
-  bool createEmpty(std::string_view name) override {
+  bool createEmptyFile(std::string_view name) override {
     if (failWrites) return false;
     files[std::string(name)] = File{true, false, Value()};
     return true;
   }
-  bool keepAside(std::string_view name) override {
+  bool moveAside(std::string_view name) override {
     auto it = files.find(name);
-    if (it == files.end()) return false;
+    if (it == files.end() || failKeepAside) return false;
     keptAside.emplace_back(name);
     files[std::string(name) + ".aside"] = it->second;
     files.erase(files.find(name));

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "memory_save_files.h"
+#include "runtime/trace.h"
 
 namespace quorlin {
 namespace {
@@ -52,8 +53,9 @@ TEST_F(RestoreTest, ATcoinOfAnyValueMarksAUsableSave) {
 TEST_F(RestoreTest, AnUnreadableFileIsKeptAsideAndEveryFieldKeepsItsDefault) {
   auto cyclic = std::make_shared<Array>();
   cyclic->push(Value(cyclic));
-  const Value contents[] = {Value(), Value(5), Value(arrayOf({1})),
-                            Value(objectOf({{"tcoin", 40}, {"loop", Value(cyclic)}}))};
+  // A list holding itself as the whole file: nothing takes it, and it is freed (no leak).
+  const Value contents[] = {Value(), Value(5), Value(arrayOf({1})), Value(cyclic)};
+  cyclic.reset();
   for (std::size_t i = 0; i < std::size(contents); ++i) {
     MemorySaveFiles f;
     if (i == 0)
@@ -67,7 +69,87 @@ TEST_F(RestoreTest, AnUnreadableFileIsKeptAsideAndEveryFieldKeepsItsDefault) {
     EXPECT_EQ(m.object()->members.size(), 1u);  // only `data`
     EXPECT_EQ(s.NewTotalHintCount, 10);
   }
-  cyclic->dense.clear();  // break the cycle so the test leaks nothing
+}
+
+// Under LeakSanitizer (the sanitize build) this test fails when a cycle read from the file is
+// never cut: nothing here breaks it by hand.
+TEST_F(RestoreTest, AKeyThatContainsItselfIsRefusedAloneAndItsCycleCut) {
+  auto loop = std::make_shared<Object>();
+  loop->set("self", Value(loop));
+  auto list = arrayOf({Value(1)});
+  list->push(Value(list));
+  auto shared = arrayOf({Value(7)});  // also reached from the cycle, but on none itself
+  loop->set("shared", Value(shared));
+  auto file = objectOf({{"tcoin", 40}, {"NewTotalHintCount", 4}, {"loop", Value(loop)},
+                        {"LevelOpenedArr", Value(list)}, {"PlayingLevel", Value(shared)}});
+  loop.reset();
+  list.reset();
+  files.files["Quorlin.conf"] = {false, false, Value(file), true};
+  std::vector<std::string> traced;
+  setTraceSink([&](std::string_view line) { traced.emplace_back(line); });
+  EXPECT_EQ(readMainSave(state, save, files, {}), MainSaveRead::Restored);
+  setTraceSink(nullptr);
+  EXPECT_EQ(state.NewTotalHintCount, 4);
+  EXPECT_EQ(state.LevelOpenedArr->length(), 1u) << "only the migration's own entries";
+  EXPECT_TRUE(state.PlayingLevel == shared) << "a list the cycle reached is taken whole";
+  EXPECT_EQ(shared->length(), 1u);
+  // The refused keys stay in the save, cut free of their cycles.
+  Value kept = save.value("loop");
+  ASSERT_TRUE(kept.isObject());
+  EXPECT_TRUE(kept.get("self").isUndefined());
+  EXPECT_TRUE(kept.get("shared").isArray());
+  EXPECT_EQ(traced, (std::vector<std::string>{
+                        "save: refused \"LevelOpenedArr\": nested too deep or contains itself"}));
+}
+
+// A list nested `depth` deep (a bare list is 1).
+Value nested(int depth) {
+  Value v = Value(arrayOf({}));
+  for (int i = 1; i < depth; ++i) v = Value(arrayOf({v}));
+  return v;
+}
+
+// Within the file format's bound, a value nested too deep for its field is refused alone: the
+// rest of the save is restored, and the key stays in the save as it was read.
+TEST_F(RestoreTest, AKeyNestedTooDeepIsRefusedAloneAndTraced) {
+  files.put("Quorlin.conf",
+            Value(objectOf({{"tcoin", 40}, {"NewTotalHintCount", 6},
+                            {"ZSarrShownHint_Hard", nested(32)},  // the bound: taken
+                            {"ZSarrShownHint_Medium", nested(33)},
+                            {"fromANewerRelease", nested(60)}})));
+  std::vector<std::string> traced;
+  setTraceSink([&](std::string_view line) { traced.emplace_back(line); });
+  EXPECT_EQ(readMainSave(state, save, files, {}), MainSaveRead::Restored);
+  setTraceSink(nullptr);
+  EXPECT_EQ(state.NewTotalHintCount, 6);
+  EXPECT_EQ(state.ZSarrShownHint_Hard->length(), 1u);
+  EXPECT_EQ(state.ZSarrShownHint_Medium->length(), 0u);
+  EXPECT_EQ(traced, (std::vector<std::string>{
+                        "save: refused \"ZSarrShownHint_Medium\": nested too deep or contains itself"}));
+  EXPECT_TRUE(save.value("fromANewerRelease").isArray());
+  EXPECT_TRUE(save.MainStorage());
+  EXPECT_TRUE(files.content("Quorlin.conf").get("ZSarrShownHint_Medium").isArray());
+}
+
+// A dictionary, a date or an object of a named class keeps only its own parts when written: as
+// the main save object, every key the game added would be lost. Such a file is kept aside.
+TEST_F(RestoreTest, AMainSaveThatIsNoPlainObjectIsKeptAside) {
+  for (const char* kind : {"__amf3_dictionary", "__amf3_date", "SomeClass"}) {
+    MemorySaveFiles f;
+    auto o = objectOf({{"tcoin", 40}});
+    o->className = kind;
+    f.put("Quorlin.conf", Value(o));
+    ShellState s;
+    MainSave m{s, f};
+    EXPECT_EQ(readMainSave(s, m, f, {}), MainSaveRead::Unreadable) << kind;
+    EXPECT_EQ(f.keptAside, std::vector<std::string>{"Quorlin.conf"}) << kind;
+    EXPECT_TRUE(m.object()->className.empty());
+  }
+  auto dated = objectOf({});
+  dated->className = "__amf3_date";
+  auto refused = restoreFrom(objectOf({{"Object1to10", Value(dated)}, {"completed", Value(dated)}}));
+  EXPECT_EQ(refused.size(), 2u);
+  EXPECT_NE(state.Object1to10, dated);
 }
 
 struct ConversionCase {

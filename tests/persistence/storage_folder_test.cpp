@@ -1,6 +1,7 @@
 // The save files in a real storage folder: what a first start leaves there, and a writer killed
 // while it rewrites the main save file.
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "memory_save_files.h"
 #include "persistence/cloud_device.h"
 
 namespace quorlin {
@@ -83,6 +85,40 @@ TEST(StorageFolder, AWriterKilledWhileItRewritesTheMainSaveLeavesAReadableFile) 
     EXPECT_TRUE(read.value.get("tcoin").isNumeric());
     EXPECT_EQ(read.value.get("ZSarrShownHint_Hard").asArray()->length(), 200000u);
   }
+}
+
+// A write past the file-size limit (`ulimit -f`) fails like a full disk: the game is not killed,
+// the old file stays whole, and the save stays pending until a later write gets through.
+TEST(StorageFolder, AWritePastTheFileSizeLimitFailsAndIsRetriedAsAFullDiskIs) {
+  auto disk = testing::freshFolder("file-size-limit");
+  Storage storage(disk);
+  StorageSaveFiles files(storage);
+  ASSERT_TRUE(files.write(MainSave::kFileName, Value(testing::objectOf({{"tcoin", 40}, {"mark", 0}}))));
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Storage::ignoreFileSizeSignal();  // as the game does at its start
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlim_t unlimited = limit.rlim_cur;
+    limit.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    ShellState state;
+    MainSave save(state, files);
+    save.replace(bigSave(1).asObject());
+    const bool failed = !save.MainStorage() && save.writePending();
+    limit.rlim_cur = unlimited;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const bool retried = save.MainStorage() && !save.writePending();
+    _exit(failed && retried ? 0 : failed ? 2 : 3);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << (WEXITSTATUS(status) == 2 ? "the retry failed" : "the write past the limit was taken as done");
+  SaveFiles::ReadResult read = files.read(MainSave::kFileName);
+  ASSERT_EQ(read.status, SaveFiles::ReadStatus::Ok) << read.error;
+  EXPECT_EQ(read.value.get("mark").toInt(), 1);
 }
 
 }  // namespace

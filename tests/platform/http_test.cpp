@@ -1,4 +1,4 @@
-#include "platform/http.h"
+#include "platform/curl_http.h"
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -125,9 +125,10 @@ class Http : public ::testing::Test {
     std::ofstream(folder.path() / "Pellimor_8", std::ios::binary)
         .write(reinterpret_cast<const char*>(big.data()), static_cast<std::streamsize>(big.size()));
   }
-  std::unique_ptr<tools::LevelServer> serve(std::size_t chunkBytes = 0, int delayMs = 0) {
+  std::unique_ptr<tools::LevelServer> serve(std::size_t chunkBytes = 0, int delayMs = 0,
+                                            bool chunked = false) {
     auto server = std::make_unique<tools::LevelServer>(
-        tools::LevelServerOptions{folder.path(), 0, chunkBytes, delayMs});
+        tools::LevelServerOptions{folder.path(), 0, chunkBytes, delayMs, chunked});
     EXPECT_TRUE(server->listening());
     server->startThread();
     return server;
@@ -163,6 +164,44 @@ TEST_F(Http, GetsBytesWithProgressUpToTheWhole) {
     EXPECT_GE(o.progress[i].first, o.progress[i - 1].first);
   EXPECT_EQ(o.progress.back(), (std::pair<std::uint64_t, std::uint64_t>(big.size(), big.size())));
   EXPECT_FALSE(client.busy());
+}
+
+// A body sent in chunks of the transfer coding announces no size: progress says 0 for the total
+// until the end, when the whole size is known.
+TEST_F(Http, ABodyWithNoAnnouncedLengthArrivesWholeWithProgress) {
+  auto server = serve(64 * 1024, 3, true);
+  Outcome o;
+  client.get(server->baseUrl() + "Pellimor_8", recordInto(o));
+  ASSERT_TRUE(pollUntil(client, [&] { return o.done(); }));
+  ASSERT_EQ(o.completions, 1) << o.error;
+  EXPECT_EQ(o.body, big);
+  ASSERT_GE(o.progress.size(), 2u);
+  EXPECT_EQ(o.progress.front().second, 0u) << "no total while the body arrives";
+  EXPECT_EQ(o.progress.back(), (std::pair<std::uint64_t, std::uint64_t>(big.size(), big.size())));
+}
+
+// A server that keeps sending, but too slowly to ever finish, is cut off at the request's deadline.
+TEST_F(Http, ATricklingBodyEndsAtTheDeadline) {
+  auto server = serve(1, 100, true);  // ten bytes a second: never a stall
+  CurlHttpClient patient(CurlHttpOptions{.totalTimeoutMs = 1500});
+  Outcome o;
+  auto started = std::chrono::steady_clock::now();
+  patient.get(server->baseUrl() + "Pellimor_8", recordInto(o));
+  ASSERT_TRUE(pollUntil(patient, [&] { return o.done(); }, 8000));
+  auto took = std::chrono::steady_clock::now() - started;
+  EXPECT_EQ(o.completions, 0);
+  EXPECT_EQ(o.errors, 1);
+  EXPECT_NE(o.error.find("timed out"), std::string::npos) << o.error;
+  EXPECT_GE(took, std::chrono::milliseconds(1400));
+  EXPECT_LT(took, std::chrono::milliseconds(5000));
+  EXPECT_FALSE(o.progress.empty()) << "bytes did arrive";
+}
+
+// The default deadline lets the largest package through on a slow phone link (300 kbit/s).
+TEST(HttpDeadline, TheDefaultLetsTheLargestPackageThroughASlowLink) {
+  const double seconds = static_cast<double>(CurlHttpOptions{}.totalTimeoutMs) / 1000;
+  EXPECT_GE(seconds * 300e3 / 8, static_cast<double>(CurlHttpOptions{}.maxBodyBytes));
+  EXPECT_LE(seconds, 3600) << "and still ends within the hour";
 }
 
 TEST_F(Http, FailuresArriveAsErrorsFromPollNeverAsCompletions) {

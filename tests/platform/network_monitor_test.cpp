@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "../tools/level_server.h"
+#include "platform/curl_http.h"
 #include "platform/headless/scripted_http.h"
 #include "platform/temp_folder.h"
 

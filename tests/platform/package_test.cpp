@@ -159,7 +159,7 @@ TEST_F(Signed, PublicKeysParseFromHexOrBase64Only) {
 
 TEST_F(Signed, AVerifiedDownloadIsStoredAndLoads) {
   ASSERT_TRUE(storeDownloadedPackage(storage, "Pellimor_8", bytes, signature, publicKey).ok());
-  EXPECT_EQ(storage.readAll("Pellimor_8").value(), bytes);
+  EXPECT_EQ(storage.readAll("Pellimor_8", kMaxPackageBytes).value(), bytes);
   auto loaded = loadStoredPackage(storage, "Pellimor_8", publicKey);
   ASSERT_TRUE(loaded.ok()) << loaded.error();
   EXPECT_NE(loaded.value().find("texts/txt1_en.xml"), nullptr);

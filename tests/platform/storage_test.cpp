@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::uint64_t kAnySize = 1u << 30;
+
 Bytes bytesOf(std::string_view s) { return Bytes(s.begin(), s.end()); }
 
 std::vector<std::string> tempFilesIn(const fs::path& dir) {
@@ -30,21 +33,21 @@ TEST(Storage, WritesReadsReplacesAndDeletesWholeFiles) {
   test::TempFolder tmp;
   Storage storage(tmp.path() / "nested" / "quorlin");  // created on the first write
   EXPECT_FALSE(storage.exists("Quorlin.conf"));
-  EXPECT_FALSE(storage.readAll("Quorlin.conf").ok());
+  EXPECT_FALSE(storage.readAll("Quorlin.conf", kAnySize).ok());
 
   ASSERT_TRUE(storage.writeAll("Quorlin.conf", "first version, longer than the second").ok());
   ASSERT_TRUE(storage.writeAll("Quorlin.conf", "second").ok());
   EXPECT_TRUE(storage.exists("Quorlin.conf"));
-  auto read = storage.readAll("Quorlin.conf");
+  auto read = storage.readAll("Quorlin.conf", kAnySize);
   ASSERT_TRUE(read.ok()) << read.error();
   EXPECT_EQ(read.value(), bytesOf("second"));
 
   Bytes binary(70000);
   for (std::size_t i = 0; i < binary.size(); ++i) binary[i] = static_cast<std::uint8_t>(i * 7);
   ASSERT_TRUE(storage.writeAll("Pellimor_8", binary).ok());
-  EXPECT_EQ(storage.readAll("Pellimor_8").value(), binary);
+  EXPECT_EQ(storage.readAll("Pellimor_8", kAnySize).value(), binary);
   ASSERT_TRUE(storage.writeAll("empty", Bytes{}).ok());
-  EXPECT_TRUE(storage.readAll("empty").value().empty());
+  EXPECT_TRUE(storage.readAll("empty", kAnySize).value().empty());
 
   EXPECT_TRUE(storage.remove("Quorlin.conf").ok());
   EXPECT_FALSE(storage.exists("Quorlin.conf"));
@@ -63,7 +66,7 @@ TEST(Storage, RefusesEveryNameThatIsNotAPlainFileName) {
     SCOPED_TRACE(testing::PrintToString(name));
     EXPECT_FALSE(Storage::validName(name));
     EXPECT_FALSE(storage.writeAll(name, "data").ok());
-    EXPECT_FALSE(storage.readAll(name).ok());
+    EXPECT_FALSE(storage.readAll(name, kAnySize).ok());
     EXPECT_FALSE(storage.exists(name));
     EXPECT_FALSE(storage.remove(name).ok());
   }
@@ -88,7 +91,7 @@ TEST(Storage, FailedWritesAreReportedAndKeepTheOldFile) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      signal(SIGXFSZ, SIG_IGN);
+      Storage::ignoreFileSizeSignal();
       rlimit limit{4096, 4096};
       setrlimit(RLIMIT_FSIZE, &limit);
       Status s = storage.writeAll("Quorlin.conf", Bytes(1 << 20, 'n'));
@@ -98,7 +101,7 @@ TEST(Storage, FailedWritesAreReportedAndKeepTheOldFile) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "a failed write was taken as success";
-    EXPECT_EQ(storage.readAll("Quorlin.conf").value(), bytesOf("old whole file"));
+    EXPECT_EQ(storage.readAll("Quorlin.conf", kAnySize).value(), bytesOf("old whole file"));
     EXPECT_TRUE(tempFilesIn(storage.root()).empty()) << "the failed write left its temporary file";
   }
   if (geteuid() != 0) {  // A read-only folder (root may write anywhere).
@@ -106,7 +109,7 @@ TEST(Storage, FailedWritesAreReportedAndKeepTheOldFile) {
     ASSERT_TRUE(storage.writeAll("Quorlin.conf", "old").ok());
     fs::permissions(storage.root(), fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_FALSE(storage.writeAll("Quorlin.conf", "new").ok());
-    EXPECT_EQ(storage.readAll("Quorlin.conf").value(), bytesOf("old"));
+    EXPECT_EQ(storage.readAll("Quorlin.conf", kAnySize).value(), bytesOf("old"));
   }
 }
 
@@ -131,7 +134,7 @@ TEST(Storage, AWriteKilledMidwayLeavesTheOldWholeFile) {
   int status = 0;
   waitpid(child, &status, 0);
 
-  auto read = storage.readAll("Quorlin.conf");
+  auto read = storage.readAll("Quorlin.conf", kAnySize);
   ASSERT_TRUE(read.ok());
   if (WIFSIGNALED(status)) {
     EXPECT_EQ(read.value(), oldFile);
@@ -140,7 +143,7 @@ TEST(Storage, AWriteKilledMidwayLeavesTheOldWholeFile) {
   }
   // The stale temporary file is harmless: the next write and read go as usual.
   ASSERT_TRUE(storage.writeAll("Quorlin.conf", "after the crash").ok());
-  EXPECT_EQ(storage.readAll("Quorlin.conf").value(), bytesOf("after the crash"));
+  EXPECT_EQ(storage.readAll("Quorlin.conf", kAnySize).value(), bytesOf("after the crash"));
 }
 
 TEST(Storage, AStaleTemporaryFileIsNeverReadAsTheFile) {
@@ -148,9 +151,9 @@ TEST(Storage, AStaleTemporaryFileIsNeverReadAsTheFile) {
   Storage storage(tmp.path());
   ASSERT_TRUE(storage.writeAll("Quorlin.conf", "old").ok());
   std::ofstream(tmp.path() / ".Quorlin.conf.AbC123") << "half of a new fi";
-  EXPECT_EQ(storage.readAll("Quorlin.conf").value(), bytesOf("old"));
+  EXPECT_EQ(storage.readAll("Quorlin.conf", kAnySize).value(), bytesOf("old"));
   ASSERT_TRUE(storage.writeAll("Quorlin.conf", "new").ok());
-  EXPECT_EQ(storage.readAll("Quorlin.conf").value(), bytesOf("new"));
+  EXPECT_EQ(storage.readAll("Quorlin.conf", kAnySize).value(), bytesOf("new"));
 }
 
 TEST(Storage, RenameKeepsTheBytesAndNeverReplacesAFile) {
@@ -159,13 +162,77 @@ TEST(Storage, RenameKeepsTheBytesAndNeverReplacesAFile) {
   ASSERT_TRUE(storage.writeAll("Quorlin.conf", "damaged").ok());
   ASSERT_TRUE(storage.writeAll("Quorlin.conf.damaged-1", "kept earlier").ok());
   EXPECT_FALSE(storage.rename("Quorlin.conf", "Quorlin.conf.damaged-1").ok());
-  EXPECT_EQ(storage.readAll("Quorlin.conf.damaged-1").value(), bytesOf("kept earlier"));
-  EXPECT_EQ(storage.readAll("Quorlin.conf").value(), bytesOf("damaged"));
+  EXPECT_EQ(storage.readAll("Quorlin.conf.damaged-1", kAnySize).value(), bytesOf("kept earlier"));
+  EXPECT_EQ(storage.readAll("Quorlin.conf", kAnySize).value(), bytesOf("damaged"));
   ASSERT_TRUE(storage.rename("Quorlin.conf", "Quorlin.conf.damaged-2").ok());
   EXPECT_FALSE(storage.exists("Quorlin.conf"));
-  EXPECT_EQ(storage.readAll("Quorlin.conf.damaged-2").value(), bytesOf("damaged"));
+  EXPECT_EQ(storage.readAll("Quorlin.conf.damaged-2", kAnySize).value(), bytesOf("damaged"));
   EXPECT_FALSE(storage.rename("Quorlin.conf.damaged-2", "../outside").ok());
   EXPECT_FALSE(storage.rename("missing", "other").ok());
+}
+
+// Each read names the largest file it takes; the file is refused by its size before it is read.
+TEST(Storage, ReadsAreBoundedAndSayWhatStandsUnderTheName) {
+  test::TempFolder tmp;
+  Storage storage(tmp.path());
+  ASSERT_TRUE(storage.writeAll("save", Bytes(1000, 'x')).ok());
+  EXPECT_EQ(storage.readAll("save", 1000).value().size(), 1000u) << "exactly the limit is read";
+  auto over = storage.readAll("save", 999);
+  ASSERT_FALSE(over.ok());
+  EXPECT_NE(over.error().find("1000 bytes, more than the 999"), std::string::npos) << over.error();
+  ASSERT_TRUE(storage.writeAll("empty", Bytes{}).ok());
+  EXPECT_TRUE(storage.readAll("empty", 0).value().empty());
+
+  // 4 GiB that take no room on the disk: refused at once, with no memory spent on them.
+  { std::ofstream(tmp.path() / "huge"); }
+  fs::resize_file(tmp.path() / "huge", 4ull << 30);
+  auto huge = storage.readAll("huge", 16u << 20);
+  ASSERT_FALSE(huge.ok());
+  EXPECT_NE(huge.error().find("4294967296 bytes"), std::string::npos) << huge.error();
+
+  fs::create_directory(tmp.path() / "folder");
+  ASSERT_EQ(mkfifo((tmp.path() / "pipe").c_str(), 0600), 0);
+  const std::pair<const char*, const char*> others[] = {
+      {"folder", ": a folder, not a file"}, {"pipe", ": not a regular file"},  // and no hang
+      {"missing", ": No such file or directory"}};
+  for (const auto& [name, says] : others) {
+    auto r = storage.readAll(name, kAnySize);
+    ASSERT_FALSE(r.ok()) << name;
+    EXPECT_EQ(r.error(), (tmp.path() / name).string() + says);
+  }
+}
+
+TEST(Storage, TakenSeesWhateverStandsUnderTheName) {
+  test::TempFolder tmp;
+  Storage storage(tmp.path());
+  ASSERT_TRUE(storage.writeAll("file", "x").ok());
+  fs::create_directory(tmp.path() / "folder");
+  fs::create_symlink(tmp.path() / "nowhere", tmp.path() / "dangling");
+  for (const char* name : {"file", "folder", "dangling"}) EXPECT_TRUE(storage.taken(name)) << name;
+  EXPECT_FALSE(storage.exists("folder"));
+  EXPECT_FALSE(storage.taken("free"));
+  EXPECT_FALSE(storage.taken("../file"));
+}
+
+// What interrupted writes left is deleted at the start; nothing else is.
+TEST(Storage, StaleTemporaryFilesOfOurOwnNamingAreDeleted) {
+  test::TempFolder tmp;
+  Storage storage(tmp.path());
+  EXPECT_EQ(Storage(tmp.path() / "not-made-yet").removeStaleTemporaries(), 0);
+  ASSERT_TRUE(storage.writeAll("Quorlin.conf", "the save").ok());
+  const char* stale[] = {".Quorlin.conf.AbC123", ".Quorlin.conf.zzzzzz", ".Pellimor_8.000000",
+                         ".Pellimor_8.sig.Q1w2E3"};
+  const char* others[] = {".Quorlin.conf.AbC12",   // five letters: not a name writeAll makes
+                          ".Quorlin.conf.AbC1234", ".Quorlin.confAbC123", ".hidden",
+                          ".Quorlin.conf.Ab-123",  "Quorlin.conf.AbC123", "..AbC123"};
+  for (const char* name : stale) std::ofstream(tmp.path() / name) << "half";
+  for (const char* name : others) std::ofstream(tmp.path() / name) << "keep";
+  fs::create_directory(tmp.path() / ".File1to10.conf.abcdef");  // a folder is no temporary file
+  EXPECT_EQ(storage.removeStaleTemporaries(), 4);
+  for (const char* name : stale) EXPECT_FALSE(fs::exists(tmp.path() / name)) << name;
+  for (const char* name : others) EXPECT_TRUE(fs::exists(tmp.path() / name)) << name;
+  EXPECT_TRUE(fs::is_directory(tmp.path() / ".File1to10.conf.abcdef"));
+  EXPECT_EQ(storage.readAll("Quorlin.conf", kAnySize).value(), bytesOf("the save"));
 }
 
 TEST(Storage, DefaultRootFollowsXdgDataHomeThenHome) {

@@ -5,7 +5,8 @@
 # level server serving DIR (beside the script) as its level server and configuration base; one
 # with "# network" gets it serving nothing. Either way the network probe reaches it. One with
 # "# levels: DIR" gets the level packages in DIR (beside the script) as the installed ones. The
-# server is the promotion store too; "# key: FILE" gives the package public key.
+# server is the promotion store too; "# key: FILE" gives the package public key. One with
+# "# file-size-limit: BLOCKS" plays under that `ulimit -f`.
 set -euo pipefail
 game=$1 level_server=$2 script=$3 storage=$4 cloud=$5 work=$6 fresh=$7
 rm -rf "$work"
@@ -35,6 +36,8 @@ if [ -n "$served" ] || grep -q '^# network$' "$script"; then
     "$url" "$url" "$url" "$url" "$key_setting" >"$work/settings.json"
   args+=(--settings "$work/settings.json")
 fi
+limit=$(sed -n 's/^# file-size-limit: \([0-9]*\)$/\1/p' "$script" | head -n 1)
+[ -n "$limit" ] && ulimit -f "$limit"
 # Files the script writes (screenshots) land in its work folder.
 cd "$work"
 "$game" "${args[@]}"

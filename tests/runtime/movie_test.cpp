@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -122,6 +125,24 @@ TEST(Movie, MalformedMoviesGiveAClearError) {
   MovieLoad missing = loadMovieFile("/nonexistent/movie.json");
   EXPECT_FALSE(missing);
   EXPECT_NE(missing.error.find("cannot read"), std::string::npos);
+}
+
+// A movie file, or a file it names, far larger than any real one is refused unread.
+TEST(Movie, FilesFarTooLargeAreRefusedBeforeTheyAreRead) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("quorlin-movie-size-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  { std::ofstream(dir / "movie.json") << R"({"images": {"i": "big.png"}})"; }
+  { std::ofstream(dir / "big.png"); }
+  fs::resize_file(dir / "big.png", kMaxMovieFileBytes + 1);
+  MovieLoad image = loadMovieFile(dir / "movie.json");
+  EXPECT_FALSE(image);
+  fs::resize_file(dir / "movie.json", 2 * kMaxMovieFileBytes);
+  MovieLoad movie = loadMovieFile(dir / "movie.json");
+  EXPECT_FALSE(movie);
+  EXPECT_NE(movie.error.find(std::to_string(2 * kMaxMovieFileBytes) + " bytes, more than"), std::string::npos)
+      << movie.error;
+  fs::remove_all(dir);
 }
 
 struct Classes : testing::RuntimeFixture {

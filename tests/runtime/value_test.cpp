@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace quorlin {
 namespace {
@@ -94,6 +95,38 @@ TEST(ValueObject, MembersKeepInsertionOrderAndRemove) {
   EXPECT_EQ(o.members.entries()[1].first, "c");
   EXPECT_EQ(o.get("b").toInt(), 4);
   EXPECT_TRUE(o.get("a").isUndefined());
+}
+
+// Small maps are searched in order and larger ones through an index: around the size where the
+// index comes and goes (8 members), every member is found, in place, in order.
+TEST(ValueObject, MembersAreFoundAtEverySizeAroundTheIndexBound) {
+  for (int size : {7, 8, 9, 10, 40}) {
+    SCOPED_TRACE(size);
+    PropertyMap m;
+    for (int k = 0; k < size; ++k) EXPECT_TRUE(m.set("key" + std::to_string(k), k));
+    EXPECT_FALSE(m.set("key0", 100));  // replaced in place, not added
+    EXPECT_EQ(m.entries()[0].first, "key0");
+    // Removing the first member moves every other one down a place.
+    EXPECT_TRUE(m.remove("key0"));
+    EXPECT_FALSE(m.remove("key0"));
+    ASSERT_EQ(m.size(), static_cast<std::size_t>(size - 1));
+    for (int k = 1; k < size; ++k) {
+      std::string key = "key" + std::to_string(k);
+      EXPECT_EQ(m.entries()[static_cast<std::size_t>(k - 1)].first, key);
+      ASSERT_NE(m.lookup(key), nullptr) << key;
+      EXPECT_EQ(m.get(key).toInt(), k);
+    }
+    EXPECT_FALSE(m.has("key0"));
+    EXPECT_FALSE(m.has("key"));
+    EXPECT_TRUE(m.set("key0", 0));  // back, at the end
+    EXPECT_EQ(m.entries().back().first, "key0");
+    EXPECT_EQ(m.get("key0").toInt(), 0);
+    // A copy finds its members on its own.
+    PropertyMap copy = m;
+    m.clear();
+    EXPECT_FALSE(m.has("key1"));
+    EXPECT_EQ(copy.get("key" + std::to_string(size - 1)).toInt(), size - 1);
+  }
 }
 
 TEST(IntArithmetic, WrapsAt32Bits) {

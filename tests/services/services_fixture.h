@@ -24,7 +24,7 @@
 #include "runtime/tween.h"
 #include "services/game_services.h"
 #include "services/services_host.h"
-#include "shell/shell_state.h"
+#include "persistence/shell_state.h"
 
 namespace quorlin::testing {
 

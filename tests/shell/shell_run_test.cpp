@@ -463,14 +463,11 @@ TEST_F(ShellRun, LeavingALevelHidesEveryPopupAndTakesTheStripOutOfTheTrack) {
   g.wait(100);
   loadLevel(g);
   // The star-milestone track open with its strip, a spin wheel and popups showing.
+  g.shell->pfunn();
   auto piggy = std::dynamic_pointer_cast<MovieClip>(g.at("piggy"));
-  ASSERT_TRUE(piggy);
-  piggy->setVisible(true);
+  ASSERT_TRUE(piggy && piggy->visible());
   auto swap = std::dynamic_pointer_cast<MovieClip>(g.at("piggy.SwapMc"));
-  auto strip = g.shell->getClass("slide");
-  ASSERT_TRUE(swap && strip);
-  strip->setName("Slide");
-  swap->addChild(strip);
+  ASSERT_TRUE(swap && swap->numChildren() == 1u);
   for (const char* shown : {"spinmcfree", "mailpop1", "loginpopup", "SYNC_POP", "RT_POP", "popupMc"})
     g.at(shown)->setVisible(true);
   g.lifecycle.pressBackKey();
@@ -500,7 +497,8 @@ TEST_F(ShellRun, TheConsentReminderHidesItselfWhenItsSpinnerEnds) {
 
 TEST_F(ShellRun, TheTitleSetUpResetsTheHelpPanelsAndTheLookupGivesTheScrollBarItsStage) {
   auto save = testing::objectOf({{"tcoin", 40}, {"LangPanelSaw", true}, {"playertype", true},
-                                 {"Language", "klingon"}, {"onehrpurchase", true}});
+                                 {"Language", "klingon"}, {"onehrpurchase", true}, {"hrstime", 60000},
+                                 {"days", 1}, {"month", 1}, {"year", 1970}});
   files.put("Quorlin.conf", Value(save));
   Game g(files, config);
   g.shell->state().HpuzzNo1 = 3;

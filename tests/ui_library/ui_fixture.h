@@ -14,7 +14,7 @@
 #include "runtime/scheduler.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
-#include "shell/shell_state.h"
+#include "persistence/shell_state.h"
 #include "ui_library/library_clip.h"
 #include "ui_library/story_box.h"
 

@@ -1,20 +1,20 @@
 // Lifecycle on the desktop: the window reports focus changes and the back key (Escape) through
-// the stand-in's entry points and polls exitRequested(); full screen is applied to the window.
+// the shared entry points and polls exitRequested(); full screen is applied to the window.
 #pragma once
 
 #include <functional>
 
-#include "platform/headless/headless_lifecycle.h"
+#include "platform/app_lifecycle.h"
 
 namespace quorlin {
 
-class DesktopLifecycle : public HeadlessLifecycle {
+class DesktopLifecycle : public AppLifecycle {
  public:
   DesktopLifecycle(AppDescriptor descriptor, std::function<void(bool)> applyFullScreen)
-      : HeadlessLifecycle(std::move(descriptor)), apply_(std::move(applyFullScreen)) {}
+      : AppLifecycle(std::move(descriptor)), apply_(std::move(applyFullScreen)) {}
 
   void setFullScreen(bool on) override {
-    HeadlessLifecycle::setFullScreen(on);
+    AppLifecycle::setFullScreen(on);
     if (apply_) apply_(on);
   }
 

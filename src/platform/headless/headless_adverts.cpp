@@ -67,6 +67,10 @@ void HeadlessAdverts::show(AdUnit unit) {
     if (auto& h = units_[index(unit)].handlers.shown) h();
   });
   showTimer_ = timers_.timeout(ms, [this] { endOfTime(); });
+  if (closesEarly_ && unit != AdUnit::Interstitial && ms > kEarlyCloseMs)
+    timers_.timeout(kEarlyCloseMs, [this, unit] {
+      if (showing_ == unit) close();
+    });
 }
 
 double HeadlessAdverts::secondsLeft() const {

@@ -51,6 +51,8 @@ class HeadlessAdverts : public Adverts {
   void setNoFill(bool on) { noFill_ = on; }
   void setNoNetwork(bool on) { noNetwork_ = on; }
   void setShowFails(bool on) { showFails_ = on; }
+  // The player closes every rewarded advert a second after it shows, before its reward.
+  void setClosesRewardedEarly(bool on) { closesEarly_ = on; }
   // Failing consent: the information update and the form load both fail.
   void setConsentFails(bool on) { consentFails_ = on; }
   // What the information update reports (default: required, with a form).
@@ -69,6 +71,7 @@ class HeadlessAdverts : public Adverts {
   CallLog& log() { return log_; }
 
  private:
+  static constexpr double kEarlyCloseMs = 1000;
   struct Unit {
     bool exists = false;
     bool loading = false;
@@ -87,7 +90,7 @@ class HeadlessAdverts : public Adverts {
   std::optional<AdUnit> showing_;
   double showEnds_ = 0;
   TimerId showTimer_ = 0;
-  bool supported_ = true, noFill_ = false, noNetwork_ = false, showFails_ = false;
+  bool supported_ = true, noFill_ = false, noNetwork_ = false, showFails_ = false, closesEarly_ = false;
   bool consentFails_ = false, formAvailable_ = true, updated_ = false, formLoaded_ = false;
   ConsentStatus answer_ = ConsentStatus::Required;
   std::optional<AdRequests> requests_;

@@ -1,4 +1,4 @@
-#include "shell/version_compare.h"
+#include "persistence/version_compare.h"
 
 #include <cctype>
 #include <charconv>

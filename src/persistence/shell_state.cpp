@@ -1,4 +1,4 @@
-#include "shell/shell_state.h"
+#include "persistence/shell_state.h"
 
 #include <charconv>
 #include <unordered_map>
@@ -37,7 +37,7 @@ ObjectPtr objectWithData() {
 
 constexpr FieldInfo kFields[] = {
 #define X(type, name, def, flags) FieldInfo{#name, FieldType::type, flags},
-#include "shell/shell_fields.h"
+#include "persistence/shell_fields.h"
 #undef X
 };
 
@@ -48,7 +48,7 @@ using Member = std::variant<bool ShellState::*, std::int32_t ShellState::*,
 
 const Member kMembers[] = {
 #define X(type, name, def, flags) Member{&ShellState::name},
-#include "shell/shell_fields.h"
+#include "persistence/shell_fields.h"
 #undef X
 };
 
@@ -132,7 +132,10 @@ bool assign(ArrayPtr& out, const Value& v, std::string* error) {
   return true;
 }
 bool assign(ObjectPtr& out, const Value& v, std::string* error) {
-  if (!v.isObject()) return fail(error, std::string("takes an Object, not ") + v.kindName());
+  // Only a plain object: keys stored into a dictionary or a dated object would not be saved.
+  if (!v.isObject() || !v.asObject()->className.empty())
+    return fail(error, std::string("takes a plain Object, not ") +
+                           (v.isObject() ? "one of class " + v.asObject()->className : v.kindName()));
   out = v.asObject();
   return true;
 }
@@ -196,7 +199,7 @@ std::string FamilyInfo::compose(int n, int k) const {
 
 void ShellState::declareDefaults() {
 #define X(type, name, def, flags) name = def;
-#include "shell/shell_fields.h"
+#include "persistence/shell_fields.h"
 #undef X
   L.fill(1);
   Levelstar = {};

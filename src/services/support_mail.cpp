@@ -1,5 +1,5 @@
 // The support mail link built from its parts at each tap.
-#include "level_manager/support_mail.h"
+#include "services/support_mail.h"
 
 namespace quorlin {
 

@@ -86,7 +86,7 @@ class ShellState {
 #define QUORLIN_FIELD_CPP_Object ObjectPtr
 #define QUORLIN_FIELD_CPP_Any Value
 #define X(type, name, def, flags) QUORLIN_FIELD_CPP_##type name{};
-#include "shell/shell_fields.h"
+#include "persistence/shell_fields.h"
 #undef X
 
   // Numbered families, indexed by their numbers (index 0 unused unless stated).

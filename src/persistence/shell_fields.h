@@ -42,6 +42,7 @@ X(Int, totalCoins, 40, F::Saved | F::KeyTcoin)
 // Paid-once lists.
 X(Array, ZSarrShownHint_Hard, emptyArray(), F::Saved)
 X(Array, ZSarrShownHint_Medium, emptyArray(), F::Saved)
+X(Array, SarrShownHint, emptyArray(), F::Saved)  // hints of kind 0, both modes
 X(Array, SSKarrShownHint_Hard, emptyArray(), F::Saved)
 X(Array, SSKarrShownHint_Medium, emptyArray(), F::Saved)
 X(Array, arrpuzzvideoEnabled_Hard, emptyArray(), F::Saved)

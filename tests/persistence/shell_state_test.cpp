@@ -1,4 +1,4 @@
-#include "shell/shell_state.h"
+#include "persistence/shell_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,30 @@
+#include "persistence/save_files.h"
+
+#include "runtime/trace.h"
+
+namespace quorlin {
+
+bool SaveFiles::write(std::string_view fileName, const Value& whole) {
+  return writable(fileName) && writeFile(fileName, whole);
+}
+
+bool SaveFiles::createEmpty(std::string_view fileName) {
+  return writable(fileName) && createEmptyFile(fileName);
+}
+
+bool SaveFiles::keepAside(std::string_view fileName) {
+  if (moveAside(fileName)) {
+    if (auto it = held_.find(fileName); it != held_.end()) held_.erase(it);
+    return true;
+  }
+  if (held_.emplace(fileName).second)
+    trace("save: the damaged " + std::string(fileName) +
+          " could not be kept aside; it is not written over until it can be");
+  return false;
+}
+
+bool SaveFiles::writable(std::string_view fileName) {
+  return !held(fileName) || keepAside(fileName);
+}
+
+}  // namespace quorlin

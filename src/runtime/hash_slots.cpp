@@ -1,0 +1,60 @@
+#include "runtime/hash_slots.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <utility>
+
+namespace quorlin {
+
+std::uint32_t HashSlots::hashText(std::string_view text) {
+  // Eight bytes at a time, each step mixed by a multiply; the keys of saves are mostly short.
+  constexpr std::uint64_t k = 0x9E3779B97F4A7C15ull;
+  std::uint64_t h = text.size() * k;
+  const char* p = text.data();
+  std::size_t n = text.size();
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    h = (h ^ w) * k;
+    h ^= h >> 29;
+  }
+  if (n) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, n);
+    h = (h ^ w) * k;
+    h ^= h >> 29;
+  }
+  return spread(h);
+}
+
+void HashSlots::insert(std::uint32_t hash, std::uint32_t position) {
+  if ((count_ + 1) * 2 > slots_.size()) resize(slots_.empty() ? 16 : slots_.size() * 2);
+  std::size_t i = place(hash);
+  while (slots_[i]) i = (i + 1) & mask();
+  slots_[i] = static_cast<std::uint64_t>(hash) << 32 | (static_cast<std::uint64_t>(position) + 1);
+  ++count_;
+}
+
+void HashSlots::clear() {
+  std::fill(slots_.begin(), slots_.end(), 0);
+  count_ = 0;
+}
+
+void HashSlots::reserve(std::size_t items) {
+  std::size_t slots = std::bit_ceil(items * 2);
+  if (slots > slots_.size()) resize(slots < 16 ? 16 : slots);
+}
+
+void HashSlots::resize(std::size_t slots) {
+  std::vector<std::uint64_t> old = std::exchange(slots_, std::vector<std::uint64_t>(slots, 0));
+  shift_ = 32 - std::countr_zero(slots);
+  for (std::uint64_t s : old) {
+    if (!s) continue;
+    std::size_t i = place(static_cast<std::uint32_t>(s >> 32));
+    while (slots_[i]) i = (i + 1) & mask();
+    slots_[i] = s;
+  }
+}
+
+}  // namespace quorlin

@@ -1,0 +1,208 @@
+// The economy's rules that a play script cannot reach at their bounds: the unlimited-use
+// window's date end and countdown, the wheel's bags and the segment under its pointer at each
+// rest position, and the fourth advert towards a video.
+#include <algorithm>
+
+#include "economy/economy_fixture.h"
+
+namespace quorlin::testing {
+namespace {
+
+// A running half-hour window, started on 15 March 2026.
+void startWindow(EconomyRig& t, double left = 1'800'000) {
+  t.s.halfhrpurchase = true;
+  t.s.norestriction = true;
+  t.s.hrstime = left;
+  t.s.days = 15;
+  t.s.month = 3;
+  t.s.year = 2026;
+  t.economy.window.dailyofferinitTime();
+}
+
+TEST_F(EconomyTest, TheWindowEndsOnALaterDateOnlyWhenTheWholeDateIsLater) {
+  struct Case {
+    int year, month, day;
+    bool ends;
+  };
+  const Case cases[] = {
+      {2026, 3, 15, false},  // the same day
+      {2026, 3, 16, true},   // the next day
+      {2026, 4, 1, true},    // a later month with a smaller day
+      {2027, 1, 1, true},    // a later year
+      {2026, 2, 20, false},  // set back: a greater day of an earlier month does not end it
+      {2025, 12, 31, false}, // set back a year: greater month and day
+  };
+  for (const Case& c : cases) {
+    EconomyRig t;
+    startWindow(t);
+    t.host.setDate(c.year, c.month, c.day);
+    t.host.scheduler_.advance(1000);
+    EXPECT_EQ(t.s.norestriction, !c.ends) << c.year << "-" << c.month << "-" << c.day;
+    EXPECT_EQ(t.s.hrstime == 0, c.ends) << c.year << "-" << c.month << "-" << c.day;
+  }
+}
+
+TEST_F(EconomyTest, TheWindowCountsDownOnlyWhileALevelRunsUnpausedAndEndsAtZero) {
+  startWindow(*this, 2000);
+  host.scheduler_.advance(1000);
+  EXPECT_EQ(s.hrstime, 2000);  // no level: the time holds
+  host.running = std::make_unique<FakeLevel>();
+  host.running->paused = true;
+  host.scheduler_.advance(1000);
+  EXPECT_EQ(s.hrstime, 2000);
+  host.running->paused = false;
+  host.scheduler_.advance(1000);
+  EXPECT_EQ(s.hrstime, 1000);
+  EXPECT_TRUE(s.norestriction);
+  host.scheduler_.advance(1000);
+  EXPECT_FALSE(s.norestriction);
+  EXPECT_FALSE(s.halfhrpurchase);
+  EXPECT_EQ(s.hrstime, 0);
+  host.scheduler_.advance(5000);  // the tick is off: nothing changes any more
+  EXPECT_EQ(s.hrstime, 0);
+}
+
+TEST_F(EconomyTest, AClaimedOfferStartsItsWindowAtTheNextTickAndCountsThatTick) {
+  host.running = std::make_unique<FakeLevel>();
+  s.hcc = 1;  // the beginner's hour
+  economy.window.dailyofferinitTime();
+  host.scheduler_.advance(1000);
+  EXPECT_TRUE(s.onehrpurchase);
+  EXPECT_TRUE(s.norestriction);
+  EXPECT_EQ(s.hcc, 0);
+  EXPECT_EQ(s.hrstime, 3'600'000 - 1000);
+  EXPECT_EQ(s.days, 15);
+  EXPECT_EQ(s.month, 3);
+  EXPECT_EQ(s.year, 2026);
+}
+
+TEST_F(EconomyTest, NineSpinsOfAModeDrawEachAngleOnceAndTheModesKeepTheirOwnBags) {
+  economy.wheel.renew();
+  s.Hardmode = true;
+  std::vector<int> hard;
+  for (int i = 0; i < 9; ++i) hard.push_back(economy.wheel.getRandomNumberfree());
+  s.Hardmode = false;
+  const int medium = economy.wheel.getRandomNumberfree();
+  std::sort(hard.begin(), hard.end());
+  EXPECT_EQ(hard, (std::vector<int>{720, 765, 810, 855, 900, 945, 990, 1035, 1080}));
+  EXPECT_GE(medium, 720);
+  // With every random number 0 each shuffle step swaps with the first place: the draw list is
+  // the angles moved one place on, and the last one is drawn first.
+  EXPECT_EQ(medium, 720);
+}
+
+TEST_F(EconomyTest, EachRestPositionOfTheWheelPutsExactlyOneSegmentUnderThePointer) {
+  economy.wheel.renew();
+  PanelView p = economy.wheel.panel();
+  ASSERT_TRUE(p);
+  host.root->addChild(p.root);
+  auto wheel = p.clip("spinner1");
+  auto pointer = p.object("sp");
+  ASSERT_TRUE(wheel && pointer);
+  for (int k = 0; k < 8; ++k) {
+    wheel->setRotation(720 + 45 * k);
+    std::vector<int> under;
+    for (int h = 1; h <= 8; ++h)
+      if (pointer->hitTestObject(*p.object("spinner1.h" + std::to_string(h)))) under.push_back(h);
+    // At k times 45 degrees the segment placed at 360 - 45k degrees stands at the top.
+    EXPECT_EQ(under, std::vector<int>{(8 - k) % 8 + 1}) << k * 45 << " degrees";
+  }
+}
+
+TEST_F(EconomyTest, TheFourthAdvertTowardsAVideoPaysExactlyOneAndStartsTheCountAgain) {
+  s.TotalGemCount = 5;
+  s.videoadcount = 2;
+  economy.balances.advertProgress();
+  EXPECT_EQ(s.videoadcount, 3);
+  EXPECT_EQ(s.TotalGemCount, 5);
+  economy.balances.advertProgress();
+  EXPECT_EQ(s.videoadcount, 0);
+  EXPECT_EQ(s.TotalGemCount, 6);
+}
+
+TEST_F(EconomyTest, AGrantWithoutALevelRefreshesSavesAndAsksACloudSaveButChecksNoSpend) {
+  s.LevelID = 18;  // a level-skip get-more left behind
+  s.selectedState = 0;
+  economy.balances.SkipGet1(2);
+  EXPECT_EQ(s.NewTotalSkipCount, 3);
+  EXPECT_EQ(host.cloudSaves, 1);
+  EXPECT_EQ(s.selectedState, 0);
+  EXPECT_EQ(host.files.content("Quorlin.conf").get("NewTotalSkipCount").toInt(), 3);
+}
+
+}  // namespace
+}  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// The shell's holders with the level-skip panel and the earn panel, as the title set-up makes them.
+struct LevelSkip : EconomyTest {
+  std::vector<bool> answers;
+  MovieClipPtr container;
+  void SetUp() override {
+    for (const char* name : {"Lskip", "Emc1"}) {
+      auto holder = std::make_shared<MovieClip>();
+      holder->setName(name);
+      host.root->addChild(holder);
+    }
+    container = host.getClass("levelskip_mc");
+    ASSERT_TRUE(container);
+    container->setName("mcSkiplevelContainer");
+    container->setVisible(false);
+    host.root->findAs<MovieClip>("Lskip")->addChild(container);
+    economy.earn.calEarnPage();
+  }
+  void ask() { economy.levelSkips.deductSkiplevelkeys(1, [this](bool done) { answers.push_back(done); }); }
+  MovieClipPtr panel() const { return container->findAs<MovieClip>("mcSkiplevel"); }
+  void tap(std::string_view child) {
+    auto o = panel()->find(child);
+    ASSERT_TRUE(o);
+    Rect r = o->getBounds(host.stage_.get());
+    host.stage_->pointerDown(r.x + r.width / 2, r.y + r.height / 2);
+    host.stage_->pointerUp(r.x + r.width / 2, r.y + r.height / 2);
+  }
+};
+
+TEST_F(LevelSkip, TenSkipsAreAskedAndPaidNineAreShortAndNoneOpenTheEarnPanel) {
+  s.NewTotalSkipCount = 0;
+  ask();
+  EXPECT_FALSE(container->visible());
+  EXPECT_TRUE(economy.earn.isOpen());
+  EXPECT_EQ(economy.earn.inner()->currentFrame(), 3);  // the skips page
+  EXPECT_EQ(s.LevelID, 0);
+  economy.earn.showCoinsPanel(false);
+
+  s.NewTotalSkipCount = 9;
+  ask();
+  EXPECT_TRUE(container->visible());
+  EXPECT_EQ(panel()->currentFrame(), 2);
+  tap("btnClose");
+  EXPECT_FALSE(container->visible());
+  EXPECT_EQ(answers, std::vector<bool>{false});
+
+  s.NewTotalSkipCount = 10;
+  ask();
+  EXPECT_EQ(panel()->currentFrame(), 1);
+  tap("btnConfirm");
+  EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+  EXPECT_EQ(s.NewTotalSkipCount, 0);
+  EXPECT_TRUE(s.levelComplete);
+  EXPECT_EQ(s.levelSkipCount, 1);
+  EXPECT_EQ(host.files.content("Quorlin.conf").get("levelComplete").toBoolean(), true);
+}
+
+TEST_F(LevelSkip, InsideTheWindowTheSkipIsFreeButStillMarkedAndNeverRemembered) {
+  s.norestriction = true;
+  s.NewTotalSkipCount = 3;
+  ask();
+  ask();
+  EXPECT_FALSE(container->visible());
+  EXPECT_EQ(answers, (std::vector<bool>{true, true}));
+  EXPECT_EQ(s.NewTotalSkipCount, 3);
+  EXPECT_TRUE(s.levelComplete);
+  EXPECT_EQ(s.levelSkipCount, 2);
+}
+
+}  // namespace
+}  // namespace quorlin::testing

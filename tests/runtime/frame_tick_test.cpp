@@ -1,0 +1,129 @@
+// The stage's frame tick: enter-frame in tree order, then the playing clips advance, over the
+// objects that were on the stage when the tick began, whatever the handlers change meanwhile.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime_fixture.h"
+
+namespace quorlin {
+namespace {
+
+struct FrameTick : testing::RuntimeFixture {
+  std::vector<std::string> log;
+  MoviePtr movie = testing::movieFrom(
+      R"({"symbols": [{"class": "Spin", "bounds": [0, 0, 10, 10], "frames": 3}]})");
+
+  // A playing three-frame clip that logs its frame entries.
+  MovieClipPtr spinner(const std::string& name) {
+    auto clip = std::make_shared<MovieClip>();
+    clip->attachSymbol(movie, movie->symbol("Spin"));
+    clip->setName(name);
+    for (int f = 1; f <= 3; ++f)
+      clip->addFrameScript(f, [this, name, f] { log.push_back(name + " frame " + std::to_string(f)); });
+    stage->runDeferred();
+    return clip;
+  }
+  std::shared_ptr<MovieClip> group(const std::string& name) {
+    auto g = std::make_shared<MovieClip>();
+    g->setName(name);
+    return g;
+  }
+  void listen(DisplayObject& o, std::function<void()> also = {}) {
+    o.addEventListener(EventType::EnterFrame, this, "log", [this, &o, also](Event&) {
+      log.push_back("enter " + (o.name().empty() ? std::string("stage") : o.name()));
+      if (also) also();
+    });
+  }
+};
+
+TEST_F(FrameTick, EnterFrameGoesInTreeOrderThenTheClipsAdvance) {
+  auto a = group("a");
+  auto b = spinner("b");
+  auto c = spinner("c");
+  stage->addChild(a);
+  a->addChild(b);
+  stage->addChild(c);
+  listen(*c);
+  listen(*b);
+  listen(*stage);
+  stage->runDeferred();
+  log.clear();
+  frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"enter stage", "enter b", "enter c", "b frame 2",
+                                           "c frame 2"}));
+}
+
+// What a handler changes for objects later in the order is seen at once; what it adds waits for
+// the next frame.
+TEST_F(FrameTick, HandlersChangeTheRestOfTheirOwnTick) {
+  struct Case {
+    const char* what;
+    std::function<void(FrameTick&, MovieClipPtr& first, MovieClipPtr& later)> change;
+    std::vector<std::string> thisFrame;
+  };
+  const Case cases[] = {
+      {"a listener added to a later object runs",
+       [](FrameTick& t, MovieClipPtr&, MovieClipPtr& later) { t.listen(*later); },
+       {"enter first", "enter later", "first frame 2", "later frame 2"}},
+      {"a listener added to an earlier object waits",
+       [](FrameTick& t, MovieClipPtr& first, MovieClipPtr&) { t.listen(*first); },
+       {"enter first", "first frame 2", "later frame 2"}},
+      {"a later clip taken off the stage is skipped",
+       [](FrameTick&, MovieClipPtr&, MovieClipPtr& later) { later->removeFromParent(); },
+       {"enter first", "first frame 2"}},
+      {"a clip put on the stage waits",
+       [](FrameTick& t, MovieClipPtr&, MovieClipPtr&) { t.stage->addChild(t.spinner("new")); },
+       {"enter first", "first frame 2", "later frame 2", "new frame 1"}},
+      {"a later clip taken away, given a listener and put back goes at its old place",
+       [](FrameTick& t, MovieClipPtr&, MovieClipPtr& later) {
+         later->removeFromParent();
+         t.listen(*later);
+         t.stage->addChildAt(later, 0);
+       },
+       {"enter first", "enter later", "first frame 2", "later frame 2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    stage->removeChildren();
+    auto first = spinner("first");
+    auto later = spinner("later");
+    stage->addChild(first);
+    stage->addChild(later);
+    stage->runDeferred();
+    bool once = true;
+    listen(*first, [&] {
+      if (std::exchange(once, false)) c.change(*this, first, later);
+    });
+    log.clear();
+    frame();
+    EXPECT_EQ(log, c.thisFrame);
+    first->removeEventListener(EventType::EnterFrame, this, "log");
+    later->removeEventListener(EventType::EnterFrame, this, "log");
+  }
+}
+
+// The objects of the tick stay alive until it ends, even when a handler drops the last owner of
+// one, so that its tweens still move and finish in that frame.
+TEST_F(FrameTick, AnObjectDroppedDuringTheTickLivesUntilItEnds) {
+  auto holder = group("holder");
+  auto dropped = spinner("dropped");
+  holder->addChild(dropped);
+  stage->addChild(holder);
+  std::weak_ptr<MovieClip> watch = dropped;
+  bool finished = false;
+  stage->tweens().to(dropped, 0.01, {{TweenProperty::X, 5}},
+                     TweenOptions().onComplete([&] { finished = true; }));
+  listen(*stage, [&] {
+    holder->removeChildren();
+    dropped.reset();
+    EXPECT_FALSE(watch.expired());
+  });
+  frame();
+  EXPECT_TRUE(finished);
+  EXPECT_TRUE(watch.expired());
+}
+
+}  // namespace
+}  // namespace quorlin
