@@ -64,7 +64,8 @@ Result<DisplayObjectPtr> PlayRunner::resolve(const std::string& path) {
   DisplayObjectPtr base;
   if (first == "@shell" || first == "@level") {
     base = first == "@shell" ? host_.shellRoot() : host_.levelRoot();
-    if (!base) return Error{first == "@level" ? "no level is running" : "the shell has not started"};
+    if (!base)
+      return Error{first == "@level" ? "no level is running" : "the shell has not started"};
   } else {
     std::vector<DisplayObjectPtr> found;
     for (const auto& child : host_.stage().children()) collectVisibleByName(child, first, found);

@@ -243,7 +243,8 @@ Status ShellState::set(const FieldRef& ref, const Value& v) {
 
 Status ShellState::set(std::string_view name, const Value& v) {
   auto ref = resolve(name);
-  if (!ref) return Error{"no shell field is named \"" + std::string(name) + "\"", ErrorKind::NotFound};
+  if (!ref)
+    return Error{"no shell field is named \"" + std::string(name) + "\"", ErrorKind::NotFound};
   Status set = this->set(*ref, v);
   if (set) return set;
   return Error{"shell field \"" + std::string(name) + "\" " + set.error()};

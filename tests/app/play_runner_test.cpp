@@ -69,7 +69,8 @@ class TinyHost : public PlayHost {
     return {};
   }
   Result<Value> saveFileKey(const std::string& file, const std::string& key) override {
-    if (file != "Quorlin.conf" || key != "tcoin") return Error{"save file '" + file + "' does not exist"};
+    if (file != "Quorlin.conf" || key != "tcoin")
+      return Error{"save file '" + file + "' does not exist"};
     return Value(40);
   }
   Result<Value> recordKey(const std::string&) override { return Error{"no level is running"}; }
