@@ -60,6 +60,23 @@ void Vgamecontainer::countValue1() {
   if (parentContainer && parentContainer->state().TotalHintCount <= 0) parentContainer->state().TotalHintCount = 0;
 }
 
+void Vgamecontainer::enterPuzzleScreen(const std::string& scene, const std::string& room, int chargeId,
+                                       int textPage, bool resetPanel) {
+  recordScene(scene);
+  backFrame = room;
+  show(stageClip("Mtxt"), false);
+  if (resetPanel)
+    if (auto panell = stageClip("panell")) {
+      panell->setVisible(false);
+      panell->gotoAndStop(1);
+    }
+  if (auto butt = stageClip("butt"))
+    butt->addEventListener(EventType::MouseDown, this, "closezoomfun51", [this](Event&) { closezoomfun51(); });
+  showGameHud(false);
+  zoomID = chargeId;
+  hintId = textPage;
+}
+
 void Vgamecontainer::startpuzzz(int skipId, std::string setup) {
   if (parentContainer) {
     ShellState& s = parentContainer->state();

@@ -152,6 +152,11 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual void tasknewfun();
 
   // Puzzle HUD, puzzle skips and puzzle exits (puzzle_hud.cpp).
+  // A puzzle screen's entry: the scene recorded, the room to go back to, the text box hidden and
+  // (with `resetPanel`) the rule panel closed, the close button armed, the game HUD hidden, and
+  // the puzzle's hint charge id and rule page.
+  void enterPuzzleScreen(const std::string& scene, const std::string& room, int chargeId, int textPage,
+                         bool resetPanel = true);
   // Arms the puzzle HUD of a puzzle screen; the screen runs its set-up `setup` itself.
   void startpuzzz(int skipId, std::string setup);
   void add_skipfun();

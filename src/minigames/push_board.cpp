@@ -45,18 +45,7 @@ bool Vgamecontainer::runHandler(std::string_view name) {
 void Vgamecontainer::zoom53Handler() {
   const board::Layout* layout = boardLayout();
   if (!layout) return;
-  recordScene("zoom53");
-  backFrame = layout->backFrame;
-  show(stageClip("Mtxt"), false);
-  if (auto panell = stageClip("panell")) {
-    panell->setVisible(false);
-    panell->gotoAndStop(1);
-  }
-  if (auto butt = stageClip("butt"))
-    butt->addEventListener(EventType::MouseDown, this, "closezoomfun51", [this](Event&) { closezoomfun51(); });
-  showGameHud(false);
-  zoomID = layout->zoomID;
-  hintId = layout->hintId;
+  enterPuzzleScreen("zoom53", layout->backFrame, layout->zoomID, layout->hintId);
   startpuzzz(layout->skipId, "board");
   board();
 }

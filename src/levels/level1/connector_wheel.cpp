@@ -16,7 +16,7 @@ constexpr double kLoaderTravel = 260, kMoveSeconds = 0.8;
 }  // namespace
 
 void Vgamecontainer1::zoom52Handler() {
-  enterPuzzleScreen("zoom52", "main4", 20068, 16);
+  enterLevelPuzzle("zoom52", "main4", 20068, 16);
   if (finishInterruptedCompletion([this] { connectorExit(); })) return;
   startpuzzz(2, "swap");
   swapSetup();

@@ -38,25 +38,13 @@ void Vgamecontainer1::pressLook(const MovieClipPtr& button) {
     });
 }
 
-void Vgamecontainer1::enterPuzzleScreen(const std::string& scene, const std::string& room, int chargeId, int textPage) {
-  recordScene(scene);
-  backFrame = room;
+void Vgamecontainer1::enterLevelPuzzle(const std::string& scene, const std::string& room, int chargeId, int textPage) {
   enabletrue();
-  show(stageClip("Mtxt"), false);
-  if (c("puzzle75a") < 1)
-    if (auto panell = stageClip("panell")) {
-      panell->setVisible(false);
-      panell->gotoAndStop(1);
-    }
-  if (auto butt = stageClip("butt"))
-    butt->addEventListener(EventType::MouseDown, this, "closezoomfun51", [this](Event&) { closezoomfun51(); });
-  showGameHud(false);
-  zoomID = chargeId;
-  hintId = textPage;
+  enterPuzzleScreen(scene, room, chargeId, textPage, c("puzzle75a") < 1);
 }
 
 void Vgamecontainer1::zoom51Handler() {
-  enterPuzzleScreen("zoom51", "main2", 20067, 14);
+  enterLevelPuzzle("zoom51", "main2", 20067, 14);
   if (finishInterruptedCompletion([this] { ringWheelExit(); })) return;
   startpuzzz(1, "puz42y");
   puz42y();

@@ -28,9 +28,9 @@ class Vgamecontainer1 : public Vgamecontainer {
   void cutscfun(int label);
 
   // Puzzles (ring_wheel.cpp, connector_wheel.cpp, sliding_tiles.cpp).
-  // A puzzle screen's entry: recorded, its close button armed, the puzzle HUD in place of the
-  // game HUD, its hint charge id and rule page.
-  void enterPuzzleScreen(const std::string& scene, const std::string& room, int chargeId, int textPage);
+  // The engine's puzzle-screen entry with input on at once; the rule panel is closed only while
+  // the counter `puzzle75a` is below 1.
+  void enterLevelPuzzle(const std::string& scene, const std::string& room, int chargeId, int textPage);
   void zoom51Handler();
   void puz42y();
   void pressLook(const MovieClipPtr& button);
