@@ -4,6 +4,7 @@
 // Every thing is a captioned box until art is dropped in.
 //
 //   make_level1_package OUT_FILE
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <fstream>
@@ -25,8 +26,11 @@ const char* const kLanguages[] = {"english", "arabic", "french", "german", "gree
                                   "japanese", "korean", "malay", "spanish", "swedish", "vietnamese", "dutch",
                                   "czech", "hebrew", "thailand", "hungarian", "indonesia", "hindi"};
 constexpr int kW = 1280, kH = 720;
-// The play area of rooms and panels: right of the bag, below the HUD's counters, above its bar.
-constexpr int kAreaX = 168, kAreaY = 64, kAreaW = 1000, kAreaH = 546;
+// The play area of rooms and panels: below the HUD's counters, left of its buttons, above its bar.
+constexpr int kAreaX = 20, kAreaY = 64, kAreaW = 1110, kAreaH = 546;
+// The bag's strip lies along the HUD's bottom bar, right of the bar's buttons: the strip is laid
+// out down its length (the engine scrolls it that way) and the bag is turned a quarter back.
+constexpr int kBagX = 220, kBagY = 584;
 // Frames of animation between two labels of a clip.
 constexpr int kGap = 3;
 
@@ -45,9 +49,11 @@ bool defined(const std::string& cls) {
   return false;
 }
 
-json& symbol(const std::string& cls, int w, int h, int frames = 1) {
+// kind: how the placeholder look draws the box (see the renderer's box kinds); "" lets it guess.
+json& symbol(const std::string& cls, int w, int h, int frames = 1, std::string_view kind = "") {
   if (defined(cls)) throw std::runtime_error("symbol " + cls + " is made twice");
   json s = {{"class", cls}, {"bounds", {0, 0, w, h}}, {"children", json::array()}};
+  if (!kind.empty()) s["kind"] = std::string(kind);
   if (frames > 1) {
     s["frames"] = frames;
     s["stops"] = true;
@@ -82,9 +88,10 @@ json noTaps(json c) {
 }
 
 // A box with its caption inside, which takes no taps.
-std::string box(const std::string& cls, std::string_view caption, int w, int h, int frames = 1) {
+std::string box(const std::string& cls, std::string_view caption, int w, int h, int frames = 1,
+                std::string_view kind = "") {
   if (defined(cls)) return cls;
-  json& s = symbol(cls, w, h, frames);
+  json& s = symbol(cls, w, h, frames, kind);
   if (!caption.empty()) s["children"].push_back(text("caption", caption, 4, 4, w - 8, h - 8, h < 44 ? 12 : 15));
   return cls;
 }
@@ -149,40 +156,40 @@ std::string textTable() {
 // ---- The engine's parts on the stage ------------------------------------------------------
 
 void engineParts() {
-  box("L1_holder", "", 10, 10);
-  json& item = symbol("L1_item", 80, 80, kEmptyFrame);
-  item["children"].push_back(child(box("L1_itemHighlight", "", 80, 80, 2), "oc", 0, 0));
-  item["children"].push_back(child(box("L1_hotPoint", "", 20, 20), "mj", 30, 30));
-  // The bag is a strip turned a quarter round (the engine scrolls it along its length); the item
-  // names are turned back so that they read upright.
-  for (int k = 1; k <= kItemKinds; ++k) {
-    json name = text("name", englishText(70 + k), 2, 78, 76, 76, 13, k);
-    name["rotation"] = -90;
-    item["children"].push_back(name);
-  }
-  item["children"].push_back(text("txt", "", 50, 50, 30, 30, 14));
+  // Holders and marks only give the engine a place: they draw nothing.
+  box("L1_holder", "", 10, 10, 1, "text");
+  json& item = symbol("L1_item", 80, 80, kEmptyFrame, "item");
+  item["children"].push_back(child(box("L1_itemHighlight", "", 80, 80, 2, "text"), "oc", 0, 0));
+  item["children"].push_back(child(box("L1_hotPoint", "", 20, 20, 1, "text"), "mj", 30, 30));
+  // The strip runs down its length and the bag is turned back a quarter, so the items, turned
+  // a quarter with the strip, are turned back by it too: their names read upright.
+  for (int k = 1; k <= kItemKinds; ++k) item["children"].push_back(text("name", englishText(70 + k), 2, 4, 76, 52, 13, k));
+  item["children"].push_back(text("txt", "", 50, 54, 30, 24, 14));
   json& slots = symbol("L1_slots", 0, 0);
-  slots["children"].push_back(child("L1_holder", "inventoryUI", 0, 0));
+  // The bar's cells (11 + 95 k, 3) moved under the items (-16 + 95 k, 46).
+  slots["children"].push_back(child("L1_holder", "inventoryUI", -27, 43));
   for (int k = 1; k <= 34; ++k) slots["children"].push_back(child("L1_item", "i" + std::to_string(k), 79 + 95 * (k - 1), 46));
-  json& bag = symbol("L1_bag", 0, 0);
+  json& bag = symbol("L1_bag", 0, 0, 1, "text");
   json strip = child("L1_slots", "mcContainer", 0, 0);
   strip["rotation"] = 90;
   bag["children"].push_back(strip);
   for (int k = 1; k <= 4; ++k) bag["children"].push_back(child("L1_holder", "Hhit" + std::to_string(k), -90, 114 + 95 * (k - 1)));
-  json& track = symbol("L1_scrollTrack", 16, 400);
-  track["children"].push_back(child(box("L1_scrollHandle", "", 16, 60), "mcDrag", 0, 0));
+  json& track = symbol("L1_scrollTrack", 16, 400, 1, "progress");
+  track["children"].push_back(child(box("L1_scrollHandle", "", 16, 60, 1, "button"), "mcDrag", 0, 0));
   json& bar = symbol("L1_scrollbar", 16, 400);
   bar["children"].push_back(child("L1_scrollTrack", "mcTrack", 0, 0));
-  json& flyer = symbol("L1_flyer", 80, 80, kEmptyFrame);
+  json& flyer = symbol("L1_flyer", 80, 80, kEmptyFrame, "item");
   flyer["children"].push_back(child("L1_holder", "invboxm", 0, 0));
-  symbol("L1_invbox", 80, 80, kEmptyFrame);
+  symbol("L1_invbox", 80, 80, kEmptyFrame, "text");
   json& hintPath = symbol("L1_hintPath", 10, 10, 120);
   hintPath["children"].push_back(child("L1_holder", "mcHintVis", 600, 300));
   json& invHint = symbol("L1_invHint", 10, 10, 60);
-  invHint["children"].push_back(child("L1_holder", "mcHintVis", 54, 40));
+  // The pointers' ends: the bag's first slot, the play area, and the middle of each of the first
+  // four slots (slot k's item is at kBagX + 79 + 95 (k - 1), kBagY + 46 on the stage).
+  invHint["children"].push_back(child("L1_holder", "mcHintVis", kBagX + 114, kBagY + 81));
   invHint["children"].push_back(child("L1_holder", "mcHintVis1", 900, 450));
   for (int k = 1; k <= 4; ++k)
-    invHint["children"].push_back(child("L1_holder", "ImcHintVis" + std::to_string(k), 54, 110 + 90 * (k - 1)));
+    invHint["children"].push_back(child("L1_holder", "ImcHintVis" + std::to_string(k), kBagX + 114 + 95 * (k - 1), kBagY + 81));
   json& layouts = symbol("L1_layouts", 440, 120, 4);
   layouts["children"].push_back(text("Txtbox1", "", 10, 10, 420, 70, 18, json::array({json::array({1, 2})})));
   layouts["children"].push_back(text("Txtbox2", "", 10, 80, 420, 30, 16, json::array({json::array({1, 2})})));
@@ -348,44 +355,119 @@ void overlay(json& stage) {
   panell["children"].push_back(child(box("L1_panel_close", "Close", 90, 44), "but", 800, 0, json::array({json::array({1, 36})})));
   panell["children"].push_back(child(box("L1_window_close", "Close", 90, 44), "closeBtn", 800, 0, json::array({json::array({37, 45})})));
   panell["children"].push_back(hidden(child("L1_holder", "setx", 0, 0)));
-  stage["children"].push_back(hidden(child("L1_panell", "panell", kAreaX + 60, kAreaY + 10)));
+  stage["children"].push_back(hidden(child("L1_panell", "panell", kAreaX + (kAreaW - 900) / 2, kAreaY + 10)));
 }
 
 // ---- Rooms ---------------------------------------------------------------------------------
 
+// A room reads as a room: its back wall with the things to look at closer (each hotspot under
+// the picture of what it opens onto, when the room has one), its floor with what lies or stands
+// there (pick-ups as items, the rest as things to tap), and its ways out down the right side.
+
+// The number a room thing carries ("mov12", "mc12", "obj12" -> "12"); "" if none.
+std::string_view thingNumber(std::string_view name) {
+  std::size_t d = name.find_first_of("0123456789");
+  return d == std::string_view::npos ? std::string_view{} : name.substr(d);
+}
+
+bool isHotspot(const RoomThing& t) { return t.name.rfind("mov", 0) == 0; }
+bool isExit(const RoomThing& t) { return t.name.rfind("main", 0) == 0; }
+
 void rooms(json& stage, int firstFrame) {
+  constexpr int kUnitW = 150, kPictureH = 80, kHotspotH = 48, kExitW = 150, kExitH = 96;
+  constexpr int kWallTop = kAreaY + 44, kFloorTop = kAreaY + 352;
+  const int exitX = kAreaX + kAreaW - kExitW - 16, roomW = exitX - kAreaX - 36;
   int frame = firstFrame;
   for (const Room& r : quorlin::level1::rooms()) {
-    stage["children"].push_back(noTaps(child(box("L1_" + std::string(r.label) + "_bg", r.caption, kAreaW, kAreaH), "bg", kAreaX, kAreaY, frame)));
-    std::vector<std::pair<int, int>> sizes;
-    for (const RoomThing& t : r.things) {
-      bool small = !t.takesTaps && t.children.empty();
-      sizes.emplace_back(small ? 110 : 150, small ? 60 : 80);
+    const std::string prefix = "L1_" + std::string(r.label) + "_";
+    json& bg = symbol(prefix + "bg", kAreaW, kAreaH, 1, "background");
+    bg["children"].push_back(child(box("L1_floor", "", kAreaW, kAreaY + kAreaH - kFloorTop + 12, 1, "cell"), "floor", 0,
+                                   kFloorTop - 12 - kAreaY));
+    bg["children"].push_back(text("caption", r.caption, 12, 8, 600, 30, 20));
+    stage["children"].push_back(noTaps(child(prefix + "bg", "bg", kAreaX, kAreaY, frame)));
+    const auto pickups = roomPickups(r.label);
+    auto isPickup = [&pickups](const RoomThing& t) {
+      return std::any_of(pickups.begin(), pickups.end(), [&t](const RoomPickup& p) { return p.clip == t.name; });
+    };
+    // Each hotspot's picture: the first picture of the same number.
+    std::vector<int> pictureOf(r.things.size(), -1);
+    std::vector<bool> paired(r.things.size(), false);
+    for (std::size_t i = 0; i < r.things.size(); ++i) {
+      if (!isHotspot(r.things[i])) continue;
+      for (std::size_t j = 0; j < r.things.size(); ++j)
+        if (!paired[j] && !r.things[j].takesTaps && thingNumber(r.things[j].name) == thingNumber(r.things[i].name)) {
+          pictureOf[i] = static_cast<int>(j);
+          paired[j] = true;
+          break;
+        }
     }
-    auto at = flow(sizes, kAreaX + 20, kAreaY + 50, kAreaW - 40);
+    // Where each thing goes, and its box.
+    struct Place { int x, y, w, h; std::string_view kind; };
+    std::vector<Place> place(r.things.size());
+    std::vector<std::size_t> wall, floor;
+    std::vector<std::pair<int, int>> wallSizes, floorSizes;
+    int exits = 0;
     for (std::size_t i = 0; i < r.things.size(); ++i) {
       const RoomThing& t = r.things[i];
-      const std::string cls = "L1_" + std::string(r.label) + "_" + std::string(t.name);
-      const int w = sizes[i].first, h = sizes[i].second;
+      if (isExit(t)) {
+        place[i] = {exitX, kWallTop + (kExitH + 16) * exits++, kExitW, kExitH, "button"};
+      } else if (isHotspot(t)) {
+        wall.push_back(i);
+        wallSizes.emplace_back(kUnitW, pictureOf[i] < 0 ? kHotspotH : kPictureH + 4 + kHotspotH);
+      } else if (!paired[i]) {
+        floor.push_back(i);
+        const bool small = isPickup(t);
+        floorSizes.emplace_back(small ? 120 : kUnitW, t.children.empty() ? (small ? 60 : 70) : 92);
+      }
+    }
+    auto wallAt = flow(wallSizes, kAreaX + 20, kWallTop, roomW);
+    for (std::size_t n = 0; n < wall.size(); ++n) {
+      const std::size_t i = wall[n];
+      auto [x, y] = wallAt[n];
+      if (pictureOf[i] >= 0) {
+        place[static_cast<std::size_t>(pictureOf[i])] = {x, y, kUnitW, kPictureH, "panel"};
+        y += kPictureH + 4;
+      }
+      place[i] = {x, y, kUnitW, kHotspotH, "hotspot"};
+    }
+    auto floorAt = flow(floorSizes, kAreaX + 20, kFloorTop + 20, roomW);
+    for (std::size_t n = 0; n < floor.size(); ++n) {
+      const std::size_t i = floor[n];
+      const RoomThing& t = r.things[i];
+      place[i] = {floorAt[n].first, floorAt[n].second, floorSizes[n].first, floorSizes[n].second,
+                  isPickup(t) ? "item" : t.takesTaps ? "hotspot" : "panel"};
+    }
+    for (std::size_t i = 0; i < r.things.size(); ++i) {
+      const RoomThing& t = r.things[i];
+      const std::string cls = prefix + std::string(t.name);
+      const auto [x, y, w, h, kind] = place[i];
       int frames = 1;
       json labels = clipLabels(t.labels, frames);
       if (t.name == "rat") frames = 2;
-      json& s = symbol(cls, w, h, frames);
+      json& s = symbol(cls, w, h, frames, kind);
       if (!t.labels.empty()) {
         s["labels"] = labels;
         s.erase("stops");
       }
-      s["children"].push_back(text("caption", t.caption, 4, 4, w - 8, h - 8, 14));
+      const bool centred = kind == "hotspot" || kind == "button" || kind == "item";
+      json caption = text("caption", t.caption, 6, 6, w - 12, t.children.empty() ? h - 12 : 36, 14);
+      if (centred) caption["align"] = "center";
+      s["children"].push_back(caption);
+      // The things inside along its foot, below its caption.
       std::vector<std::pair<int, int>> kidSizes;
-      for (const Thing& k : t.children) kidSizes.emplace_back(std::min<int>(k.w, w - 10), std::min<int>(k.h, 30));
-      auto kidAt = flow(kidSizes, 5, h - 34, w - 10);
+      int kidH = 0;
+      for (const Thing& k : t.children) {
+        kidSizes.emplace_back(std::min<int>(k.w, w - 10), std::min<int>(k.h, 40));
+        kidH = std::max(kidH, kidSizes.back().second);
+      }
+      auto kidAt = flow(kidSizes, 5, h - kidH - 4, w - 10);
       for (std::size_t j = 0; j < t.children.size(); ++j) {
         const Thing& k = t.children[j];
         const std::string kc = cls + "_" + std::string(k.name);
-        box(kc, k.caption, kidSizes[j].first, kidSizes[j].second);
+        box(kc, k.caption, kidSizes[j].first, kidSizes[j].second, 1, "hotspot");
         s["children"].push_back(child(kc, k.name, kidAt[j].first, kidAt[j].second));
       }
-      json c = child(cls, t.name, at[i].first, at[i].second, frame);
+      json c = child(cls, t.name, x, y, frame);
       if (!t.takesTaps) c["mouseEnabled"] = t.children.empty() ? false : true;
       stage["children"].push_back(c);
     }
@@ -532,14 +614,18 @@ int main(int argc, char** argv) {
   connectorWheel(stage, zoom52);
   auto push = [&stage](json c) { stage["children"].push_back(std::move(c)); };
   push(child("L1_holder", "puzzlecompleted", 340, 200, zoom58));
-  push(child("L1_holder", "congUI", 0, 0, cong));
   push(child("L1_holder", "sharebtn", 400, 200, start));
   push(child("L1_holder", "playbt", 400, 400, start));
   push(child("L1_holder", "btnCon", 700, 400, start));
   push(child(box("L1_title", "Level 1: The Pellimor House", 400, 60), "Ttxt1", 440, 100, start));
   push(child("L1_holder", "pausebtn", 1180, 20));
   push(child("L1_holder", "S_mc", 300, 100));
-  push(child("L1_scrollbar", "_mcScrollbar", 146, 100));
+  {
+    // Along the top of the bag's strip, turned with it.
+    json bar = child("L1_scrollbar", "_mcScrollbar", kBagX + 79, kBagY + 44);
+    bar["rotation"] = -90;
+    push(bar);
+  }
   push(child("L1_holder", "level_comp", 400, 200));
   push(child("L1_invbox", "Invbox", 1180, 20));
   // The overlay goes above the rooms.
@@ -553,7 +639,13 @@ int main(int argc, char** argv) {
   // through too).
   push(noTaps(child("L1_holder", "gamebtn", 0, 0)));
   push(noTaps(child("L1_holder", "puzzlebtn", 0, 0)));
-  push(child("L1_bag", "mcContent", 140, 0));
+  {
+    json bag = child("L1_bag", "mcContent", kBagX, kBagY);
+    bag["rotation"] = -90;
+    push(bag);
+  }
+  // The level-complete panel covers the HUDs and whatever view was open at the level's end.
+  push(child("L1_holder", "congUI", 0, 0, cong));
   push(child("L1_hiddenbox", "hiddenbox", -750, 470));
   push(hidden(child("L1_atxt", "atxt", 360, 250)));
   push(hidden(child("L1_failpanel", "failpanel", 410, 300)));
@@ -566,7 +658,7 @@ int main(int argc, char** argv) {
   push(child("L1_texts", "LanguageMC", -50, -50));
   push(hidden(child("L1_story", "stxt", 330, 240)));
   push(child("L1_banner", "taskcompl", 480, -400));
-  push(child(box("L1_point", "", 10, 10), "p_mc", 600, 300));
+  push(child(box("L1_point", "", 10, 10, 1, "text"), "p_mc", 600, 300));
   push(child("L1_point", "pobjMc", 54, 100));
   push(hidden(child("L1_flyer", "_tween12", 600, 300)));
   push(hidden(child(box("L1_shield", "", kW, kH), "ss", 0, 0)));

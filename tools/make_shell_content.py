@@ -675,9 +675,9 @@ AFTER_FIRST = {lang: k + 1 for lang, k in LANG_LABELS.items()}
 FONT_GROUPS = [(1, "Latin"), (2, "English"), (3, "Thai"), (4, "Script"), (5, "Vietnamese")]
 
 
-def first_frame_lang_clip(m, cls, caption, w=200, h=40, size=18, name="txt", mouse=True):
-    kids = [text(name, caption, 4, 4, w - 8, h - 8, size, frames=1, mouse=mouse)]
-    kids += lang_texts(name, caption, 4, 4, w - 8, h - 8, size, mouse=mouse, labels=AFTER_FIRST)
+def first_frame_lang_clip(m, cls, caption, w=200, h=40, size=18, name="txt", mouse=True, align=None):
+    kids = [text(name, caption, 4, 4, w - 8, h - 8, size, frames=1, mouse=mouse, align=align)]
+    kids += lang_texts(name, caption, 4, 4, w - 8, h - 8, size, mouse=mouse, labels=AFTER_FIRST, align=align)
     return m.symbol(cls, w, h, frames=27, labels=AFTER_FIRST, stops=True, children=kids)
 
 
@@ -695,9 +695,11 @@ def balance(m, cls, caption):
 
 def priced(m, cls, caption, w=120, h=60):
     """A button with a price label: the text field txt.txt."""
-    label = m.symbol(cls + "_price", 60, 30, children=[text("txt", "", 0, 0, 60, 30, 16, mouse=False)])
-    return m.symbol(cls, w, h, children=[text("", caption, 6, 4, w - 12, 24, 14, mouse=False),
-                                         child(label, "txt", 30, h - 30, mouse=False)])
+    label = m.symbol(cls + "_price", 60, 26, kind="text",
+                     children=[text("txt", "", 0, 2, 60, 22, 16, mouse=False, align="center")])
+    return m.symbol(cls, w, h, kind="button", children=[
+        text("", caption, 4, 6, w - 8, 22, 14, mouse=False, align="center"),
+        child(label, "txt", (w - 60) / 2, h - 32, mouse=False)])
 
 
 def switch(m, cls, caption):
@@ -712,17 +714,20 @@ def level_clips(m):
     """The shared in-level clips and the library's small text and button clips."""
     # Small text and button clips.
     first_frame_lang_clip(m, "Symbol13copy11_153", "Level", mouse=False)
-    first_frame_lang_clip(m, "Symbol13copy12_117", "Tasks", mouse=False)
+    first_frame_lang_clip(m, "Symbol13copy12_117", "Tasks", 90, 40, 16, mouse=False, align="center")
     first_frame_lang_clip(m, "Symbol147copy_272", "Level complete", 300, 50, 26)
     m.symbol("Symbol14copy_29", 300, 200)
     m.symbol("Symbol1copy35_297", 80, 40, frames=20, children=[text("", "+1", 4, 4, 72, 32, 18)])
     m.lang_text("Txt_languageButton", "Language", 140, 40)
     m.symbol("Symbol1copy4_82", 160, 60, children=[child("Txt_languageButton", "txt", 10, 10, mouse=False)])
-    m.symbol("Symbol1copy5_90", 80, 40, children=[text("txt", "", 4, 4, 72, 32, 20, mouse=False)])
+    m.symbol("Symbol1copy5_90", 50, 40, kind="counter",
+             children=[text("txt", "", 4, 6, 42, 28, 20, mouse=False, align="center")])
     m.lang_text("Txt_levels2", "Levels", 140, 40)
     m.symbol("Symbol20_311", 160, 60, children=[child("Txt_levels2", "txt", 10, 10, mouse=False)])
     first_frame_lang_clip(m, "Symbol22copy13_132", "Time")
-    first_frame_lang_clip(m, "Symbol22copy3_140", "Hint")
+    first_frame_lang_clip(m, "Symbol22copy3_140", "Hint", 90, 40, 16, mouse=False, align="center")
+    m.symbols["Symbol22copy3_140"]["kind"] = "text"
+    m.symbols["Symbol13copy12_117"]["kind"] = "text"
     social = [("mailorv", "Mail"), ("fborv", "Page"), ("instaorv", "Photos"), ("tweetorv", "News"),
               ("watsapporv", "Chat")]
     m.symbol("Symbol23_242", 500, 60, children=[
@@ -748,40 +753,52 @@ def level_clips(m):
     # The shared clips have a second frame, so that a reused clip can be moved off its first
     # frame and back to run its set-up again.
 
-    # The in-level HUD, over the whole stage and see-through: the balances, the progress and the
-    # clock along the top, the level's buttons down the right, the bag bar along the bottom.
-    hud = [child(m.symbol("hud_bar", 1280, 100, kind="panel"), "bar", 0, 620),
-           child("Symbol22copy3_140", "Ltxt1", 20, 80), child("Symbol13copy12_117", "Ltxt2", 20, 130)]
+    # The in-level HUD, over the whole stage and see-through. Along the top: the balances, the
+    # store buttons, the level number, the progress and the clock. Down the right: the level's
+    # buttons, the hint and task buttons captioned by their language texts. Along the bottom:
+    # the bag bar, its buttons at its left end, the bag's strip of cells running on from them.
+    hud = [child(m.symbol("hud_bar", 1280, 100, kind="panel"), "bar", 0, 620)]
     for name, caption, x, y in [("Menu", "Menu", 1180, 70), ("pause_btn", "Pause", 1180, 140),
-                                ("hint_btn", "Hint", 1180, 210), ("taskl", "Tasks", 1180, 320),
-                                ("bag", "Bag", 1180, 640), ("prevbtn", "<", 1000, 640),
-                                ("nextbtn", ">", 1090, 640)]:
+                                ("hint_btn", "", 1180, 210), ("taskl", "", 1180, 320),
+                                ("bag", "Bag", 10, 640), ("prevbtn", "<", 110, 640),
+                                ("nextbtn", ">", 200, 640)]:
         frames = 2 if name in ("bag", "taskl") else 1
         fh = line_box(16)
-        m.symbol("hud_" + name, 90, 60, frames=frames, stops=True, kind="button",
-                 children=[text("", caption, 4, (60 - fh) / 2, 82, fh, 16, mouse=False, align="center")])
+        kids = [text("", caption, 4, (60 - fh) / 2, 82, fh, 16, mouse=False, align="center")] if caption else []
+        w = 80 if name in ("prevbtn", "nextbtn") else 90
+        m.symbol("hud_" + name, w, 60, frames=frames, stops=True, kind="button", children=kids)
         hud.append(child("hud_" + name, name, x, y))
+    # The hint and task buttons' captions, in the player's language.
+    hud += [child("Symbol22copy3_140", "Ltxt1", 1180, 220, mouse=False),
+            child("Symbol13copy12_117", "Ltxt2", 1180, 330, mouse=False)]
     m.symbol("hud_txtobject_mc", 400, 40, kind="panel",
              children=[text("txtObject", "", 4, 6, 392, 28, 18, mouse=False, align="center")])
     hud.append(child("hud_txtobject_mc", "txtobject_mc", 440, 570))
-    for k, (name, caption) in enumerate([("store", "Coins"), ("store1", "Videos"), ("hcount", "Hints"),
-                                         ("scount", "Skips"), ("vcount", "Videos")]):
+    for k, (name, caption) in enumerate([("hcount", "Hints"), ("scount", "Skips"), ("vcount", "Videos")]):
         hud.append(child(balance(m, "hud_" + name, caption), name, 20 + k * 160, 10))
+    # Both store buttons open the store; the video balance they are handed shows in vcount.
+    count = dict(text("tCoin_txt", "", 0, 0, 10, 10, 10, mouse=False), visible=False)
+    for name, caption, x in [("store1", "Get more", 500), ("store", "Store", 600)]:
+        fh = line_box(16)
+        m.symbol("hud_" + name, 90, 50, kind="button", children=[
+            text("", caption, 4, (50 - fh) / 2, 82, fh, 16, mouse=False, align="center"), count])
+        hud.append(child("hud_" + name, name, x, 10))
     for k in range(1, 5):
         hud.append(child(m.symbol("hud_hit" + str(k), 60, 60, kind="text"), "hit" + str(k), 1100, 380 + k * 40,
                          mouse=False))
-    hud.append(child(m.symbol("hud_num_text", 60, 30, kind="counter",
+    hud.append(child(m.symbol("hud_num_text", 60, 30, kind="text",
                               children=[text("txt", "", 0, 4, 60, 22, 16, align="center")]),
-                     "num_text", 1180, 604))
+                     "num_text", 1110, 225))
     m.symbol("hud_progressbar", 160, 30, frames=100, stops=True, kind="progress",
              children=[text("Txt", "0%", 0, 4, 160, 22, 16, mouse=False, align="center")])
     hud.append(child("hud_progressbar", "progressbar", 830, 20))
-    hud.append(child(m.symbol("hud_s_hint", 90, 30, kind="counter"), "s_hint", 1180, 274, mouse=False))
-    hud.append(child(m.symbol("hud_video_hint", 90, 30, kind="counter"), "video_hint", 1180, 384, mouse=False))
+    hud.append(child(m.symbol("hud_s_hint", 90, 30, kind="text"), "s_hint", 1180, 274, mouse=False))
+    hud.append(child(m.symbol("hud_video_hint", 90, 30, kind="text"), "video_hint", 1180, 384, mouse=False))
     hud.append(child(m.symbol("hud_timebox", 150, 40, kind="counter"), "timebox", 1010, 15, mouse=False))
     hud.append(text("timeText", "00:00:00", 1010, 21, 150, line_box(20), 20, mouse=False, align="center"))
-    hud.append(child(priced(m, "hud_walk_btn", "Walkthrough"), "walk_btn", 1150, 430))
-    hud.append(child("Symbol1copy5_90", "levelNo", 20, 180, mouse=False))
+    hud.append(child(priced(m, "hud_walk_btn", "Walkthrough", 130, 64), "walk_btn", 1140, 440))
+    hud.append(text("", "Level", 700, 22, 56, line_box(16), 16, mouse=False, color=MUTED))
+    hud.append(child("Symbol1copy5_90", "levelNo", 750, 15, mouse=False))
     m.symbol("MqGamePlayUI", W, H, frames=2, stops=True, children=hud, kind="text")
 
     # The level-complete panel.
@@ -873,13 +890,14 @@ def level_engine_clips(m):
         child(m.button("MShareNew", "New game", 200, 70), "btnPlay", 30, 150),
         child(m.button("MShareKeep", "Continue", 200, 70), "btnContinue", 270, 150)])
     m.symbol("newinv", 120, 120, kind="item")
-    plate = m.symbol("invNamePlate", 140, 30, children=[
-        child(m.symbol("invNamePlateBox", 140, 30), "txtmc", 0, 0),
+    plate = m.symbol("invNamePlate", 140, 30, kind="text", children=[
+        child(m.symbol("invNamePlateBox", 140, 30, kind="panel"), "txtmc", 0, 0),
         text("txtObject", "", 4, 4, 132, 22, 14)])
-    tip = m.symbol("invNameTip", 140, 30, **two, children=[child(plate, "txt_mc1", 0, 0)])
+    tip = m.symbol("invNameTip", 140, 30, **two, kind="text", children=[child(plate, "txt_mc1", 0, 0)])
     cell = m.symbol("invCell", 80, 80, **two, kind="cell", children=[child(tip, "txt_mc", -30, -40)])
     # The bag bar: its cells in one row, where the inventory puts them (11 + 95 k, 3).
-    m.symbol("MinvUI", 11 + 95 * 35, 86, **two, kind="text",
+    # No box of its own: the bar's buttons beside the strip stay free to press.
+    m.symbol("MinvUI", **two, kind="text",
              children=[child(cell, "cell" + str(k), 11 + 95 * k, 3) for k in range(1, 35)])
     m.symbol("taskpan", 600, 300, **two, children=[
         child(m.lang_text("Txt_taskTitle", "Tasks", 300, 40), "txt", 20, 10),
@@ -899,7 +917,7 @@ def level_engine_clips(m):
     m.symbol("MHintani_mc1", 80, 80, **two)
     m.symbol("MHintani_mc2", 80, 80, **two)
     m.symbol("MGlow_mc", 80, 80)
-    m.symbol("MPauseUI", 80, 80, **two)
+    m.symbol("MPauseUI", 80, 80, **two, kind="text")
     m.symbol("MHintpanel", 600, 300, **two)
     m.symbol("hitspark", 40, 40)
     m.symbol("MgameZoom", W, H, kind="text")

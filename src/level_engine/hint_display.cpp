@@ -45,14 +45,18 @@ void Vgamecontainer::showHint() {
   } else if (ComeId == 1) {
     InventoryDisplay();
   } else if (ComeId == 4) {
-    const std::string language = shellLanguage();
+    const TextHintLayout layout = textHintLayout();
     if (auto page = stageClip("mcHintContainer")) {
+      page->setVisible(true);
       page->gotoAndStop(hintId);
-      if (auto txt = clipAt(page, "txt")) txt->gotoAndStop(std::string_view(language));
+      if (auto txt = clipAt(page, "txt"); txt && layout.languageClip.has(hintId))
+        txt->gotoAndStop(std::string_view(shellLanguage()));
     }
-    const auto texts = hintTexts();
-    auto text = texts.find(hintId);
-    showTextBox(hintId, text == texts.end() ? "" : text->second, false);
+    if (layout.languageBox.has(hintId)) {
+      const auto texts = hintTexts();
+      auto text = texts.find(hintId);
+      showTextBox(hintId, text == texts.end() ? "" : text->second, false);
+    }
     if (puzzle_design && puzzle_design->visible() && hintPaid())
       show(puzzle_design->find("hint_btn.txt"), false);
   }

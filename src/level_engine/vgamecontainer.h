@@ -11,6 +11,7 @@
 // hidden box, the room refresh) are hooks too, filled in by those parts or by the level.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -594,6 +595,20 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     int k;
     std::string clip;
   };
+  // A set of text hint pages: every page (no list) or only the listed ones (an empty list: none).
+  struct HintPages {
+    std::optional<std::vector<int>> only;
+    static HintPages every() { return {}; }
+    static HintPages none() { return {std::vector<int>{}}; }
+    static HintPages just(std::vector<int> pages) { return {std::move(pages)}; }
+    bool has(int page) const { return !only || std::find(only->begin(), only->end(), page) != only->end(); }
+  };
+  // The pages of the text hint box whose language clip `txt` follows the language, and those
+  // whose language box `lang_box` does and take their text; the other pages show only their art.
+  struct TextHintLayout {
+    HintPages languageClip;
+    HintPages languageBox;
+  };
 
   // The request (hint_request.cpp).
   void BghintFun();
@@ -635,6 +650,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual std::vector<HintBranch> hintTree() const { return {}; }
   virtual std::map<int, std::string> hintTexts() const { return {}; }
   virtual std::vector<HintSlide> hintSlides() const { return {}; }
+  virtual TextHintLayout textHintLayout() const { return {}; }
   std::pair<std::string, std::string> hiddenBoxHint() const {
     const std::optional<HiddenBox> box = hiddenBox();
     return box ? std::pair{box->panel, tileCounter(box->solvingTile)} : std::pair<std::string, std::string>{};

@@ -238,6 +238,50 @@ TEST_F(Hints, ATextHintShowsItsPageAndItsClosingLeavesTheSlideOnce) {
   EXPECT_FALSE(box->visible());
 }
 
+// The text hint forms of the levels: a language clip `txt` that follows the language on every
+// page, on none or on some; a language box (and its text) on every page or only on some. A page
+// outside a set keeps what its art shows.
+TEST_F(Hints, ATextHintPageFollowsTheLanguageOnlyWhereTheLevelsFormSaysSo) {
+  using P = Vgamecontainer::HintPages;
+  struct Case {
+    const char* form;
+    Vgamecontainer::TextHintLayout layout;
+    int page;
+    bool clipFollows, boxFollows;
+  };
+  const Case cases[] = {
+      {"every page (levels 1, 5, 7)", {}, 4, true, true},
+      {"no language clip (levels 2, 4)", {P::none(), P::every()}, 4, false, true},
+      {"box only on pages 1, 6, 7 (level 3): page 7", {P::every(), P::just({1, 6, 7})}, 7, true, true},
+      {"box only on pages 1, 6, 7 (level 3): page 4", {P::every(), P::just({1, 6, 7})}, 4, true, false},
+      {"box only on pages 1, 6, 7 (level 3): page 8", {P::every(), P::just({1, 6, 7})}, 8, true, false},
+      {"clip only on pages 4 to 6 (level 6): page 4", {P::just({4, 5, 6}), P::every()}, 4, true, true},
+      {"clip only on pages 4 to 6 (level 6): page 6", {P::just({4, 5, 6}), P::every()}, 6, true, true},
+      {"clip only on pages 4 to 6 (level 6): page 7", {P::just({4, 5, 6}), P::every()}, 7, false, true},
+      {"clip only on pages 4 to 6 (level 6): page 3", {P::just({4, 5, 6}), P::every()}, 3, false, true},
+  };
+  shell().Language = "german";
+  auto box = clip("mcHintContainer");
+  auto field = level->gameMc->findAs<TextField>("mcHintContainer.Txtbox1");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    level->textLayout = c.layout;
+    clip("mcHintContainer.txt")->gotoAndStop(26);
+    clip("mcHintContainer.lang_box")->gotoAndStop(26);
+    field->setText("drawn");
+    level->ComeId = 4;
+    level->hintId = c.page;
+    level->showHint();
+    EXPECT_TRUE(box->visible());
+    EXPECT_EQ(box->currentFrame(), c.page);
+    EXPECT_EQ(clip("mcHintContainer.txt")->currentLabel() == "german", c.clipFollows);
+    EXPECT_EQ(clip("mcHintContainer.lang_box")->currentFrame(), c.boxFollows ? 1 : 26);
+    // Only page 4 has a text in the level's table; a page without one keeps its laid-out text.
+    EXPECT_EQ(field->text(), c.boxFollows && c.page == 4 ? level->levelText("txt2") : "drawn");
+    level->hideHint();
+  }
+}
+
 TEST_F(Hints, AFreePointerIsShownAtOnceWithoutACharge) {
   room("main2");
   const int before = shell().NewTotalHintCount;

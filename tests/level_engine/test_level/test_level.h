@@ -37,6 +37,8 @@ class TestLevel : public Vgamecontainer {
   int storyFollowUps = 0;
   // The form of the level's puzzle-complete screen.
   PuzzleCompleteForm form;
+  // Which text hint pages follow the language (every page by default).
+  TextHintLayout textLayout;
 
  protected:
   void addSceneHandlers() override;
@@ -121,6 +123,7 @@ class TestLevel : public Vgamecontainer {
   std::vector<HintBranch> hintTree() const override;
   std::map<int, std::string> hintTexts() const override { return {{4, "txt2"}}; }
   std::vector<HintSlide> hintSlides() const override { return {{"a4", 4, 1, "n4.slide1"}}; }
+  TextHintLayout textHintLayout() const override { return textLayout; }
   int wrongCodeMessage() const override { return 2; }
   std::string lockSound() const override { return "lock"; }
 
