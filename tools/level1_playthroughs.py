@@ -107,7 +107,9 @@ def intro_skipped(p):
         p.wait(4500)
 
 
-def play(mode, yes=True, skips=False, shots=False):
+def play(mode, yes=True, skips=False, shots=False, leave=False):
+    """`leave`: the level is left and opened again inside the connector wheel and inside the
+    sliding-tile board, each midway; both come back at their start and are then solved."""
     hard = mode == "hard"
     title = {
         ("hard", True): ["Level 1 in hard mode, the route question answered yes: from the level selection",
@@ -117,6 +119,9 @@ def play(mode, yes=True, skips=False, shots=False):
         ("medium", True): ["Level 1 in medium mode: the presets leave out the attic, the hidden box and the",
                            "connector wheel; the ring wheel and the sliding tiles are played."],
     }[(mode, yes)]
+    if leave:
+        title = ["Level 1 in hard mode, left and opened again inside the connector wheel and inside the",
+                 "sliding-tile board: each comes back at its start and is solved, to the level-complete panel."]
     if skips:
         title = ["Level 1 in hard mode with every mini-game skipped: the ring wheel, the connector wheel",
                  "and the sliding tiles, each paid with skips."]
@@ -333,6 +338,18 @@ def play(mode, yes=True, skips=False, shots=False):
         if skips:
             p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 600)
         else:
+            if leave:
+                # Left with two pieces laid: the level comes back on this scene, the wheel empty
+                # and both loaders on piece 1.
+                for loader in (13, 14):
+                    p.tap("@level.puz51.q%d" % loader, 1900)
+                    if loader == 13:
+                        p.tap("@level.puz51.r1", 1000)
+                        p.tap("@level.puz51.r1", 1000)
+                p.add("expect @level.puz51.q13 frame 2", "expect @level.puz51.q14 frame 2")
+                leave_and_return(p, "zoom52")
+                p.add("expect @level.puz51.q13 frame 1", "expect @level.puz51.q14 frame 1",
+                      *("expect @level.puz51.c1.q%d frame 7" % k for k in range(1, 13)))
             # Each loader lays its pieces on its own positions in order: 1 1 2 2 .. 6 6 round the
             # wheel; a turn of two steps back brings the side loader's slot under it.
             for f in range(1, 7):
@@ -377,6 +394,19 @@ def play(mode, yes=True, skips=False, shots=False):
     if skips:
         p.tap("@level.panell.n25.solveUI2.solveUI1.n3", 600)
     else:
+        if leave:
+            # Left after one move, with the panel open: the level comes back in the living room
+            # with no panel open, and the board is laid out again from its start pictures.
+            a, b = TILES[0]
+            p.tap("%s.puz41.q%d" % (p.mc(25), a), 100)
+            p.tap("%s.puz41.q%d" % (p.mc(25), b), 1300)
+            p.add("expect %s.puz41.q%d frame 9" % (p.mc(25), a))
+            leave_and_return(p, "main5")
+            p.add("expect @level.panell visible false", "expect record puzzle25 1")
+            p.wait(4500)
+            p.panel(25)
+            p.tap(p.mc(25), 300)
+            p.add("expect %s.puz41.q%d frame 1" % (p.mc(25), a), "expect %s.puz41.q%d frame 9" % (p.mc(25), b))
         for a, b in TILES:
             p.tap("%s.puz41.q%d" % (p.mc(25), a), 100)
             p.tap("%s.puz41.q%d" % (p.mc(25), b), 1300)
@@ -524,7 +554,8 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     for name, p in [("hard_yes", play("hard", True, shots=True)), ("hard_no", play("hard", False)),
                     ("medium", play("medium", True)), ("skips", play("hard", True, skips=True)),
-                    ("resume", resume())]:
+                    ("resume", resume()),
+                    ("resume_puzzles", play("hard", True, leave=True))]:
         with open(os.path.join(OUT, name + ".play"), "w") as f:
             f.write("\n".join(p.lines) + "\n")
 

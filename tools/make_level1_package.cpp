@@ -203,9 +203,11 @@ void engineParts() {
   json& story = symbol("L1_story", 620, 240, kStoryPages);
   story["children"].push_back(child("L1_layouts", "lang_box", 90, 20));
   const char* const buttons[][2] = {{"prevbtn", "Back"}, {"nextbtn", "Next"}, {"skipbtn", "Skip story"}, {"closetextbtn", "Close"}};
+  // The buttons show as drawn: a level resumed after its intro never plays page 1 again, the page
+  // whose voice would show them.
   for (int i = 0; i < 4; ++i)
-    story["children"].push_back(hidden(child(box(std::string("L1_story_") + buttons[i][0], buttons[i][1], 110, 40),
-                                             buttons[i][0], 40 + 140 * i, 186)));
+    story["children"].push_back(child(box(std::string("L1_story_") + buttons[i][0], buttons[i][1], 110, 40),
+                                      buttons[i][0], 40 + 140 * i, 186));
   json& fail = symbol("L1_failpanel", 460, 120, 5);
   fail["children"].push_back(child("L1_layouts", "lang_box", 10, 0));
   json& pages = symbol("L1_taskPages", 300, 60, 3);
