@@ -106,7 +106,7 @@ Vgamecontainer::StepScript Vgamecontainer1::stepScript(const View& v, const Step
                   "fix", c(counterName), std::string(l->dialPrefix), lockButton});
       };
       // The open lock: its button pressed in, its hint slide gone.
-      step.done = [this](const MovieClipPtr& mc) {
+      step.done = [](const MovieClipPtr& mc) {
         if (auto lockButton = mc->findAs<MovieClip>("lock1")) lockButton->gotoAndStop(2);
       };
       return step;
