@@ -181,7 +181,7 @@ class SpinWheel {
   void showGranted();
   void spin_funfree();
   void freespinstart();
-  // The advert spin of Part 8.103's grant.
+  // The spin that a watched advert pays for.
   void advertSpin();
   void closespinpanelfree();
   // The next stop angle of the current mode's bag.
