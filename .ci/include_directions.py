@@ -45,7 +45,9 @@ PENDING = [
     ("level_engine/vgamecontainer.h", "shell/running_level.h", "the shell's view of a level"),
     ("level_engine/vgamecontainer.h", "minigames/*", "the boards' state moves to the boards"),
     ("ui_library/common_code.cpp", "level_engine/vgamecontainer.h", "level code through the door"),
-    ("level_manager/*", "shell/shell.h", "the level manager's parts call back through an interface"),
+    ("level_manager/level_loading.cpp", "shell/shell.h", "the hand-over calls back through the host"),
+    ("level_manager/level_complete_panel.cpp", "shell/shell.h", "the panel calls back through the host"),
+    ("level_manager/star_animation.cpp", "shell/shell.h", "the panel calls back through the host"),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

@@ -4,6 +4,10 @@
 #include "economy/economy.h"
 
 #include "level_engine/level_classes.h"
+#include "level_manager/level_completion.h"
+#include "level_manager/level_manager_host.h"
+#include "level_manager/level_packages.h"
+#include "level_manager/level_selection.h"
 #include "platform/lifecycle.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
@@ -43,7 +47,9 @@ Shell::Shell(ShellServices& services)
       timers_(services.stage.scheduler()),
       economyHost_(makeEconomyHost()),
       economy_(std::make_unique<Economy>(*economyHost_)),
-      cloud_(std::make_unique<CloudSync>(*this, services)) {}
+      cloud_(std::make_unique<CloudSync>(*this, services)) {
+  makeLevelManager();
+}
 
 Shell::~Shell() {
   services_.lifecycle.setListener({});
