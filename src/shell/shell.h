@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "formats/xml_bridge.h"
+#include "level_engine/running_level.h"
 #include "persistence/level_records.h"
 #include "persistence/main_save.h"
 #include "runtime/class_space.h"
@@ -28,7 +29,6 @@
 #include "platform/network_monitor.h"
 #include "runtime/sound.h"
 #include "shell/lifecycle_state.h"
-#include "shell/running_level.h"
 #include "shell/shell_for_level.h"
 #include "shell/shell_services.h"
 #include "persistence/shell_state.h"
