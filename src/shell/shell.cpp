@@ -28,7 +28,11 @@ std::shared_ptr<Shell> Shell::create(ShellServices& services) {
     classes->addMovie(load.movie);
     registerShellClips(*classes, *load.movie);
     addLevelClasses(*classes);
-    shell = classes->createAs<Shell>("Shell", &error);
+    auto made = classes->createAs<Shell>("Shell");
+    if (made)
+      shell = std::move(made).value();
+    else
+      error = made.error();
   } else {
     error = load.error;
   }
@@ -74,7 +78,14 @@ void Shell::setup() {
 
 MovieClipPtr Shell::getClass(std::string_view name) {
   std::string error;
-  MovieClipPtr instance = classes_ ? classes_->create(name, &error) : nullptr;
+  MovieClipPtr instance;
+  if (classes_) {
+    auto made = classes_->create(name);
+    if (made)
+      instance = std::move(made).value();
+    else
+      error = made.error();
+  }
   // Every class the shell makes by name is a clip of the loaded movies: one without its art
   // and timeline cannot work either.
   if (instance && !instance->symbol()) {
