@@ -1,7 +1,9 @@
 // The loading page's choice of a level package: installed with the app (levels 1 to `offcount`,
 // after the intro animation), stored in the storage folder (verified before it is loaded), or
 // downloaded from the level server with its signature, verified and stored. Errors show the
-// error text with retry and home; home cancels. After a load the next level is prefetched.
+// error text with retry and home; home cancels. A download the level server sent but that fails
+// verification offers home alone: the same bytes would be refused again. After a load the next
+// level is prefetched.
 #include "level_manager/level_packages.h"
 
 #include <algorithm>
@@ -114,8 +116,9 @@ void LevelPackages::DownloadFile() {
   const int level = host_.state().ssst;
   fetchPackage(level, true, [this, level](Status stored) {
     if (host_.state().ssst != level || !onLoadingPage()) return;
-    if (!stored) return jusDownloadDisplayError(stored.error());
-    jusDisplay();
+    if (stored) return jusDisplay();
+    if (stored.errorKind() == ErrorKind::BadInput) return refusedDownload(stored.error());
+    jusDownloadDisplayError(stored.error());
   });
 }
 
@@ -176,11 +179,17 @@ void LevelPackages::jusDownloadDisplayError(const std::string& why) {
   showLoadError(why, [this] { DownloadFile(); });
 }
 
+void LevelPackages::refusedDownload(const std::string& why) {
+  if (Storage* storage = host_.storage()) DeleteFile(*storage, host_.state(), host_.state().ssst);
+  showLoadError(why, nullptr);
+}
+
 void LevelPackages::showLoadError(const std::string& why, std::function<void()> retry) {
   trace("level " + std::to_string(host_.state().ssst) + ": " + why);
   timers_.cancel(slowLoad_);
   host_.setVisible("loadTxt", false);
-  for (const char* shown : {"txtInfo1", "refresBtn", "LHomebtn"}) host_.setVisible(shown, true);
+  for (const char* shown : {"txtInfo1", "LHomebtn"}) host_.setVisible(shown, true);
+  host_.setVisible("refresBtn", static_cast<bool>(retry));
   retry_ = std::move(retry);
   host_.onPress("refresBtn", "refFun", [this] {
     if (!retry_) return;

@@ -46,7 +46,10 @@ class LevelPackages : public std::enable_shared_from_this<LevelPackages> {
   // Downloads a package and its signature, verifies and stores it; `main` shows the progress.
   void fetchPackage(int level, bool main, std::function<void(Status)> done);
   void showProgress(std::uint64_t loaded, std::uint64_t total);
-  // The error text with retry and home; the retry button runs `retry` once.
+  // A downloaded package that failed verification: deleted, the error text with home alone.
+  void refusedDownload(const std::string& why);
+  // The error text with retry and home; the retry button runs `retry` once. Without a retry
+  // action the retry button stays hidden.
   void showLoadError(const std::string& why, std::function<void()> retry);
   bool onLoadingPage() const;
 
