@@ -45,8 +45,6 @@ PENDING = [
     ("level_engine/vgamecontainer.h", "minigames/*", "the boards' state moves to the boards"),
     ("ui_library/common_code.cpp", "level_engine/vgamecontainer.h", "level code through the door"),
     ("level_manager/level_loading.cpp", "shell/shell.h", "the hand-over calls back through the host"),
-    ("level_manager/level_complete_panel.cpp", "shell/shell.h", "the panel calls back through the host"),
-    ("level_manager/star_animation.cpp", "shell/shell.h", "the panel calls back through the host"),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "level_manager/level_complete_panel.h"
 #include "level_engine/vgamecontainer.h"
 #include "level_manager/level_manager_host.h"
 #include "level_manager/level_packages.h"
@@ -92,12 +93,12 @@ void LevelCompletion::shared_object(int level, int) {
   if (panel)
     if (auto star = panel->findAs<MovieClip>("star")) star->gotoAndStop("s1");
   host_.CheckNetBeforeSave();
-  host_.congpanstop();
+  panel_.congpanstop();
   starcountfun();
   if (panel && state.levelComplete)
     if (auto reward = panel->find("reward")) reward->setVisible(false);
-  host_.Nxtadd();
-  if (panel) host_.congPromotion(*panel, level);
+  panel_.Nxtadd();
+  if (panel) panel_.congPromotion(*panel, level);
 }
 
 void LevelCompletion::promouter() {

@@ -23,12 +23,14 @@ int shellStars(int seconds);
 int NumofHintRewardsGiven(int spent, int level);
 int NumofSkipRewardsGiven(int spent, int level);
 
+class LevelCompletePanel;
 class LevelManagerHost;
 class LevelPackages;
 
 class LevelCompletion {
  public:
-  LevelCompletion(LevelManagerHost& host, LevelPackages& packages) : host_(host), packages_(packages) {}
+  LevelCompletion(LevelManagerHost& host, LevelPackages& packages, LevelCompletePanel& panel)
+      : host_(host), packages_(packages), panel_(panel) {}
   LevelCompletion(const LevelCompletion&) = delete;
   LevelCompletion& operator=(const LevelCompletion&) = delete;
 
@@ -42,6 +44,7 @@ class LevelCompletion {
  private:
   LevelManagerHost& host_;
   LevelPackages& packages_;
+  LevelCompletePanel& panel_;
 };
 
 }  // namespace quorlin

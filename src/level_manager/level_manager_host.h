@@ -1,5 +1,5 @@
-// What the level manager's parts (the level packages, the level selection and the level
-// completion) need of the app shell, and nothing more: the shell's state fields and main save
+// What the level manager's parts (the level packages, the level selection, the level completion
+// and its panel) need of the app shell, and nothing more: the shell's state fields and main save
 // object, its root clip and the clips below it, its clock, sounds and platform services, the
 // running level, and the shell's own steps that a load, a selection or a completion takes. The
 // shell implements LevelManagerHost and keeps the parts' operations as calls into them.
@@ -14,6 +14,7 @@
 
 namespace quorlin {
 
+class Economy;
 class GamesService;
 class HttpClient;
 class Links;
@@ -53,6 +54,7 @@ class LevelManagerHost {
   virtual const Settings& settings() = 0;
   virtual Links& links() = 0;
   virtual GameServices& gameServices() = 0;
+  virtual Economy& economy() = 0;
   // The folder of the packages installed with the app.
   virtual std::filesystem::path levelsDir() = 0;
   // The headless stand-in's slow storage: a stored package's load never completes.
@@ -62,10 +64,13 @@ class LevelManagerHost {
 
   // The running level's script while a level is loaded; null otherwise.
   virtual Vgamecontainer* runningLevel() = 0;
+  // The level script held (loaded or still being handed over); null when none.
+  virtual Vgamecontainer* gamecontainer() = 0;
   // Hands a loaded package's movie to the level loading; whether a level is loaded after it.
   virtual bool FileAfterloaded(const MoviePtr& movie) = 0;
 
   // Sounds.
+  virtual void Playsound(std::string_view className) = 0;
   virtual void ClickSound() = 0;
   virtual void levelarrowSound() = 0;
   virtual void stopAllSounds() = 0;
@@ -84,14 +89,24 @@ class LevelManagerHost {
   virtual void onEarnFun22() = 0;
   virtual void onEarnFun24() = 0;
 
-  // Shell steps a level completion takes.
+  // Shell steps a level completion and its panel take.
+  virtual void MainMenu() = 0;
+  virtual void updateCoins() = 0;
   virtual void newgamepromotionHandler() = 0;
   virtual void submitScore() = 0;
   virtual void CheckNetBeforeSave() = 0;
-  virtual void congpanstop() = 0;
-  virtual void Nxtadd() = 0;
-  // The completion's promotion areas of the level-complete panel of level n.
-  virtual void congPromotion(MovieClip& panel, int n) = 0;
+  // Recounts `totalstarcount` from the star flags.
+  virtual void SttarCountFun() = 0;
+  // The panel's buttons: rate, the maker's other games, the piggy bank, the social openers.
+  virtual void rFun() = 0;
+  virtual void promotionFun() = 0;
+  virtual void pfunn() = 0;
+  virtual void support(int k) = 0;
+  virtual void EmailOrv() = 0;
+  // The follow-up prompts: a star milestone, the rate panel, the games-service sign-in.
+  virtual void piggypopfun() = 0;
+  virtual void rateuspanell() = 0;
+  virtual void showLoginPopup() = 0;
 };
 
 }  // namespace quorlin

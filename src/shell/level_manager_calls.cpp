@@ -2,6 +2,7 @@
 // one-line calls into the packages, the selection and the completion, and the steps the shell
 // takes itself (leaving a level, the reset request, the loading page's entry).
 #include "level_engine/vgamecontainer.h"
+#include "level_manager/level_complete_panel.h"
 #include "level_manager/level_completion.h"
 #include "level_manager/level_manager_host.h"
 #include "level_manager/level_packages.h"
@@ -36,17 +37,20 @@ class ShellLevelManagerHost : public LevelManagerHost {
   const Settings& settings() override { return shell_.services_.settings; }
   Links& links() override { return shell_.services_.links; }
   GameServices& gameServices() override { return shell_.gameServices(); }
+  Economy& economy() override { return shell_.economy(); }
   std::filesystem::path levelsDir() override { return shell_.services_.levelsDir; }
   bool storedLoadsStall() override { return shell_.services_.storedLoadsStall; }
   const XmlElement& levelVersionCheck() override { return shell_.levelVersionCheck_; }
 
   Vgamecontainer* runningLevel() override { return shell_.levelLoaded() ? shell_.gamecontainer_.get() : nullptr; }
+  Vgamecontainer* gamecontainer() override { return shell_.gamecontainer_.get(); }
   bool FileAfterloaded(const MoviePtr& movie) override {
     shell_.levelMovie_ = movie;
     shell_.FileAfterloaded();
     return shell_.levelLoaded();
   }
 
+  void Playsound(std::string_view className) override { shell_.Playsound(className); }
   void ClickSound() override { shell_.ClickSound(); }
   void levelarrowSound() override { shell_.levelarrowSound(); }
   void stopAllSounds() override { shell_.stopAllSounds(); }
@@ -63,12 +67,20 @@ class ShellLevelManagerHost : public LevelManagerHost {
   void onEarnFun22() override { shell_.onEarnFun22(); }
   void onEarnFun24() override { shell_.onEarnFun24(); }
 
+  void MainMenu() override { shell_.MainMenu(); }
+  void updateCoins() override { shell_.updateCoins(); }
   void newgamepromotionHandler() override { shell_.newgamepromotionHandler(); }
   void submitScore() override { shell_.submitScore(); }
   void CheckNetBeforeSave() override { shell_.CheckNetBeforeSave(); }
-  void congpanstop() override { shell_.congpanstop(); }
-  void Nxtadd() override { shell_.Nxtadd(); }
-  void congPromotion(MovieClip& panel, int n) override { shell_.congPromotion(panel, n); }
+  void SttarCountFun() override { shell_.SttarCountFun(); }
+  void rFun() override { shell_.rFun(); }
+  void promotionFun() override { shell_.promotionFun(); }
+  void pfunn() override { shell_.pfunn(); }
+  void support(int k) override { shell_.support(k); }
+  void EmailOrv() override { shell_.EmailOrv(); }
+  void piggypopfun() override { shell_.piggypopfun(); }
+  void rateuspanell() override { shell_.rateuspanell(); }
+  void showLoginPopup() override { shell_.showLoginPopup(); }
 
  private:
   Shell& shell_;
@@ -78,7 +90,8 @@ void Shell::makeLevelManager() {
   levelHost_ = std::make_unique<ShellLevelManagerHost>(*this);
   packages_ = std::make_shared<LevelPackages>(*levelHost_);
   selection_ = std::make_unique<LevelSelection>(*levelHost_);
-  completion_ = std::make_unique<LevelCompletion>(*levelHost_, *packages_);
+  completePanel_ = std::make_unique<LevelCompletePanel>(*levelHost_);
+  completion_ = std::make_unique<LevelCompletion>(*levelHost_, *packages_, *completePanel_);
 }
 
 void Shell::CheckFileValidate() { packages_->CheckFileValidate(); }
@@ -112,6 +125,14 @@ void Shell::shared_object(int level, int score) { completion_->shared_object(lev
 void Shell::promouter() { completion_->promouter(); }
 void Shell::starcountfun() { completion_->starcountfun(); }
 void Shell::SttarCountFun() { completion_->SttarCountFun(); }
+
+void Shell::congpanstop() { completePanel_->congpanstop(); }
+void Shell::Nxtadd() { completePanel_->Nxtadd(); }
+void Shell::NextlevelFun() { completePanel_->NextlevelFun(); }
+void Shell::Nplayagnfn() { completePanel_->Nplayagnfn(); }
+void Shell::rewardvisible() { completePanel_->rewardvisible(); }
+void Shell::congpanelvisible() { completePanel_->congpanelvisible(); }
+void Shell::starnewfun() { completePanel_->starnewfun(); }
 
 void Shell::MainMenu() {
   stopAllSounds();

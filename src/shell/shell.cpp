@@ -4,6 +4,7 @@
 #include "economy/economy.h"
 
 #include "level_engine/level_classes.h"
+#include "level_manager/level_complete_panel.h"
 #include "level_manager/level_completion.h"
 #include "level_manager/level_manager_host.h"
 #include "level_manager/level_packages.h"

@@ -36,6 +36,7 @@
 namespace quorlin {
 
 class CloudSync;
+class LevelCompletePanel;
 class LevelCompletion;
 class LevelManagerHost;
 class LevelPackages;
@@ -245,7 +246,7 @@ class Shell : public MovieClip {
   void shareGameFun();
   void langfun();
   void cloudFun(int) {}
-  // The level-complete panel (level_manager/level_complete_panel.cpp, star_animation.cpp).
+  // The level-complete panel (LevelCompletePanel).
   void congpanstop();
   void Nxtadd();
   void NextlevelFun();
@@ -379,13 +380,6 @@ class Shell : public MovieClip {
   // The free spin wheel's title icon and panel, made anew, with the angle lists of both modes.
   void freeSpinWheel();
 
-  // The running level's level-complete panel; null when none.
-  MovieClipPtr congPanel() const;
-  // The completion's promotion areas of the panel.
-  void congPromotion(MovieClip& panel, int n);
-  void claimReward(bool keys);
-  void starResult(MovieClip& star);
-  void rewardEnd();
   // Freezes a loaded level and writes its record (background and HUD pause).
   void freezeLevel(bool fromHud);
   // Drops the level movie, its classes and its level script after the level was left.
@@ -441,6 +435,7 @@ class Shell : public MovieClip {
   std::unique_ptr<LevelManagerHost> levelHost_;
   std::shared_ptr<LevelPackages> packages_;
   std::unique_ptr<LevelSelection> selection_;
+  std::unique_ptr<LevelCompletePanel> completePanel_;
   std::unique_ptr<LevelCompletion> completion_;
   bool listenersInstalled_ = false;
   bool signInListening_ = false, signOutListening_ = false;
