@@ -111,6 +111,11 @@ Status HeadlessHost::setStandIn(const std::string& name, bool on) {
        }},
       {"push.registrationFails",
        [](const HeadlessStandIns& s, bool on) { s.push->setRegistrationFails(on); }},
+      // A stored level package's load never completes while on.
+      {"storage.loadsStall",
+       [](const HeadlessStandIns& s, bool on) {
+         if (s.storedLoadsStall) *s.storedLoadsStall = on;
+       }},
   };
   for (const auto& [switchName, set] : switches) {
     if (switchName != name) continue;
