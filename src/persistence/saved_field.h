@@ -28,10 +28,13 @@ class SavedField {
   constexpr SavedField(FieldRef ref, bool completionMap) : ref_(ref), completionMap_(completionMap) {}
   static consteval SavedField lookup(std::string_view name) {
     if (name == "completed") return SavedField(FieldRef{}, true);
-    auto ref = catalogue::find(name == "tcoin" ? std::string_view("totalCoins") : name);
-    if (!ref) throw "no field of the state catalogue has this name";
-    if (!(ref->flags() & FieldFlag::Storable)) throw "this field of the state catalogue is never saved";
-    return SavedField(*ref, false);
+    const catalogue::Place at = catalogue::place(name == "tcoin" ? std::string_view("totalCoins") : name);
+    if (at.field < 0 && at.family < 0) throw "no field of the state catalogue has this name";
+    const unsigned flags = at.field >= 0 ? catalogue::kFields[at.field].flags : catalogue::kFamilies[at.family].flags;
+    if (!(flags & FieldFlag::Storable)) throw "this field of the state catalogue is never saved";
+    return SavedField(at.field >= 0 ? FieldRef{&catalogue::kFields[at.field], nullptr, 0, 0}
+                                    : FieldRef{nullptr, &catalogue::kFamilies[at.family], at.n, at.k},
+                      false);
   }
 
   FieldRef ref_;

@@ -191,16 +191,21 @@ constexpr bool matchFamily(const FamilyInfo& fam, std::string_view name, int& n,
   return rest == fam.suffix && inFamily(fam, n, k);
 }
 
-// A plain field by name, else a family member; nullopt when no field has that name. A linear
-// search, for names known while compiling (ShellState::resolve is the quick one).
-constexpr std::optional<FieldRef> find(std::string_view name) {
-  for (const FieldInfo& f : kFields)
-    if (f.name == name) return FieldRef{&f, nullptr, 0, 0};
-  for (const FamilyInfo& fam : kFamilies) {
+// Where a name stands in the catalogue: a plain field's index, else a family's index with the
+// member's numbers; both -1 when no field has that name. A linear search, for names known while
+// compiling (ShellState::resolve is the quick one). Indices rather than pointers: a sanitizer
+// build cannot compare pointers into the tables while compiling.
+struct Place {
+  int field = -1, family = -1, n = 0, k = 0;
+};
+constexpr Place place(std::string_view name) {
+  for (std::size_t i = 0; i < std::size(kFields); ++i)
+    if (kFields[i].name == name) return {static_cast<int>(i), -1, 0, 0};
+  for (std::size_t i = 0; i < std::size(kFamilies); ++i) {
     int n = 0, k = 0;
-    if (matchFamily(fam, name, n, k)) return FieldRef{nullptr, &fam, n, k};
+    if (matchFamily(kFamilies[i], name, n, k)) return {-1, static_cast<int>(i), n, k};
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace catalogue

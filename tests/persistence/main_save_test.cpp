@@ -108,9 +108,9 @@ TEST_F(MainSaveTest, RefusesNamesThatAreNoSavedField) {
 // A name written in code is looked up while compiling; one known only while running, or a family
 // member by its numbers, is looked up then. All three ways name the same field.
 TEST_F(MainSaveTest, TheThreeWaysToNameAFieldAgreeOverTheWholeCatalogue) {
-  static_assert(SavedField("tcoin").ref().field->name == "totalCoins");
   static_assert(SavedField("Level3star2").ref().n == 3 && SavedField("Level3star2").ref().k == 2);
   static_assert(SavedField("completed").isCompletionMap());
+  EXPECT_EQ(SavedField("tcoin").ref().field->name, "totalCoins");
   for (const FieldInfo& f : ShellState::fields()) {
     auto field = SavedField::named(f.name);
     ASSERT_EQ(static_cast<bool>(field), f.storable()) << f.name;
