@@ -5,11 +5,21 @@ panel, by taps and drags through the real input handlers. The bag is followed as
 it (the newest item in slot 1, the bag closing up when an item is used), so that every drag
 starts from the slot the item is in.
 
-    python3 tools/level1_playthroughs.py
+    python3 tools/level1_playthroughs.py [--game build/quorlin]
+
+The hint-led games (level1_hint_led.py) are found by playing: the built game runs headless and
+the generator asks for a hint, reads the mark it shows and does what it means, step by step.
 """
+import argparse
 import os
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "play", "level1")
+import level1_hint_led as hint_led
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+OUT = os.path.join(ROOT, "tests", "play", "level1")
+# The games led by the hints alone: (script, mode, the route answer).
+HINT_LED = [("hint_led_hard_yes", "hard", True), ("hint_led_hard_no", "hard", False),
+            ("hint_led_medium", "medium", True)]
 
 RING1 = "n2 n2 n2 n2 a1 n2 n2 n2 a1 n2 n2 a1 n2 a1 n1 n1 a1 n1 n1 a1 n1 n1 n1 a1 n2".split()
 RING2 = "n3 n3 a2 n3 n3 n3 a2 n4 n4 a2 n3 n3 n3 a2 n3 a2 n4 n4 n4".split()
@@ -550,14 +560,43 @@ def resume():
     return p
 
 
+def solutions():
+    """The moves that solve each puzzle, as a player who read its text hint plays them."""
+    ring = []
+    for b in RING1 + RING2:
+        ring += ["tap @level.puz42." + b, "wait 700"]
+    connector = []
+    for f in range(1, 7):
+        connector += ["tap @level.puz51.q13", "wait 1900", "tap @level.puz51.r1", "wait 1000",
+                      "tap @level.puz51.r1", "wait 1000", "tap @level.puz51.q14", "wait 1900"]
+        if f < 6:
+            connector += ["tap @level.puz51.r2", "wait 1000"]
+    tiles = []
+    for a, b in TILES:
+        tiles += ["tap @level.panell.n25.mc25.puz41.q%d" % a, "wait 100",
+                  "tap @level.panell.n25.mc25.puz41.q%d" % b, "wait 1300"]
+    return {"ring": ring + ["wait 6000"], "connector": connector + ["wait 6000"], "tiles": tiles + ["wait 300"]}
+
+
 def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--game", default=os.path.join(ROOT, "build", "quorlin"),
+                        help="the built game, which the hint-led games are played on (default: build/quorlin)")
+    args = parser.parse_args()
     os.makedirs(OUT, exist_ok=True)
-    for name, p in [("hard_yes", play("hard", True, shots=True)), ("hard_no", play("hard", False)),
-                    ("medium", play("medium", True)), ("skips", play("hard", True, skips=True)),
-                    ("resume", resume()),
-                    ("resume_puzzles", play("hard", True, leave=True))]:
-        with open(os.path.join(OUT, name + ".play"), "w") as f:
-            f.write("\n".join(p.lines) + "\n")
+    plays = [("hard_yes", play("hard", True, shots=True)), ("hard_no", play("hard", False)),
+             ("medium", play("medium", True)), ("skips", play("hard", True, skips=True)),
+             ("resume", resume()),
+             ("resume_puzzles", play("hard", True, leave=True))]
+    for name, p in plays:
+        write(name, p.lines)
+    for name, mode, yes in HINT_LED:
+        write(name, hint_led.play(args.game, mode, yes, solutions()))
+
+
+def write(name, lines):
+    with open(os.path.join(OUT, name + ".play"), "w") as f:
+        f.write("\n".join(lines) + "\n")
 
 
 if __name__ == "__main__":

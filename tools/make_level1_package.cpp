@@ -31,6 +31,8 @@ constexpr int kAreaX = 20, kAreaY = 64, kAreaW = 1110, kAreaH = 546;
 // The bag's strip lies along the HUD's bottom bar, right of the bar's buttons: the strip is laid
 // out down its length (the engine scrolls it that way) and the bag is turned a quarter back.
 constexpr int kBagX = 220, kBagY = 584;
+// The bar shows ten slots between its buttons and the stage's right edge.
+constexpr int kSlotsInView = 10;
 // Frames of animation between two labels of a clip.
 constexpr int kGap = 3;
 
@@ -173,7 +175,9 @@ void engineParts() {
   json strip = child("L1_slots", "mcContainer", 0, 0);
   strip["rotation"] = 90;
   bag["children"].push_back(strip);
-  for (int k = 1; k <= 4; ++k) bag["children"].push_back(child("L1_holder", "Hhit" + std::to_string(k), -90, 114 + 95 * (k - 1)));
+  // A hint mark over each of the slots the bar shows.
+  for (int k = 1; k <= kSlotsInView; ++k)
+    bag["children"].push_back(child("L1_holder", "Hhit" + std::to_string(k), -90, 114 + 95 * (k - 1)));
   json& track = symbol("L1_scrollTrack", 16, 400, 1, "progress");
   track["children"].push_back(child(box("L1_scrollHandle", "", 16, 60, 1, "button"), "mcDrag", 0, 0));
   json& bar = symbol("L1_scrollbar", 16, 400);
@@ -184,11 +188,11 @@ void engineParts() {
   json& hintPath = symbol("L1_hintPath", 10, 10, 120);
   hintPath["children"].push_back(child("L1_holder", "mcHintVis", 600, 300));
   json& invHint = symbol("L1_invHint", 10, 10, 60);
-  // The pointers' ends: the bag's first slot, the play area, and the middle of each of the first
-  // four slots (slot k's item is at kBagX + 79 + 95 (k - 1), kBagY + 46 on the stage).
+  // The pointers' ends: the bag's first slot, the play area, and the middle of each slot in view
+  // (slot k's item is at kBagX + 79 + 95 (k - 1), kBagY + 46 on the stage).
   invHint["children"].push_back(child("L1_holder", "mcHintVis", kBagX + 114, kBagY + 81));
   invHint["children"].push_back(child("L1_holder", "mcHintVis1", 900, 450));
-  for (int k = 1; k <= 4; ++k)
+  for (int k = 1; k <= kSlotsInView; ++k)
     invHint["children"].push_back(child("L1_holder", "ImcHintVis" + std::to_string(k), kBagX + 114 + 95 * (k - 1), kBagY + 81));
   json& layouts = symbol("L1_layouts", 440, 120, 4);
   layouts["children"].push_back(text("Txtbox1", "", 10, 10, 420, 70, 18, json::array({json::array({1, 2})})));

@@ -198,7 +198,7 @@ void Vgamecontainer::gameHandler() {
   wireSharedClips();
   noInput(stageClip("pobjMc"));
   noInput(stageClip("pobjMc1"));
-  for (int k = 1; k <= 4; ++k) noInput(stageClip("mcContent.Hhit" + std::to_string(k)));
+  for (int k = 1; auto mark = stageClip("mcContent.Hhit" + std::to_string(k)); ++k) noInput(mark);
   _mcScrollbar = stageClip("_mcScrollbar");
   _tween = stageClip("_tween");
   toFrame(stageClip("Invbox"), LastFNo());
