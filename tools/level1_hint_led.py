@@ -60,9 +60,9 @@ HAND_TARGETS = {10: "@level.stool", 25: WINDOW, 26: WINDOW, 27: WINDOW, 28: WIND
 HAND_TARGETS.update({f: mc(k) for f, k in
                      {11: 2, 12: 3, 13: 9, 14: 12, 15: 13, 16: 14, 17: 17, 18: 22, 19: 23, 20: 24, 21: 26,
                       22: 27, 23: 29, 24: 31}.items()})
-# Text hints: page -> the lock whose answer it gives (panel, turns of each dial's button), or
-# the puzzle whose way it tells (played by the moves the caller gives).
-LOCKS = {1: (8, [2, 3, 4, 1]), 2: (11, [2, 1, 5, 4]), 4: (30, [5, 9, 3, 6])}
+# Text hints: page -> the lock whose answer it gives (panel, the dials' name, each dial's answer;
+# button n<d> turns dial d), or the puzzle whose way it tells (played by the moves the caller gives).
+LOCKS = {1: (8, "a", [3, 4, 5, 2]), 2: (11, "a", [3, 2, 6, 5]), 4: (30, "n", [6, 10, 4, 7])}
 PUZZLES = {3: "tiles", 14: "ring", 16: "connector"}
 # Record keys that change on their own while the player does nothing.
 RESTLESS = {"timeCount", "labelname", "saved"}
@@ -246,10 +246,14 @@ class HintLed:
         elif kind == "T":
             self.tap("@level.mcHintContainer.but", 300)
             if number in LOCKS:
-                k, turns = LOCKS[number]
-                for dial, count in enumerate(turns, 1):
-                    for _ in range(count):
-                        self.tap("%s.n%d" % (mc(k), dial), 120)
+                k, dials, answer = LOCKS[number]
+                for d, frame in enumerate(answer, 1):
+                    for _ in range(12):
+                        if self.g.read("%s.%s%d" % (mc(k), dials, d))["frame"] == frame:
+                            break
+                        self.tap("%s.n%d" % (mc(k), d), 120)
+                    else:
+                        raise Lost("dial %d of a%d never shows %d" % (d, k, frame))
             elif number in PUZZLES:
                 for line in self.solutions[PUZZLES[number]]:
                     self.g.send(line)
@@ -265,6 +269,7 @@ class HintLed:
 
     def run(self):
         steps = 0
+        self.settle()
         while self.scene() != "cong":
             if self.shown("@level.stxt"):
                 # The closing story page: the player reads it and closes it.
@@ -282,6 +287,8 @@ class HintLed:
             if steps > 2000:
                 raise Lost("no end after 2000 hints")
         self.g.send("expect @level label cong")
+        # Each hint paid once in its mode, from the balance the game started with.
+        self.g.send("expect shell NewTotalHintCount %d" % self.g.read("shell")["NewTotalHintCount"])
         return steps
 
     def settle(self):
