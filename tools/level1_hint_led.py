@@ -153,6 +153,16 @@ class HintLed:
     def tap(self, path, ms=1000):
         self.act("tap " + path, ms)
 
+    def over(self, mark, target, point=False):
+        """The mark shows on the target: its middle (or, for the hand's end, its point) lies on it."""
+        mx, my, mw, mh = self.g.read(mark)["bounds"]
+        if not point:
+            mx, my = mx + mw / 2, my + mh / 2
+        tx, ty, tw, th = self.g.read(target)["bounds"]
+        if not (tx <= mx <= tx + tw and ty <= my <= ty + th):
+            raise Lost("in %s the mark %s at (%g, %g) is not on %s (%g, %g, %g, %g)" %
+                       (self.view(), mark, mx, my, target, tx, ty, tw, th))
+
     def first_shown(self, paths):
         for path in paths:
             if self.shown(path):
@@ -194,17 +204,34 @@ class HintLed:
                 return k
         return None
 
+    def pointed(self, number, view):
+        """What a pointer glows: the thing the player taps, or the view it stands for."""
+        if number == 13:
+            return mc(10) + ".puz.globe"
+        if number == 26:
+            return mc(22)
+        if number in (60, 61):
+            return WINDOW
+        if number == 90:
+            return "@level.panell.closeBtn"
+        if number not in POINTERS:
+            raise Lost("pointer %d in %s is not in the table" % (number, view))
+        return self.first_shown(POINTERS[number])
+
     def follow(self, kind, number, view):
         """Does what the mark means."""
         if kind == "H":
             if number == 30:
                 # The cat's corner asks the route question; the yes route goes on at the mouse hole.
-                self.tap(self.first_shown(["@level.mov22", "@level.mov23"]))
+                target = self.first_shown(["@level.mov22", "@level.mov23"])
             elif number in HOTSPOTS:
-                self.tap("@level." + HOTSPOTS[number])
+                target = "@level." + HOTSPOTS[number]
             else:
                 raise Lost("hotspot glow %d is not in the table" % number)
+            self.over(MARKS["H"] + ".mcHintVis.hintGlow", target)
+            self.tap(target)
         elif kind == "P":
+            self.over(MARKS["P"] + ".mcHintVis.hintGlow", self.pointed(number, view))
             if number == 13:
                 face = self.g.read(mc(10) + ".puz.globe")["frame"]
                 self.tap(mc(10) + ".puz.globe.n%d" % face, 600)
@@ -215,12 +242,11 @@ class HintLed:
                 else:
                     self.tap(mc(22) + ".obj22")
             elif number == 90:
-                self.tap("@level.panell.but")
-            elif number in POINTERS:
-                self.tap(self.first_shown(POINTERS[number]))
+                self.tap("@level.panell.closeBtn")
             else:
-                raise Lost("pointer %d in %s is not in the table" % (number, view))
+                self.tap(self.first_shown(POINTERS[number]))
         elif kind == "B":
+            self.over(MARKS["B"] + ".hintGlow", "@level.panell.but")
             self.tap("@level.panell.but")
         elif kind == "I":
             slot = self.blinking_slot()
@@ -236,6 +262,7 @@ class HintLed:
                 return
             if number not in HAND_TARGETS:
                 raise Lost("the hand's path %d in %s is not in the table" % (number, view))
+            self.over(MARKS["I"] + ".mcHintVis1", HAND_TARGETS[number], point=True)
             slot = self.blinking_slot()
             if slot is None:
                 raise Lost("a hand hint in %s starts at no item" % view)

@@ -59,7 +59,7 @@ class MovieBuilder:
     def symbol(self, cls, w=None, h=None, frames=1, labels=None, stops=None, children=None,
                kind=None, caption=None):
         """A symbol; kind says what the box is for its placeholder look (background, panel, shade,
-        button, text, hotspot, item, cell, counter, progress; guessed when absent) and caption is
+        button, text, hotspot, item, cell, counter, progress, glow; guessed when absent) and caption is
         a short word drawn on it."""
         s = {"class": cls}
         if w is not None:
@@ -913,9 +913,10 @@ def level_engine_clips(m):
         bar_buttons.append(child("solve_n" + str(k), "n" + str(k), 10 + 130 * (k - 1), 5))
     bar_buttons.append(text("txt", "", 0, -24, 400, 22, 14, mouse=False))
     m.symbol("solveUI", 400, 60, kind="panel", children=bar_buttons)
-    m.symbol("Hand_mc", 60, 60)
-    m.symbol("MHintani_mc1", 80, 80, **two)
-    m.symbol("MHintani_mc2", 80, 80, **two)
+    m.symbol("Hand_mc", 60, 60, kind="glow", caption="Drag")
+    # The hint glows: a see-through mark over what the hint shows.
+    m.symbol("MHintani_mc1", 80, 80, **two, kind="glow")
+    m.symbol("MHintani_mc2", 80, 80, **two, kind="glow")
     m.symbol("MGlow_mc", 80, 80)
     m.symbol("MPauseUI", 80, 80, **two, kind="text")
     m.symbol("MHintpanel", 600, 300, **two)

@@ -44,13 +44,17 @@ std::string screenLine(const DrawnText& t) {
          n(t.rect.height) + " " + t.path + " \"" + quoted + "\"";
 }
 
-std::string objectLine(const DisplayObject& o, const std::string& path) {
+std::string objectLine(const DisplayObject& o, const std::string& path, const DisplayObject& stage) {
   auto fields = std::make_shared<Object>();
   fields->set("path", Value(path));
   fields->set("visible", Value(o.visibleOnStage()));
   fields->set("x", Value(o.x()));
   fields->set("y", Value(o.y()));
   fields->set("alpha", Value(o.alpha()));
+  const Rect b = o.getBounds(&stage);
+  auto bounds = std::make_shared<Array>();
+  for (double d : {b.x, b.y, b.width, b.height}) bounds->push(Value(std::round(d * 10) / 10));
+  fields->set("bounds", Value(bounds));
   if (auto* clip = dynamic_cast<const MovieClip*>(&o)) {
     fields->set("label", Value(clip->currentLabel()));
     fields->set("frame", Value(clip->currentFrame()));
@@ -241,7 +245,7 @@ std::string PlayRunner::runOne(const PlayCommand& c) {
       if (c.args[0].starts_with('@')) {
         auto o = resolve(c.args[0]);
         if (!o) return o.error();
-        out_ << objectLine(*o.value(), c.args[0]) << '\n';
+        out_ << objectLine(*o.value(), c.args[0], host_.stage()) << '\n';
         return "";
       }
       out_ << host_.dump(c.args[0]) << '\n';

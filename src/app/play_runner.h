@@ -83,8 +83,9 @@ class PlayRunner {
 std::string screenLine(const DrawnText& text);
 
 // One display object as `dump @PATH` prints it: a JSON object of its path, visible (on the
-// stage), x, y and alpha, with label and frame for a clip and text for a text field.
-std::string objectLine(const DisplayObject& object, const std::string& path);
+// stage), x, y, alpha and bounds (x, y, width, height on `stage`, a tenth at most), with label
+// and frame for a clip and text for a text field.
+std::string objectLine(const DisplayObject& object, const std::string& path, const DisplayObject& stage);
 
 // Compares a value against the text a script wrote: numbers by value, Booleans as true/false,
 // everything else by its text.

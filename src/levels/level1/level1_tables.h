@@ -148,6 +148,16 @@ std::span<const IntroStop> introStops();
 std::span<const Cue> introCues();
 std::span<const Preset> mediumPresets();
 std::span<const HintRules> hintRules();
+
+// A hint mark's place (level1_hint_marks.cpp): the mark of `kind` ('H' the room hotspot glow,
+// 'P' the free pointer, 'D' the end of the hand's path) on frame `frame` sits on `place`, written
+// "view/path".
+struct HintMark {
+  char kind;
+  int frame;
+  std::string_view place;
+};
+std::span<const HintMark> hintMarks();
 // The room of a hotspot hint `HID`.
 std::string_view hotspotRoom(int hid);
 // Every progress counter of the level, with its fresh value 0.
