@@ -320,10 +320,13 @@ void tilesClip(json& mc) {
 void overlay(json& stage) {
   // Overlay frames: panels a1..a36, then the item windows iner1..iner9.
   const int frames = 45;
+  const double left = kAreaX + (kAreaW - 900) / 2, top = kAreaY + 10;
   json& panell = symbol("L1_panell", 900, 520, frames);
+  // A shade over the room behind an open panel or window: the room stays in sight, dimmed, and
+  // takes no taps while the view is open (the HUD and the bag lie above it).
+  panell["children"].push_back(child(box("L1_shade", "", kW, kH, 1, "shade"), "shade", -left, -top));
   json labels = json::object();
   int frame = 0;
-  const double left = kAreaX + (kAreaW - 900) / 2, top = kAreaY + 10;
   for (const View& v : views()) {
     ++frame;
     labels[std::string(v.label)] = frame;
