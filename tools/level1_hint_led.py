@@ -192,7 +192,9 @@ class HintLed:
             self.g.send("expect %s frame %d" % (path, number))
         if kind == "I":
             if number == 7:
-                raise Lost("in %s the hint points at an item out of view" % self.view())
+                # The item is out of the bar's view: a scroll arrow glows at the end it lies beyond.
+                before = self.g.read(MARKS["I"] + ".mcHintVis")["bounds"][2] > 20
+                return "S", -1 if before else 1
             # The blinking cell is the item's slot.
             kind = "D" if number != 8 else "I"
         return kind, number
@@ -286,13 +288,16 @@ class HintLed:
                     self.g.send(line)
             else:
                 raise Lost("text hint %d in %s is not in the table" % (number, view))
+        elif kind == "S":
+            self.tap("@level.gamebtn.mcGamePlayUI." + ("prevbtn" if number < 0 else "nextbtn"), 700)
         elif kind == "hand":
             # The panel's hand: the hidden box slides out of the bag button.
             self.tap("@level.gamebtn.mcGamePlayUI.bag", 1700)
 
     def state(self):
-        record = self.g.record()
-        return json.dumps({k: v for k, v in record.items() if k not in RESTLESS}, sort_keys=True)
+        record = {k: v for k, v in self.g.record().items() if k not in RESTLESS}
+        record["bag scrolled"] = self.g.read("@level.mcContent.mcContainer")["y"]
+        return json.dumps(record, sort_keys=True)
 
     def run(self):
         steps = 0

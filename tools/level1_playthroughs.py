@@ -26,6 +26,7 @@ RING2 = "n3 n3 a2 n3 n3 n3 a2 n4 n4 a2 n3 n3 n3 a2 n3 a2 n4 n4 n4".split()
 TILES = [(1, 5), (3, 1), (4, 3), (2, 4), (5, 2), (8, 5), (6, 8), (7, 6), (9, 7), (5, 9), (8, 5), (6, 8),
          (7, 6), (9, 7), (5, 9)]
 WINDOW_KINDS = {31: 1, 6: 2, 40: 3, 28: 4, 13: 5, 14: 6, 45: 7, 39: 8, 36: 9}
+SLOTS_IN_VIEW = 10
 
 
 class Play:
@@ -35,6 +36,7 @@ class Play:
         self.bag = []
         self.shots = False
         self.seen = {"main1"}
+        self.full_at = None  # the line at which the bag first held more than its bar shows
 
     def add(self, *lines):
         self.lines.extend(lines)
@@ -59,6 +61,8 @@ class Play:
         self.add("tap " + path)
         self.bag.insert(0, kind)
         self.wait(900)
+        if len(self.bag) > SLOTS_IN_VIEW + 1 and self.full_at is None:
+            self.full_at = len(self.lines)
 
     def drop(self, kind, target, ms=400):
         self.add("drag %s %s" % (self.slot(kind), target))
@@ -495,6 +499,28 @@ def play(mode, yes=True, skips=False, shots=False, leave=False):
     return p
 
 
+def bag_scroll(p):
+    """The hard-mode game up to the moment its bag holds more items than the bar shows: the bar's
+    buttons scroll it a view on and back, and only the slots in view are drawn and take taps."""
+    slot = "@level.mcContent.mcContainer.i%d"
+    lines = ["# The bag holds more items than its bar shows: its > and < buttons scroll it one view of ten",
+             "# slots on and back; only the slots in view are drawn and take taps."]
+    lines += [l for l in p.lines[:p.full_at] if not l.startswith("#") and not l.startswith("screenshot")
+              and l != "dump screen"]
+    first, last = slot % 1, slot % (SLOTS_IN_VIEW + 1)
+    lines += ["expect %s alpha 1" % first, "expect %s alpha 0" % last,
+              "tap @level.gamebtn.mcGamePlayUI.nextbtn", "wait 700",
+              "expect @level.mcContent.mcContainer y -950", "expect %s alpha 0" % first, "expect %s alpha 1" % last,
+              "screenshot level1_bag_scrolled.png", "dump screen",
+              # The slot now in view takes the press, and the bar's buttons stay free.
+              "press " + last, "release " + last, "wait 300",
+              "tap @level.gamebtn.mcGamePlayUI.prevbtn", "wait 700",
+              "expect @level.mcContent.mcContainer y 0", "expect %s alpha 1" % first, "expect %s alpha 0" % last,
+              # At the bar's start, back stays there.
+              "tap @level.gamebtn.mcGamePlayUI.prevbtn", "wait 700", "expect @level.mcContent.mcContainer y 0"]
+    return lines
+
+
 def leave_and_return(p, scene, back=None):
     """Leaves the level through the exit panel and opens it again from the level selection, where
     it comes back on its saved scene (or, for a scene that finishes at once, on `back`)."""
@@ -590,6 +616,7 @@ def main():
              ("resume_puzzles", play("hard", True, leave=True))]
     for name, p in plays:
         write(name, p.lines)
+    write("bag_scroll", bag_scroll(plays[0][1]))
     for name, mode, yes in HINT_LED:
         write(name, hint_led.play(args.game, mode, yes, solutions()))
 

@@ -176,6 +176,8 @@ void Vgamecontainer::wireSharedClips() {
   armShared(mcGamePlayUI, "Menu", "onclickMenu", [this] { onclickMenu(); });
   show(at(mcGamePlayUI, "hint_btn.txt"), false);
   armShared(mcGamePlayUI, "hint_btn", "BghintFun", [this] { BghintFun(); });
+  armShared(mcGamePlayUI, "prevbtn", "bagBack", [this] { scrollBag(-1); });
+  armShared(mcGamePlayUI, "nextbtn", "bagOn", [this] { scrollBag(1); });
 }
 
 void Vgamecontainer::readTextTable() {

@@ -760,6 +760,14 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void mouseOut();
   void ScrollbarContentExampleView();
   void update(double pos);
+  // The HUD's bag buttons `prevbtn` and `nextbtn`: the bar scrolls one view of slots (as many as
+  // the hint marks `Hhit<j>` over them) back or on, and its scroll bar follows.
+  void scrollBag(int views);
+  // Slots whose middle lies outside the bar's view at scroll `offset` (along the strip) are not
+  // drawn and take no taps, as a masked bar shows them; 0 when the art marks no view.
+  void showSlotsInView(double offset);
+  int slotsInView() const;
+  double slotStep() const;
   // Slot k's item clip `i<k>` and its cell `cell<k>`; null when absent.
   MovieClipPtr itemClip(int k) const;
   MovieClipPtr cellClip(int k) const;
