@@ -289,7 +289,9 @@ class HintLed:
             else:
                 raise Lost("text hint %d in %s is not in the table" % (number, view))
         elif kind == "S":
-            self.tap("@level.gamebtn.mcGamePlayUI." + ("prevbtn" if number < 0 else "nextbtn"), 700)
+            button = "@level.gamebtn.mcGamePlayUI." + ("prevbtn" if number < 0 else "nextbtn")
+            self.over(MARKS["I"] + (".mcHintVis" if number < 0 else ".mcHintVis1") + ".hintGlow2", button)
+            self.tap(button, 700)
         elif kind == "hand":
             # The panel's hand: the hidden box slides out of the bag button.
             self.tap("@level.gamebtn.mcGamePlayUI.bag", 1700)

@@ -517,7 +517,21 @@ def bag_scroll(p):
               "tap @level.gamebtn.mcGamePlayUI.prevbtn", "wait 700",
               "expect @level.mcContent.mcContainer y 0", "expect %s alpha 1" % first, "expect %s alpha 0" % last,
               # At the bar's start, back stays there.
-              "tap @level.gamebtn.mcGamePlayUI.prevbtn", "wait 700", "expect @level.mcContent.mcContainer y 0"]
+              "tap @level.gamebtn.mcGamePlayUI.prevbtn", "wait 700", "expect @level.mcContent.mcContainer y 0",
+              # A hint at an item out of view glows the button that scrolls to it; scrolled there,
+              # the hint's hand starts from the item. The small drawer takes the drawer key, the
+              # newest item, in slot 1.
+              "tap @level.panell.but", "wait 300", "tap @level.mov31", "wait 300",
+              "tap @level.gamebtn.mcGamePlayUI.nextbtn", "wait 700",
+              "set shell NewTotalHintCount 20", "set shell dontshow_hintvar2 true",
+              "tap @level.gamebtn.mcGamePlayUI.hint_btn",
+              "expect @level.InvenHintpath_mc frame 7", "expect @level.InvenHintpath_mc.mcHintVis.hintGlow2 visible true",
+              "screenshot level1_bag_hint_scroll.png",
+              "tap @level.gamebtn.mcGamePlayUI.prevbtn", "wait 700",
+              "tap @level.gamebtn.mcGamePlayUI.hint_btn",
+              "expect @level.InvenHintpath_mc frame 24",
+              "expect @level.mcContent.mcContainer.inventoryUI.invUI_mc.cell1 frame 2", "wait 1200",
+              "drag %s @level.panell.n31.mc31" % first, "wait 1500", "expect record puzzle31 1"]
     return lines
 
 

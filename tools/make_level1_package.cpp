@@ -45,6 +45,8 @@ struct Spot {
   double x, y, w, h;
 };
 std::map<std::string, Spot> placed;
+// The HUD's buttons that scroll the bag back and on (where the UI library's HUD has them).
+constexpr Spot kBagBack{110, 640, 80, 60}, kBagOn{200, 640, 80, 60};
 void note(const std::string& where, double x, double y, double w, double h) { placed[where] = {x, y, w, h}; }
 
 json& find(const std::string& cls) {
@@ -408,10 +410,11 @@ void hintMarksArt(json& stage) {
       hand["children"].push_back(child("L1_holder", "mcHintVis1", s.x + s.w / 2, s.y + s.h / 2, m.frame));
     }
   }
-  // The bag's marks: the scroll arrows at its two ends (frame 7, the item out of view), and each
-  // slot in view, where the hand starts (slot k's item is at kBagX + 79 + 95 (k - 1), kBagY + 46).
-  hand["children"].push_back(child("L1_holder", "mcHintVis", kBagX + 114, kBagY + 81));
-  hand["children"].push_back(child("L1_holder", "mcHintVis1", kBagX + 114 + 95 * (kSlotsInView - 1), kBagY + 81, 7));
+  // The bag's marks: on frame 7 (the item out of the bar's view) the glow goes to the HUD's bag
+  // button that scrolls towards it, < (mcHintVis) or > (mcHintVis1); and each slot in view,
+  // where the hand starts (slot k's item is at kBagX + 79 + 95 (k - 1), kBagY + 46).
+  hand["children"].push_back(over("mcHintVis", kBagBack));
+  hand["children"].push_back(over("mcHintVis1", kBagOn, 7));
   for (int k = 1; k <= kSlotsInView; ++k)
     hand["children"].push_back(child("L1_holder", "ImcHintVis" + std::to_string(k), kBagX + 114 + 95 * (k - 1), kBagY + 81));
   stage["children"].push_back(hidden(child("L1_hotspotMarks", "BGHintpath_mc", 0, 0)));
