@@ -11,6 +11,7 @@ The hint-led games (level1_hint_led.py) are found by playing: the built game run
 the generator asks for a hint, reads the mark it shows and does what it means, step by step.
 """
 import argparse
+import json
 import os
 
 import level1_hint_led as hint_led
@@ -27,6 +28,10 @@ TILES = [(1, 5), (3, 1), (4, 3), (2, 4), (5, 2), (8, 5), (6, 8), (7, 6), (9, 7),
          (7, 6), (9, 7), (5, 9)]
 WINDOW_KINDS = {31: 1, 6: 2, 40: 3, 28: 4, 13: 5, 14: 6, 45: 7, 39: 8, 36: 9}
 SLOTS_IN_VIEW = 10
+# The videos video_links.play opens, in order (the level's table of links).
+LINKS = ["https://quorlin.example/videos/level1/walkthrough-hard-cat",
+         "https://quorlin.example/videos/level1/ring-wheel",
+         "https://quorlin.example/videos/level1/walkthrough-hard-mouse-hole"]
 
 
 class Play:
@@ -535,6 +540,24 @@ def bag_scroll(p):
     return lines
 
 
+def video_links(p):
+    """The hard-mode (yes) game with its videos opened: the walkthrough before the route question
+    (the cat's way, the one a game takes until asked), the ring wheel's puzzle video, and the
+    walkthrough again once the mouse hole was chosen, now that way's video, free as paid once."""
+    kept = [l for l in p.lines if not l.startswith("#") and not l.startswith("screenshot") and l != "dump screen"]
+    ring = kept.index("expect @level label zoom51") + 1
+    answered = kept.index("tap @level.atxt.yes") + 2
+    walk = ["tap @level.gamebtn.mcGamePlayUI.walk_btn", "wait 300"]
+    return (["# Level 1's web videos: the walkthrough of the way being played, and the ring wheel's video.",
+             "# output: " + json.dumps(["open " + link for link in LINKS], separators=(",", ":"))] +
+            kept[:kept.index("expect record task1 1") + 1] +
+            ["set shell TotalGemCount 16", "set shell dontshow_videovar true"] + walk +
+            ["expect shell TotalGemCount 1"] + kept[len(kept[:kept.index("expect record task1 1") + 1]):ring] +
+            ["tap @level.puzzlebtn.puzzle_design.videobtn", "tap mcVideoPuzzle.btnConfirm",
+             "expect @shell.Vmc1.mcVideoPuzzleContainer visible false", "expect shell TotalGemCount 0", "wait 300"] +
+            kept[ring:answered] + walk + ["expect shell TotalGemCount 0", "dump links"])
+
+
 def leave_and_return(p, scene, back=None):
     """Leaves the level through the exit panel and opens it again from the level selection, where
     it comes back on its saved scene (or, for a scene that finishes at once, on `back`)."""
@@ -631,6 +654,7 @@ def main():
     for name, p in plays:
         write(name, p.lines)
     write("bag_scroll", bag_scroll(plays[0][1]))
+    write("video_links", video_links(plays[0][1]))
     for name, mode, yes in HINT_LED:
         write(name, hint_led.play(args.game, mode, yes, solutions()))
 

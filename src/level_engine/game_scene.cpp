@@ -222,10 +222,7 @@ void Vgamecontainer::gameHandler() {
     writeRecord("_Hardmode", Value(_Hardmode));
     writeRecord("_Mediummode", Value(_Mediummode));
   }
-  auto& links = shell.state().arrWalkthroughUrl;
-  if (!links) links = std::make_shared<Array>();
-  if (shell.state().ssst >= 1 && shell.state().ssst <= ShellState::kLevels)
-    links->set(static_cast<std::size_t>(shell.state().ssst), Value(walkthroughLink()));
+  writeWalkthroughLink();
   updateCoins();
   NProgresscheck1();
   initStopMcs();
@@ -251,6 +248,14 @@ void Vgamecontainer::tweenanimation(const MovieClipPtr& clip, int mode) {
   } else if (clip == hintGlow || clip == hintGlow2) {
     clip->gotoAndStop(mode == 1 ? 2 : 1);
   }
+}
+
+void Vgamecontainer::writeWalkthroughLink() {
+  if (!parentContainer) return;
+  ShellState& s = parentContainer->state();
+  if (!s.arrWalkthroughUrl) s.arrWalkthroughUrl = std::make_shared<Array>();
+  if (s.ssst >= 1 && s.ssst <= ShellState::kLevels)
+    s.arrWalkthroughUrl->set(static_cast<std::size_t>(s.ssst), Value(walkthroughLink()));
 }
 
 void Vgamecontainer::OncompleteFunctionend() {

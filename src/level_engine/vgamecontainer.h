@@ -378,6 +378,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual bool closeShowsItem() const { return true; }
   // The level's walkthrough link for the current mode and route.
   virtual std::string walkthroughLink() const { return ""; }
+  // Writes walkthroughLink() into the shell's table at the running level's number: at the start
+  // of play, and again once the route question has chosen the way through.
+  void writeWalkthroughLink();
   // The start rule after the resume scene: medium-mode presets, intro and end redirects.
   virtual void startRule() {}
 

@@ -193,6 +193,15 @@ int receptorOf(int kind);
 MarkPlace connectorMark(int frame, int kind);
 MarkPlace receptorMark(int frame, int mark);
 
+// The level's web videos: the walkthrough of each way through it, and the videos of its puzzles
+// by skip id (entry 0 unused; ids 1 the ring wheel, 2 the connector wheel, 3 the sliding tiles,
+// which has none). Placeholders on the game's own example site until the videos exist.
+struct VideoLinks {
+  std::string_view hardYes, hardNo, medium;
+  std::vector<std::string_view> hardPuzzles, mediumPuzzles;
+};
+const VideoLinks& videoLinks();
+
 // The level sounds (effects, room music, voice lines) the package carries by name.
 std::span<const std::string_view> effectSounds();
 
