@@ -544,10 +544,14 @@ void rooms(json& stage, int firstFrame) {
       for (std::size_t j = 0; j < t.children.size(); ++j) {
         const Thing& k = t.children[j];
         const std::string kc = cls + "_" + std::string(k.name);
-        box(kc, k.caption, kidSizes[j].first, kidSizes[j].second, 1, "hotspot");
+        // A part with no caption only shows what lies in the thing (a map piece in the kennel):
+        // it is drawn as an item and takes no taps; the parts to tap say what they are.
+        const bool shows = k.caption.empty();
+        box(kc, k.caption, kidSizes[j].first, kidSizes[j].second, 1, shows ? "item" : "hotspot");
         note(where + "." + std::string(k.name), x + kidAt[j].first, y + kidAt[j].second, kidSizes[j].first,
              kidSizes[j].second);
-        s["children"].push_back(child(kc, k.name, kidAt[j].first, kidAt[j].second));
+        json kid = child(kc, k.name, kidAt[j].first, kidAt[j].second);
+        s["children"].push_back(shows ? noTaps(kid) : kid);
       }
       json c = child(cls, t.name, x, y, frame);
       if (!t.takesTaps) c["mouseEnabled"] = t.children.empty() ? false : true;
