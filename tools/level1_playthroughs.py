@@ -645,7 +645,11 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--game", default=os.path.join(ROOT, "build", "quorlin"),
                         help="the built game, which the hint-led games are played on (default: build/quorlin)")
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; fail when a script under tests/play/level1/ is not what it would write")
     args = parser.parse_args()
+    global CHECK
+    CHECK = [] if args.check else None
     os.makedirs(OUT, exist_ok=True)
     plays = [("hard_yes", play("hard", True, shots=True)), ("hard_no", play("hard", False)),
              ("medium", play("medium", True)), ("skips", play("hard", True, skips=True)),
@@ -655,13 +659,29 @@ def main():
         write(name, p.lines)
     write("bag_scroll", bag_scroll(plays[0][1]))
     write("video_links", video_links(plays[0][1]))
+    if CHECK:
+        raise SystemExit("not current (run python3 tools/level1_playthroughs.py): " + " ".join(CHECK))
     for name, mode, yes in HINT_LED:
         write(name, hint_led.play(args.game, mode, yes, solutions()))
 
 
+# With --check, the scripts that differ from what would be written; else None.
+CHECK = None
+
+
 def write(name, lines):
-    with open(os.path.join(OUT, name + ".play"), "w") as f:
-        f.write("\n".join(lines) + "\n")
+    path, text = os.path.join(OUT, name + ".play"), "\n".join(lines) + "\n"
+    if CHECK is None:
+        with open(path, "w") as f:
+            f.write(text)
+        return
+    try:
+        with open(path) as f:
+            current = f.read() == text
+    except OSError:
+        current = False
+    if not current:
+        CHECK.append(name + ".play")
 
 
 if __name__ == "__main__":
