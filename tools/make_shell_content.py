@@ -944,7 +944,7 @@ def level_complete_panel(m):
                       mouse=False))
     cong.append(child("Symbol13copy11_153", "dtxt", 582, 162, mouse=False))
     m.symbol("cong_lnum", 80, 40, kind="text", children=[text("txt", "", 4, 4, 72, 32, 22, mouse=False)])
-    cong.append(child("cong_lnum", "lnum", 648, 160, mouse=False))
+    cong.append(child("cong_lnum", "lnum", 660, 160, mouse=False))
     cong.append(child(cong_star_clip(m), "star", 390, 206, mouse=False))
 
     # Score and time, each under its label.
