@@ -960,7 +960,7 @@ def level_complete_panel(m):
     cong.append(child(promo1a, "promo1a", 40, 110))
     cong.append(child(promo2a, "promo2a", 40, 310))
 
-    # The ways out: the next level first, then again and the level list; the smaller ones below.
+    # The ways out, the next level rightmost; the smaller buttons and the maker's pages below.
     for name, caption, x in [("Home_btn", "Levels", 330), ("playagnbtn1", "Play again", 550),
                              ("mcNext", "Next level", 770)]:
         cong.append(child(m.button("cong_" + name, caption, 200, 64, size=22), name, x, 470))
