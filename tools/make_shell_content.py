@@ -885,13 +885,17 @@ def cong_balance(m, cls, caption):
 
 
 def cong_star_clip(m):
-    """Three star slots (frame 1 empty, frame 2 lit) and the stars landing between the steps;
-    `s4` and `s5` keep the clip's series of five and draw nothing; one badge per result."""
+    """Three star places with their slots (frame 1 empty, frame 2 lit) and the stars landing
+    between the steps; `s4` and `s5` keep the clip's series of five and draw nothing; one badge
+    per result."""
     empty = m.symbol("cong_starSlot", 80, 80, frames=2, stops=True, kind="cell",
                      children=[text("", "★", 0, 12, 80, 56, 44, frames=[2, 2], mouse=False, align="center",
                                     color="#ffd75e")])
     spare = m.symbol("cong_starSpare", 0, 0, frames=2, stops=True)
-    kids = [child(empty, "s" + str(k), 100 + (k - 1) * 110, 16, mouse=False) for k in range(1, 4)]
+    # Under each slot its empty place, which stays when the result hides a star not earned.
+    place = m.symbol("cong_starPlace", 80, 80, kind="cell")
+    kids = [child(place, "", 100 + (k - 1) * 110, 16, mouse=False) for k in range(1, 4)]
+    kids += [child(empty, "s" + str(k), 100 + (k - 1) * 110, 16, mouse=False) for k in range(1, 4)]
     kids += [child(spare, "s" + str(k), 0, 0, mouse=False) for k in (4, 5)]
     # Star k lands at step s<k+1>, with its sound, and stays until the slots light up at s6.
     for k in range(1, 4):
