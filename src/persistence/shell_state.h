@@ -43,9 +43,9 @@ struct FieldInfo {
   unsigned flags;
 
   // The key in the main save object (the field's own name, or `tcoin` for `totalCoins`).
-  constexpr std::string_view key() const { return (flags & FieldFlag::KeyTcoin) ? "tcoin" : name; }
-  constexpr bool storable() const { return (flags & FieldFlag::Storable) != 0; }
-  constexpr bool restorable() const { return (flags & FieldFlag::Restorable) != 0; }
+  std::string_view key() const { return (flags & FieldFlag::KeyTcoin) ? "tcoin" : name; }
+  bool storable() const { return (flags & FieldFlag::Storable) != 0; }
+  bool restorable() const { return (flags & FieldFlag::Restorable) != 0; }
 };
 
 // A numbered family: names prefix + n [+ middle + k] + suffix, e.g. "Level" 3 "star" 2.
@@ -58,8 +58,8 @@ struct FamilyInfo {
   int first, last, step;  // the first number
   int kFirst, kLast;      // the second number (0, 0 when there is none)
 
-  constexpr bool storable() const { return (flags & FieldFlag::Storable) != 0; }
-  constexpr bool restorable() const { return (flags & FieldFlag::Restorable) != 0; }
+  bool storable() const { return (flags & FieldFlag::Storable) != 0; }
+  bool restorable() const { return (flags & FieldFlag::Restorable) != 0; }
   constexpr bool hasSecond() const { return !middle.empty(); }
   std::string compose(int n, int k = 0) const;
 };
@@ -70,8 +70,8 @@ struct FieldRef {
   const FamilyInfo* family = nullptr;
   int n = 0, k = 0;
 
-  constexpr FieldType type() const { return field ? field->type : family->type; }
-  constexpr unsigned flags() const { return field ? field->flags : family->flags; }
+  FieldType type() const { return field ? field->type : family->type; }
+  unsigned flags() const { return field ? field->flags : family->flags; }
 };
 
 class ShellState {
@@ -135,7 +135,7 @@ inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 enum class FieldFamily { L, LevelStar, Levelfinish, Dynamicgame, Hcount, Hp, Game };
 
 // The catalogue as data, readable while compiling: a saved field named in code is looked up in
-// it then (SavedField, main_save.h). ShellState::fields() and families() are these tables.
+// it then (SavedField, saved_field.h). ShellState::fields() and families() are these tables.
 namespace catalogue {
 
 using F = FieldFlag;
