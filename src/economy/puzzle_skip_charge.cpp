@@ -74,7 +74,6 @@ void PuzzleSkipCharge::reduceSkip(Answer callback, int, int) {
 void PuzzleSkipCharge::deductCoins() {
   ShellState& s = e_.state();
   if (EconomyLevel* level = e_.host().level()) level->setPausevar(false);
-  std::string key;
   const Economy::ModeList mode =
       e_.modeList(s.SSKarrShownHint_Hard, "SSKarrShownHint_Hard", s.SSKarrShownHint_Medium, "SSKarrShownHint_Medium");
   ArrayPtr& list = mode.list;
