@@ -42,7 +42,6 @@ LEVEL_DOOR = ["level_engine/shell_interface.h"]
 # Crossings that run upward today and are being undone: (files, header, who undoes it).
 PENDING = [
     ("ui_library/*", "shell/shell.h", "level code reaches the shell through the door"),
-    ("level_engine/vgamecontainer.h", "minigames/*", "the boards' state moves to the boards"),
     ("ui_library/common_code.cpp", "level_engine/vgamecontainer.h", "level code through the door"),
     ("level_manager/level_loading.cpp", "shell/shell.h", "the hand-over calls back through the host"),
 ]

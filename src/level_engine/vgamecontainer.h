@@ -22,10 +22,10 @@
 #include <vector>
 
 #include "formats/xml_bridge.h"
+#include "level_engine/board_layout.h"
+#include "level_engine/puzzle_complete_form.h"
 #include "level_engine/running_level.h"
 #include "level_engine/shell_interface.h"
-#include "minigames/board_rules.h"
-#include "minigames/puzzle_complete.h"
 #include "runtime/movie_clip.h"
 #include "runtime/scroll_bar.h"
 #include "runtime/scheduler.h"

@@ -26,6 +26,7 @@
 #include <string>
 
 #include "level_engine/vgamecontainer.h"
+#include "minigames/board_rules.h"
 
 namespace quorlin::testing {
 
