@@ -41,9 +41,7 @@ LEVEL_DOOR = ["level_engine/shell_interface.h"]
 
 # Crossings that run upward today and are being undone: (files, header, who undoes it).
 PENDING = [
-    ("ui_library/*", "shell/shell.h", "level code reaches the shell through the door"),
-    ("ui_library/common_code.cpp", "level_engine/vgamecontainer.h", "level code through the door"),
-    ("level_manager/level_loading.cpp", "shell/shell.h", "the hand-over calls back through the host"),
+    ("level_manager/level_loading.cpp", "shell/*", "the hand-over calls back through the host"),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

@@ -4,12 +4,12 @@
 // at once or is held behind a tap while an interstitial is on screen.
 #include "level_engine/vgamecontainer.h"
 #include "level_manager/level_selection.h"
-#include "services/game_services.h"
 #include "platform/package.h"
 #include "runtime/text_field.h"
 #include "runtime/trace.h"
+#include "services/game_services.h"
+#include "shell/common_code.h"
 #include "shell/shell.h"
-#include "ui_library/common_code.h"
 
 namespace quorlin {
 

@@ -3,9 +3,9 @@
 #include "shell/shell_clips.h"
 
 #include "runtime/text_field.h"
+#include "shell/common_code.h"
 #include "shell/scrollbar_clip.h"
 #include "shell/shell.h"
-#include "ui_library/common_code.h"
 #include "ui_library/library_clip.h"
 
 namespace quorlin {

@@ -1,6 +1,6 @@
 // The UI library's bridge between the shared in-level clips, the shell and the running level,
 // and the shared clips changing hands between two levels.
-#include "ui_library/common_code.h"
+#include "shell/common_code.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "level_engine/level_game.h"
 #include "runtime/text_field.h"
 #include "runtime/trace.h"
-#include "ui_library/common_code.h"
+#include "shell/common_code.h"
 
 namespace quorlin::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui_library/common_code.h"
+#include "shell/common_code.h"
 
 #include <functional>
 #include <map>

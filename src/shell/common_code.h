@@ -1,5 +1,6 @@
-// `CommonCode`: the UI library's bridge, the one object through which the library's clips reach
-// the shell and the running level. Its operations are the button handlers of the shared in-level
+// `CommonCode`: the UI library's bridge (`UiBridge`), the one object through which the library's
+// clips reach the shell and the running level. The shell supplies it, so the library itself
+// knows only the bridge's interface. Its operations are the button handlers of the shared in-level
 // clips, which the clips run by name (`UiBridge::operation`); each forwards to the shell
 // (`rootAccess`) or to the running level script of the shell's loaded level movie. It keeps no
 // game state beyond the shell reference and the language.
