@@ -40,9 +40,7 @@ LEVEL_CODE = ["levels/*", "level_engine", "minigames", "ui_library"]
 LEVEL_DOOR = ["level_engine/shell_interface.h"]
 
 # Crossings that run upward today and are being undone: (files, header, who undoes it).
-PENDING = [
-    ("level_manager/level_loading.cpp", "shell/*", "the hand-over calls back through the host"),
-]
+PENDING = []
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 

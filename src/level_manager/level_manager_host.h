@@ -1,5 +1,5 @@
-// What the level manager's parts (the level packages, the level selection, the level completion
-// and its panel) need of the app shell, and nothing more: the shell's state fields and main save
+// What the level manager's parts (the level packages, the level hand-over, the level selection,
+// the level completion and its panel) need of the app shell, and nothing more: the shell's state fields and main save
 // object, its root clip and the clips below it, its clock, sounds and platform services, the
 // running level, and the shell's own steps that a load, a selection or a completion takes. The
 // shell implements LevelManagerHost and keeps the parts' operations as calls into them.
@@ -14,14 +14,18 @@
 
 namespace quorlin {
 
+class ClassSpace;
 class Economy;
 class GamesService;
 class HttpClient;
 class Links;
 class MainSave;
 class Scheduler;
+class ShellInterface;
 class ShellState;
+class SoundLibrary;
 class Storage;
+class TimerScope;
 class Vgamecontainer;
 struct GameServices;
 struct Settings;
@@ -44,6 +48,11 @@ class LevelManagerHost {
   // A new instance of a library class; null, with the error screen shown, when none.
   virtual MovieClipPtr getClass(std::string_view name) = 0;
   virtual Scheduler& scheduler() = 0;
+  // The shell's own timers.
+  virtual TimerScope& timers() = 0;
+  // The loaded movies' classes, and the sounds a level movie brings.
+  virtual ClassSpace& classes() = 0;
+  virtual SoundLibrary& soundLibrary() = 0;
   // The shell stopped on the error screen: steps waiting on a timer do nothing.
   virtual bool halted() const = 0;
 
@@ -68,6 +77,12 @@ class LevelManagerHost {
   virtual Vgamecontainer* gamecontainer() = 0;
   // Hands a loaded package's movie to the level loading; whether a level is loaded after it.
   virtual bool FileAfterloaded(const MoviePtr& movie) = 0;
+  // The shell as a level script reaches it (its `parentContainer`).
+  virtual ShellInterface& forLevel() = 0;
+  // The UI library's bridge pointed at this shell and at the level script, in the language of
+  // the state; `bridgeLanguage` only brings the bridge's language up to date.
+  virtual void handOverBridge(Vgamecontainer& script) = 0;
+  virtual void bridgeLanguage() = 0;
 
   // Sounds.
   virtual void Playsound(std::string_view className) = 0;
@@ -95,6 +110,8 @@ class LevelManagerHost {
   virtual void newgamepromotionHandler() = 0;
   virtual void submitScore() = 0;
   virtual void CheckNetBeforeSave() = 0;
+  // The daily offer's timer, started after a hand-over while an offer is bought.
+  virtual void dailyofferinitTime() = 0;
   // Recounts `totalstarcount` from the star flags.
   virtual void SttarCountFun() = 0;
   // The panel's buttons: rate, the maker's other games, the piggy bank, the social openers.

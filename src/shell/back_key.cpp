@@ -19,8 +19,8 @@ void Shell::buttonPressed() {
     return;
   }
   bool loaded = levelLoaded();
-  ExitPage page = exitPanelPage(loaded, loaded ? level_->sceneLabel() : "",
-                                loaded ? level_->progressText() : "");
+  ExitPage page = exitPanelPage(loaded, loaded ? runningLevel()->sceneLabel() : "",
+                                loaded ? runningLevel()->progressText() : "");
   if (auto pages = clip("exit_panel.mv2.mc")) {
     pages->gotoAndStop(page.page);
     if (auto text = pages->findAs<TextField>("mc.progress_text")) text->setText(page.progressText);
@@ -42,7 +42,7 @@ void Shell::quitFun() {
       offer->gotoAndStop(1);
     }
   setVisible("exit_panel", false);
-  level_->setPausevar(true);
+  runningLevel()->setPausevar(true);
   save_.store("effctsound");
   save_.store("bgsoundon");
   MainMenu();

@@ -55,9 +55,9 @@ class ShellEconomyHost : public EconomyHost {
   Scheduler& scheduler() override { return shell_.services_.stage.scheduler(); }
   Stage& stage() override { return shell_.services_.stage; }
   EconomyLevel* level() override {
-    if (!shell_.levelLoaded() || !shell_.gamecontainer_) return nullptr;
-    if (level_.first != shell_.gamecontainer_.get())
-      level_ = {shell_.gamecontainer_.get(), std::make_unique<EconomyLevelOf>(*shell_.gamecontainer_)};
+    if (!shell_.levelLoaded() || !shell_.gamecontainer()) return nullptr;
+    if (level_.first != shell_.gamecontainer())
+      level_ = {shell_.gamecontainer(), std::make_unique<EconomyLevelOf>(*shell_.gamecontainer())};
     return level_.second.get();
   }
   void Playsound(std::string_view name) override { shell_.Playsound(name); }
@@ -112,7 +112,7 @@ void Shell::EarnPanelFun2() { earnPanelFor(1); }
 void Shell::EarnPanelFun3() { earnPanelFor(3); }
 
 void Shell::earnPanelFor(int page) {
-  if (page != 0 && (!levelLoaded() || !gamecontainer_ || gamecontainer_->sceneLabel() == "cong")) return;
+  if (page != 0 && (!levelLoaded() || !gamecontainer() || gamecontainer()->sceneLabel() == "cong")) return;
   panelSoundFun();
   economy_->earn.openFromButton(page);
   timers_.timeout(500, [this] {

@@ -1,13 +1,15 @@
 // The shell and the level manager's parts: the host they reach the shell through, the shell's
-// one-line calls into the packages, the selection and the completion, and the steps the shell
+// one-line calls into the packages, the hand-over, the selection and the completion, and the steps the shell
 // takes itself (leaving a level, the reset request, the loading page's entry).
 #include "level_engine/vgamecontainer.h"
 #include "level_manager/level_complete_panel.h"
 #include "level_manager/level_completion.h"
+#include "level_manager/level_hand_over.h"
 #include "level_manager/level_manager_host.h"
 #include "level_manager/level_packages.h"
 #include "level_manager/level_selection.h"
 #include "runtime/stage.h"
+#include "shell/common_code.h"
 #include "shell/exit_panel_page.h"
 #include "shell/shell.h"
 
@@ -29,6 +31,9 @@ class ShellLevelManagerHost : public LevelManagerHost {
   }
   MovieClipPtr getClass(std::string_view name) override { return shell_.getClass(name); }
   Scheduler& scheduler() override { return shell_.services_.stage.scheduler(); }
+  TimerScope& timers() override { return shell_.timers_; }
+  ClassSpace& classes() override { return *shell_.classes_; }
+  SoundLibrary& soundLibrary() override { return shell_.services_.soundLibrary; }
   bool halted() const override { return shell_.halted_; }
 
   Storage* storage() override { return shell_.services_.storage; }
@@ -42,12 +47,23 @@ class ShellLevelManagerHost : public LevelManagerHost {
   bool storedLoadsStall() override { return shell_.services_.storedLoadsStall; }
   const XmlElement& levelVersionCheck() override { return shell_.levelVersionCheck_; }
 
-  Vgamecontainer* runningLevel() override { return shell_.levelLoaded() ? shell_.gamecontainer_.get() : nullptr; }
-  Vgamecontainer* gamecontainer() override { return shell_.gamecontainer_.get(); }
+  Vgamecontainer* runningLevel() override { return shell_.levelLoaded() ? shell_.gamecontainer() : nullptr; }
+  Vgamecontainer* gamecontainer() override { return shell_.gamecontainer(); }
   bool FileAfterloaded(const MoviePtr& movie) override {
-    shell_.levelMovie_ = movie;
-    shell_.FileAfterloaded();
+    shell_.FileAfterloaded(movie);
     return shell_.levelLoaded();
+  }
+  ShellInterface& forLevel() override { return shell_.forLevel_; }
+  void handOverBridge(Vgamecontainer& script) override {
+    CommonCode& bridge = CommonCode::getInstance();
+    script.objCommon = &bridge;
+    bridge.rootAccess = std::static_pointer_cast<Shell>(shell_.self());
+    bridgeLanguage();
+  }
+  void bridgeLanguage() override {
+    CommonCode& bridge = CommonCode::getInstance();
+    bridge.Language = shell_.state_.Language;
+    bridge.Langstr = shell_.state_.Langstr;
   }
 
   void Playsound(std::string_view className) override { shell_.Playsound(className); }
@@ -72,6 +88,7 @@ class ShellLevelManagerHost : public LevelManagerHost {
   void newgamepromotionHandler() override { shell_.newgamepromotionHandler(); }
   void submitScore() override { shell_.submitScore(); }
   void CheckNetBeforeSave() override { shell_.CheckNetBeforeSave(); }
+  void dailyofferinitTime() override { shell_.dailyofferinitTime(); }
   void SttarCountFun() override { shell_.SttarCountFun(); }
   void rFun() override { shell_.rFun(); }
   void promotionFun() override { shell_.promotionFun(); }
@@ -88,11 +105,25 @@ class ShellLevelManagerHost : public LevelManagerHost {
 
 void Shell::makeLevelManager() {
   levelHost_ = std::make_unique<ShellLevelManagerHost>(*this);
+  handOver_ = std::make_unique<LevelHandOver>(*levelHost_);
   packages_ = std::make_shared<LevelPackages>(*levelHost_);
   selection_ = std::make_unique<LevelSelection>(*levelHost_);
   completePanel_ = std::make_unique<LevelCompletePanel>(*levelHost_);
   completion_ = std::make_unique<LevelCompletion>(*levelHost_, *packages_, *completePanel_);
 }
+
+void Shell::FileAfterloaded(const MoviePtr& movie) { handOver_->FileAfterloaded(movie); }
+void Shell::hideGame() { handOver_->hideGame(); }
+void Shell::displayToStartGame() { handOver_->displayToStartGame(); }
+void Shell::levelplaycontxy() { handOver_->levelplaycontxy(); }
+void Shell::eneryadded() { handOver_->eneryadded(); }
+void Shell::handOverAgain() { handOver_->handOverAgain(); }
+bool Shell::isChanged(bool hard, bool medium) const { return handOver_->isChanged(hard, medium); }
+void Shell::unloadLevel() { handOver_->unloadLevel(); }
+void Shell::setRunningLevel(std::shared_ptr<RunningLevel> level) { handOver_->setRunningLevel(std::move(level)); }
+RunningLevel* Shell::runningLevel() const { return handOver_->runningLevel(); }
+const MovieClipPtr& Shell::MainRefMc() const { return handOver_->MainRefMc(); }
+Vgamecontainer* Shell::gamecontainer() const { return handOver_->gamecontainer(); }
 
 void Shell::CheckFileValidate() { packages_->CheckFileValidate(); }
 void Shell::Llod() { packages_->Llod(); }
@@ -138,8 +169,8 @@ void Shell::MainMenu() {
   stopAllSounds();
   if (levelLoaded()) {
     // Only a level left from play has progress the cloud does not hold yet.
-    const bool fromPlay = levelSceneInPlay(level_->sceneLabel());
-    records_.storeData1(level_->record(), currentFrame());
+    const bool fromPlay = levelSceneInPlay(runningLevel()->sceneLabel());
+    records_.storeData1(runningLevel()->record(), currentFrame());
     save_.MainStorage();
     if (auto mc1 = clip("MC1")) mc1->removeChildren();
     if (fromPlay) CheckNetBeforeSave();
@@ -165,10 +196,10 @@ void Shell::main_langfun() {
 void Shell::FromccodeNplayagnfn() {
   if (state_.nextstop) return;
   stopAllSounds();
-  if (!gamecontainer_) return;
-  gamecontainer_->playsound("Marrowsnd");
-  gamecontainer_->resets();
-  gamecontainer_->sharedobj.clear();
+  if (!gamecontainer()) return;
+  gamecontainer()->playsound("Marrowsnd");
+  gamecontainer()->resets();
+  gamecontainer()->sharedobj.clear();
 }
 
 void Shell::GameLoadfun1() {

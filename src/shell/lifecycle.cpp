@@ -10,22 +10,22 @@ namespace quorlin {
 void Shell::recordProgress() {
   // A saved level number is not trusted: only levels 1 to 50 have a progress entry.
   if (!state_.PROGRESS_COUNT || state_.ssst < 1 || state_.ssst > ShellState::kLevels) return;
-  state_.PROGRESS_COUNT->set(static_cast<std::size_t>(state_.ssst), Value(level_->pcount()));
+  state_.PROGRESS_COUNT->set(static_cast<std::size_t>(state_.ssst), Value(runningLevel()->pcount()));
   save_.store("PROGRESS_COUNT");
 }
 
 void Shell::freezeLevel(bool fromHud) {
   if (!levelLoaded()) return;
   services_.stage.setFrameRate(0.01);
-  level_->setPausevar(true);
-  bool inPlay = levelSceneInPlay(level_->sceneLabel());
+  runningLevel()->setPausevar(true);
+  bool inPlay = levelSceneInPlay(runningLevel()->sceneLabel());
   if (inPlay) {
-    level_->clearClock();
-    if (fromHud) level_->pauseMcToFirstFrame();
-    level_->removel();
+    runningLevel()->clearClock();
+    if (fromHud) runningLevel()->pauseMcToFirstFrame();
+    runningLevel()->removel();
     recordProgress();
   }
-  records_.storeData1(level_->record(), currentFrame());
+  records_.storeData1(runningLevel()->record(), currentFrame());
 }
 
 void Shell::deActivate() {
@@ -50,7 +50,7 @@ void Shell::deActivate() {
 void Shell::Activate() {
   services_.lifecycle.setLandscape();
   services_.stage.setFrameRate(24);
-  if (levelLoaded()) level_->soundComplete();
+  if (levelLoaded()) runningLevel()->soundComplete();
   pause_ = nextPauseState(pause_, LifecycleEvent::Activate, currentFrame());
 }
 
@@ -84,15 +84,15 @@ void Shell::continueFun() {
 
 void Shell::soundreset() {
   if (levelLoaded()) {
-    level_->setPausevar(false);
-    std::string scene = level_->sceneLabel();
-    if (scene != "cong" && scene != "start" && scene != "inst") level_->gamesound();
+    runningLevel()->setPausevar(false);
+    std::string scene = runningLevel()->sceneLabel();
+    if (scene != "cong" && scene != "start" && scene != "inst") runningLevel()->gamesound();
   }
   save_.MainStorage();
 }
 
 void Shell::UrateusFun() {
-  if (levelLoaded() && levelSceneInPlay(level_->sceneLabel())) level_->rearm();
+  if (levelLoaded() && levelSceneInPlay(runningLevel()->sceneLabel())) runningLevel()->rearm();
 }
 
 }  // namespace quorlin

@@ -33,15 +33,15 @@ class ShellServicesHost : public ServicesHost {
   void stopAllSounds() override { shell_.stopAllSounds(); }
   void menuMusic() override { shell_.gamesound1(); }
   bool levelLoaded() override { return shell_.levelLoaded(); }
-  std::string levelScene() override { return shell_.level_ ? shell_.level_->sceneLabel() : ""; }
+  std::string levelScene() override { return shell_.runningLevel() ? shell_.runningLevel()->sceneLabel() : ""; }
   void levelTaskAcknowledged() override {
-    if (shell_.gamecontainer_) shell_.gamecontainer_->funActionTaskCompleted();
+    if (shell_.gamecontainer()) shell_.gamecontainer()->funActionTaskCompleted();
   }
   void levelMusic() override {
-    if (shell_.level_) shell_.level_->gamesound();
+    if (shell_.runningLevel()) shell_.runningLevel()->gamesound();
   }
   MovieClipPtr levelSettingsClip() override {
-    return shell_.gamecontainer_ ? shell_.gamecontainer_->settingMc : nullptr;
+    return shell_.gamecontainer() ? shell_.gamecontainer()->settingMc : nullptr;
   }
   void deActivate() override { shell_.deActivate(); }
   void continueFun() override { shell_.continueFun(); }

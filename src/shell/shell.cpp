@@ -6,6 +6,7 @@
 #include "level_engine/level_classes.h"
 #include "level_manager/level_complete_panel.h"
 #include "level_manager/level_completion.h"
+#include "level_manager/level_hand_over.h"
 #include "level_manager/level_manager_host.h"
 #include "level_manager/level_packages.h"
 #include "level_manager/level_selection.h"
@@ -101,7 +102,7 @@ MovieClipPtr Shell::getClass(std::string_view name) {
 
 bool Shell::levelLoaded() const {
   auto mc1 = clip("MC1");
-  return level_ && mc1 && mc1->numChildren() > 0;
+  return runningLevel() && mc1 && mc1->numChildren() > 0;
 }
 
 void Shell::showError(const std::string& message) {

@@ -38,6 +38,7 @@ namespace quorlin {
 class CloudSync;
 class LevelCompletePanel;
 class LevelCompletion;
+class LevelHandOver;
 class LevelManagerHost;
 class LevelPackages;
 class LevelSelection;
@@ -76,7 +77,7 @@ class Shell : public MovieClip {
   MovieClipPtr getClass(std::string_view name);
 
   // The level manager's hand-over: the running level (null when it is left).
-  void setRunningLevel(std::shared_ptr<RunningLevel> level) { level_ = std::move(level); }
+  void setRunningLevel(std::shared_ptr<RunningLevel> level);
   // A level is loaded while the container `MC1` holds its movie and its script was handed over;
   // every "loaded" test of the shell is this one.
   bool levelLoaded() const;
@@ -160,8 +161,8 @@ class Shell : public MovieClip {
   // balance is short. The charge key is keyed by the shell's own current level, not `level`.
   void deductHintPuzzleCoins(std::function<void(bool)> callback, int level, int chargeId, int kind);
 
-  // Level loading and hand-over (level_manager/level_loading.cpp).
-  void FileAfterloaded();
+  // Level loading and hand-over (LevelHandOver).
+  void FileAfterloaded(const MoviePtr& movie);
   void hideGame();
   void displayToStartGame();
   void levelplaycontxy();
@@ -170,8 +171,8 @@ class Shell : public MovieClip {
   // Whether the shell's difficulty differs from the one a record belongs to.
   bool isChanged(bool hard, bool medium) const;
   // The loaded level movie `MainRefMc` and its level script `gamecontainer`; null when none.
-  const MovieClipPtr& MainRefMc() const { return mainRefMc_; }
-  Vgamecontainer* gamecontainer() const { return gamecontainer_.get(); }
+  const MovieClipPtr& MainRefMc() const;
+  Vgamecontainer* gamecontainer() const;
   // The shell as a level script reaches it (its `parentContainer`).
   ShellInterface& forLevel() { return forLevel_; }
   // The clip cache: the shared in-level clip kept under a property `Pellimor_<clip>`.
@@ -384,6 +385,8 @@ class Shell : public MovieClip {
   void freezeLevel(bool fromHud);
   // Drops the level movie, its classes and its level script after the level was left.
   void unloadLevel();
+  // The running level; null when none.
+  RunningLevel* runningLevel() const;
   // Entry `ssst` of `PROGRESS_COUNT` := the loaded level's `pcount`, stored.
   void recordProgress();
   void soundreset();
@@ -412,10 +415,8 @@ class Shell : public MovieClip {
   MoviePtr shellMovie_;
   TimerScope timers_;
   PauseState pause_ = PauseState::Running;
-  std::shared_ptr<RunningLevel> level_;
-  MoviePtr levelMovie_;
-  MovieClipPtr mainRefMc_;  // `MainRefMc`
-  std::shared_ptr<Vgamecontainer> gamecontainer_;
+  // The level movie, its document, its script and the running level.
+  std::unique_ptr<LevelHandOver> handOver_;
   std::map<std::string, MovieClipPtr> clipCache_;
   SoundChannelPtr effectChannel_;  // `mySoundChanel1`
   SoundChannelPtr musicChannel_;   // `mySoundChanel`

@@ -34,7 +34,7 @@ void Shell::gamesound1() {
 
 // The level-complete panel's fanfare: with effects off the menu music stops instead.
 void Shell::congsound() {
-  if (!levelLoaded() || level_->sceneLabel() != "cong") return;
+  if (!levelLoaded() || runningLevel()->sceneLabel() != "cong") return;
   if (!state_.effctsound) {
     if (musicChannel_) musicChannel_->stop();
     return;
