@@ -61,7 +61,8 @@ void LevelHandOver::FileAfterloaded(const MoviePtr& movie) {
   state.Mediummode = medium;
   host_.save().store("Hardmode");
   host_.save().store("Mediummode");
-  if (state.halfhrpurchase || state.onehrpurchase) host_.timers().timeout(500, [this] { host_.dailyofferinitTime(); });
+  if (state.halfhrpurchase || state.onehrpurchase)
+    host_.timers().timeout(500, [this] { host_.dailyofferinitTime(); });
   hideGame();
 }
 
@@ -111,7 +112,8 @@ void LevelHandOver::levelplaycontxy() {
 void LevelHandOver::eneryadded() {
   Vgamecontainer* level = gamecontainer_.get();
   if (!level || !level->titilepage) return;
-  auto wire = [owner = &host_.shellClip()](const DisplayObjectPtr& button, const char* name, std::function<void()> fn) {
+  MovieClip* owner = &host_.shellClip();
+  auto wire = [owner](const DisplayObjectPtr& button, const char* name, std::function<void()> fn) {
     if (button) button->addEventListener(EventType::MouseDown, owner, name, [fn](Event&) { fn(); });
   };
   auto play = level->titilepage->find("btnplay");

@@ -1,8 +1,9 @@
 // What the level manager's parts (the level packages, the level hand-over, the level selection,
-// the level completion and its panel) need of the app shell, and nothing more: the shell's state fields and main save
-// object, its root clip and the clips below it, its clock, sounds and platform services, the
-// running level, and the shell's own steps that a load, a selection or a completion takes. The
-// shell implements LevelManagerHost and keeps the parts' operations as calls into them.
+// the level completion and its panel) need of the app shell, and nothing more: the shell's state
+// fields and main save object, its root clip and the clips below it, its clock, sounds and
+// platform services, the running level, and the shell's own steps that a load, a selection or a
+// completion takes. The shell implements LevelManagerHost and keeps the parts' operations as
+// calls into them.
 #pragma once
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 // The shell and the level manager's parts: the host they reach the shell through, the shell's
-// one-line calls into the packages, the hand-over, the selection and the completion, and the steps the shell
-// takes itself (leaving a level, the reset request, the loading page's entry).
+// one-line calls into the packages, the hand-over, the selection and the completion, and the
+// steps the shell takes itself (leaving a level, the reset request, the loading page's entry).
 #include "level_engine/vgamecontainer.h"
 #include "level_manager/level_complete_panel.h"
 #include "level_manager/level_completion.h"
