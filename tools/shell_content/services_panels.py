@@ -118,6 +118,8 @@ def privacy_popup(m, kit):
         child("privacy_pages", "mc", 0, 80),
         child("privacy_nxt", "nxt", 460, 330), child("privacy_prev", "prev", 30, 330),
         child(m.button("privacy_cls", "Close", 110, 50), "cls", 490, 10)])
+    # The popup is the window onto its sliding page strip: the page beside shows nothing.
+    m.symbols["privacy"]["clip"] = True
 
 
 def contact_popup(m, kit):
