@@ -705,7 +705,6 @@ int main(int argc, char** argv) {
   push(child("L1_holder", "btnCon", 700, 400, start));
   push(child(box("L1_title", "Level 1: The Pellimor House", 400, 60), "Ttxt1", 440, 100, start));
   push(child("L1_holder", "pausebtn", 1180, 20));
-  push(child("L1_holder", "S_mc", 300, 100));
   {
     // Along the top of the bag's strip, turned with it.
     json bar = child("L1_scrollbar", "_mcScrollbar", kBagX + 79, kBagY + 44);
@@ -730,6 +729,8 @@ int main(int argc, char** argv) {
     bag["rotation"] = -90;
     push(bag);
   }
+  // The in-level settings lie over the HUDs and the bag, which its shade keeps from taps.
+  push(child("L1_holder", "S_mc", 300, 100));
   // The level-complete panel covers the HUDs and whatever view was open at the level's end.
   push(child("L1_holder", "congUI", 0, 0, cong));
   push(child("L1_hiddenbox", "hiddenbox", -750, 470));
