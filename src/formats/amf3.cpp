@@ -79,12 +79,30 @@ struct Traits {
   bool dynamic = false;
 };
 
+// The decoder's tables. Saves are read whole and often, so these are kept per thread between
+// calls, emptied but with their room.
+struct DecoderScratch {
+  std::vector<std::string_view> strings;
+  std::vector<Value> objects;
+  std::vector<Traits> traits;
+
+  void clear() {
+    if (strings.capacity() > kKeptRoom) strings = {};
+    if (objects.capacity() > kKeptRoom) objects = {};
+    strings.clear();
+    objects.clear();
+    traits.clear();
+  }
+};
+
 class Decoder {
  public:
-  explicit Decoder(std::span<const std::uint8_t> in) : in_(in) {}
+  Decoder(std::span<const std::uint8_t> in, DecoderScratch& scratch)
+      : in_(in), strings_(scratch.strings), objects_(scratch.objects), traits_(scratch.traits) {}
 
   Value decodeWhole() {
-    Value v = value(0);
+    Value v;
+    value(0, [&](auto&& x) { v = Value(std::forward<decltype(x)>(x)); });
     if (pos_ != in_.size())
       fail(std::to_string(in_.size() - pos_) + " bytes after the value");
     if (dropped_) hollowUnreached(v);
@@ -190,7 +208,7 @@ class Decoder {
 
   // A member read into a map. A value it replaces (a key given twice), or one dropped for its
   // empty name, may leave a list or object of the table unreached.
-  void member(PropertyMap& map, std::string_view key, Value v) {
+  void setMember(PropertyMap& map, std::string_view key, Value&& v) {
     if (key.empty() || !map.set(key, std::move(v))) dropped_ = true;
   }
 
@@ -210,36 +228,50 @@ class Decoder {
     return true;
   }
 
-  Value value(int depth) {
+  // Reads one value and hands `put` what a Value is made from (a text as a view of the input),
+  // so that an element is built in its place without a temporary.
+  template <class Put>
+  void value(int depth, Put&& put) {
     std::size_t at = pos_;
     std::uint8_t marker = u8("value marker");
     switch (marker) {
-      case kUndefined: return Value();
-      case kNull: return Value::null();
-      case kFalse: return Value(false);
-      case kTrue: return Value(true);
+      case kUndefined: put(Value()); return;
+      case kNull: put(Null{}); return;
+      case kFalse: put(false); return;
+      case kTrue: put(true); return;
       case kInteger: {
         std::uint32_t v = u29("integer");
-        return Value(static_cast<int>(v & 0x10000000 ? static_cast<std::int32_t>(v) - (1 << 29)
-                                                     : static_cast<std::int32_t>(v)));
+        put(static_cast<int>(v & 0x10000000 ? static_cast<std::int32_t>(v) - (1 << 29)
+                                            : static_cast<std::int32_t>(v)));
+        return;
       }
-      case kDouble: return Value(f64("double"));
-      case kString: return Value(string());
-      case kXmlDoc: return text(kXmlDocClass, "XML document");
-      case kXml: return text(kXmlClass, "XML");
-      case kByteArray: return byteArray();
-      case kDate: return date();
-      case kArray: return array(enter(depth));
-      case kObject: return object(enter(depth));
+      case kDouble: put(f64("double")); return;
+      case kString: put(string()); return;
+      case kXmlDoc: put(text(kXmlDocClass, "XML document")); return;
+      case kXml: put(text(kXmlClass, "XML")); return;
+      case kByteArray: put(byteArray()); return;
+      case kDate: put(date()); return;
+      case kArray: put(array(enter(depth))); return;
+      case kObject: put(object(enter(depth))); return;
       case kVectorInt:
       case kVectorUint:
-      case kVectorDouble: return numberVector(marker);
-      case kVectorObject: return objectVector(enter(depth));
-      case kDictionary: return dictionary(enter(depth));
+      case kVectorDouble: put(numberVector(marker)); return;
+      case kVectorObject: put(objectVector(enter(depth))); return;
+      case kDictionary: put(dictionary(enter(depth))); return;
       default:
         pos_ = at;
         fail("unknown marker " + std::to_string(marker));
     }
+  }
+
+  // Reads the next value onto the end of a list.
+  void element(int depth, std::vector<Value>& list) {
+    value(depth, [&](auto&& x) { list.emplace_back(std::forward<decltype(x)>(x)); });
+  }
+
+  // Reads the next value as the member `key` of a map.
+  void member(int depth, PropertyMap& map, std::string_view key) {
+    value(depth, [&](auto&& x) { setMember(map, key, Value(std::forward<decltype(x)>(x))); });
   }
 
   int enter(int depth) {
@@ -287,12 +319,11 @@ class Decoder {
     for (;;) {
       std::string_view key = string();
       if (key.empty()) break;
-      Value v = value(depth);
-      member(a->named, key, std::move(v));
+      member(depth, a->named, key);
     }
     needCount(count, 1, "array");
     a->dense.reserve(count);
-    for (std::uint32_t i = 0; i < count; ++i) a->dense.push_back(value(depth));
+    for (std::uint32_t i = 0; i < count; ++i) element(depth, a->dense);
     return Value(a);
   }
 
@@ -332,16 +363,13 @@ class Decoder {
     o->className = std::string(traits_[t].className);
     objects_.push_back(Value(o));
     std::size_t sealed = traits_[t].sealed.size();
-    for (std::size_t i = 0; i < sealed; ++i) {
-      Value v = value(depth);
-      member(o->members, traits_[t].sealed[i], std::move(v));  // as the encoder drops empty names
-    }
+    for (std::size_t i = 0; i < sealed; ++i)
+      member(depth, o->members, traits_[t].sealed[i]);  // as the encoder drops empty names
     if (traits_[t].dynamic) {
       for (;;) {
         std::string_view key = string();
         if (key.empty()) break;
-        Value v = value(depth);
-        member(o->members, key, std::move(v));
+        member(depth, o->members, key);
       }
     }
     return Value(o);
@@ -386,7 +414,7 @@ class Decoder {
     needCount(count, 1, "object vector");
     auto items = std::make_shared<Array>();
     items->dense.reserve(count);
-    for (std::uint32_t i = 0; i < count; ++i) items->push(value(depth));
+    for (std::uint32_t i = 0; i < count; ++i) element(depth, items->dense);
     o->set("type", Value(type));
     o->set("fixed", Value(fixed));
     o->set("items", Value(items));
@@ -406,8 +434,8 @@ class Decoder {
     keys->dense.reserve(count);
     values->dense.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
-      keys->push(value(depth));
-      values->push(value(depth));
+      element(depth, keys->dense);
+      element(depth, values->dense);
     }
     o->set("weakKeys", Value(weakKeys));
     o->set("keys", Value(keys));
@@ -417,9 +445,9 @@ class Decoder {
 
   std::span<const std::uint8_t> in_;
   std::size_t pos_ = 0;
-  std::vector<std::string_view> strings_;
-  std::vector<Value> objects_;
-  std::vector<Traits> traits_;
+  std::vector<std::string_view>& strings_;
+  std::vector<Value>& objects_;
+  std::vector<Traits>& traits_;
   std::size_t referencedText_ = 0;
   bool dropped_ = false;
 };
@@ -505,28 +533,33 @@ class Encoder {
     if (v < 0x80) {
       u8(static_cast<std::uint8_t>(v));
     } else if (v < 0x4000) {
-      u8(static_cast<std::uint8_t>((v >> 7) | 0x80));
-      u8(static_cast<std::uint8_t>(v & 0x7F));
+      std::uint8_t* p = put(2);
+      p[0] = static_cast<std::uint8_t>((v >> 7) | 0x80);
+      p[1] = static_cast<std::uint8_t>(v & 0x7F);
     } else if (v < 0x200000) {
-      u8(static_cast<std::uint8_t>((v >> 14) | 0x80));
-      u8(static_cast<std::uint8_t>(((v >> 7) & 0x7F) | 0x80));
-      u8(static_cast<std::uint8_t>(v & 0x7F));
+      std::uint8_t* p = put(3);
+      p[0] = static_cast<std::uint8_t>((v >> 14) | 0x80);
+      p[1] = static_cast<std::uint8_t>(((v >> 7) & 0x7F) | 0x80);
+      p[2] = static_cast<std::uint8_t>(v & 0x7F);
     } else {
-      u8(static_cast<std::uint8_t>((v >> 22) | 0x80));
-      u8(static_cast<std::uint8_t>(((v >> 15) & 0x7F) | 0x80));
-      u8(static_cast<std::uint8_t>(((v >> 8) & 0x7F) | 0x80));
-      u8(static_cast<std::uint8_t>(v & 0xFF));
+      std::uint8_t* p = put(4);
+      p[0] = static_cast<std::uint8_t>((v >> 22) | 0x80);
+      p[1] = static_cast<std::uint8_t>(((v >> 15) & 0x7F) | 0x80);
+      p[2] = static_cast<std::uint8_t>(((v >> 8) & 0x7F) | 0x80);
+      p[3] = static_cast<std::uint8_t>(v & 0xFF);
     }
   }
 
-  void u32(std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) u8(static_cast<std::uint8_t>(v >> shift));
+  // Big-endian, as AMF3 writes its fixed-size numbers.
+  template <class Word>
+  void bigEndian(Word v) {
+    std::uint8_t* p = put(sizeof v);
+    for (std::size_t i = 0; i < sizeof v; ++i)
+      p[i] = static_cast<std::uint8_t>(v >> (8 * (sizeof v - 1 - i)));
   }
 
-  void f64(double d) {
-    auto bits = std::bit_cast<std::uint64_t>(d);
-    for (int shift = 56; shift >= 0; shift -= 8) u8(static_cast<std::uint8_t>(bits >> shift));
-  }
+  void u32(std::uint32_t v) { bigEndian(v); }
+  void f64(double d) { bigEndian(std::bit_cast<std::uint64_t>(d)); }
 
   // An inline length or count with its flag bit set.
   void length(std::size_t n, const char* what) {
@@ -758,7 +791,12 @@ Result<std::vector<std::uint8_t>> encodeAmf3(const Value& value) {
 }
 
 Result<Value> decodeAmf3(std::span<const std::uint8_t> bytes) {
-  Decoder decoder(bytes);
+  thread_local DecoderScratch scratch;
+  struct Emptied {
+    DecoderScratch& s;
+    ~Emptied() { s.clear(); }
+  } emptied{scratch};
+  Decoder decoder(bytes, scratch);
   try {
     return decoder.decodeWhole();
   } catch (const Failure& f) {
