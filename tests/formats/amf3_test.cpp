@@ -38,7 +38,7 @@ std::string toHex(const std::vector<std::uint8_t>& bytes) {
   return s;
 }
 
-Value arr(std::initializer_list<Value> items) { return Value(std::make_shared<Array>(items)); }
+using testing::arr;
 
 Value obj(std::string className, std::initializer_list<std::pair<const char*, Value>> members) {
   auto o = std::make_shared<Object>();
