@@ -85,20 +85,24 @@ struct DecoderScratch {
   std::vector<std::string_view> strings;
   std::vector<Value> objects;
   std::vector<Traits> traits;
+  std::vector<std::pair<std::string_view, Value>> members;
 
   void clear() {
     if (strings.capacity() > kKeptRoom) strings = {};
     if (objects.capacity() > kKeptRoom) objects = {};
+    if (members.capacity() > kKeptRoom) members = {};
     strings.clear();
     objects.clear();
     traits.clear();
+    members.clear();
   }
 };
 
 class Decoder {
  public:
   Decoder(std::span<const std::uint8_t> in, DecoderScratch& scratch)
-      : in_(in), strings_(scratch.strings), objects_(scratch.objects), traits_(scratch.traits) {}
+      : in_(in), strings_(scratch.strings), objects_(scratch.objects), traits_(scratch.traits),
+        members_(scratch.members) {}
 
   Value decodeWhole() {
     Value v;
@@ -129,8 +133,25 @@ class Decoder {
   }
 
  private:
-  [[noreturn]] void fail(const std::string& what) const {
+  // Kept out of line, so that the reading paths stay small.
+  [[noreturn, gnu::cold, gnu::noinline]] void fail(const std::string& what) const {
     throw Failure{"AMF3: " + what + " (at byte " + std::to_string(pos_) + ")"};
+  }
+  [[noreturn, gnu::cold, gnu::noinline]] void fail(const char* what) const {
+    fail(std::string(what));
+  }
+
+  [[noreturn, gnu::cold, gnu::noinline]] void unknownMarker(std::size_t at) {
+    pos_ = at;
+    fail("unknown marker " + std::to_string(in_[at]));
+  }
+
+  // A reference past the end of its table (`size` entries, named `entries`).
+  [[noreturn, gnu::cold, gnu::noinline]] void outOfRange(std::string_view what, std::uint32_t i,
+                                                         std::size_t size,
+                                                         const char* entries) const {
+    fail(std::string(what) + " reference " + std::to_string(i) + " out of range (" +
+         std::to_string(size) + " " + entries + ")");
   }
 
   std::size_t remaining() const { return in_.size() - pos_; }
@@ -158,6 +179,19 @@ class Decoder {
   }
 
   std::uint32_t u29(const char* what) {
+    if (remaining() >= 4) [[likely]] {
+      const std::uint8_t* p = in_.data() + pos_;
+      std::uint32_t v = 0;
+      for (std::size_t i = 0; i < 3; ++i) {
+        v = (v << 7) | (p[i] & 0x7F);
+        if (!(p[i] & 0x80)) {
+          pos_ += i + 1;
+          return v;
+        }
+      }
+      pos_ += 4;
+      return (v << 8) | p[3];
+    }
     std::uint32_t v = 0;
     for (int i = 0; i < 3; ++i) {
       std::uint8_t b = u8(what);
@@ -194,9 +228,7 @@ class Decoder {
     std::uint32_t h = u29("string header");
     if (!(h & 1)) {
       std::uint32_t i = h >> 1;
-      if (i >= strings_.size())
-        fail("string reference " + std::to_string(i) + " out of range (" +
-             std::to_string(strings_.size()) + " strings)");
+      if (i >= strings_.size()) outOfRange("string", i, strings_.size(), "strings");
       referencedText_ += strings_[i].size();
       if (referencedText_ > kMaxReferencedText) fail("string references expand past the limit");
       return strings_[i];
@@ -221,9 +253,7 @@ class Decoder {
       return false;
     }
     std::uint32_t i = h >> 1;
-    if (i >= objects_.size())
-      fail(std::string(what) + " reference " + std::to_string(i) + " out of range (" +
-           std::to_string(objects_.size()) + " objects)");
+    if (i >= objects_.size()) outOfRange(what, i, objects_.size(), "objects");
     out = objects_[i];
     return true;
   }
@@ -258,9 +288,7 @@ class Decoder {
       case kVectorDouble: put(numberVector(marker)); return;
       case kVectorObject: put(objectVector(enter(depth))); return;
       case kDictionary: put(dictionary(enter(depth))); return;
-      default:
-        pos_ = at;
-        fail("unknown marker " + std::to_string(marker));
+      default: unknownMarker(at);
     }
   }
 
@@ -269,9 +297,27 @@ class Decoder {
     value(depth, [&](auto&& x) { list.emplace_back(std::forward<decltype(x)>(x)); });
   }
 
-  // Reads the next value as the member `key` of a map.
-  void member(int depth, PropertyMap& map, std::string_view key) {
-    value(depth, [&](auto&& x) { setMember(map, key, Value(std::forward<decltype(x)>(x))); });
+  // An object's members are gathered first and then put into its map at once, with room for all
+  // of them. A member's own members are gathered above its object's, and put away before the
+  // next member is read.
+  void member(int depth, std::string_view key) {
+    value(depth, [&](auto&& x) { members_.emplace_back(key, std::forward<decltype(x)>(x)); });
+  }
+
+  void putMembers(PropertyMap& map, std::size_t from) {
+    map.reserve(members_.size() - from);
+    for (std::size_t i = from; i < members_.size(); ++i)
+      setMember(map, members_[i].first, std::move(members_[i].second));
+    members_.resize(from);
+  }
+
+  // Members up to the empty name.
+  void dynamicMembers(int depth) {
+    for (;;) {
+      std::string_view key = string();
+      if (key.empty()) return;
+      member(depth, key);
+    }
   }
 
   int enter(int depth) {
@@ -316,11 +362,9 @@ class Decoder {
     if (objectHeader("array", count, ref)) return ref;
     auto a = std::make_shared<Array>();
     objects_.push_back(Value(a));
-    for (;;) {
-      std::string_view key = string();
-      if (key.empty()) break;
-      member(depth, a->named, key);
-    }
+    std::size_t from = members_.size();
+    dynamicMembers(depth);
+    putMembers(a->named, from);
     needCount(count, 1, "array");
     a->dense.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) element(depth, a->dense);
@@ -333,9 +377,7 @@ class Decoder {
   std::size_t traits(std::uint32_t info) {
     if (!(info & 1)) {
       std::uint32_t i = info >> 1;
-      if (i >= traits_.size())
-        fail("traits reference " + std::to_string(i) + " out of range (" +
-             std::to_string(traits_.size()) + " traits)");
+      if (i >= traits_.size()) outOfRange("traits", i, traits_.size(), "traits");
       return i;
     }
     if (info & 2)
@@ -362,16 +404,11 @@ class Decoder {
     auto o = std::make_shared<Object>();
     o->className = std::string(traits_[t].className);
     objects_.push_back(Value(o));
+    std::size_t from = members_.size();
     std::size_t sealed = traits_[t].sealed.size();
-    for (std::size_t i = 0; i < sealed; ++i)
-      member(depth, o->members, traits_[t].sealed[i]);  // as the encoder drops empty names
-    if (traits_[t].dynamic) {
-      for (;;) {
-        std::string_view key = string();
-        if (key.empty()) break;
-        member(depth, o->members, key);
-      }
-    }
+    for (std::size_t i = 0; i < sealed; ++i) member(depth, traits_[t].sealed[i]);
+    if (traits_[t].dynamic) dynamicMembers(depth);
+    putMembers(o->members, from);  // empty names are dropped, as the encoder drops them
     return Value(o);
   }
 
@@ -448,6 +485,8 @@ class Decoder {
   std::vector<std::string_view>& strings_;
   std::vector<Value>& objects_;
   std::vector<Traits>& traits_;
+  // The members read so far of the objects being read, innermost last.
+  std::vector<std::pair<std::string_view, Value>>& members_;
   std::size_t referencedText_ = 0;
   bool dropped_ = false;
 };
@@ -520,16 +559,21 @@ class Encoder {
   [[noreturn]] static void fail(const std::string& what) { throw Failure{"AMF3: " + what}; }
 
   // Room for n more bytes, to be written at once.
-  std::uint8_t* put(std::size_t n) {
-    if (n > out_.size() - used_) out_.resize(std::max(out_.size() * 2, used_ + n + 4096));
+  [[gnu::always_inline]] std::uint8_t* put(std::size_t n) {
+    if (n > out_.size() - used_) [[unlikely]]
+      grow(n);
     std::uint8_t* at = out_.data() + used_;
     used_ += n;
     return at;
   }
 
-  void u8(std::uint8_t b) { *put(1) = b; }
+  [[gnu::noinline]] void grow(std::size_t n) {
+    out_.resize(std::max(out_.size() * 2, used_ + n + 4096));
+  }
 
-  void u29(std::uint32_t v) {
+  [[gnu::always_inline]] void u8(std::uint8_t b) { *put(1) = b; }
+
+  [[gnu::always_inline]] void u29(std::uint32_t v) {
     if (v < 0x80) {
       u8(static_cast<std::uint8_t>(v));
     } else if (v < 0x4000) {
