@@ -269,12 +269,7 @@ class Decoder {
       case kNull: put(Null{}); return;
       case kFalse: put(false); return;
       case kTrue: put(true); return;
-      case kInteger: {
-        std::uint32_t v = u29("integer");
-        put(static_cast<int>(v & 0x10000000 ? static_cast<std::int32_t>(v) - (1 << 29)
-                                            : static_cast<std::int32_t>(v)));
-        return;
-      }
+      case kInteger: put(integer()); return;
       case kDouble: put(f64("double")); return;
       case kString: put(string()); return;
       case kXmlDoc: put(text(kXmlDocClass, "XML document")); return;
@@ -292,8 +287,27 @@ class Decoder {
     }
   }
 
-  // Reads the next value onto the end of a list.
+  int integer() {
+    std::uint32_t v = u29("integer");
+    return static_cast<int>(v & 0x10000000 ? static_cast<std::int32_t>(v) - (1 << 29)
+                                           : static_cast<std::int32_t>(v));
+  }
+
+  // Reads the next value onto the end of a list. Lists mostly hold texts or integers, one kind
+  // all through: those are read here, past the general dispatch.
   void element(int depth, std::vector<Value>& list) {
+    if (pos_ < in_.size()) [[likely]] {
+      if (in_[pos_] == kString) {
+        ++pos_;
+        list.emplace_back(string());
+        return;
+      }
+      if (in_[pos_] == kInteger) {
+        ++pos_;
+        list.emplace_back(integer());
+        return;
+      }
+    }
     value(depth, [&](auto&& x) { list.emplace_back(std::forward<decltype(x)>(x)); });
   }
 
