@@ -42,10 +42,9 @@ LEVEL_DOOR = ["level_engine/shell_interface.h"]
 # Crossings that run upward today and are being undone: (files, header, who undoes it).
 PENDING = [
     ("ui_library/*", "shell/shell.h", "level code reaches the shell through the door"),
-    ("level_engine/vgamecontainer.h", "shell/running_level.h", "the shell's view of a level"),
     ("level_engine/vgamecontainer.h", "minigames/*", "the boards' state moves to the boards"),
     ("ui_library/common_code.cpp", "level_engine/vgamecontainer.h", "level code through the door"),
-    ("level_manager/*", "shell/shell.h", "the level manager's parts call back through an interface"),
+    ("level_manager/level_loading.cpp", "shell/shell.h", "the hand-over calls back through the host"),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

@@ -355,11 +355,8 @@ def shell_movie():
     kids.append(child("rewardOverlay", "reward", 0, 0, visible=False, mouse=False))
 
     # Panels over the screens, hidden until shown.
-    m.symbol("settingPanels", 800, 560, children=[
-        text("", "Settings", 20, 20, 300, 40, 28),
-        child(m.button("switchAcc", "Switch account", 240, 60), "switchAcc", 40, 460, visible=False),
-        child(m.button("gplayLogin", "Sign in", 240, 60), "gplayLogin", 40, 460)])
-    kids.append(child(m.modal("settingPanels", 240, 80), "settingPanels", 240, 80, visible=False))
+    # The settings panel's own symbol is the services' (shell_content/services_panels.py).
+    kids.append(child("settingPanels", "settingPanels", 240, 80, visible=False))
     m.symbol("offermc", 600, 400, frames=2, stops=True)
     kids.append(child("offermc", "offermc", 340, 160, visible=False))
     m.lang_text("Txt_playerAsk", "How much help do you want?", 520, 44, 26)
@@ -482,22 +479,23 @@ def shell_movie():
                        ("txt7", "Hints"), ("txt8", "Skips"), ("txt68", "Videos"), ("txt78", "Hints"),
                        ("ktxt1", "Keys"), ("ktxt2", "Keys")]:
         m.lang_text("Txt_sync_" + k, caption, 140, 30, 16)
-    rows = [("txt4", "txt4", "lvl_count", "lvl_count_local"), ("txt5", "txt58", "coin_count", "coin_count_local"),
-            ("txt6", "txt68", "Gem_count", "Gem_count_local"), ("txt7", "txt78", "hint_count", "hint_count_local"),
-            ("txt8", "txt8", "skip_count", "skip_count_local"), ("ktxt1", "ktxt2", "key_count", "key_count_local")]
+    # Each column labels its own rows: the levels and skips rows of "This device" (txt48, txt88)
+    # carry the same captions as the cloud's.
+    rows = [("txt4", "txt48", "txt4", "lvl_count", "lvl_count_local"),
+            ("txt5", "txt58", "txt58", "coin_count", "coin_count_local"),
+            ("txt6", "txt68", "txt68", "Gem_count", "Gem_count_local"),
+            ("txt7", "txt78", "txt78", "hint_count", "hint_count_local"),
+            ("txt8", "txt88", "txt8", "skip_count", "skip_count_local"),
+            ("ktxt1", "ktxt2", "ktxt2", "key_count", "key_count_local")]
     sync.append(child("Txt_sync_txt1", "txt1", 40, 20))
     sync.append(child("Txt_sync_txt3", "txt3", 40, 70))
     sync.append(child("Txt_sync_txt38", "txt38", 400, 70))
-    for r, (cloudLabel, localLabel, cloudText, localText) in enumerate(rows):
+    for r, (cloudLabel, localLabel, localCaption, cloudText, localText) in enumerate(rows):
         y = 110 + r * 36
-        if cloudLabel != "txt4" and cloudLabel != "txt8":
-            sync.append(child("Txt_sync_" + cloudLabel, cloudLabel, 40, y))
-        if localLabel not in ("txt4", "txt8"):
-            sync.append(child("Txt_sync_" + localLabel, localLabel, 400, y))
+        sync.append(child("Txt_sync_" + cloudLabel, cloudLabel, 40, y))
+        sync.append(child("Txt_sync_" + localCaption, localLabel, 400, y))
         sync.append(text(cloudText, "0", 200, y, 120, 30, 18))
         sync.append(text(localText, "0", 560, y, 120, 30, 18))
-    sync.append(child("Txt_sync_txt4", "txt4", 40, 110))
-    sync.append(child("Txt_sync_txt8", "txt8", 40, 254))
     m.lang_text("Txt_syncManual", "Which progress do you want to keep?", 600, 36, 18)
     m.lang_text("Txt_syncAhead", "Your cloud save has more levels", 600, 36, 18)
     m.symbol("cloud_alert", 600, 40, frames=2, stops=True, children=[
@@ -845,7 +843,12 @@ def level_clips(m):
     # The in-level settings.
     settings = [child(switch(m, "set_" + n, caption), n, 80, 80 + k * 70)
                 for k, (n, caption) in enumerate([("gbtnMute", "Music"), ("gbtnMute1", "Sounds"),
-                                                  ("gbtnMute2", "Voice"), ("chk_box", "Ask before hints")])]
+                                                  ("gbtnMute2", "Voice")])]
+    # The don't-ask box, as on the title's settings: frame 1 empty, frame 2 ticked.
+    settings.append(child(m.symbol("set_chk_box", 230, 50, frames=2, stops=True, children=[
+        text("", "Pay hints without asking", 44, 4, 180, 42, 14, mouse=False),
+        text("", "[ ]", 6, 8, 34, 34, 18, frames=1, mouse=False),
+        text("", "[x]", 6, 8, 34, 34, 18, frames=2, mouse=False)]), "chk_box", 70, 290))
     for k, (n, caption) in enumerate([("grate_btn", "Rate"), ("gHome_btn", "Levels"), ("gLevel_btn", "Home"),
                                       ("gskip_btn", "Skip level"), ("Earn_btn", "Store"), ("ResetBtn", "Restart"),
                                       ("sharebtn", "Share"), ("cbtn", "Close")]):
@@ -854,6 +857,11 @@ def level_clips(m):
                                       ("Wapporv", "Chat"), ("mailorv", "Mail")]):
         settings.append(child(m.button("set_" + n, caption, 90, 50), n, 80 + k * 100, 420))
     m.symbol("setting_mc", 700, 500, frames=2, stops=True, children=settings)
+    # Shaded behind, as the shell's panels: the room under it takes no tap. Its holder `S_mc`
+    # stands at (300, 100) in the levels.
+    if SHADE not in m.symbols:
+        m.symbol(SHADE, W, H, kind="shade")
+    m.modal("setting_mc", 300, 100)
 
     # The puzzle HUD.
     puzzle = [child(m.button("pz_" + n, caption, 90, 60), n, 1180, 10 + k * 80)

@@ -76,6 +76,8 @@ class GameApp {
   Adverts& adverts() { return *backends_.adverts; }
   Links& links() { return *backends_.links; }
   std::shared_ptr<Shell> shell() { return shell_; }
+  // The services handed to the shell; null before start().
+  ShellServices* services() { return services_.get(); }
   SaveFiles& saveFiles() { return saveFiles_; }
   const Setup& setup() const { return setup_; }
 

@@ -22,6 +22,9 @@ struct HeadlessStandIns {
   HeadlessAnalytics* analytics = nullptr;
   CloudGamesService* games = nullptr;
   HeadlessPush* push = nullptr;
+  // The slow storage of the shell's services (`ShellServices::storedLoadsStall`), once the app
+  // has started.
+  bool* storedLoadsStall = nullptr;
 };
 
 // The owned backends; `standIns`, when given, is pointed at them.

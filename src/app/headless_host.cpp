@@ -1,5 +1,6 @@
 #include "app/headless_host.h"
 
+#include <charconv>
 #include <chrono>
 #include <ctime>
 #include <functional>
@@ -110,6 +111,11 @@ Status HeadlessHost::setStandIn(const std::string& name, bool on) {
        }},
       {"push.registrationFails",
        [](const HeadlessStandIns& s, bool on) { s.push->setRegistrationFails(on); }},
+      // A stored level package's load never completes while on.
+      {"storage.loadsStall",
+       [](const HeadlessStandIns& s, bool on) {
+         if (s.storedLoadsStall) *s.storedLoadsStall = on;
+       }},
   };
   for (const auto& [switchName, set] : switches) {
     if (switchName != name) continue;
@@ -144,7 +150,12 @@ Result<Value> HeadlessHost::saveFileKey(const std::string& file, const std::stri
              : v.isArray() ? Value(static_cast<int>(v.asArray()->length()))
                            : Value(0);
     }
-    v = v.isObject() ? v.asObject()->get(step) : Value();
+    std::size_t index = 0;
+    auto [end, failed] = std::from_chars(step.data(), step.data() + step.size(), index);
+    if (v.isArray() && failed == std::errc() && end == step.data() + step.size())
+      v = v.asArray()->get(index);
+    else
+      v = v.isObject() ? v.asObject()->get(step) : Value();
     if (rest.empty()) break;
   }
   return v;

@@ -12,7 +12,9 @@ class HeadlessHost : public PlayHost {
  public:
   // `drawer` draws the stage for screenshots and drawn-text dumps; empty: this program draws none.
   HeadlessHost(GameApp& app, HeadlessStandIns standIns, StageDrawer drawer = {})
-      : app_(app), standIns_(standIns), drawer_(std::move(drawer)) {}
+      : app_(app), standIns_(standIns), drawer_(std::move(drawer)) {
+    if (ShellServices* services = app.services()) standIns_.storedLoadsStall = &services->storedLoadsStall;
+  }
 
   Stage& stage() override { return app_.stage(); }
   DisplayObjectPtr shellRoot() override { return app_.shell(); }
@@ -35,7 +37,7 @@ class HeadlessHost : public PlayHost {
   }
   Result<Value> shellField(const std::string& name) override;
   Status setShellField(const std::string& name, const std::string& value) override;
-  // The switches of the advert, games-service and push stand-ins, by name (see the .cpp).
+  // The switches of the advert, games-service, push and storage stand-ins, by name (see the .cpp).
   Status setStandIn(const std::string& name, bool on) override;
   Result<Value> recordKey(const std::string& key) override;
   Result<Value> saveFileKey(const std::string& file, const std::string& key) override;

@@ -39,8 +39,9 @@ class PlayHost {
   virtual Status setStandIn(const std::string& name, bool on) = 0;
   // A key of the running level's save record; an error when no level runs.
   virtual Result<Value> recordKey(const std::string& key) = 0;
-  // A member of a save file of the storage folder, by its keys joined by '.'; a last key "@count"
-  // gives the number of members (0 for a file with no content). An error for a missing or
+  // A member of a save file of the storage folder, by its keys joined by '.' (a number steps into
+  // a list by its index); a last key "@count" gives the number of members (0 for a file with no
+  // content). An error for a missing or
   // unreadable file.
   virtual Result<Value> saveFileKey(const std::string& file, const std::string& key) = 0;
   // "shell", "record", "analytics", "adverts" or "links" as JSON.

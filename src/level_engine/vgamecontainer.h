@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "formats/xml_bridge.h"
+#include "level_engine/running_level.h"
 #include "level_engine/shell_interface.h"
 #include "minigames/board_rules.h"
 #include "minigames/puzzle_complete.h"
@@ -29,7 +30,6 @@
 #include "runtime/scroll_bar.h"
 #include "runtime/scheduler.h"
 #include "runtime/sound.h"
-#include "shell/running_level.h"
 #include "ui_library/locked_targets.h"
 #include "ui_library/message_box.h"
 #include "ui_library/story_box.h"
@@ -37,6 +37,7 @@
 namespace quorlin {
 
 class CommonCode;
+class PushBoard;
 
 // The level save record as the level reaches it: `data` is the record (null while the shell
 // holds the level's end), `clear` the level's `clean`.
@@ -199,7 +200,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // ---- end of tasks, puzzle HUD and level end ----
 
   // ---- The shared board mini-game and the puzzle-complete screen (src/minigames/) ----
-  // The push board of the scene "zoom53" (push_board.cpp), for a level with a board layout.
+  // The push board of the scene "zoom53" (PushBoard), for a level with a board layout.
   void zoom53Handler();
   // Lays out the start layout, records the cells' home positions and arms the push buttons.
   void board();
@@ -212,10 +213,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // The board's follow-up, solved or skipped: its counter, a progress step, its room and, after
   // the wait, its item window.
   void boardFollowUp(double windowWaitMs);
-  int ssw = 0, st1 = 0, st2 = 0, st3 = 0, hintId = 0;
-  // Home positions of the cells (entry c for cell c), the press snapshot and the block's copy.
-  std::array<double, board::kCells + 1> PosArrx1{}, PosArry1{};
-  board::Cells pressSnapshot{}, turnCopy{};
+  // The board and its state, made on first use.
+  PushBoard& pushBoard();
+  int hintId = 0;
   // The puzzle-complete screen "zoom58" (puzzle_complete.cpp): the completion clip's first step.
   void zoom58Handler();
   void puzzlefun1();
@@ -895,6 +895,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   std::map<std::string, int, std::less<>> counters_;
   int pcount_ = 0;
   std::optional<TimerScope> timers_;
+  // The board reaches the stage clips and the clock as the level's own steps do.
+  friend class PushBoard;
+  std::shared_ptr<PushBoard> pushBoard_;
 };
 
 }  // namespace quorlin

@@ -1,15 +1,16 @@
-// The record of a completed level: the level's save record emptied, the completion map and the
-// completed-level count, the next level opened where levels open in turn, the spending counters,
-// the stars by play time and their flags, the analytics events, saving, the leaderboard, the
-// clean-up of downloaded packages, and the level-complete panel filled before its own start.
+#include "level_manager/level_completion.h"
+
 #include <cmath>
 
+#include "level_manager/level_complete_panel.h"
 #include "level_engine/vgamecontainer.h"
-#include "level_manager/level_completion.h"
+#include "level_manager/level_manager_host.h"
+#include "level_manager/level_packages.h"
 #include "level_manager/level_selection.h"
+#include "persistence/main_save.h"
+#include "platform/games_service.h"
 #include "services/game_services.h"
 #include "runtime/text_field.h"
-#include "shell/shell.h"
 
 namespace quorlin {
 
@@ -38,101 +39,107 @@ void putText(DisplayObjectContainer* parent, std::string_view path, std::string 
 
 int shellStars(int seconds) { return seconds <= 2400 ? 3 : seconds <= 3600 ? 2 : 1; }
 
-void Shell::shared_object(int level, int) {
+void LevelCompletion::shared_object(int level, int) {
   if (level < 1 || level > ShellState::kLevels) return;
+  ShellState& state = host_.state();
+  MainSave& save = host_.save();
   const std::string n = std::to_string(level);
-  if (!state_.DeleteCheckArray) state_.DeleteCheckArray = std::make_shared<Array>();
-  state_.DeleteCheckArray->push(Value(level));
-  save_.store("DeleteCheckArray");
-  DeleteFileCheck(level);
-  state_.setRecord(level, std::make_shared<Object>());
-  Vgamecontainer* running = levelLoaded() ? gamecontainer_.get() : nullptr;
+  if (!state.DeleteCheckArray) state.DeleteCheckArray = std::make_shared<Array>();
+  state.DeleteCheckArray->push(Value(level));
+  save.store("DeleteCheckArray");
+  packages_.DeleteFileCheck(level);
+  state.setRecord(level, std::make_shared<Object>());
+  Vgamecontainer* running = host_.runningLevel();
   if (running) running->sharedobj.data = nullptr;
-  completionMap(state_)->set(ShellState::keyGame(level), Value(true));
-  save_.store("completed");
-  if (!state_.levelComplete) state_.nextstop = true;
+  completionMap(state)->set(ShellState::keyGame(level), Value(true));
+  save.store("completed");
+  if (!state.levelComplete) state.nextstop = true;
   int completed = 0;
-  for (int k = 1; k <= ShellState::kLevels; ++k) completed += levelCompleted(state_, k) ? 1 : 0;
-  state_.LearderValue = completed;
-  save_.store("LearderValue");
-  if (completed == 3 && !state_.remindLater) newgamepromotionHandler();
-  const int hintsSpent = state_.SpentCount ? static_cast<int>(std::trunc(state_.SpentCount->get(level).toNumber())) : 0;
+  for (int k = 1; k <= ShellState::kLevels; ++k) completed += levelCompleted(state, k) ? 1 : 0;
+  state.LearderValue = completed;
+  save.store("LearderValue");
+  if (completed == 3 && !state.remindLater) host_.newgamepromotionHandler();
+  const int hintsSpent = state.SpentCount ? static_cast<int>(std::trunc(state.SpentCount->get(level).toNumber())) : 0;
   const int skipsSpent =
-      state_.SpentCount_Skip ? static_cast<int>(std::trunc(state_.SpentCount_Skip->get(level).toNumber())) : 0;
-  gameServices().analytics.logSpendCoinsEvent(std::to_string(hintsSpent), std::to_string(skipsSpent), n);
-  state_.UseCoinCount = takeSpent(state_.SpentCount, level);
-  state_.UseSkipCount = takeSpent(state_.SpentCount_Skip, level);
-  save_.store("SpentCount");
-  save_.store("SpentCount_Skip");
+      state.SpentCount_Skip ? static_cast<int>(std::trunc(state.SpentCount_Skip->get(level).toNumber())) : 0;
+  host_.gameServices().analytics.logSpendCoinsEvent(std::to_string(hintsSpent), std::to_string(skipsSpent), n);
+  state.UseCoinCount = takeSpent(state.SpentCount, level);
+  state.UseSkipCount = takeSpent(state.SpentCount_Skip, level);
+  save.store("SpentCount");
+  save.store("SpentCount_Skip");
   promouter();
-  state_.starplay = false;
+  state.starplay = false;
   const MovieClipPtr panel = running && running->sceneLabel() == "cong" ? running->mcGameCong : nullptr;
   putText(panel.get(), "timeText", panelTime(running ? running->timeCount : 0));
-  putText(panel.get(), "starText", std::to_string(state_.NewTotalHintCount));
-  putText(panel.get(), "starTextgem", std::to_string(state_.TotalGemCount));
-  putText(panel.get(), "starTextskip", std::to_string(state_.NewTotalSkipCount));
+  putText(panel.get(), "starText", std::to_string(state.NewTotalHintCount));
+  putText(panel.get(), "starTextgem", std::to_string(state.TotalGemCount));
+  putText(panel.get(), "starTextskip", std::to_string(state.NewTotalSkipCount));
   if (running) running->clearClock();
-  if (state_.hidekey) {
-    addLevel(state_.RarrWaitingRemove, level + 1);
-    addLevel(state_.LevelOpenedArr, level + 1);
-    state_.lastEntryNo = level + 1;
-    for (const char* key : {"RarrWaitingRemove", "LevelOpenedArr", "lastEntryNo"}) save_.store(key);
+  if (state.hidekey) {
+    addLevel(state.RarrWaitingRemove, level + 1);
+    addLevel(state.LevelOpenedArr, level + 1);
+    state.lastEntryNo = level + 1;
+    for (const char* key : {"RarrWaitingRemove", "LevelOpenedArr", "lastEntryNo"}) save.store(key);
   }
-  save_.MainStorage();
+  save.MainStorage();
   if (panel)
     if (auto reward = panel->find("reward")) reward->setVisible(false);
-  stopAllSounds();
-  congsound();
-  gameServices().analytics.logLevelEndEvent("Level" + n + " Completed");
-  save_.MainStorage();
-  GamesService* games = services_.gamesService;
-  if (games && games->offered() && games->isSignedIn()) submitScore();
+  host_.stopAllSounds();
+  host_.congsound();
+  host_.gameServices().analytics.logLevelEndEvent("Level" + n + " Completed");
+  save.MainStorage();
+  GamesService* games = host_.gamesService();
+  if (games && games->offered() && games->isSignedIn()) host_.submitScore();
   if (panel)
     if (auto star = panel->findAs<MovieClip>("star")) star->gotoAndStop("s1");
-  CheckNetBeforeSave();
-  congpanstop();
+  host_.CheckNetBeforeSave();
+  panel_.congpanstop();
   starcountfun();
-  if (panel && state_.levelComplete)
+  if (panel && state.levelComplete)
     if (auto reward = panel->find("reward")) reward->setVisible(false);
-  Nxtadd();
-  if (panel) congPromotion(*panel, level);
+  panel_.Nxtadd();
+  if (panel) panel_.congPromotion(*panel, level);
 }
 
-void Shell::promouter() {
-  Vgamecontainer* running = levelLoaded() ? gamecontainer_.get() : nullptr;
+void LevelCompletion::promouter() {
+  const ShellState& state = host_.state();
+  Vgamecontainer* running = host_.runningLevel();
   if (running && running->sceneLabel() == "cong" && running->mcGameCong) {
     running->mcGameCong->gotoAndStop(1);
-    const int stars = static_cast<int>(state_.starCount);
+    const int stars = static_cast<int>(state.starCount);
     const int bonus = stars >= 3 && stars <= 5 ? 6723 : stars == 0 ? 4339 : 0;
     putText(running->mcGameCong.get(), "scorepan.score1",
-            state_.levelComplete ? "0" : std::to_string(std::lround(running->scoreValue) + bonus));
+            state.levelComplete ? "0" : std::to_string(std::lround(running->scoreValue) + bonus));
   }
-  if (auto popup = clip("loginpopup")) toLanguageFrame(*popup, {"txt1", "txt2", "txt4", "loginBtn1.txt"});
+  if (auto popup = host_.clip("loginpopup")) host_.toLanguageFrame(*popup, {"txt1", "txt2", "txt4", "loginBtn1.txt"});
 }
 
-void Shell::starcountfun() {
-  const int seconds = levelLoaded() && gamecontainer_ ? gamecontainer_->timeCount : 0;
+void LevelCompletion::starcountfun() {
+  ShellState& state = host_.state();
+  Vgamecontainer* running = host_.runningLevel();
+  const int seconds = running ? running->timeCount : 0;
   const int stars = shellStars(seconds);
-  const int n = state_.ssst;
-  state_.starCount = stars;
-  auto& flags = state_.Levelstar[static_cast<std::size_t>(n)];
-  state_.starplay = stars == 1 || !flags[static_cast<std::size_t>(stars)];
-  if (flags[static_cast<std::size_t>(stars)] || state_.levelComplete) return;
+  const int n = state.ssst;
+  state.starCount = stars;
+  auto& flags = state.Levelstar[static_cast<std::size_t>(n)];
+  state.starplay = stars == 1 || !flags[static_cast<std::size_t>(stars)];
+  if (flags[static_cast<std::size_t>(stars)] || state.levelComplete) return;
   for (int k = 1; k <= stars; ++k) {
     flags[static_cast<std::size_t>(k)] = true;
-    save_.store(ShellState::keyLevelStar(n, k));
+    host_.save().store(ShellState::keyLevelStar(n, k));
   }
   SttarCountFun();
 }
 
-void Shell::SttarCountFun() {
-  setMouseChildren(true);
+void LevelCompletion::SttarCountFun() {
+  host_.shellClip().setMouseChildren(true);
+  ShellState& state = host_.state();
   int count = 0;
   for (int k = 1; k <= ShellState::kLevels; ++k)
-    for (int j = 1; j <= 3; ++j) count += state_.Levelstar[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)] ? 1 : 0;
+    for (int j = 1; j <= 3; ++j) count += state.Levelstar[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)] ? 1 : 0;
   if (count > 0) {
-    state_.totalstarcount = count;
-    save_.store("totalstarcount");
+    state.totalstarcount = count;
+    host_.save().store("totalstarcount");
   }
 }
 

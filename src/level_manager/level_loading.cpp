@@ -17,7 +17,8 @@ void Shell::FileAfterloaded() {
   const int level = state_.ssst;
   classes_->addMovie(levelMovie_);
   for (const auto& [soundName, sound] : levelMovie_->sounds()) services_.soundLibrary.add(sound);
-  auto document = classes_->create(*packageName(level));
+  auto made = classes_->create(*packageName(level));
+  MovieClipPtr document = made ? std::move(made).value() : nullptr;
   auto script = document ? document->findAs<Vgamecontainer>("gamecontainer") : nullptr;
   auto mc1 = clip("MC1");
   if (!script || !mc1) {

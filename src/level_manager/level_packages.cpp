@@ -1,17 +1,24 @@
 // The loading page's choice of a level package: installed with the app (levels 1 to `offcount`,
 // after the intro animation), stored in the storage folder (verified before it is loaded), or
 // downloaded from the level server with its signature, verified and stored. Errors show the
-// error text with retry and home; home cancels. After a load the next level is prefetched.
+// error text with retry and home; home cancels. A download the level server sent but that fails
+// verification offers home alone: the same bytes would be refused again. After a load the next
+// level is prefetched.
+#include "level_manager/level_packages.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "level_engine/vgamecontainer.h"
+#include "level_manager/level_manager_host.h"
 #include "persistence/level_versions.h"
+#include "persistence/main_save.h"
+#include "persistence/shell_state.h"
 #include "platform/http.h"
 #include "platform/package.h"
 #include "platform/package_movie.h"
+#include "platform/settings.h"
+#include "platform/storage.h"
 #include "runtime/trace.h"
-#include "shell/shell.h"
 
 namespace quorlin {
 
@@ -21,52 +28,65 @@ constexpr double kFrameMs = 1000.0 / 24;
 
 }  // namespace
 
-void Shell::CheckFileValidate() {
-  state_.nextlvl = false;
-  state_.adsshow = true;
-  save_.store("adsshow");
+LevelPackages::LevelPackages(LevelManagerHost& host) : host_(host), timers_(host.scheduler()) {}
+
+void LevelPackages::enterLoadingPage() {
+  ++loadRun_;
+  timers_.cancel(slowLoad_);
+}
+
+bool LevelPackages::onLoadingPage() const { return host_.shellClip().currentLabel() == "game page"; }
+
+void LevelPackages::CheckFileValidate() {
+  ShellState& state = host_.state();
+  state.nextlvl = false;
+  state.adsshow = true;
+  host_.save().store("adsshow");
   retry_ = nullptr;
-  auto name = packageName(state_.ssst);
+  auto name = packageName(state.ssst);
   // A level beyond the last one (51 after level 50 while levels open in turn) has no package.
   if (!name) return showLoadError("no level has this number", [this] { CheckFileValidate(); });
-  if (state_.ssst <= state_.offcount) {
-    state_.strUrl = *name;
-    for (const char* hidden : {"loadTxt", "LoaderBar3", "board", "LHomebtn"}) setVisible(hidden, false);
+  Storage* storage = host_.storage();
+  if (state.ssst <= state.offcount) {
+    state.strUrl = *name;
+    for (const char* hidden : {"loadTxt", "LoaderBar3", "board", "LHomebtn"}) host_.setVisible(hidden, false);
     // The installed package loads once the intro animation has played (`Llod`).
     double introMs = 0;
-    if (auto intro = clip("board1")) {
+    if (auto intro = host_.clip("board1")) {
       intro->setVisible(true);
       intro->gotoAndPlay(2);
       introMs = (std::min(38, intro->totalFrames()) - 2) * kFrameMs;
     }
     const int run = loadRun_;
     timers_.timeout(std::max(0.0, introMs), [this, run] {
-      if (!halted_ && run == loadRun_) Llod();
+      if (!host_.halted() && run == loadRun_) Llod();
     });
-  } else if (services_.storage && services_.storage->exists(*name)) {
+  } else if (storage && storage->exists(*name)) {
     jusDisplay();
   } else {
     DownloadFile();
   }
 }
 
-void Shell::Llod() {
-  MovieLoad load = loadMovieFile(services_.levelsDir / state_.strUrl / "movie.json");
+void LevelPackages::Llod() {
+  MovieLoad load = loadMovieFile(host_.levelsDir() / host_.state().strUrl / "movie.json");
   if (!load) return showLoadError("the installed package cannot be loaded: " + load.error, [this] { Llod(); });
   packageLoaded(load.movie, true);
 }
 
-void Shell::jusDisplay() {
-  const std::string name = *packageName(state_.ssst);
-  if (!services_.storage) return jusDownloadDisplayError("no storage folder");
-  state_.strUrl = (services_.storage->root() / name).string();
+void LevelPackages::jusDisplay() {
+  ShellState& state = host_.state();
+  const std::string name = *packageName(state.ssst);
+  Storage* storage = host_.storage();
+  if (!storage) return jusDownloadDisplayError("no storage folder");
+  state.strUrl = (storage->root() / name).string();
   // A stored package that fails verification is deleted and downloaded again on retry.
-  auto package = loadStoredPackage(*services_.storage, name, services_.settings.packagePublicKey);
+  auto package = loadStoredPackage(*storage, name, host_.settings().packagePublicKey);
   if (!package) return jusDownloadDisplayError("the stored package was refused: " + package.error());
   // A load that has not completed after 30 s shows the slow-load notice; loading goes on.
   timers_.cancel(slowLoad_);
   slowLoad_ = timers_.timeout(30000, [this] { myDelayedFunction(); });
-  if (services_.storedLoadsStall) return;
+  if (host_.storedLoadsStall()) return;
   MovieLoad load = loadPackageMovie(package.value());
   timers_.cancel(slowLoad_);
   if (!load) return showLoadError("the stored package cannot be loaded: " + load.error, [this] { jusDisplay(); });
@@ -74,139 +94,153 @@ void Shell::jusDisplay() {
   packageLoaded(load.movie, false);
 }
 
-void Shell::myDelayedFunction() {
+void LevelPackages::myDelayedFunction() {
   slowLoad_ = 0;
-  if (currentLabel() == "game page") setVisible("weak", true);
+  if (onLoadingPage()) host_.setVisible("weak", true);
 }
 
-void Shell::packageLoaded(const MoviePtr& movie, bool installed) {
+void LevelPackages::packageLoaded(const MoviePtr& movie, bool installed) {
   if (installed) {
     showProgress(0, 1);
-    if (auto intro = clip("board1")) {
+    if (auto intro = host_.clip("board1")) {
       intro->gotoAndStop(1);
       intro->setVisible(false);
     }
   }
   CheckNextlevelValidate();
-  if (currentLabel() != "game page") return;
-  levelMovie_ = movie;
-  FileAfterloaded();
-  if (!levelLoaded()) showLoadError("the package holds no level script", [this] { CheckFileValidate(); });
+  if (!onLoadingPage()) return;
+  if (!host_.FileAfterloaded(movie)) showLoadError("the package holds no level script", [this] { CheckFileValidate(); });
 }
 
-void Shell::DownloadFile() {
-  const int level = state_.ssst;
+void LevelPackages::DownloadFile() {
+  const int level = host_.state().ssst;
   fetchPackage(level, true, [this, level](Status stored) {
-    if (state_.ssst != level || currentLabel() != "game page") return;
-    if (!stored) return jusDownloadDisplayError(stored.error());
-    jusDisplay();
+    if (host_.state().ssst != level || !onLoadingPage()) return;
+    if (stored) return jusDisplay();
+    if (stored.errorKind() == ErrorKind::BadInput) return refusedDownload(stored.error());
+    jusDownloadDisplayError(stored.error());
   });
 }
 
-void Shell::fetchPackage(int level, bool main, std::function<void(Status)> done) {
+void LevelPackages::fetchPackage(int level, bool main, std::function<void(Status)> done) {
   const std::string name = *packageName(level);
-  if (!services_.http || !services_.storage || state_.srcUrl.empty()) return done(Status(Error{"no level server", ErrorKind::Network}));
-  std::weak_ptr<Shell> weak = std::static_pointer_cast<Shell>(self());
+  HttpClient* http = host_.http();
+  if (!http || !host_.storage() || host_.state().srcUrl.empty())
+    return done(Status(Error{"no level server", ErrorKind::Network}));
+  std::weak_ptr<LevelPackages> weak = weak_from_this();
   const int run = loadRun_;
   auto progress = [weak, run](std::uint64_t loaded, std::uint64_t total) {
-    auto s = weak.lock();
-    if (s && run == s->loadRun_ && s->currentLabel() == "game page") s->showProgress(loaded, total);
+    auto p = weak.lock();
+    if (p && run == p->loadRun_ && p->onLoadingPage()) p->showProgress(loaded, total);
   };
   auto failed = [weak, level, done](const std::string& error) {
-    auto s = weak.lock();
-    if (!s) return;
-    DeleteFile(*s->services_.storage, s->state_, level);
+    auto p = weak.lock();
+    if (!p) return;
+    DeleteFile(*p->host_.storage(), p->host_.state(), level);
     done(Status(Error{"download: " + error, ErrorKind::Network}));
   };
   auto signature = [weak, name, level, failed, done](Bytes bytes) {
-    auto s = weak.lock();
-    if (!s) return;
-    s->download_ = s->services_.http->get(
-        s->state_.srcUrl + signatureName(name),
-        HttpHandlers{nullptr,
-                     [weak, name, level, bytes = std::move(bytes), done](Bytes sig) {
-                       auto s = weak.lock();
-                       if (!s) return;
-                       Status stored = storeDownloadedPackage(*s->services_.storage, name, bytes, sig,
-                                                              s->services_.settings.packagePublicKey);
-                       if (stored) raiseLevelVersion(s->state_, s->save_, s->levelVersionCheck_, level);
-                       if (stored) s->save_.MainStorage();
-                       done(stored);
-                     },
-                     failed});
+    auto p = weak.lock();
+    if (!p) return;
+    const std::string url = p->host_.state().srcUrl + signatureName(name);
+    p->download_ = p->host_.http()->get(
+        url, HttpHandlers{nullptr,
+                          [weak, name, level, bytes = std::move(bytes), done](Bytes sig) {
+                            auto p = weak.lock();
+                            if (!p) return;
+                            LevelManagerHost& host = p->host_;
+                            Status stored = storeDownloadedPackage(*host.storage(), name, bytes, sig,
+                                                                   host.settings().packagePublicKey);
+                            if (stored) raiseLevelVersion(host.state(), host.save(), host.levelVersionCheck(), level);
+                            if (stored) host.save().MainStorage();
+                            done(stored);
+                          },
+                          failed});
   };
   if (main) {
-    for (const char* shown : {"LoaderBar3", "board", "loadTxt"}) setVisible(shown, true);
+    for (const char* shown : {"LoaderBar3", "board", "loadTxt"}) host_.setVisible(shown, true);
   }
   downloadStarted_ = true;
-  download_ = services_.http->get(state_.srcUrl + name, HttpHandlers{progress, signature, failed});
+  download_ = http->get(host_.state().srcUrl + name, HttpHandlers{progress, signature, failed});
 }
 
-void Shell::showProgress(std::uint64_t loaded, std::uint64_t total) {
+void LevelPackages::showProgress(std::uint64_t loaded, std::uint64_t total) {
   // Bounded before it becomes a frame number: with no announced total (0 counts as 1) the share
   // grows with every byte, far past what an int holds.
   const double share = 100.0 * static_cast<double>(loaded) /
                        static_cast<double>(std::max<std::uint64_t>(total, 1));
   const int frame = static_cast<int>(std::floor(std::clamp(share, 1.0, 100.0)));
   for (const char* bar : {"LoaderBar3", "board"})
-    if (auto c = clip(bar)) c->gotoAndStop(frame);
+    if (auto c = host_.clip(bar)) c->gotoAndStop(frame);
 }
 
-void Shell::jusDownloadDisplayError(const std::string& why) {
-  if (services_.storage) DeleteFile(*services_.storage, state_, state_.ssst);
+void LevelPackages::jusDownloadDisplayError(const std::string& why) {
+  if (Storage* storage = host_.storage()) DeleteFile(*storage, host_.state(), host_.state().ssst);
   showLoadError(why, [this] { DownloadFile(); });
 }
 
-void Shell::showLoadError(const std::string& why, std::function<void()> retry) {
-  trace("level " + std::to_string(state_.ssst) + ": " + why);
+void LevelPackages::refusedDownload(const std::string& why) {
+  if (Storage* storage = host_.storage()) DeleteFile(*storage, host_.state(), host_.state().ssst);
+  showLoadError(why, nullptr);
+}
+
+void LevelPackages::showLoadError(const std::string& why, std::function<void()> retry) {
+  trace("level " + std::to_string(host_.state().ssst) + ": " + why);
   timers_.cancel(slowLoad_);
-  setVisible("loadTxt", false);
-  for (const char* shown : {"txtInfo1", "refresBtn", "LHomebtn"}) setVisible(shown, true);
+  host_.setVisible("loadTxt", false);
+  for (const char* shown : {"txtInfo1", "LHomebtn"}) host_.setVisible(shown, true);
+  host_.setVisible("refresBtn", static_cast<bool>(retry));
   retry_ = std::move(retry);
-  onPress("refresBtn", "refFun", [this] {
+  host_.onPress("refresBtn", "refFun", [this] {
     if (!retry_) return;
-    ClickSound();
-    for (const char* hidden : {"txtInfo1", "refresBtn", "LHomebtn"}) setVisible(hidden, false);
-    setVisible("loadTxt", true);
+    host_.ClickSound();
+    for (const char* hidden : {"txtInfo1", "refresBtn", "LHomebtn"}) host_.setVisible(hidden, false);
+    host_.setVisible("loadTxt", true);
     auto again = std::move(retry_);
     retry_ = nullptr;
     again();
   });
 }
 
-void Shell::LHomebtn_fun() {
-  stopAllSounds();
-  gamesound1();
-  ClickSound();
+void LevelPackages::LHomebtn_fun() {
+  host_.stopAllSounds();
+  host_.gamesound1();
+  host_.ClickSound();
   const int run = ++loadRun_;
   retry_ = nullptr;
   timers_.cancel(slowLoad_);
-  if (state_.ssst > state_.offcount && downloadStarted_) {
-    if (services_.http) services_.http->cancel(download_);
-    if (services_.storage) DeleteFile(*services_.storage, state_, state_.ssst);
+  ShellState& state = host_.state();
+  if (state.ssst > state.offcount && downloadStarted_) {
+    if (HttpClient* http = host_.http()) http->cancel(download_);
+    if (Storage* storage = host_.storage()) DeleteFile(*storage, state, state.ssst);
   }
   showProgress(0, 1);
-  if (auto home = find("LHomebtn")) home->removeEventListener(EventType::MouseDown, this, "LHomebtn_fun");
+  MovieClip& shell = host_.shellClip();
+  if (auto home = shell.find("LHomebtn")) home->removeEventListener(EventType::MouseDown, &shell, "LHomebtn_fun");
   // A loading page entered again meanwhile is not left by this cancel.
   timers_.timeout(500, [this, run] {
-    if (!halted_ && run == loadRun_) gotoAndStop("selectionLevel");
+    if (!host_.halted() && run == loadRun_) host_.shellClip().gotoAndStop("selectionLevel");
   });
 }
 
-void Shell::CheckNextlevelValidate() {
-  const int next = state_.ssst + 1;
-  state_.nssst = next;
+void LevelPackages::CheckNextlevelValidate() {
+  ShellState& state = host_.state();
+  const int next = state.ssst + 1;
+  state.nssst = next;
   const auto name = packageName(next);
-  if (!name || next <= state_.offcount || !services_.storage || services_.storage->exists(*name)) return;
+  Storage* storage = host_.storage();
+  if (!name || next <= state.offcount || !storage || storage->exists(*name)) return;
   fetchPackage(next, false, [next](Status stored) {
     if (!stored) trace("prefetch of level " + std::to_string(next) + ": " + stored.error());
   });
 }
 
-void Shell::DeleteFileCheck(int n) {
-  if (!services_.storage || !state_.DeleteCheckArray) return;
+void LevelPackages::DeleteFileCheck(int n) {
+  ShellState& state = host_.state();
+  Storage* storage = host_.storage();
+  if (!storage || !state.DeleteCheckArray) return;
   for (int k = 1; k <= ShellState::kLevels; ++k)
-    if (k != n && state_.DeleteCheckArray->indexOf(Value(k)) >= 0) DeleteFile(*services_.storage, state_, k);
+    if (k != n && state.DeleteCheckArray->indexOf(Value(k)) >= 0) DeleteFile(*storage, state, k);
 }
 
 }  // namespace quorlin

@@ -7,9 +7,11 @@
 #include <iterator>
 #include <utility>
 
+#include "level_manager/level_manager_host.h"
+#include "persistence/main_save.h"
 #include "platform/links.h"
+#include "platform/settings.h"
 #include "runtime/text_field.h"
-#include "shell/shell.h"
 
 namespace quorlin {
 
@@ -61,70 +63,98 @@ int shownLevel(const MovieClipPtr& button) {
 
 }  // namespace
 
-void Shell::setLevelSelection() {
-  if (!state_.Hardmode && !state_.Mediummode) {
-    state_.Hardmode = true;
-    state_.Mediummode = false;
+bool LevelSelection::attachPanel() {
+  if (!levePanel_ && !(levePanel_ = host_.getClass("level_mc"))) return false;
+  levePanel_->setName("levePanel");
+  if (auto holder = host_.clip("mMc2")) holder->addChild(levePanel_);
+  return true;
+}
+
+void LevelSelection::enter() {
+  ShellState& state = host_.state();
+  MainSave& save = host_.save();
+  levePanel_->gotoAndStop(1);
+  for (ArrayPtr* list : {&state.RarrWaitingRemove, &state.LevelOpenedArr}) {
+    if (!*list) *list = std::make_shared<Array>();
+    if ((*list)->indexOf(Value(1)) < 0) (*list)->push(Value(1));
   }
-  if (state_.Mediummode && !state_.Defaultmode) state_.Defaultmode = true;
-  if (state_.chap1num == 0) state_.chap1num = state_.lastEntryNo;
+  save.store("RarrWaitingRemove");
+  save.store("LevelOpenedArr");
+  state.pageNumber = 1;
+  state.countvalue = 25;
+  state._totalLevelCount = 50;
+  setLevelSelection();
+}
+
+void LevelSelection::setLevelSelection() {
+  ShellState& state = host_.state();
+  if (!state.Hardmode && !state.Mediummode) {
+    state.Hardmode = true;
+    state.Mediummode = false;
+  }
+  if (state.Mediummode && !state.Defaultmode) state.Defaultmode = true;
+  if (state.chap1num == 0) state.chap1num = state.lastEntryNo;
   if (!levePanel_) return;
   levePanel_->setVisible(true);
-  setVisible("mMc2.levePanel.prevBtn", false);
-  setVisible("mMc2.levePanel.nextBtn", false);
-  if (state_.lastEntryNo > kLevelsPerPage) {
-    state_.pageNumber = 2;
-    setVisible("mMc2.levePanel.prevBtn", true);
+  host_.setVisible("mMc2.levePanel.prevBtn", false);
+  host_.setVisible("mMc2.levePanel.nextBtn", false);
+  if (state.lastEntryNo > kLevelsPerPage) {
+    state.pageNumber = 2;
+    host_.setVisible("mMc2.levePanel.prevBtn", true);
   }
-  setVisible("mMc2.levePanel.nextBtn", true);
-  onPress("mMc2.levePanel.nextBtn", "NextpageFun", [this] { NextpageFun(); });
-  onPress("mMc2.levePanel.prevBtn", "prevpageFun", [this] { prevpageFun(); });
+  host_.setVisible("mMc2.levePanel.nextBtn", true);
+  host_.onPress("mMc2.levePanel.nextBtn", "NextpageFun", [this] { NextpageFun(); });
+  host_.onPress("mMc2.levePanel.prevBtn", "prevpageFun", [this] { prevpageFun(); });
   setText();
 }
 
-void Shell::setText() {
+void LevelSelection::setText() {
+  const int page = host_.state().pageNumber;
+  MovieClip& shell = host_.shellClip();
   for (int i = 1; i <= kLevelsPerPage; ++i) {
     auto button = levelButton(levePanel_, i);
     if (!button) continue;
-    if (auto txt = button->findAs<TextField>("Txt"))
-      txt->setText(std::to_string(kLevelsPerPage * (state_.pageNumber - 1) + i));
+    if (auto txt = button->findAs<TextField>("Txt")) txt->setText(std::to_string(kLevelsPerPage * (page - 1) + i));
     if (auto mc = button->findAs<MovieClip>("Mc")) mc->gotoAndStop(1);
     std::weak_ptr<MovieClip> weak = button;
-    button->addEventListener(EventType::MouseDown, this, "selectLevelFun", [this, weak](Event&) {
+    button->addEventListener(EventType::MouseDown, &shell, "selectLevelFun", [this, weak](Event&) {
       if (auto b = weak.lock()) selectLevelFun(b);
     });
   }
   levelState();
 }
 
-void Shell::levelState() {
+void LevelSelection::levelState() {
+  const ShellState& state = host_.state();
   for (int i = 1; i <= kLevelsPerPage; ++i) {
     auto button = levelButton(levePanel_, i);
     const int k = shownLevel(button);
     if (k < 1 || k > ShellState::kLevels) continue;
-    if (auto mc = button->findAs<MovieClip>("Mc")) mc->gotoAndStop(static_cast<int>(levelButtonState(state_, k)));
+    if (auto mc = button->findAs<MovieClip>("Mc")) mc->gotoAndStop(static_cast<int>(levelButtonState(state, k)));
   }
 }
 
-void Shell::NextpageFun() {
-  levelarrowSound();
-  ++state_.pageNumber;
-  setVisible("mMc2.levePanel.prevBtn", true);
-  if (state_.pageNumber >= 3) {
-    state_.pageNumber = 3;
-    setVisible("mMc2.levePanel.nextBtn", false);
+void LevelSelection::NextpageFun() {
+  host_.levelarrowSound();
+  ShellState& state = host_.state();
+  ++state.pageNumber;
+  host_.setVisible("mMc2.levePanel.prevBtn", true);
+  if (state.pageNumber >= 3) {
+    state.pageNumber = 3;
+    host_.setVisible("mMc2.levePanel.nextBtn", false);
     goToMoregames();
     return;
   }
   setText();
 }
 
-void Shell::prevpageFun() {
-  levelarrowSound();
-  state_.pageNumber = std::max(1, state_.pageNumber - 1);
+void LevelSelection::prevpageFun() {
+  host_.levelarrowSound();
+  ShellState& state = host_.state();
+  state.pageNumber = std::max(1, state.pageNumber - 1);
   if (levePanel_) levePanel_->gotoAndStop(1);
-  setVisible("mMc2.levePanel.prevBtn", state_.pageNumber > 1);
-  setVisible("mMc2.levePanel.nextBtn", true);
+  host_.setVisible("mMc2.levePanel.prevBtn", state.pageNumber > 1);
+  host_.setVisible("mMc2.levePanel.nextBtn", true);
   setText();
 }
 
@@ -138,93 +168,91 @@ constexpr std::pair<const char*, const char*> kSelectionButtons[] = {
 
 }  // namespace
 
-void Shell::addListener_Levelselection() {
+void LevelSelection::addListener_Levelselection() {
   const std::function<void()> actions[] = {
-      [this] { onclcikHomebtn2(); }, [this] { onclicknews(); },     [this] { shareGameFun(); },
-      [this] { ContactFun1(); },     [this] { onclcikmcearn(); },   [this] { onclcikmcearn11(); },
-      [this] { onclcikmcearn22(); }, [this] { onclcikmcearn13(); }};
+      [this] { onclcikHomebtn2(); },       [this] { host_.onclicknews(); }, [this] { host_.shareGameFun(); },
+      [this] { host_.ContactFun1(); },     [this] { onclcikmcearn(); },     [this] { onclcikmcearn11(); },
+      [this] { onclcikmcearn22(); },       [this] { onclcikmcearn13(); }};
   for (std::size_t k = 0; k < std::size(kSelectionButtons); ++k)
-    onPress(kSelectionButtons[k].first, kSelectionButtons[k].second, actions[k]);
+    host_.onPress(kSelectionButtons[k].first, kSelectionButtons[k].second, actions[k]);
 }
 
-void Shell::removeListener_Levelselection() {
+void LevelSelection::removeListener_Levelselection() {
+  MovieClip& shell = host_.shellClip();
   for (const auto& [name, handler] : kSelectionButtons)
-    if (auto button = find(name)) button->removeEventListener(EventType::MouseDown, this, handler);
+    if (auto button = shell.find(name)) button->removeEventListener(EventType::MouseDown, &shell, handler);
 }
 
-void Shell::onclcikHomebtn2() {
-  ClickSound();
+void LevelSelection::onclcikHomebtn2() {
+  host_.ClickSound();
   if (levePanel_ && levePanel_->parent()) levePanel_->parent()->removeChild(*levePanel_);
-  gotoAndStop("Title");
+  host_.shellClip().gotoAndStop("Title");
 }
 
-namespace {
-
-// The earn shortcuts: the click sound, no pending spend, and the earn panel on one tab.
-void earnShortcut(Shell& shell, void (Shell::*open)()) {
-  shell.ClickSound();
-  shell.state().LevelID = 0;
-  (shell.*open)();
+void LevelSelection::earnShortcut(void (LevelManagerHost::*open)()) {
+  host_.ClickSound();
+  host_.state().LevelID = 0;
+  (host_.*open)();
 }
 
-}  // namespace
+void LevelSelection::onclcikmcearn() { earnShortcut(&LevelManagerHost::onEarnFun2); }     // the tab chosen last
+void LevelSelection::onclcikmcearn11() { earnShortcut(&LevelManagerHost::onEarnFun22); }  // videos
+void LevelSelection::onclcikmcearn22() { earnShortcut(&LevelManagerHost::onEarnFun33); }  // skips
+void LevelSelection::onclcikmcearn13() { earnShortcut(&LevelManagerHost::onEarnFun24); }  // keys
 
-void Shell::onclcikmcearn() { earnShortcut(*this, &Shell::onEarnFun2); }     // the tab chosen last
-void Shell::onclcikmcearn11() { earnShortcut(*this, &Shell::onEarnFun22); }  // videos
-void Shell::onclcikmcearn22() { earnShortcut(*this, &Shell::onEarnFun33); }  // skips
-void Shell::onclcikmcearn13() { earnShortcut(*this, &Shell::onEarnFun24); }  // keys
-
-void Shell::goToMoregames() {
+void LevelSelection::goToMoregames() {
   if (!levePanel_) return;
   levePanel_->gotoAndStop(2);
-  toLanguageFrame(*levePanel_, {"moregametxt1", "moregametxt2", "moregametxt3", "moregametxt4"});
-  const auto& links = services_.settings.moreGamesLinks;
+  host_.toLanguageFrame(*levePanel_, {"moregametxt1", "moregametxt2", "moregametxt3", "moregametxt4"});
+  const auto& links = host_.settings().moreGamesLinks;
   for (int k = 1; k <= 3; ++k) {
     const std::string link = k <= static_cast<int>(links.size()) ? links[k - 1] : std::string();
-    onPress("mMc2.levePanel.m" + std::to_string(k), "linkss", [this, link] {
-      if (!link.empty()) services_.links.openLink(link);
-      ClickSound();
+    host_.onPress("mMc2.levePanel.m" + std::to_string(k), "linkss", [this, link] {
+      if (!link.empty()) host_.links().openLink(link);
+      host_.ClickSound();
     });
   }
 }
 
-void Shell::selectLevelFun(const MovieClipPtr& button) {
-  state_.st = shownLevel(button);
-  if (state_.st < 1 || state_.st > ShellState::kLevels) return;
+void LevelSelection::selectLevelFun(const MovieClipPtr& button) {
+  ShellState& state = host_.state();
+  state.st = shownLevel(button);
+  if (state.st < 1 || state.st > ShellState::kLevels) return;
   auto mc = button->findAs<MovieClip>("Mc");
   const int shown = mc ? mc->currentFrame() : 1;
-  state_.ssst = state_.st;
+  state.ssst = state.st;
   LoadCheck1(shown);
 }
 
-void Shell::LoadCheck1(int shown) {
-  auto panel = clip("cantUse_Panel");
-  if (state_.st > state_.releasedLevels) {
+void LevelSelection::LoadCheck1(int shown) {
+  ShellState& state = host_.state();
+  auto panel = host_.clip("cantUse_Panel");
+  if (state.st > state.releasedLevels) {
     if (panel) {
       panel->setVisible(true);
       panel->gotoAndStop(2);
-      toLanguageFrame(*panel, {"mc"});
+      host_.toLanguageFrame(*panel, {"mc"});
     }
     return;
   }
   if (shown != static_cast<int>(LevelButtonState::Locked)) return LoadCheck2();
-  state_.REQUIRED_OPEN_LEVEL_KEYS = requiredOpenLevelKeys(state_.st);
+  state.REQUIRED_OPEN_LEVEL_KEYS = requiredOpenLevelKeys(state.st);
   if (!panel) return;
   panel->setVisible(true);
   panel->gotoAndStop(3);
-  cantUsefun();
+  host_.cantUsefun();
 }
 
-
-
-void Shell::LoadCheck2() {
-  state_.ssst = state_.st;
-  save_.store("ssst");
-  addStored(save_, state_.LevelOpenedArr, "LevelOpenedArr", state_.st);
-  addStored(save_, state_.PlayingLevel, "PlayingLevel", state_.st);
-  save_.MainStorage();
+void LevelSelection::LoadCheck2() {
+  ShellState& state = host_.state();
+  MainSave& save = host_.save();
+  state.ssst = state.st;
+  save.store("ssst");
+  addStored(save, state.LevelOpenedArr, "LevelOpenedArr", state.st);
+  addStored(save, state.PlayingLevel, "PlayingLevel", state.st);
+  save.MainStorage();
   removeListener_Levelselection();
-  GameLoadfun1();
+  host_.GameLoadfun1();
 }
 
 }  // namespace quorlin

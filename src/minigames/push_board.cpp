@@ -1,7 +1,7 @@
-// The push board on its puzzle screen "zoom53": the scene's entry, the set-up of the board clip
-// `puz59` (cells `i1` .. `i36`, push buttons `n1` .. `n4`), a press with its push, the turn of
-// the middle block as four tweens, the goal test and the follow-up of a solve or a skip. The
-// frames the cells show are the board; nothing of it is saved, so every entry starts afresh.
+// The push board's steps, and the level's side of its screen: the scene's entry, the board the
+// level holds, and the follow-up of a solve or a skip.
+#include "minigames/push_board.h"
+
 #include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
 #include "runtime/stage.h"
@@ -50,49 +50,62 @@ void Vgamecontainer::zoom53Handler() {
   board();
 }
 
+PushBoard& Vgamecontainer::pushBoard() {
+  if (!pushBoard_) pushBoard_ = std::make_shared<PushBoard>(*this);
+  return *pushBoard_;
+}
+
 void Vgamecontainer::board() {
-  const board::Layout* layout = boardLayout();
-  auto boardClip = stageClip("puz59");
-  if (!layout || !boardClip) return;
-  writeCells(boardClip, layout->start);
+  if (const board::Layout* layout = boardLayout()) pushBoard().board(*layout);
+}
+
+void Vgamecontainer::cnn(int k) { pushBoard().cnn(k); }
+void Vgamecontainer::movefun2() { pushBoard().movefun2(); }
+void Vgamecontainer::n1end2() { pushBoard().n1end2(); }
+void Vgamecontainer::finalcheck53() { pushBoard().finalcheck53(); }
+
+void PushBoard::board(const board::Layout& layout) {
+  auto boardClip = level_.stageClip("puz59");
+  if (!boardClip) return;
+  layout_ = &layout;
+  writeCells(boardClip, layout.start);
   for (int c = 1; c <= board::kCells; ++c)
     if (auto cell = cellOf(boardClip, c)) {
-      PosArrx1[static_cast<std::size_t>(c)] = cell->x();
-      PosArry1[static_cast<std::size_t>(c)] = cell->y();
+      PosArrx1_[static_cast<std::size_t>(c)] = cell->x();
+      PosArry1_[static_cast<std::size_t>(c)] = cell->y();
     }
   for (int k = 1; k <= 4; ++k)
     if (auto button = buttonOf(boardClip, k)) {
       button->gotoAndStop(1);
       button->setButtonMode(true);
-      button->addEventListener(EventType::MouseDown, this, "cnn", [this, k](Event&) { cnn(k); });
+      button->addEventListener(EventType::MouseDown, &level_, "cnn", [this, k](Event&) { cnn(k); });
     }
 }
 
-void Vgamecontainer::cnn(int k) {
-  const board::Layout* layout = boardLayout();
-  auto boardClip = stageClip("puz59");
-  if (!layout || !boardClip) return;
-  enablefalse();
-  playsoundk(layout->pressSound);
-  ssw = st1 = k;
-  pressSnapshot = readCells(boardClip);
+void PushBoard::cnn(int k) {
+  auto boardClip = level_.stageClip("puz59");
+  if (!layout_ || !boardClip) return;
+  level_.enablefalse();
+  level_.playsoundk(layout_->pressSound);
+  ssw_ = st1_ = k;
+  pressSnapshot_ = readCells(boardClip);
   if (auto button = buttonOf(boardClip, k)) button->gotoAndStop(2);
-  if (TimerScope* t = timers()) {
+  if (TimerScope* t = level_.timers()) {
     std::weak_ptr<MovieClip> held = boardClip;
     t->timeout(50, [this, held] {
-      if (auto button = buttonOf(held.lock(), st1)) button->gotoAndStop(1);
+      if (auto button = buttonOf(held.lock(), st1_)) button->gotoAndStop(1);
     });
   }
-  writeCells(boardClip, board::push(pressSnapshot, ssw));
-  if (TimerScope* t = timers()) t->timeout(ssw == board::Left ? 300 : 100, [this] { movefun2(); });
+  writeCells(boardClip, board::push(pressSnapshot_, ssw_));
+  if (TimerScope* t = level_.timers()) t->timeout(ssw_ == board::Left ? 300 : 100, [this] { movefun2(); });
 }
 
-void Vgamecontainer::movefun2() {
-  auto boardClip = stageClip("puz59");
-  if (!boardClip || !parentContainer) return;
-  turnCopy = readCells(boardClip);
-  enablefalse();
-  Tweener& tweens = parentContainer->stage().tweens();
+void PushBoard::movefun2() {
+  auto boardClip = level_.stageClip("puz59");
+  if (!boardClip || !level_.parentContainer) return;
+  turnCopy_ = readCells(boardClip);
+  level_.enablefalse();
+  Tweener& tweens = level_.parentContainer->stage().tweens();
   // Each block cell travels to the home of the cell that takes its frame.
   const auto& block = board::kBlock;
   for (std::size_t k = 0; k < block.size(); ++k) {
@@ -100,43 +113,42 @@ void Vgamecontainer::movefun2() {
     auto cell = cellOf(boardClip, from);
     if (!cell) continue;
     TweenOptions options;
-    options.owner(this);
+    options.owner(&level_);
     if (k + 1 == block.size()) options.onComplete([this] { n1end2(); });
     tweens.to(cell, 0.5,
-              {{TweenProperty::X, PosArrx1[static_cast<std::size_t>(to)]},
-               {TweenProperty::Y, PosArry1[static_cast<std::size_t>(to)]}},
+              {{TweenProperty::X, PosArrx1_[static_cast<std::size_t>(to)]},
+               {TweenProperty::Y, PosArry1_[static_cast<std::size_t>(to)]}},
               std::move(options));
   }
 }
 
-void Vgamecontainer::n1end2() {
-  auto boardClip = stageClip("puz59");
+void PushBoard::n1end2() {
+  auto boardClip = level_.stageClip("puz59");
   if (!boardClip) return;
   board::Cells cells = readCells(boardClip);
-  const board::Cells turned = board::turn(turnCopy);
+  const board::Cells turned = board::turn(turnCopy_);
   for (int c : board::kBlock) board::at(cells, c) = board::at(turned, c);
   writeCells(boardClip, cells);
   for (int c = 1; c <= board::kCells; ++c) {
     const int piece = board::at(cells, c);
-    if (piece == 1) st1 = c;
-    if (piece == 2) st2 = c;
-    if (piece == 3) st3 = c;
+    if (piece == 1) st1_ = c;
+    if (piece == 2) st2_ = c;
+    if (piece == 3) st3_ = c;
     if (auto cell = cellOf(boardClip, c)) {
-      cell->setX(PosArrx1[static_cast<std::size_t>(c)]);
-      cell->setY(PosArry1[static_cast<std::size_t>(c)]);
+      cell->setX(PosArrx1_[static_cast<std::size_t>(c)]);
+      cell->setY(PosArry1_[static_cast<std::size_t>(c)]);
     }
   }
   finalcheck53();
 }
 
-void Vgamecontainer::finalcheck53() {
-  enabletrue();
-  const board::Layout* layout = boardLayout();
-  auto boardClip = stageClip("puz59");
-  if (!layout || !boardClip || !board::solved(readCells(boardClip), *layout)) return;
-  boardFollowUp(layout->windowWaitMs);
+void PushBoard::finalcheck53() {
+  level_.enabletrue();
+  auto boardClip = level_.stageClip("puz59");
+  if (!layout_ || !boardClip || !board::solved(readCells(boardClip), *layout_)) return;
+  level_.boardFollowUp(layout_->windowWaitMs);
   for (int k = 1; k <= 4; ++k)
-    if (auto button = buttonOf(boardClip, k)) button->removeEventListener(EventType::MouseDown, this, "cnn");
+    if (auto button = buttonOf(boardClip, k)) button->removeEventListener(EventType::MouseDown, &level_, "cnn");
 }
 
 void Vgamecontainer::boardFollowUp(double windowWaitMs) {

@@ -25,9 +25,7 @@ bool ClassSpace::hasClass(std::string_view name) const {
                      [&](const MoviePtr& m) { return m->symbol(name) != nullptr; });
 }
 
-MovieClipPtr ClassSpace::create(std::string_view name, std::string* error) const {
-  return instantiate(name, nullptr, nullptr, error);
-}
+Result<MovieClipPtr> ClassSpace::create(std::string_view name) const { return instantiate(name, nullptr, nullptr); }
 
 SoundDataPtr ClassSpace::findSound(std::string_view name) const {
   for (auto it = movies_.rbegin(); it != movies_.rend(); ++it)
@@ -35,24 +33,21 @@ SoundDataPtr ClassSpace::findSound(std::string_view name) const {
   return nullptr;
 }
 
-MovieClipPtr ClassSpace::instantiate(std::string_view name, const MoviePtr& movie,
-                                     const Symbol* symbol, std::string* error) const {
+Result<MovieClipPtr> ClassSpace::instantiate(std::string_view name, const MoviePtr& movie,
+                                             const Symbol* symbol) const {
   MoviePtr from = movie;
   if (!symbol) {
     for (auto it = movies_.rbegin(); it != movies_.rend() && !symbol; ++it)
       if ((symbol = (*it)->symbol(name))) from = *it;
   }
   auto factory = classes_.find(std::string(name));
-  if (!symbol && factory == classes_.end()) {
-    if (error) *error = "unknown class '" + std::string(name) + "'";
-    return nullptr;
-  }
+  if (!symbol && factory == classes_.end()) return Error{"unknown class '" + std::string(name) + "'", ErrorKind::NotFound};
   if (depth_ >= kMaxNestingDepth) {
     trace("class '" + std::string(name) + "' nests more than " +
           std::to_string(kMaxNestingDepth) + " clips deep: made empty");
     auto empty = std::make_shared<MovieClip>();
     empty->className_ = std::string(name);
-    return empty;
+    return MovieClipPtr(std::move(empty));
   }
   struct Depth {
     int& d;
@@ -60,10 +55,7 @@ MovieClipPtr ClassSpace::instantiate(std::string_view name, const MoviePtr& movi
     ~Depth() { --d; }
   } depth(depth_);
   MovieClipPtr clip = factory != classes_.end() ? factory->second() : std::make_shared<MovieClip>();
-  if (!clip) {
-    if (error) *error = "class '" + std::string(name) + "' made no object";
-    return nullptr;
-  }
+  if (!clip) return Error{"class '" + std::string(name) + "' made no object"};
   if (symbol)
     clip->attachSymbol(from, symbol, weak_from_this());
   else

@@ -2,7 +2,7 @@
 // registered by name. create(name) makes the registered C++ class of that name (or a plain
 // clip) and fills it with the art and timeline of the symbol of that name, searching the
 // movies first (the latest loaded first); a name with no symbol gives the C++ class alone; a
-// name that is neither is an error (null and the error text), never a crash.
+// name that is neither is an error (not found, with its text), never a crash.
 // Create the class space with std::make_shared: clips it makes keep a weak link to it.
 #pragma once
 
@@ -16,6 +16,7 @@
 #include "runtime/media_data.h"
 #include "runtime/movie.h"
 #include "runtime/movie_clip.h"
+#include "runtime/result.h"
 
 namespace quorlin {
 
@@ -37,11 +38,15 @@ class ClassSpace : public std::enable_shared_from_this<ClassSpace> {
 
   // A symbol of that name in the movies, or a registered class.
   bool hasClass(std::string_view name) const;
-  MovieClipPtr create(std::string_view name, std::string* error = nullptr) const;
+  // A new instance: never null.
+  Result<MovieClipPtr> create(std::string_view name) const;
+  // A new instance of class T; an error when the name's class is of another type.
   template <class T>
-  std::shared_ptr<T> createAs(std::string_view name, std::string* error = nullptr) const {
-    auto clip = std::dynamic_pointer_cast<T>(create(name, error));
-    if (!clip && error && error->empty()) *error = "class '" + std::string(name) + "' has another type";
+  Result<std::shared_ptr<T>> createAs(std::string_view name) const {
+    auto made = create(name);
+    if (!made) return Error{made.error(), made.errorKind()};
+    auto clip = std::dynamic_pointer_cast<T>(std::move(made).value());
+    if (!clip) return Error{"class '" + std::string(name) + "' has another type"};
     return clip;
   }
   // A sound carried by a loaded movie, by its class name (null when there is none).
@@ -50,8 +55,7 @@ class ClassSpace : public std::enable_shared_from_this<ClassSpace> {
   // Makes name with the given symbol of movie (null: look it up); used for timeline children.
   // Clips nested deeper than kMaxNestingDepth (movies holding each other's symbols) are made
   // empty, with a trace.
-  MovieClipPtr instantiate(std::string_view name, const MoviePtr& movie, const Symbol* symbol,
-                           std::string* error) const;
+  Result<MovieClipPtr> instantiate(std::string_view name, const MoviePtr& movie, const Symbol* symbol) const;
 
  private:
   mutable int depth_ = 0;  // instantiations under way, one inside the other

@@ -204,14 +204,19 @@ DisplayObjectPtr MovieClip::createChild(const Placement& p) const {
     tf->setText(p.text->text);
     return tf;
   }
-  std::string error;
   auto classes = classes_.lock();
-  MovieClipPtr clip = classes ? classes->instantiate(p.className, movie_, p.symbol, &error)
-                              : nullptr;
-  if (!clip) {
+  MovieClipPtr clip;
+  if (classes) {
+    auto made = classes->instantiate(p.className, movie_, p.symbol);
+    if (made)
+      clip = std::move(made).value();
+    else
+      trace("child '" + p.name + "' of '" + className_ + "': " + made.error());
+  } else if (!p.symbol) {
     // Without a class space only this movie's own symbols can be made.
-    if (!classes && !p.symbol) error = "unknown class '" + p.className + "'";
-    if (!error.empty()) trace("child '" + p.name + "' of '" + className_ + "': " + error);
+    trace("child '" + p.name + "' of '" + className_ + "': unknown class '" + p.className + "'");
+  }
+  if (!clip) {
     clip = std::make_shared<MovieClip>();
     if (p.symbol) clip->attachSymbol(movie_, p.symbol, classes_);
   }

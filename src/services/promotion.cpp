@@ -239,8 +239,8 @@ void Promotion::loadIcon() {
 MovieClipPtr Promotion::getClassA(std::string_view className) {
   for (const auto& space : {promotionClasses_, host_.classes()}) {
     if (!space) continue;
-    MovieClipPtr clip = space->create(className);
-    if (clip && clip->symbol()) return clip;
+    auto clip = space->create(className);
+    if (clip && clip.value()->symbol()) return std::move(clip).value();
   }
   return nullptr;
 }
@@ -272,8 +272,9 @@ void Promotion::NewgameComplete(MoviePtr movie) {
   if (panel_ && panel_->parent()) return;
   auto classes = std::make_shared<ClassSpace>();
   classes->addMovie(movie);
-  MovieClipPtr root = classes->create(kPromotionMovieName);
-  if (!root || !root->symbol()) return trace("promotion movie: no panel symbol");
+  auto made = classes->create(kPromotionMovieName);
+  if (!made || !made.value()->symbol()) return trace("promotion movie: no panel symbol");
+  MovieClipPtr root = std::move(made).value();
   auto holder = findClip(host_.root(), "NG");
   if (!holder) return;
   st.promoshowed = 1;

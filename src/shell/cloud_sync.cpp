@@ -277,8 +277,9 @@ void CloudSync::ShowSyncPop(int page) {
   shell_.setVisible("SYNC_POP.alert", false);
   timers_.cancel(retDrive_);
   if (!shell_.levelLoaded()) popup->setVisible(true);
-  shell_.toLanguageFrame(*popup, {"txt1", "txt3", "txt38", "txt4", "txt5", "txt58", "txt6", "txt7", "txt8",
-                           "txt68", "txt78", "ktxt1", "ktxt2", "LoadcloudSave.txt", "LoadlocalSave.txt"});
+  shell_.toLanguageFrame(*popup, {"txt1", "txt3", "txt38", "txt4", "txt48", "txt5", "txt58", "txt6", "txt7",
+                                  "txt8", "txt88", "txt68", "txt78", "ktxt1", "ktxt2", "LoadcloudSave.txt",
+                                  "LoadlocalSave.txt"});
   if (auto alert = popup->findAs<MovieClip>("cloud_alert")) {
     alert->gotoAndStop(page);
     shell_.toLanguageFrame(*alert, {"txt2"});

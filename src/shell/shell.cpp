@@ -4,6 +4,11 @@
 #include "economy/economy.h"
 
 #include "level_engine/level_classes.h"
+#include "level_manager/level_complete_panel.h"
+#include "level_manager/level_completion.h"
+#include "level_manager/level_manager_host.h"
+#include "level_manager/level_packages.h"
+#include "level_manager/level_selection.h"
 #include "platform/lifecycle.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
@@ -24,7 +29,11 @@ std::shared_ptr<Shell> Shell::create(ShellServices& services) {
     classes->addMovie(load.movie);
     registerShellClips(*classes, *load.movie);
     addLevelClasses(*classes);
-    shell = classes->createAs<Shell>("Shell", &error);
+    auto made = classes->createAs<Shell>("Shell");
+    if (made)
+      shell = std::move(made).value();
+    else
+      error = made.error();
   } else {
     error = load.error;
   }
@@ -43,7 +52,9 @@ Shell::Shell(ShellServices& services)
       timers_(services.stage.scheduler()),
       economyHost_(makeEconomyHost()),
       economy_(std::make_unique<Economy>(*economyHost_)),
-      cloud_(std::make_unique<CloudSync>(*this, services)) {}
+      cloud_(std::make_unique<CloudSync>(*this, services)) {
+  makeLevelManager();
+}
 
 Shell::~Shell() {
   services_.lifecycle.setListener({});
@@ -68,7 +79,14 @@ void Shell::setup() {
 
 MovieClipPtr Shell::getClass(std::string_view name) {
   std::string error;
-  MovieClipPtr instance = classes_ ? classes_->create(name, &error) : nullptr;
+  MovieClipPtr instance;
+  if (classes_) {
+    auto made = classes_->create(name);
+    if (made)
+      instance = std::move(made).value();
+    else
+      error = made.error();
+  }
   // Every class the shell makes by name is a clip of the loaded movies: one without its art
   // and timeline cannot work either.
   if (instance && !instance->symbol()) {

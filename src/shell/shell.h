@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "formats/xml_bridge.h"
+#include "level_engine/running_level.h"
 #include "persistence/level_records.h"
 #include "persistence/main_save.h"
 #include "runtime/class_space.h"
@@ -28,7 +29,6 @@
 #include "platform/network_monitor.h"
 #include "runtime/sound.h"
 #include "shell/lifecycle_state.h"
-#include "shell/running_level.h"
 #include "shell/shell_for_level.h"
 #include "shell/shell_services.h"
 #include "persistence/shell_state.h"
@@ -36,6 +36,11 @@
 namespace quorlin {
 
 class CloudSync;
+class LevelCompletePanel;
+class LevelCompletion;
+class LevelManagerHost;
+class LevelPackages;
+class LevelSelection;
 class Vgamecontainer;
 class Economy;
 class EconomyHost;
@@ -99,7 +104,7 @@ class Shell : public MovieClip {
   void MainMenu();
   void main_langfun();
   void TaskcompletedFun();
-  // The level packages (level_manager/level_packages.cpp): installed, stored or downloaded,
+  // The level packages (LevelPackages): installed, stored or downloaded,
   // verified, loaded with progress, retry and home; the next level prefetched; clean-up.
   void CheckFileValidate();
   void Llod();
@@ -112,7 +117,7 @@ class Shell : public MovieClip {
   void CheckNextlevelValidate();
   // Deletes the stored packages of the completed levels in `DeleteCheckArray` other than n.
   void DeleteFileCheck(int n);
-  // The level selection (level_manager/level_selection.cpp): the pages, the button states, a
+  // The level selection (LevelSelection): the pages, the button states, a
   // button press and the lock panel that opens a locked level with keys.
   void setLevelSelection();
   void setText();
@@ -139,7 +144,7 @@ class Shell : public MovieClip {
   // The running level handed over again in the new language (`getAccess`).
   void handOverAgain();
 
-  // A running level's end, and its puzzle skips (level_manager_calls.cpp, economy_calls.cpp).
+  // A running level's end (LevelCompletion), and its puzzle skips (economy_calls.cpp).
   // `shared_object`: the level completion of level n (the score is the level's `scoreValue`).
   void shared_object(int level, int score);
   // The panel's score text and the shell star rule with the star flags; the star total.
@@ -241,7 +246,7 @@ class Shell : public MovieClip {
   void shareGameFun();
   void langfun();
   void cloudFun(int) {}
-  // The level-complete panel (level_manager/level_complete_panel.cpp, star_animation.cpp).
+  // The level-complete panel (LevelCompletePanel).
   void congpanstop();
   void Nxtadd();
   void NextlevelFun();
@@ -330,6 +335,10 @@ class Shell : public MovieClip {
   // The earn panel opened by the level's earn buttons on a page (0 hints .. 3 keys).
   void earnPanelFor(int page);
   friend class ShellServicesHost;
+  friend class ShellLevelManagerHost;
+
+  // The level manager's parts and the host they reach the shell through.
+  void makeLevelManager();
 
   void supportUnlessStars(int k);
 
@@ -370,21 +379,6 @@ class Shell : public MovieClip {
   void showBadge(DisplayObjectContainer& screen);
   // The free spin wheel's title icon and panel, made anew, with the angle lists of both modes.
   void freeSpinWheel();
-
-  // The running level's level-complete panel; null when none.
-  MovieClipPtr congPanel() const;
-  // The completion's promotion areas of the panel.
-  void congPromotion(MovieClip& panel, int n);
-  void claimReward(bool keys);
-  void starResult(MovieClip& star);
-  void rewardEnd();
-  // A loaded package: handed over while the shell is still on the loading page.
-  void packageLoaded(const MoviePtr& movie, bool installed);
-  // Downloads a package and its signature, verifies and stores it; `main` shows the progress.
-  void fetchPackage(int level, bool main, std::function<void(Status)> done);
-  void showProgress(std::uint64_t loaded, std::uint64_t total);
-  // The error text with retry and home; the retry button runs `retry` once.
-  void showLoadError(const std::string& why, std::function<void()> retry);
 
   // Freezes a loaded level and writes its record (background and HUD pause).
   void freezeLevel(bool fromHud);
@@ -430,7 +424,6 @@ class Shell : public MovieClip {
   std::string errorText_;
   std::string urlGet_;  // `UrlGet`: the link the ask panel's yes button opens
   MovieClipPtr langPanel_;   // `LangPanel`
-  MovieClipPtr levePanel_;   // `levePanel`
   MovieClipPtr slide_;       // `Slide`: the star-milestone strip
   MovieClipPtr spinlogofree_, spinPanelfree_;  // the free spin wheel's title icon and panel
   std::unique_ptr<NetworkMonitor> monitor_;    // `monitor`
@@ -439,11 +432,11 @@ class Shell : public MovieClip {
   std::unique_ptr<Economy> economy_;
 
   XmlElement levelVersionCheck_;  // `LevelVersionCheck`
-  std::uint64_t download_ = 0;    // the latest download (main or prefetch)
-  bool downloadStarted_ = false;
-  TimerId slowLoad_ = 0;          // the slow-load notice's timer; 0 when none runs
-  int loadRun_ = 0;               // counts loading-page entries and cancels: older loads are not followed
-  std::function<void()> retry_;   // the retry button's action; empty when disarmed
+  std::unique_ptr<LevelManagerHost> levelHost_;
+  std::shared_ptr<LevelPackages> packages_;
+  std::unique_ptr<LevelSelection> selection_;
+  std::unique_ptr<LevelCompletePanel> completePanel_;
+  std::unique_ptr<LevelCompletion> completion_;
   bool listenersInstalled_ = false;
   bool signInListening_ = false, signOutListening_ = false;
   // Last, so they go first: the services hold the host, the host the shell; the cloud sync's

@@ -1,13 +1,14 @@
 // The level loading page "game page", the level selection "selectionLevel" and the frame
 // "profilepanel" that saves of an earlier release lead to.
+#include "level_manager/level_packages.h"
+#include "level_manager/level_selection.h"
 #include "runtime/text_field.h"
 #include "shell/shell.h"
 
 namespace quorlin {
 
 void Shell::gamePageFrame() {
-  ++loadRun_;
-  timers_.cancel(slowLoad_);
+  packages_->enterLoadingPage();
   state_.strUrl.clear();
   for (const char* bar : {"LoaderBar3", "board"})
     if (auto c = clip(bar)) c->gotoAndStop(1);
@@ -35,24 +36,12 @@ void Shell::selectionLevelFrame() {
   if (!save_.has("catlevlId1"))
     for (const char* key : {"catlevlId1", "catlevlId2", "catlevlId3"}) save_.store(key);
   setMouseChildren(true);
-  if (!levePanel_ && !(levePanel_ = getClass("level_mc"))) return;
-  levePanel_->setName("levePanel");
-  if (auto holder = clip("mMc2")) holder->addChild(levePanel_);
+  if (!selection_->attachPanel()) return;
   save_.MainStorage();
   updateCoins();
   addListener_Levelselection();
   showBadge(*this);
-  levePanel_->gotoAndStop(1);
-  for (ArrayPtr* list : {&state_.RarrWaitingRemove, &state_.LevelOpenedArr}) {
-    if (!*list) *list = std::make_shared<Array>();
-    if ((*list)->indexOf(Value(1)) < 0) (*list)->push(Value(1));
-  }
-  save_.store("RarrWaitingRemove");
-  save_.store("LevelOpenedArr");
-  state_.pageNumber = 1;
-  state_.countvalue = 25;
-  state_._totalLevelCount = 50;
-  setLevelSelection();
+  selection_->enter();
   if (state_.ResetClicked) {
     FromccodeNplayagnfn();
     state_.ResetClicked = false;

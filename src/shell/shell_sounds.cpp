@@ -32,4 +32,14 @@ void Shell::gamesound1() {
   musicChannel_ = music.play(kEndlessLoops, 1);
 }
 
+// The level-complete panel's fanfare: with effects off the menu music stops instead.
+void Shell::congsound() {
+  if (!levelLoaded() || level_->sceneLabel() != "cong") return;
+  if (!state_.effctsound) {
+    if (musicChannel_) musicChannel_->stop();
+    return;
+  }
+  if (!(state_.ssst == 1 && state_.levelComplete)) Playsound("congg");
+}
+
 }  // namespace quorlin

@@ -41,11 +41,11 @@ TEST(StillFrame, TicksAllocateNothing) {
   for (int g = 0; g < 20; ++g) {
     auto group = std::make_shared<MovieClip>();
     stage->addChild(group);
-    for (int i = 0; i < 50; ++i) group->addChild(classes->create("Box"));
+    for (int i = 0; i < 50; ++i) group->addChild(classes->create("Box").value());
     auto label = std::make_shared<TextField>();
     label->setText("Room " + std::to_string(g));
     group->addChild(label);
-    auto door = classes->create("Door");
+    auto door = classes->create("Door").value();
     door->gotoAndStop(3);
     group->addChild(door);
     group->addEventListener(EventType::EnterFrame, group.get(), "watch",

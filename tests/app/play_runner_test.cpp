@@ -42,7 +42,7 @@ class TinyHost : public PlayHost {
     EXPECT_TRUE(loaded.movie) << loaded.error;
     classes_->addMovie(loaded.movie);
     classes_->registerClass<TinyRoom>("TinyRoom");
-    room_ = classes_->createAs<TinyRoom>("TinyRoom");
+    room_ = classes_->createAs<TinyRoom>("TinyRoom").value();
     room_->setName("room");
     stage_->addChild(room_);
     room_->gotoAndStop("start");
@@ -201,7 +201,7 @@ TEST(PlayRunner, ATapOnACoveredObjectFails) {
   auto loaded = loadMovieFile(std::string(QUORLIN_TEST_DATA) + "/tiny_movie/movie.json");
   auto classes = std::make_shared<ClassSpace>();
   classes->addMovie(loaded.movie);
-  auto box = classes->create("TinyRoom");
+  auto box = classes->create("TinyRoom").value();
   box->setName("box");
   cover->addChild(box);
   auto failure = play(host, "tap @shell.playbt\n");

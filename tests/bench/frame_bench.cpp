@@ -67,7 +67,7 @@ struct HeavyStage {
         field->setText("item " + std::to_string(i));
         o = field;
       } else {
-        auto clip = classes->create(i % 10 == 0 ? "Tile" : "Crate");
+        auto clip = classes->create(i % 10 == 0 ? "Tile" : "Crate").value();
         if (i % 10 == 0) clip->play();
         clip->setName("c" + std::to_string(i));
         if (i % 50 == 1) clip->setFilters({GlowFilter{}});

@@ -36,7 +36,7 @@ struct BenchStage {
         group->setPosition(0, (i / 50) * 6.0);
         stage->addChild(group);
       }
-      auto clip = classes->create(i % 10 == 0 ? "Tile" : "Still");
+      auto clip = classes->create(i % 10 == 0 ? "Tile" : "Still").value();
       clip->setPosition((i % 50) * 16.0, 0);
       clip->setRotation(i % 7 * 10.0);
       if (i % 100 == 0) clip->addEventListener(EventType::EnterFrame, this, "f", [](Event&) {});

@@ -254,9 +254,9 @@ TEST_F(DesktopWindowTest, AnAdvertTakesEveryPressUntilItsCloseButton) {
 }
 
 TEST_F(DesktopWindowTest, HandCursorOverAButtonAndItsChildren) {
-  auto button = classes->create("Crate");
+  auto button = classes->create("Crate").value();
   button->setButtonMode(true);
-  button->addChild(classes->create("Lamp"));  // spans -50..50 around the button's corner
+  button->addChild(classes->create("Lamp").value());  // spans -50..50 around the button's corner
   button->setPosition(300, 300);
   stage->addChild(button);
   add("Crate", 800, 300);

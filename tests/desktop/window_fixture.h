@@ -76,7 +76,7 @@ class WindowTest : public ::testing::Test {
         *stage, WindowOptions{.width = 1280, .height = 720, .softwareRenderer = true});
   }
   MovieClipPtr add(const std::string& cls, double x, double y, const std::string& name = "") {
-    MovieClipPtr clip = classes->create(cls);
+    MovieClipPtr clip = classes->create(cls).value();
     clip->setPosition(x, y);
     clip->setName(name);
     stage->addChild(clip);

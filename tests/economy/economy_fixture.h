@@ -68,7 +68,10 @@ struct FakeHost : EconomyHost {
   ShellState& state() override { return state_; }
   MainSave& save() override { return save_; }
   MovieClip& shellClip() override { return *root; }
-  MovieClipPtr getClass(std::string_view name) override { return classes->create(name); }
+  MovieClipPtr getClass(std::string_view name) override {
+    auto made = classes->create(name);
+    return made ? made.value() : nullptr;
+  }
   Scheduler& scheduler() override { return scheduler_; }
   Stage& stage() override { return *stage_; }
   EconomyLevel* level() override { return running.get(); }

@@ -19,7 +19,9 @@ std::shared_ptr<TestLevel> bareLevel(std::shared_ptr<ClassSpace>& classes) {
   classes = std::make_shared<ClassSpace>();
   classes->registerClass<TestLevel>("Vgamecontainer1");
   classes->addMovie(load.movie);
-  return classes->createAs<TestLevel>("Vgamecontainer1");
+  auto made = classes->createAs<TestLevel>("Vgamecontainer1");
+  EXPECT_TRUE(made) << (made ? "" : made.error());
+  return made ? made.value() : nullptr;
 }
 
 TEST(SceneDispatch, EveryLabelWithAHandlerRunsItOnEntryAndARepeatedRequestRunsNothing) {

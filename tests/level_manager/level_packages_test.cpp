@@ -1,6 +1,6 @@
 // Level packages from the loopback level server: downloaded with their signature, verified,
-// stored and loaded; a stale stored package replaced; failed downloads and refused packages
-// shown with retry and home; the next level prefetched; home during a download.
+// stored and loaded; a stale stored package replaced; failed downloads shown with retry and home,
+// refused downloads with home alone; the next level prefetched; home during a download.
 #include <gtest/gtest.h>
 #include <sodium.h>
 
@@ -237,16 +237,23 @@ TEST_F(Packages, LevelAfterTheLastEndsOnTheErrorPage) {
   EXPECT_FALSE(handedOver());
 }
 
+// A download the server sent that fails verification would be refused again: home alone. A
+// signature that did not arrive, or a stored copy that was tampered with, is fetched again on retry.
 TEST_F(Packages, RefusedPackagesAreNeverStoredNorLoaded) {
-  struct Case { const char* what; std::function<void()> setUp; };
+  struct Case { const char* what; bool retry; std::function<void()> setUp; };
   const Case cases[] = {
-      {"bad signature", [&] {
+      {"bad signature", false, [&] {
          Bytes b = levelPackage(11);
          write(served.path() / "Pellimor_11", b);
          write(served.path() / "Pellimor_11.sig", sign(levelPackage(11, "other")));
        }},
-      {"no signature", [&] { write(served.path() / "Pellimor_11", levelPackage(11)); }},
-      {"tampered stored package", [&] {
+      {"not a package", false, [&] {
+         const Bytes b{'n', 'o', 't'};
+         write(served.path() / "Pellimor_11", b);
+         write(served.path() / "Pellimor_11.sig", sign(b));
+       }},
+      {"no signature", true, [&] { write(served.path() / "Pellimor_11", levelPackage(11)); }},
+      {"tampered stored package", true, [&] {
          Bytes b = levelPackage(11);
          ASSERT_TRUE(storeDownloadedPackage(storage, "Pellimor_11", b, sign(b), publicKey));
          b.back() ^= 1;
@@ -260,12 +267,35 @@ TEST_F(Packages, RefusedPackagesAreNeverStoredNorLoaded) {
     fs::remove_all(served.path() / "Pellimor_11.sig");
     c.setUp();
     enter(11);
-    ASSERT_TRUE(pump([&] { return errorShown(); }));
+    ASSERT_TRUE(pump([&] { return shown("txtInfo1"); }));
+    EXPECT_TRUE(shown("LHomebtn"));
+    EXPECT_EQ(shown("refresBtn"), c.retry);
+    EXPECT_FALSE(shown("loadTxt"));
     EXPECT_FALSE(handedOver());
     EXPECT_FALSE(isStored(11));
     EXPECT_FALSE(storage.exists("Pellimor_11.sig"));
     g.shell->gotoAndStop("selectionLevel");
   }
+}
+
+TEST_F(Packages, HomeLeavesTheErrorPageOfARefusedDownload) {
+  Bytes b = levelPackage(11);
+  write(served.path() / "Pellimor_11", b);
+  write(served.path() / "Pellimor_11.sig", sign(levelPackage(11, "other")));
+  boot();
+  enter(11);
+  ASSERT_TRUE(pump([&] { return shown("txtInfo1"); }));
+  ASSERT_FALSE(shown("refresBtn"));
+  g.tap(g.shell->find("refresBtn"));  // hidden: it does nothing
+  EXPECT_TRUE(shown("txtInfo1"));
+  g.tap(g.shell->find("LHomebtn"));
+  EXPECT_TRUE(pump([&] { return g.shell->currentLabel() == "selectionLevel"; }, 600));
+  // Entering again downloads again, and a mended package then loads.
+  publish(11);
+  enter(11);
+  EXPECT_FALSE(shown("txtInfo1"));
+  ASSERT_TRUE(pump([&] { return handedOver(); }));
+  EXPECT_TRUE(isStored(11));
 }
 
 TEST_F(Packages, HomeDuringADownloadStoresNothing) {

@@ -5,7 +5,7 @@
 #include "persistence/cloud_device.h"
 #include "persistence/memory_save_files.h"
 #include "runtime/text_field.h"
-#include "shell/running_level.h"
+#include "level_engine/running_level.h"
 
 namespace quorlin {
 namespace {

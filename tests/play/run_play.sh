@@ -1,27 +1,41 @@
 #!/usr/bin/env bash
-# Plays one script: run_play.sh GAME LEVEL_SERVER SCRIPT STORAGE CLOUD WORK FRESH
+# Plays one script: run_play.sh GAME LEVEL_SERVER SCRIPT STORAGE CLOUD WORK FRESH BUILT
 # Its own folders start empty; shared ones only when this script is the first to use them
 # (FRESH lists those, separated by '|'). A script with a line "# server: DIR" gets the local
-# level server serving DIR (beside the script) as its level server and configuration base; one
-# with "# network" gets it serving nothing. Either way the network probe reaches it. One with
-# "# levels: DIR" gets the level packages in DIR (beside the script) as the installed ones. The
-# server is the promotion store too; "# key: FILE" gives the package public key. One with
-# "# file-size-limit: BLOCKS" plays under that `ulimit -f`. "# output: TEXT" lines name texts
-# that the game's output (its dumps) must hold.
+# level server serving DIR as its level server and configuration base; one with "# network"
+# gets it serving nothing. Either way the network probe reaches it. One with "# levels: DIR"
+# gets the level packages in DIR as the installed ones; one with "# stored: DIR" starts with the
+# files of DIR in its storage folder. The server is the promotion store too; "# key: FILE" gives
+# the package public key. One with "# file-size-limit: BLOCKS" plays under that `ulimit -f`.
+# "# output: TEXT" lines name texts that the game's output (its dumps) must hold. A DIR or FILE
+# lies beside the script, or, written "@built/NAME", in BUILT, the packages the build makes.
 set -euo pipefail
-game=$1 level_server=$2 script=$3 storage=$4 cloud=$5 work=$6 fresh=$7
+game=$1 level_server=$2 script=$3 storage=$4 cloud=$5 work=$6 fresh=$7 built=$8
 rm -rf "$work"
 IFS='|' read -r -a fresh_dirs <<<"$fresh"
 for dir in "${fresh_dirs[@]}"; do [ -n "$dir" ] && rm -rf "$dir"; done
 mkdir -p "$work" "$storage" "$cloud"
 args=(--headless --play "$script" --storage "$storage" --cloud "$cloud")
-levels=$(sed -n 's/^# levels: \(.*\)$/\1/p' "$script" | head -n 1)
-[ -n "$levels" ] && args+=(--levels "$(dirname "$script")/$levels")
+header() { sed -n "s/^# $1: \\(.*\\)\$/\\1/p" "$script" | head -n 1; }
+place() {
+  case $1 in
+    @built/*) echo "$built/${1#@built/}" ;;
+    *) echo "$(dirname "$script")/$1" ;;
+  esac
+}
+levels=$(header levels)
+[ -n "$levels" ] && args+=(--levels "$(place "$levels")")
+stored=$(header stored)
+[ -n "$stored" ] && cp -r "$(place "$stored")/." "$storage/"
 
-served=$(sed -n 's/^# server: \(.*\)$/\1/p' "$script" | head -n 1)
+# "# key: FILE": the public key that downloaded and stored packages are verified with.
+key=$(header key)
+key_setting=""
+[ -n "$key" ] && key_setting=$(printf '"packagePublicKey": "%s"' "$(tr -d '[:space:]' <"$(place "$key")")")
+served=$(header server)
 if [ -n "$served" ] || grep -q '^# network$' "$script"; then
   mkdir -p "$work/served"
-  [ -n "$served" ] && cp -r "$(dirname "$script")/$served/." "$work/served/"
+  [ -n "$served" ] && cp -r "$(place "$served")/." "$work/served/"
   echo ok >"$work/served/probe"
   "$level_server" "$work/served" >"$work/server.url" &
   server_pid=$!
@@ -29,15 +43,14 @@ if [ -n "$served" ] || grep -q '^# network$' "$script"; then
   for _ in $(seq 100); do [ -s "$work/server.url" ] && break; sleep 0.05; done
   url=$(head -n 1 "$work/server.url")
   [ -n "$url" ] || { echo "the level server did not start" >&2; exit 1; }
-  # "# key: FILE" (beside the script): the public key downloads are verified with.
-  key=$(sed -n 's/^# key: \(.*\)$/\1/p' "$script" | head -n 1)
-  key_setting=""
-  [ -n "$key" ] && key_setting=$(printf ', "packagePublicKey": "%s"' "$(tr -d '[:space:]' <"$(dirname "$script")/$key")")
   printf '{"configBase": "%s", "levelServer": "%s", "promotionStore": "%s", "probe": "%sprobe"%s}\n' \
-    "$url" "$url" "$url" "$url" "$key_setting" >"$work/settings.json"
+    "$url" "$url" "$url" "$url" "${key_setting:+, $key_setting}" >"$work/settings.json"
+  args+=(--settings "$work/settings.json")
+elif [ -n "$key_setting" ]; then
+  printf '{%s}\n' "$key_setting" >"$work/settings.json"
   args+=(--settings "$work/settings.json")
 fi
-limit=$(sed -n 's/^# file-size-limit: \([0-9]*\)$/\1/p' "$script" | head -n 1)
+limit=$(header file-size-limit)
 [ -n "$limit" ] && ulimit -f "$limit"
 # Files the script writes (screenshots) land in its work folder. Each "# output: TEXT" line
 # names a text the game's standard output (its dumps) must hold.

@@ -166,9 +166,9 @@ struct TinyRoomScript : MovieClip {
 TEST_F(Classes, AGameClassGetsItsArtAndTimelineFromTheSymbolOfItsName) {
   classes->registerClass<TinyRoomScript>("TinyRoom");
   classes->addMovie(tiny);
-  std::string error;
-  auto room = classes->createAs<TinyRoomScript>("TinyRoom", &error);
-  ASSERT_TRUE(room) << error;
+  auto made = classes->createAs<TinyRoomScript>("TinyRoom");
+  ASSERT_TRUE(made) << made.error();
+  auto room = made.value();
   EXPECT_EQ(room->className(), "TinyRoom");
   EXPECT_EQ(room->totalFrames(), 4);
   stage->addChild(room);
@@ -193,38 +193,39 @@ TEST_F(Classes, AGameClassGetsItsArtAndTimelineFromTheSymbolOfItsName) {
 TEST_F(Classes, MoviesAreSearchedFirstThenTheAppsClassesAndUnknownNamesAreErrors) {
   struct AppOnly : MovieClip {};
   classes->registerClass<AppOnly>("AppOnly");
-  std::string error;
-  EXPECT_FALSE(classes->create("TinyDoor", &error));  // not loaded yet
-  EXPECT_NE(error.find("unknown class 'TinyDoor'"), std::string::npos);
+  auto early = classes->create("TinyDoor");  // not loaded yet
+  ASSERT_FALSE(early);
+  EXPECT_NE(early.error().find("unknown class 'TinyDoor'"), std::string::npos);
+  EXPECT_EQ(early.errorKind(), ErrorKind::NotFound);
   classes->addMovie(tiny);
   EXPECT_TRUE(classes->hasClass("TinyDoor"));
   auto door = classes->create("TinyDoor");
   ASSERT_TRUE(door);
-  EXPECT_TRUE(door->image());
+  EXPECT_TRUE(door.value()->image());
   auto app = classes->createAs<AppOnly>("AppOnly");
   ASSERT_TRUE(app);
-  EXPECT_EQ(app->className(), "AppOnly");
-  EXPECT_FALSE(app->symbol());
-  error.clear();
-  EXPECT_FALSE(classes->create("Nope", &error));
-  EXPECT_EQ(error, "unknown class 'Nope'");
-  error.clear();
-  EXPECT_FALSE(classes->createAs<AppOnly>("TinyDoor", &error));
-  EXPECT_NE(error.find("another type"), std::string::npos);
+  EXPECT_EQ(app.value()->className(), "AppOnly");
+  EXPECT_FALSE(app.value()->symbol());
+  auto nope = classes->create("Nope");
+  ASSERT_FALSE(nope);
+  EXPECT_EQ(nope.error(), "unknown class 'Nope'");
+  auto other = classes->createAs<AppOnly>("TinyDoor");
+  ASSERT_FALSE(other);
+  EXPECT_NE(other.error().find("another type"), std::string::npos);
   EXPECT_TRUE(classes->findSound("Mclick"));
   // A later movie's symbol of the same name wins; unloading brings the earlier one back.
   auto later = testing::movieFrom(R"({"symbols": [{"class": "TinyDoor", "frames": 7}]})");
   classes->addMovie(later);
-  EXPECT_EQ(classes->create("TinyDoor")->totalFrames(), 7);
+  EXPECT_EQ(classes->create("TinyDoor").value()->totalFrames(), 7);
   EXPECT_TRUE(classes->removeMovie(*later));
-  EXPECT_EQ(classes->create("TinyDoor")->totalFrames(), 2);
+  EXPECT_EQ(classes->create("TinyDoor").value()->totalFrames(), 2);
   // Unloading: its classes leave, the clips made from it keep working.
   EXPECT_TRUE(classes->removeMovie(*tiny));
   EXPECT_FALSE(classes->hasClass("TinyDoor"));
   EXPECT_FALSE(classes->findSound("Mclick"));
   tiny.reset();
-  door->gotoAndStop("open");
-  EXPECT_EQ(door->currentFrame(), 2);
+  door.value()->gotoAndStop("open");
+  EXPECT_EQ(door.value()->currentFrame(), 2);
 }
 
 TEST_F(Classes, AChildOfAnUnknownClassIsAnEmptyClipWithATrace) {
@@ -232,7 +233,7 @@ TEST_F(Classes, AChildOfAnUnknownClassIsAnEmptyClipWithATrace) {
       R"({"symbols": [{"class": "Holder", "children": [{"symbol": "Elsewhere", "name": "e"}]}]})"));
   auto holder = classes->create("Holder");
   ASSERT_TRUE(holder);
-  ASSERT_TRUE(holder->getChildByName("e"));
+  ASSERT_TRUE(holder.value()->getChildByName("e"));
   ASSERT_EQ(traces.size(), 1u);
   EXPECT_NE(traces[0].find("unknown class 'Elsewhere'"), std::string::npos);
 }
@@ -244,7 +245,7 @@ TEST_F(Classes, ClipsNestedAcrossMoviesStopAtTheDepthLimit) {
   auto a = classes->create("A");
   ASSERT_TRUE(a);
   int depth = 1;
-  for (auto c = a; c->numChildren() > 0; ++depth) c = std::dynamic_pointer_cast<MovieClip>(c->childAt(0));
+  for (auto c = a.value(); c->numChildren() > 0; ++depth) c = std::dynamic_pointer_cast<MovieClip>(c->childAt(0));
   EXPECT_EQ(depth, kMaxNestingDepth + 1);  // the last one is the empty stand-in
   ASSERT_EQ(traces.size(), 1u);
   EXPECT_NE(traces[0].find("nests more than 64 clips deep"), std::string::npos) << traces[0];

@@ -21,7 +21,7 @@ struct Timeline : testing::RuntimeFixture {
   MoviePtr movie = movieFrom(kScene);
   std::vector<std::string> log;
   void SetUp() override { classes->addMovie(movie); }
-  MovieClipPtr make(const char* name) { return classes->create(name); }
+  MovieClipPtr make(const char* name) { return classes->create(name).value(); }
 };
 
 TEST_F(Timeline, FrameEntryRunsTheScriptAtOnceNestedInsideTheRequest) {

@@ -68,15 +68,15 @@ struct FakeHost : ServicesHost {
     EXPECT_TRUE(load) << load.error;
     movie = load.movie;
     space->addMovie(movie);
-    rootClip = space->create("Root");
+    rootClip = space->create("Root").value();
     events.initialise();
     st.Language = "english";
   }
 
   // A spend or earn panel: its container holding the inner panel on the given page.
   MovieClipPtr addPanel(const std::string& container, const std::string& inner, int page, bool shown = true) {
-    auto holder = space->create("Box");
-    auto panel = space->create("Inner");
+    auto holder = space->create("Box").value();
+    auto panel = space->create("Inner").value();
     panel->setName(inner);
     panel->gotoAndStop(page);
     panel->find("pros1")->setVisible(false);
@@ -92,7 +92,10 @@ struct FakeHost : ServicesHost {
   Scheduler& scheduler() override { return clock; }
   Tweener& tweens() override { return tweener; }
   MovieClip& root() override { return *rootClip; }
-  MovieClipPtr libraryClip(std::string_view name) override { return space->create(name); }
+  MovieClipPtr libraryClip(std::string_view name) override {
+    auto made = space->create(name);
+    return made ? made.value() : nullptr;
+  }
   std::shared_ptr<ClassSpace> classes() override { return space; }
   Adverts* adverts() override { return &ads; }
   Analytics* analytics() override { return &events; }

@@ -9,7 +9,7 @@ using SettingsSwitches = ServicesTest;
 
 TEST_F(SettingsSwitches, TheLevelsSwitchIsReadFirstAndEachChangeIsSavedAtOnce) {
   host.loaded = true;
-  host.levelSettings = host.space->create("LevelSettings");
+  host.levelSettings = host.space->create("LevelSettings").value();
   auto music = host.levelSettings->findAs<MovieClip>("gbtnMute");
   services.settings.bgsoundcheck();  // on frame 1: music goes off
   EXPECT_FALSE(host.st.bgsoundon);

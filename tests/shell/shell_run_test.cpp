@@ -835,6 +835,25 @@ TEST_F(ShellRun, TheHudPauseShowsThePausePanelWhichTheBackgroundReplacesByTheCov
 }
 
 
+TEST_F(ShellRun, TheSettingsPanelIsShadedSoNoTitleButtonBesideItTakesATap) {
+  files.put("Quorlin.conf", kPassedStart);
+  Game g(files, config);
+  ASSERT_TRUE(g.reachTitle());
+  g.tap("setting_mc1");
+  auto panel = g.at("settingPanels");
+  ASSERT_TRUE(g.visible("settingPanels"));
+  // The title's buttons round the panel, each still drawn where a finger would tap it.
+  for (const char* button : {"setting_mc1", "mcearn", "earnbtn2", "pigmc", "credit_btn", "mcearn2"}) {
+    auto o = g.at(button);
+    ASSERT_TRUE(o && o->visibleOnStage()) << button;
+    Rect r = o->getBounds(g.stage.get());
+    auto hit = g.stage->hitTarget(r.x + r.width / 2, r.y + r.height / 2);
+    bool onPanel = false;
+    for (const DisplayObject* p = hit.get(); p; p = p->parent()) onPanel = onPanel || p == panel.get();
+    EXPECT_TRUE(onPanel) << button << " takes the tap";
+  }
+}
+
 TEST_F(ShellRun, MoreGamesAsksBeforeTheBrowserShareAndTheCreditsRoll) {
   files.put("Quorlin.conf", kPassedStart);
   Game g(files, config);

@@ -47,7 +47,7 @@ TEST_F(SharedClips, BeforeTheFirstHandOverPressesDoNothingAndTextsStay) {
   MovieLoad load = loadMovieFile(std::string(QUORLIN_SOURCE_DIR) + "/content/PM_UI.json");
   none->addMovie(load.movie);
   registerUiLibraryClips(*none, [] { return nullptr; });
-  auto orphan = none->create("setting_mc");
+  auto orphan = none->create("setting_mc").value();
   stage->addChild(orphan);
   stage->runDeferred();
   press(*orphan, "gHome_btn");

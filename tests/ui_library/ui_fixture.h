@@ -86,10 +86,10 @@ struct UiFixture : ::testing::Test {
   void frame() { scheduler.advance(1000.0 / 24); }
   // A library clip on the stage, its first frame run.
   std::shared_ptr<MovieClip> mount(std::string_view cls) {
-    std::string error;
-    auto clip = classes->create(cls, &error);
-    EXPECT_TRUE(clip) << error;
-    if (!clip) return std::make_shared<MovieClip>();
+    auto made = classes->create(cls);
+    EXPECT_TRUE(made) << (made ? "" : made.error());
+    if (!made) return std::make_shared<MovieClip>();
+    MovieClipPtr clip = made.value();
     stage->addChild(clip);
     stage->runDeferred();
     return clip;

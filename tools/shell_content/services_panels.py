@@ -92,6 +92,8 @@ def settings_panel(m, kit):
                           140 + (k // 2) * 90, frames=tab2))
     kids.append(child(m.button("setp_instaorv", "Photos", 220, 60), "instaorv", 20, 320, frames=tab2))
     m.symbol("settingPanels", 800, 470, frames=3, stops=True, children=kids)
+    # Shaded behind, as every panel over a screen: the title under it takes no tap.
+    m.modal("settingPanels", 240, 80)
 
 
 def privacy_popup(m, kit):

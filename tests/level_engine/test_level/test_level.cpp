@@ -1,6 +1,8 @@
 #include "level_engine/test_level/test_level.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 #include "level_engine/level_classes.h"
 #include "runtime/stage.h"
@@ -10,7 +12,24 @@ namespace quorlin::testing {
 
 namespace {
 
-const LevelClassRegistration<TestLevel> kRegistration("Vgamecontainer1");
+// The form of the puzzle-complete screen that the levels of this number have.
+PuzzleCompleteForm formOfLevel(int n) {
+  if (n <= 1) return {};
+  if (n <= 3) return PuzzleCompleteForm::kept();
+  return PuzzleCompleteForm::byCounter({{"puzzle51", "zoom51"}});
+}
+
+// The test level serves as level 1, as level 2 (the form of levels 2 and 3), as level 4 (the
+// form of levels 4 to 7) and as level 8, the first beyond the installed ones.
+[[maybe_unused]] const bool kRegistered = [] {
+  for (int n : {1, 2, 4, 8})
+    registerLevelClass("Vgamecontainer" + std::to_string(n), [n] {
+      auto level = std::make_shared<TestLevel>();
+      level->form = formOfLevel(n);
+      return level;
+    });
+  return true;
+}();
 
 }  // namespace
 
@@ -125,6 +144,9 @@ void TestLevel::addSceneHandlers() {
     startpuzzz(1, "wheels");
     if (auto wheels = gameMc->find("wheels"))
       wheels->addEventListener(EventType::MouseDown, this, "wheels", [this](Event&) {
+        // In the counter form the screen tells the solved puzzle by its counter at 1.
+        if (form.endStep == PuzzleCompleteForm::EndStep::ByCounter && counter("puzzle51") < 1)
+          setCounter("puzzle51", 1);
         if (auto* t = timers()) t->timeout(150, [this] { toScene("zoom58"); });
       });
   });

@@ -9,7 +9,9 @@
 // "zoom58" 150 ms later; entered while that screen's animation flag is set, it goes on to its
 // follow-up instead. Room "main3" also leads to the push board "zoom53", with the standard
 // layout whose back button leads to "main2"; its exit button leads to room "main4" (with a way
-// back to "main3"), and its follow-up opens item window "iner7" there. Its art is Pellimor_1/movie.json beside this file.
+// back to "main3"), and its follow-up opens item window "iner7" there. Its art is
+// Pellimor_1/movie.json beside this file; the play scripts' build writes it again as levels 2, 4
+// and 8, for which the level registers too.
 //
 // Its inventory: room "main1" offers a brass key (kind 1, `puzzle3`) and a pouch (kind 2,
 // `puzzle5`); the key opens the chest (`puzzle4`, drop table). The pouch opens item window
@@ -35,7 +37,9 @@ class TestLevel : public Vgamecontainer {
   // Rows a test adds to the drop table.
   std::vector<DropRow> extraRows;
   int storyFollowUps = 0;
-  // The form of the level's puzzle-complete screen.
+  // The form of the level's puzzle-complete screen: the one of the level number it is
+  // registered for (levels 2 and 3 keep the clip, levels 4 on tell the puzzle by its counter,
+  // which the wheels then raise before the screen).
   PuzzleCompleteForm form;
   // Which text hint pages follow the language (every page by default).
   TextHintLayout textLayout;

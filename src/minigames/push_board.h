@@ -1,0 +1,47 @@
+// The push board on its puzzle screen "zoom53": the set-up of the board clip `puz59` (cells `i1`
+// .. `i36`, push buttons `n1` .. `n4`), a press with its push, the turn of the middle block as
+// four tweens, and the goal test. It owns the board's state while the screen is up: the pressed
+// button, the cells of the three pieces, the cells' home positions and the two board copies.
+// The frames the cells show are the board; nothing of it is saved, so every entry starts afresh.
+#pragma once
+
+#include <array>
+
+#include "minigames/board_rules.h"
+
+namespace quorlin {
+
+class Vgamecontainer;
+
+class PushBoard {
+ public:
+  explicit PushBoard(Vgamecontainer& level) : level_(level) {}
+  PushBoard(const PushBoard&) = delete;
+  PushBoard& operator=(const PushBoard&) = delete;
+
+  // Lays out the start layout, records the cells' home positions and arms the push buttons.
+  void board(const board::Layout& layout);
+  // A press on push button k (1 to 4).
+  void cnn(int k);
+  // The turn of the middle block and its end, then the goal test.
+  void movefun2();
+  void n1end2();
+  void finalcheck53();
+
+  // The cells of pieces 1, 2 and 3 after the last turn.
+  int st1() const { return st1_; }
+  int st2() const { return st2_; }
+  int st3() const { return st3_; }
+  // Home positions of the cells (entry c for cell c).
+  const std::array<double, board::kCells + 1>& PosArrx1() const { return PosArrx1_; }
+  const std::array<double, board::kCells + 1>& PosArry1() const { return PosArry1_; }
+
+ private:
+  Vgamecontainer& level_;
+  const board::Layout* layout_ = nullptr;  // the level's board, set up last
+  int ssw_ = 0, st1_ = 0, st2_ = 0, st3_ = 0;
+  std::array<double, board::kCells + 1> PosArrx1_{}, PosArry1_{};
+  board::Cells pressSnapshot_{}, turnCopy_{};
+};
+
+}  // namespace quorlin
