@@ -5,17 +5,33 @@ panel, by taps and drags through the real input handlers. The bag is followed as
 it (the newest item in slot 1, the bag closing up when an item is used), so that every drag
 starts from the slot the item is in.
 
-    python3 tools/level1_playthroughs.py
+    python3 tools/level1_playthroughs.py [--game build/quorlin]
+
+The hint-led games (level1_hint_led.py) are found by playing: the built game runs headless and
+the generator asks for a hint, reads the mark it shows and does what it means, step by step.
 """
+import argparse
+import json
 import os
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "play", "level1")
+import level1_hint_led as hint_led
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+OUT = os.path.join(ROOT, "tests", "play", "level1")
+# The games led by the hints alone: (script, mode, the route answer).
+HINT_LED = [("hint_led_hard_yes", "hard", True), ("hint_led_hard_no", "hard", False),
+            ("hint_led_medium", "medium", True)]
 
 RING1 = "n2 n2 n2 n2 a1 n2 n2 n2 a1 n2 n2 a1 n2 a1 n1 n1 a1 n1 n1 a1 n1 n1 n1 a1 n2".split()
 RING2 = "n3 n3 a2 n3 n3 n3 a2 n4 n4 a2 n3 n3 n3 a2 n3 a2 n4 n4 n4".split()
 TILES = [(1, 5), (3, 1), (4, 3), (2, 4), (5, 2), (8, 5), (6, 8), (7, 6), (9, 7), (5, 9), (8, 5), (6, 8),
          (7, 6), (9, 7), (5, 9)]
 WINDOW_KINDS = {31: 1, 6: 2, 40: 3, 28: 4, 13: 5, 14: 6, 45: 7, 39: 8, 36: 9}
+SLOTS_IN_VIEW = 10
+# The videos video_links.play opens, in order (the level's table of links).
+LINKS = ["https://quorlin.example/videos/level1/walkthrough-hard-cat",
+         "https://quorlin.example/videos/level1/ring-wheel",
+         "https://quorlin.example/videos/level1/walkthrough-hard-mouse-hole"]
 
 
 class Play:
@@ -25,6 +41,7 @@ class Play:
         self.bag = []
         self.shots = False
         self.seen = {"main1"}
+        self.full_at = None  # the line at which the bag first held more than its bar shows
 
     def add(self, *lines):
         self.lines.extend(lines)
@@ -49,6 +66,8 @@ class Play:
         self.add("tap " + path)
         self.bag.insert(0, kind)
         self.wait(900)
+        if len(self.bag) > SLOTS_IN_VIEW + 1 and self.full_at is None:
+            self.full_at = len(self.lines)
 
     def drop(self, kind, target, ms=400):
         self.add("drag %s %s" % (self.slot(kind), target))
@@ -485,6 +504,60 @@ def play(mode, yes=True, skips=False, shots=False, leave=False):
     return p
 
 
+def bag_scroll(p):
+    """The hard-mode game up to the moment its bag holds more items than the bar shows: the bar's
+    buttons scroll it a view on and back, and only the slots in view are drawn and take taps."""
+    slot = "@level.mcContent.mcContainer.i%d"
+    lines = ["# The bag holds more items than its bar shows: its > and < buttons scroll it one view of ten",
+             "# slots on and back; only the slots in view are drawn and take taps."]
+    lines += [l for l in p.lines[:p.full_at] if not l.startswith("#") and not l.startswith("screenshot")
+              and l != "dump screen"]
+    first, last = slot % 1, slot % (SLOTS_IN_VIEW + 1)
+    lines += ["expect %s alpha 1" % first, "expect %s alpha 0" % last,
+              "tap @level.gamebtn.mcGamePlayUI.nextbtn", "wait 700",
+              "expect @level.mcContent.mcContainer y -950", "expect %s alpha 0" % first, "expect %s alpha 1" % last,
+              "screenshot level1_bag_scrolled.png", "dump screen",
+              # The slot now in view takes the press, and the bar's buttons stay free.
+              "press " + last, "release " + last, "wait 300",
+              "tap @level.gamebtn.mcGamePlayUI.prevbtn", "wait 700",
+              "expect @level.mcContent.mcContainer y 0", "expect %s alpha 1" % first, "expect %s alpha 0" % last,
+              # At the bar's start, back stays there.
+              "tap @level.gamebtn.mcGamePlayUI.prevbtn", "wait 700", "expect @level.mcContent.mcContainer y 0",
+              # A hint at an item out of view glows the button that scrolls to it; scrolled there,
+              # the hint's hand starts from the item. The small drawer takes the drawer key, the
+              # newest item, in slot 1.
+              "tap @level.panell.but", "wait 300", "tap @level.mov31", "wait 300",
+              "tap @level.gamebtn.mcGamePlayUI.nextbtn", "wait 700",
+              "set shell NewTotalHintCount 20", "set shell dontshow_hintvar2 true",
+              "tap @level.gamebtn.mcGamePlayUI.hint_btn",
+              "expect @level.InvenHintpath_mc frame 7", "expect @level.InvenHintpath_mc.mcHintVis.hintGlow2 visible true",
+              "screenshot level1_bag_hint_scroll.png",
+              "tap @level.gamebtn.mcGamePlayUI.prevbtn", "wait 700",
+              "tap @level.gamebtn.mcGamePlayUI.hint_btn",
+              "expect @level.InvenHintpath_mc frame 24",
+              "expect @level.mcContent.mcContainer.inventoryUI.invUI_mc.cell1 frame 2", "wait 1200",
+              "drag %s @level.panell.n31.mc31" % first, "wait 1500", "expect record puzzle31 1"]
+    return lines
+
+
+def video_links(p):
+    """The hard-mode (yes) game with its videos opened: the walkthrough before the route question
+    (the cat's way, the one a game takes until asked), the ring wheel's puzzle video, and the
+    walkthrough again once the mouse hole was chosen, now that way's video, free as paid once."""
+    kept = [l for l in p.lines if not l.startswith("#") and not l.startswith("screenshot") and l != "dump screen"]
+    ring = kept.index("expect @level label zoom51") + 1
+    answered = kept.index("tap @level.atxt.yes") + 2
+    walk = ["tap @level.gamebtn.mcGamePlayUI.walk_btn", "wait 300"]
+    return (["# Level 1's web videos: the walkthrough of the way being played, and the ring wheel's video.",
+             "# output: " + json.dumps(["open " + link for link in LINKS], separators=(",", ":"))] +
+            kept[:kept.index("expect record task1 1") + 1] +
+            ["set shell TotalGemCount 16", "set shell dontshow_videovar true"] + walk +
+            ["expect shell TotalGemCount 1"] + kept[len(kept[:kept.index("expect record task1 1") + 1]):ring] +
+            ["tap @level.puzzlebtn.puzzle_design.videobtn", "tap mcVideoPuzzle.btnConfirm",
+             "expect @shell.Vmc1.mcVideoPuzzleContainer visible false", "expect shell TotalGemCount 0", "wait 300"] +
+            kept[ring:answered] + walk + ["expect shell TotalGemCount 0", "dump links"])
+
+
 def leave_and_return(p, scene, back=None):
     """Leaves the level through the exit panel and opens it again from the level selection, where
     it comes back on its saved scene (or, for a scene that finishes at once, on `back`)."""
@@ -550,14 +623,65 @@ def resume():
     return p
 
 
+def solutions():
+    """The moves that solve each puzzle, as a player who read its text hint plays them."""
+    ring = []
+    for b in RING1 + RING2:
+        ring += ["tap @level.puz42." + b, "wait 700"]
+    connector = []
+    for f in range(1, 7):
+        connector += ["tap @level.puz51.q13", "wait 1900", "tap @level.puz51.r1", "wait 1000",
+                      "tap @level.puz51.r1", "wait 1000", "tap @level.puz51.q14", "wait 1900"]
+        if f < 6:
+            connector += ["tap @level.puz51.r2", "wait 1000"]
+    tiles = []
+    for a, b in TILES:
+        tiles += ["tap @level.panell.n25.mc25.puz41.q%d" % a, "wait 100",
+                  "tap @level.panell.n25.mc25.puz41.q%d" % b, "wait 1300"]
+    return {"ring": ring + ["wait 6000"], "connector": connector + ["wait 6000"], "tiles": tiles + ["wait 300"]}
+
+
 def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--game", default=os.path.join(ROOT, "build", "quorlin"),
+                        help="the built game, which the hint-led games are played on (default: build/quorlin)")
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; fail when a script under tests/play/level1/ is not what it would write")
+    args = parser.parse_args()
+    global CHECK
+    CHECK = [] if args.check else None
     os.makedirs(OUT, exist_ok=True)
-    for name, p in [("hard_yes", play("hard", True, shots=True)), ("hard_no", play("hard", False)),
-                    ("medium", play("medium", True)), ("skips", play("hard", True, skips=True)),
-                    ("resume", resume()),
-                    ("resume_puzzles", play("hard", True, leave=True))]:
-        with open(os.path.join(OUT, name + ".play"), "w") as f:
-            f.write("\n".join(p.lines) + "\n")
+    plays = [("hard_yes", play("hard", True, shots=True)), ("hard_no", play("hard", False)),
+             ("medium", play("medium", True)), ("skips", play("hard", True, skips=True)),
+             ("resume", resume()),
+             ("resume_puzzles", play("hard", True, leave=True))]
+    for name, p in plays:
+        write(name, p.lines)
+    write("bag_scroll", bag_scroll(plays[0][1]))
+    write("video_links", video_links(plays[0][1]))
+    if CHECK:
+        raise SystemExit("not current (run python3 tools/level1_playthroughs.py): " + " ".join(CHECK))
+    for name, mode, yes in HINT_LED:
+        write(name, hint_led.play(args.game, mode, yes, solutions()))
+
+
+# With --check, the scripts that differ from what would be written; else None.
+CHECK = None
+
+
+def write(name, lines):
+    path, text = os.path.join(OUT, name + ".play"), "\n".join(lines) + "\n"
+    if CHECK is None:
+        with open(path, "w") as f:
+            f.write(text)
+        return
+    try:
+        with open(path) as f:
+            current = f.read() == text
+    except OSError:
+        current = False
+    if not current:
+        CHECK.append(name + ".play")
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -31,11 +32,22 @@ constexpr int kAreaX = 20, kAreaY = 64, kAreaW = 1110, kAreaH = 546;
 // The bag's strip lies along the HUD's bottom bar, right of the bar's buttons: the strip is laid
 // out down its length (the engine scrolls it that way) and the bag is turned a quarter back.
 constexpr int kBagX = 220, kBagY = 584;
+// The bar shows ten slots between its buttons and the stage's right edge.
+constexpr int kSlotsInView = 10;
 // Frames of animation between two labels of a clip.
 constexpr int kGap = 3;
 
 // The movie's symbols; a deque, so that a symbol being filled stays put while others are added.
 std::deque<json> symbols;
+
+// Where each thing the hint marks point at lies on the stage, by "view/path" (see hintMarks()).
+struct Spot {
+  double x, y, w, h;
+};
+std::map<std::string, Spot> placed;
+// The HUD's buttons that scroll the bag back and on (where the UI library's HUD has them).
+constexpr Spot kBagBack{110, 640, 80, 60}, kBagOn{200, 640, 80, 60};
+void note(const std::string& where, double x, double y, double w, double h) { placed[where] = {x, y, w, h}; }
 
 json& find(const std::string& cls) {
   for (json& s : symbols)
@@ -173,7 +185,9 @@ void engineParts() {
   json strip = child("L1_slots", "mcContainer", 0, 0);
   strip["rotation"] = 90;
   bag["children"].push_back(strip);
-  for (int k = 1; k <= 4; ++k) bag["children"].push_back(child("L1_holder", "Hhit" + std::to_string(k), -90, 114 + 95 * (k - 1)));
+  // A hint mark over each of the slots the bar shows.
+  for (int k = 1; k <= kSlotsInView; ++k)
+    bag["children"].push_back(child("L1_holder", "Hhit" + std::to_string(k), -90, 114 + 95 * (k - 1)));
   json& track = symbol("L1_scrollTrack", 16, 400, 1, "progress");
   track["children"].push_back(child(box("L1_scrollHandle", "", 16, 60, 1, "button"), "mcDrag", 0, 0));
   json& bar = symbol("L1_scrollbar", 16, 400);
@@ -181,15 +195,6 @@ void engineParts() {
   json& flyer = symbol("L1_flyer", 80, 80, kEmptyFrame, "item");
   flyer["children"].push_back(child("L1_holder", "invboxm", 0, 0));
   symbol("L1_invbox", 80, 80, kEmptyFrame, "text");
-  json& hintPath = symbol("L1_hintPath", 10, 10, 120);
-  hintPath["children"].push_back(child("L1_holder", "mcHintVis", 600, 300));
-  json& invHint = symbol("L1_invHint", 10, 10, 60);
-  // The pointers' ends: the bag's first slot, the play area, and the middle of each of the first
-  // four slots (slot k's item is at kBagX + 79 + 95 (k - 1), kBagY + 46 on the stage).
-  invHint["children"].push_back(child("L1_holder", "mcHintVis", kBagX + 114, kBagY + 81));
-  invHint["children"].push_back(child("L1_holder", "mcHintVis1", 900, 450));
-  for (int k = 1; k <= 4; ++k)
-    invHint["children"].push_back(child("L1_holder", "ImcHintVis" + std::to_string(k), kBagX + 114 + 95 * (k - 1), kBagY + 81));
   json& layouts = symbol("L1_layouts", 440, 120, 4);
   layouts["children"].push_back(text("Txtbox1", "", 10, 10, 420, 70, 18, json::array({json::array({1, 2})})));
   layouts["children"].push_back(text("Txtbox2", "", 10, 80, 420, 30, 16, json::array({json::array({1, 2})})));
@@ -237,7 +242,8 @@ void engineParts() {
 // ---- Views: the close-up panels and item windows on the overlay ---------------------------
 
 // The animation clip of a view, with its things inside.
-std::string viewClip(const View& v, const std::string& cls) {
+std::string viewClip(const View& v, const std::string& cls, const std::string& where, double x0, double y0) {
+  note(where, x0, y0, 760, 400);
   int frames = 1;
   json labels = clipLabels(v.clipLabels, frames);
   json& s = symbol(cls, 760, 400, frames);
@@ -273,6 +279,7 @@ std::string viewClip(const View& v, const std::string& cls) {
     } else {
       box(sym, t.caption, t.w, t.h);
     }
+    note(where + "." + name, x0 + at[i].first, y0 + at[i].second, t.w, t.h);
     json c = child(sym, t.name, at[i].first, at[i].second);
     if (name == "spark") c = noTaps(c);
     s["children"].push_back(c);
@@ -280,7 +287,9 @@ std::string viewClip(const View& v, const std::string& cls) {
   return cls;
 }
 
-void globeClip(json& mc) {
+void globeClip(json& mc, const std::string& where, double x0, double y0) {
+  note(where + ".puz.globe", x0 + 20, y0 + 50, 300, 200);
+  note(where + ".puz.btn", x0 + 340, y0 + 130, 160, 50);
   json& globe = symbol("L1_globe", 300, 200, 4);
   const char* const faces[] = {"Globe: Europe", "Globe: Asia", "Globe: America", "Globe: Africa"};
   for (int f = 1; f <= 4; ++f) {
@@ -313,21 +322,27 @@ void tilesClip(json& mc) {
 void overlay(json& stage) {
   // Overlay frames: panels a1..a36, then the item windows iner1..iner9.
   const int frames = 45;
+  const double left = kAreaX + (kAreaW - 900) / 2, top = kAreaY + 10;
   json& panell = symbol("L1_panell", 900, 520, frames);
+  // A shade over the room behind an open panel or window: the room stays in sight, dimmed, and
+  // takes no taps while the view is open (the HUD and the bag lie above it).
+  panell["children"].push_back(child(box("L1_shade", "", kW, kH, 1, "shade"), "shade", -left, -top));
   json labels = json::object();
   int frame = 0;
   for (const View& v : views()) {
     ++frame;
     labels[std::string(v.label)] = frame;
     const std::string k = v.room.empty() ? "" : std::string(v.label.substr(1));
+    const std::string clipName = v.room.empty() ? "mc" : "mc" + k;
+    const std::string where = std::string(v.label) + "/";
     const std::string panelCls = "L1_" + std::string(v.label);
     json& panel = symbol(panelCls, 880, 500);
     panel["children"].push_back(child("L1_holder", "zoomUI2", 0, 0));
     if (!v.clipLabels.empty()) {
       const std::string clipCls = panelCls + "_clip";
-      viewClip(v, clipCls);
-      if (v.label == "a10") globeClip(find(clipCls));
-      panel["children"].push_back(child(clipCls, v.room.empty() ? "mc" : "mc" + k, 60, 40));
+      viewClip(v, clipCls, where + clipName, left + 60, top + 40);
+      if (v.label == "a10") globeClip(find(clipCls), where + clipName, left + 60, top + 40);
+      panel["children"].push_back(child(clipCls, clipName, 60, 40));
     } else {
       panel["children"].push_back(text("caption", v.caption, 70, 46, 740, 30, 18));
     }
@@ -338,6 +353,7 @@ void overlay(json& stage) {
       const Thing& t = v.inPanel[i];
       const std::string sym = panelCls + "_" + std::string(t.name);
       box(sym, t.caption, t.w, t.h);
+      note(where + std::string(t.name), left + at[i].first, top + at[i].second, t.w, t.h);
       json c = child(sym, t.name, at[i].first, at[i].second);
       if (t.name.rfind("slide", 0) == 0) c = hidden(c);
       panel["children"].push_back(c);
@@ -352,10 +368,59 @@ void overlay(json& stage) {
   // The sliding tiles live inside panel a25's clip on its board step.
   tilesClip(find("L1_a25_clip"));
   panell["labels"] = labels;
+  note("panel/but", left + 800, top, 90, 44);
+  note("window/closeBtn", left + 800, top, 90, 44);
   panell["children"].push_back(child(box("L1_panel_close", "Close", 90, 44), "but", 800, 0, json::array({json::array({1, 36})})));
   panell["children"].push_back(child(box("L1_window_close", "Close", 90, 44), "closeBtn", 800, 0, json::array({json::array({37, 45})})));
   panell["children"].push_back(hidden(child("L1_holder", "setx", 0, 0)));
-  stage["children"].push_back(hidden(child("L1_panell", "panell", kAreaX + (kAreaW - 900) / 2, kAreaY + 10)));
+  stage["children"].push_back(hidden(child("L1_panell", "panell", left, top)));
+}
+
+// ---- The hint marks ------------------------------------------------------------------------
+
+const Spot& spotOf(std::string_view where) {
+  auto it = placed.find(std::string(where));
+  if (it == placed.end()) throw std::runtime_error("a hint mark sits on " + std::string(where) + ", which is nowhere");
+  return it->second;
+}
+
+// A glow's holder over a thing on one frame: the glow, 80 by 80 from the holder, is stretched
+// over the thing with a margin.
+json over(std::string_view name, const Spot& s, json frames = nullptr) {
+  constexpr double kGlow = 80, kMargin = 6;
+  json c = child("L1_holder", name, s.x - kMargin, s.y - kMargin, std::move(frames));
+  c["scaleX"] = (s.w + 2 * kMargin) / kGlow;
+  c["scaleY"] = (s.h + 2 * kMargin) / kGlow;
+  return c;
+}
+
+// The hotspot glow, the free pointer and the hand's path, each frame's mark over its thing
+// (hintMarks()); the back mark over the panel's close button.
+void hintMarksArt(json& stage) {
+  json& hotspots = symbol("L1_hotspotMarks", 10, 10, 61);
+  json& pointers = symbol("L1_pointerMarks", 10, 10, 115);
+  json& hand = symbol("L1_invHint", 10, 10, 60);
+  for (const HintMark& m : hintMarks()) {
+    const Spot& s = spotOf(m.place);
+    if (m.kind == 'H') {
+      hotspots["children"].push_back(over("mcHintVis", s, m.frame));
+    } else if (m.kind == 'P') {
+      pointers["children"].push_back(over("mcHintVis", s, m.frame));
+    } else {
+      hand["children"].push_back(child("L1_holder", "mcHintVis1", s.x + s.w / 2, s.y + s.h / 2, m.frame));
+    }
+  }
+  // The bag's marks: on frame 7 (the item out of the bar's view) the glow goes to the HUD's bag
+  // button that scrolls towards it, < (mcHintVis) or > (mcHintVis1); and each slot in view,
+  // where the hand starts (slot k's item is at kBagX + 79 + 95 (k - 1), kBagY + 46).
+  hand["children"].push_back(over("mcHintVis", kBagBack));
+  hand["children"].push_back(over("mcHintVis1", kBagOn, 7));
+  for (int k = 1; k <= kSlotsInView; ++k)
+    hand["children"].push_back(child("L1_holder", "ImcHintVis" + std::to_string(k), kBagX + 114 + 95 * (k - 1), kBagY + 81));
+  stage["children"].push_back(hidden(child("L1_hotspotMarks", "BGHintpath_mc", 0, 0)));
+  stage["children"].push_back(hidden(child("L1_invHint", "InvenHintpath_mc", 0, 0)));
+  stage["children"].push_back(hidden(child("L1_pointerMarks", "FreeZoomHintpath_mc", 0, 0)));
+  stage["children"].push_back(hidden(over("DownHintpath_mc", spotOf("panel/but"))));
 }
 
 // ---- Rooms ---------------------------------------------------------------------------------
@@ -420,6 +485,17 @@ void rooms(json& stage, int firstFrame) {
         floorSizes.emplace_back(small ? 120 : kUnitW, t.children.empty() ? (small ? 60 : 70) : 92);
       }
     }
+    // The cat's corner and the mouse hole are never shown together (one for each route): the
+    // mouse hole takes the cat's corner's spot, where hotspot hint 30 glows for both.
+    std::size_t catCorner = r.things.size();
+    for (std::size_t n = 0; n < wall.size(); ++n) {
+      if (r.things[wall[n]].name == "mov22") catCorner = wall[n];
+      if (r.things[wall[n]].name == "mov23" && catCorner < r.things.size()) {
+        wall.erase(wall.begin() + static_cast<std::ptrdiff_t>(n));
+        wallSizes.erase(wallSizes.begin() + static_cast<std::ptrdiff_t>(n));
+        break;
+      }
+    }
     auto wallAt = flow(wallSizes, kAreaX + 20, kWallTop, roomW);
     for (std::size_t n = 0; n < wall.size(); ++n) {
       const std::size_t i = wall[n];
@@ -430,6 +506,8 @@ void rooms(json& stage, int firstFrame) {
       }
       place[i] = {x, y, kUnitW, kHotspotH, "hotspot"};
     }
+    for (std::size_t i = 0; i < r.things.size(); ++i)
+      if (r.things[i].name == "mov23" && catCorner < r.things.size()) place[i] = place[catCorner];
     auto floorAt = flow(floorSizes, kAreaX + 20, kFloorTop + 20, roomW);
     for (std::size_t n = 0; n < floor.size(); ++n) {
       const std::size_t i = floor[n];
@@ -441,6 +519,8 @@ void rooms(json& stage, int firstFrame) {
       const RoomThing& t = r.things[i];
       const std::string cls = prefix + std::string(t.name);
       const auto [x, y, w, h, kind] = place[i];
+      const std::string where = std::string(r.label) + "/" + std::string(t.name);
+      note(where, x, y, w, h);
       int frames = 1;
       json labels = clipLabels(t.labels, frames);
       if (t.name == "rat") frames = 2;
@@ -464,8 +544,14 @@ void rooms(json& stage, int firstFrame) {
       for (std::size_t j = 0; j < t.children.size(); ++j) {
         const Thing& k = t.children[j];
         const std::string kc = cls + "_" + std::string(k.name);
-        box(kc, k.caption, kidSizes[j].first, kidSizes[j].second, 1, "hotspot");
-        s["children"].push_back(child(kc, k.name, kidAt[j].first, kidAt[j].second));
+        // A part with no caption only shows what lies in the thing (a map piece in the kennel):
+        // it is drawn as an item and takes no taps; the parts to tap say what they are.
+        const bool shows = k.caption.empty();
+        box(kc, k.caption, kidSizes[j].first, kidSizes[j].second, 1, shows ? "item" : "hotspot");
+        note(where + "." + std::string(k.name), x + kidAt[j].first, y + kidAt[j].second, kidSizes[j].first,
+             kidSizes[j].second);
+        json kid = child(kc, k.name, kidAt[j].first, kidAt[j].second);
+        s["children"].push_back(shows ? noTaps(kid) : kid);
       }
       json c = child(cls, t.name, x, y, frame);
       if (!t.takesTaps) c["mouseEnabled"] = t.children.empty() ? false : true;
@@ -619,7 +705,6 @@ int main(int argc, char** argv) {
   push(child("L1_holder", "btnCon", 700, 400, start));
   push(child(box("L1_title", "Level 1: The Pellimor House", 400, 60), "Ttxt1", 440, 100, start));
   push(child("L1_holder", "pausebtn", 1180, 20));
-  push(child("L1_holder", "S_mc", 300, 100));
   {
     // Along the top of the bag's strip, turned with it.
     json bar = child("L1_scrollbar", "_mcScrollbar", kBagX + 79, kBagY + 44);
@@ -644,16 +729,15 @@ int main(int argc, char** argv) {
     bag["rotation"] = -90;
     push(bag);
   }
+  // The in-level settings lie over the HUDs and the bag, which its shade keeps from taps.
+  push(child("L1_holder", "S_mc", 300, 100));
   // The level-complete panel covers the HUDs and whatever view was open at the level's end.
   push(child("L1_holder", "congUI", 0, 0, cong));
   push(child("L1_hiddenbox", "hiddenbox", -750, 470));
   push(hidden(child("L1_atxt", "atxt", 360, 250)));
   push(hidden(child("L1_failpanel", "failpanel", 410, 300)));
   push(child("L1_messages", "Mtxt", 420, 480));
-  push(hidden(child("L1_hintPath", "BGHintpath_mc", 0, 0)));
-  push(hidden(child("L1_invHint", "InvenHintpath_mc", 0, 0)));
-  push(hidden(child("L1_hintPath", "FreeZoomHintpath_mc", 0, 0)));
-  push(hidden(child("L1_hintPath", "DownHintpath_mc", 0, 0)));
+  hintMarksArt(stage);
   push(hidden(child("L1_hintBox", "mcHintContainer", 410, 260)));
   push(child("L1_texts", "LanguageMC", -50, -50));
   push(hidden(child("L1_story", "stxt", 330, 240)));

@@ -59,7 +59,7 @@ class MovieBuilder:
     def symbol(self, cls, w=None, h=None, frames=1, labels=None, stops=None, children=None,
                kind=None, caption=None):
         """A symbol; kind says what the box is for its placeholder look (background, panel, shade,
-        button, text, hotspot, item, cell, counter, progress; guessed when absent) and caption is
+        button, text, hotspot, item, cell, counter, progress, glow; guessed when absent) and caption is
         a short word drawn on it."""
         s = {"class": cls}
         if w is not None:
@@ -333,24 +333,37 @@ def shell_movie():
         m.symbol("holder_" + name, 0, 0)
         kids.append(child("holder_" + name, name))
 
-    # The level reward overlay above the level: frame 2 shows a reward box, with keys (`box`) or
-    # without (`box1`), that waits for the claim (a2) and pays out at its coin cues.
-    m.lang_text("Txt_reward", "Your level reward", 400, 40)
+    # The level reward overlay above the level, in the level-complete panel's free right column:
+    # frame 2 shows a reward box, with keys (`box`) or without (`box1`), that waits for the claim
+    # (a2) and pays out at its coin cues; the balances it pays into stand under it.
+    m.lang_text("Txt_reward", "Your level reward", 300, 40, 22)
     m.lang_text("Txt_claim", "Claim", 140, 40)
-    for cls, cues in [("rewardBox", dict(a1=1, a2=5, z1=10, z2=14, z3=18, p1=22, a3=28)),
-                      ("rewardBox1", dict(a1=1, a2=5, z1=10, z2=14, p1=22, a3=28))]:
-        m.symbol(cls, 500, 200, frames=28, labels=cues, children=[
-            text("htxt", "", 20, 20, 200, 40, 24, mouse=False), text("stxt", "", 260, 20, 200, 40, 24, mouse=False),
-            child(m.symbol(cls + "_claim", 160, 60, children=[child("Txt_claim", "txt", 10, 10, mouse=False)]),
-                  "claim", 170, 120)])
-    m.symbol("rewardKeys", 200, 40, children=[text("starTextkey", "", 4, 4, 190, 32, 20, mouse=False)])
+    for cls, cues, keys in [("rewardBox", dict(a1=1, a2=5, z1=10, z2=14, z3=18, p1=22, a3=28), True),
+                            ("rewardBox1", dict(a1=1, a2=5, z1=10, z2=14, p1=22, a3=28), False)]:
+        rows = [("Hints", "htxt"), ("Skips", "stxt")] + ([("Keys", "")] if keys else [])
+        kids_box = []
+        for r, (caption, field) in enumerate(rows):
+            y = 64 + r * 44
+            kids_box.append(text("", caption, 40, y, 140, 32, 20, mouse=False, color=MUTED))
+            kids_box.append(text("", "+", 190, y, 20, 32, 20, mouse=False))
+            kids_box.append(text(field, "2" if not field else "", 210, y, 60, 32, 20, mouse=False))
+        claim_y = 78 + len(rows) * 44
+        kids_box.append(child(m.symbol(cls + "_claim", 160, 60, kind="button",
+                                       children=[child("Txt_claim", "txt", 10, 10, mouse=False)]),
+                              "claim", 75, claim_y))
+        m.symbol(cls, 310, claim_y + 80, frames=28, labels=cues, kind="panel", children=kids_box)
+    m.symbol("rewardKeys", 100, 50, kind="text", children=[
+        text("", "Keys", 0, 0, 100, 20, 14, mouse=False, color=MUTED, align="center"),
+        text("starTextkey", "", 0, 20, 100, 30, 20, mouse=False, align="center")])
     on2 = [2, 2]
-    m.symbol("rewardOverlay", W, H, frames=2, stops=True, kind="text", children=[
-        child("rewardBox", "box", 390, 260, frames=on2), child("rewardBox1", "box1", 390, 260, frames=on2),
-        child("Txt_reward", "txt", 440, 180, frames=on2, mouse=False),
-        text("starText", "", 400, 500, 200, 40, 20, frames=on2, mouse=False),
-        text("starTextskip", "", 620, 500, 200, 40, 20, frames=on2, mouse=False),
-        child("rewardKeys", "key11", 840, 500, frames=on2, mouse=False)])
+    overlay = [child("rewardBox", "box", 930, 110, frames=on2), child("rewardBox1", "box1", 930, 110, frames=on2),
+               child("Txt_reward", "txt", 935, 120, frames=on2, mouse=False)]
+    for k, (caption, field) in enumerate([("Hints", "starText"), ("Skips", "starTextskip")]):
+        overlay.append(text("", caption, 930 + k * 105, 410, 100, 20, 14, frames=on2, mouse=False, color=MUTED,
+                            align="center"))
+        overlay.append(text(field, "", 930 + k * 105, 430, 100, 30, 20, frames=on2, mouse=False, align="center"))
+    overlay.append(child("rewardKeys", "key11", 1140, 410, frames=on2, mouse=False))
+    m.symbol("rewardOverlay", W, H, frames=2, stops=True, kind="text", children=overlay)
     # The overlay itself lets taps through to the panel: the panel can be left before the claim.
     kids.append(child("rewardOverlay", "reward", 0, 0, visible=False, mouse=False))
 
@@ -575,6 +588,13 @@ def shell_movie():
                                                       child("Txt_tap", "txt", 340, 330, mouse=False)])
     kids.append(child("TapCover", "popupMc", 0, 0))
 
+    # The cover over a level held behind an interstitial (made by name, placed in `MC1`): the
+    # level stays unseen on its start scene until a tap.
+    m.lang_text("Txt_heldTap", "Tap to start the level", 520, 50, 30)
+    m.symbol("heldPlate", 600, 130, kind="panel")
+    m.symbol("heldLevel", W, H, kind="text", children=[
+        child("heldPlate", "plate", 340, 295, mouse=False), child("Txt_heldTap", "txt", 380, 335, mouse=False)])
+
     services_panels.shell_stage(m, kids, sys.modules[__name__])
     labels = dict(FRAMES)
     labels["splash"] = 1
@@ -676,7 +696,7 @@ FONT_GROUPS = [(1, "Latin"), (2, "English"), (3, "Thai"), (4, "Script"), (5, "Vi
 def first_frame_lang_clip(m, cls, caption, w=200, h=40, size=18, name="txt", mouse=True, align=None):
     kids = [text(name, caption, 4, 4, w - 8, h - 8, size, frames=1, mouse=mouse, align=align)]
     kids += lang_texts(name, caption, 4, 4, w - 8, h - 8, size, mouse=mouse, labels=AFTER_FIRST, align=align)
-    return m.symbol(cls, w, h, frames=27, labels=AFTER_FIRST, stops=True, children=kids)
+    return m.symbol(cls, w, h, frames=27, labels=AFTER_FIRST, stops=True, children=kids, kind="text")
 
 
 def font_group_clip(m, cls, field, groups, w=240, h=50, extra=None, frames=None):
@@ -713,7 +733,7 @@ def level_clips(m):
     # Small text and button clips.
     first_frame_lang_clip(m, "Symbol13copy11_153", "Level", mouse=False)
     first_frame_lang_clip(m, "Symbol13copy12_117", "Tasks", 90, 40, 16, mouse=False, align="center")
-    first_frame_lang_clip(m, "Symbol147copy_272", "Level complete", 300, 50, 26)
+    first_frame_lang_clip(m, "Symbol147copy_272", "Level complete", 300, 50, 26, align="center")
     m.symbol("Symbol14copy_29", 300, 200)
     m.symbol("Symbol1copy35_297", 80, 40, frames=20, children=[text("", "+1", 4, 4, 72, 32, 18)])
     m.lang_text("Txt_languageButton", "Language", 140, 40)
@@ -722,7 +742,7 @@ def level_clips(m):
              children=[text("txt", "", 4, 6, 42, 28, 20, mouse=False, align="center")])
     m.lang_text("Txt_levels2", "Levels", 140, 40)
     m.symbol("Symbol20_311", 160, 60, children=[child("Txt_levels2", "txt", 10, 10, mouse=False)])
-    first_frame_lang_clip(m, "Symbol22copy13_132", "Time")
+    first_frame_lang_clip(m, "Symbol22copy13_132", "Time", align="center")
     first_frame_lang_clip(m, "Symbol22copy3_140", "Hint", 90, 40, 16, mouse=False, align="center")
     m.symbols["Symbol22copy3_140"]["kind"] = "text"
     m.symbols["Symbol13copy12_117"]["kind"] = "text"
@@ -733,7 +753,7 @@ def level_clips(m):
         for k, (name, caption) in enumerate(social)])
     font_group_clip(m, "Symbol27copy2_75", "txtObject", 3)
     m.symbol("Symbol28copy_71", 80, 40, children=[text("ltxt", "", 4, 4, 72, 32, 20, mouse=False)])
-    first_frame_lang_clip(m, "Symbol29copy9_123", "Score", mouse=False)
+    first_frame_lang_clip(m, "Symbol29copy9_123", "Score", mouse=False, align="center")
     first_frame_lang_clip(m, "Symbol2copy3_89", "Play")
     first_frame_lang_clip(m, "Symbol35copy2_66", "Next")
     m.symbol("Symbol4copy3_275", 200, 120, frames=19, children=[
@@ -799,46 +819,7 @@ def level_clips(m):
     hud.append(child("Symbol1copy5_90", "levelNo", 750, 15, mouse=False))
     m.symbol("MqGamePlayUI", W, H, frames=2, stops=True, children=hud, kind="text")
 
-    # The level-complete panel.
-    key1 = m.symbol("cong_key1", 200, 60, children=[
-        text("starTextkey", "0", 4, 4, 100, 52, 20, mouse=False),
-        child(m.button("cong_Earn_btnkey", "+", 50, 50), "Earn_btnkey", 140, 5)])
-    cong = [child(m.button("cong_" + n, "+", 50, 50), n, 300 + k * 220, 120)
-            for k, n in enumerate(["Earn_btn", "Earn_btngem", "Earn_btnskip"])]
-    cong.append(child(key1, "key1", 960, 100))
-    clips = ["Home_btn", "Rate_Mc", "coinB", "dtxt", "hard", "medium", "lctxt", "levelNo", "lnum",
-             "mcNext", "nmoreg", "piggyclick", "playagnbtn1", "promo1a", "promo2a", "reward",
-             "scorepan", "sharebtn", "star", "txt1", "txt2", "txt4", "txt7", "wingsdepth", "winn",
-             "x1", "x2", "x3", "x4", "x5"]
-    # The star clip: five star slots landing one after another (steps s1 to s5), the lit slots
-    # (s6), the result (s8) with one badge per star count, each with its sound cues.
-    slot = m.symbol("cong_starSlot", 60, 60, frames=2, stops=True,
-                    children=[text("", "*", 20, 10, 30, 40, 30, frames=[2, 2], mouse=False)])
-    star = [child(slot, "s" + str(k), 40 + k * 70, 20, mouse=False) for k in range(1, 6)]
-    for k in range(1, 4):
-        cues = {"b" + str(j): 2 + 2 * j for j in range(1, k + 1)}
-        m.symbol("cong_badge" + str(k), 200, 40, frames=12, labels=dict(a1=1, a2=12, **cues),
-                 children=[text("", str(k) + (" star" if k == 1 else " stars"), 4, 4, 190, 32, 20, mouse=False)])
-        star.append(child("cong_badge" + str(k), "ss" + str(k), 150, 90, mouse=False))
-    m.symbol("cong_levelNo", 80, 40, children=[text("txt", "", 4, 4, 72, 32, 20, mouse=False)])
-    star.append(child("cong_levelNo", "levelNo", 0, 20, mouse=False))
-    m.symbol("cong_star", 500, 140, frames=30, labels={"s1": 1, "s2": 5, "s3": 9, "s4": 13, "s5": 17,
-                                                        "s6": 21, "s8": 25}, children=star)
-    m.symbol("cong_lnum", 80, 40, children=[text("txt", "", 4, 4, 72, 32, 20, mouse=False)])
-    for k, n in enumerate(clips):
-        if n == "star":
-            cong.append(child("cong_star", n, 390, 130))
-        elif n in ("lnum", "dtxt"):
-            cong.append(child("cong_lnum", n, 600 + (n == "dtxt") * 100, 60))
-        elif n == "lctxt":
-            cong.append(child("Symbol147copy_272", n, 490, 10))
-        else:
-            cong.append(child(m.symbol("cong_" + n, 100, 40), n, 40 + (k % 10) * 120, 260 + (k // 10) * 60))
-    for k, n in enumerate(["hardtxt", "mediumtxt", "names", "starText", "starTextgem", "starTextskip",
-                           "timeText"]):
-        cong.append(text(n, "", 40 + k * 170, 460, 160, 40, 18))
-    cong.append(child("Symbol23_242", "social", 390, 540))
-    m.symbol("MqgameCong", W, H, frames=2, stops=True, children=cong)
+    level_complete_panel(m)
 
     # The in-level settings.
     settings = [child(switch(m, "set_" + n, caption), n, 80, 80 + k * 70)
@@ -886,6 +867,127 @@ def level_clips(m):
         child("Mplaybtn", "btnplay", 520, 320)])
 
 
+# ---- The level-complete panel ------------------------------------------------------------------
+# Along the top the balances, each with its "+" to the earn panel; in the middle the title, the
+# level, the star strip and the score and time; the game promotions down the left; the right
+# column stays free for the reward overlay (the shell's `reward`); the ways out along the bottom.
+# Children the code only fills or keeps (anchors) draw nothing and take no taps.
+
+CONG_BALANCES = [("starText", "Hints", "Earn_btn"), ("starTextskip", "Skips", "Earn_btnskip"),
+                 ("starTextgem", "Videos", "Earn_btngem")]
+CONG_STAR = {"s1": 1, "s2": 5, "s3": 9, "s4": 13, "s5": 17, "s6": 21, "s8": 25}
+
+
+def cong_balance(m, cls, caption):
+    """The box of a balance on the level-complete panel; its number is a text the code fills."""
+    return m.symbol(cls, 180, 50, kind="counter",
+                    children=[text("", caption, 10, 12, 90, 26, 16, mouse=False, color=MUTED)])
+
+
+def cong_star_clip(m):
+    """Three star places with their slots (frame 1 empty, frame 2 lit) and the stars landing
+    between the steps; `s4` and `s5` keep the clip's series of five and draw nothing; one badge
+    per result."""
+    empty = m.symbol("cong_starSlot", 80, 80, frames=2, stops=True, kind="cell",
+                     children=[text("", "★", 0, 12, 80, 56, 44, frames=[2, 2], mouse=False, align="center",
+                                    color="#ffd75e")])
+    spare = m.symbol("cong_starSpare", 0, 0, frames=2, stops=True)
+    # Under each slot its empty place, which stays when the result hides a star not earned.
+    place = m.symbol("cong_starPlace", 80, 80, kind="cell")
+    kids = [child(place, "", 100 + (k - 1) * 110, 16, mouse=False) for k in range(1, 4)]
+    kids += [child(empty, "s" + str(k), 100 + (k - 1) * 110, 16, mouse=False) for k in range(1, 4)]
+    kids += [child(spare, "s" + str(k), 0, 0, mouse=False) for k in (4, 5)]
+    # Star k lands at step s<k+1>, with its sound, and stays until the slots light up at s6.
+    for k in range(1, 4):
+        kids.append(text("", "★", 100 + (k - 1) * 110, 28, 80, 56, 44, frames=[[1 + 4 * k, CONG_STAR["s6"] - 1]],
+                         mouse=False, align="center", color="#ffd75e"))
+    for k in range(1, 4):
+        cues = {"b" + str(j): 2 + 2 * j for j in range(1, k + 1)}
+        m.symbol("cong_badge" + str(k), 220, 36, frames=12, labels=dict(a1=1, a2=12, **cues), kind="counter",
+                 children=[text("", str(k) + (" star" if k == 1 else " stars"), 4, 4, 212, 28, 18,
+                                mouse=False, align="center", color="#ffd75e")])
+        kids.append(child("cong_badge" + str(k), "ss" + str(k), 140, 106, visible=False, mouse=False))
+    # The level number the steps write: the panel shows it beside its title already.
+    m.symbol("cong_starLevelNo", 0, 0, children=[text("txt", "", 0, 0, 0, 0, 16, mouse=False)])
+    kids.append(child("cong_starLevelNo", "levelNo", 0, 0, visible=False, mouse=False))
+    return m.symbol("cong_star", 500, 150, frames=30, labels=CONG_STAR, kind="panel", children=kids)
+
+
+def cong_promotions(m):
+    """The game promotion (one frame per other game of the maker, its button `btn`) and the
+    more-games banner, each in its area."""
+    frames = []
+    for k in range(1, 14):
+        frames.append(text("", "Escape game no. %d" % k, 10, 56, 280, 28, 20, frames=[k, k], mouse=False,
+                           align="center"))
+    promo1 = m.symbol("cong_promo1", 300, 180, frames=13, stops=True, kind="panel", children=[
+        text("", "Try another of our games", 10, 14, 280, 26, 16, mouse=False, align="center", color=MUTED),
+        *frames, child(m.button("cong_promo1btn", "Get it", 160, 56), "btn", 70, 104)])
+    promo2 = m.button("cong_promo2", "All our games", 300, 70, size=20)
+    return (m.symbol("cong_promo1a", 300, 180, kind="text", children=[child(promo1, "promo1")]),
+            m.symbol("cong_promo2a", 300, 70, kind="text", children=[child(promo2, "promo2")]))
+
+
+def level_complete_panel(m):
+    cong = []
+    for k, (field, caption, earn) in enumerate(CONG_BALANCES):
+        x = 40 + k * 250
+        cong.append(child(cong_balance(m, "cong_" + field + "Box", caption), field + "Box", x, 16, mouse=False))
+        cong.append(text(field, "0", x + 96, 25, 76, 32, 22, mouse=False, align="right"))
+        cong.append(child(m.button("cong_" + earn, "+", 44, 44, size=24), earn, x + 188, 19))
+    # The key balance is one clip with its "+": the panel class hides both while keys are hidden.
+    keys = m.symbol("cong_key1", 232, 50, kind="text", children=[
+        child(cong_balance(m, "cong_keyBox", "Keys"), "box", 0, 0, mouse=False),
+        text("starTextkey", "0", 96, 9, 76, 32, 22, mouse=False, align="right"),
+        child(m.button("cong_Earn_btnkey", "+", 44, 44, size=24), "Earn_btnkey", 188, 3)])
+    cong.append(child(keys, "key1", 790, 16))
+
+    # The title, what the player did, and the level.
+    cong.append(child("Symbol147copy_272", "lctxt", 490, 84, mouse=False))
+    cong.append(child(m.lang_text("Txt_congWell", "You found the way out!", 500, 30, 18), "txt7", 390, 132,
+                      mouse=False))
+    cong.append(child("Symbol13copy11_153", "dtxt", 582, 162, mouse=False))
+    m.symbol("cong_lnum", 80, 40, kind="text", children=[text("txt", "", 4, 4, 72, 32, 22, mouse=False)])
+    cong.append(child("cong_lnum", "lnum", 660, 160, mouse=False))
+    cong.append(child(cong_star_clip(m), "star", 390, 206, mouse=False))
+
+    # Score and time, each under its label.
+    cong.append(child("Symbol29copy9_123", "txt1", 400, 368, mouse=False))
+    m.symbol("cong_scorepan", 220, 44, kind="counter",
+             children=[text("score1", "0", 4, 6, 212, 32, 22, mouse=False, align="center")])
+    cong.append(child("cong_scorepan", "scorepan", 390, 402, mouse=False))
+    cong.append(child("Symbol22copy13_132", "txt2", 680, 368, mouse=False))
+    cong.append(child(m.symbol("cong_timeBox", 220, 44, kind="counter"), "timeBox", 670, 402, mouse=False))
+    cong.append(text("timeText", "", 674, 408, 212, 32, 22, mouse=False, align="center"))
+
+    promo1a, promo2a = cong_promotions(m)
+    cong.append(child(promo1a, "promo1a", 40, 110))
+    cong.append(child(promo2a, "promo2a", 40, 310))
+
+    # The ways out, the next level rightmost; the smaller buttons and the maker's pages below.
+    for name, caption, x in [("Home_btn", "Levels", 330), ("playagnbtn1", "Play again", 550),
+                             ("mcNext", "Next level", 770)]:
+        cong.append(child(m.button("cong_" + name, caption, 200, 64, size=22), name, x, 470))
+    for k, (name, caption) in enumerate([("Rate_Mc", "Rate us"), ("sharebtn", "Share"),
+                                         ("nmoreg", "More games"), ("piggyclick", "Star milestones")]):
+        cong.append(child(m.button("cong_" + name, caption, 180, 54), name, 250 + k * 200, 556))
+    cong.append(text("", "Follow us", 250, 642, 120, 30, 16, mouse=False, color=MUTED, align="right"))
+    for k, caption in enumerate(["Page", "Photos", "News", "Chat", "Mail"]):
+        name = "x" + str(k + 1)
+        cong.append(child(m.button("cong_" + name, caption, 110, 50), name, 390 + k * 122, 632))
+
+    # Anchors of the panel's art and the texts no step fills: nothing of their own to draw.
+    anchor = m.symbol("cong_anchor", 0, 0)
+    for name in ["coinB", "hard", "medium", "levelNo", "txt4", "winn", "reward"]:
+        cong.append(child(anchor, name, 0, 0, visible=name != "reward", mouse=False))
+    m.symbol("cong_startdepth", 0, 0, children=[child(anchor, "f3", 0, 0, visible=False, mouse=False)])
+    m.symbol("cong_wingsdepth", 0, 0, children=[child("cong_startdepth", "startdepth", 0, 0, mouse=False)])
+    cong.append(child("cong_wingsdepth", "wingsdepth", 0, 0, mouse=False))
+    for name in ["hardtxt", "mediumtxt", "names"]:
+        cong.append(text(name, "", 0, 0, 0, 0, 16, mouse=False))
+    m.symbol("MqgameCong", W, H, frames=2, stops=True, kind="background", children=cong)
+
+
 # ---- The in-level clips without code of their own -------------------------------------------
 # Plain stand-ins with the children the level engine reaches.
 
@@ -921,9 +1023,10 @@ def level_engine_clips(m):
         bar_buttons.append(child("solve_n" + str(k), "n" + str(k), 10 + 130 * (k - 1), 5))
     bar_buttons.append(text("txt", "", 0, -24, 400, 22, 14, mouse=False))
     m.symbol("solveUI", 400, 60, kind="panel", children=bar_buttons)
-    m.symbol("Hand_mc", 60, 60)
-    m.symbol("MHintani_mc1", 80, 80, **two)
-    m.symbol("MHintani_mc2", 80, 80, **two)
+    m.symbol("Hand_mc", 60, 60, kind="glow", caption="Drag")
+    # The hint glows: a see-through mark over what the hint shows.
+    m.symbol("MHintani_mc1", 80, 80, **two, kind="glow")
+    m.symbol("MHintani_mc2", 80, 80, **two, kind="glow")
     m.symbol("MGlow_mc", 80, 80)
     m.symbol("MPauseUI", 80, 80, **two, kind="text")
     m.symbol("MHintpanel", 600, 300, **two)
@@ -937,10 +1040,6 @@ def level_flow_clips(m):
     # The task panel's tick, shown with a done task.
     m.symbol("taskTick", 60, 60)
     m.symbols["taskpan"]["children"].append(child("taskTick", "a1", 520, 10))
-    # The level-complete panel's score text.
-    scorepan = m.symbols["cong_scorepan"]
-    scorepan["bounds"] = [0, 0, 200, 40]
-    scorepan["children"].append(text("score1", "0", 0, 0, 200, 40, 20, mouse=False))
     for name in ["taskopen", "tasktick", "puzzlecompletesound"]:
         m.sounds.setdefault(name, {"base64": ""})
 

@@ -37,8 +37,34 @@ bool scriptDrawsScreen(const std::string& path) {
   return text && drawsScreen(parsePlayScript(*text).commands);
 }
 
+namespace {
+
+// The script "-" comes from standard input a line at a time, each line played as it arrives and
+// its output flushed, so that a tool can look at the game (`dump`) before it writes the next.
+int playStream(PlayRunner& runner) {
+  std::string line;
+  for (int lineNo = 1; std::getline(std::cin, line); ++lineNo) {
+    auto parsed = parsePlayScript(line);
+    if (!parsed.error.empty()) {
+      std::cerr << "-: line " << lineNo << parsed.error.substr(parsed.error.find(':')) << "\n";
+      return 2;
+    }
+    for (PlayCommand& c : parsed.commands) c.line = lineNo;
+    auto failure = runner.run(parsed.commands);
+    std::cout.flush();
+    if (!failure.empty()) {
+      std::cerr << "-: " << failure << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
 int playHeadless(const Options& options, GameApp::Setup setup, StageDrawer drawer) {
-  auto text = readScript(options.playScript);
+  const bool stream = options.playScript == "-";
+  auto text = stream ? std::optional<std::string>("") : readScript(options.playScript);
   if (!text) {
     std::cerr << "quorlin: cannot read the play script " << options.playScript << "\n";
     return 2;
@@ -57,6 +83,7 @@ int playHeadless(const Options& options, GameApp::Setup setup, StageDrawer drawe
   app.start();
   HeadlessHost host(app, standIns, std::move(drawer));
   PlayRunner runner(host, std::cout);
+  if (stream) return playStream(runner);
   auto failure = runner.run(parsed.commands);
   if (!failure.empty()) {
     std::cerr << options.playScript << ": " << failure << "\n";

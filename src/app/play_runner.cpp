@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ostream>
 
+#include "formats/json_bridge.h"
 #include "runtime/draw_list.h"
 #include "runtime/movie_clip.h"
 #include "runtime/stage.h"
@@ -41,6 +42,26 @@ std::string screenLine(const DrawnText& t) {
   auto n = [](double d) { return numberToString(std::round(d * 10) / 10); };
   return "text " + n(t.rect.x) + " " + n(t.rect.y) + " " + n(t.rect.width) + " " +
          n(t.rect.height) + " " + t.path + " \"" + quoted + "\"";
+}
+
+std::string objectLine(const DisplayObject& o, const std::string& path, const DisplayObject& stage) {
+  auto fields = std::make_shared<Object>();
+  fields->set("path", Value(path));
+  fields->set("visible", Value(o.visibleOnStage()));
+  fields->set("x", Value(o.x()));
+  fields->set("y", Value(o.y()));
+  fields->set("alpha", Value(o.alpha()));
+  const Rect b = o.getBounds(&stage);
+  auto bounds = std::make_shared<Array>();
+  for (double d : {b.x, b.y, b.width, b.height}) bounds->push(Value(std::round(d * 10) / 10));
+  fields->set("bounds", Value(bounds));
+  if (auto* clip = dynamic_cast<const MovieClip*>(&o)) {
+    fields->set("label", Value(clip->currentLabel()));
+    fields->set("frame", Value(clip->currentFrame()));
+  }
+  if (auto* field = dynamic_cast<const TextField*>(&o)) fields->set("text", Value(field->text()));
+  auto json = valueToJson(Value(fields));
+  return json ? json.value() : "null";
 }
 
 bool valueMatches(const Value& actual, const std::string& expected) {
@@ -219,6 +240,12 @@ std::string PlayRunner::runOne(const PlayCommand& c) {
           t.path = scriptPath(t);
           out_ << screenLine(t) << '\n';
         }
+        return "";
+      }
+      if (c.args[0].starts_with('@')) {
+        auto o = resolve(c.args[0]);
+        if (!o) return o.error();
+        out_ << objectLine(*o.value(), c.args[0], host_.stage()) << '\n';
         return "";
       }
       out_ << host_.dump(c.args[0]) << '\n';

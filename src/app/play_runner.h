@@ -83,6 +83,11 @@ class PlayRunner {
 // most; quotes and backslashes in the text escaped with a backslash).
 std::string screenLine(const DrawnText& text);
 
+// One display object as `dump @PATH` prints it: a JSON object of its path, visible (on the
+// stage), x, y, alpha and bounds (x, y, width, height on `stage`, a tenth at most), with label
+// and frame for a clip and text for a text field.
+std::string objectLine(const DisplayObject& object, const std::string& path, const DisplayObject& stage);
+
 // Compares a value against the text a script wrote: numbers by value, Booleans as true/false,
 // everything else by its text.
 bool valueMatches(const Value& actual, const std::string& expected);

@@ -115,8 +115,9 @@ ParsedScript parsePlayScript(const std::string& text) {
       cmd.kind = PlayCommand::Kind::Dump;
       if (!take(1) || !tail.empty() ||
           (cmd.args[0] != "shell" && cmd.args[0] != "record" && cmd.args[0] != "analytics" &&
-           cmd.args[0] != "screen" && cmd.args[0] != "links" && cmd.args[0] != "adverts"))
-        return fail("dump takes shell, record, analytics, screen, links or adverts");
+           cmd.args[0] != "screen" && cmd.args[0] != "links" && cmd.args[0] != "adverts" &&
+           !cmd.args[0].starts_with('@')))
+        return fail("dump takes shell, record, analytics, screen, links, adverts or an @ path");
     } else if (word == "screenshot") {
       cmd.kind = PlayCommand::Kind::Screenshot;
       if (!take(1) || !tail.empty()) return fail("screenshot takes one file name");

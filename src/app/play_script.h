@@ -23,6 +23,8 @@ struct PlayCommand {
     SetShell,    // set shell FIELD VALUE
     SetStandIn,  // set standin SWITCH on|off
     Dump,        // dump shell | dump record | dump analytics | dump screen | dump links | dump adverts
+                 // | dump @PATH (one display object: visible, x, y, alpha, and label and frame
+                 // of a clip or the text of a text field)
     Screenshot,  // screenshot FILE
     SetDate,     // set date YYYY-MM-DD (the wall clock at noon of that day)
   };

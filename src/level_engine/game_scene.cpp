@@ -176,6 +176,8 @@ void Vgamecontainer::wireSharedClips() {
   armShared(mcGamePlayUI, "Menu", "onclickMenu", [this] { onclickMenu(); });
   show(at(mcGamePlayUI, "hint_btn.txt"), false);
   armShared(mcGamePlayUI, "hint_btn", "BghintFun", [this] { BghintFun(); });
+  armShared(mcGamePlayUI, "prevbtn", "bagBack", [this] { scrollBag(-1); });
+  armShared(mcGamePlayUI, "nextbtn", "bagOn", [this] { scrollBag(1); });
 }
 
 void Vgamecontainer::readTextTable() {
@@ -198,7 +200,7 @@ void Vgamecontainer::gameHandler() {
   wireSharedClips();
   noInput(stageClip("pobjMc"));
   noInput(stageClip("pobjMc1"));
-  for (int k = 1; k <= 4; ++k) noInput(stageClip("mcContent.Hhit" + std::to_string(k)));
+  for (int k = 1; auto mark = stageClip("mcContent.Hhit" + std::to_string(k)); ++k) noInput(mark);
   _mcScrollbar = stageClip("_mcScrollbar");
   _tween = stageClip("_tween");
   toFrame(stageClip("Invbox"), LastFNo());
@@ -220,10 +222,7 @@ void Vgamecontainer::gameHandler() {
     writeRecord("_Hardmode", Value(_Hardmode));
     writeRecord("_Mediummode", Value(_Mediummode));
   }
-  auto& links = shell.state().arrWalkthroughUrl;
-  if (!links) links = std::make_shared<Array>();
-  if (shell.state().ssst >= 1 && shell.state().ssst <= ShellState::kLevels)
-    links->set(static_cast<std::size_t>(shell.state().ssst), Value(walkthroughLink()));
+  writeWalkthroughLink();
   updateCoins();
   NProgresscheck1();
   initStopMcs();
@@ -249,6 +248,14 @@ void Vgamecontainer::tweenanimation(const MovieClipPtr& clip, int mode) {
   } else if (clip == hintGlow || clip == hintGlow2) {
     clip->gotoAndStop(mode == 1 ? 2 : 1);
   }
+}
+
+void Vgamecontainer::writeWalkthroughLink() {
+  if (!parentContainer) return;
+  ShellState& s = parentContainer->state();
+  if (!s.arrWalkthroughUrl) s.arrWalkthroughUrl = std::make_shared<Array>();
+  if (s.ssst >= 1 && s.ssst <= ShellState::kLevels)
+    s.arrWalkthroughUrl->set(static_cast<std::size_t>(s.ssst), Value(walkthroughLink()));
 }
 
 void Vgamecontainer::OncompleteFunctionend() {

@@ -109,9 +109,9 @@ void Vgamecontainer::InventoryDisplay() {
       if (!item) continue;
       const bool holds = item->currentFrame() == invDisNo;
       if (holds) HitHHno = k;
-      for (int j = 1; j <= 4; ++j) {
-        auto mark = stageClip("mcContent.Hhit" + std::to_string(j));
-        if (!mark || !item->hitTestObject(*mark)) continue;
+      // One mark over each bag position in view, as many as the art draws.
+      for (int j = 1; auto mark = stageClip("mcContent.Hhit" + std::to_string(j)); ++j) {
+        if (!item->hitTestObject(*mark)) continue;
         if (j == 1) checkhitNo = k;
         if (holds) {
           GetFin = true;

@@ -91,6 +91,12 @@ void Vgamecontainer::hideinventary() {
     posXarray.push_back(item->x());
     posYarray.push_back(item->y());
   }
+  // Only the items take presses: the bar's holders let a press on a slot out of view through to
+  // what lies below (the HUD's buttons at the bar's end).
+  for (const char* holder : {"mcContent", "mcContent.mcContainer", "mcContent.mcContainer.inventoryUI"})
+    if (auto h = stageClip(holder)) h->setMouseEnabled(false);
+  if (invUI_mc) invUI_mc->setMouseEnabled(false);
+  showSlotsInView(0);
   armInventoryInput();
   GroupObjFun();
   Groupinerfun();
@@ -277,9 +283,45 @@ void Vgamecontainer::update(double pos) {
   if (!container || !content || !stage) return;
   double d = container->getBounds(content.get()).height - kWindowLength;
   double target = -std::floor(d * pos + 0.5);
+  showSlotsInView(-target);
   playsound("Marrowsnd");
   stage->tweens().to(container, kScrollSeconds, {{TweenProperty::Y, target}},
                      TweenOptions().ease(Ease::expoOut).owner(this).onComplete([this] { OncompleteFunctionend(); }));
+}
+
+int Vgamecontainer::slotsInView() const {
+  int n = 0;
+  while (stageClip("mcContent.Hhit" + std::to_string(n + 1))) ++n;
+  return n;
+}
+
+double Vgamecontainer::slotStep() const { return posXarray.size() > 2 ? posXarray[2] - posXarray[1] : 0; }
+
+void Vgamecontainer::scrollBag(int views) {
+  auto container = stageClip("mcContent.mcContainer");
+  auto content = stageClip("mcContent");
+  if (!scrollbar || !container || !content || pausevar) return;
+  const double d = container->getBounds(content.get()).height - kWindowLength;
+  const double step = slotStep();
+  if (d <= 0 || slotsInView() == 0 || step <= 0) return;
+  const double pos = std::clamp(scrollbar->position() + views * slotsInView() * step / d, 0.0, 1.0);
+  scrollbar->setPosition(pos);
+  update(pos);
+}
+
+void Vgamecontainer::showSlotsInView(double offset) {
+  const int inView = slotsInView();
+  const double step = slotStep();
+  if (inView == 0 || step <= 0) return;
+  for (int k = 1; k <= kInventorySlots; ++k) {
+    const double middle = (k - 1) * step + step / 2;
+    const bool in = middle >= offset && middle <= offset + inView * step;
+    if (auto item = itemClip(k)) {
+      item->setAlpha(in ? 1 : 0);
+      item->setMouseEnabled(in);
+    }
+    if (auto cell = cellClip(k)) cell->setAlpha(in ? 1 : 0);
+  }
 }
 
 void Vgamecontainer::runHandler(const std::string& name) {

@@ -121,6 +121,7 @@ void Vgamecontainer::clickFunction(int kind, std::string counter, int value) {
   if (checkEmpyplace1()) Goreverse();
   if (auto container = stageClip("mcContent.mcContainer")) container->setPosition(0, 0);
   if (scrollbar) scrollbar->setPosition(0);
+  showSlotsInView(0);
   int slot = checkEmpyplace();
   playsound("Mobjnappear");
   double x = show ? show->x() : _tween12->x(), y = show ? show->y() : _tween12->y();

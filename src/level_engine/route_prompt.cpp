@@ -28,6 +28,8 @@ void Vgamecontainer::answerRoute(bool yes) {
   setCounter(route->answered, 1);
   dynamicgame = yes == route->yesIsDynamic;
   writeRecord("dynamicgame", Value(dynamicgame));
+  // The walkthrough shown from now on is the chosen way's.
+  writeWalkthroughLink();
   routeChosen(yes);
 }
 

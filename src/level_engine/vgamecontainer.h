@@ -378,6 +378,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual bool closeShowsItem() const { return true; }
   // The level's walkthrough link for the current mode and route.
   virtual std::string walkthroughLink() const { return ""; }
+  // Writes walkthroughLink() into the shell's table at the running level's number: at the start
+  // of play, and again once the route question has chosen the way through.
+  void writeWalkthroughLink();
   // The start rule after the resume scene: medium-mode presets, intro and end redirects.
   virtual void startRule() {}
 
@@ -760,6 +763,14 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void mouseOut();
   void ScrollbarContentExampleView();
   void update(double pos);
+  // The HUD's bag buttons `prevbtn` and `nextbtn`: the bar scrolls one view of slots (as many as
+  // the hint marks `Hhit<j>` over them) back or on, and its scroll bar follows.
+  void scrollBag(int views);
+  // Slots whose middle lies outside the bar's view at scroll `offset` (along the strip) are not
+  // drawn and take no taps, as a masked bar shows them; 0 when the art marks no view.
+  void showSlotsInView(double offset);
+  int slotsInView() const;
+  double slotStep() const;
   // Slot k's item clip `i<k>` and its cell `cell<k>`; null when absent.
   MovieClipPtr itemClip(int k) const;
   MovieClipPtr cellClip(int k) const;

@@ -68,13 +68,32 @@ void Shell::FileAfterloaded() {
 void Shell::hideGame() {
   if (!state_.adloading || !gamecontainer_ || !gamecontainer_->gameMc) return displayToStartGame();
   // An interstitial is on screen: the level waits on its start scene, unseen, for a tap or the
-  // interstitial's end.
+  // interstitial's end. Over it, in the level holder (so leaving the level takes it away), the
+  // held level's cover says to tap, and a tap anywhere on it starts the level too.
   gamecontainer_->gameMc->setAlpha(0);
   gamecontainer_->gameMc->addEventListener(EventType::MouseDown, this, "displayToStartGame",
                                            [this](Event&) { displayToStartGame(); });
+  auto mc1 = clip("MC1");
+  if (!mc1) return;
+  auto cover = mc1->findAs<MovieClip>("heldLevel");
+  if (!cover) {
+    auto made = classes_->create("heldLevel");
+    if (!made) return;
+    cover = std::move(made).value();
+    cover->setName("heldLevel");
+    mc1->addChild(cover);
+  }
+  toLanguageFrame(*cover, {"txt"});
+  cover->setVisible(true);
+  cover->addEventListener(EventType::MouseDown, this, "displayToStartGame", [this](Event&) { displayToStartGame(); });
 }
 
 void Shell::displayToStartGame() {
+  if (auto mc1 = clip("MC1"))
+    if (auto cover = mc1->find("heldLevel")) {
+      cover->setVisible(false);
+      cover->removeEventListener(EventType::MouseDown, this, "displayToStartGame");
+    }
   if (!gamecontainer_ || !gamecontainer_->gameMc) return;
   gamecontainer_->gameMc->removeEventListener(EventType::MouseDown, this, "displayToStartGame");
   gamecontainer_->gameMc->setAlpha(1);

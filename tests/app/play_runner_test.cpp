@@ -134,6 +134,25 @@ TEST(PlayRunner, SetShellAndDump) {
   EXPECT_EQ(output, "{\"shell\":{}}\n");
 }
 
+TEST(PlayRunner, DumpOfAPathPrintsTheObjectAsItIsNow) {
+  TinyHost host;
+  std::string output;
+  EXPECT_EQ(play(host, "dump @shell\ntap playbt\ndump @shell\ndump @shell.door\n", &output), "");
+  EXPECT_EQ(output,
+            "{\"path\":\"@shell\",\"visible\":true,\"x\":0.0,\"y\":0.0,\"alpha\":1.0,"
+            "\"bounds\":[0.0,0.0,800.0,480.0],\"label\":\"start\",\"frame\":2}\n"
+            "{\"path\":\"@shell\",\"visible\":true,\"x\":0.0,\"y\":0.0,\"alpha\":1.0,"
+            "\"bounds\":[0.0,0.0,800.0,480.0],\"label\":\"main1\",\"frame\":3}\n"
+            "{\"path\":\"@shell.door\",\"visible\":true,\"x\":100.0,\"y\":50.0,\"alpha\":1.0,"
+            "\"bounds\":[100.0,50.0,40.0,80.0],\"label\":\"shut\",\"frame\":1}\n");
+  // A text field gives its text; a path that names nothing stops the run.
+  EXPECT_EQ(play(host, "tap door\ntap door\ndump @shell.msg\n", &output), "");
+  EXPECT_EQ(output,
+            "{\"path\":\"@shell.msg\",\"visible\":true,\"x\":10.0,\"y\":10.0,\"alpha\":1.0,"
+            "\"bounds\":[10.0,10.0,200.0,16.0],\"text\":\"Well done\"}\n");
+  EXPECT_EQ(play(host, "dump @shell.window\n"), "line 1: dump @shell.window: no object at '@shell.window'");
+}
+
 TEST(PlayRunner, DumpScreenPrintsEachDrawnTextAndAScreenshotFailureStopsTheRun) {
   TinyHost host;
   std::string output;

@@ -64,7 +64,7 @@ TEST(PlayScript, RefusesMalformedLinesWithTheirNumber) {
        "line 1: a stand-in switch is set on or off: set standin adverts.noFill yes"},
       {"set standin adverts.noFill\n",
        "line 1: a stand-in switch is set on or off: set standin adverts.noFill"},
-      {"dump level\n", "line 1: dump takes shell, record, analytics, screen, links or adverts: dump level"},
+      {"dump level\n", "line 1: dump takes shell, record, analytics, screen, links, adverts or an @ path: dump level"},
       {"screenshot\n", "line 1: screenshot takes one file name: screenshot"},
       {"screenshot a.png b.png\n", "line 1: screenshot takes one file name: screenshot a.png b.png"},
       {"\n\njump 4\n", "line 3: unknown command 'jump': jump 4"},

@@ -65,6 +65,34 @@ TEST_F(HandOver, LevelLoadedUnderAnInterstitialWaitsForATap) {
   EXPECT_EQ(level->gameMc->alpha(), 1);
 }
 
+TEST_F(HandOver, AHeldLevelSaysToTapAndItsCoverGoesWithTheLevel) {
+  g.boot();
+  state().adloading = true;
+  TestLevel* level = g.startLevel();
+  ASSERT_TRUE(level);
+  auto cover = g.shell->clip("MC1.heldLevel");
+  ASSERT_TRUE(cover);
+  EXPECT_TRUE(cover->visibleOnStage());
+  // A corner the level has nothing in still starts it: the cover takes the tap.
+  g.stage->pointerDown(5, 5);
+  g.stage->pointerUp(5, 5);
+  EXPECT_EQ(level->sceneLabel(), "main1");
+  EXPECT_FALSE(cover->visible());
+  // The interstitial's end starts the level again and leaves the cover hidden.
+  g.shell->displayToStartGame();
+  EXPECT_FALSE(cover->visible());
+  g.shell->MainMenu();
+  // Left while held, the level takes its cover away; the next hold shows one again.
+  level = g.startLevel();
+  ASSERT_TRUE(level);
+  ASSERT_TRUE(g.shell->clip("MC1.heldLevel"));
+  g.shell->MainMenu();
+  EXPECT_FALSE(g.shell->clip("MC1.heldLevel"));
+  state().adloading = false;
+  ASSERT_TRUE(g.startLevel());
+  EXPECT_FALSE(g.shell->clip("MC1.heldLevel")) << "a level started at once is never covered";
+}
+
 TEST_F(HandOver, LeavingRecordsNoProgressAndAResetWaitsWhileACompletionIsRecorded) {
   g.boot();
   ASSERT_TRUE(g.startLevel());

@@ -78,6 +78,33 @@ TEST_F(Completion, SkippedLevelEarnsNoStarsAndShowsNoScore) {
   EXPECT_FALSE(overlay()->visible()) << "no reward after a level skip";
 }
 
+// A first result is a new best: its stars land with a sound each after the first, the unearned
+// places stay empty, and its badge plays with a sound per star while input is off.
+struct StarResult : Completion, ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(StarResult, StarsLandAsEarnedAndTheBadgeShowsTheirCount) {
+  const auto [seconds, stars] = GetParam();
+  g.audio.clearLog();
+  finish(seconds);
+  g.wait(3000);
+  EXPECT_EQ(state().starCount, stars);
+  auto star = panel()->findAs<MovieClip>("star");
+  EXPECT_EQ(star->currentLabel(), "s8");
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_EQ(star->find("s" + std::to_string(k))->visible(), k <= stars) << "slot " << k;
+    EXPECT_EQ(star->find("ss" + std::to_string(k))->visible(), k == stars) << "badge " << k;
+  }
+  EXPECT_TRUE(g.shell->mouseChildren()) << "input is back once the badge has played";
+  EXPECT_FALSE(state().starplay);
+  int starfix = 0;
+  for (const std::string& line : g.audio.log()) starfix += line.rfind("play starfix", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(starfix, (stars + 1) + stars) << "landing, then the badge's cues";
+}
+
+INSTANTIATE_TEST_SUITE_P(ByPlayTime, StarResult,
+                         ::testing::Values(std::pair{2400, 3}, std::pair{2401, 2}, std::pair{3600, 2},
+                                           std::pair{3601, 1}));
+
 TEST_F(Completion, StarsLandThenTheRewardIsClaimedOnce) {
   const int hints = state().NewTotalHintCount, skips = state().NewTotalSkipCount, keys = state().NewTotalKeyCount;
   finish(100);

@@ -294,24 +294,28 @@ def shell(m, child, text, title, lang_texts):
     box.append(text("", "!", 224, 4, 20, 32, 18, frames=[2, 2], mouse=False))
     m.symbol("timebox", 250, 40, frames=2, stops=True, children=box, kind="counter")
     # Lock panel: 2 coming soon, 3 open with keys, 4 not enough keys.
-    keys = lambda cls, caption: m.symbol(cls, 500, 40, children=[
+    keys = lambda cls, caption: m.symbol(cls, 500, 40, kind="text", children=[
         child(_lang(m, cls, caption, 300, 40, 20), "caption", 0, 0, mouse=False),
-        text("ktxt", "", 310, 0, 100, 40, 20, mouse=False)])
+        text("ktxt", "", 310, 5, 100, 30, 20, mouse=False)])
     p2, p3, p4 = [2, 2], [3, 3], [4, 4]
     m.symbol("cantUse_Panel", 640, 380, frames=4, stops=True, children=[
         child("Txt_comingSoon", "mc", 50, 20, frames=p2),
         child(_lang(m, "lockTitle", "This level is locked", 500, 40, 24), "mc", 50, 20, frames=[3, 4]),
         child(keys("eco_lockPrice", "Open it with keys:"), "txt1", 50, 130, frames=p3),
         child(_lang(m, "lockInfo", "Or complete the level before it", 500, 40, 18), "txt2", 50, 80, frames=p3),
-        child(m.button("cbtn", "Open", 160, 60), "cbtn", 40, 280, frames=p3),
+        child(m.button("cbtn", "Open", 160, 60), "cbtn", 40, 290, frames=p3),
         child(_lang(m, "lockShort1", "You do not have enough keys", 500, 36, 18), "txt1", 50, 70, frames=p4),
         child(_lang(m, "lockShort2", "Watch a video for one key", 500, 36, 18), "txt2", 50, 100, frames=p4),
         child(_lang(m, "lockShort3", "or get more keys", 500, 36, 18), "txt3", 50, 130, frames=p4),
         child(_lang(m, "lockShort4", "in the store", 500, 36, 18), "txt4", 50, 160, frames=p4),
         child(keys("eco_lockPrice4", "Keys needed:"), "txt5", 50, 220, frames=p4),
         child(_lang(m, "lockShort7", "Or complete the level before it", 500, 36, 18), "txt7", 50, 190, frames=p4),
-        child(m.symbol("eco_lockPros", 40, 40, frames=24, stops=[1]), "pros1", 220, 290, frames=p4, mouse=False),
-        child(m.symbol("eco_lockVcash", 100, 30, frames=2, stops=True, children=[text("", "+1 key", 0, 0, 100, 30, 16, mouse=False)]),
+        # The video's loading mark, shown while it plays on from its first frame.
+        child(m.symbol("eco_lockPros", 40, 40, frames=24, stops=[1], kind="text",
+                       children=[text("", "...", 0, 4, 40, 30, 18, frames=[[2, 24]], mouse=False)]),
+              "pros1", 230, 250, frames=p4, mouse=False),
+        child(m.symbol("eco_lockVcash", 100, 30, frames=2, stops=True, kind="counter",
+                       children=[text("", "+1 key", 0, 3, 100, 24, 16, mouse=False, align="center")]),
               "Vcash", 40, 250, frames=p4, mouse=False),
         child(m.button("wad", "Watch a video", 180, 60), "wad", 40, 290, frames=p4),
         child(m.button("rbtn", "Get keys", 160, 60), "rbtn", 260, 290, frames=p4),

@@ -110,7 +110,9 @@ def privacy_popup(m, kit):
     m.symbols["privacy_pages"].pop("bounds", None)
     m.lang_text("privacy_nxt", "Next", 120, 44, 20)
     m.lang_text("privacy_prev", "Back", 120, 44, 20)
-    m.symbols["privacy_nxt"]["bounds"] = m.symbols["privacy_prev"]["bounds"] = [0, 0, 120, 44]
+    for page_button in ("privacy_nxt", "privacy_prev"):
+        m.symbols[page_button]["bounds"] = [0, 0, 120, 44]
+        m.symbols[page_button]["kind"] = "button"
     m.symbol("privacy", 607, 400, children=[
         child("Txt_privacyTitle", "txt1", 20, 14, mouse=False),
         child("privacy_pages", "mc", 0, 80),

@@ -142,7 +142,7 @@ std::span<const std::string_view> counters() {
   static const std::vector<std::string_view> names = [] {
     static const char* const kNames[] = {
         "puzzle1", "puzzle2", "puzzle3", "puzzle4", "puzzle5", "puzzle6", "puzzle7", "puzzle8", "puzzle9",
-        "puzzle10", "puzzle10a", "puzzle10b", "puzzle10c", "puzzle10d", "puzzle11", "puzzle12", "puzzle13",
+        "puzzle10", "puzzle10a", "puzzle10b", "puzzle10c", "puzzle10d", "puzzle10e", "puzzle11", "puzzle12", "puzzle13",
         "puzzle13a", "puzzle14", "puzzle15", "puzzle16", "puzzle17", "puzzle18", "puzzle19", "puzzle19a",
         "puzzle20", "puzzle21", "puzzle21a", "puzzle22", "puzzle23", "puzzle24", "puzzle25", "puzzle26",
         "puzzle26a", "puzzle26b", "puzzle26c", "puzzle26d", "puzzle26e", "puzzle26f", "puzzle26g", "puzzle27",

@@ -148,6 +148,16 @@ std::span<const IntroStop> introStops();
 std::span<const Cue> introCues();
 std::span<const Preset> mediumPresets();
 std::span<const HintRules> hintRules();
+
+// A hint mark's place (level1_hint_marks.cpp): the mark of `kind` ('H' the room hotspot glow,
+// 'P' the free pointer, 'D' the end of the hand's path) on frame `frame` sits on `place`, written
+// "view/path".
+struct HintMark {
+  char kind;
+  int frame;
+  std::string_view place;
+};
+std::span<const HintMark> hintMarks();
 // The room of a hotspot hint `HID`.
 std::string_view hotspotRoom(int hid);
 // Every progress counter of the level, with its fresh value 0.
@@ -182,6 +192,15 @@ int wheelPosition(int slot);
 int receptorOf(int kind);
 MarkPlace connectorMark(int frame, int kind);
 MarkPlace receptorMark(int frame, int mark);
+
+// The level's web videos: the walkthrough of each way through it, and the videos of its puzzles
+// by skip id (entry 0 unused; ids 1 the ring wheel, 2 the connector wheel, 3 the sliding tiles,
+// which has none). Placeholders on the game's own example site until the videos exist.
+struct VideoLinks {
+  std::string_view hardYes, hardNo, medium;
+  std::vector<std::string_view> hardPuzzles, mediumPuzzles;
+};
+const VideoLinks& videoLinks();
 
 // The level sounds (effects, room music, voice lines) the package carries by name.
 std::span<const std::string_view> effectSounds();

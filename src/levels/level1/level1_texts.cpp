@@ -165,6 +165,16 @@ std::span<const std::string_view> effectSounds() {
   return names;
 }
 
+const VideoLinks& videoLinks() {
+  static const VideoLinks links{
+      "https://quorlin.example/videos/level1/walkthrough-hard-mouse-hole",
+      "https://quorlin.example/videos/level1/walkthrough-hard-cat",
+      "https://quorlin.example/videos/level1/walkthrough-medium",
+      {"", "https://quorlin.example/videos/level1/ring-wheel", "https://quorlin.example/videos/level1/connector-wheel"},
+      {"", "https://quorlin.example/videos/level1/ring-wheel"}};
+  return links;
+}
+
 std::string_view hotspotRoom(int hid) {
   if (hid >= 1 && hid <= 12) return "main1";
   if (hid >= 13 && hid <= 20) return "main2";

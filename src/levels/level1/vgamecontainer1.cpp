@@ -39,7 +39,10 @@ void Vgamecontainer1::raise(std::string_view name, int value) {
   if (counter(name) < value) setCounter(name, value);
 }
 
-std::string Vgamecontainer1::walkthroughLink() const { return ""; }
+std::string Vgamecontainer1::walkthroughLink() const {
+  const VideoLinks& links = videoLinks();
+  return std::string(_Mediummode ? links.medium : dynamicgame ? links.hardYes : links.hardNo);
+}
 
 void Vgamecontainer1::startRule() {
   // The HUDs lie over the scenes; only their buttons take taps.
@@ -70,9 +73,8 @@ void Vgamecontainer1::taskEndRule() {
 }
 
 std::vector<std::string> Vgamecontainer1::skipVideoRow() const {
-  // The puzzle-video links are not among the settings yet: the rows keep their places empty.
-  if (_Mediummode) return {"", ""};
-  return {"", "", ""};
+  const auto& row = _Mediummode ? videoLinks().mediumPuzzles : videoLinks().hardPuzzles;
+  return {row.begin(), row.end()};
 }
 
 std::string Vgamecontainer1::puzzleRoom() const {
