@@ -61,8 +61,8 @@ Status HeadlessHost::setShellField(const std::string& name, const std::string& v
   }
   if (Status set = shell->state().set(name, v); !set) return set;
   // As any change of a saved field, the value goes into the main save object; the file follows
-  // with the game's next write.
-  shell->mainSave().store(name);
+  // with the game's next write. A field that is never saved goes no further.
+  if (auto field = SavedField::named(name)) shell->mainSave().store(field.value());
   return {};
 }
 

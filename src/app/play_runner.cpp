@@ -144,6 +144,10 @@ std::string PlayRunner::expectProperty(const DisplayObjectPtr& o, const std::str
     actual = o->y();
   } else if (property == "alpha") {
     actual = o->alpha();
+  } else if (property == "tappable") {
+    // Whether a tap on it would reach it, or land on a shade or another object above it.
+    double x, y;
+    actual = pressPoint(o, "", x, y).empty();
   } else if (property == "text") {
     auto* field = dynamic_cast<TextField*>(o.get());
     if (!field) return "it is no text field";

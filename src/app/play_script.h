@@ -17,7 +17,8 @@ struct PlayCommand {
     KeyBack,     // key back
     Deactivate,  // deactivate
     Activate,    // activate
-    Expect,      // expect PATH PROPERTY VALUE | expect shell FIELD VALUE | expect record KEY VALUE
+    Expect,      // expect PATH PROPERTY VALUE (label, frame, visible, x, y, alpha, text, tappable)
+                 // | expect shell FIELD VALUE | expect record KEY VALUE
                  // | expect game ended true|false
                  // | expect file NAME KEY VALUE (a save file of the storage folder)
     SetShell,    // set shell FIELD VALUE

@@ -64,7 +64,7 @@ void Balances::updateCoins() {
   e_.MainStorage();
 }
 
-void Balances::grant(std::int32_t& balance, const char* key, int n) {
+void Balances::grant(std::int32_t& balance, SavedField key, int n) {
   balance = intAdd(balance, n);
   e_.store({key});
   if (e_.host().level()) e_.pending.checkYouHaveEnoughCoins();

@@ -13,9 +13,7 @@ PanelView Economy::shellPanel(std::string_view path) {
   return PanelView{host_.shellClip().findAs<MovieClip>(path), host_.state().Language};
 }
 
-void Economy::store(std::initializer_list<std::string_view> keys) {
-  for (auto key : keys) host_.save().store(key);
-}
+void Economy::store(std::initializer_list<SavedField> fields) { host_.save().store(fields); }
 
 void Economy::MainStorage() { host_.save().MainStorage(); }
 
@@ -23,12 +21,11 @@ void Economy::hideInLevelPanels() {
   for (const PanelView& p : {levelSkips.container(), hints.container(), skips.container()}) p.show("", false);
 }
 
-ArrayPtr& Economy::modeList(ArrayPtr& hard, ArrayPtr& medium, std::string& key, const char* prefix) {
+Economy::ModeList Economy::modeList(ArrayPtr& hard, SavedField hardField, ArrayPtr& medium, SavedField mediumField) {
   const bool isHard = state().Hardmode;
-  key = std::string(prefix) + (isHard ? "Hard" : "Medium");
   ArrayPtr& list = isHard ? hard : medium;
   if (!list) list = std::make_shared<Array>();
-  return list;
+  return {list, isHard ? hardField : mediumField};
 }
 
 void Economy::settingsBoxes(int frame) {
@@ -56,7 +53,7 @@ void Economy::watchAdvert(const PanelView& panel) {
   host_.displayIncentivizedAd(false);
 }
 
-void Economy::flipDontAsk(const MovieClipPtr& box, bool& flag, const char* key) {
+void Economy::flipDontAsk(const MovieClipPtr& box, bool& flag, SavedField key) {
   const int ticked = box->currentFrame() == 1 ? 2 : 1;
   box->gotoAndStop(ticked);
   settingsBoxes(ticked);

@@ -15,6 +15,7 @@
 
 #include "economy/economy_host.h"
 #include "economy/panel_view.h"
+#include "persistence/saved_field.h"
 #include "runtime/scheduler.h"
 
 namespace quorlin {
@@ -38,7 +39,7 @@ class Balances {
   void advertProgress();
 
  private:
-  void grant(std::int32_t& balance, const char* key, int n);
+  void grant(std::int32_t& balance, SavedField key, int n);
   Economy& e_;
 };
 
@@ -269,7 +270,7 @@ class Economy {
   void ClickSound() { host_.Playsound("arrowsnd"); }
   void panelSoundFun() { host_.Playsound("panelpop"); }
   // Stores fields into the main save object, and writes the file.
-  void store(std::initializer_list<std::string_view> keys);
+  void store(std::initializer_list<SavedField> fields);
   void MainStorage();
   TimerScope& timers() { return timers_; }
 
@@ -281,8 +282,12 @@ class Economy {
   void deductvideoPuzzleCoins() { videos.deductvideoPuzzleCoins(); }
   // Hides the hint, puzzle-skip and level-skip containers.
   void hideInLevelPanels();
-  // The paid-once list of the shell's current mode: `<prefix>Hard` or `<prefix>Medium`.
-  ArrayPtr& modeList(ArrayPtr& hard, ArrayPtr& medium, std::string& key, const char* prefix);
+  // The paid-once list of the shell's current mode (made when missing), with the field that saves it.
+  struct ModeList {
+    ArrayPtr& list;
+    SavedField field;
+  };
+  ModeList modeList(ArrayPtr& hard, SavedField hardField, ArrayPtr& medium, SavedField mediumField);
   // The settings panels' don't-ask boxes put on `frame` (the in-level one while a level runs).
   void settingsBoxes(int frame);
   // The enough-balance case of every spend panel: after a watched advert it only clears the flag
@@ -293,7 +298,7 @@ class Economy {
   // and a rewarded advert of the general unit is asked for.
   void watchAdvert(const PanelView& panel);
   // A panel's don't-ask box flipped, with the settings boxes, its flag and the file.
-  void flipDontAsk(const MovieClipPtr& box, bool& flag, const char* key);
+  void flipDontAsk(const MovieClipPtr& box, bool& flag, SavedField key);
 
   Balances balances{*this};
   EarnPanel earn{*this};

@@ -63,10 +63,11 @@ void HintCharge::deductHintPuzzleCoins(Answer callback, int, int zoomID, int com
 void HintCharge::HintdeductCoins() {
   ShellState& s = e_.state();
   s.videoseen = false;
-  std::string key;
-  ArrayPtr& list = s.BZoomID == 0 ? s.SarrShownHint
-                                  : e_.modeList(s.ZSarrShownHint_Hard, s.ZSarrShownHint_Medium, key, "ZSarrShownHint_");
-  if (s.BZoomID == 0) key = "SarrShownHint";
+  const Economy::ModeList mode =
+      s.BZoomID == 0 ? Economy::ModeList{s.SarrShownHint, "SarrShownHint"}
+                     : e_.modeList(s.ZSarrShownHint_Hard, "ZSarrShownHint_Hard", s.ZSarrShownHint_Medium,
+                                   "ZSarrShownHint_Medium");
+  ArrayPtr& list = mode.list;
   const Value charge(chargeKey(s.ssst, s.HpuzzNo));
   EconomyLevel* level = e_.host().level();
   if (list->indexOf(charge) >= 0) {
@@ -76,7 +77,7 @@ void HintCharge::HintdeductCoins() {
   } else {
     container().show("", false);
     list->push(charge);
-    e_.store({key});
+    e_.store({mode.field});
     TweencoinDecrese(s.REQUIRED_HINT_PUZZLE_COINS);
     if (!s.norestriction) {
       s.NewTotalHintCount = intSub(s.NewTotalHintCount, s.REQUIRED_HINT_PUZZLE_COINS);

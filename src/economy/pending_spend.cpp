@@ -1,5 +1,7 @@
 // What a rewarded advert pays, decided by the panel that is open, and the re-check that resumes
 // a spend waiting for more balance once the balance covers its price.
+#include <optional>
+
 #include "economy/economy.h"
 #include "persistence/shell_state.h"
 
@@ -8,11 +10,13 @@ namespace quorlin {
 void PendingSpend::doWatchVideoAction() {
   ShellState& s = e_.state();
   const bool earnHidden = !e_.earn.isOpen();
-  auto spendRow = [&](std::int32_t* balance, const char* key) {
+  // The open panel's balance (and the field that saves it) one up, or, without one, the advert
+  // counted towards the videos' reward.
+  auto spendRow = [&](std::int32_t* balance, std::optional<SavedField> key) {
     s.videoseen = true;
     if (balance) {
       *balance = intAdd(*balance, 1);
-      e_.store({key});
+      e_.store({*key});
     } else {
       e_.balances.advertProgress();
     }
@@ -20,14 +24,14 @@ void PendingSpend::doWatchVideoAction() {
     e_.balances.updateCoins();
   };
   if (earnHidden && e_.hints.container().shown()) {
-    spendRow(&s.NewTotalHintCount, "NewTotalHintCount");
+    spendRow(&s.NewTotalHintCount, SavedField("NewTotalHintCount"));
   } else if (earnHidden && e_.skips.container().shown()) {
-    spendRow(&s.NewTotalSkipCount, "NewTotalSkipCount");
+    spendRow(&s.NewTotalSkipCount, SavedField("NewTotalSkipCount"));
     s.REQUIRED_SKIP_PUZZLE_COINS = 2;
   } else if (earnHidden && e_.levelSkips.container().shown()) {
-    spendRow(&s.NewTotalSkipCount, "NewTotalSkipCount");
+    spendRow(&s.NewTotalSkipCount, SavedField("NewTotalSkipCount"));
   } else if (earnHidden && (e_.videos.walkthroughPanel().shown() || e_.videos.videoContainer().shown())) {
-    spendRow(nullptr, nullptr);
+    spendRow(nullptr, std::nullopt);
   } else if (earnHidden && e_.wheel.isOpen()) {
     e_.wheel.advertSpin();
     return;

@@ -74,8 +74,9 @@ void PuzzleSkipCharge::reduceSkip(Answer callback, int, int) {
 void PuzzleSkipCharge::deductCoins() {
   ShellState& s = e_.state();
   if (EconomyLevel* level = e_.host().level()) level->setPausevar(false);
-  std::string key;
-  ArrayPtr& list = e_.modeList(s.SSKarrShownHint_Hard, s.SSKarrShownHint_Medium, key, "SSKarrShownHint_");
+  const Economy::ModeList mode =
+      e_.modeList(s.SSKarrShownHint_Hard, "SSKarrShownHint_Hard", s.SSKarrShownHint_Medium, "SSKarrShownHint_Medium");
+  ArrayPtr& list = mode.list;
   const Value charge(chargeKey(s.ssst, s.SpuzzNo));
   if (list->indexOf(charge) >= 0) {
     s.videoseen = false;
@@ -84,7 +85,7 @@ void PuzzleSkipCharge::deductCoins() {
   } else {
     s.videoseen = false;
     list->push(charge);
-    e_.store({key});
+    e_.store({mode.field});
     s.NewTotalSkipCount = intSub(s.NewTotalSkipCount, s.REQUIRED_SKIP_PUZZLE_COINS);
     e_.store({"NewTotalSkipCount"});
     e_.host().CalculateSkipSpent(s.REQUIRED_SKIP_PUZZLE_COINS);

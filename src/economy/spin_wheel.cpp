@@ -189,8 +189,9 @@ void SpinWheel::reward(int k) {
                           : seg.balance == Balance::Skips ? s.NewTotalSkipCount
                                                           : s.TotalGemCount;
   balance = intAdd(balance, seg.value);
-  e_.store({seg.balance == Balance::Hints ? "NewTotalHintCount"
-            : seg.balance == Balance::Skips ? "NewTotalSkipCount" : "TotalGemCount"});
+  e_.store({seg.balance == Balance::Hints   ? SavedField("NewTotalHintCount")
+            : seg.balance == Balance::Skips ? SavedField("NewTotalSkipCount")
+                                            : SavedField("TotalGemCount")});
   auto fly = p.clip(flyPath);
   if (!fly || fly->totalFrames() <= 1) return coincollect1free();
   fly->addFrameScript(fly->totalFrames(), [this, fly] {

@@ -113,7 +113,7 @@ void StarTrack::claim(int k) {
   panel().play(m.animation, 2);
   e_.host().Playsound("coin");
   s.Hpsuccess[flag] = true;
-  e_.store({"Hp" + std::to_string(flag) + "success"});
+  e_.store({SavedField::member(FieldFamily::Hp, static_cast<int>(flag))});
   strip.frame(named("ha", k), 3);
   if (m.skips) e_.balances.SkipGet1(m.skips);
   if (m.hints) e_.balances.HintGet1(m.hints);

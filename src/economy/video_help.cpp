@@ -99,11 +99,11 @@ void VideoHelp::deductCoinsWalkthrough() {
 void VideoHelp::gotoWalkthroughPage(int level) {
   ShellState& s = e_.state();
   s.walkthorughNum = level;
-  std::string key;
-  ArrayPtr& list = e_.modeList(s.arrWalkthroughEnabled_Hard, s.arrWalkthroughEnabled_Medium, key, "arrWalkthroughEnabled_");
-  if (!listHasLevel(list, level)) {
-    list->push(Value(level));
-    e_.store({key});
+  const Economy::ModeList mode = e_.modeList(s.arrWalkthroughEnabled_Hard, "arrWalkthroughEnabled_Hard",
+                                              s.arrWalkthroughEnabled_Medium, "arrWalkthroughEnabled_Medium");
+  if (!listHasLevel(mode.list, level)) {
+    mode.list->push(Value(level));
+    e_.store({mode.field});
   }
   e_.MainStorage();
   if (auto link = linkAt(Value(s.arrWalkthroughUrl), level); !link.empty()) e_.host().openLink(link);
@@ -194,12 +194,12 @@ void VideoHelp::deductCoins1() {
 
 void VideoHelp::gotoskipvideoPage() {
   ShellState& s = e_.state();
-  std::string key;
-  ArrayPtr& list = e_.modeList(s.arrpuzzvideoEnabled_Hard, s.arrpuzzvideoEnabled_Medium, key, "arrpuzzvideoEnabled_");
+  const Economy::ModeList mode = e_.modeList(s.arrpuzzvideoEnabled_Hard, "arrpuzzvideoEnabled_Hard",
+                                              s.arrpuzzvideoEnabled_Medium, "arrpuzzvideoEnabled_Medium");
   const Value charge(chargeKey(s.gameIdNum, s.skippuzzleNum));
-  if (list->indexOf(charge) < 0) {
-    list->push(charge);
-    e_.store({key});
+  if (mode.list->indexOf(charge) < 0) {
+    mode.list->push(charge);
+    e_.store({mode.field});
   }
   e_.MainStorage();
   const Value perLevel = s.arrskipvideoUrl ? s.arrskipvideoUrl->get(1) : Value();

@@ -1,8 +1,9 @@
 // The level end: the scene "cong" shows the level-complete panel, rates the play time with stars
 // and a score, hands them to the shell's level completion and starts the level afresh in memory
-// and in its save record.
+// and in its save record. It also closes the in-level settings a level skip was paid from.
 #include <cmath>
 
+#include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
 #include "runtime/text_field.h"
 
@@ -15,6 +16,9 @@ Vgamecontainer::LevelResult Vgamecontainer::levelResult(int t) {
 
 void Vgamecontainer::congHandler() {
   enabletrue();
+  // Nothing of the level's play stays over its end: the settings panel would cover the
+  // level-complete panel's buttons.
+  show(settingMc, false);
   if (parentContainer) {
     ShellInterface& shell = *parentContainer;
     MovieClipPtr& cached = shell.sharedClip("Pellimor_mcGameCong");

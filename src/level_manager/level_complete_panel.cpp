@@ -253,7 +253,7 @@ void LevelCompletePanel::claimReward(bool keys) {
   state.NewTotalHintCount += state.numRewardsHint;
   state.NewTotalSkipCount += state.numRewardsSkip;
   if (keys) state.NewTotalKeyCount += 2;
-  for (const char* key : {"NewTotalHintCount", "NewTotalSkipCount", "NewTotalKeyCount"}) host_.save().store(key);
+  host_.save().store({"NewTotalHintCount", "NewTotalSkipCount", "NewTotalKeyCount"});
 }
 
 void LevelCompletePanel::rewardEnd() {
@@ -280,7 +280,7 @@ void LevelCompletePanel::congpanelvisible() {
     if (state.totalstarcount < kMilestones[i].stars || state.hcount[i + 1]) continue;
     state.hcount[i + 1] = true;
     state.Plpanx = kMilestones[i].position;
-    save.store("hcount" + std::to_string(i + 1));
+    save.store(SavedField::member(FieldFamily::Hcount, static_cast<int>(i) + 1));
     save.store("Plpanx");
     milestone = true;
   }
@@ -290,7 +290,7 @@ void LevelCompletePanel::congpanelvisible() {
   if ((n % 5 == 0 || n == 1) && !state.levelfinish[static_cast<std::size_t>(n)]) {
     state.levelfinish[static_cast<std::size_t>(n)] = true;
     state.spincountfree = 1;
-    save.store(ShellState::keyLevelfinish(n));
+    save.store(SavedField::member(FieldFamily::Levelfinish, n));
     save.store("spincountfree");
     timers_.timeout(1000, [this] { host_.economy().wheel.showGranted(); });
   }

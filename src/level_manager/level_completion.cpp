@@ -79,7 +79,7 @@ void LevelCompletion::shared_object(int level, int) {
     addLevel(state.RarrWaitingRemove, level + 1);
     addLevel(state.LevelOpenedArr, level + 1);
     state.lastEntryNo = level + 1;
-    for (const char* key : {"RarrWaitingRemove", "LevelOpenedArr", "lastEntryNo"}) save.store(key);
+    save.store({"RarrWaitingRemove", "LevelOpenedArr", "lastEntryNo"});
   }
   save.MainStorage();
   if (panel)
@@ -126,7 +126,7 @@ void LevelCompletion::starcountfun() {
   if (flags[static_cast<std::size_t>(stars)] || state.levelComplete) return;
   for (int k = 1; k <= stars; ++k) {
     flags[static_cast<std::size_t>(k)] = true;
-    host_.save().store(ShellState::keyLevelStar(n, k));
+    host_.save().store(SavedField::member(FieldFamily::LevelStar, n, k));
   }
   SttarCountFun();
 }

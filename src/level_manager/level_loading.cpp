@@ -29,7 +29,7 @@ void Shell::FileAfterloaded() {
   addLevel(state_.RarrWaitingRemove, level);
   addLevel(state_.LevelOpenedArr, level);
   state_.lastEntryNo = level;
-  for (const char* key : {"RarrWaitingRemove", "LevelOpenedArr", "lastEntryNo"}) save_.store(key);
+  save_.store({"RarrWaitingRemove", "LevelOpenedArr", "lastEntryNo"});
   mainRefMc_ = document;
   gamecontainer_ = script;
   mc1->addChild(document);

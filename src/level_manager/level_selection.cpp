@@ -51,7 +51,7 @@ MovieClipPtr levelButton(const MovieClipPtr& panel, int i) {
 }
 
 // Adds level n to a saved list and copies the list into the main save object.
-void addStored(MainSave& save, ArrayPtr& list, const char* key, int n) {
+void addStored(MainSave& save, ArrayPtr& list, SavedField key, int n) {
   addLevel(list, n);
   save.store(key);
 }

@@ -56,12 +56,14 @@ CloudSide compareCompletedLevels(double cloudLevels, double deviceLevels) {
 
 namespace {
 
-// A key the restore reads into a saved field (or the completion map), which the object should
-// then hold as the field does.
-bool heldByField(std::string_view key) {
-  if (key == "completed") return true;
-  auto ref = ShellState::resolve(key == "tcoin" ? std::string_view("totalCoins") : key);
-  return ref && (ref->flags() & (FieldFlag::Saved | FieldFlag::StoredOnly));
+// The field a key the restore reads into (a saved field or the completion map), which the object
+// should then hold as the field does; none for other keys.
+std::optional<SavedField> heldBy(std::string_view key) {
+  auto field = SavedField::named(key);
+  if (!field) return std::nullopt;
+  const SavedField f = field.value();
+  if (!f.isCompletionMap() && !(f.ref().flags() & (FieldFlag::Saved | FieldFlag::StoredOnly))) return std::nullopt;
+  return f;
 }
 
 }  // namespace
@@ -78,16 +80,16 @@ Result<std::vector<Refusal>> restoreFromCloud(ShellState& state, MainSave& save,
   // What the fields hold and the copy does not say.
   for (const auto& [key, value] : device->members.entries()) {
     if (copy->has(key)) continue;
-    if (heldByField(key))
-      save.store(key);
+    if (auto field = heldBy(key))
+      save.store(*field);
     else
       save.storeValue(key, value);
   }
   for (const Refusal& r : refused)
-    if (heldByField(r.key)) save.store(r.key);
+    if (auto field = heldBy(r.key)) save.store(*field);
   if (!deviceKeysRestored(ctx.shellFrame)) {
     for (const FieldInfo& f : ShellState::fields())
-      if ((f.flags & FieldFlag::Device) && copy->has(f.key())) save.store(f.key());
+      if (auto field = heldBy(f.key()); field && (f.flags & FieldFlag::Device) && copy->has(f.key())) save.store(*field);
   }
   save.MainStorage();
   records.writeAll();

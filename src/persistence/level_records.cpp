@@ -15,6 +15,8 @@ constexpr std::string_view kFiles[] = {"File1to10.conf", "File11to20.conf", "Fil
                                        "File31to40.conf", "File41to50.conf"};
 constexpr std::string_view kKeys[] = {"Object1to10", "Object11to20", "Object21to30",
                                       "Object31to40", "Object41to50"};
+constexpr SavedField kBucketFields[] = {"Object1to10", "Object11to20", "Object21to30", "Object31to40",
+                                        "Object41to50"};
 
 std::size_t index(int bucket) { return static_cast<std::size_t>(bucket); }
 
@@ -134,7 +136,7 @@ void LevelRecords::WriteGameData(int shellFrame) {
   if (!listed(state_.LevelOpenedArr) && !listed(state_.RarrWaitingRemove)) return;
   Value map = state_.sharedobj ? state_.sharedobj->get("data") : Value();
   if (map.isObject() && map.asObject()->has(ShellState::keyGame(n))) return;
-  if (auto b = bucketOf(n)) save_.store(bucketKey(*b));
+  if (auto b = bucketOf(n)) save_.store(kBucketFields[index(*b)]);
 }
 
 bool LevelRecords::writeBucket(int b) {

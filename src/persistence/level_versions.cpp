@@ -48,7 +48,7 @@ int deleteOutdatedPackages(Storage& storage, const ShellState& state, const XmlE
 bool raiseLevelVersion(ShellState& state, MainSave& save, const XmlElement& list, int n) {
   if (!packageOutdated(state, list, n)) return false;
   state.L[static_cast<std::size_t>(n)] = *listedVersion(list, n);
-  save.store(ShellState::keyL(n));
+  save.store(SavedField::member(FieldFamily::L, n));
   return true;
 }
 

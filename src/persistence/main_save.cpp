@@ -15,28 +15,22 @@ void MainSave::replace(ObjectPtr o) {
   pending_ = true;
 }
 
-bool MainSave::store(std::string_view name, std::string* error) {
-  if (name == "completed") {
-    storeValue(name, state_.sharedobj ? state_.sharedobj->get("data") : Value());
-    return true;
+void MainSave::store(SavedField field) {
+  if (field.isCompletionMap()) {
+    storeValue("completed", state_.sharedobj ? state_.sharedobj->get("data") : Value());
+    return;
   }
-  auto ref = ShellState::resolve(name == "tcoin" ? std::string_view("totalCoins") : name);
-  if (!ref) {
-    if (error) *error = "no saved field is named \"" + std::string(name) + "\"";
-    return false;
-  }
-  if (!(ref->flags() & FieldFlag::Storable)) {
-    if (error) *error = "shell field \"" + std::string(name) + "\" is not saved";
-    return false;
-  }
-  Value v = state_.get(*ref);
-  if ((ref->flags() & FieldFlag::StoredAsCopy) && v.isArray()) {
+  const FieldRef& ref = field.ref();
+  Value v = state_.get(ref);
+  if ((ref.flags() & FieldFlag::StoredAsCopy) && v.isArray()) {
     v = Value(std::make_shared<Array>(*v.asArray()));
   }
-  std::string key =
-      ref->field ? std::string(ref->field->key()) : ref->family->compose(ref->n, ref->k);
+  std::string key = ref.field ? std::string(ref.field->key()) : ref.family->compose(ref.n, ref.k);
   storeValue(key, std::move(v));
-  return true;
+}
+
+void MainSave::store(std::initializer_list<SavedField> fields) {
+  for (SavedField f : fields) store(f);
 }
 
 void MainSave::storeValue(std::string_view key, Value v) {

@@ -4,12 +4,14 @@
 // stay untouched and travel with every write.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "persistence/save_files.h"
-#include "runtime/value.h"
+#include "persistence/saved_field.h"
 #include "persistence/shell_state.h"
+#include "runtime/value.h"
 
 namespace quorlin {
 
@@ -29,12 +31,10 @@ class MainSave {
   bool has(std::string_view key) const { return object_->has(key); }
   Value value(std::string_view key) const { return object_->get(key); }
 
-  // Copies a saved field into the object under its key: a plain field or a family member by its
-  // name ("NewTotalHintCount", "L7", "Level3star2", "Game4"), `tcoin` (from `totalCoins`),
-  // `completed` (the completion map `sharedobj.data`). Lists and objects are stored by reference,
-  // `PROGRESS_COUNT` and `StarArray1` as copies. False, with the reason, for an unknown name or a
-  // field that is never saved.
-  bool store(std::string_view name, std::string* error = nullptr);
+  // Copies a saved field into the object under its key. Lists and objects are stored by
+  // reference, `PROGRESS_COUNT` and `StarArray1` as copies.
+  void store(SavedField field);
+  void store(std::initializer_list<SavedField> fields);
   // Stores a value under a key of its own, for writers that save a related value under a key.
   void storeValue(std::string_view key, Value v);
 

@@ -35,11 +35,8 @@ ObjectPtr objectWithData() {
   return o;
 }
 
-constexpr FieldInfo kFields[] = {
-#define X(type, name, def, flags) FieldInfo{#name, FieldType::type, flags},
-#include "persistence/shell_fields.h"
-#undef X
-};
+using catalogue::kFamilies;
+using catalogue::kFields;
 
 using Member = std::variant<bool ShellState::*, std::int32_t ShellState::*,
                             std::uint32_t ShellState::*, double ShellState::*,
@@ -54,20 +51,6 @@ const Member kMembers[] = {
 
 static_assert(std::size(kFields) == std::size(kMembers));
 
-enum Family { FamL, FamLevelStar, FamLevelfinish, FamDynamicgame, FamHcount, FamHp, FamGame };
-
-constexpr FamilyInfo kFamilies[] = {
-    {"L", "", "", FieldType::Int, F::Saved, 1, ShellState::kLevels, 1, 0, 0},
-    {"Level", "star", "", FieldType::Boolean, F::Saved, 1, ShellState::kLevels, 1, 1, 3},
-    {"levelfinish", "", "", FieldType::Boolean, F::Saved, 1, ShellState::kLevels, 1, 0, 0},
-    {"dynamicgame", "", "", FieldType::Boolean, F::StoredOnly, 1, ShellState::kLevels, 1, 0, 0},
-    {"hcount", "", "", FieldType::Boolean, F::Saved, 1, 7, 1, 0, 0},
-    {"Hp", "", "success", FieldType::Boolean, F::Saved, 1, 13, 2, 0, 0},
-    // Records: stored (emptied) at completion, carried by the bucket files, never restored from
-    // the main save object. Game0 exists because level number 0 routes to the first bucket.
-    {"Game", "", "", FieldType::Object, F::NotRestored, 0, ShellState::kLevels, 1, 0, 0},
-};
-
 // Where a field's value lives.
 using Slot = std::variant<bool*, std::int32_t*, std::uint32_t*, double*, std::string*, ArrayPtr*,
                           ObjectPtr*, Value*>;
@@ -77,14 +60,14 @@ Slot slotOf(ShellState& s, const FieldRef& ref) {
     const Member& m = kMembers[ref.field - kFields];
     return std::visit([&](auto member) -> Slot { return &(s.*member); }, m);
   }
-  switch (static_cast<Family>(ref.family - kFamilies)) {
-    case FamL: return &s.L[ref.n];
-    case FamLevelStar: return &s.Levelstar[ref.n][ref.k];
-    case FamLevelfinish: return &s.levelfinish[ref.n];
-    case FamDynamicgame: return &s.dynamicgame[ref.n];
-    case FamHcount: return &s.hcount[ref.n];
-    case FamHp: return &s.Hpsuccess[ref.n];
-    case FamGame: return &s.Game[ref.n];
+  switch (static_cast<FieldFamily>(ref.family - kFamilies)) {
+    case FieldFamily::L: return &s.L[ref.n];
+    case FieldFamily::LevelStar: return &s.Levelstar[ref.n][ref.k];
+    case FieldFamily::Levelfinish: return &s.levelfinish[ref.n];
+    case FieldFamily::Dynamicgame: return &s.dynamicgame[ref.n];
+    case FieldFamily::Hcount: return &s.hcount[ref.n];
+    case FieldFamily::Hp: return &s.Hpsuccess[ref.n];
+    case FieldFamily::Game: return &s.Game[ref.n];
   }
   return static_cast<Value*>(nullptr);
 }
@@ -141,30 +124,6 @@ Status assign(Value& out, const Value& v) {
   return {};
 }
 
-// Reads a decimal number written as the language prints it (no sign, no leading zero).
-bool readNumber(std::string_view& rest, int& out) {
-  std::size_t len = 0;
-  while (len < rest.size() && rest[len] >= '0' && rest[len] <= '9') ++len;
-  if (len == 0 || len > 4 || (len > 1 && rest[0] == '0')) return false;
-  std::from_chars(rest.data(), rest.data() + len, out);
-  rest.remove_prefix(len);
-  return true;
-}
-
-bool matchFamily(const FamilyInfo& fam, std::string_view name, int& n, int& k) {
-  if (!name.starts_with(fam.prefix)) return false;
-  std::string_view rest = name.substr(fam.prefix.size());
-  if (!readNumber(rest, n)) return false;
-  if (n < fam.first || n > fam.last || (n - fam.first) % fam.step != 0) return false;
-  k = 0;
-  if (fam.hasSecond()) {
-    if (!rest.starts_with(fam.middle)) return false;
-    rest.remove_prefix(fam.middle.size());
-    if (!readNumber(rest, k) || k < fam.kFirst || k > fam.kLast) return false;
-  }
-  return rest == fam.suffix;
-}
-
 }  // namespace
 
 const char* fieldTypeName(FieldType t) {
@@ -217,13 +176,13 @@ std::optional<FieldRef> ShellState::resolve(std::string_view name) {
   if (auto it = byName.find(name); it != byName.end()) return FieldRef{it->second, nullptr, 0, 0};
   for (const FamilyInfo& fam : kFamilies) {
     int n = 0, k = 0;
-    if (matchFamily(fam, name, n, k)) return FieldRef{nullptr, &fam, n, k};
+    if (catalogue::matchFamily(fam, name, n, k)) return FieldRef{nullptr, &fam, n, k};
   }
   return std::nullopt;
 }
 
 Value ShellState::get(const FieldRef& ref) const {
-  if (ref.family == &kFamilies[FamGame]) {
+  if (ref.family == &catalogue::family(FieldFamily::Game)) {
     return Game[ref.n] ? Value(Game[ref.n]) : Value();
   }
   Slot slot = slotOf(const_cast<ShellState&>(*this), ref);

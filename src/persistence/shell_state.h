@@ -60,7 +60,7 @@ struct FamilyInfo {
 
   bool storable() const { return (flags & FieldFlag::Storable) != 0; }
   bool restorable() const { return (flags & FieldFlag::Restorable) != 0; }
-  bool hasSecond() const { return !middle.empty(); }
+  constexpr bool hasSecond() const { return !middle.empty(); }
   std::string compose(int n, int k = 0) const;
 };
 
@@ -125,13 +125,89 @@ class ShellState {
 
   // Keys of the numbered families.
   static std::string keyL(int n) { return "L" + std::to_string(n); }
-  static std::string keyLevelStar(int n, int k) {
-    return "Level" + std::to_string(n) + "star" + std::to_string(k);
-  }
   static std::string keyLevelfinish(int n) { return "levelfinish" + std::to_string(n); }
   static std::string keyGame(int n) { return "Game" + std::to_string(n); }
 };
 
 inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// The numbered families, in the order of the catalogue's family table.
+enum class FieldFamily { L, LevelStar, Levelfinish, Dynamicgame, Hcount, Hp, Game };
+
+// The catalogue as data, readable while compiling: a saved field named in code is looked up in
+// it then (SavedField, saved_field.h). ShellState::fields() and families() are these tables.
+namespace catalogue {
+
+using F = FieldFlag;
+
+inline constexpr FieldInfo kFields[] = {
+#define X(type, name, def, flags) FieldInfo{#name, FieldType::type, flags},
+#include "persistence/shell_fields.h"
+#undef X
+};
+
+inline constexpr FamilyInfo kFamilies[] = {
+    {"L", "", "", FieldType::Int, F::Saved, 1, ShellState::kLevels, 1, 0, 0},
+    {"Level", "star", "", FieldType::Boolean, F::Saved, 1, ShellState::kLevels, 1, 1, 3},
+    {"levelfinish", "", "", FieldType::Boolean, F::Saved, 1, ShellState::kLevels, 1, 0, 0},
+    {"dynamicgame", "", "", FieldType::Boolean, F::StoredOnly, 1, ShellState::kLevels, 1, 0, 0},
+    {"hcount", "", "", FieldType::Boolean, F::Saved, 1, 7, 1, 0, 0},
+    {"Hp", "", "success", FieldType::Boolean, F::Saved, 1, 13, 2, 0, 0},
+    // Records: stored (emptied) at completion, carried by the bucket files, never restored from
+    // the main save object. Game0 exists because level number 0 routes to the first bucket.
+    {"Game", "", "", FieldType::Object, F::NotRestored, 0, ShellState::kLevels, 1, 0, 0},
+};
+
+constexpr const FamilyInfo& family(FieldFamily f) { return kFamilies[static_cast<int>(f)]; }
+
+// Whether n (and k) number a member of the family.
+constexpr bool inFamily(const FamilyInfo& fam, int n, int k) {
+  if (n < fam.first || n > fam.last || (n - fam.first) % fam.step != 0) return false;
+  return fam.hasSecond() ? k >= fam.kFirst && k <= fam.kLast : k == 0;
+}
+
+// Reads a decimal number written as the language prints it (no sign, no leading zero).
+constexpr bool readNumber(std::string_view& rest, int& out) {
+  std::size_t len = 0;
+  while (len < rest.size() && rest[len] >= '0' && rest[len] <= '9') ++len;
+  if (len == 0 || len > 4 || (len > 1 && rest[0] == '0')) return false;
+  out = 0;
+  for (std::size_t i = 0; i < len; ++i) out = out * 10 + (rest[i] - '0');
+  rest.remove_prefix(len);
+  return true;
+}
+
+// A member of the family by its composed name ("Level3star2"), with its numbers.
+constexpr bool matchFamily(const FamilyInfo& fam, std::string_view name, int& n, int& k) {
+  if (!name.starts_with(fam.prefix)) return false;
+  std::string_view rest = name.substr(fam.prefix.size());
+  if (!readNumber(rest, n)) return false;
+  k = 0;
+  if (fam.hasSecond()) {
+    if (!rest.starts_with(fam.middle)) return false;
+    rest.remove_prefix(fam.middle.size());
+    if (!readNumber(rest, k)) return false;
+  }
+  return rest == fam.suffix && inFamily(fam, n, k);
+}
+
+// Where a name stands in the catalogue: a plain field's index, else a family's index with the
+// member's numbers; both -1 when no field has that name. A linear search, for names known while
+// compiling (ShellState::resolve is the quick one). Indices rather than pointers: a sanitizer
+// build cannot compare pointers into the tables while compiling.
+struct Place {
+  int field = -1, family = -1, n = 0, k = 0;
+};
+constexpr Place place(std::string_view name) {
+  for (std::size_t i = 0; i < std::size(kFields); ++i)
+    if (kFields[i].name == name) return {static_cast<int>(i), -1, 0, 0};
+  for (std::size_t i = 0; i < std::size(kFamilies); ++i) {
+    int n = 0, k = 0;
+    if (matchFamily(kFamilies[i], name, n, k)) return {-1, static_cast<int>(i), n, k};
+  }
+  return {};
+}
+
+}  // namespace catalogue
 
 }  // namespace quorlin

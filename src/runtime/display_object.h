@@ -78,6 +78,12 @@ class DisplayObject : public EventDispatcher {
   void setFilters(std::vector<GlowFilter> f) { filters_ = std::move(f); }
   void clearFilters() { filters_.clear(); }
 
+  // A rectangle in local space outside which neither the object nor its descendants draw or
+  // take input, as a window onto content that slides behind it (a scroll rectangle that does
+  // not scroll). None: nothing is cut.
+  const std::optional<Rect>& clipRect() const { return clipRect_; }
+  void setClipRect(std::optional<Rect> r) { clipRect_ = r; }
+
   // Dynamic properties, by name.
   Value prop(std::string_view key) const { return props_.get(key); }
   void setProp(std::string_view key, Value v) { props_.set(key, std::move(v)); }
@@ -141,6 +147,7 @@ class DisplayObject : public EventDispatcher {
   bool mouseEnabled_ = true;
   bool buttonMode_ = false;
   std::vector<GlowFilter> filters_;
+  std::optional<Rect> clipRect_;
   PropertyMap props_;
 };
 

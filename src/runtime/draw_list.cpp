@@ -1,5 +1,6 @@
 #include "runtime/draw_list.h"
 
+#include <algorithm>
 #include <bit>
 #include <functional>
 
@@ -9,14 +10,30 @@
 namespace quorlin {
 
 namespace {
+// The part of `within` that the rectangle r of a space with matrix m keeps.
+std::optional<Rect> narrowed(const std::optional<Rect>& within, const Matrix& m, const Rect& r) {
+  Rect cut = m.transformBounds(r);
+  if (!within) return cut;
+  double l = std::max(cut.x, within->x), t = std::max(cut.y, within->y);
+  return Rect{l, t, std::max(0.0, std::min(cut.right(), within->right()) - l),
+              std::max(0.0, std::min(cut.bottom(), within->bottom()) - t)};
+}
+
 void walk(const DisplayObject& o, const Matrix& world, double alpha, int depth,
-          std::vector<DrawItem>& out) {
+          std::optional<Rect> clip, std::vector<DrawItem>& out) {
   if (!o.visible()) return;
   Matrix m = world * o.matrix();
+  if (o.clipRect()) {
+    clip = narrowed(clip, m, *o.clipRect());
+    if (clip->isEmpty()) return;
+  }
   double a = alpha * o.alpha();
-  if (a > 0) out.push_back({&o, m, a, depth});
+  // A graphic wholly outside the clip is not drawn; its children may still show.
+  const std::optional<Rect> own = clip ? o.ownBounds() : std::nullopt;
+  const bool cutAway = own && !m.transformBounds(*own).intersects(*clip);
+  if (a > 0 && !cutAway) out.push_back({&o, m, a, depth, clip});
   if (const auto* c = o.asContainer())
-    for (const auto& child : c->children()) walk(*child, m, a, depth + 1, out);
+    for (const auto& child : c->children()) walk(*child, m, a, depth + 1, clip, out);
 }
 }  // namespace
 
@@ -24,7 +41,8 @@ std::vector<DrawItem> drawList(const DisplayObject& root) {
   std::vector<DrawItem> out;
   if (!root.visible()) return out;
   if (const auto* c = root.asContainer())
-    for (const auto& child : c->children()) walk(*child, root.worldMatrix(), root.worldAlpha(), 0, out);
+    for (const auto& child : c->children())
+      walk(*child, root.worldMatrix(), root.worldAlpha(), 0, std::nullopt, out);
   return out;
 }
 
@@ -37,6 +55,8 @@ std::uint64_t drawDigest(const std::vector<DrawItem>& items) {
     for (double v : {item.world.a, item.world.b, item.world.c, item.world.d, item.world.tx,
                      item.world.ty, item.alpha})
       mixD(v);
+    if (item.clip)
+      for (double v : {item.clip->x, item.clip->y, item.clip->width, item.clip->height}) mixD(v);
     if (const auto* clip = dynamic_cast<const MovieClip*>(item.object)) {
       mix(static_cast<std::uint64_t>(clip->currentFrame()));
     } else if (const auto* field = dynamic_cast<const TextField*>(item.object)) {

@@ -1,6 +1,8 @@
 // What a renderer draws, in paint order (back to front): every visible object of the tree
-// with its world transform and alpha. Hidden objects and their subtrees are left out; so are
-// fully transparent ones (they still take input). Per item, by its type:
+// with its world transform and alpha, and the part of the root's space it may draw in when an
+// object's clip rectangle cuts it. Hidden objects and their subtrees are left out; so are fully
+// transparent ones (they still take input) and graphics a clip cuts away whole. Per item, by its
+// type:
 //   MovieClip: image() drawn over ownBounds(), or isBox(): a plain box over ownBounds() with
 //              className() written in it;
 //   TextField: lines() at fontSize()/color() inside (0, 0, fieldWidth(), fieldHeight());
@@ -8,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@ struct DrawItem {
   Matrix world;
   double alpha;
   int depth;  // 0 for the root's children, +1 per level
+  std::optional<Rect> clip;  // in the root's space; none: uncut
 };
 
 std::vector<DrawItem> drawList(const DisplayObject& root);

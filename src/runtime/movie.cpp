@@ -262,6 +262,8 @@ class MovieParser {
       if (!(r.width >= 0) || !(r.height >= 0)) fail(where + ": \"bounds\" has a negative size");
       sym->bounds = r;
     }
+    sym->clip = boolean(s, "clip", false, where);
+    if (sym->clip && !sym->bounds) fail(where + ": \"clip\" needs \"bounds\" or an image");
     if (auto it = s.find("labels"); it != s.end()) {
       if (!it->is_object()) fail(where + ": \"labels\" must be an object");
       for (const auto& [label, frame] : it->items())

@@ -16,6 +16,8 @@
 //                                            background, panel, button, text, hotspot, item,
 //                                            cell, counter, progress, shade
 //         "caption": "Play",                 a short word for the player, drawn on the box
+//         "clip": true,                      nothing of it or its children shows or takes a
+//                                            tap outside the bounds (default false)
 //         "frames": 10,                      number of frames (default 1)
 //         "labels": { "empty": 1, "start": 2 },
 //         "stops": [1, 5] | true,            frames where the playhead stops (true: every frame)
@@ -91,6 +93,7 @@ struct Placement {
 struct Symbol {
   std::string className;
   std::optional<Rect> bounds;  // the plain box, or the image's rectangle
+  bool clip = false;           // its clips show and take taps only inside the bounds
   ImageDataPtr image;
   std::string kind;     // the placeholder look's kind of thing; empty: guessed when drawn
   std::string caption;  // a short player-facing word drawn on the box; may be empty

@@ -16,6 +16,7 @@ void MovieClip::attachSymbol(MoviePtr movie, const Symbol* symbol,
   symbol_ = symbol;
   classes_ = std::move(classes);
   if (symbol_) className_ = symbol_->className;
+  setClipRect(symbol_ && symbol_->clip ? symbol_->bounds : std::nullopt);
   placed_.assign(symbol_ ? symbol_->children.size() : 0, {});
   current_ = 1;
   pending_ = 1;

@@ -88,6 +88,11 @@ void Stage::tick() {
 
 namespace {
 
+// Whether the point lies outside the object's clip rectangle, where nothing of it is hit.
+bool clippedAway(const DisplayObject& o, Point local) {
+  return o.clipRect() && !o.clipRect()->contains(local.x, local.y);
+}
+
 bool hitsGraphic(const DisplayObject& o, Point local) {
   auto own = o.ownBounds();
   return own && own->contains(local.x, local.y);
@@ -95,6 +100,7 @@ bool hitsGraphic(const DisplayObject& o, Point local) {
 
 // Any visible graphic of the subtree under the point.
 bool hitsDeep(const DisplayObject& o, Point local) {
+  if (clippedAway(o, local)) return false;
   if (hitsGraphic(o, local)) return true;
   if (const auto* c = o.asContainer())
     for (const auto& child : c->children())
@@ -115,6 +121,7 @@ DisplayObjectPtr pick(const DisplayObjectContainer& c, Point local, bool inDisab
     const DisplayObjectPtr& child = *it;
     if (!child->visible()) continue;
     Point lp = child->matrix().inverted().apply(local);
+    if (clippedAway(*child, lp)) continue;
     bool own = hitsGraphic(*child, lp);
     bool inner = false;
     if (const auto* cc = child->asContainer()) {

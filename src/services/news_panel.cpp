@@ -108,7 +108,7 @@ void NewsPanel::gamebarFun(int bar) {
   events_.logMoreGameNewsEvent(index < s.otherGameLabels.size() ? s.otherGameLabels[index] : "");
   int& count = bar == 1 ? st.fpromonews1 : st.fpromonews2;
   if (count < kGamesPerBar) count += 1;
-  host_.mainSave().store(bar == 1 ? "fpromonews1" : "fpromonews2");
+  host_.mainSave().store(bar == 1 ? SavedField("fpromonews1") : SavedField("fpromonews2"));
   if (bar == 1) {
     panel_->gotoAndStop(3);
     panel_->gotoAndStop(1);

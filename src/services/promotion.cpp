@@ -93,8 +93,7 @@ void Promotion::bookkeeping() {
   st.SessionCheckFull = static_cast<std::int32_t>(st.SessionNumber);
   st.remindLater = true;
   st.remind_me += 1;
-  for (const char* key : {"SessionNumber", "promoshowed", "SessionCheckFull", "remindLater", "remind_me"})
-    host_.mainSave().store(key);
+  host_.mainSave().store({"SessionNumber", "promoshowed", "SessionCheckFull", "remindLater", "remind_me"});
 }
 
 void Promotion::requestFeed(PromotionCheck check) {
@@ -132,8 +131,7 @@ void Promotion::resetCampaign() {
   st.remindLater = false;
   st.remind_me = 0;
   st.get_now = false;
-  for (const char* key : {"stvalue", "entry", "dont_showN", "remindLater", "remind_me", "get_now"})
-    host_.mainSave().store(key);
+  host_.mainSave().store({"stvalue", "entry", "dont_showN", "remindLater", "remind_me", "get_now"});
 }
 
 void Promotion::readFeed(PromotionCheck check, const XmlElement& feed) {
@@ -331,7 +329,7 @@ void Promotion::newgamenavigate() {
   st.dont_showN = true;
   st.get_now = true;
   takePanelOut();
-  for (const char* key : {"promoshowed", "dont_showN", "get_now"}) host_.mainSave().store(key);
+  host_.mainSave().store({"promoshowed", "dont_showN", "get_now"});
   events_.logMoreGameTitlePage(answerText(" installed remindme" + std::to_string(st.remind_me) + " time"));
 }
 
@@ -344,8 +342,7 @@ void Promotion::remindFun() {
   takePanelOut();
   glitterFun();
   st.remind_me += 1;
-  for (const char* key : {"promoshowed", "SessionNumber", "SessionCheckFull", "remindLater", "remind_me"})
-    host_.mainSave().store(key);
+  host_.mainSave().store({"promoshowed", "SessionNumber", "SessionCheckFull", "remindLater", "remind_me"});
   events_.logMoreGameTitlePage(answerText("remind_later " + std::to_string(st.remind_me)));
 }
 
@@ -354,7 +351,7 @@ void Promotion::dontmcFun() {
   takePanelOut();
   st.promoshowed = 2;
   st.dont_showN = true;
-  for (const char* key : {"promoshowed", "dont_showN"}) host_.mainSave().store(key);
+  host_.mainSave().store({"promoshowed", "dont_showN"});
   glitterFun();
   events_.logMoreGameTitlePage(answerText("dont_show"));
 }

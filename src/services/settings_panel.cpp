@@ -202,13 +202,13 @@ MovieClipPtr SettingsPanel::switchButton(const char* levelName, const char* pane
   return p ? findClip(*p, panelName) : nullptr;
 }
 
-void SettingsPanel::flip(bool& field, const char* key) {
+void SettingsPanel::flip(bool& field, SavedField key) {
   field = !field;
   host_.mainSave().store(key);
   host_.mainSave().MainStorage();
 }
 
-void SettingsPanel::switchCheck(const char* levelName, const char* panelName, bool& field, const char* key,
+void SettingsPanel::switchCheck(const char* levelName, const char* panelName, bool& field, SavedField key,
                                 bool onFrame2, void (SettingsPanel::*toFrame1)(), void (SettingsPanel::*toFrame2)()) {
   auto button = switchButton(levelName, panelName);
   // The button is read first; without one the field tells where the switch stands.

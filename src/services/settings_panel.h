@@ -7,6 +7,7 @@
 // one-time photo-page invitation `instapop` and the credits roll `creditpage`.
 #pragma once
 
+#include "persistence/saved_field.h"
 #include "runtime/event.h"
 #include "runtime/movie_clip.h"
 #include "runtime/scheduler.h"
@@ -71,10 +72,10 @@ class SettingsPanel {
   // The button a switch operation works on: the level's `levelName` or the panel's `panelName`.
   MovieClipPtr switchButton(const char* levelName, const char* panelName) const;
   // Flips a Boolean setting, stores it and writes the main save file.
-  void flip(bool& field, const char* key);
+  void flip(bool& field, SavedField key);
   // The field is true while the button is on frame 2 (onFrame2) or on frame 1; the step after
   // the button moved to frame 1 or to frame 2.
-  void switchCheck(const char* levelName, const char* panelName, bool& field, const char* key, bool onFrame2,
+  void switchCheck(const char* levelName, const char* panelName, bool& field, SavedField key, bool onFrame2,
                    void (SettingsPanel::*toFrame1)(), void (SettingsPanel::*toFrame2)());
   void musicOn();
   void musicOff();

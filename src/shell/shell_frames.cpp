@@ -34,7 +34,7 @@ void Shell::selectionLevelFrame() {
   setVisible("News", news);
   if (auto exm = find("exm")) exm->setAlpha(news ? 1 : 0);
   if (!save_.has("catlevlId1"))
-    for (const char* key : {"catlevlId1", "catlevlId2", "catlevlId3"}) save_.store(key);
+    save_.store({"catlevlId1", "catlevlId2", "catlevlId3"});
   setMouseChildren(true);
   if (!selection_->attachPanel()) return;
   save_.MainStorage();

@@ -226,6 +226,10 @@ TEST(PlayRunner, ATapOnACoveredObjectFails) {
   auto failure = play(host, "tap @shell.playbt\n");
   EXPECT_NE(failure.find("line 1: tap @shell.playbt: @shell.playbt is covered at"), std::string::npos)
       << failure;
+  EXPECT_EQ(play(host, "expect @shell.playbt tappable false\n"), "");
+  EXPECT_EQ(play(host, "expect @shell.cover.box tappable true\n"), "");
+  box->setVisible(false);
+  EXPECT_EQ(play(host, "expect @shell.playbt tappable true\n"), "");
 }
 
 TEST(PlayRunner, BareNamesMustBeUnique) {

@@ -88,7 +88,7 @@ inline Value longPlayedSave() {
     ++index;
     if (!f.storable()) continue;
     (void)state.set(f.name, fieldValue(f, index));
-    save.store(f.name);
+    save.store(SavedField::named(f.name).value());
   }
   for (const FamilyInfo& fam : ShellState::families()) {
     if (!fam.storable()) continue;
@@ -100,7 +100,7 @@ inline Value longPlayedSave() {
                   : fam.type == FieldType::Int  ? Value(n % 4 + 1)
                                                 : Value((n + k) % 3 != 0);
         (void)state.set(name, v);
-        save.store(name);
+        save.store(SavedField::named(name).value());
       }
     }
   }

@@ -137,6 +137,32 @@ TEST_F(StageRendererTest, CaptionsAndTextsAreRecordedWhereDrawnWithoutInstanceNa
   setTextMetrics(nullptr);
 }
 
+// A clip rectangle is a window: boxes draw only inside it, and a caption cut away whole is not
+// among the texts the player reads.
+TEST_F(StageRendererTest, AClipRectangleCutsWhatItsSubtreeDraws) {
+  auto pane = std::make_shared<MovieClip>();
+  pane->setPosition(100, 100);
+  pane->setClipRect(Rect{0, 0, 300, 200});
+  stage->addChild(pane);
+  MovieClipPtr crate = add("Crate", -100, 0);
+  pane->addChild(crate);
+  MovieClipPtr button = add("Button", 320, 0, "play");
+  pane->addChild(button);
+  Pixels p(shot());
+  ASSERT_NE(p.s, nullptr);
+  SDL_Color bg = StageRenderer::kBackground;
+  SDL_Color panel = StageRenderer::style(BoxKind::Panel).fill;
+  EXPECT_TRUE(same(p.at(150, 150), panel)) << show(p.at(150, 150));
+  EXPECT_TRUE(same(p.at(100, 150), panel)) << show(p.at(100, 150));  // the window's first column
+  EXPECT_TRUE(same(p.at(99, 150), bg)) << show(p.at(99, 150));
+  EXPECT_TRUE(same(p.at(50, 150), bg)) << show(p.at(50, 150));
+  EXPECT_TRUE(same(p.at(520, 140), bg)) << show(p.at(520, 140));
+  for (const DrawnText& t : window->drawnTexts()) EXPECT_NE(t.text, "Play");
+  pane->setClipRect(std::nullopt);
+  Pixels uncut(shot());
+  EXPECT_TRUE(same(uncut.at(50, 150), panel)) << show(uncut.at(50, 150));
+}
+
 TEST_F(StageRendererTest, GlowShowsOutsideTheObjectInItsColour) {
   add("Crate", 100, 100)->setFilters({GlowFilter{.color = 0xFF0000, .blurX = 10, .blurY = 10}});
   add("Crate", 500, 100);

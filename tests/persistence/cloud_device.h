@@ -111,7 +111,9 @@ struct Device {
   // Sets a saved field and writes the main save file, as a grant would.
   void setSaved(const std::string& field, const Value& v) {
     ASSERT_TRUE(state().set(field, v));
-    ASSERT_TRUE(shell->mainSave().store(field));
+    auto saved = SavedField::named(field);
+    ASSERT_TRUE(saved) << saved.error();
+    shell->mainSave().store(saved.value());
     shell->mainSave().MainStorage();
   }
   // What the main save file holds now.

@@ -110,8 +110,7 @@ TEST(CloudSave, AfterATakeOverTheFileHoldsWhatTheFieldsHold) {
     state.Language = "french";
     state.LearderValue = 1;
     state.sharedobj->get("data").asObject()->set("Game2", Value(true));
-    for (const char* key : {"OfferPopUpShow", "Language", "LearderValue", "completed"})
-      ASSERT_TRUE(save.store(key));
+    save.store({"OfferPopUpShow", "Language", "LearderValue", "completed"});
     save.storeValue("futureKey", Value(7));
     save.storeValue("Game2", Value::newObject());
     ASSERT_TRUE(save.MainStorage());

@@ -47,8 +47,7 @@ TEST_F(MainSaveTest, StoresFamiliesUnderTheirComposedKeys) {
   state.L[12] = 4;
   state.Levelstar[3][2] = true;
   state.Hpsuccess[7] = true;
-  for (const char* key : {"L12", "Level3star2", "Hp7success", "levelfinish5", "hcount1"})
-    ASSERT_TRUE(save.store(key)) << key;
+  save.store({"L12", "Level3star2", "Hp7success", "levelfinish5", "hcount1"});
   EXPECT_TRUE(save.value("L12").strictEquals(Value(4)));
   EXPECT_TRUE(save.value("Level3star2").strictEquals(Value(true)));
   EXPECT_TRUE(save.value("Hp7success").strictEquals(Value(true)));
@@ -93,12 +92,47 @@ TEST_F(MainSaveTest, KeysOfOtherReleasesSurviveEveryWrite) {
 }
 
 TEST_F(MainSaveTest, RefusesNamesThatAreNoSavedField) {
-  for (const char* name : {"NoSuchKey", "REQUIRED_HINT_PUZZLE_COINS", "walkNO", "Infinityhint",
-                           "sharedobj", "L51"}) {
-    std::string error;
-    EXPECT_FALSE(save.store(name, &error)) << name;
-    EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(save.has(name));
+  const std::pair<const char*, ErrorKind> cases[] = {
+      {"NoSuchKey", ErrorKind::NotFound},   {"REQUIRED_HINT_PUZZLE_COINS", ErrorKind::BadInput},
+      {"walkNO", ErrorKind::BadInput},      {"Infinityhint", ErrorKind::BadInput},
+      {"sharedobj", ErrorKind::BadInput},   {"L51", ErrorKind::NotFound},
+      {"Level3star4", ErrorKind::NotFound}, {"Hp2success", ErrorKind::NotFound}};
+  for (const auto& [name, kind] : cases) {
+    auto field = SavedField::named(name);
+    ASSERT_FALSE(field) << name;
+    EXPECT_FALSE(field.error().empty());
+    EXPECT_EQ(field.errorKind(), kind) << name;
+  }
+}
+
+// A name written in code is looked up while compiling; one known only while running, or a family
+// member by its numbers, is looked up then. All three ways name the same field.
+TEST_F(MainSaveTest, TheThreeWaysToNameAFieldAgreeOverTheWholeCatalogue) {
+  static_assert(SavedField("Level3star2").ref().n == 3 && SavedField("Level3star2").ref().k == 2);
+  static_assert(SavedField("completed").isCompletionMap());
+  EXPECT_EQ(SavedField("tcoin").ref().field->name, "totalCoins");
+  for (const FieldInfo& f : ShellState::fields()) {
+    auto field = SavedField::named(f.name);
+    ASSERT_EQ(static_cast<bool>(field), f.storable()) << f.name;
+    if (field) {
+      EXPECT_EQ(field.value().ref().field, &f) << f.name;
+    }
+  }
+  const FieldFamily families[] = {FieldFamily::L,      FieldFamily::LevelStar, FieldFamily::Levelfinish,
+                                  FieldFamily::Dynamicgame, FieldFamily::Hcount, FieldFamily::Hp,
+                                  FieldFamily::Game};
+  for (FieldFamily family : families) {
+    const FamilyInfo& fam = catalogue::family(family);
+    for (int n = fam.first; n <= fam.last; n += fam.step)
+      for (int k = fam.kFirst; k <= fam.kLast; ++k) {
+        const std::string name = fam.compose(n, k);
+        auto byName = SavedField::named(name);
+        ASSERT_TRUE(byName) << name;
+        const SavedField byNumber = SavedField::member(family, n, k);
+        EXPECT_EQ(byName.value().ref().family, byNumber.ref().family) << name;
+        EXPECT_EQ(byName.value().ref().n, n) << name;
+        EXPECT_EQ(byName.value().ref().k, k) << name;
+      }
   }
 }
 

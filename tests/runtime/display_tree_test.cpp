@@ -185,6 +185,46 @@ TEST_F(DisplayTree, TheDrawListHoldsVisibleObjectsWithWorldTransformAndAlpha) {
   EXPECT_TRUE(static_cast<const MovieClip*>(items[1].object)->isBox());
 }
 
+// A window onto a sliding strip: what lies outside a clip rectangle is not drawn, and nested
+// windows cut each other.
+TEST_F(DisplayTree, ClipRectanglesCutTheDrawListInStageSpace) {
+  auto window = std::make_shared<MovieClip>();
+  window->setPosition(100, 50);
+  window->setClipRect(Rect{0, 0, 300, 200});
+  auto strip = std::make_shared<MovieClip>();
+  strip->setX(-300);  // on its second page
+  auto page1 = box(0, 0, 300, 200, "page1");
+  auto page2 = box(300, 0, 300, 200, "page2");
+  auto inner = std::make_shared<MovieClip>();
+  inner->setPosition(500, 0);
+  inner->setClipRect(Rect{0, 0, 200, 100});
+  auto deep = box(0, 0, 400, 400, "deep");
+  inner->addChild(deep);
+  // Exactly at the window's right edge: touching is not showing.
+  auto beyond = box(600, 0, 50, 50, "beyond");
+  strip->addChild(page1);
+  strip->addChild(page2);
+  strip->addChild(inner);
+  strip->addChild(beyond);
+  window->addChild(strip);
+  stage->addChild(window);
+  std::vector<std::string> drawn;
+  for (const DrawItem& item : drawList(*stage))
+    if (!item.object->name().empty()) drawn.push_back(item.object->name());
+  EXPECT_EQ(drawn, (std::vector<std::string>{"page2", "deep"}));
+  for (const DrawItem& item : drawList(*stage)) {
+    if (item.object->name() != "deep") continue;
+    ASSERT_TRUE(item.clip);
+    // The inner window (300..500, 50..150 on the stage) cut by the outer one (100..400).
+    EXPECT_DOUBLE_EQ(item.clip->x, 300);
+    EXPECT_DOUBLE_EQ(item.clip->y, 50);
+    EXPECT_DOUBLE_EQ(item.clip->width, 100);
+    EXPECT_DOUBLE_EQ(item.clip->height, 100);
+  }
+  window->setClipRect(std::nullopt);
+  EXPECT_EQ(drawList(*stage).size(), 7u);
+}
+
 // A handler of the child's added/removed event may drop the container's last owner: the
 // container stays alive until the call that fired the event has finished with it.
 TEST_F(DisplayTree, AContainerOutlivesHandlersThatDropItsLastOwner) {

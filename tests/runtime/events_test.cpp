@@ -254,6 +254,20 @@ TEST_F(HitTargets, ADisabledObjectsAreaGoesBelowItThenToItsAncestor) {
   EXPECT_EQ(at(15, 15), "button");
 }
 
+// Outside its clip rectangle nothing of a clip is hit: the press goes to what lies below.
+TEST_F(HitTargets, NothingIsHitOutsideAClipRectangle) {
+  panel->setClipRect(Rect{0, 0, 20, 20});
+  EXPECT_EQ(at(15, 15), "button");
+  EXPECT_EQ(at(19.9, 15), "button");
+  EXPECT_EQ(at(20, 15), "back");  // the right edge lies outside
+  EXPECT_EQ(at(25, 25), "back");
+  panel->setMouseChildren(false);  // a panel that takes its children's input itself
+  EXPECT_EQ(at(15, 15), "panel");
+  EXPECT_EQ(at(25, 25), "back");
+  panel->setClipRect(std::nullopt);
+  EXPECT_EQ(at(25, 25), "panel");
+}
+
 TEST_F(HitTargets, AlphaZeroObjectsTakePressesThroughTheRealInputPath) {
   button->setAlpha(0);
   int presses = 0;

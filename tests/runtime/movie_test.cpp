@@ -99,6 +99,8 @@ TEST(Movie, MalformedMoviesGiveAClearError) {
            {R"({"symbols": [{"class": "A", "image": "none"}]})", "image 'none' is not defined"},
            {R"({"symbols": [{"class": "A", "bounds": [0, 0, -1, 4]}]})", "negative size"},
            {R"({"symbols": [{"class": "A", "bounds": [0, 0]}]})", "[x, y, width, height]"},
+           {R"({"symbols": [{"class": "A", "clip": true}]})", "\"clip\" needs \"bounds\""},
+           {R"({"symbols": [{"class": "A", "bounds": [0, 0, 1, 1], "clip": 1}]})", "\"clip\" must be true or false"},
            {R"({"symbols": [{"class": "A", "children": [{"name": "c"}]}]})", "one of \"symbol\" or \"text\""},
            {R"({"symbols": [{"class": "A", "frames": 3, "children": [{"symbol": "B", "frames": [2, 5]}]}]})", "last frame"},
            {R"({"symbols": [{"class": "A", "children": [{"symbol": "B"}]}, {"class": "B", "children": [{"symbol": "A"}]}]})", "contains itself"},

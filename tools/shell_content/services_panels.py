@@ -118,6 +118,8 @@ def privacy_popup(m, kit):
         child("privacy_pages", "mc", 0, 80),
         child("privacy_nxt", "nxt", 460, 330), child("privacy_prev", "prev", 30, 330),
         child(m.button("privacy_cls", "Close", 110, 50), "cls", 490, 10)])
+    # The popup is the window onto its sliding page strip: the page beside shows nothing.
+    m.symbols["privacy"]["clip"] = True
 
 
 def contact_popup(m, kit):
@@ -130,6 +132,9 @@ def contact_popup(m, kit):
     for k, (name, caption) in enumerate(buttons):
         kids.append(child(m.button("contact_" + name, caption, 100, 56), name, 20 + k * 114, 200))
     m.symbol("contactPopup", 600, 300, children=kids)
+    # Answered or closed before anything else: the screen under it, the level-complete panel
+    # among them, takes no tap.
+    m.modal("contactPopup", 340, 210)
 
 
 def shell_stage(m, kids, kit):
@@ -194,6 +199,8 @@ def library(m, kit):
     m.symbol("rate_emailbtn", 220, 60, children=[child("Txt_rate_mail", "txt2", 20, 10, mouse=False)])
     kids.append(child("rate_emailbtn", "emailbtn", 190, 200, frames=page4))
     m.symbol("Mcrateuspanel", 600, 300, frames=4, stops=True, children=kids)
+    # Shown at (340, 210) over the level-complete panel, whose buttons it shades.
+    m.modal("Mcrateuspanel", 340, 210)
     # The news panel: frame 1 the first layout, 2 the second, 3 leads back to 1.
     m.lang_text("Txt_news_header", "News", 300, 40, 26)
     m.symbol("news_S3", 320, 50, children=[child("Txt_news_header", "txt", 10, 5, mouse=False)])

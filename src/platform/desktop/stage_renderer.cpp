@@ -144,7 +144,8 @@ void StageRenderer::draw(const DisplayObject& root, const StageView& view,
   std::vector<const DrawItem*> innerGlows;
   auto flushInner = [&](int depth) {
     while (!innerGlows.empty() && innerGlows.back()->depth >= depth) {
-      drawGlows(*innerGlows.back(), toWindow * innerGlows.back()->world, true);
+      if (clipTo(innerGlows.back()->clip, toWindow))
+        drawGlows(*innerGlows.back(), toWindow * innerGlows.back()->world, true);
       innerGlows.pop_back();
     }
   };
@@ -158,6 +159,8 @@ void StageRenderer::draw(const DisplayObject& root, const StageView& view,
     Matrix world = item.world;
     if (pressedDepth >= 0) world = Matrix{1, 0, 0, 1, 0, kPressDrop} * world;
     Matrix m = toWindow * world;
+    if (!clipTo(item.clip, toWindow)) continue;
+    const std::size_t textsBefore = drawn_.size();
     if (!item.object->filters().empty()) {
       drawGlows(item, m, false);
       innerGlows.push_back(&item);
@@ -179,14 +182,34 @@ void StageRenderer::draw(const DisplayObject& root, const StageView& view,
     } else if (const auto* field = dynamic_cast<const TextField*>(item.object)) {
       drawText(*field, m, world, item.alpha, backdrops.back().fill);
     }
+    // Texts cut away whole are not there for the player to read.
+    if (item.clip)
+      drawn_.erase(std::remove_if(drawn_.begin() + static_cast<std::ptrdiff_t>(textsBefore), drawn_.end(),
+                                  [&item](const DrawnText& t) { return !t.rect.intersects(*item.clip); }),
+                   drawn_.end());
   }
   flushInner(-1);
+  SDL_RenderSetClipRect(renderer_, nullptr);
   // What the player reads: texts that show on the stage and lie under no later box.
   Rect stage{0, 0, view.stageWidth, view.stageHeight};
   std::erase_if(drawn_, [&stage](const DrawnText& t) {
     return !t.object || t.rect.right() <= stage.x || t.rect.x >= stage.right() ||
            t.rect.bottom() <= stage.y || t.rect.y >= stage.bottom();
   });
+}
+
+bool StageRenderer::clipTo(const std::optional<Rect>& clip, const Matrix& toWindow) {
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return true;
+  }
+  Rect w = toWindow.transformBounds(*clip);
+  SDL_Rect r{static_cast<int>(std::floor(w.x)), static_cast<int>(std::floor(w.y)), 0, 0};
+  r.w = static_cast<int>(std::ceil(w.right())) - r.x;
+  r.h = static_cast<int>(std::ceil(w.bottom())) - r.y;
+  if (r.w <= 0 || r.h <= 0) return false;
+  SDL_RenderSetClipRect(renderer_, &r);
+  return true;
 }
 
 void StageRenderer::coverTexts(const Rect& shade) {

@@ -99,6 +99,8 @@ class StageRenderer {
                               bool centred);
   // Marks the texts drawn so far inside a box's rectangle (stage space) as covered.
   void coverTexts(const Rect& shade);
+  // Cuts what follows to the clip (stage space; none: uncut); false when nothing of it shows.
+  bool clipTo(const std::optional<Rect>& clip, const Matrix& toWindow);
   void record(const Rect& local, const Matrix& world, const DisplayObject& owner,
               const std::string& text);
   void quad(const Matrix& m, const Rect& r, SDL_Color color, double alpha,
