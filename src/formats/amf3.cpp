@@ -79,12 +79,34 @@ struct Traits {
   bool dynamic = false;
 };
 
+// The decoder's tables. Saves are read whole and often, so these are kept per thread between
+// calls, emptied but with their room.
+struct DecoderScratch {
+  std::vector<std::string_view> strings;
+  std::vector<Value> objects;
+  std::vector<Traits> traits;
+  std::vector<std::pair<std::string_view, Value>> members;
+
+  void clear() {
+    if (strings.capacity() > kKeptRoom) strings = {};
+    if (objects.capacity() > kKeptRoom) objects = {};
+    if (members.capacity() > kKeptRoom) members = {};
+    strings.clear();
+    objects.clear();
+    traits.clear();
+    members.clear();
+  }
+};
+
 class Decoder {
  public:
-  explicit Decoder(std::span<const std::uint8_t> in) : in_(in) {}
+  Decoder(std::span<const std::uint8_t> in, DecoderScratch& scratch)
+      : in_(in), strings_(scratch.strings), objects_(scratch.objects), traits_(scratch.traits),
+        members_(scratch.members) {}
 
   Value decodeWhole() {
-    Value v = value(0);
+    Value v;
+    value(0, [&](auto&& x) { v = Value(std::forward<decltype(x)>(x)); });
     if (pos_ != in_.size())
       fail(std::to_string(in_.size() - pos_) + " bytes after the value");
     if (dropped_) hollowUnreached(v);
@@ -111,8 +133,25 @@ class Decoder {
   }
 
  private:
-  [[noreturn]] void fail(const std::string& what) const {
+  // Kept out of line, so that the reading paths stay small.
+  [[noreturn, gnu::cold, gnu::noinline]] void fail(const std::string& what) const {
     throw Failure{"AMF3: " + what + " (at byte " + std::to_string(pos_) + ")"};
+  }
+  [[noreturn, gnu::cold, gnu::noinline]] void fail(const char* what) const {
+    fail(std::string(what));
+  }
+
+  [[noreturn, gnu::cold, gnu::noinline]] void unknownMarker(std::size_t at) {
+    pos_ = at;
+    fail("unknown marker " + std::to_string(in_[at]));
+  }
+
+  // A reference past the end of its table (`size` entries, named `entries`).
+  [[noreturn, gnu::cold, gnu::noinline]] void outOfRange(std::string_view what, std::uint32_t i,
+                                                         std::size_t size,
+                                                         const char* entries) const {
+    fail(std::string(what) + " reference " + std::to_string(i) + " out of range (" +
+         std::to_string(size) + " " + entries + ")");
   }
 
   std::size_t remaining() const { return in_.size() - pos_; }
@@ -140,6 +179,19 @@ class Decoder {
   }
 
   std::uint32_t u29(const char* what) {
+    if (remaining() >= 4) [[likely]] {
+      const std::uint8_t* p = in_.data() + pos_;
+      std::uint32_t v = 0;
+      for (std::size_t i = 0; i < 3; ++i) {
+        v = (v << 7) | (p[i] & 0x7F);
+        if (!(p[i] & 0x80)) {
+          pos_ += i + 1;
+          return v;
+        }
+      }
+      pos_ += 4;
+      return (v << 8) | p[3];
+    }
     std::uint32_t v = 0;
     for (int i = 0; i < 3; ++i) {
       std::uint8_t b = u8(what);
@@ -176,9 +228,7 @@ class Decoder {
     std::uint32_t h = u29("string header");
     if (!(h & 1)) {
       std::uint32_t i = h >> 1;
-      if (i >= strings_.size())
-        fail("string reference " + std::to_string(i) + " out of range (" +
-             std::to_string(strings_.size()) + " strings)");
+      if (i >= strings_.size()) outOfRange("string", i, strings_.size(), "strings");
       referencedText_ += strings_[i].size();
       if (referencedText_ > kMaxReferencedText) fail("string references expand past the limit");
       return strings_[i];
@@ -190,7 +240,7 @@ class Decoder {
 
   // A member read into a map. A value it replaces (a key given twice), or one dropped for its
   // empty name, may leave a list or object of the table unreached.
-  void member(PropertyMap& map, std::string_view key, Value v) {
+  void setMember(PropertyMap& map, std::string_view key, Value&& v) {
     if (key.empty() || !map.set(key, std::move(v))) dropped_ = true;
   }
 
@@ -203,42 +253,84 @@ class Decoder {
       return false;
     }
     std::uint32_t i = h >> 1;
-    if (i >= objects_.size())
-      fail(std::string(what) + " reference " + std::to_string(i) + " out of range (" +
-           std::to_string(objects_.size()) + " objects)");
+    if (i >= objects_.size()) outOfRange(what, i, objects_.size(), "objects");
     out = objects_[i];
     return true;
   }
 
-  Value value(int depth) {
+  // Reads one value and hands `put` what a Value is made from (a text as a view of the input),
+  // so that an element is built in its place without a temporary.
+  template <class Put>
+  void value(int depth, Put&& put) {
     std::size_t at = pos_;
     std::uint8_t marker = u8("value marker");
     switch (marker) {
-      case kUndefined: return Value();
-      case kNull: return Value::null();
-      case kFalse: return Value(false);
-      case kTrue: return Value(true);
-      case kInteger: {
-        std::uint32_t v = u29("integer");
-        return Value(static_cast<int>(v & 0x10000000 ? static_cast<std::int32_t>(v) - (1 << 29)
-                                                     : static_cast<std::int32_t>(v)));
-      }
-      case kDouble: return Value(f64("double"));
-      case kString: return Value(string());
-      case kXmlDoc: return text(kXmlDocClass, "XML document");
-      case kXml: return text(kXmlClass, "XML");
-      case kByteArray: return byteArray();
-      case kDate: return date();
-      case kArray: return array(enter(depth));
-      case kObject: return object(enter(depth));
+      case kUndefined: put(Value()); return;
+      case kNull: put(Null{}); return;
+      case kFalse: put(false); return;
+      case kTrue: put(true); return;
+      case kInteger: put(integer()); return;
+      case kDouble: put(f64("double")); return;
+      case kString: put(string()); return;
+      case kXmlDoc: put(text(kXmlDocClass, "XML document")); return;
+      case kXml: put(text(kXmlClass, "XML")); return;
+      case kByteArray: put(byteArray()); return;
+      case kDate: put(date()); return;
+      case kArray: put(array(enter(depth))); return;
+      case kObject: put(object(enter(depth))); return;
       case kVectorInt:
       case kVectorUint:
-      case kVectorDouble: return numberVector(marker);
-      case kVectorObject: return objectVector(enter(depth));
-      case kDictionary: return dictionary(enter(depth));
-      default:
-        pos_ = at;
-        fail("unknown marker " + std::to_string(marker));
+      case kVectorDouble: put(numberVector(marker)); return;
+      case kVectorObject: put(objectVector(enter(depth))); return;
+      case kDictionary: put(dictionary(enter(depth))); return;
+      default: unknownMarker(at);
+    }
+  }
+
+  int integer() {
+    std::uint32_t v = u29("integer");
+    return static_cast<int>(v & 0x10000000 ? static_cast<std::int32_t>(v) - (1 << 29)
+                                           : static_cast<std::int32_t>(v));
+  }
+
+  // Reads the next value onto the end of a list. Lists mostly hold texts or integers, one kind
+  // all through: those are read here, past the general dispatch.
+  void element(int depth, std::vector<Value>& list) {
+    if (pos_ < in_.size()) [[likely]] {
+      if (in_[pos_] == kString) {
+        ++pos_;
+        list.emplace_back(string());
+        return;
+      }
+      if (in_[pos_] == kInteger) {
+        ++pos_;
+        list.emplace_back(integer());
+        return;
+      }
+    }
+    value(depth, [&](auto&& x) { list.emplace_back(std::forward<decltype(x)>(x)); });
+  }
+
+  // An object's members are gathered first and then put into its map at once, with room for all
+  // of them. A member's own members are gathered above its object's, and put away before the
+  // next member is read.
+  void member(int depth, std::string_view key) {
+    value(depth, [&](auto&& x) { members_.emplace_back(key, std::forward<decltype(x)>(x)); });
+  }
+
+  void putMembers(PropertyMap& map, std::size_t from) {
+    map.reserve(members_.size() - from);
+    for (std::size_t i = from; i < members_.size(); ++i)
+      setMember(map, members_[i].first, std::move(members_[i].second));
+    members_.resize(from);
+  }
+
+  // Members up to the empty name.
+  void dynamicMembers(int depth) {
+    for (;;) {
+      std::string_view key = string();
+      if (key.empty()) return;
+      member(depth, key);
     }
   }
 
@@ -284,15 +376,12 @@ class Decoder {
     if (objectHeader("array", count, ref)) return ref;
     auto a = std::make_shared<Array>();
     objects_.push_back(Value(a));
-    for (;;) {
-      std::string_view key = string();
-      if (key.empty()) break;
-      Value v = value(depth);
-      member(a->named, key, std::move(v));
-    }
+    std::size_t from = members_.size();
+    dynamicMembers(depth);
+    putMembers(a->named, from);
     needCount(count, 1, "array");
     a->dense.reserve(count);
-    for (std::uint32_t i = 0; i < count; ++i) a->dense.push_back(value(depth));
+    for (std::uint32_t i = 0; i < count; ++i) element(depth, a->dense);
     return Value(a);
   }
 
@@ -302,9 +391,7 @@ class Decoder {
   std::size_t traits(std::uint32_t info) {
     if (!(info & 1)) {
       std::uint32_t i = info >> 1;
-      if (i >= traits_.size())
-        fail("traits reference " + std::to_string(i) + " out of range (" +
-             std::to_string(traits_.size()) + " traits)");
+      if (i >= traits_.size()) outOfRange("traits", i, traits_.size(), "traits");
       return i;
     }
     if (info & 2)
@@ -331,19 +418,11 @@ class Decoder {
     auto o = std::make_shared<Object>();
     o->className = std::string(traits_[t].className);
     objects_.push_back(Value(o));
+    std::size_t from = members_.size();
     std::size_t sealed = traits_[t].sealed.size();
-    for (std::size_t i = 0; i < sealed; ++i) {
-      Value v = value(depth);
-      member(o->members, traits_[t].sealed[i], std::move(v));  // as the encoder drops empty names
-    }
-    if (traits_[t].dynamic) {
-      for (;;) {
-        std::string_view key = string();
-        if (key.empty()) break;
-        Value v = value(depth);
-        member(o->members, key, std::move(v));
-      }
-    }
+    for (std::size_t i = 0; i < sealed; ++i) member(depth, traits_[t].sealed[i]);
+    if (traits_[t].dynamic) dynamicMembers(depth);
+    putMembers(o->members, from);  // empty names are dropped, as the encoder drops them
     return Value(o);
   }
 
@@ -386,7 +465,7 @@ class Decoder {
     needCount(count, 1, "object vector");
     auto items = std::make_shared<Array>();
     items->dense.reserve(count);
-    for (std::uint32_t i = 0; i < count; ++i) items->push(value(depth));
+    for (std::uint32_t i = 0; i < count; ++i) element(depth, items->dense);
     o->set("type", Value(type));
     o->set("fixed", Value(fixed));
     o->set("items", Value(items));
@@ -406,8 +485,8 @@ class Decoder {
     keys->dense.reserve(count);
     values->dense.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
-      keys->push(value(depth));
-      values->push(value(depth));
+      element(depth, keys->dense);
+      element(depth, values->dense);
     }
     o->set("weakKeys", Value(weakKeys));
     o->set("keys", Value(keys));
@@ -417,9 +496,11 @@ class Decoder {
 
   std::span<const std::uint8_t> in_;
   std::size_t pos_ = 0;
-  std::vector<std::string_view> strings_;
-  std::vector<Value> objects_;
-  std::vector<Traits> traits_;
+  std::vector<std::string_view>& strings_;
+  std::vector<Value>& objects_;
+  std::vector<Traits>& traits_;
+  // The members read so far of the objects being read, innermost last.
+  std::vector<std::pair<std::string_view, Value>>& members_;
   std::size_t referencedText_ = 0;
   bool dropped_ = false;
 };
@@ -492,41 +573,51 @@ class Encoder {
   [[noreturn]] static void fail(const std::string& what) { throw Failure{"AMF3: " + what}; }
 
   // Room for n more bytes, to be written at once.
-  std::uint8_t* put(std::size_t n) {
-    if (n > out_.size() - used_) out_.resize(std::max(out_.size() * 2, used_ + n + 4096));
+  [[gnu::always_inline]] std::uint8_t* put(std::size_t n) {
+    if (n > out_.size() - used_) [[unlikely]]
+      grow(n);
     std::uint8_t* at = out_.data() + used_;
     used_ += n;
     return at;
   }
 
-  void u8(std::uint8_t b) { *put(1) = b; }
+  [[gnu::noinline]] void grow(std::size_t n) {
+    out_.resize(std::max(out_.size() * 2, used_ + n + 4096));
+  }
 
-  void u29(std::uint32_t v) {
+  [[gnu::always_inline]] void u8(std::uint8_t b) { *put(1) = b; }
+
+  [[gnu::always_inline]] void u29(std::uint32_t v) {
     if (v < 0x80) {
       u8(static_cast<std::uint8_t>(v));
     } else if (v < 0x4000) {
-      u8(static_cast<std::uint8_t>((v >> 7) | 0x80));
-      u8(static_cast<std::uint8_t>(v & 0x7F));
+      std::uint8_t* p = put(2);
+      p[0] = static_cast<std::uint8_t>((v >> 7) | 0x80);
+      p[1] = static_cast<std::uint8_t>(v & 0x7F);
     } else if (v < 0x200000) {
-      u8(static_cast<std::uint8_t>((v >> 14) | 0x80));
-      u8(static_cast<std::uint8_t>(((v >> 7) & 0x7F) | 0x80));
-      u8(static_cast<std::uint8_t>(v & 0x7F));
+      std::uint8_t* p = put(3);
+      p[0] = static_cast<std::uint8_t>((v >> 14) | 0x80);
+      p[1] = static_cast<std::uint8_t>(((v >> 7) & 0x7F) | 0x80);
+      p[2] = static_cast<std::uint8_t>(v & 0x7F);
     } else {
-      u8(static_cast<std::uint8_t>((v >> 22) | 0x80));
-      u8(static_cast<std::uint8_t>(((v >> 15) & 0x7F) | 0x80));
-      u8(static_cast<std::uint8_t>(((v >> 8) & 0x7F) | 0x80));
-      u8(static_cast<std::uint8_t>(v & 0xFF));
+      std::uint8_t* p = put(4);
+      p[0] = static_cast<std::uint8_t>((v >> 22) | 0x80);
+      p[1] = static_cast<std::uint8_t>(((v >> 15) & 0x7F) | 0x80);
+      p[2] = static_cast<std::uint8_t>(((v >> 8) & 0x7F) | 0x80);
+      p[3] = static_cast<std::uint8_t>(v & 0xFF);
     }
   }
 
-  void u32(std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) u8(static_cast<std::uint8_t>(v >> shift));
+  // Big-endian, as AMF3 writes its fixed-size numbers.
+  template <class Word>
+  void bigEndian(Word v) {
+    std::uint8_t* p = put(sizeof v);
+    for (std::size_t i = 0; i < sizeof v; ++i)
+      p[i] = static_cast<std::uint8_t>(v >> (8 * (sizeof v - 1 - i)));
   }
 
-  void f64(double d) {
-    auto bits = std::bit_cast<std::uint64_t>(d);
-    for (int shift = 56; shift >= 0; shift -= 8) u8(static_cast<std::uint8_t>(bits >> shift));
-  }
+  void u32(std::uint32_t v) { bigEndian(v); }
+  void f64(double d) { bigEndian(std::bit_cast<std::uint64_t>(d)); }
 
   // An inline length or count with its flag bit set.
   void length(std::size_t n, const char* what) {
@@ -758,7 +849,12 @@ Result<std::vector<std::uint8_t>> encodeAmf3(const Value& value) {
 }
 
 Result<Value> decodeAmf3(std::span<const std::uint8_t> bytes) {
-  Decoder decoder(bytes);
+  thread_local DecoderScratch scratch;
+  struct Emptied {
+    DecoderScratch& s;
+    ~Emptied() { s.clear(); }
+  } emptied{scratch};
+  Decoder decoder(bytes, scratch);
   try {
     return decoder.decodeWhole();
   } catch (const Failure& f) {

@@ -237,7 +237,7 @@ const Value* PropertyMap::lookup(std::string_view key) const {
   return i == HashSlots::kNone ? nullptr : &entries_[i].second;
 }
 
-bool PropertyMap::set(std::string_view key, Value v) {
+bool PropertyMap::set(std::string_view key, Value&& v) {
   bool indexed = entries_.size() > kUnindexed;
   std::uint32_t hash = indexed ? HashSlots::hashText(key) : 0;
   if (std::uint32_t i = indexed ? position(key, hash) : position(key); i != HashSlots::kNone) {

@@ -105,7 +105,8 @@ class PropertyMap {
   // The stored value of a key, or null; valid until the map changes.
   const Value* lookup(std::string_view key) const;
   // Replaces the value of a key in place, or adds the key at the end; true when it was added.
-  bool set(std::string_view key, Value v);
+  bool set(std::string_view key, Value&& v);
+  bool set(std::string_view key, const Value& v) { return set(key, Value(v)); }
   bool remove(std::string_view key);
   void clear();
   void reserve(std::size_t n);

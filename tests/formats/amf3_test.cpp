@@ -38,7 +38,7 @@ std::string toHex(const std::vector<std::uint8_t>& bytes) {
   return s;
 }
 
-Value arr(std::initializer_list<Value> items) { return Value(std::make_shared<Array>(items)); }
+using testing::arr;
 
 Value obj(std::string className, std::initializer_list<std::pair<const char*, Value>> members) {
   auto o = std::make_shared<Object>();
@@ -225,6 +225,73 @@ TEST(Amf3Decode, BadInputGivesClearErrors) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    auto r = decodeAmf3(hex(c.bytes));
+    ASSERT_FALSE(r.ok());
+    EXPECT_NE(r.error().find(c.error), std::string::npos) << r.error();
+  }
+}
+
+// An integer's U29 takes one to four bytes; one ending the input is read at each length, and one
+// cut short by the end is an error.
+TEST(Amf3Decode, IntegersEndingTheInputAreReadAtEveryLength) {
+  struct Case {
+    const char* bytes;
+    int value;
+  } cases[] = {
+      {"04 7F", 127},
+      {"04 FF 7F", 16383},
+      {"04 FF FF 7F", 2097151},
+      {"04 BF FF FF FF", (1 << 28) - 1},  // the largest integer
+      {"04 FF FF FF FF", -1},
+      {"04 80 80 80 01", 1},  // four bytes where one would do
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    Value v = decoded(hex(c.bytes));
+    ASSERT_EQ(v.kind(), ValueKind::Int);
+    EXPECT_EQ(v.asInt(), c.value);
+  }
+  for (const char* cut : {"04 80", "04 80 80", "04 80 80 80"}) {
+    auto r = decodeAmf3(hex(cut));
+    ASSERT_FALSE(r.ok()) << cut;
+    EXPECT_NE(r.error().find("truncated integer"), std::string::npos) << r.error();
+  }
+}
+
+// A member that is itself an object has its own members, read in the middle of its parent's: they
+// stay its own, and a key its parent gives twice keeps the parent's place and last value.
+TEST(Amf3Decode, MembersOfNestedObjectsStayWithTheirOwnObject) {
+  // {k: 1, n: {k: 2}, k: 3}; the inner object refers to the outer one's traits, the keys after
+  // the first "k" to its string.
+  Value v = decoded(hex("0A 0B 01  03 6B 04 01  03 6E 0A 01 00 04 02 01  00 04 03  01"));
+  ASSERT_TRUE(v.isObject());
+  const auto& outer = v.asObject()->members.entries();
+  ASSERT_EQ(outer.size(), 2u);
+  EXPECT_EQ(outer[0].first, "k");
+  EXPECT_EQ(outer[0].second.toInt(), 3);
+  EXPECT_EQ(outer[1].first, "n");
+  ASSERT_TRUE(outer[1].second.isObject());
+  const auto& inner = outer[1].second.asObject()->members.entries();
+  ASSERT_EQ(inner.size(), 1u);
+  EXPECT_EQ(inner[0].first, "k");
+  EXPECT_EQ(inner[0].second.toInt(), 2);
+}
+
+// The tables of one decode are gone for the next, also after a decode that failed half way.
+TEST(Amf3Decode, AFailedDecodeLeavesNothingInTheTablesOfTheNext) {
+  // An array holding a member named "ab" whose value is missing.
+  const auto halfRead = hex("09 01 05 61 62");
+  struct Case {
+    const char* name;
+    const char* bytes;
+    const char* error;
+  } cases[] = {
+      {"string reference", "06 00", "string reference 0 out of range (0 strings)"},
+      {"object reference", "09 00", "array reference 0 out of range (0 objects)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(decodeAmf3(halfRead).ok());
     auto r = decodeAmf3(hex(c.bytes));
     ASSERT_FALSE(r.ok());
     EXPECT_NE(r.error().find(c.error), std::string::npos) << r.error();

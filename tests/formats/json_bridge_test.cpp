@@ -12,7 +12,7 @@ namespace {
 
 using testing::sameGraph;
 
-Value arr(std::initializer_list<Value> items) { return Value(std::make_shared<Array>(items)); }
+using testing::arr;
 
 Value obj(std::initializer_list<std::pair<const char*, Value>> members) {
   auto o = std::make_shared<Object>();

@@ -6,11 +6,18 @@
 
 #include <bit>
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <unordered_map>
 
 #include "runtime/value.h"
 
 namespace quorlin::testing {
+
+// A list of the given elements.
+inline Value arr(std::initializer_list<Value> items) {
+  return Value(std::make_shared<Array>(items));
+}
 
 class GraphComparer {
  public:

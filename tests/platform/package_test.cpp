@@ -5,12 +5,13 @@
 
 #include <climits>
 
+#include "platform/bytes_of.h"
 #include "platform/temp_folder.h"
 
 namespace quorlin {
 namespace {
 
-Bytes bytesOf(std::string_view s) { return Bytes(s.begin(), s.end()); }
+using test::bytesOf;
 
 Package samplePackage() {
   Bytes binary(300);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/bytes_of.h"
 #include "platform/temp_folder.h"
 
 namespace quorlin {
@@ -20,7 +21,7 @@ namespace fs = std::filesystem;
 
 constexpr std::uint64_t kAnySize = 1u << 30;
 
-Bytes bytesOf(std::string_view s) { return Bytes(s.begin(), s.end()); }
+using test::bytesOf;
 
 std::vector<std::string> tempFilesIn(const fs::path& dir) {
   std::vector<std::string> found;

@@ -129,6 +129,29 @@ TEST(ValueObject, MembersAreFoundAtEverySizeAroundTheIndexBound) {
   }
 }
 
+// The index hashes a key by whole words, the last ones overlapping: a key of any length is found
+// through a view of another copy of its text, whatever bytes lie around that copy.
+TEST(ValueObject, IndexedKeysOfEveryLengthAreFoundThroughOtherCopies) {
+  PropertyMap m;
+  std::string text = "abcdefghijklmnopqrstuvwxyz0123456789";
+  for (std::size_t n = 0; n <= text.size(); ++n) EXPECT_TRUE(m.set(text.substr(0, n), int(n)));
+  // Keys that differ only in their last byte, or only in a byte inside the overlap.
+  EXPECT_TRUE(m.set("abcdefghZ", 100));
+  EXPECT_TRUE(m.set("abcdeZghi", 101));
+  for (char fill : {'\0', 'Z', '\xFF'}) {
+    for (std::size_t n = 0; n <= text.size(); ++n) {
+      std::string buffer = std::string(3, fill) + text.substr(0, n) + std::string(8, fill);
+      std::string_view key(buffer.data() + 3, n);
+      const Value* v = m.lookup(key);
+      ASSERT_NE(v, nullptr) << n;
+      EXPECT_EQ(v->toInt(), int(n));
+    }
+  }
+  EXPECT_EQ(m.get("abcdefghZ").toInt(), 100);
+  EXPECT_EQ(m.get("abcdeZghi").toInt(), 101);
+  EXPECT_FALSE(m.has("abcdefgZ"));
+}
+
 TEST(IntArithmetic, WrapsAt32Bits) {
   EXPECT_EQ(intAdd(2147483647, 1), -2147483647 - 1);
   EXPECT_EQ(intSub(-2147483647 - 1, 1), 2147483647);
