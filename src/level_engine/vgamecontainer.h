@@ -668,12 +668,14 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   bool hiddenBoxHintCase() const;
   // ---- end of hints ----
 
-  // A child of the stage clip by path, as a clip; null when absent.
-  MovieClipPtr stageClip(std::string_view path) const;
   // Every slot's highlight clip `oc` to frame 1 without filters.
   void resetSlotHighlights();
-  TimerScope* timers() { return timers_ ? &*timers_ : nullptr; }
 
+ public:
+  // A child of the stage clip by path, as a clip; null when absent.
+  MovieClipPtr stageClip(std::string_view path) const;
+  // The level's timers; null until the shell has handed the level over.
+  TimerScope* timers() { return timers_ ? &*timers_ : nullptr; }
 
   // ---- Inventory: the bag, pick-ups, item windows, drags and drops, click steps and locks ----
  public:
@@ -906,8 +908,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   std::map<std::string, int, std::less<>> counters_;
   int pcount_ = 0;
   std::optional<TimerScope> timers_;
-  // The board reaches the stage clips and the clock as the level's own steps do.
-  friend class PushBoard;
   std::shared_ptr<PushBoard> pushBoard_;
 };
 
