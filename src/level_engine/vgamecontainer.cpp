@@ -31,6 +31,14 @@ void Vgamecontainer::addHandler(std::string name, std::function<void()> fn) {
   handlers_[std::move(name)] = std::move(fn);
 }
 
+bool Vgamecontainer::runHandler(std::string_view name) {
+  auto it = handlers_.find(name);
+  if (it == handlers_.end()) return false;
+  auto fn = it->second;
+  fn();
+  return true;
+}
+
 void Vgamecontainer::addFrameScriptsToLabels() {
   if (!gameMc) {
     trace("level script '" + className() + "' has no stage clip gameMc");

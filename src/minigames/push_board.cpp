@@ -34,14 +34,6 @@ void Vgamecontainer::addBoardScenes() {
   addHandler("zoom58Handler", [this] { zoom58Handler(); });
 }
 
-bool Vgamecontainer::runHandler(std::string_view name) {
-  auto it = handlers_.find(name);
-  if (it == handlers_.end()) return false;
-  auto fn = it->second;
-  fn();
-  return true;
-}
-
 void Vgamecontainer::zoom53Handler() {
   const board::Layout* layout = boardLayout();
   if (!layout) return;
