@@ -20,4 +20,18 @@ inline void show(const DisplayObjectPtr& o, bool visible) {
 // A member of a numbered family: `numbered("tasvar", 2)` is "tasvar2".
 inline std::string numbered(std::string_view family, int k) { return std::string(family) + std::to_string(k); }
 
+// Arms the buttons `family`k below `parent` for k from `first` to `last`: each on its first frame
+// and shown as a button, a press on one calling `press(k)`. The listeners are `owner`'s, under
+// `name`.
+template <class Owner, class Press>
+void armNumberedButtons(const MovieClipPtr& parent, std::string_view family, int first, int last, Owner* owner,
+                        std::string_view name, Press press) {
+  for (int k = first; k <= last; ++k)
+    if (auto button = clipAt(parent, numbered(family, k))) {
+      button->gotoAndStop(1);
+      button->setButtonMode(true);
+      button->addEventListener(EventType::MouseDown, owner, name, [press, k](Event&) { press(k); });
+    }
+}
+
 }  // namespace quorlin

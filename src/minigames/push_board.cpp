@@ -66,12 +66,7 @@ void PushBoard::board(const board::Layout& layout) {
       PosArrx1_[static_cast<std::size_t>(c)] = cell->x();
       PosArry1_[static_cast<std::size_t>(c)] = cell->y();
     }
-  for (int k = 1; k <= 4; ++k)
-    if (auto button = buttonOf(boardClip, k)) {
-      button->gotoAndStop(1);
-      button->setButtonMode(true);
-      button->addEventListener(EventType::MouseDown, &level_, "cnn", [this, k](Event&) { cnn(k); });
-    }
+  armNumberedButtons(boardClip, "n", 1, 4, &level_, "cnn", [this](int k) { cnn(k); });
 }
 
 void PushBoard::cnn(int k) {

@@ -27,18 +27,8 @@ void Vgamecontainer1::swapSetup() {
   if (!puz) return;
   for (int k = 1; k <= 12; ++k)
     if (auto q = puz->findAs<MovieClip>("c1.q" + std::to_string(k))) q->gotoAndStop(kEmptySlot);
-  for (int loader : {13, 14})
-    if (auto q = puz->findAs<MovieClip>("q" + std::to_string(loader))) {
-      q->gotoAndStop(1);
-      q->setButtonMode(true);
-      q->addEventListener(EventType::MouseDown, this, "move", [this, loader](Event&) { moveLoader(loader); });
-    }
-  for (int b = 1; b <= 2; ++b)
-    if (auto r = puz->findAs<MovieClip>("r" + std::to_string(b))) {
-      r->gotoAndStop(1);
-      r->setButtonMode(true);
-      r->addEventListener(EventType::MouseDown, this, "rttt", [this, b](Event&) { rttt(b); });
-    }
+  armNumberedButtons(puz, "q", 13, 14, this, "move", [this](int loader) { moveLoader(loader); });
+  armNumberedButtons(puz, "r", 1, 2, this, "rttt", [this](int b) { rttt(b); });
 }
 
 void Vgamecontainer1::moveLoader(int loader) {

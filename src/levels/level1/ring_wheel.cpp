@@ -59,18 +59,8 @@ void Vgamecontainer1::puz42y() {
       q->clearFilters();
       q->setButtonMode(false);
     }
-  for (int b = 1; b <= 2; ++b)
-    if (auto a = puz->findAs<MovieClip>("a" + std::to_string(b))) {
-      a->gotoAndStop(1);
-      a->setButtonMode(true);
-      a->addEventListener(EventType::MouseDown, this, "puz42_fun", [this, b](Event&) { puz42_fun(b); });
-    }
-  for (int b = 1; b <= 4; ++b)
-    if (auto n = puz->findAs<MovieClip>("n" + std::to_string(b))) {
-      n->gotoAndStop(1);
-      n->setButtonMode(true);
-      n->addEventListener(EventType::MouseDown, this, "carwheelfun", [this, b](Event&) { carwheelfun(b); });
-    }
+  armNumberedButtons(puz, "a", 1, 2, this, "puz42_fun", [this](int b) { puz42_fun(b); });
+  armNumberedButtons(puz, "n", 1, 4, this, "carwheelfun", [this](int b) { carwheelfun(b); });
 }
 
 void Vgamecontainer1::carwheelfun(int button) {
