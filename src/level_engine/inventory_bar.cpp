@@ -324,8 +324,4 @@ void Vgamecontainer::showSlotsInView(double offset) {
   }
 }
 
-void Vgamecontainer::runHandler(const std::string& name) {
-  if (auto it = handlers_.find(name); it != handlers_.end()) it->second();
-}
-
 }  // namespace quorlin

@@ -1,6 +1,7 @@
 // The puzzle HUD of a puzzle screen: its buttons, the puzzle skip paid through the shell and the
 // level's outcome of a granted skip, the reset through the flow scene "reset", the rule text,
-// the close button and the way out of a solved puzzle.
+// the close button, the way out of a solved puzzle, and the resume of a puzzle whose completion
+// animation the player left.
 #include <algorithm>
 
 #include "level_engine/clip_helpers.h"
@@ -131,9 +132,8 @@ void Vgamecontainer::funskip1Puzzle(bool granted) {
     countValue1();
     updateCoins();
     enablefalse();
-    // The push board's skip ends as its solve does.
-    if (const board::Layout* layout = boardLayout(); layout && sceneLabel() == "zoom53")
-      boardFollowUp(layout->skipWindowWaitMs);
+    if (PuzzleGame* game = puzzleGameShown())
+      game->skipped();
     else
       skipOutcome();
   }
@@ -147,10 +147,8 @@ void Vgamecontainer::resetbtfun() {
 
 void Vgamecontainer::identyFun1() {
   playsound("Marrowsnd");
-  RuleText rule = ruleText();
-  // The push board's rule card: its own frame per mode, its text left-aligned in hard mode.
-  if (const board::Layout* layout = boardLayout(); layout && sceneLabel() == "zoom53")
-    rule = {_Mediummode ? layout->ruleFrameMedium : layout->ruleFrameHard, _Mediummode ? "" : layout->ruleKey, false};
+  const PuzzleGame* game = puzzleGameShown();
+  const RuleText rule = game ? game->ruleText() : ruleText();
   if (rule.frame >= 1) showTextBox(rule.frame, rule.key, rule.centred);
 }
 
@@ -159,8 +157,8 @@ void Vgamecontainer::closezoomfun51() {
   enabletrue();
   playsound("Mclosebtn");
   GlowVisFalseFun();
-  const board::Layout* board = sceneLabel() == "zoom53" ? boardLayout() : nullptr;
-  toScene(board ? board->room : puzzleRoom());
+  const PuzzleGame* game = puzzleGameShown();
+  toScene(game ? game->exitRoom() : puzzleRoom());
   if (auto panell = stageClip("panell"); panell && panell->visible()) {
     panell->setVisible(false);
     panell->gotoAndStop(1);
@@ -200,6 +198,14 @@ void Vgamecontainer::puzzlefun2() {
       toScene(backFrame);
       return;
   }
+}
+
+bool Vgamecontainer::finishInterruptedCompletion(std::function<void()> followUp) {
+  if (counter("puzzle75a") < 1) return false;
+  setCounter("puzzle75a", 0);
+  showGameHud(true);
+  if (TimerScope* t = timers()) t->timeout(50, std::move(followUp));
+  return true;
 }
 
 }  // namespace quorlin

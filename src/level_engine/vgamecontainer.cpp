@@ -14,7 +14,6 @@ Vgamecontainer::Vgamecontainer() {
   addHandler("gameHandler", [this] { gameHandler(); });
   addHandler("resetHandler", [this] { resetHandler(); });
   addHandler("congHandler", [this] { congHandler(); });
-  addBoardScenes();
 }
 
 Vgamecontainer::~Vgamecontainer() = default;
@@ -37,6 +36,13 @@ bool Vgamecontainer::runHandler(std::string_view name) {
   auto fn = it->second;
   fn();
   return true;
+}
+
+PuzzleGame* Vgamecontainer::puzzleGameShown() const {
+  const std::string scene = sceneLabel();
+  for (PuzzleGame* game : puzzleGames_)
+    if (game->scene() == scene) return game;
+  return nullptr;
 }
 
 void Vgamecontainer::addFrameScriptsToLabels() {

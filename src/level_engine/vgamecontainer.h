@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "formats/xml_bridge.h"
-#include "level_engine/board_layout.h"
 #include "level_engine/puzzle_complete_form.h"
+#include "level_engine/puzzle_game.h"
 #include "level_engine/running_level.h"
 #include "level_engine/shell_interface.h"
 #include "runtime/movie_clip.h"
@@ -37,7 +37,6 @@
 namespace quorlin {
 
 class CommonCode;
-class PushBoard;
 
 // The level save record as the level reaches it: `data` is the record (null while the shell
 // holds the level's end), `clear` the level's `clean`.
@@ -199,44 +198,28 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual void congHandler();
   // ---- end of tasks, puzzle HUD and level end ----
 
-  // ---- The shared board mini-game and the puzzle-complete screen (src/minigames/) ----
-  // The push board of the scene "zoom53" (PushBoard), for a level with a board layout.
-  void zoom53Handler();
-  // Lays out the start layout, records the cells' home positions and arms the push buttons.
-  void board();
-  // A press on push button k (1 to 4).
-  void cnn(int k);
-  // The turn of the middle block and its end, then the goal test.
-  void movefun2();
-  void n1end2();
-  void finalcheck53();
-  // The board's follow-up, solved or skipped: its counter, a progress step, its room and, after
-  // the wait, its item window.
-  void boardFollowUp(double windowWaitMs);
-  // The board and its state, made on first use.
-  PushBoard& pushBoard();
+  // ---- The level's side of its mini-games (src/minigames/) ----
+  // A mini-game the level carries on a puzzle screen of its own; it must outlive the level's
+  // handlers, as a member of the level does.
+  void addPuzzleGame(PuzzleGame& game) { puzzleGames_.push_back(&game); }
+  // The text page of the current text hint (a puzzle screen's rule page).
   int hintId = 0;
-  // The puzzle-complete screen "zoom58" (puzzle_complete.cpp): the completion clip's first step.
-  void zoom58Handler();
-  void puzzlefun1();
+  // How the level's puzzle-complete screen "zoom58" differs from the common one.
+  virtual PuzzleCompleteForm puzzleCompleteForm() const { return {}; }
   // A puzzle scene entered while `puzzle75a` is set (the level was left during its completion
   // animation): the flag cleared, the game HUD back and, 50 ms later, the puzzle's follow-up in
   // place of the puzzle. False, and nothing done, when the flag is clear.
   bool finishInterruptedCompletion(std::function<void()> followUp);
-
- protected:
-  // The level's board; null for a level without one.
-  virtual const board::Layout* boardLayout() const { return nullptr; }
-  virtual PuzzleCompleteForm puzzleCompleteForm() const { return {}; }
-  // Registers the handlers of "zoom53" and "zoom58"; a level's own handler of the same name,
-  // added later, takes the place of the engine's.
-  void addBoardScenes();
+  // Registers a scene or step handler under its name ("main1Handler"); a later registration of a
+  // name takes the place of the earlier. Levels add theirs in addSceneHandlers, which runs before
+  // the scenes are bound; a mini-game adds its scene's when it is made.
+  void addHandler(std::string name, std::function<void()> fn);
   // Runs a handler registered under its name (an item window's set-up "iner7Handler"); false
   // when there is none.
   bool runHandler(std::string_view name);
-
- public:
-  // ---- end of the board mini-game and the puzzle-complete screen ----
+  // The stage clip's tap dispatcher `zoomFun`, armed.
+  void armZoomFun();
+  // ---- end of the level's side of its mini-games ----
 
   // Frame fields.
   ShellInterface* parentContainer = nullptr;
@@ -342,9 +325,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
  protected:
   void setup() override;
 
-  // Registers a scene handler under its name ("main1Handler"); levels add theirs in
-  // addSceneHandlers, which runs before the scenes are bound.
-  void addHandler(std::string name, std::function<void()> fn);
   virtual void addSceneHandlers() {}
 
   // Level data and the steps a level fills in.
@@ -399,13 +379,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual void skipOutcome() {}
   // The room the close button of the current puzzle screen leads to.
   virtual std::string puzzleRoom() const { return backFrame; }
-  // The rule text of the current puzzle screen: the hint box's frame, the text key ("" keeps
-  // the frame's own text) and whether it is centred; no frame for a screen without one.
-  struct RuleText {
-    int frame = 0;
-    std::string key;
-    bool centred = true;
-  };
+  // The rule card of the current puzzle screen; no frame for a screen without one.
   virtual RuleText ruleText() const { return {}; }
   // The follow-up of the solved puzzle scene `puzzle` after its completion animation.
   virtual void solvedPuzzleExit(std::string_view /*puzzle*/) {}
@@ -883,8 +857,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual std::string lockSound() const { return ""; }
   // A dial button of the open lock was pressed (the level may show the press).
   virtual void dialPressed(int) {}
-  // Runs the scene or step handler of that name when the level has one.
-  void runHandler(const std::string& name);
   // ---- end of inventory ----
 
 
@@ -899,7 +871,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
                  std::function<void()> fn);
   void disarmShared(const MovieClipPtr& clip, std::string_view button, std::string_view name);
   void readTextTable();
-  void armZoomFun();
   // The scene `startgame` resumes in: `currentlabel`, or the first room when it names none.
   std::string resumeScene();
   void startClock();
@@ -908,7 +879,10 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   std::map<std::string, int, std::less<>> counters_;
   int pcount_ = 0;
   std::optional<TimerScope> timers_;
-  std::shared_ptr<PushBoard> pushBoard_;
+  // The mini-games the level carries, owned by the level's own members.
+  std::vector<PuzzleGame*> puzzleGames_;
+  // The one whose scene shows; null when none.
+  PuzzleGame* puzzleGameShown() const;
 };
 
 }  // namespace quorlin

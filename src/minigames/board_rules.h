@@ -1,12 +1,12 @@
 // The push board's rules, apart from any clip, over the cells of a level's board layout
-// (level_engine/board_layout.h). A push moves, in every line along its direction, the pieces
+// (minigames/board_layout.h). A push moves, in every line along its direction, the pieces
 // behind the first gap one cell towards the edge; the 2x2 block in the middle then turns by one
 // position. A level that carries the board gives its layout as data.
 #pragma once
 
 #include <array>
 
-#include "level_engine/board_layout.h"
+#include "minigames/board_layout.h"
 
 namespace quorlin::board {
 

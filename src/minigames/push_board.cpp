@@ -1,5 +1,4 @@
-// The push board's steps, and the level's side of its screen: the scene's entry, the board the
-// level holds, and the follow-up of a solve or a skip.
+// The push board's scene: its entry, its steps and its follow-up.
 #include "minigames/push_board.h"
 
 #include "level_engine/clip_helpers.h"
@@ -29,38 +28,26 @@ void writeCells(const MovieClipPtr& boardClip, const board::Cells& cells) {
 
 }  // namespace
 
-void Vgamecontainer::addBoardScenes() {
-  addHandler("zoom53Handler", [this] { zoom53Handler(); });
-  addHandler("zoom58Handler", [this] { zoom58Handler(); });
+PushBoard::PushBoard(Vgamecontainer& level, board::Layout layout) : level_(level), layout_(std::move(layout)) {
+  level_.addHandler("zoom53Handler", [this] { zoom53Handler(); });
+  level_.addPuzzleGame(*this);
 }
 
-void Vgamecontainer::zoom53Handler() {
-  const board::Layout* layout = boardLayout();
-  if (!layout) return;
-  enterPuzzleScreen("zoom53", layout->backFrame, layout->zoomID, layout->hintId);
-  startpuzzz(layout->skipId, "board");
+void PushBoard::zoom53Handler() {
+  level_.enterPuzzleScreen("zoom53", layout_.backFrame, layout_.zoomID, layout_.hintId);
+  level_.startpuzzz(layout_.skipId, "board");
   board();
 }
 
-PushBoard& Vgamecontainer::pushBoard() {
-  if (!pushBoard_) pushBoard_ = std::make_shared<PushBoard>(*this);
-  return *pushBoard_;
+RuleText PushBoard::ruleText() const {
+  const bool medium = level_._Mediummode;
+  return {medium ? layout_.ruleFrameMedium : layout_.ruleFrameHard, medium ? "" : layout_.ruleKey, false};
 }
 
-void Vgamecontainer::board() {
-  if (const board::Layout* layout = boardLayout()) pushBoard().board(*layout);
-}
-
-void Vgamecontainer::cnn(int k) { pushBoard().cnn(k); }
-void Vgamecontainer::movefun2() { pushBoard().movefun2(); }
-void Vgamecontainer::n1end2() { pushBoard().n1end2(); }
-void Vgamecontainer::finalcheck53() { pushBoard().finalcheck53(); }
-
-void PushBoard::board(const board::Layout& layout) {
+void PushBoard::board() {
   auto boardClip = level_.stageClip("puz59");
   if (!boardClip) return;
-  layout_ = &layout;
-  writeCells(boardClip, layout.start);
+  writeCells(boardClip, layout_.start);
   for (int c = 1; c <= board::kCells; ++c)
     if (auto cell = cellOf(boardClip, c)) {
       PosArrx1_[static_cast<std::size_t>(c)] = cell->x();
@@ -71,9 +58,9 @@ void PushBoard::board(const board::Layout& layout) {
 
 void PushBoard::cnn(int k) {
   auto boardClip = level_.stageClip("puz59");
-  if (!layout_ || !boardClip) return;
+  if (!boardClip) return;
   level_.enablefalse();
-  level_.playsoundk(layout_->pressSound);
+  level_.playsoundk(layout_.pressSound);
   ssw_ = st1_ = k;
   pressSnapshot_ = readCells(boardClip);
   if (auto button = buttonOf(boardClip, k)) button->gotoAndStop(2);
@@ -132,32 +119,29 @@ void PushBoard::n1end2() {
 void PushBoard::finalcheck53() {
   level_.enabletrue();
   auto boardClip = level_.stageClip("puz59");
-  if (!layout_ || !boardClip || !board::solved(readCells(boardClip), *layout_)) return;
-  level_.boardFollowUp(layout_->windowWaitMs);
+  if (!boardClip || !board::solved(readCells(boardClip), layout_)) return;
+  followUp(layout_.windowWaitMs);
   for (int k = 1; k <= 4; ++k)
     if (auto button = buttonOf(boardClip, k)) button->removeEventListener(EventType::MouseDown, &level_, "cnn");
 }
 
-void Vgamecontainer::boardFollowUp(double windowWaitMs) {
-  const board::Layout* layout = boardLayout();
-  if (!layout) return;
-  const board::Layout follow = *layout;
-  setCounter(follow.counter, follow.counterValue);
-  NProgresscheck();
-  toScene(follow.room);
-  if (auto hint = mcGamePlayUI ? mcGamePlayUI->find("s_hint") : nullptr) hint->setAlpha(0.5);
-  auto openWindow = [this, follow] {
-    if (auto panell = stageClip("panell")) {
+void PushBoard::followUp(double windowWaitMs) {
+  level_.setCounter(layout_.counter, layout_.counterValue);
+  level_.NProgresscheck();
+  level_.toScene(layout_.room);
+  if (auto hint = level_.mcGamePlayUI ? level_.mcGamePlayUI->find("s_hint") : nullptr) hint->setAlpha(0.5);
+  auto openWindow = [this] {
+    if (auto panell = level_.stageClip("panell")) {
       panell->setVisible(true);
-      panell->gotoAndStop(std::string_view(follow.window));
-      if (auto mc = clipAt(panell, "mc")) mc->gotoAndPlay(std::string_view(follow.windowStep));
+      panell->gotoAndStop(std::string_view(layout_.window));
+      if (auto mc = clipAt(panell, "mc")) mc->gotoAndPlay(std::string_view(layout_.windowStep));
     }
-    armZoomFun();
-    runHandler(follow.window + "Handler");
+    level_.armZoomFun();
+    level_.runHandler(layout_.window + "Handler");
   };
   if (windowWaitMs <= 0) {
     openWindow();
-  } else if (TimerScope* t = timers()) {
+  } else if (TimerScope* t = level_.timers()) {
     t->timeout(windowWaitMs, openWindow);
   }
 }

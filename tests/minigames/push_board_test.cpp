@@ -70,12 +70,12 @@ TEST_F(PushBoard, APressShowsItsButtonPushesAtOnceAndTurnsTheBlockWithInputBlock
   g.wait(60);
   EXPECT_EQ(button(Up)->currentFrame(), 1);
   g.wait(300);  // the turn runs from 100 ms after the press
-  EXPECT_NE(cell(15)->y(), level->pushBoard().PosArry1()[15]);
+  EXPECT_NE(cell(15)->y(), level->pushBoard.PosArry1()[15]);
   EXPECT_FALSE(level->gameMc->mouseChildren());
   g.wait(400);
   EXPECT_TRUE(level->gameMc->mouseChildren());
   EXPECT_EQ(cell(15)->x(), homeX);
-  EXPECT_EQ(cell(15)->y(), level->pushBoard().PosArry1()[15]);
+  EXPECT_EQ(cell(15)->y(), level->pushBoard.PosArry1()[15]);
 }
 
 TEST_F(PushBoard, APushThatMovesNothingStillTurnsTheBlockAndALeftPushTurnsLater) {
@@ -83,16 +83,16 @@ TEST_F(PushBoard, APushThatMovesNothingStillTurnsTheBlockAndALeftPushTurnsLater)
   g.tap(button(Right));
   EXPECT_EQ(pieces(), kStart);
   g.wait(90);
-  EXPECT_EQ(cell(15)->y(), level->pushBoard().PosArry1()[15]);
+  EXPECT_EQ(cell(15)->y(), level->pushBoard.PosArry1()[15]);
   g.wait(400);  // the turn began at 100 ms
-  EXPECT_NE(cell(15)->y(), level->pushBoard().PosArry1()[15]);
+  EXPECT_NE(cell(15)->y(), level->pushBoard.PosArry1()[15]);
   EXPECT_FALSE(level->gameMc->mouseChildren());
   g.wait(300);
   EXPECT_TRUE(level->gameMc->mouseChildren());
   EXPECT_EQ(pieces(), kStart);
   g.tap(button(Left));
   g.wait(290);
-  EXPECT_EQ(cell(15)->y(), level->pushBoard().PosArry1()[15]);
+  EXPECT_EQ(cell(15)->y(), level->pushBoard.PosArry1()[15]);
   g.wait(800);
   EXPECT_EQ(pieces(), (std::map<int, int>{{17, 1}, {23, 2}, {29, 3}}));
 }
@@ -102,9 +102,9 @@ TEST_F(PushBoard, PiecesTurnWithTheBlockAndThePieceCellsAreNoted) {
   for (int k : {Up, Left, Left}) push(k);
   // Up: 12, 18, 24; left: 11, 17, 23; left: 10, 16, 22, turned to 10, 15, 16.
   EXPECT_EQ(pieces(), (std::map<int, int>{{10, 1}, {15, 2}, {16, 3}}));
-  EXPECT_EQ(level->pushBoard().st1(), 10);
-  EXPECT_EQ(level->pushBoard().st2(), 15);
-  EXPECT_EQ(level->pushBoard().st3(), 16);
+  EXPECT_EQ(level->pushBoard.st1(), 10);
+  EXPECT_EQ(level->pushBoard.st2(), 15);
+  EXPECT_EQ(level->pushBoard.st3(), 16);
 }
 
 TEST_F(PushBoard, TheSolveRunsTheFollowUpAndLaterPressesDoNothing) {

@@ -104,7 +104,7 @@ TEST_F(PuzzleComplete, WithTheGuardSetTheFirstStepGoesToTheEndWithoutAnimationOr
   level->setCounter("puzzle75a", 0);
   level->setCounter("puzzle78", 1);
   g.audio.clearLog();
-  level->puzzlefun1();
+  level->completion.puzzlefun1();
   EXPECT_FALSE(played("puzzlecompletesound"));
   EXPECT_EQ(record("puzzle75a"), 0);
   EXPECT_EQ(level->sceneLabel(), "main3");

@@ -81,7 +81,7 @@ std::string Vgamecontainer1::puzzleRoom() const {
   return sceneLabel() == "zoom52" ? "main4" : "main2";
 }
 
-Vgamecontainer::RuleText Vgamecontainer1::ruleText() const {
+RuleText Vgamecontainer1::ruleText() const {
   if (sceneLabel() == "zoom51") return {13, "txt52", true};
   if (sceneLabel() == "zoom52") return {15, "txt55", true};
   return {};

@@ -11,6 +11,8 @@
 
 #include "level_engine/vgamecontainer.h"
 #include "levels/level1/level1_tables.h"
+#include "minigames/push_board.h"
+#include "minigames/puzzle_complete.h"
 
 namespace quorlin::level1 {
 
@@ -128,6 +130,11 @@ class Vgamecontainer1 : public Vgamecontainer {
   void raise(std::string_view name, int value);
   bool isMedium() const { return _Mediummode; }
   int c(std::string_view name) const { return counter(name); }
+
+  // The shared mini-games the level carries: the push board with the common layout (no room of
+  // the level leads to it) and the puzzle-complete screen, in its common form.
+  PushBoard board_{*this, board::standardLayout()};
+  PuzzleCompleteScreen completion_{*this};
 };
 
 }  // namespace quorlin::level1

@@ -216,7 +216,7 @@ void TestLevel::skipOutcome() {
   if (sceneLabel() == "zoom51") puzzleDone();
 }
 
-Vgamecontainer::RuleText TestLevel::ruleText() const {
+RuleText TestLevel::ruleText() const {
   if (sceneLabel() == "zoom51") return {13, "txt5", true};
   return {};
 }

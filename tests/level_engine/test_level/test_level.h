@@ -26,7 +26,8 @@
 #include <string>
 
 #include "level_engine/vgamecontainer.h"
-#include "minigames/board_rules.h"
+#include "minigames/push_board.h"
+#include "minigames/puzzle_complete.h"
 
 namespace quorlin::testing {
 
@@ -44,6 +45,14 @@ class TestLevel : public Vgamecontainer {
   PuzzleCompleteForm form;
   // Which text hint pages follow the language (every page by default).
   TextHintLayout textLayout;
+  // The push board, with the standard layout whose back button leads to "main2", and the
+  // puzzle-complete screen.
+  PushBoard pushBoard{*this, [] {
+    board::Layout layout = board::standardLayout();
+    layout.backFrame = "main2";
+    return layout;
+  }()};
+  PuzzleCompleteScreen completion{*this};
 
  protected:
   void addSceneHandlers() override;
@@ -109,7 +118,6 @@ class TestLevel : public Vgamecontainer {
     return scene == "zoom2" ? "MsoundBg1a" : "";
   }
   std::vector<std::string> cutscenes() const override { return {"zoom2"}; }
-  const board::Layout* boardLayout() const override { return &boardLayout_; }
   PuzzleCompleteForm puzzleCompleteForm() const override { return form; }
   std::vector<ItemWindow> itemWindows() const override { return {{2, "iner1", "ipuzzle1", 1, {}, 2}}; }
   std::vector<DropRow> dropTable() const override {
@@ -137,11 +145,6 @@ class TestLevel : public Vgamecontainer {
   void raiseTask(int k);
   // The puzzle's follow-up, skipped or solved: `puzzle51` raised and room "main3".
   void puzzleDone();
-  board::Layout boardLayout_ = [] {
-    board::Layout layout = board::standardLayout();
-    layout.backFrame = "main2";
-    return layout;
-  }();
   // The room pick-ups: `clip` in pick-up slot n while `counter` is below 1, else hidden.
   void armPickup(int n, const char* clip, int kind, const char* counter);
   void clueSteps();

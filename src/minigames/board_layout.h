@@ -1,7 +1,7 @@
 // A level's push board as data: a 6x6 board of cells numbered row by row from the top left (cell
 // c in row (c-1)/6 + 1, column (c-1)%6 + 1), each showing a piece 1, 2 or 3 or the empty frame 4,
-// with its start, its goal and what the level does around it. The level engine's puzzle HUD reads
-// it; the board's rules and its clip steps are the mini-game's (minigames/board_rules.h).
+// with its start, its goal and what the level does around it (its rule card, skip and exits, which
+// the puzzle HUD asks the board for). The rules over it are in minigames/board_rules.h.
 #pragma once
 
 #include <array>
