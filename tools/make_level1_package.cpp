@@ -613,7 +613,7 @@ void ringWheel(json& stage, int frame) {
   ring(9, 250, 85);
   ring(17, 700, 150);
   ring(25, 700, 85);
-  puz["children"].push_back(child("L1_ringPiece", "q33", 250 + 150 * std::cos(-M_PI / 2 + 6 * M_PI / 4) - 110, 260 + 150 * std::sin(-M_PI / 2 + 6 * M_PI / 4) - 25));
+  puz["children"].push_back(child("L1_ringPiece", "q33", 250 + 150 * std::cos(-M_PI / 2 + 6 * M_PI / 4) - 85, 260 + 150 * std::sin(-M_PI / 2 + 6 * M_PI / 4) - 25));
   puz["children"].push_back(child("L1_ringPiece", "q34", 700 + 150 * std::cos(-M_PI / 2 + 2 * M_PI / 4) + 70, 260 + 150 * std::sin(-M_PI / 2 + 2 * M_PI / 4) - 25));
   puz["children"].push_back(child(box("L1_ring_a1", "Swap left", 110, 44, 2), "a1", 20, 440));
   puz["children"].push_back(child(box("L1_ring_a2", "Swap right", 110, 44, 2), "a2", 860, 440));

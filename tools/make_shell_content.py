@@ -807,8 +807,11 @@ def level_clips(m):
     hud.append(child(m.symbol("hud_num_text", 60, 30, kind="text",
                               children=[text("txt", "", 0, 4, 60, 22, 16, align="center")]),
                      "num_text", 1110, 225))
+    # The level writes the percentage's digits into Txt; the caption and the sign are the bar's.
     m.symbol("hud_progressbar", 160, 30, frames=100, stops=True, kind="progress",
-             children=[text("Txt", "0%", 0, 4, 160, 22, 16, mouse=False, align="center")])
+             children=[text("", "Progress", 6, 7, 76, 18, 13, mouse=False, color=MUTED),
+                       text("Txt", "0", 82, 4, 50, 22, 16, mouse=False, align="right"),
+                       text("", "%", 134, 4, 20, 22, 16, mouse=False)])
     hud.append(child("hud_progressbar", "progressbar", 830, 20))
     hud.append(child(m.symbol("hud_s_hint", 90, 30, kind="text"), "s_hint", 1180, 274, mouse=False))
     hud.append(child(m.symbol("hud_video_hint", 90, 30, kind="text"), "video_hint", 1180, 384, mouse=False))
@@ -850,7 +853,9 @@ def level_clips(m):
                                                 ("identy", "Rules"), ("downbtn", "Back")])]
     for k, (n, caption) in enumerate([("hint_btn", "Hint"), ("skipbtn", "Skip"), ("videobtn", "Video")]):
         puzzle.append(child(priced(m, "pz_" + n, caption), n, 1140, 420 + k * 80))
-    puzzle.append(text("tCoin_txt", "0", 20, 10, 120, 40, 20))
+    # The legacy coin balance, which the start-up turns into hints, is written here but not
+    # shown, as on the game HUD's store button.
+    puzzle.append(dict(text("tCoin_txt", "0", 20, 10, 120, 40, 20, mouse=False), visible=False))
     m.symbol("puzzle_design", W, H, frames=2, stops=True, children=puzzle, kind="text")
 
     # The item-name box: the same text field on each font-group frame, its sparkle, and a sixth
