@@ -472,7 +472,8 @@ def shell_movie():
         child("loginBtn1", "loginBtn1", 210, 235, mouse=False),
         child(m.button("clbtn", "Close", 140, 60), "clbtn", 440, 10)])
     kids.append(child(m.modal("loginpopup_mc", 340, 180), "loginpopup", 340, 180))
-    m.symbol("RS_POP", 500, 80, children=[text("", "Games service", 20, 20, 460, 40, 22)])
+    # One banner serves the sign-in, sign-out and cloud-restore notices, so it says what they share.
+    m.symbol("RS_POP", 500, 80, children=[text("", "Games service updated", 20, 20, 460, 40, 22)])
     kids.append(child("RS_POP", "RS_POP", 390, -120, mouse=False))
 
     # Cloud save: the saving indicator, the retrieving popup and the sync popup.

@@ -78,9 +78,9 @@ class DisplayObject : public EventDispatcher {
   void setFilters(std::vector<GlowFilter> f) { filters_ = std::move(f); }
   void clearFilters() { filters_.clear(); }
 
-  // A rectangle in local space outside which neither the object nor its descendants draw or
-  // take input, as a window onto content that slides behind it (a scroll rectangle that does
-  // not scroll). None: nothing is cut.
+  // A rectangle in the parent's space outside which neither the object nor its descendants draw
+  // or take input: a window fixed in its parent that the object slides behind (a page strip
+  // moving under a popup). None: nothing is cut.
   const std::optional<Rect>& clipRect() const { return clipRect_; }
   void setClipRect(std::optional<Rect> r) { clipRect_ = r; }
 

@@ -22,11 +22,11 @@ std::optional<Rect> narrowed(const std::optional<Rect>& within, const Matrix& m,
 void walk(const DisplayObject& o, const Matrix& world, double alpha, int depth,
           std::optional<Rect> clip, std::vector<DrawItem>& out) {
   if (!o.visible()) return;
-  Matrix m = world * o.matrix();
   if (o.clipRect()) {
-    clip = narrowed(clip, m, *o.clipRect());
+    clip = narrowed(clip, world, *o.clipRect());
     if (clip->isEmpty()) return;
   }
+  Matrix m = world * o.matrix();
   double a = alpha * o.alpha();
   // A graphic wholly outside the clip is not drawn; its children may still show.
   const std::optional<Rect> own = clip ? o.ownBounds() : std::nullopt;

@@ -115,6 +115,18 @@ bool boolean(const json& o, const char* key, bool fallback, const std::string& w
   return it->get<bool>();
 }
 
+// An optional rectangle [x, y, width, height] of a non-negative size.
+std::optional<Rect> rectangle(const json& o, const char* key, const std::string& where) {
+  auto it = o.find(key);
+  if (it == o.end()) return std::nullopt;
+  if (!it->is_array() || it->size() != 4 ||
+      !std::all_of(it->begin(), it->end(), [](const json& n) { return n.is_number(); }))
+    fail(where + ": \"" + key + "\" must be [x, y, width, height]");
+  Rect r{(*it)[0].get<double>(), (*it)[1].get<double>(), (*it)[2].get<double>(), (*it)[3].get<double>()};
+  if (!(r.width >= 0) || !(r.height >= 0)) fail(where + ": \"" + key + "\" has a negative size");
+  return r;
+}
+
 int wholeNumber(const json& v, int lo, int hi, const std::string& what) {
   if (!v.is_number_integer() || v.get<long long>() < lo || v.get<long long>() > hi)
     fail(what + " must be a whole number from " + std::to_string(lo) + " to " +
@@ -253,17 +265,7 @@ class MovieParser {
         *into = it->get<std::string>();
       }
     }
-    if (auto it = s.find("bounds"); it != s.end()) {
-      if (!it->is_array() || it->size() != 4 ||
-          !std::all_of(it->begin(), it->end(), [](const json& n) { return n.is_number(); }))
-        fail(where + ": \"bounds\" must be [x, y, width, height]");
-      Rect r{(*it)[0].get<double>(), (*it)[1].get<double>(), (*it)[2].get<double>(),
-             (*it)[3].get<double>()};
-      if (!(r.width >= 0) || !(r.height >= 0)) fail(where + ": \"bounds\" has a negative size");
-      sym->bounds = r;
-    }
-    sym->clip = boolean(s, "clip", false, where);
-    if (sym->clip && !sym->bounds) fail(where + ": \"clip\" needs \"bounds\" or an image");
+    if (auto r = rectangle(s, "bounds", where)) sym->bounds = r;
     if (auto it = s.find("labels"); it != s.end()) {
       if (!it->is_object()) fail(where + ": \"labels\" must be an object");
       for (const auto& [label, frame] : it->items())
@@ -354,6 +356,7 @@ class MovieParser {
     p.alpha = number(c, "alpha", 1, where);
     p.visible = boolean(c, "visible", true, where);
     p.mouseEnabled = boolean(c, "mouseEnabled", true, where);
+    p.clip = rectangle(c, "clip", where);
     return p;
   }
 

@@ -16,15 +16,16 @@
 //                                            background, panel, button, text, hotspot, item,
 //                                            cell, counter, progress, shade
 //         "caption": "Play",                 a short word for the player, drawn on the box
-//         "clip": true,                      nothing of it or its children shows or takes a
-//                                            tap outside the bounds (default false)
 //         "frames": 10,                      number of frames (default 1)
 //         "labels": { "empty": 1, "start": 2 },
 //         "stops": [1, 5] | true,            frames where the playhead stops (true: every frame)
 //         "children": [                      bottom to top
 //           { "symbol": "Mplaybtn", "name": "playbt", "frames": [2, 10],
 //             "x": 0, "y": 0, "scaleX": 1, "scaleY": 1, "rotation": 0, "alpha": 1,
-//             "visible": true, "mouseEnabled": true },
+//             "visible": true, "mouseEnabled": true,
+//             "clip": [x, y, width, height] },   a window of the parent's space: nothing of the
+//                                            child shows or takes a tap outside it, wherever
+//                                            the child moves (optional)
 //           { "text": "Play", "name": "txt", "width": 100, "height": 20, "size": 12,
 //             "color": "#ffffff", "multiline": false, "wordWrap": false,
 //             "autoSize": "none" | "left" | "center", "align": "left" | "center" | "right" } ] } ] }
@@ -86,6 +87,7 @@ struct Placement {
   double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
   bool visible = true;
   bool mouseEnabled = true;
+  std::optional<Rect> clip;               // the clip rectangle, in the parent's space
 
   bool onFrame(int frame) const;
 };
@@ -93,7 +95,6 @@ struct Placement {
 struct Symbol {
   std::string className;
   std::optional<Rect> bounds;  // the plain box, or the image's rectangle
-  bool clip = false;           // its clips show and take taps only inside the bounds
   ImageDataPtr image;
   std::string kind;     // the placeholder look's kind of thing; empty: guessed when drawn
   std::string caption;  // a short player-facing word drawn on the box; may be empty

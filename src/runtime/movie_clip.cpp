@@ -16,7 +16,6 @@ void MovieClip::attachSymbol(MoviePtr movie, const Symbol* symbol,
   symbol_ = symbol;
   classes_ = std::move(classes);
   if (symbol_) className_ = symbol_->className;
-  setClipRect(symbol_ && symbol_->clip ? symbol_->bounds : std::nullopt);
   placed_.assign(symbol_ ? symbol_->children.size() : 0, {});
   current_ = 1;
   pending_ = 1;
@@ -191,6 +190,7 @@ DisplayObjectPtr MovieClip::createChild(const Placement& p) const {
     o.setAlpha(p.alpha);
     o.setVisible(p.visible);
     o.setMouseEnabled(p.mouseEnabled);
+    o.setClipRect(p.clip);
   };
   if (p.text) {
     auto tf = std::make_shared<TextField>();

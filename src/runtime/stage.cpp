@@ -88,9 +88,10 @@ void Stage::tick() {
 
 namespace {
 
-// Whether the point lies outside the object's clip rectangle, where nothing of it is hit.
-bool clippedAway(const DisplayObject& o, Point local) {
-  return o.clipRect() && !o.clipRect()->contains(local.x, local.y);
+// Whether the point, in the object's parent's space, lies outside the object's clip rectangle,
+// where nothing of it is hit.
+bool clippedAway(const DisplayObject& o, Point inParent) {
+  return o.clipRect() && !o.clipRect()->contains(inParent.x, inParent.y);
 }
 
 bool hitsGraphic(const DisplayObject& o, Point local) {
@@ -100,11 +101,11 @@ bool hitsGraphic(const DisplayObject& o, Point local) {
 
 // Any visible graphic of the subtree under the point.
 bool hitsDeep(const DisplayObject& o, Point local) {
-  if (clippedAway(o, local)) return false;
   if (hitsGraphic(o, local)) return true;
   if (const auto* c = o.asContainer())
     for (const auto& child : c->children())
-      if (child->visible() && hitsDeep(*child, child->matrix().inverted().apply(local)))
+      if (child->visible() && !clippedAway(*child, local) &&
+          hitsDeep(*child, child->matrix().inverted().apply(local)))
         return true;
   return false;
 }
@@ -120,8 +121,8 @@ DisplayObjectPtr pick(const DisplayObjectContainer& c, Point local, bool inDisab
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     const DisplayObjectPtr& child = *it;
     if (!child->visible()) continue;
+    if (clippedAway(*child, local)) continue;
     Point lp = child->matrix().inverted().apply(local);
-    if (clippedAway(*child, lp)) continue;
     bool own = hitsGraphic(*child, lp);
     bool inner = false;
     if (const auto* cc = child->asContainer()) {

@@ -142,7 +142,7 @@ TEST_F(StageRendererTest, CaptionsAndTextsAreRecordedWhereDrawnWithoutInstanceNa
 TEST_F(StageRendererTest, AClipRectangleCutsWhatItsSubtreeDraws) {
   auto pane = std::make_shared<MovieClip>();
   pane->setPosition(100, 100);
-  pane->setClipRect(Rect{0, 0, 300, 200});
+  pane->setClipRect(Rect{100, 100, 300, 200});  // in the stage's space, where the pane stands
   stage->addChild(pane);
   MovieClipPtr crate = add("Crate", -100, 0);
   pane->addChild(crate);

@@ -185,19 +185,19 @@ TEST_F(DisplayTree, TheDrawListHoldsVisibleObjectsWithWorldTransformAndAlpha) {
   EXPECT_TRUE(static_cast<const MovieClip*>(items[1].object)->isBox());
 }
 
-// A window onto a sliding strip: what lies outside a clip rectangle is not drawn, and nested
-// windows cut each other.
+// A strip sliding behind a window of its parent: what lies outside a clip rectangle is not
+// drawn, wherever the strip has moved, and nested windows cut each other.
 TEST_F(DisplayTree, ClipRectanglesCutTheDrawListInStageSpace) {
   auto window = std::make_shared<MovieClip>();
   window->setPosition(100, 50);
-  window->setClipRect(Rect{0, 0, 300, 200});
   auto strip = std::make_shared<MovieClip>();
-  strip->setX(-300);  // on its second page
+  strip->setClipRect(Rect{0, 0, 300, 200});  // the window's space: it stays when the strip moves
+  strip->setX(-300);                          // on its second page
   auto page1 = box(0, 0, 300, 200, "page1");
   auto page2 = box(300, 0, 300, 200, "page2");
   auto inner = std::make_shared<MovieClip>();
   inner->setPosition(500, 0);
-  inner->setClipRect(Rect{0, 0, 200, 100});
+  inner->setClipRect(Rect{500, 0, 200, 100});
   auto deep = box(0, 0, 400, 400, "deep");
   inner->addChild(deep);
   // Exactly at the window's right edge: touching is not showing.
@@ -221,7 +221,7 @@ TEST_F(DisplayTree, ClipRectanglesCutTheDrawListInStageSpace) {
     EXPECT_DOUBLE_EQ(item.clip->width, 100);
     EXPECT_DOUBLE_EQ(item.clip->height, 100);
   }
-  window->setClipRect(std::nullopt);
+  strip->setClipRect(std::nullopt);
   EXPECT_EQ(drawList(*stage).size(), 7u);
 }
 

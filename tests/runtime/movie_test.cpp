@@ -99,8 +99,8 @@ TEST(Movie, MalformedMoviesGiveAClearError) {
            {R"({"symbols": [{"class": "A", "image": "none"}]})", "image 'none' is not defined"},
            {R"({"symbols": [{"class": "A", "bounds": [0, 0, -1, 4]}]})", "negative size"},
            {R"({"symbols": [{"class": "A", "bounds": [0, 0]}]})", "[x, y, width, height]"},
-           {R"({"symbols": [{"class": "A", "clip": true}]})", "\"clip\" needs \"bounds\""},
-           {R"({"symbols": [{"class": "A", "bounds": [0, 0, 1, 1], "clip": 1}]})", "\"clip\" must be true or false"},
+           {R"({"symbols": [{"class": "A", "children": [{"symbol": "B", "clip": true}]}]})", "\"clip\" must be [x, y, width, height]"},
+           {R"({"symbols": [{"class": "A", "children": [{"symbol": "B", "clip": [0, 0, 1, -1]}]}]})", "\"clip\" has a negative size"},
            {R"({"symbols": [{"class": "A", "children": [{"name": "c"}]}]})", "one of \"symbol\" or \"text\""},
            {R"({"symbols": [{"class": "A", "frames": 3, "children": [{"symbol": "B", "frames": [2, 5]}]}]})", "last frame"},
            {R"({"symbols": [{"class": "A", "children": [{"symbol": "B"}]}, {"class": "B", "children": [{"symbol": "A"}]}]})", "contains itself"},
@@ -190,6 +190,30 @@ TEST_F(Classes, AGameClassGetsItsArtAndTimelineFromTheSymbolOfItsName) {
   EXPECT_TRUE(door->image());
   EXPECT_EQ(door->x(), 100);
   EXPECT_TRUE(traces.empty());
+}
+
+// A child's clip rectangle is a window of its parent: sliding the child does not move it.
+TEST_F(Classes, AChildsClipIsAWindowOfItsParentThatStaysWhenTheChildSlides) {
+  MovieLoad load = loadMovieBytes(R"({"symbols": [
+      {"class": "Popup", "bounds": [0, 0, 100, 60], "children": [
+        {"symbol": "Strip", "name": "mc", "y": 10, "clip": [0, 10, 100, 40]}]},
+      {"class": "Strip", "bounds": [0, 0, 200, 40], "kind": "panel"}]})",
+                                  [](const std::string&) { return std::nullopt; });
+  ASSERT_TRUE(load) << load.error;
+  classes->addMovie(load.movie);
+  auto made = classes->createAs<MovieClip>("Popup");
+  ASSERT_TRUE(made) << made.error();
+  auto popup = made.value();
+  stage->addChild(popup);
+  auto strip = popup->findAs<MovieClip>("mc");
+  ASSERT_TRUE(strip);
+  EXPECT_EQ(strip->clipRect(), (Rect{0, 10, 100, 40}));
+  EXPECT_EQ(stage->hitTarget(99, 20), strip);
+  EXPECT_NE(stage->hitTarget(150, 20), strip);  // the strip's second half lies beyond the window
+  strip->setX(-100);
+  EXPECT_EQ(strip->clipRect(), (Rect{0, 10, 100, 40}));
+  EXPECT_EQ(stage->hitTarget(50, 20), strip);   // its second half, now in the window
+  EXPECT_NE(stage->hitTarget(50, 55), strip);   // below the window
 }
 
 TEST_F(Classes, MoviesAreSearchedFirstThenTheAppsClassesAndUnknownNamesAreErrors) {

@@ -115,11 +115,12 @@ def privacy_popup(m, kit):
         m.symbols[page_button]["kind"] = "button"
     m.symbol("privacy", 607, 400, children=[
         child("Txt_privacyTitle", "txt1", 20, 14, mouse=False),
-        child("privacy_pages", "mc", 0, 80),
+        # The popup is the window onto its sliding page strip: the page beside shows nothing.
+        dict(child("privacy_pages", "mc", 0, 80), clip=[0, 80, 607, 320]),
         child("privacy_nxt", "nxt", 460, 330), child("privacy_prev", "prev", 30, 330),
         child(m.button("privacy_cls", "Close", 110, 50), "cls", 490, 10)])
-    # The popup is the window onto its sliding page strip: the page beside shows nothing.
-    m.symbols["privacy"]["clip"] = True
+    # Shaded behind, as the shell's other popups: the settings panel under it takes no tap.
+    m.modal("privacy", 340, 160)
 
 
 def contact_popup(m, kit):
