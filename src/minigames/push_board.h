@@ -45,7 +45,6 @@ class PushBoard final : public PuzzleGame {
   std::string exitRoom() const override { return layout_.room; }
   void skipped() override { followUp(layout_.skipWindowWaitMs); }
 
-  const board::Layout& layout() const { return layout_; }
   // The cells of pieces 1, 2 and 3 after the last turn.
   int st1() const { return st1_; }
   int st2() const { return st2_; }
