@@ -1,49 +1,46 @@
 // What a rewarded advert pays, decided by the panel that is open, and the re-check that resumes
 // a spend waiting for more balance once the balance covers its price.
-#include <optional>
-
 #include "economy/economy.h"
 #include "persistence/shell_state.h"
 
 namespace quorlin {
 
+namespace {
+
+void oneMore(Economy& e, std::int32_t& balance, SavedField key) {
+  balance = intAdd(balance, 1);
+  e.store({key});
+}
+
+}  // namespace
+
 void PendingSpend::doWatchVideoAction() {
   ShellState& s = e_.state();
-  const bool earnHidden = !e_.earn.isOpen();
-  // The open panel's balance (and the field that saves it) one up, or, without one, the advert
-  // counted towards the videos' reward.
-  auto spendRow = [&](std::int32_t* balance, std::optional<SavedField> key) {
-    s.videoseen = true;
-    if (balance) {
-      *balance = intAdd(*balance, 1);
-      e_.store({*key});
-    } else {
-      e_.balances.advertProgress();
-    }
-    e_.MainStorage();
-    e_.balances.updateCoins();
-  };
-  if (earnHidden && e_.hints.container().shown()) {
-    spendRow(&s.NewTotalHintCount, SavedField("NewTotalHintCount"));
-  } else if (earnHidden && e_.skips.container().shown()) {
-    spendRow(&s.NewTotalSkipCount, SavedField("NewTotalSkipCount"));
+  // With the earn panel open, the advert pays that panel's page.
+  if (e_.earn.isOpen()) return WatchVideoSuccess();
+  // The open spend panel's balance one up, or, for the video panels, the advert counted towards
+  // the videos' reward; the wheel and the lock panel pay their own way.
+  if (e_.hints.container().shown()) {
+    oneMore(e_, s.NewTotalHintCount, "NewTotalHintCount");
+  } else if (e_.skips.container().shown()) {
+    oneMore(e_, s.NewTotalSkipCount, "NewTotalSkipCount");
     s.REQUIRED_SKIP_PUZZLE_COINS = 2;
-  } else if (earnHidden && e_.levelSkips.container().shown()) {
-    spendRow(&s.NewTotalSkipCount, SavedField("NewTotalSkipCount"));
-  } else if (earnHidden && (e_.videos.walkthroughPanel().shown() || e_.videos.videoContainer().shown())) {
-    spendRow(nullptr, std::nullopt);
-  } else if (earnHidden && e_.wheel.isOpen()) {
-    e_.wheel.advertSpin();
-    return;
-  } else if (earnHidden && e_.lock.view().shown()) {
-    s.NewTotalKeyCount = intAdd(s.NewTotalKeyCount, 1);
-    e_.store({"NewTotalKeyCount"});
+  } else if (e_.levelSkips.container().shown()) {
+    oneMore(e_, s.NewTotalSkipCount, "NewTotalSkipCount");
+  } else if (e_.videos.walkthroughPanel().shown() || e_.videos.videoContainer().shown()) {
+    e_.balances.advertProgress();
+  } else if (e_.wheel.isOpen()) {
+    return e_.wheel.advertSpin();
+  } else if (e_.lock.view().shown()) {
+    oneMore(e_, s.NewTotalKeyCount, "NewTotalKeyCount");
     e_.MainStorage();
-    e_.balances.updateCoins();
-    return;
+    return e_.balances.updateCoins();
   } else {
     return WatchVideoSuccess();
   }
+  s.videoseen = true;
+  e_.MainStorage();
+  e_.balances.updateCoins();
   checkYouHaveEnoughCoins();
 }
 
@@ -52,20 +49,17 @@ void PendingSpend::WatchVideoSuccess() {
   auto inner = e_.earn.inner();
   switch (inner ? inner->currentFrame() : 1) {
     case 2:
-      s.NewTotalHintCount = intAdd(s.NewTotalHintCount, 1);
-      e_.store({"NewTotalHintCount"});
+      oneMore(e_, s.NewTotalHintCount, "NewTotalHintCount");
       break;
     case 3:
-      s.NewTotalSkipCount = intAdd(s.NewTotalSkipCount, 1);
-      e_.store({"NewTotalSkipCount"});
+      oneMore(e_, s.NewTotalSkipCount, "NewTotalSkipCount");
       break;
     case 4:
       e_.balances.advertProgress();
       PanelView{inner, s.Language}.frame("videopopup.txt", s.videoadcount + 1);
       break;
     case 5:
-      s.NewTotalKeyCount = intAdd(s.NewTotalKeyCount, 1);
-      e_.store({"NewTotalKeyCount"});
+      oneMore(e_, s.NewTotalKeyCount, "NewTotalKeyCount");
       break;
     default:
       break;
