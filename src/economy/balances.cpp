@@ -26,12 +26,8 @@ void Balances::updateCoins() {
   const PanelView screen{std::static_pointer_cast<MovieClip>(shell.self()), s.Language};
   const std::string label = shell.currentLabel();
   auto counters = [&](const PanelView& p) {
-    writeCounters(p, {{"coins_mc.txtCoins", s.NewTotalHintCount}, {"coins_mc1.txtCoins", s.NewTotalSkipCount},
-                      {"coins_mc2.txtCoins", s.TotalGemCount}, {"coins_mc3.txtCoins", s.NewTotalKeyCount}});
-  };
-  auto threeCounters = [&](const PanelView& p) {
-    writeCounters(p, {{"coins_mc.txtCoins", s.NewTotalHintCount}, {"coins_mc1.txtCoins", s.NewTotalSkipCount},
-                      {"coins_mc2.txtCoins", s.TotalGemCount}});
+    showOn(p);
+    p.text("coins_mc3.txtCoins", s.NewTotalKeyCount);
   };
   if (label == "selectionLevel") counters(screen);
   if (shell.currentFrame() >= kTitleSetupFrame) {
@@ -39,8 +35,8 @@ void Balances::updateCoins() {
       writeCounters(PanelView{e_.earn.inner(), s.Language},
                     {{"TtxtCoins1", s.NewTotalHintCount}, {"TtxtCoins2", s.NewTotalSkipCount},
                      {"TtxtCoins3", s.TotalGemCount}, {"TtxtCoins4", s.NewTotalKeyCount}});
-    if (e_.stars.isOpen()) threeCounters(e_.stars.panel());
-    if (e_.wheel.isOpen()) threeCounters(e_.wheel.panel());
+    if (e_.stars.isOpen()) showOn(e_.stars.panel());
+    if (e_.wheel.isOpen()) showOn(e_.wheel.panel());
   }
   if (EconomyLevel* level = e_.host().level()) {
     const std::string scene = level->sceneLabel();
@@ -55,13 +51,19 @@ void Balances::updateCoins() {
       writeCounters(cong, {{"starText", s.NewTotalHintCount}, {"starTextgem", s.TotalGemCount},
                            {"starTextskip", s.NewTotalSkipCount}});
       if (!s.hidekey) cong.text("key1.starTextkey", s.NewTotalKeyCount);
-      if (e_.stars.isOpen()) threeCounters(e_.stars.panel());
+      if (e_.stars.isOpen()) showOn(e_.stars.panel());
     }
   }
   if (label == "Title") counters(screen);
   e_.store({"tcoin", "TotalHintCount", "NewTotalHintCount", "TotalGemCount", "NewTotalSkipCount",
             "NewTotalKeyCount"});
   e_.MainStorage();
+}
+
+void Balances::showOn(const PanelView& p) const {
+  const ShellState& s = e_.state();
+  writeCounters(p, {{"coins_mc.txtCoins", s.NewTotalHintCount}, {"coins_mc1.txtCoins", s.NewTotalSkipCount},
+                    {"coins_mc2.txtCoins", s.TotalGemCount}});
 }
 
 void Balances::grant(std::int32_t& balance, SavedField key, int n) {

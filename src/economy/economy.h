@@ -30,6 +30,9 @@ class Balances {
   explicit Balances(Economy& e) : e_(e) {}
   // Writes every balance into every display on screen and saves the balances.
   void updateCoins();
+  // Writes the hint, skip and video balances into a panel's displays `coins_mc`, `coins_mc1`
+  // and `coins_mc2`.
+  void showOn(const PanelView& p) const;
   // Free grants: the balance grows, a pending spend is re-checked while a level is loaded, the
   // displays refresh, a cloud save is asked and the main save file is written.
   void HintGet1(int n);

@@ -72,9 +72,7 @@ void SpinWheel::spinvisiblefree() {
   const PanelView button = e_.shellPanel("spinpackfree");
   if (button && logo_) button.root->addChild(logo_);
   p.show("spinner.ssr", true);
-  p.text("coins_mc.txtCoins", s.NewTotalHintCount);
-  p.text("coins_mc1.txtCoins", s.NewTotalSkipCount);
-  p.text("coins_mc2.txtCoins", s.TotalGemCount);
+  e_.balances.showOn(p);
   countText(p);
   for (int k = 1; k <= 8; ++k) p.text(numberedName("spinner1.ss", k), kSegments[k - 1].value);
   const bool left = s.spincountfree > 0;
@@ -107,9 +105,7 @@ void SpinWheel::spin_funfree() {
   const PanelView p = panel();
   p.frame("spinner", 1);
   countText(p);
-  p.text("coins_mc.txtCoins", s.NewTotalHintCount);
-  p.text("coins_mc1.txtCoins", s.NewTotalSkipCount);
-  p.text("coins_mc2.txtCoins", s.TotalGemCount);
+  e_.balances.showOn(p);
   holder.show("", true);
   wireSpinner(s.spincountfree > 0);
 }

@@ -48,9 +48,7 @@ void StarTrack::piggyfun() {
   piggy_->setVisible(true);
   p.lang({"ptxt"});
   e_.host().SttarCountFun();
-  p.text("coins_mc.txtCoins", s.NewTotalHintCount);
-  p.text("coins_mc1.txtCoins", s.NewTotalSkipCount);
-  p.text("coins_mc2.txtCoins", s.TotalGemCount);
+  e_.balances.showOn(p);
   const PanelView strip{strip_, s.Language};
   if (!strip) return;
   if (auto holder = p.clip("SwapMc")) holder->addChild(strip_);
