@@ -54,20 +54,20 @@ void StarTrack::piggyfun() {
   if (auto holder = p.clip("SwapMc")) holder->addChild(strip_);
   strip.frame("", 1);
   strip.frame("lbar", 1);
+  // Each milestone from its first frames: its stars so far (its threshold once reached),
+  // reached or not, claimed or not, and its caption in the language on the frame it ends on.
   for (int k = 1; k <= 7; ++k) {
+    const Milestone& m = kMilestones[k - 1];
+    const bool reached = s.totalstarcount >= m.stars;
     for (const char* family : {"hs", "ha", "hb"}) strip.frame(named(family, k), 1);
-    strip.lang({named("ha", k) + ".txt.txt5"});
-    strip.text(named("hb", k) + ".t1", s.totalstarcount);
-  }
-  for (int k = 1; k <= 7; ++k) {
-    if (s.totalstarcount >= kMilestones[k - 1].stars) {
-      strip.text(named("hb", k) + ".t1", kMilestones[k - 1].stars);
+    strip.text(named("hb", k) + ".t1", reached ? m.stars : s.totalstarcount);
+    if (reached) {
       strip.frame(named("hs", k), 2);
       strip.frame(named("ha", k), 2);
     }
     if (s.Hpsuccess[static_cast<std::size_t>(2 * k - 1)]) strip.frame(named("ha", k), 3);
+    strip.lang({named("ha", k) + ".txt.txt5"});
   }
-  for (int k = 1; k <= 7; ++k) strip.lang({named("ha", k) + ".txt.txt5"});
   strip_->setX(s.Plpanx == s.Plpanx ? s.Plpanx : 0);
   strip.frame("lbar", s.totalstarcount + 1);
   psetScroller();
