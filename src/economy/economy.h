@@ -152,6 +152,9 @@ class VideoHelp {
 
  private:
   bool walkthroughPaid() const;
+  // Level 1's walkthrough during its tutorial, or one already paid in this mode: it opens again
+  // without a charge.
+  bool walkthroughFree() const;
   bool puzzleVideoPaid() const;
   void deductCoinsWalkthrough();
   void gotoWalkthroughPage(int level);

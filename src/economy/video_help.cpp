@@ -41,6 +41,11 @@ bool VideoHelp::walkthroughPaid() const {
   return listHasLevel(s.Hardmode ? s.arrWalkthroughEnabled_Hard : s.arrWalkthroughEnabled_Medium, s.walkthorughNum);
 }
 
+bool VideoHelp::walkthroughFree() const {
+  EconomyLevel* level = e_.host().level();
+  return (e_.state().ssst == 1 && level && !level->toturial4()) || walkthroughPaid();
+}
+
 bool VideoHelp::puzzleVideoPaid() const {
   ShellState& s = e_.state();
   const ArrayPtr& list = s.Hardmode ? s.arrpuzzvideoEnabled_Hard : s.arrpuzzvideoEnabled_Medium;
@@ -61,12 +66,10 @@ void VideoHelp::deductWalkthroughCoins() {
   p.frame("", 1);
   s.selectedState = s.ENABLE_WALKTHROUGH_COINS;
   s.REQUIRED_WALKTHROUGH_COINS = 15;
-  EconomyLevel* level = e_.host().level();
-  const bool tutorialFree = s.ssst == 1 && level && !level->toturial4();
   if (s.norestriction) {
     p.show("", false);
     gotoWalkthroughPage(s.ssst);
-  } else if (tutorialFree || walkthroughPaid()) {
+  } else if (walkthroughFree()) {
     p.frame("", 3);
     p.lang({"txt1"});
     s.isEnoughCoinAvaiable_Walkthrough = true;
@@ -120,8 +123,7 @@ void VideoHelp::onWalkthroughPress(Event& e) {
       e_.earn.earnCoins(s.ENABLE_WALKTHROUGH_COINS);
       return e_.earn.showPage(2);
     }
-    EconomyLevel* level = e_.host().level();
-    if ((s.ssst == 1 && level && !level->toturial4()) || walkthroughPaid()) {
+    if (walkthroughFree()) {
       p.show("", false);
       return gotoWalkthroughPage(s.ssst);
     }
