@@ -161,8 +161,8 @@ void EarnPanel::openFromButton(int page) {
   ShellState& s = e_.state();
   s.LevelID = 0;
   if (page < 3) s.gemsvalue = page;
+  if (page == 1 || page == 2) return showPage(page);
   earnCoins(0);
-  if (page == 1 || page == 2) showPage(page);
   if (page == 3) visiblekeypanell();
 }
 

@@ -54,7 +54,8 @@ class EarnPanel {
   void earnCoins(int code = 0);
   void showCoinsPanel(bool show);
   void LanSet();
-  // The tab switchers (0 hints, 1 skips, 2 videos) and the keys switcher.
+  // The tab switchers (0 hints, 1 skips, 2 videos), each of which opens the panel on its page,
+  // and the keys switcher.
   void showPage(int page);
   void visiblekeypanell();
   // The title's earn buttons, the level selection's and the level's (`page` 0..3).

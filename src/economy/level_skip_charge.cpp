@@ -27,7 +27,6 @@ void LevelSkipCharge::deductSkiplevelkeys(int, Answer callback) {
     }
   } else if (s.NewTotalSkipCount == 0) {
     box.show("", false);
-    e_.earn.earnCoins(0);
     e_.earn.showPage(1);
   } else {
     p.frame("", 2);
@@ -70,7 +69,6 @@ void LevelSkipCharge::onPress(Event& e) {
       return LeveldeductCoins();
     }
     s.LevelID = 18;
-    e_.earn.earnCoins(18);
     e_.earn.showPage(1);
   } else if (pressedOn(e, p.object("btnClose"))) {
     e_.ClickSound();

@@ -103,7 +103,6 @@ void PuzzleSkipCharge::getMore() {
   ShellState& s = e_.state();
   s.LevelID = s.SKIP_PUZZLE_EARN_COINS;
   s.selectedState = s.SKIP_PUZZLE_EARN_COINS;
-  e_.earn.earnCoins(s.SKIP_PUZZLE_EARN_COINS);
   e_.earn.showPage(1);
 }
 

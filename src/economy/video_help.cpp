@@ -80,7 +80,6 @@ void VideoHelp::deductWalkthroughCoins() {
     }
   } else if (s.TotalGemCount == 0) {
     p.show("", false);
-    e_.earn.earnCoins(0);
     e_.earn.showPage(2);
   } else {
     p.frame("", 2);
@@ -120,7 +119,6 @@ void VideoHelp::onWalkthroughPress(Event& e) {
     if (!s.isEnoughCoinAvaiable_Walkthrough) {
       p.show("", false);
       s.LevelID = s.ENABLE_WALKTHROUGH_COINS;
-      e_.earn.earnCoins(s.ENABLE_WALKTHROUGH_COINS);
       return e_.earn.showPage(2);
     }
     if (walkthroughFree()) {
@@ -177,7 +175,6 @@ void VideoHelp::deductvideoPuzzleCoins() {
     e_.offer.Freeofferfun();
   } else {
     box.show("", false);
-    e_.earn.earnCoins(0);
     e_.earn.showPage(2);
   }
   if (auto panel = videoContainer().clip("mcVideoPuzzle"))
@@ -217,7 +214,6 @@ void VideoHelp::onVideoClick(Event& e) {
     if (!s.isEnoughCoinAvaiable1) {
       videoContainer().show("", false);
       s.LevelID = s.VIDEO_PUZZLE_EARN_COINS;
-      e_.earn.earnCoins(s.VIDEO_PUZZLE_EARN_COINS);
       return e_.earn.showPage(2);
     }
     if (puzzleVideoPaid()) {
