@@ -69,13 +69,12 @@ void HintCharge::HintdeductCoins() {
                                    "ZSarrShownHint_Medium");
   ArrayPtr& list = mode.list;
   const Value charge(chargeKey(s.ssst, s.HpuzzNo));
-  EconomyLevel* level = e_.host().level();
+  container().show("", false);
+  // The level is asked for after the answer, which may have ended it.
   if (list->indexOf(charge) >= 0) {
-    container().show("", false);
     if (HintfunSuccess_) HintfunSuccess_(true);
-    if ((level = e_.host().level())) level->rearmHintInputs();
+    if (EconomyLevel* level = e_.host().level()) level->rearmHintInputs();
   } else {
-    container().show("", false);
     list->push(charge);
     e_.store({mode.field});
     TweencoinDecrese(s.REQUIRED_HINT_PUZZLE_COINS);
@@ -86,7 +85,7 @@ void HintCharge::HintdeductCoins() {
     if (s.BZoomID != 0) e_.host().CalculateHintSpent(s.REQUIRED_HINT_PUZZLE_COINS);
     e_.MainStorage();
     if (HintfunSuccess_) HintfunSuccess_(true);
-    if ((level = e_.host().level())) {
+    if (EconomyLevel* level = e_.host().level()) {
       level->SupFun();
       level->rearmHintInputs();
     }

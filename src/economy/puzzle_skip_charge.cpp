@@ -78,12 +78,11 @@ void PuzzleSkipCharge::deductCoins() {
       e_.modeList(s.SSKarrShownHint_Hard, "SSKarrShownHint_Hard", s.SSKarrShownHint_Medium, "SSKarrShownHint_Medium");
   ArrayPtr& list = mode.list;
   const Value charge(chargeKey(s.ssst, s.SpuzzNo));
+  s.videoseen = false;
   if (list->indexOf(charge) >= 0) {
-    s.videoseen = false;
     container().show("", false);
     if (funSuccess_) funSuccess_(true);
   } else {
-    s.videoseen = false;
     list->push(charge);
     e_.store({mode.field});
     s.NewTotalSkipCount = intSub(s.NewTotalSkipCount, s.REQUIRED_SKIP_PUZZLE_COINS);
