@@ -10,20 +10,33 @@ namespace quorlin {
 
 namespace {
 
-enum class Balance { Hints, Skips, Videos };
-
 struct Segment {
   int value;
-  Balance balance;
+  std::int32_t ShellState::*balance;  // the balance it pays, and the field that saves it
+  SavedField field;
   const char* sound;  // when the wheel stops on it; null: none
   const char* fly;    // the fly animation inside the reward clip
 };
 
+constexpr auto kHints = &ShellState::NewTotalHintCount;
+constexpr auto kSkips = &ShellState::NewTotalSkipCount;
+constexpr auto kVideos = &ShellState::TotalGemCount;
 constexpr Segment kSegments[] = {
-    {2, Balance::Skips, "rrpop", "gemanimationspin"},    {2, Balance::Hints, "rrpop", "coinanimationspin"},
-    {3, Balance::Hints, "rrpop", "gemanimationspin"},    {1, Balance::Skips, "rrpop", "coinanimationspin"},
-    {3, Balance::Videos, "spingift", "coinanimationspin"}, {1, Balance::Hints, "rrpop", "coinanimationspin"},
-    {3, Balance::Videos, "rrpop", "gemanimationspin"},   {2, Balance::Skips, nullptr, "gemanimationspin"}};
+    {2, kSkips, "NewTotalSkipCount", "rrpop", "gemanimationspin"},
+    {2, kHints, "NewTotalHintCount", "rrpop", "coinanimationspin"},
+    {3, kHints, "NewTotalHintCount", "rrpop", "gemanimationspin"},
+    {1, kSkips, "NewTotalSkipCount", "rrpop", "coinanimationspin"},
+    {3, kVideos, "TotalGemCount", "spingift", "coinanimationspin"},
+    {1, kHints, "NewTotalHintCount", "rrpop", "coinanimationspin"},
+    {3, kVideos, "TotalGemCount", "rrpop", "gemanimationspin"},
+    {2, kSkips, "NewTotalSkipCount", nullptr, "gemanimationspin"}};
+
+// The nine stop angles of a spin: two whole turns and then 0 to 8 eighths of a turn.
+ArrayPtr stopAngles() {
+  auto a = std::make_shared<Array>();
+  for (int k = 0; k <= 8; ++k) a->push(Value(720 + 45 * k));
+  return a;
+}
 
 constexpr int kRewardFrame = 10;
 
@@ -40,13 +53,8 @@ void SpinWheel::renew() {
   if (!(logo_ = e_.host().getClass("spinlogofree")) || !(panel_ = e_.host().getClass("spinPanelfree"))) return;
   logo_->setName("spinlogfree");
   panel_->setName("spinmcPanelfree");
-  auto angles = [] {
-    auto a = std::make_shared<Array>();
-    for (int k = 0; k <= 8; ++k) a->push(Value(720 + 45 * k));
-    return a;
-  };
-  s.originalArrayfreeh = angles();
-  s.originalArrayfreem = angles();
+  s.originalArrayfreeh = stopAngles();
+  s.originalArrayfreem = stopAngles();
   s.shuffledArrayfreeh = std::make_shared<Array>();
   s.shuffledArrayfreem = std::make_shared<Array>();
   hard_ = {s.shuffledArrayfreeh, {}};
@@ -115,8 +123,7 @@ int SpinWheel::getRandomNumberfree() {
   if (!bag.shuffled) bag.shuffled = std::make_shared<Array>();
   if (bag.draws.empty()) {
     auto& a = bag.shuffled->dense;
-    if (a.empty())
-      for (int k = 0; k <= 8; ++k) a.push_back(Value(720 + 45 * k));
+    if (a.empty()) a = stopAngles()->dense;
     for (std::size_t i = a.size(); i >= 1; --i) {
       auto j = static_cast<std::size_t>(e_.host().random() * static_cast<double>(i));
       std::swap(a[i - 1], a[std::min(j, i - 1)]);
@@ -181,13 +188,8 @@ void SpinWheel::reward(int k) {
   e_.store({"spincountfree"});
   p.text("spinner.ssr.sptxt", s.spincountfree);
   e_.host().Playsound("coinsmovement");
-  std::int32_t& balance = seg.balance == Balance::Hints   ? s.NewTotalHintCount
-                          : seg.balance == Balance::Skips ? s.NewTotalSkipCount
-                                                          : s.TotalGemCount;
-  balance = intAdd(balance, seg.value);
-  e_.store({seg.balance == Balance::Hints   ? SavedField("NewTotalHintCount")
-            : seg.balance == Balance::Skips ? SavedField("NewTotalSkipCount")
-                                            : SavedField("TotalGemCount")});
+  s.*seg.balance = intAdd(s.*seg.balance, seg.value);
+  e_.store({seg.field});
   auto fly = p.clip(flyPath);
   if (!fly || fly->totalFrames() <= 1) return coincollect1free();
   fly->addFrameScript(fly->totalFrames(), [this, fly] {
