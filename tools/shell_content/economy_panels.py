@@ -9,8 +9,7 @@ def _lang(m, cls, caption, w, h, size=20):
 
 
 def _txt(m, cls, name, caption, x, y, w=520, h=40, size=20, frames=None, child=None):
-    c = child(_lang(m, cls, caption, w, h, size), name, x, y, frames=frames, mouse=False)
-    return c
+    return child(_lang(m, cls, caption, w, h, size), name, x, y, frames=frames, mouse=False)
 
 
 def _button(m, cls, caption, w=200, h=60):
@@ -33,10 +32,13 @@ def _modal(m, cls, x, y, child=None):
     return cls
 
 
-def _checkbox(m, child, text):
+def _dont_ask(m, child, text):
+    """Makes the don't-ask box (frame 2 ticked) and returns a maker of the two children that
+    put it and its caption on a panel's first page, new for each panel."""
     box = m.symbol("eco_chk_box", 40, 40, frames=2, stops=True,
                    children=[text("", "x", 10, 4, 24, 32, 24, frames=[2, 2], mouse=False)])
-    return box
+    return lambda: [child(box, "chk_box", 40, 160, frames=[1, 1]),
+                    text("", "Don't ask again", 90, 164, 300, 32, 18, frames=[1, 1], mouse=False)]
 
 
 # Where the spend panels stand on the stage (the walkthrough panel has no container).
@@ -44,7 +46,7 @@ PX, PY = 290, 150
 
 
 def ui_library(m, child, text):
-    chk = _checkbox(m, child, text)
+    dont_ask = _dont_ask(m, child, text)
     wait = m.symbol("eco_pros1", 60, 60, frames=24, stops=[1], children=[text("", "...", 10, 10, 40, 40, 24, mouse=False)])
     badge = m.symbol("eco_Vcash", 120, 40, frames=2, stops=True,
                      children=[text("", "+1 free", 4, 4, 112, 32, 18, mouse=False)])
@@ -58,8 +60,7 @@ def ui_library(m, child, text):
         _txt(m, "hint1", "txt1", "Use a hint?", 40, 30, child=child, frames=p1),
         _txt(m, "hint3", "txt3", "This hint costs 1 hint", 40, 90, child=child, frames=p1),
         _txt(m, "hint4", "txt4", "This hint is free", 40, 90, child=child, frames=p1),
-        child(chk, "chk_box", 40, 160, frames=p1),
-        text("", "Don't ask again", 90, 164, 300, 32, 18, frames=p1, mouse=False),
+        *dont_ask(),
         _txt(m, "hintShort1", "txt1", "You have no hints left", 40, 30, child=child, frames=p2),
         _txt(m, "hintShort3", "txt3", "Get more hints or watch a video", 40, 90, child=child, frames=p2),
         child(wait, "pros1", 600, 160, frames=p2, visible=False),
@@ -77,8 +78,7 @@ def ui_library(m, child, text):
         _txt(m, "skip1", "txt1", "Skip this puzzle?", 40, 30, child=child, frames=p1),
         _txt(m, "skipb1", "txtb1", "Skip this puzzle for 2 skips?", 40, 30, child=child, frames=p1),
         _txt(m, "skipb2", "txtb2", "Skip this puzzle for 5 skips?", 40, 30, child=child, frames=p1),
-        child(chk, "chk_box", 40, 160, frames=p1),
-        text("", "Don't ask again", 90, 164, 300, 32, 18, frames=p1, mouse=False),
+        *dont_ask(),
         child(_button(m, "skipConfirm", "Skip puzzle"), "btnConfirm", 60, 300, frames=p1),
         _txt(m, "skipShort12", "txt12", "You need 2 skips", 40, 30, child=child, frames=p2),
         _txt(m, "skipShort13", "txt13", "You need 5 skips", 40, 30, child=child, frames=p2),
@@ -107,15 +107,19 @@ def ui_library(m, child, text):
     m.symbol("levelskip_mc", children=[child(level, "mcSkiplevel", PX, PY)])
     _modal(m, "levelskip_mc", 0, 0, child)
 
+    def video_ask(cls, ask, b1, b2):
+        """The lines of a video panel's confirmation page: the question `txt1` with `txt2`, or
+        the price in the two lines `txtb1` and `txtb2`."""
+        return [_txt(m, cls + "1", "txt1", ask, 40, 30, child=child, frames=p1),
+                _txt(m, cls + "2", "txt2", "It stays free in this mode", 40, 90, child=child, frames=p1),
+                _txt(m, cls + "b1", "txtb1", b1, 40, 30, child=child, frames=p1),
+                _txt(m, cls + "b2", "txtb2", b2, 40, 90, child=child, frames=p1)]
+
     # Walkthrough panel: 1 confirm, 2 not enough videos, 3 open again.
     p3 = [3, 3]
     walk = panel("mcWalkthrough_mc", 3, [
-        _txt(m, "walk1", "txt1", "Watch the walkthrough for 15 videos?", 40, 30, child=child, frames=p1),
-        _txt(m, "walk2", "txt2", "It stays free in this mode", 40, 90, child=child, frames=p1),
-        _txt(m, "walkb1", "txtb1", "The walkthrough", 40, 30, child=child, frames=p1),
-        _txt(m, "walkb2", "txtb2", "costs 15 videos", 40, 90, child=child, frames=p1),
-        child(chk, "chk_box", 40, 160, frames=p1),
-        text("", "Don't ask again", 90, 164, 300, 32, 18, frames=p1, mouse=False),
+        *video_ask("walk", "Watch the walkthrough for 15 videos?", "The walkthrough", "costs 15 videos"),
+        *dont_ask(),
         child(_button(m, "walkConfirm", "Watch"), "btnConfirm", 60, 300, frames=p1),
         text("", "The walkthrough costs 15 videos: you need more", 40, 30, 620, 40, 20, frames=p2, mouse=False),
         child(_button(m, "walkGetMore", "Get videos"), "btnConfirm", 60, 300, frames=p2),
@@ -136,12 +140,8 @@ def ui_library(m, child, text):
 
     # Puzzle-video panel: 1 confirm, 3 open again.
     video = panel("eco_mcVideoPuzzle", 3, [
-        _txt(m, "video1", "txt1", "Watch this puzzle's video for 1 video?", 40, 30, child=child, frames=p1),
-        _txt(m, "video2", "txt2", "It stays free in this mode", 40, 90, child=child, frames=p1),
-        _txt(m, "videob1", "txtb1", "The puzzle video", 40, 30, child=child, frames=p1),
-        _txt(m, "videob2", "txtb2", "costs 1 video", 40, 90, child=child, frames=p1),
-        child(chk, "chk_box", 40, 160, frames=p1),
-        text("", "Don't ask again", 90, 164, 300, 32, 18, frames=p1, mouse=False),
+        *video_ask("video", "Watch this puzzle's video for 1 video?", "The puzzle video", "costs 1 video"),
+        *dont_ask(),
         child(_button(m, "videoConfirm", "Watch"), "btnConfirm", 60, 300, frames=p1),
         child(_button(m, "videoWatch", "Watch an advert"), "btnConfirm1", 280, 300, frames=p1),
         child(wait, "pros1", 600, 160, visible=False),
@@ -180,7 +180,7 @@ def ui_library(m, child, text):
     earn = [child(sym, name, 40, 200, frames=[f, f]) for name, sym, f in pages]
     for k, (tab, caption) in enumerate([("p1", "Hints"), ("p2", "Skips"), ("p3", "Videos"), ("p6", "Keys")]):
         sym = m.symbol("eco_tab_" + tab, 150, 60, frames=2, stops=True, children=[
-            m and child(_lang(m, "tab" + tab, caption, 130, 40, 20), "txt", 10, 10, mouse=False),
+            child(_lang(m, "tab" + tab, caption, 130, 40, 20), "txt", 10, 10, mouse=False),
             text("", "*", 130, 0, 20, 20, 16, frames=[1, 1], mouse=False)])
         earn.append(child(sym, tab, 40 + k * 160, 120, frames=[2, 5]))
     for k, caption in enumerate(["Hints", "Skips", "Videos", "Keys"]):
