@@ -32,21 +32,15 @@ const Page& pageOfRequest(int gemsvalue) { return gemsvalue >= 1 && gemsvalue <=
 
 }  // namespace
 
-MovieClipPtr EarnPanel::holder() const { return holder_; }
-
 MovieClipPtr EarnPanel::inner() const { return inner_; }
 
-bool EarnPanel::isOpen() const {
-  auto h = holder();
-  return h && h->visible();
-}
+bool EarnPanel::isOpen() const { return holder_ && holder_->visible(); }
 
-void EarnPanel::waiting(bool on) const {
-  auto pros = inner() ? inner()->findAs<MovieClip>("pros1") : nullptr;
-  if (!pros) return;
-  pros->setVisible(on);
-  if (on) pros->gotoAndPlay(2);
-  else pros->gotoAndStop(1);
+void EarnPanel::stopWaiting() const {
+  if (auto pros = inner_ ? inner_->findAs<MovieClip>("pros1") : nullptr) {
+    pros->setVisible(false);
+    pros->gotoAndStop(1);
+  }
 }
 
 void EarnPanel::calEarnPage() {
@@ -92,14 +86,13 @@ void EarnPanel::selectTab(int frame) const {
 
 void EarnPanel::earnCoins(int code) {
   ShellState& s = e_.state();
-  auto h = holder();
-  if (!h || h->numChildren() == 0) calEarnPage();
+  if (!holder_ || holder_->numChildren() == 0) calEarnPage();
   const PanelView p{inner(), s.Language};
   if (!p) return;
   const Page& page = pageOfRequest(s.gemsvalue);
   p.frame("", 1);
   p.frame("", page.frame);
-  waiting(false);
+  stopWaiting();
   pageSetup(p, page.frame);
   selectTab(page.frame);
   s.gemsvalue = 0;
@@ -119,9 +112,8 @@ void EarnPanel::earnCoins(int code) {
 }
 
 void EarnPanel::showCoinsPanel(bool show) {
-  auto h = holder();
   auto panel = inner();
-  if (h) h->setVisible(show);
+  if (holder_) holder_->setVisible(show);
   if (panel) panel->setVisible(show);
   EconomyLevel* level = e_.host().level();
   if (show) {

@@ -64,11 +64,10 @@ class EarnPanel {
   // The inner clip `mcEarnCoins` (on its page frame, or on frame 1 and detached after its close
   // button), or null before the first title set-up.
   MovieClipPtr inner() const;
-  // The waiting animation `pros1`: started (shown, playing from frame 2) or stopped.
-  void waiting(bool on) const;
 
  private:
-  MovieClipPtr holder() const;
+  // The waiting animation `pros1` hidden and stopped.
+  void stopWaiting() const;
   void pageSetup(const PanelView& page, int frame) const;
   void selectTab(int frame) const;
   void onPress(Event& e);
@@ -273,9 +272,8 @@ class Economy {
   ShellState& state();
   // A shell panel by path from the shell's root clip, seen in the current language.
   PanelView shellPanel(std::string_view path);
-  // The click sound and the panel sound.
+  // The click sound.
   void ClickSound() { host_.Playsound("arrowsnd"); }
-  void panelSoundFun() { host_.Playsound("panelpop"); }
   // Stores fields into the main save object, and writes the file.
   void store(std::initializer_list<SavedField> fields);
   void MainStorage();

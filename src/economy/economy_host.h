@@ -31,7 +31,6 @@ class EconomyLevel {
   virtual void enabletrue() = 0;
   // The level's own coin texts (the legacy coin balance).
   virtual void updateCoins() = 0;
-  virtual void playsound(std::string_view name) = 0;
   // `BghintFun` on the HUD hint button and `hideHint` on the text-hint box's close button.
   virtual void rearmHintInputs() = 0;
   // The shared clips: the HUD `mcGamePlayUI`, the level-complete panel `mcGameCong`, the

@@ -23,7 +23,6 @@ class EconomyLevelOf : public EconomyLevel {
   void enabletrue() override { level_.enabletrue(); }
   // The level's own coin texts (its HUD and puzzle HUD), written by the level.
   void updateCoins() override { level_.updateCoins(); }
-  void playsound(std::string_view name) override { level_.playsound(name); }
   void rearmHintInputs() override {
     level_.rearmHintButton();
     if (auto but = level_.gameMc ? level_.gameMc->find("mcHintContainer.but") : nullptr) {

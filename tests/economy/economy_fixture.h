@@ -29,7 +29,6 @@ struct FakeLevel : EconomyLevel {
   void gamesound() override {}
   void enabletrue() override {}
   void updateCoins() override {}
-  void playsound(std::string_view) override {}
   void rearmHintInputs() override {}
   MovieClipPtr hud() const override { return nullptr; }
   MovieClipPtr congPanel() const override { return nullptr; }
