@@ -219,6 +219,9 @@ class FreeOffer {
   void Freeofferfun();
   // Whether a shortage shows the offer: not yet claimed and a player type chosen.
   bool offered() const;
+  // The offer shown in place of a spend panel's container, which is hidden and put back on its
+  // first frame.
+  void showInstead(const PanelView& box);
 
  private:
   void claim(int hcc);

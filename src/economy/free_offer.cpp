@@ -40,6 +40,12 @@ void FreeOffer::Freeofferfun() {
   p.onPress(button, this, expert ? "claimfunn1" : "claimfunn2", [this, expert] { claim(expert ? 5 : 1); });
 }
 
+void FreeOffer::showInstead(const PanelView& box) {
+  box.show("", false);
+  box.frame("", 1);
+  Freeofferfun();
+}
+
 void FreeOffer::claim(int hcc) {
   ShellState& s = e_.state();
   s.OfferPopUpShow = true;

@@ -39,9 +39,7 @@ void HintCharge::deductHintPuzzleCoins(Answer callback, int, int zoomID, int com
       s.isHintEnoughCoinAvaiable = true;
     }
   } else if (e_.offer.offered()) {
-    box.show("", false);
-    box.frame("", 1);
-    e_.offer.Freeofferfun();
+    e_.offer.showInstead(box);
   } else if (s.NewTotalHintCount == 0) {
     box.show("", false);
     e_.earn.earnCoins(0);

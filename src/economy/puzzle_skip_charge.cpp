@@ -42,9 +42,7 @@ void PuzzleSkipCharge::deductSkipPuzzleCoins(Answer callback, int, int skipId) {
       s.isEnoughCoinAvaiable = true;
     }
   } else if (e_.offer.offered()) {
-    box.show("", false);
-    box.frame("", 1);
-    e_.offer.Freeofferfun();
+    e_.offer.showInstead(box);
   } else {
     e_.ClickSound();
     p.show("", true);

@@ -170,9 +170,7 @@ void VideoHelp::deductvideoPuzzleCoins() {
       s.isEnoughCoinAvaiable1 = true;
     }
   } else if (e_.offer.offered()) {
-    box.show("", false);
-    box.frame("", 1);
-    e_.offer.Freeofferfun();
+    e_.offer.showInstead(box);
   } else {
     box.show("", false);
     e_.earn.showPage(2);
