@@ -1,6 +1,6 @@
 // The economy's rules that a play script cannot reach at their bounds: the unlimited-use
 // window's date end and countdown, the wheel's bags and the segment under its pointer at each
-// rest position, and the fourth advert towards a video.
+// rest position, the fourth advert towards a video, and the scenes of the higher skip price.
 #include <algorithm>
 
 #include "economy/economy_fixture.h"
@@ -118,6 +118,20 @@ TEST_F(EconomyTest, TheFourthAdvertTowardsAVideoPaysExactlyOneAndStartsTheCountA
   economy.balances.advertProgress();
   EXPECT_EQ(s.videoadcount, 0);
   EXPECT_EQ(s.TotalGemCount, 6);
+}
+
+TEST_F(EconomyTest, APuzzleSkipCostsFiveOnTheScenesZoom51ToZoom55AndTwoElsewhere) {
+  s.norestriction = true;  // paid at once: no panel is needed
+  economy.skips.deductSkipPuzzleCoins({}, 1, 1);
+  EXPECT_EQ(s.REQUIRED_SKIP_PUZZLE_COINS, 2) << "no level";
+  host.running = std::make_unique<FakeLevel>();
+  const std::pair<const char*, int> cases[] = {{"zoom50", 2}, {"zoom51", 5}, {"zoom55", 5}, {"zoom56", 2},
+                                               {"zoom5", 2},  {"zoom551", 2}, {"main5", 2}};
+  for (const auto& [scene, price] : cases) {
+    host.running->scene = scene;
+    economy.skips.deductSkipPuzzleCoins({}, 1, 1);
+    EXPECT_EQ(s.REQUIRED_SKIP_PUZZLE_COINS, price) << scene;
+  }
 }
 
 TEST_F(EconomyTest, AGrantWithoutALevelRefreshesSavesAndAsksACloudSaveButChecksNoSpend) {
