@@ -28,7 +28,8 @@ using Answer = std::function<void(bool)>;
 class Balances {
  public:
   explicit Balances(Economy& e) : e_(e) {}
-  // Writes every balance into every display on screen and saves the balances.
+  // Writes every balance into every display on screen and saves the balances, writing the main
+  // save file (with whatever else was stored before).
   void updateCoins();
   // Writes the hint, skip and video balances into a panel's displays `coins_mc`, `coins_mc1`
   // and `coins_mc2`.

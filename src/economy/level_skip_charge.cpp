@@ -52,7 +52,6 @@ void LevelSkipCharge::LeveldeductCoins() {
     e_.store({"NewTotalSkipCount"});
   }
   e_.balances.updateCoins();
-  e_.MainStorage();
   container().show("", false);
   if (funSuccesslevel_) funSuccesslevel_(true);
 }

@@ -33,13 +33,11 @@ void PendingSpend::doWatchVideoAction() {
     return e_.wheel.advertSpin();
   } else if (e_.lock.view().shown()) {
     oneMore(e_, s.NewTotalKeyCount, "NewTotalKeyCount");
-    e_.MainStorage();
     return e_.balances.updateCoins();
   } else {
     return WatchVideoSuccess();
   }
   s.videoseen = true;
-  e_.MainStorage();
   e_.balances.updateCoins();
   checkYouHaveEnoughCoins();
 }
@@ -64,7 +62,6 @@ void PendingSpend::WatchVideoSuccess() {
     default:
       break;
   }
-  e_.MainStorage();
   e_.balances.updateCoins();
   checkYouHaveEnoughCoins();
   e_.host().CheckNetBeforeSave();

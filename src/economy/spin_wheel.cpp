@@ -205,7 +205,6 @@ void SpinWheel::coincollect1free() {
   const PanelView p = panel();
   e_.host().stage().setMouseChildren(true);
   for (int k = 1; k <= 8; ++k) p.frame(numberedName("s", k), 1);
-  e_.MainStorage();
   e_.balances.updateCoins();
   if (s.spincountfree > 0) return;
   s.spincountfree = 0;

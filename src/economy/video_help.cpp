@@ -92,7 +92,6 @@ void VideoHelp::deductCoinsWalkthrough() {
   ShellState& s = e_.state();
   s.TotalGemCount = intSub(s.TotalGemCount, s.REQUIRED_WALKTHROUGH_COINS);
   e_.store({"TotalGemCount"});
-  e_.MainStorage();
   e_.balances.updateCoins();
   walkthroughPanel().show("", false);
   gotoWalkthroughPage(s.ssst);
@@ -183,7 +182,6 @@ void VideoHelp::deductCoins1() {
   ShellState& s = e_.state();
   s.TotalGemCount = intSub(s.TotalGemCount, s.REQUIRED_VIDEO_PUZZLE_COINS);
   e_.store({"TotalGemCount"});
-  e_.MainStorage();
   videoContainer().show("", false);
   e_.balances.updateCoins();
   gotoskipvideoPage();
