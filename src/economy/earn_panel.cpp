@@ -20,7 +20,11 @@ constexpr Page kPages[] = {{2, "hintpopup", "mcWatchVideo1", 1, "p1"},
                            {3, "skippopup", "mcWatchVideo2", 2, "p2"},
                            {4, "videopopup", "mcWatchVideo3", 5, "p3"},
                            {5, "keypopup", "mcWatchVideo2", 7, "p6"}};
-constexpr const char* kTabs[] = {"p1", "p2", "p3", "p6"};
+
+// Every tab's caption in the current language.
+void tabCaptions(const PanelView& p) {
+  for (const Page& each : kPages) p.lang({std::string(each.tab) + ".txt"});
+}
 
 const Page* pageOfFrame(int frame) {
   for (const Page& p : kPages)
@@ -74,14 +78,14 @@ void EarnPanel::pageSetup(const PanelView& inner, int frame) const {
 
 void EarnPanel::selectTab(int frame) const {
   const PanelView p{inner(), e_.state().Language};
-  for (const char* tab : kTabs) p.frame(tab, 2);
+  for (const Page& each : kPages) p.frame(each.tab, 2);
   if (const Page* page = pageOfFrame(frame)) {
     p.frame("", page->frame);
     p.show(page->child, true);
     p.frame(std::string(page->child) + ".coinBox", page->badge);
     p.frame(page->tab, 1);
   }
-  for (const char* tab : kTabs) p.lang({std::string(tab) + ".txt"});
+  tabCaptions(p);
 }
 
 void EarnPanel::earnCoins(int code) {
@@ -96,9 +100,8 @@ void EarnPanel::earnCoins(int code) {
   pageSetup(p, page.frame);
   selectTab(page.frame);
   s.gemsvalue = 0;
-  const std::pair<const char*, int> tabs[] = {{"p1", 0}, {"p2", 1}, {"p3", 2}};
-  for (const auto& [tab, index] : tabs)
-    p.onPress(tab, this, tab, [this, index = index] { showPage(index); });
+  for (int index = 0; index < 3; ++index)
+    p.onPress(kPages[index].tab, this, kPages[index].tab, [this, index] { showPage(index); });
   p.onPress("p6", this, "p6", [this] { visiblekeypanell(); });
   p.onPress("pig", this, "pfunn", [this] {
     e_.ClickSound();
@@ -131,7 +134,7 @@ void EarnPanel::LanSet() {
   auto panel = inner();
   if (!panel || panel->currentFrame() == 1) return;
   const PanelView p{panel, e_.state().Language};
-  for (const char* tab : kTabs) p.lang({std::string(tab) + ".txt"});
+  tabCaptions(p);
   pageSetup(p, panel->currentFrame());
 }
 
