@@ -85,7 +85,8 @@ class PendingSpend {
   void checkYouHaveEnoughCoins();
 
  private:
-  void resume(void (Economy::*replay)());
+  // Closes the spend panels, replays the one waiting (`replay`) and closes the earn panel.
+  void resume(const std::function<void()>& replay);
   Economy& e_;
 };
 
@@ -283,12 +284,6 @@ class Economy {
   void MainStorage();
   TimerScope& timers() { return timers_; }
 
-  // The re-entry operations of the spend panels (for the pending-spend re-check).
-  void HintupdatePanel() { hints.HintupdatePanel(); }
-  void updatePanel() { skips.updatePanel(); }
-  void updatelevelPanel() { levelSkips.updatelevelPanel(); }
-  void deductWalkthroughCoins() { videos.deductWalkthroughCoins(); }
-  void deductvideoPuzzleCoins() { videos.deductvideoPuzzleCoins(); }
   // Hides the hint, puzzle-skip and level-skip containers.
   void hideInLevelPanels();
   // The paid-once list of the shell's current mode (made when missing), with the field that saves it.

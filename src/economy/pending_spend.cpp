@@ -67,11 +67,11 @@ void PendingSpend::WatchVideoSuccess() {
   e_.host().CheckNetBeforeSave();
 }
 
-void PendingSpend::resume(void (Economy::*replay)()) {
+void PendingSpend::resume(const std::function<void()>& replay) {
   for (const PanelView& p : {e_.levelSkips.container(), e_.hints.container(), e_.skips.container(),
                              e_.videos.walkthroughPanel(), e_.videos.videoContainer()})
     p.show("", false);
-  (e_.*replay)();
+  replay();
   e_.earn.showCoinsPanel(false);
   e_.state().LevelID = 0;
 }
@@ -95,19 +95,19 @@ void PendingSpend::checkYouHaveEnoughCoins() {
       }
       break;
     case 2:
-      if (s.NewTotalHintCount >= s.REQUIRED_HINT_PUZZLE_COINS) resume(&Economy::HintupdatePanel);
+      if (s.NewTotalHintCount >= s.REQUIRED_HINT_PUZZLE_COINS) resume([this] { e_.hints.HintupdatePanel(); });
       break;
     case 3:
-      if (s.NewTotalSkipCount >= s.REQUIRED_SKIP_PUZZLE_COINS) resume(&Economy::updatePanel);
+      if (s.NewTotalSkipCount >= s.REQUIRED_SKIP_PUZZLE_COINS) resume([this] { e_.skips.updatePanel(); });
       break;
     case 4:
-      if (s.NewTotalSkipCount >= s.REQUIRED_SKIP_LEVEL_COINS) resume(&Economy::updatelevelPanel);
+      if (s.NewTotalSkipCount >= s.REQUIRED_SKIP_LEVEL_COINS) resume([this] { e_.levelSkips.updatelevelPanel(); });
       break;
     case 5:
-      if (s.TotalGemCount >= s.REQUIRED_WALKTHROUGH_COINS) resume(&Economy::deductWalkthroughCoins);
+      if (s.TotalGemCount >= s.REQUIRED_WALKTHROUGH_COINS) resume([this] { e_.videos.deductWalkthroughCoins(); });
       break;
     case 6:
-      if (s.TotalGemCount >= s.REQUIRED_VIDEO_PUZZLE_COINS) resume(&Economy::deductvideoPuzzleCoins);
+      if (s.TotalGemCount >= s.REQUIRED_VIDEO_PUZZLE_COINS) resume([this] { e_.videos.deductvideoPuzzleCoins(); });
       break;
     default:
       break;
