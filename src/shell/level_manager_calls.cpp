@@ -191,8 +191,6 @@ void Shell::main_langfun() {
   gotoAndStop("LangBg");
 }
 
-
-
 void Shell::FromccodeNplayagnfn() {
   if (state_.nextstop) return;
   stopAllSounds();

@@ -357,7 +357,6 @@ class Shell : public MovieClip {
   void hop(double ms, std::string label);
 
   // Title and language screen handlers.
-  void wireTitle();
   void onclickstartFun();
   void levelbtnFun();
   void credit_btnFun();
@@ -380,10 +379,8 @@ class Shell : public MovieClip {
   void soundreset();
   void UrateusFun();
 
-  // Listens to presses (mouse down) or clicks on the object at path.
+  // Listens to presses (mouse down) on the object at path.
   void onPress(std::string_view path, std::string_view handler, std::function<void()> fn);
-  void onClick(std::string_view path, std::string_view handler, std::function<void()> fn);
-  void fetchRemoteConfig(std::function<void(std::string)> done);
 
   // Games-service events.
   void installGamesListener();
@@ -414,7 +411,6 @@ class Shell : public MovieClip {
   std::string urlGet_;  // `UrlGet`: the link the ask panel's yes button opens
   MovieClipPtr langPanel_;   // `LangPanel`
   MovieClipPtr slide_;       // `Slide`: the star-milestone strip
-  MovieClipPtr spinlogofree_, spinPanelfree_;  // the free spin wheel's title icon and panel
   std::unique_ptr<NetworkMonitor> monitor_;    // `monitor`
   std::array<MovieClipPtr, 6> helpPanels_{};
   std::unique_ptr<EconomyHost> economyHost_;
