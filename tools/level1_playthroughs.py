@@ -659,14 +659,20 @@ def main():
         write(name, p.lines)
     write("bag_scroll", bag_scroll(plays[0][1]))
     write("video_links", video_links(plays[0][1]))
-    if CHECK:
-        raise SystemExit("not current (run python3 tools/level1_playthroughs.py): " + " ".join(CHECK))
+    # The hint-led games are played only once the others are current (they take a while).
+    fail_if_stale()
     for name, mode, yes in HINT_LED:
         write(name, hint_led.play(args.game, mode, yes, solutions()))
+    fail_if_stale()
 
 
 # With --check, the scripts that differ from what would be written; else None.
 CHECK = None
+
+
+def fail_if_stale():
+    if CHECK:
+        raise SystemExit("not current (run python3 tools/level1_playthroughs.py): " + " ".join(CHECK))
 
 
 def write(name, lines):
