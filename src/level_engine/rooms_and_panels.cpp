@@ -109,6 +109,13 @@ void Vgamecontainer::moviefun() {
   if (const std::optional<Room> room = roomOf(sceneLabel()); room && room->owns(frame)) panelSetup(frame);
 }
 
+void Vgamecontainer::closeOverlay() {
+  if (auto panell = stageClip("panell")) {
+    panell->setVisible(false);
+    panell->gotoAndStop(1);
+  }
+}
+
 void Vgamecontainer::closezoom() {
   if (mySoundChanelk) mySoundChanelk->stop();
   NewClickFun();
@@ -119,11 +126,6 @@ void Vgamecontainer::closezoom() {
     GlowVisFalseFun();
     CFrameL = 0;
   };
-  auto hideOverlay = [&panell] {
-    if (!panell) return;
-    panell->setVisible(false);
-    panell->gotoAndStop(1);
-  };
   const std::optional<Room> room = roomOf(sceneLabel());
   if (room && panell && room->owns(panell->currentFrame())) {
     show(clipAt(panell, "but"), false);
@@ -131,14 +133,14 @@ void Vgamecontainer::closezoom() {
     show(stageClip("ss"), true);
     // The panel's end: the shield off, the overlay away, input on and the room refreshed.
     show(stageClip("ss"), false);
-    hideOverlay();
+    closeOverlay();
     enabletrue();
     updatecheckFun();
     forget();
     updatecheckFun();
     toScene(room->label);
   } else {
-    hideOverlay();
+    closeOverlay();
     forget();
   }
   show(stageClip("mcHintContainer"), false);
