@@ -33,7 +33,7 @@ void Vgamecontainer::showHint() {
       slot->setVisible(true);
     if (roomOf(sceneLabel())) {
       closeOverlay();
-      if (auto label = mcGamePlayUI ? mcGamePlayUI->find("s_hint") : nullptr) label->setAlpha(1);
+      hintLabelAlpha(1);
     }
     toScene(backGoLabel);
     BGHintGlow();

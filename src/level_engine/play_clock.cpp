@@ -103,7 +103,7 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
     updatecheckFun();
     resetSlotHighlights();
     hideHintBox();
-    if (auto hint = mcGamePlayUI ? mcGamePlayUI->find("s_hint") : nullptr) hint->setAlpha(1);
+    hintLabelAlpha(1);
   } else if (roomOf(name)) {
     GlowVisFalseFun();
     if (name == "main1" || name == "main2") NewClickFun();
