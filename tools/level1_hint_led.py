@@ -102,18 +102,13 @@ class Game:
             raise Lost("the game stopped: " + self.proc.stderr.read().strip())
         return json.loads(out)
 
-    def exists(self, path):
-        # Only paths that exist are asked for: a missing one would end the run.
-        return self.read(path)
-
     def record(self):
         return self.read("record") or {}
 
 
 class HintLed:
-    def __init__(self, game, mode, yes, solutions):
+    def __init__(self, game, yes, solutions):
         self.g = game
-        self.mode = mode
         self.yes = yes
         self.solutions = solutions
         self.seen = set()
@@ -358,7 +353,7 @@ def play(binary, mode, yes, solutions):
     g = Game(binary)
     try:
         start(g, mode)
-        HintLed(g, mode, yes, solutions).run()
+        HintLed(g, yes, solutions).run()
         return g.lines
     except Lost as lost:
         tail = "\n".join(g.lines[-30:])

@@ -26,6 +26,25 @@ RING1 = "n2 n2 n2 n2 a1 n2 n2 n2 a1 n2 n2 a1 n2 a1 n1 n1 a1 n1 n1 a1 n1 n1 n1 a1
 RING2 = "n3 n3 a2 n3 n3 n3 a2 n4 n4 a2 n3 n3 n3 a2 n3 a2 n4 n4 n4".split()
 TILES = [(1, 5), (3, 1), (4, 3), (2, 4), (5, 2), (8, 5), (6, 8), (7, 6), (9, 7), (5, 9), (8, 5), (6, 8),
          (7, 6), (9, 7), (5, 9)]
+
+
+def _connector_moves():
+    """Each loader lays its pieces on its own positions in order: 1 1 2 2 .. 6 6 round the wheel;
+    a turn of two steps back brings the side loader's slot under it."""
+    moves = []
+    for f in range(1, 7):
+        moves += [("@level.puz51.q13", 1900), ("@level.puz51.r1", 1000), ("@level.puz51.r1", 1000),
+                  ("@level.puz51.q14", 1900)]
+        if f < 6:
+            moves.append(("@level.puz51.r2", 1000))
+    return moves
+
+
+# The moves that solve each puzzle, as (what is tapped, the wait after it).
+RING_MOVES = [("@level.puz42." + b, 700) for b in RING1 + RING2]
+CONNECTOR_MOVES = _connector_moves()
+TILE_MOVES = [m for a, b in TILES for m in (("@level.panell.n25.mc25.puz41.q%d" % a, 100),
+                                             ("@level.panell.n25.mc25.puz41.q%d" % b, 1300))]
 WINDOW_KINDS = {31: 1, 6: 2, 40: 3, 28: 4, 13: 5, 14: 6, 45: 7, 39: 8, 36: 9}
 SLOTS_IN_VIEW = 10
 # The videos video_links.play opens, in order (the level's table of links).
@@ -61,6 +80,10 @@ class Play:
     def tap(self, path, ms=300):
         self.add("tap " + path)
         self.wait(ms)
+
+    def moves(self, moves):
+        for path, ms in moves:
+            self.tap(path, ms)
 
     def take(self, path, kind):
         self.add("tap " + path)
@@ -201,8 +224,7 @@ def play(mode, yes=True, skips=False, shots=False, leave=False):
     if skips:
         p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 600)
     else:
-        for b in RING1 + RING2:
-            p.tap("@level.puz42." + b, 700)
+        p.moves(RING_MOVES)
         p.wait(6000)
     p.add("expect record puzzle51 1", "expect @level label main2", "expect @level.panell label a12")
     p.wait(500)
@@ -369,15 +391,7 @@ def play(mode, yes=True, skips=False, shots=False, leave=False):
                 leave_and_return(p, "zoom52")
                 p.add("expect @level.puz51.q13 frame 1", "expect @level.puz51.q14 frame 1",
                       *("expect @level.puz51.c1.q%d frame 7" % k for k in range(1, 13)))
-            # Each loader lays its pieces on its own positions in order: 1 1 2 2 .. 6 6 round the
-            # wheel; a turn of two steps back brings the side loader's slot under it.
-            for f in range(1, 7):
-                p.tap("@level.puz51.q13", 1900)
-                p.tap("@level.puz51.r1", 1000)
-                p.tap("@level.puz51.r1", 1000)
-                p.tap("@level.puz51.q14", 1900)
-                if f < 6:
-                    p.tap("@level.puz51.r2", 1000)
+            p.moves(CONNECTOR_MOVES)
             p.wait(6000)
         p.add("expect record puzzle52 1")
         p.wait(500)
@@ -426,9 +440,7 @@ def play(mode, yes=True, skips=False, shots=False, leave=False):
             p.panel(25)
             p.tap(p.mc(25), 300)
             p.add("expect %s.puz41.q%d frame 1" % (p.mc(25), a), "expect %s.puz41.q%d frame 9" % (p.mc(25), b))
-        for a, b in TILES:
-            p.tap("%s.puz41.q%d" % (p.mc(25), a), 100)
-            p.tap("%s.puz41.q%d" % (p.mc(25), b), 1300)
+        p.moves(TILE_MOVES)
     p.add("expect record puzzle25 2")
     p.wait(300)
     p.take(p.mc(25) + ".obj25", 14)
@@ -504,14 +516,18 @@ def play(mode, yes=True, skips=False, shots=False, leave=False):
     return p
 
 
+def actions(lines):
+    """A playthrough's lines without its comments and screen pictures, for a script built on it."""
+    return [l for l in lines if not l.startswith("#") and not l.startswith("screenshot") and l != "dump screen"]
+
+
 def bag_scroll(p):
     """The hard-mode game up to the moment its bag holds more items than the bar shows: the bar's
     buttons scroll it a view on and back, and only the slots in view are drawn and take taps."""
     slot = "@level.mcContent.mcContainer.i%d"
     lines = ["# The bag holds more items than its bar shows: its > and < buttons scroll it one view of ten",
              "# slots on and back; only the slots in view are drawn and take taps."]
-    lines += [l for l in p.lines[:p.full_at] if not l.startswith("#") and not l.startswith("screenshot")
-              and l != "dump screen"]
+    lines += actions(p.lines[:p.full_at])
     first, last = slot % 1, slot % (SLOTS_IN_VIEW + 1)
     lines += ["expect %s alpha 1" % first, "expect %s alpha 0" % last,
               "tap @level.gamebtn.mcGamePlayUI.nextbtn", "wait 700",
@@ -544,15 +560,16 @@ def video_links(p):
     """The hard-mode (yes) game with its videos opened: the walkthrough before the route question
     (the cat's way, the one a game takes until asked), the ring wheel's puzzle video, and the
     walkthrough again once the mouse hole was chosen, now that way's video, free as paid once."""
-    kept = [l for l in p.lines if not l.startswith("#") and not l.startswith("screenshot") and l != "dump screen"]
+    kept = actions(p.lines)
+    task = kept.index("expect record task1 1") + 1
     ring = kept.index("expect @level label zoom51") + 1
     answered = kept.index("tap @level.atxt.yes") + 2
     walk = ["tap @level.gamebtn.mcGamePlayUI.walk_btn", "wait 300"]
     return (["# Level 1's web videos: the walkthrough of the way being played, and the ring wheel's video.",
              "# output: " + json.dumps(["open " + link for link in LINKS], separators=(",", ":"))] +
-            kept[:kept.index("expect record task1 1") + 1] +
+            kept[:task] +
             ["set shell TotalGemCount 16", "set shell dontshow_videovar true"] + walk +
-            ["expect shell TotalGemCount 1"] + kept[len(kept[:kept.index("expect record task1 1") + 1]):ring] +
+            ["expect shell TotalGemCount 1"] + kept[task:ring] +
             ["tap @level.puzzlebtn.puzzle_design.videobtn", "tap mcVideoPuzzle.btnConfirm",
              "expect @shell.Vmc1.mcVideoPuzzleContainer visible false", "expect shell TotalGemCount 0", "wait 300"] +
             kept[ring:answered] + walk + ["expect shell TotalGemCount 0", "dump links"])
@@ -610,8 +627,7 @@ def resume():
     p.tap("@level.puz42.n2", 700)
     leave_and_return(p, "zoom51")
     p.add("expect @level.puz42.q1 frame 8")
-    for b in RING1 + RING2:
-        p.tap("@level.puz42." + b, 700)
+    p.moves(RING_MOVES)
     p.wait(200)
     p.add("expect @level label zoom58")
     # Left during the puzzle-complete screen: the next start finishes the puzzle's way out.
@@ -625,20 +641,10 @@ def resume():
 
 def solutions():
     """The moves that solve each puzzle, as a player who read its text hint plays them."""
-    ring = []
-    for b in RING1 + RING2:
-        ring += ["tap @level.puz42." + b, "wait 700"]
-    connector = []
-    for f in range(1, 7):
-        connector += ["tap @level.puz51.q13", "wait 1900", "tap @level.puz51.r1", "wait 1000",
-                      "tap @level.puz51.r1", "wait 1000", "tap @level.puz51.q14", "wait 1900"]
-        if f < 6:
-            connector += ["tap @level.puz51.r2", "wait 1000"]
-    tiles = []
-    for a, b in TILES:
-        tiles += ["tap @level.panell.n25.mc25.puz41.q%d" % a, "wait 100",
-                  "tap @level.panell.n25.mc25.puz41.q%d" % b, "wait 1300"]
-    return {"ring": ring + ["wait 6000"], "connector": connector + ["wait 6000"], "tiles": tiles + ["wait 300"]}
+    def lines(moves):
+        return [line for path, ms in moves for line in ("tap " + path, "wait %d" % ms)]
+    return {"ring": lines(RING_MOVES) + ["wait 6000"], "connector": lines(CONNECTOR_MOVES) + ["wait 6000"],
+            "tiles": lines(TILE_MOVES) + ["wait 300"]}
 
 
 def main():
@@ -659,14 +665,20 @@ def main():
         write(name, p.lines)
     write("bag_scroll", bag_scroll(plays[0][1]))
     write("video_links", video_links(plays[0][1]))
-    if CHECK:
-        raise SystemExit("not current (run python3 tools/level1_playthroughs.py): " + " ".join(CHECK))
+    # The hint-led games are played only once the others are current (they take a while).
+    fail_if_stale()
     for name, mode, yes in HINT_LED:
         write(name, hint_led.play(args.game, mode, yes, solutions()))
+    fail_if_stale()
 
 
 # With --check, the scripts that differ from what would be written; else None.
 CHECK = None
+
+
+def fail_if_stale():
+    if CHECK:
+        raise SystemExit("not current (run python3 tools/level1_playthroughs.py): " + " ".join(CHECK))
 
 
 def write(name, lines):

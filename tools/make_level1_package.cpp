@@ -466,6 +466,15 @@ void rooms(json& stage, int firstFrame) {
           break;
         }
     }
+    // The cat's corner and the mouse hole are never shown together (one for each route): the
+    // mouse hole takes the cat's corner's spot, where hotspot hint 30 glows for both.
+    auto indexOf = [&r](std::string_view name) {
+      std::size_t i = 0;
+      while (i < r.things.size() && r.things[i].name != name) ++i;
+      return i;
+    };
+    const std::size_t catCorner = indexOf("mov22"), mouseHole = indexOf("mov23");
+    const bool sharedSpot = catCorner < r.things.size() && mouseHole < r.things.size();
     // Where each thing goes, and its box.
     struct Place { int x, y, w, h; std::string_view kind; };
     std::vector<Place> place(r.things.size());
@@ -477,23 +486,13 @@ void rooms(json& stage, int firstFrame) {
       if (isExit(t)) {
         place[i] = {exitX, kWallTop + (kExitH + 16) * exits++, kExitW, kExitH, "button"};
       } else if (isHotspot(t)) {
+        if (sharedSpot && i == mouseHole) continue;
         wall.push_back(i);
         wallSizes.emplace_back(kUnitW, pictureOf[i] < 0 ? kHotspotH : kPictureH + 4 + kHotspotH);
       } else if (!paired[i]) {
         floor.push_back(i);
         const bool small = isPickup(t);
         floorSizes.emplace_back(small ? 120 : kUnitW, t.children.empty() ? (small ? 60 : 70) : 92);
-      }
-    }
-    // The cat's corner and the mouse hole are never shown together (one for each route): the
-    // mouse hole takes the cat's corner's spot, where hotspot hint 30 glows for both.
-    std::size_t catCorner = r.things.size();
-    for (std::size_t n = 0; n < wall.size(); ++n) {
-      if (r.things[wall[n]].name == "mov22") catCorner = wall[n];
-      if (r.things[wall[n]].name == "mov23" && catCorner < r.things.size()) {
-        wall.erase(wall.begin() + static_cast<std::ptrdiff_t>(n));
-        wallSizes.erase(wallSizes.begin() + static_cast<std::ptrdiff_t>(n));
-        break;
       }
     }
     auto wallAt = flow(wallSizes, kAreaX + 20, kWallTop, roomW);
@@ -506,8 +505,7 @@ void rooms(json& stage, int firstFrame) {
       }
       place[i] = {x, y, kUnitW, kHotspotH, "hotspot"};
     }
-    for (std::size_t i = 0; i < r.things.size(); ++i)
-      if (r.things[i].name == "mov23" && catCorner < r.things.size()) place[i] = place[catCorner];
+    if (sharedSpot) place[mouseHole] = place[catCorner];
     auto floorAt = flow(floorSizes, kAreaX + 20, kFloorTop + 20, roomW);
     for (std::size_t n = 0; n < floor.size(); ++n) {
       const std::size_t i = floor[n];

@@ -11,7 +11,7 @@ import json
 import os
 import sys
 
-from shell_content import services_panels
+from shell_content import economy_panels, services_panels
 
 LANGS = ["english", "arabic", "french", "german", "greek", "italian", "polish", "portuguese",
          "russian", "turkish", "chineses", "chineseT", "danish", "japanese", "korean", "malay",
@@ -1077,9 +1077,6 @@ def design_movie():
 
 
 if __name__ == "__main__":
-    import sys
-    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-    from shell_content import economy_panels
     shell = shell_movie()
     economy_panels.shell(shell, child, text, [10, 10], lang_texts)
     shell.write(os.path.join(CONTENT, "shell.json"))

@@ -32,11 +32,8 @@ void Vgamecontainer::showHint() {
         slot && lastobj.starts_with("i") && gameMc && gameMc->currentFrame() >= 26)
       slot->setVisible(true);
     if (roomOf(sceneLabel())) {
-      if (auto panell = stageClip("panell")) {
-        panell->setVisible(false);
-        panell->gotoAndStop(1);
-      }
-      if (auto label = mcGamePlayUI ? mcGamePlayUI->find("s_hint") : nullptr) label->setAlpha(1);
+      closeOverlay();
+      hintLabelAlpha(1);
     }
     toScene(backGoLabel);
     BGHintGlow();

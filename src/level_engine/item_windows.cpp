@@ -12,10 +12,6 @@ namespace {
 
 constexpr double kBubbleClearMs = 500;
 
-void hintLabelAlpha(const MovieClipPtr& hud, double alpha) {
-  if (auto label = hud ? hud->find("s_hint") : nullptr) label->setAlpha(alpha);
-}
-
 }  // namespace
 
 bool Vgamecontainer::windowDone(const ItemWindow& w) const {
@@ -39,7 +35,7 @@ void Vgamecontainer::openItemWindow(int slot, int kind) {
   clickBoxFNo = kind;
   lastFrame = sceneLabel();
   lastobj = "i" + std::to_string(slot);
-  hintLabelAlpha(mcGamePlayUI, 0.5);
+  hintLabelAlpha(0.5);
   if (auto panell = stageClip("panell")) {
     panell->setVisible(true);
     panell->gotoAndStop(std::string_view(w->label));

@@ -85,7 +85,7 @@ void Vgamecontainer::soundcontrolfun() {
     mySoundVolume = 0.3;
     hintAlpha = 0.5;
   }
-  if (auto hint = mcGamePlayUI ? mcGamePlayUI->find("s_hint") : nullptr) hint->setAlpha(hintAlpha);
+  hintLabelAlpha(hintAlpha);
   if (mySoundChanel) mySoundChanel->setVolume(mySoundVolume);
 }
 

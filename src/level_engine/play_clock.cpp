@@ -92,10 +92,7 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
     playsound("Mclosebtn");
     if (closeShowsItem() && !lastobj.empty())
       if (auto item = stageClip("mcContent.mcContainer." + lastobj)) item->setVisible(true);
-    if (auto panell = stageClip("panell")) {
-      panell->setVisible(false);
-      panell->gotoAndStop(1);
-    }
+    closeOverlay();
     for (int k = 1; k <= kInventorySlots; ++k)
       if (auto cell = invUI_mc ? invUI_mc->findAs<MovieClip>("cell" + std::to_string(k)) : nullptr)
         cell->gotoAndStop(1);
@@ -106,7 +103,7 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
     updatecheckFun();
     resetSlotHighlights();
     hideHintBox();
-    if (auto hint = mcGamePlayUI ? mcGamePlayUI->find("s_hint") : nullptr) hint->setAlpha(1);
+    hintLabelAlpha(1);
   } else if (roomOf(name)) {
     GlowVisFalseFun();
     if (name == "main1" || name == "main2") NewClickFun();
@@ -120,10 +117,7 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
       HID = static_cast<int>(at - zoomList.begin()) + 1;
     reomvFin = false;
     playsound("Marrowsnd");
-    if (auto panell = stageClip("panell")) {
-      panell->setVisible(false);
-      panell->gotoAndStop(1);
-    }
+    closeOverlay();
     toScene(name);
   }
 }

@@ -66,11 +66,7 @@ void Vgamecontainer::enterPuzzleScreen(const std::string& scene, const std::stri
   recordScene(scene);
   backFrame = room;
   show(stageClip("Mtxt"), false);
-  if (resetPanel)
-    if (auto panell = stageClip("panell")) {
-      panell->setVisible(false);
-      panell->gotoAndStop(1);
-    }
+  if (resetPanel) closeOverlay();
   if (auto butt = stageClip("butt"))
     butt->addEventListener(EventType::MouseDown, this, "closezoomfun51", [this](Event&) { closezoomfun51(); });
   showGameHud(false);

@@ -9,14 +9,6 @@
 
 namespace quorlin {
 
-namespace {
-
-void hintLabelAlpha(const MovieClipPtr& hud, double alpha) {
-  if (auto label = clipAt(hud, "s_hint")) label->setAlpha(alpha);
-}
-
-}  // namespace
-
 std::optional<Vgamecontainer::Room> Vgamecontainer::roomOf(std::string_view label) const {
   for (Room& r : rooms())
     if (r.label == label) return std::move(r);
@@ -33,7 +25,7 @@ std::function<bool()> Vgamecontainer::below(std::string name, int value) const {
 
 void Vgamecontainer::enterRoom(std::string_view label) {
   const std::optional<Room> room = roomOf(label);
-  hintLabelAlpha(mcGamePlayUI, 1);
+  hintLabelAlpha(1);
   recordScene(label);
   show(stageClip("panell"), false);
   show(stageClip("taskcompl"), false);
@@ -82,7 +74,7 @@ void Vgamecontainer::mountPanelFrame(int k, bool withOverlay) {
 }
 
 void Vgamecontainer::phitfun(int k) {
-  hintLabelAlpha(mcGamePlayUI, 0.5);
+  hintLabelAlpha(0.5);
   GlowVisFalseFun();
   playsound("panel");
   auto panell = stageClip("panell");
@@ -109,20 +101,26 @@ void Vgamecontainer::moviefun() {
   if (const std::optional<Room> room = roomOf(sceneLabel()); room && room->owns(frame)) panelSetup(frame);
 }
 
+void Vgamecontainer::hintLabelAlpha(double alpha) {
+  if (auto label = mcGamePlayUI ? mcGamePlayUI->find("s_hint") : nullptr) label->setAlpha(alpha);
+}
+
+void Vgamecontainer::closeOverlay() {
+  if (auto panell = stageClip("panell")) {
+    panell->setVisible(false);
+    panell->gotoAndStop(1);
+  }
+}
+
 void Vgamecontainer::closezoom() {
   if (mySoundChanelk) mySoundChanelk->stop();
   NewClickFun();
-  hintLabelAlpha(mcGamePlayUI, 1);
+  hintLabelAlpha(1);
   auto panell = stageClip("panell");
   auto forget = [this] {
     reomvFin = false;
     GlowVisFalseFun();
     CFrameL = 0;
-  };
-  auto hideOverlay = [&panell] {
-    if (!panell) return;
-    panell->setVisible(false);
-    panell->gotoAndStop(1);
   };
   const std::optional<Room> room = roomOf(sceneLabel());
   if (room && panell && room->owns(panell->currentFrame())) {
@@ -131,14 +129,14 @@ void Vgamecontainer::closezoom() {
     show(stageClip("ss"), true);
     // The panel's end: the shield off, the overlay away, input on and the room refreshed.
     show(stageClip("ss"), false);
-    hideOverlay();
+    closeOverlay();
     enabletrue();
     updatecheckFun();
     forget();
     updatecheckFun();
     toScene(room->label);
   } else {
-    hideOverlay();
+    closeOverlay();
     forget();
   }
   show(stageClip("mcHintContainer"), false);

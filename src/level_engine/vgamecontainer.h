@@ -648,6 +648,10 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
  public:
   // A child of the stage clip by path, as a clip; null when absent.
   MovieClipPtr stageClip(std::string_view path) const;
+  // The overlay `panell` of the panels and item windows hidden and back on its first frame.
+  void closeOverlay();
+  // The HUD's hint label `s_hint` at `alpha` (dimmed while a view is open).
+  void hintLabelAlpha(double alpha);
   // The level's timers; null until the shell has handed the level over.
   TimerScope* timers() { return timers_ ? &*timers_ : nullptr; }
 

@@ -14,6 +14,8 @@
 
 namespace quorlin {
 
+LevelHandOver::LevelHandOver(LevelManagerHost& host) : host_(host), timers_(host.scheduler()) {}
+
 void LevelHandOver::FileAfterloaded(const MoviePtr& movie) {
   ShellState& state = host_.state();
   ClassSpace& classes = host_.classes();
@@ -62,7 +64,7 @@ void LevelHandOver::FileAfterloaded(const MoviePtr& movie) {
   host_.save().store("Hardmode");
   host_.save().store("Mediummode");
   if (state.halfhrpurchase || state.onehrpurchase)
-    host_.timers().timeout(500, [this] { host_.dailyofferinitTime(); });
+    timers_.timeout(500, [this] { host_.dailyofferinitTime(); });
   hideGame();
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "runtime/movie_clip.h"
+#include "runtime/scheduler.h"
 
 namespace quorlin {
 
@@ -19,7 +20,7 @@ class Vgamecontainer;
 
 class LevelHandOver {
  public:
-  explicit LevelHandOver(LevelManagerHost& host) : host_(host) {}
+  explicit LevelHandOver(LevelManagerHost& host);
   LevelHandOver(const LevelHandOver&) = delete;
   LevelHandOver& operator=(const LevelHandOver&) = delete;
 
@@ -49,6 +50,7 @@ class LevelHandOver {
 
  private:
   LevelManagerHost& host_;
+  TimerScope timers_;  // the hand-over's delayed steps, which end with it
   std::shared_ptr<RunningLevel> level_;
   MoviePtr levelMovie_;
   MovieClipPtr mainRefMc_;  // `MainRefMc`

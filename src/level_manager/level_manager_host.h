@@ -26,7 +26,6 @@ class ShellInterface;
 class ShellState;
 class SoundLibrary;
 class Storage;
-class TimerScope;
 class Vgamecontainer;
 struct GameServices;
 struct Settings;
@@ -49,8 +48,6 @@ class LevelManagerHost {
   // A new instance of a library class; null, with the error screen shown, when none.
   virtual MovieClipPtr getClass(std::string_view name) = 0;
   virtual Scheduler& scheduler() = 0;
-  // The shell's own timers.
-  virtual TimerScope& timers() = 0;
   // The loaded movies' classes, and the sounds a level movie brings.
   virtual ClassSpace& classes() = 0;
   virtual SoundLibrary& soundLibrary() = 0;

@@ -129,7 +129,7 @@ void PushBoard::followUp(double windowWaitMs) {
   level_.setCounter(layout_.counter, layout_.counterValue);
   level_.NProgresscheck();
   level_.toScene(layout_.room);
-  if (auto hint = level_.mcGamePlayUI ? level_.mcGamePlayUI->find("s_hint") : nullptr) hint->setAlpha(0.5);
+  level_.hintLabelAlpha(0.5);
   auto openWindow = [this] {
     if (auto panell = level_.stageClip("panell")) {
       panell->setVisible(true);

@@ -49,8 +49,7 @@ class PushBoard final : public PuzzleGame {
   int st1() const { return st1_; }
   int st2() const { return st2_; }
   int st3() const { return st3_; }
-  // Home positions of the cells (entry c for cell c).
-  const std::array<double, board::kCells + 1>& PosArrx1() const { return PosArrx1_; }
+  // The cells' home heights (entry c for cell c).
   const std::array<double, board::kCells + 1>& PosArry1() const { return PosArry1_; }
 
  private:

@@ -89,7 +89,8 @@ Result<std::vector<Refusal>> restoreFromCloud(ShellState& state, MainSave& save,
     if (auto field = heldBy(r.key)) save.store(*field);
   if (!deviceKeysRestored(ctx.shellFrame)) {
     for (const FieldInfo& f : ShellState::fields())
-      if (auto field = heldBy(f.key()); field && (f.flags & FieldFlag::Device) && copy->has(f.key())) save.store(*field);
+      if ((f.flags & FieldFlag::Device) && copy->has(f.key()))
+        if (auto field = heldBy(f.key())) save.store(*field);
   }
   save.MainStorage();
   records.writeAll();

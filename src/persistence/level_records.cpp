@@ -13,8 +13,7 @@ namespace {
 
 constexpr std::string_view kFiles[] = {"File1to10.conf", "File11to20.conf", "File21to30.conf",
                                        "File31to40.conf", "File41to50.conf"};
-constexpr std::string_view kKeys[] = {"Object1to10", "Object11to20", "Object21to30",
-                                      "Object31to40", "Object41to50"};
+// The buckets' fields; their keys are the mirror keys.
 constexpr SavedField kBucketFields[] = {"Object1to10", "Object11to20", "Object21to30", "Object31to40",
                                         "Object41to50"};
 
@@ -40,7 +39,9 @@ std::optional<int> LevelRecords::bucketOf(int level) {
 }
 
 std::string_view LevelRecords::bucketFile(int bucket) { return kFiles[index(bucket)]; }
-std::string_view LevelRecords::bucketKey(int bucket) { return kKeys[index(bucket)]; }
+std::string_view LevelRecords::bucketKey(int bucket) {
+  return kBucketFields[index(bucket)].ref().field->key();
+}
 
 ObjectPtr& LevelRecords::bucket(int bucket) {
   switch (bucket) {

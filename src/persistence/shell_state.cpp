@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <variant>
 
+#include "persistence/nesting.h"
+
 namespace quorlin {
 
 namespace {
@@ -111,7 +113,7 @@ Status assign(ArrayPtr& out, const Value& v) {
 }
 Status assign(ObjectPtr& out, const Value& v) {
   // Only a plain object: keys stored into a dictionary or a dated object would not be saved.
-  if (!v.isObject() || !v.asObject()->className.empty())
+  if (!isPlainObject(v))
     return Error{std::string("takes a plain Object, not ") +
                  (v.isObject() ? "one of class " + v.asObject()->className : v.kindName())};
   out = v.asObject();

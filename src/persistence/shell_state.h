@@ -125,7 +125,6 @@ class ShellState {
 
   // Keys of the numbered families.
   static std::string keyL(int n) { return "L" + std::to_string(n); }
-  static std::string keyLevelfinish(int n) { return "levelfinish" + std::to_string(n); }
   static std::string keyGame(int n) { return "Game" + std::to_string(n); }
 };
 

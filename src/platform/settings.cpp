@@ -46,17 +46,28 @@ Result<Settings> parseSettings(std::string_view text, const SettingsTrace& trace
       {"supportMail", &Settings::supportMail},
       {"supportCopies", &Settings::supportCopies},
   };
+  struct ListField {
+    const char* key;
+    std::vector<std::string> Settings::*member;
+  };
+  static const ListField lists[] = {
+      {"otherGameLinks", &Settings::otherGameLinks},
+      {"otherGameLabels", &Settings::otherGameLabels},
+      {"moreGamesLinks", &Settings::moreGamesLinks},
+  };
+  // The entry of a table that the key names; null when none does.
+  auto entry = [](const auto& table, const std::string& key) {
+    decltype(&table[0]) found = nullptr;
+    for (const auto& e : table)
+      if (key == e.key) found = &e;
+    return found;
+  };
   for (const auto& [key, value] : json.items()) {
-    const Field* field = nullptr;
-    for (const auto& f : fields)
-      if (key == f.key) field = &f;
-    if (field) {
+    if (const Field* field = entry(fields, key)) {
       if (!value.is_string()) return Error{"setting \"" + key + "\" must be a string"};
       s.*(field->member) = value.get<std::string>();
-    } else if (key == "otherGameLinks" || key == "otherGameLabels" || key == "moreGamesLinks") {
-      std::vector<std::string>& list = key == "otherGameLinks"    ? s.otherGameLinks
-                                       : key == "moreGamesLinks" ? s.moreGamesLinks
-                                                                 : s.otherGameLabels;
+    } else if (const ListField* listField = entry(lists, key)) {
+      std::vector<std::string>& list = s.*(listField->member);
       if (!value.is_array()) return Error{"setting \"" + key + "\" must be a list of strings"};
       list.clear();
       for (const auto& item : value) {

@@ -11,8 +11,6 @@
 
 namespace quorlin {
 
-inline constexpr std::uint64_t kMiB = 1u << 20;
-
 // The whole content of a regular file of at most `maxBytes` bytes. The error ("PATH: what") says
 // what stands under the name when it is no such file ("a folder, not a file", "not a regular
 // file"), or how large the file is when it is too large.

@@ -31,7 +31,6 @@ class ShellLevelManagerHost : public LevelManagerHost {
   }
   MovieClipPtr getClass(std::string_view name) override { return shell_.getClass(name); }
   Scheduler& scheduler() override { return shell_.services_.stage.scheduler(); }
-  TimerScope& timers() override { return shell_.timers_; }
   ClassSpace& classes() override { return *shell_.classes_; }
   SoundLibrary& soundLibrary() override { return shell_.services_.soundLibrary; }
   bool halted() const override { return shell_.halted_; }
@@ -190,8 +189,6 @@ void Shell::main_langfun() {
   setVisible("MC1", false);
   gotoAndStop("LangBg");
 }
-
-
 
 void Shell::FromccodeNplayagnfn() {
   if (state_.nextstop) return;

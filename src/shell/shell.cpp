@@ -141,11 +141,6 @@ void Shell::onPress(std::string_view path, std::string_view handler, std::functi
     o->addEventListener(EventType::MouseDown, this, handler, [fn](Event&) { fn(); });
 }
 
-void Shell::onClick(std::string_view path, std::string_view handler, std::function<void()> fn) {
-  if (auto o = find(path))
-    o->addEventListener(EventType::Click, this, handler, [fn](Event&) { fn(); });
-}
-
 void Shell::toLanguageFrame(DisplayObjectContainer& parent,
                             std::initializer_list<std::string_view> paths) {
   for (std::string_view path : paths)
@@ -158,6 +153,5 @@ void Shell::hop(double ms, std::string label) {
     if (!halted_) gotoAndStop(std::string_view(label));
   });
 }
-
 
 }  // namespace quorlin

@@ -105,28 +105,26 @@ class Shell : public MovieClip {
   void MainMenu();
   void main_langfun();
   void TaskcompletedFun();
+  void FromccodeNplayagnfn();
+  void GameLoadfun1();
   // The level packages (LevelPackages): installed, stored or downloaded,
   // verified, loaded with progress, retry and home; the next level prefetched; clean-up.
   void CheckFileValidate();
   void Llod();
   void jusDisplay();
-  // The slow-load notice `weak`, 30 s after a stored package started loading.
   void myDelayedFunction();
   void DownloadFile();
   void jusDownloadDisplayError(const std::string& why);
   void LHomebtn_fun();
   void CheckNextlevelValidate();
-  // Deletes the stored packages of the completed levels in `DeleteCheckArray` other than n.
   void DeleteFileCheck(int n);
-  // The level selection (LevelSelection): the pages, the button states, a
-  // button press and the lock panel that opens a locked level with keys.
+  // The level selection (LevelSelection): the pages, the button states and a button press.
   void setLevelSelection();
   void setText();
   void levelState();
   void NextpageFun();
   void prevpageFun();
   void goToMoregames();
-  // The selection's own buttons: home, news, share, contact and the four earn shortcuts.
   void addListener_Levelselection();
   void removeListener_Levelselection();
   void onclcikHomebtn2();
@@ -135,20 +133,14 @@ class Shell : public MovieClip {
   void onclcikmcearn22();
   void onclcikmcearn13();
   void selectLevelFun(const MovieClipPtr& button);
-  // `shown`: the pressed button's state frame.
   void LoadCheck1(int shown);
   void LoadCheck2();
+  // The lock panel that opens a locked level with keys (economy_calls.cpp).
   void cantUsefun();
   void openfunn();
-  void FromccodeNplayagnfn();
-  void GameLoadfun1();
-  // The running level handed over again in the new language (`getAccess`).
-  void handOverAgain();
 
   // A running level's end (LevelCompletion), and its puzzle skips (economy_calls.cpp).
-  // `shared_object`: the level completion of level n (the score is the level's `scoreValue`).
   void shared_object(int level, int score);
-  // The panel's score text and the shell star rule with the star flags; the star total.
   void promouter();
   void starcountfun();
   void SttarCountFun();
@@ -166,11 +158,9 @@ class Shell : public MovieClip {
   void hideGame();
   void displayToStartGame();
   void levelplaycontxy();
-  // The running level's title page: its buttons wired to the level's Play and Continue.
   void eneryadded();
-  // Whether the shell's difficulty differs from the one a record belongs to.
+  void handOverAgain();
   bool isChanged(bool hard, bool medium) const;
-  // The loaded level movie `MainRefMc` and its level script `gamecontainer`; null when none.
   const MovieClipPtr& MainRefMc() const;
   Vgamecontainer* gamecontainer() const;
   // The shell as a level script reaches it (its `parentContainer`).
@@ -295,7 +285,7 @@ class Shell : public MovieClip {
   void showLoginPopup();
   void ShowNotiPop();
 
-  // Cloud saved game: the requests after progress (each behind a network probe of up to
+  // Cloud saved game (CloudSync): the requests after progress (each behind a network probe of up to
   // 3000 ms), the manual check of the settings panel, and the steps of a check.
   void CheckNetBeforeSave();
   void CheckNetBeforeAutoSave();
@@ -309,9 +299,7 @@ class Shell : public MovieClip {
   void CheckTimeToSaveEnd();
   void ShowRetrievePop();
   void ShowSyncPop(int page);
-  // The cloud copy parsed at the last open; null before one.
   const ObjectPtr& cloudCopy() const;
-  // The player the service reported signed in; empty while unknown.
   const std::string& currentPlayerId() const;
 
   // Shows every text child named in `paths` on the frame of the current language.
@@ -369,7 +357,6 @@ class Shell : public MovieClip {
   void hop(double ms, std::string label);
 
   // Title and language screen handlers.
-  void wireTitle();
   void onclickstartFun();
   void levelbtnFun();
   void credit_btnFun();
@@ -392,10 +379,8 @@ class Shell : public MovieClip {
   void soundreset();
   void UrateusFun();
 
-  // Listens to presses (mouse down) or clicks on the object at path.
+  // Listens to presses (mouse down) on the object at path.
   void onPress(std::string_view path, std::string_view handler, std::function<void()> fn);
-  void onClick(std::string_view path, std::string_view handler, std::function<void()> fn);
-  void fetchRemoteConfig(std::function<void(std::string)> done);
 
   // Games-service events.
   void installGamesListener();
@@ -426,7 +411,6 @@ class Shell : public MovieClip {
   std::string urlGet_;  // `UrlGet`: the link the ask panel's yes button opens
   MovieClipPtr langPanel_;   // `LangPanel`
   MovieClipPtr slide_;       // `Slide`: the star-milestone strip
-  MovieClipPtr spinlogofree_, spinPanelfree_;  // the free spin wheel's title icon and panel
   std::unique_ptr<NetworkMonitor> monitor_;    // `monitor`
   std::array<MovieClipPtr, 6> helpPanels_{};
   std::unique_ptr<EconomyHost> economyHost_;

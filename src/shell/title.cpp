@@ -91,7 +91,6 @@ void Shell::maintitleFrame() {
   timers_.timeout(kTitleHopMs, [this] { gotoLanguage1(); });
 }
 
-
 void Shell::gotoLanguage1() {
   if (halted_) return;
   if (!state_.LangPanelSaw) {
@@ -185,7 +184,6 @@ int Shell::continueLevel() {
   state_.lastEntryNo = std::clamp(state_.lastEntryNo, 0, ShellState::kLevels);
   return state_.lastEntryNo == 0 ? state_.ssst : state_.lastEntryNo;
 }
-
 
 void Shell::showBadge(DisplayObjectContainer& screen) {
   applyBadge(std::dynamic_pointer_cast<MovieClip>(screen.find("exm")).get(), state_);

@@ -9,6 +9,7 @@ namespace {
 
 using testing::arrayOf;
 using testing::MemorySaveFiles;
+using testing::nested;
 using testing::objectOf;
 
 class LevelRecordsTest : public ::testing::Test {
@@ -133,13 +134,6 @@ TEST_F(LevelRecordsTest, StartUpReadOfTheBucketFiles) {
   EXPECT_TRUE(files.files.count("File21to30.conf.aside"));
   EXPECT_TRUE(files.files.at("File21to30.conf").empty);
   EXPECT_TRUE(files.files.at("File41to50.conf").empty);
-}
-
-// A list nested `depth` deep (a bare list is 1).
-Value nested(int depth) {
-  Value v = Value(arrayOf({}));
-  for (int i = 1; i < depth; ++i) v = Value(arrayOf({v}));
-  return v;
 }
 
 // A record too deep for its bucket to travel in the main save is refused alone; the rest of the

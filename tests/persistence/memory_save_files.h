@@ -101,4 +101,11 @@ inline ObjectPtr objectOf(std::initializer_list<std::pair<const char*, Value>> m
 
 inline ArrayPtr arrayOf(std::initializer_list<Value> items) { return std::make_shared<Array>(items); }
 
+// A list nested `depth` deep (a bare list is 1).
+inline Value nested(int depth) {
+  Value v = Value(arrayOf({}));
+  for (int i = 1; i < depth; ++i) v = Value(arrayOf({v}));
+  return v;
+}
+
 }  // namespace quorlin::testing

@@ -12,6 +12,7 @@ namespace {
 
 using testing::arrayOf;
 using testing::MemorySaveFiles;
+using testing::nested;
 using testing::objectOf;
 
 class RestoreTest : public ::testing::Test {
@@ -100,13 +101,6 @@ TEST_F(RestoreTest, AKeyThatContainsItselfIsRefusedAloneAndItsCycleCut) {
   EXPECT_TRUE(kept.get("shared").isArray());
   EXPECT_EQ(traced, (std::vector<std::string>{
                         "save: refused \"LevelOpenedArr\": nested too deep or contains itself"}));
-}
-
-// A list nested `depth` deep (a bare list is 1).
-Value nested(int depth) {
-  Value v = Value(arrayOf({}));
-  for (int i = 1; i < depth; ++i) v = Value(arrayOf({v}));
-  return v;
 }
 
 // Within the file format's bound, a value nested too deep for its field is refused alone: the

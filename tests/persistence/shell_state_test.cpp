@@ -160,7 +160,7 @@ TEST(ShellStateByName, TypedMembersAndNamesAreTheSameFields) {
   EXPECT_TRUE(s.hcount[2]);
   EXPECT_TRUE(s.Hpsuccess[5]);
   s.levelfinish[10] = true;
-  EXPECT_TRUE(s.get(ShellState::keyLevelfinish(10))->asBoolean());
+  EXPECT_TRUE(s.get("levelfinish10")->asBoolean());
 }
 
 TEST(ShellStateByName, RefusesUnknownNamesAndWrongKinds) {

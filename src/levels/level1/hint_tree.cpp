@@ -201,10 +201,7 @@ std::vector<Vgamecontainer::HintBranch> Vgamecontainer1::hintTree() const {
       HintLeaf inner = leaf;
       std::string room = l.goRoom;
       leaf = HintLeaf::ownStep([self, inner, room] {
-        if (auto panell = self->stageClip("panell")) {
-          panell->setVisible(false);
-          panell->gotoAndStop(1);
-        }
+        self->closeOverlay();
         self->toScene(room);
         if (inner.kind == HintLeaf::Kind::Pointer) {
           self->DummyNo = inner.id;

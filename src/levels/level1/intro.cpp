@@ -17,10 +17,7 @@ void Vgamecontainer1::zoom1Handler() {
   gamesound();
   backFrame = "main1";
   show(stageClip("taskcompl"), false);
-  if (auto panell = stageClip("panell")) {
-    panell->setVisible(false);
-    panell->gotoAndStop(1);
-  }
+  closeOverlay();
   show(stageClip("stxt"), false);
   auto cutsc = stageClip("cutsc");
   if (!cutsc) return;

@@ -155,21 +155,10 @@ void Vgamecontainer1::skipOutcome() {
     enabletrue();
     stopVoice();
     toScene("main1");
-  } else if (scene == "zoom51") {
-    setCounter("puzzle51", 1);
-    if (auto* t = timers())
-      t->timeout(200, [this] {
-        showGameHud(true);
-        toScene("main2");
-        phitfun(12);
-      });
-  } else if (scene == "zoom52") {
-    setCounter("puzzle52", 1);
-    if (auto* t = timers())
-      t->timeout(200, [this] {
-        showGameHud(true);
-        connectorExit();
-      });
+  } else if (scene == "zoom51" || scene == "zoom52") {
+    // A skipped wheel counts as solved and, a moment later, leaves as a solved one does.
+    setCounter(scene == "zoom51" ? "puzzle51" : "puzzle52", 1);
+    if (auto* t = timers()) t->timeout(200, [this, scene] { solvedPuzzleExit(scene); });
   } else if (CFrameLabel() == "a25" && c("puzzle25") < 2) {
     setCounter("puzzle25", 2);
     NProgresscheck();

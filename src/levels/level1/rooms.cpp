@@ -8,14 +8,6 @@
 
 namespace quorlin::level1 {
 
-namespace {
-
-void hintAlpha(const MovieClipPtr& hud, double alpha) {
-  if (auto label = hud ? hud->find("s_hint") : nullptr) label->setAlpha(alpha);
-}
-
-}  // namespace
-
 std::vector<Vgamecontainer::Room> Vgamecontainer1::rooms() const {
   std::vector<Vgamecontainer::Room> out;
   for (const level1::Room& r : level1::rooms()) out.push_back({std::string(r.label), r.number, r.firstPanel, r.lastPanel});
@@ -49,7 +41,7 @@ void Vgamecontainer1::armPickupIn(const MovieClipPtr& parent, std::string_view o
 }
 
 void Vgamecontainer1::roomRefresh(std::string_view sceneView) {
-  hintAlpha(mcGamePlayUI, 1);
+  hintLabelAlpha(1);
   if (!drawerClosed()) hiddenboxfun();
   const std::string scene(sceneView);
   const level1::Room* room = level1::room(scene);

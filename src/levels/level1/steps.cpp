@@ -211,10 +211,7 @@ void Vgamecontainer1::ownStep(const View& v, const Step& s) {
       if (auto mc3 = stageClip("mc3")) mc3->gotoAndStop("a3");
       if (auto mc2 = stageClip("mc2")) mc2->gotoAndStop("a7");
       puppyStep(1);
-      if (auto panell = stageClip("panell")) {
-        panell->setVisible(false);
-        panell->gotoAndStop(1);
-      }
+      closeOverlay();
     }
     if (c("puzzle45") >= 1) {
       raise("puzzle3", 3);
