@@ -450,7 +450,7 @@ void rooms(json& stage, int firstFrame) {
                                    kFloorTop - 12 - kAreaY));
     bg["children"].push_back(text("caption", r.caption, 12, 8, 600, 30, 20));
     stage["children"].push_back(noTaps(child(prefix + "bg", "bg", kAreaX, kAreaY, frame)));
-    const auto pickups = roomPickups(r.label);
+    const auto& pickups = r.pickups;
     auto isPickup = [&pickups](const RoomThing& t) {
       return std::any_of(pickups.begin(), pickups.end(), [&t](const RoomPickup& p) { return p.clip == t.name; });
     };

@@ -276,7 +276,9 @@ void Vgamecontainer::startgame() {
   inventaryitemcount = kInventorySlots;
   hideinventary();
   armZoomFun();
-  toScene(resumeScene());
+  const std::string intro = introScene();
+  toScene(intro.empty() ? resumeScene() : intro);
+  if (_Mediummode) applyMediumPresets();
   startRule();
   if (gameMc) gameMc->setButtonMode(false);
   NProgresscheck1();

@@ -19,10 +19,6 @@ std::function<bool()> Vgamecontainer::atLeast(std::string name, int value) const
   return [this, name = std::move(name), value] { return counter(name) >= value; };
 }
 
-std::function<bool()> Vgamecontainer::below(std::string name, int value) const {
-  return [this, name = std::move(name), value] { return counter(name) < value; };
-}
-
 void Vgamecontainer::enterRoom(std::string_view label) {
   const std::optional<Room> room = roomOf(label);
   hintLabelAlpha(1);
@@ -47,6 +43,7 @@ void Vgamecontainer::enterRoom(std::string_view label) {
   moviefun();
   updatecheckFun();
   NProgresscheck1();
+  roomEntered(label);
 }
 
 void Vgamecontainer::updatecheckFun() {
@@ -56,6 +53,9 @@ void Vgamecontainer::updatecheckFun() {
       if (auto spot = stageClip(numbered("mov", k)))
         spot->addEventListener(EventType::MouseDown, this, "phitfun", [this, k](Event&) { phitfun(k); });
   for (const Shown& s : roomView(scene)) show(stageClip(s.path), s.when && s.when());
+  if (const tables::Room* room = tables::findRoom(levelTables().rooms, scene))
+    for (const tables::RoomPickup& p : room->pickups) armPickupIn(gameMc, p.clip, p.kind, p.counter, p.slot, p.doneAt);
+  bindToys(scene);
   roomRefresh(scene);
 }
 
@@ -65,8 +65,8 @@ MovieClipPtr Vgamecontainer::panelContent(int k) const {
   return clipAt(panelClip(k), numbered("mc", k));
 }
 
-void Vgamecontainer::mountPanelFrame(int k, bool withOverlay) {
-  auto slot = clipAt(panelClip(k), "zoomUI2");
+void Vgamecontainer::mountPanelFrame(const MovieClipPtr& holder, bool withOverlay) {
+  auto slot = clipAt(holder, "zoomUI2");
   if (!slot) return;
   if (withOverlay && zoomUI1) slot->addChild(zoomUI1);
   slot->setMouseEnabled(false);

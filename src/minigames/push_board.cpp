@@ -130,15 +130,7 @@ void PushBoard::followUp(double windowWaitMs) {
   level_.NProgresscheck();
   level_.toScene(layout_.room);
   level_.hintLabelAlpha(0.5);
-  auto openWindow = [this] {
-    if (auto panell = level_.stageClip("panell")) {
-      panell->setVisible(true);
-      panell->gotoAndStop(std::string_view(layout_.window));
-      if (auto mc = clipAt(panell, "mc")) mc->gotoAndPlay(std::string_view(layout_.windowStep));
-    }
-    level_.armZoomFun();
-    level_.runHandler(layout_.window + "Handler");
-  };
+  auto openWindow = [this] { level_.openWindow(layout_.window, layout_.windowStep); };
   if (windowWaitMs <= 0) {
     openWindow();
   } else if (TimerScope* t = level_.timers()) {

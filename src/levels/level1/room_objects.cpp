@@ -1,6 +1,6 @@
-// Level 1's room objects: the puppy and the stool of the bedroom, the toys, the three doors and
-// the puppy of the living room. Each moves on by its step scripts, bound to its stage labels at
-// every refresh, as far as the counters allow.
+// Level 1's room objects: the puppy and the stool of the bedroom, the three doors and the puppy
+// of the living room (its toys are in the tables). Each moves on by its step scripts, bound to
+// its stage labels at every refresh, as far as the counters allow.
 #include "level_engine/clip_helpers.h"
 #include "levels/level1/vgamecontainer1.h"
 
@@ -17,26 +17,6 @@ void Vgamecontainer1::roomObjects(const std::string& room) {
     auto clip = stageClip(name);
     if (!clip) return;
     for (auto& [label, fn] : scripts) clip->addFrameScript(label, fn);
-  };
-  // A toy: a tap while it stands on its first frame plays it once with its sound.
-  auto toy = [this, bind](std::string_view name, std::string sound) {
-    std::string n(name);
-    bind(name, {{"a1",
-                 [this, n, sound] {
-                   auto clip = stageClip(n);
-                   if (!clip) return;
-                   clip->stop();
-                   clip->setButtonMode(true);
-                   clip->addEventListener(EventType::MouseDown, this, "toy", [this, n, sound](Event&) {
-                     auto c = stageClip(n);
-                     if (!c || c->currentFrame() != 1) return;
-                     playsoundk(sound);
-                     c->play();
-                   });
-                 }},
-                {"a2", [this, n] {
-                   if (auto clip = stageClip(n)) clip->gotoAndStop("a1");
-                 }}});
   };
   if (room == "main1") {
     bind("puppy", {{"a1", [this] { puppyStep(1); }}, {"a2", [this] { puppyStep(2); }}, {"a3", [this] { puppyStep(3); }}});
@@ -59,8 +39,6 @@ void Vgamecontainer1::roomObjects(const std::string& room) {
                       if (!_Mediummode || c("ipuzzle6") >= 2) show(stageClip("mov8"), true);
                       if (c("puzzle8") >= 3) show(stageClip("mov8"), false);
                     }}});
-  } else if (room == "main2") {
-    toy("ani1", "boxani");
   } else if (room == "main3") {
     bind("door", {{"a1",
                    [this] {
@@ -111,7 +89,6 @@ void Vgamecontainer1::roomObjects(const std::string& room) {
                     }}});
   } else if (room == "main5") {
     bind("puppy1", {{"a1", [this] { puppy1Step(1); }}, {"k1", [this] { playsoundk("puppy"); }}, {"a2", [this] { puppy1Step(2); }}});
-    toy("santa", "toy");
   }
 }
 

@@ -1,6 +1,5 @@
-// Level 1's rooms on the engine's room table: each room's own step at its entry, the panel
-// set-up of the overlay frame it owns, and the room refresh that rebuilds each room's view from
-// the counters.
+// Level 1's rooms: each room's own step at its entry, and the room refresh that rebuilds each
+// room's view from the counters (the engine arms the rooms' pick-ups and toys of the tables).
 #include "level_engine/clip_helpers.h"
 #include "levels/level1/vgamecontainer1.h"
 #include "runtime/stage.h"
@@ -8,19 +7,9 @@
 
 namespace quorlin::level1 {
 
-std::vector<Vgamecontainer::Room> Vgamecontainer1::rooms() const {
-  std::vector<Vgamecontainer::Room> out;
-  for (const level1::Room& r : level1::rooms()) out.push_back({std::string(r.label), r.number, r.firstPanel, r.lastPanel});
-  return out;
-}
-
 void Vgamecontainer1::roomStep(std::string_view room) {
   if (room == "main1" && task1 < 1) taskappearfun();
   if (room == "main4") HiddenBoxCheck();
-}
-
-void Vgamecontainer1::panelSetup(int k) {
-  if (const View* v = view("a" + std::to_string(k))) setUpView(*v);
 }
 
 void Vgamecontainer1::HiddenBoxCheck() {
@@ -29,15 +18,6 @@ void Vgamecontainer1::HiddenBoxCheck() {
     HidPuzvar = 2;
     writeRecord("HidPuzvar", Value(2));
   }
-}
-
-void Vgamecontainer1::armPickupIn(const MovieClipPtr& parent, std::string_view obj, int kind, std::string_view counterName,
-                                  int slot, int doneAt) {
-  auto clip = clipAt(parent, obj);
-  if (!clip) return;
-  const int value = c(counterName);
-  clip->setVisible(value < doneAt);
-  if (value < doneAt) object_takenfun(slot, clip, kind, std::string(counterName), value);
 }
 
 void Vgamecontainer1::roomRefresh(std::string_view sceneView) {
@@ -174,8 +154,6 @@ void Vgamecontainer1::roomRefresh(std::string_view sceneView) {
     stage("mc35", "a1", c("puzzle35") >= 1);
     hideOnce("mov35", c("puzzle30") >= 1);
   }
-  for (const RoomPickup& p : roomPickups(scene))
-    armPickupIn(gameMc, p.clip, p.kind, p.counter, p.slot);
   roomObjects(scene);
   if (scene == "main1" && task1 < 1 && c("puzzle38") >= 1) {
     enablefalse();

@@ -49,15 +49,15 @@ std::vector<Vgamecontainer::HintBranch> TestLevel::hintTree() const {
 void TestLevel::roomStep(std::string_view label) {
   ++entries[std::string(label)];
   if (label == "main1") {
-    armPickup(6, "key1", 1, "puzzle3");
-    armPickup(7, "pouch", 2, "puzzle5");
+    armPickupIn(gameMc, "key1", 1, "puzzle3", 6);
+    armPickupIn(gameMc, "pouch", 2, "puzzle5", 7);
     if (auto chest = gameMc->findAs<MovieClip>("chest")) {
       chest->gotoAndStop(counter("puzzle4") >= 1 ? "a2" : "a1");
       chest->addFrameScript("a2", [this] { enabletrue(); });
     }
   } else if (label == "main2") {
-    armPickup(6, "coinA", 4, "puzzle9");
-    armPickup(7, "coinB", 4, "puzzle10");
+    armPickupIn(gameMc, "coinA", 4, "puzzle9", 6);
+    armPickupIn(gameMc, "coinB", 4, "puzzle10", 7);
     clueSteps();
     if (counter("puzzle8") >= 1 && HidPuzvar < 2) {
       HidPuzvar = 2;
@@ -158,13 +158,6 @@ void TestLevel::addSceneHandlers() {
     if (mcGamePlayUI) mcGamePlayUI->setVisible(false);
     if (puzzle_design) puzzle_design->setVisible(true);
   });
-}
-
-void TestLevel::armPickup(int n, const char* clip, int kind, const char* counterName) {
-  auto item = gameMc->findAs<MovieClip>(clip);
-  if (!item) return;
-  item->setVisible(counter(counterName) < 1);
-  if (counter(counterName) < 1) object_takenfun(n, item, kind, counterName, counter(counterName));
 }
 
 void TestLevel::clueSteps() {

@@ -145,8 +145,6 @@ class TestLevel : public Vgamecontainer {
   void raiseTask(int k);
   // The puzzle's follow-up, skipped or solved: `puzzle51` raised and room "main3".
   void puzzleDone();
-  // The room pick-ups: `clip` in pick-up slot n while `counter` is below 1, else hidden.
-  void armPickup(int n, const char* clip, int kind, const char* counter);
   void clueSteps();
   void lockPanel();
   void tilePanel();
