@@ -164,6 +164,16 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
                          bool resetPanel = true);
   // Arms the puzzle HUD of a puzzle screen; the screen runs its set-up `setup` itself.
   void startpuzzz(int skipId, std::string setup);
+  // A puzzle screen's whole entry: the screen entered as above; with a follow-up, entered while
+  // `puzzle75a` is set (the level was left during the completion animation), the follow-up in
+  // place of the puzzle, and the rule panel left as it is; else the puzzle HUD armed with the
+  // skip id and the set-up `setupName` run.
+  struct PuzzleScreen {
+    std::string scene, room;
+    int chargeId, textPage, skipId;
+    std::string setupName;
+  };
+  void enterPuzzle(const PuzzleScreen& screen, const std::function<void()>& setup, std::function<void()> followUp);
   void add_skipfun();
   void yes_skip();
   // The shell's answer to a skip request; also the intro's skip button (always granted).
