@@ -19,6 +19,10 @@ std::function<bool()> Vgamecontainer::atLeast(std::string name, int value) const
   return [this, name = std::move(name), value] { return counter(name) >= value; };
 }
 
+std::function<bool()> Vgamecontainer::below(std::string name, int value) const {
+  return [this, name = std::move(name), value] { return counter(name) < value; };
+}
+
 void Vgamecontainer::enterRoom(std::string_view label) {
   const std::optional<Room> room = roomOf(label);
   hintLabelAlpha(1);

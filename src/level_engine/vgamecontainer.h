@@ -9,6 +9,23 @@
 // What differs per level is data or one step, given by overriding the level hooks below. The
 // members of the engine's later parts that these steps call (the menu, the balance displays, the
 // hidden box, the room refresh) are hooks too, filled in by those parts or by the level.
+//
+// Where a level plugs in:
+// - Tables: `levelTables()` passes the level's rooms (with their pick-ups), close-up panels and
+//   item windows with their steps and cues, code locks, item windows, glide-to-marker finds, hint
+//   slides, toys, medium presets and extra locked-target lines (level_tables.h). From them the
+//   engine registers the rooms' and windows' handlers and derives `rooms()`, `itemWindows()`,
+//   `dropTable()`, `lockedTargets()` and `panelSetup(k)`; a level overriding one of these calls
+//   the engine's and adds to it. Further data: `progressCounters()`, `storyData()`,
+//   `messageKey(n)`, `hintTree()`, `sceneMusic(scene)`, `cutscenes()`, `progressRate()`,
+//   `routePrompt()`, `hiddenBox()`, `stackables()`, `multiDrops()`, `taskCount()`.
+// - Named steps: scene handlers `<label>Handler` (`addHandler`, in `addSceneHandlers`), a view's
+//   own steps `view/step` or `view` (`addOwnStep`) and its extra set-up (`addViewSetup`).
+// - Rule steps: `introScene()` and `startRule()` at the start (the presets run between them),
+//   `roomStep(room)` in a room's entry before its refresh, `roomRefresh(room)` at its end and
+//   `roomEntered(room)` after the whole entry, `sceneVolume(scene)`, `afterFind()`,
+//   `landingRules()`, `taskEndRule()`, `skipOutcome()`, `solvedPuzzleExit(puzzle)`,
+//   `routeChosen(yes)`, `storyFollowUp(chunk)` and `storySkipRule()`.
 #pragma once
 
 #include <algorithm>
@@ -555,8 +572,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual void panelSetup(int k);
   // Cue scripts whose effect is not their own name ("fixx" plays "fix").
   virtual std::map<std::string, std::string, std::less<>> soundCues() const { return {}; }
-  // A condition on a counter for the room view.
+  // Conditions on a counter for the room view.
   std::function<bool()> atLeast(std::string counter, int value) const;
+  std::function<bool()> below(std::string counter, int value) const;
   // The room's own step at the end of its entry, after the refresh and the progress bar (story
   // openers and task rules).
   virtual void roomEntered(std::string_view /*room*/) {}

@@ -1,5 +1,7 @@
 // Level 1's rooms: each room's own step at its entry, and the room refresh that rebuilds each
-// room's view from the counters (the engine arms the rooms' pick-ups and toys of the tables).
+// room's view from the counters: the hotspots and exits shown by a rule of their own (the room
+// view), then the rules in order, a later one overriding an earlier one on the same clip (the
+// engine arms the rooms' pick-ups and toys of the tables between the two).
 #include "level_engine/clip_helpers.h"
 #include "levels/level1/vgamecontainer1.h"
 #include "runtime/stage.h"
@@ -18,6 +20,22 @@ void Vgamecontainer1::HiddenBoxCheck() {
     HidPuzvar = 2;
     writeRecord("HidPuzvar", Value(2));
   }
+}
+
+std::vector<Vgamecontainer::Shown> Vgamecontainer1::roomView(std::string_view room) const {
+  if (room == "main1")
+    return {{"mov5", [this] { return dynamicgame && c("puzzle5") == 0; }},
+            {"mov6", [this] { return !dynamicgame && c("puzzle62") >= 1 && c("puzzle6") == 0; }},
+            {"mov7", [this] { return c("ipuzzle6") >= 2 && c("puzzle8") < 2; }},
+            {"mov8", [this] { return !_Mediummode && c("puzzle44") >= 1 && c("puzzle8") < 3; }}};
+  if (room == "main3") return {{"main4", atLeast("puzzle49", 1)}, {"main2", atLeast("puzzle48", 1)}};
+  if (room == "main4")
+    return {{"mov16", [this] { return c("puzzle6") >= 1 && !dynamicgame && c("puzzle16") == 0; }},
+            {"mov19", [this] { return HidPuzvar >= 2 && c("puzzle19") == 0; }},
+            {"main5", [this] { return c("puzzle52") >= 1 && c("puzzle50") >= 1; }},
+            // The wheel lock of the back door is there to play until the door is open.
+            {"zoom52", below("puzzle52", 1)}};
+  return {};
 }
 
 void Vgamecontainer1::roomRefresh(std::string_view sceneView) {
@@ -46,12 +64,8 @@ void Vgamecontainer1::roomRefresh(std::string_view sceneView) {
     hideOnce("mov3", c("puzzle3") >= 6);
     hideOnce("mov4", c("puzzle4") >= 1);
     hideOnce("obj4", c("puzzle4") >= 1);
-    showIf("mov5", dyn && c("puzzle5") == 0);
     hideOnce("obj5", c("puzzle5") >= 1);
-    showIf("mov6", !dyn && c("puzzle62") >= 1 && c("puzzle6") == 0);
     hideOnce("obj6", c("puzzle6") >= 1);
-    showIf("mov7", c("ipuzzle6") >= 2 && c("puzzle8") < 2);
-    showIf("mov8", hard && c("puzzle44") >= 1 && c("puzzle8") < 3);
     stage("mc7", "a2", c("puzzle7") >= 1);
     for (int v = 1; v <= 5; ++v) stage("mc2", "a" + std::to_string(v + 1), c("puzzle2") >= v);
     stage("mc2", "a7", c("puzzle3") >= 2 && c("puzzle2") >= 5);
@@ -76,17 +90,13 @@ void Vgamecontainer1::roomRefresh(std::string_view sceneView) {
     stage("mc12", "a1", c("puzzle12") >= 1);
     stage("mc12", "a2", c("puzzle12") >= 3);
   } else if (scene == "main3") {
-    showIf("main4", c("puzzle49") >= 1);
-    showIf("main2", c("puzzle48") >= 1);
     hideOnce("mov14", c("puzzle14") >= 1);
   } else if (scene == "main4") {
     for (const char* name : {"rat", "ratfood", "cat"}) show(at(name), false);
     hideOnce("mov15", c("puzzle15") >= 1);
-    showIf("mov16", c("puzzle6") >= 1 && !dyn && c("puzzle16") == 0);
     hideOnce("mov17", c("puzzle17") >= 1);
     if (hard || dyn) show(at("mov18"), false);
     hideOnce("mov18", c("puzzle18") >= 1);
-    showIf("mov19", HidPuzvar >= 2 && c("puzzle19") == 0);
     hideOnce("mov20", c("puzzle20") >= 1);
     hideOnce("obj20", c("puzzle20") >= 1);
     hideOnce("mov21", c("puzzle21") >= 1 && c("puzzle21a") >= 1);
@@ -100,9 +110,6 @@ void Vgamecontainer1::roomRefresh(std::string_view sceneView) {
     else if (hard)
       show(at("mov23"), false);
     hideOnce("mov23", c("puzzle23") >= 2);
-    showIf("main5", c("puzzle52") >= 1 && c("puzzle50") >= 1);
-    // The wheel lock of the back door is there to play until the door is open.
-    showIf("zoom52", c("puzzle52") < 1);
     stage("mc16", "a2", c("puzzle16") >= 1);
     hideOnce("mc16", c("puzzle22") >= 3);
     stage("mc17", "a2", c("puzzle17") >= 1);

@@ -63,6 +63,7 @@ class Vgamecontainer1 : public BoardLevel {
   tables::LevelTables levelTables() const override { return allTables(); }
   void afterFind() override { HiddenBoxCheck(); }
   void roomStep(std::string_view room) override;
+  std::vector<Shown> roomView(std::string_view room) const override;
   void roomRefresh(std::string_view room) override;
   int LastFNo() const override { return kEmptyFrame; }
   bool barFull() const override { return tasvar[2] >= 1; }
