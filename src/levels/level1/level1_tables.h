@@ -10,6 +10,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -202,7 +203,13 @@ struct VideoLinks {
 };
 const VideoLinks& videoLinks();
 
-// The level sounds (effects, room music, voice lines) the package carries by name.
+// The level's effects (`playsoundk` names), each carried as the class `<name>_1`.
 std::span<const std::string_view> effectSounds();
+// The scene music classes, created by their names as they stand.
+inline constexpr std::string_view kRoomMusic = "MsoundBg1";
+inline constexpr std::string_view kIntroMusic = "MsoundBg1a";
+// Every sound class the package carries: the effects `<name>_1`, the scene music and the story
+// pages' voice lines `text<p>_1`.
+std::vector<std::string> soundClasses();
 
 }  // namespace quorlin::level1
