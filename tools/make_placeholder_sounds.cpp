@@ -166,17 +166,20 @@ void voice(Shape& s, std::uint32_t h) {
   }
 }
 
-// A loop of a soft major chord with a slow swell. Every frequency makes whole cycles in the
-// loop's four seconds, so it repeats without a click.
+// A loop of a soft major or minor chord with a slow swell, root, chord and swell chosen by the
+// name. Every frequency makes whole cycles in the loop's four seconds, so it repeats without a
+// click.
 void music(Shape& s, std::uint32_t h) {
-  static const double roots[] = {196, 220, 248};
-  const double root = roots[h % 3];
-  const double chord[] = {root / 2, root, root * 5 / 4, root * 3 / 2};
+  static const double roots[] = {180, 200, 220, 240};
+  const double root = roots[h % 4];
+  const double third = (h >> 4) % 2 ? 5.0 / 4 : 6.0 / 5;
+  const double swell = 0.25 * (1 + (h >> 8) % 3);
+  const double chord[] = {root / 2, root, root * third, root * 3 / 2};
   for (std::size_t i = 0; i < s.size(); ++i) {
     double t = static_cast<double>(i) / kRate;
     double v = 0;
     for (double f : chord) v += std::sin(2 * kPi * f * t);
-    s.at(i) += 0.045 * v * (0.75 + 0.25 * std::sin(2 * kPi * 0.5 * t));
+    s.at(i) += 0.045 * v * (0.75 + 0.25 * std::sin(2 * kPi * swell * t));
   }
 }
 

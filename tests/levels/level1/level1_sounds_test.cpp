@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -79,6 +81,54 @@ TEST(GameSounds, EverySoundOfTheLibraryAndThePackagesIsAPlayableWav) {
   };
   check(uiSounds(), "PM_UI");
   for (const auto& [level, sounds] : levelSounds()) check(sounds, "Pellimor_" + std::to_string(level));
+}
+
+// A placeholder's kind shows in its length: the name decides which a player hears.
+TEST(GameSounds, EachPlaceholderHasTheShapeOfItsKind) {
+  struct Case {
+    const char* name;
+    int level;  // 0: the UI library
+    double ms;
+  };
+  const Case cases[] = {
+      {"Marrowsnd", 0, 60},   {"Mclosebtn", 0, 60},     // clicks ("close" is no lock)
+      {"Mitemcollect", 0, 220}, {"Minventory", 0, 220}, // pick-ups
+      {"fix_1", 1, 250},      {"keyfall_1", 1, 250},     // drops ("key" is no lock)
+      {"dooropen_1", 1, 450}, {"keyunlock_1", 1, 450},  // a lock opening
+      {"evil_1", 1, 420},                                // a wrong try
+      {"taskopen", 0, 600},   {"tasktick", 0, 600},      // a task done ("open" is the banner's)
+      {"congg", 0, 1400},     {"puzzlecompletesound", 0, 1400},  // a level or puzzle done
+      {"bgSnd", 0, 4000},     {"MsoundBg1", 1, 4000},    // music loops
+      {"text1_1", 1, 1000},   {"text26_1", 1, 1000},     // voice lines
+      {"meow_1", 1, 300},                                // any other effect
+  };
+  for (const Case& c : cases) {
+    const auto& sounds = c.level ? levelSounds().at(c.level) : uiSounds();
+    ASSERT_TRUE(carries(sounds, c.name)) << c.name;
+    EXPECT_NEAR(soundDurationMs(*sounds.at(c.name)), c.ms, 1) << c.name;
+  }
+}
+
+// No two sounds sound the same, and a music loop's end runs on into its start no more steeply than
+// it moves anywhere inside, so it repeats without a click.
+TEST(GameSounds, EveryPlaceholderIsItsOwnAndMusicLoopsSmoothly) {
+  std::map<std::vector<std::uint8_t>, std::string> seen;
+  auto check = [&seen](const std::map<std::string, SoundDataPtr>& sounds) {
+    for (const auto& [name, sound] : sounds) {
+      auto [at, fresh] = seen.emplace(sound->bytes, name);
+      EXPECT_TRUE(fresh) << name << " is the same as " << at->second;
+    }
+  };
+  check(uiSounds());
+  for (const auto& [level, sounds] : levelSounds()) check(sounds);
+  for (const SoundDataPtr& music : {uiSounds().at("bgSnd"), levelSounds().at(1).at("MsoundBg1")}) {
+    const auto& b = music->bytes;  // 8-bit samples after a 44-byte header, 128 the middle
+    const std::size_t samples = b[40] | b[41] << 8 | b[42] << 16 | std::size_t(b[43]) << 24;
+    ASSERT_EQ(b.size(), 44 + samples + samples % 2);
+    int largestStep = 0;
+    for (std::size_t i = 45; i < 44 + samples; ++i) largestStep = std::max(largestStep, std::abs(b[i] - b[i - 1]));
+    EXPECT_LE(std::abs(b[44 + samples - 1] - b[44]), largestStep) << music->className;
+  }
 }
 
 // The sound names written whole in the game's code, by the call that plays them.
