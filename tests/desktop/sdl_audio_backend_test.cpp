@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,11 +41,18 @@ SoundDataPtr wav(const std::string& name, std::uint32_t ms) {
   return std::make_shared<SoundData>(SoundData{name, b});
 }
 
-TEST(SdlAudioBackend, WithoutADeviceFallsBackToTimedSilence) {
-  ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  Scheduler clock;
-  SdlAudioBackend backend(clock);
+// A backend opened with the named SDL audio driver.
+std::unique_ptr<SdlAudioBackend> openWith(const char* driver, Scheduler& clock) {
+  ::setenv("SDL_AUDIODRIVER", driver, 1);
+  auto backend = std::make_unique<SdlAudioBackend>(clock);
   ::unsetenv("SDL_AUDIODRIVER");
+  return backend;
+}
+
+TEST(SdlAudioBackend, WithoutADeviceFallsBackToTimedSilence) {
+  Scheduler clock;
+  auto opened = openWith("no-such-driver", clock);
+  SdlAudioBackend& backend = *opened;
   EXPECT_TRUE(backend.silent());
   SoundLibrary library;
   library.add(wav("voice", 300));
@@ -63,13 +71,12 @@ TEST(SdlAudioBackend, WithoutADeviceFallsBackToTimedSilence) {
 TEST(SdlAudioBackend, ADeviceThatDoesNotOpenIsTracedOnceAndNotTriedAgain) {
   std::vector<std::string> traces;
   setTraceSink([&](std::string_view m) { traces.emplace_back(m); });
-  ::setenv("SDL_AUDIODRIVER", "disk", 1);
   ::setenv("SDL_DISKAUDIOFILE", "/no-such-folder/quorlin/audio.raw", 1);
   Scheduler clock;
   {
-    SdlAudioBackend backend(clock);
-    ::unsetenv("SDL_AUDIODRIVER");
+    auto opened = openWith("disk", clock);
     ::unsetenv("SDL_DISKAUDIOFILE");
+    SdlAudioBackend& backend = *opened;
     EXPECT_TRUE(backend.silent());
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     SoundLibrary library;
@@ -90,15 +97,20 @@ TEST(SdlAudioBackend, ADeviceThatDoesNotOpenIsTracedOnceAndNotTriedAgain) {
   EXPECT_NE(traces[0].find("no sound device"), std::string::npos) << traces[0];
 }
 
+// A backend on SDL's dummy device, which mixes as a sound card would, unheard.
+struct SdlAudioDevice : ::testing::Test {
+  void SetUp() override {
+    if (backend.silent()) GTEST_SKIP() << "no dummy audio driver";
+  }
+  Scheduler clock;
+  std::unique_ptr<SdlAudioBackend> opened = openWith("dummy", clock);
+  SdlAudioBackend& backend = *opened;
+  SoundLibrary library;
+};
+
 // With a device, every sound plays on a mixer channel of its own at the volume the game asks for,
 // also when the volume changes while it plays: the engine's music, effect and voice at once.
-TEST(SdlAudioBackend, EachSoundPlaysAtItsOwnVolume) {
-  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  Scheduler clock;
-  SdlAudioBackend backend(clock);
-  ::unsetenv("SDL_AUDIODRIVER");
-  if (backend.silent()) GTEST_SKIP() << "no dummy audio driver";
-  SoundLibrary library;
+TEST_F(SdlAudioDevice, EachSoundPlaysAtItsOwnVolume) {
   for (const char* name : {"music", "effect", "voice"}) library.add(wav(name, 2000));
   SoundSystem sounds(backend, library);
   auto playingVolumes = [] {
@@ -117,13 +129,7 @@ TEST(SdlAudioBackend, EachSoundPlaysAtItsOwnVolume) {
   sounds.stopAll();
 }
 
-TEST(SdlAudioBackend, PlaysStopsAndReportsEndsOnTheGameThread) {
-  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  Scheduler clock;
-  SdlAudioBackend backend(clock);
-  ::unsetenv("SDL_AUDIODRIVER");
-  if (backend.silent()) GTEST_SKIP() << "no dummy audio driver";
-  SoundLibrary library;
+TEST_F(SdlAudioDevice, PlaysStopsAndReportsEndsOnTheGameThread) {
   library.add(wav("short", 50));
   library.add(wav("music", 1000));
   library.add(std::make_shared<SoundData>(SoundData{"broken", {'n', 'o', 'p', 'e'}}));

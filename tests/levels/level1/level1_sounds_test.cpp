@@ -17,11 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_app.h"
-#include "app/headless_backends.h"
-#include "app/headless_host.h"
-#include "app/play_runner.h"
-#include "app/play_script.h"
+#include "app/played_game.h"
 #include "levels/level1/level1_tables.h"
 #include "runtime/movie.h"
 #include "runtime/trace.h"
@@ -193,11 +189,7 @@ TEST(GameSounds, EverySoundLevel1sTablesNameIsCarried) {
 // Plays a script under tests/play/ headless, its drawn-screen commands left out; returns the
 // sound classes it played, and adds each one the game asked for and did not find to `missing`.
 std::set<std::string> playedBy(const std::string& playScript, std::set<std::string>& missing) {
-  std::ifstream file(kSource / "tests/play" / playScript);
-  std::stringstream text;
-  text << file.rdbuf();
-  ParsedScript script = parsePlayScript(text.str());
-  EXPECT_EQ(script.error, "") << playScript;
+  ParsedScript script = readPlayScript(playScript);
   auto dir = fs::path(::testing::TempDir()) / ("sounds-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   std::set<std::string> played;
@@ -206,29 +198,15 @@ std::set<std::string> playedBy(const std::string& playScript, std::set<std::stri
     if (m.rfind(kMissing, 0) == 0) missing.insert(std::string(m.substr(kMissing.size(), m.size() - kMissing.size() - 1)));
   });
   {
-    Options options;
-    options.storageDir = (dir / "storage").string();
-    options.cloudDir = (dir / "cloud").string();
-    auto setup = GameApp::resolveSetup(options);
-    EXPECT_TRUE(setup) << setup.error();
-    Scheduler scheduler(1'700'000'000'000);
-    HeadlessStandIns standIns;
-    GameApp::Setup resolved = std::move(setup).value();
-    auto backends = headlessBackends(scheduler, resolved.cloudDir, &standIns);
-    auto* audio = dynamic_cast<RecordingAudioBackend*>(backends.audio.get());
-    EXPECT_NE(audio, nullptr);
-    GameApp app(scheduler, std::move(resolved), std::move(backends));
-    app.start();
-    HeadlessHost host(app, standIns);
-    std::ostringstream out;
-    PlayRunner runner(host, out);
+    PlayedGame game(dir);
+    EXPECT_NE(game.audio, nullptr);
     for (const PlayCommand& c : script.commands) {
       if (c.kind == PlayCommand::Kind::Screenshot || (c.kind == PlayCommand::Kind::Dump && c.args[0] == "screen"))
         continue;
-      EXPECT_EQ(runner.run({c}), "") << playScript << " line " << c.line;
-      for (const std::string& line : audio->log())
+      EXPECT_EQ(game.runner->run({c}), "") << playScript << " line " << c.line;
+      for (const std::string& line : game.audio->log())
         if (line.rfind("play ", 0) == 0) played.insert(line.substr(5, line.find(' ', 5) - 5));
-      audio->clearLog();
+      game.audio->clearLog();
     }
   }
   setTraceSink(nullptr);
