@@ -37,7 +37,8 @@ const std::string kFolder = "sounds/";
 enum class Kind { Click, Pickup, Drop, LockOpen, Wrong, TaskDone, LevelEnd, Music, Voice, Swish };
 
 // The kind of a sound by its class name, the first row whose word the name holds (ignoring
-// case). Voice lines are `text<p>_<level>` and are told apart first.
+// case), so an earlier row wins: "taskopen" is the task banner's, not a lock's. Voice lines are
+// `text<p>_<level>` and are told apart first; a name no row holds is an effect, a swish.
 struct KindRow {
   const char* word;
   Kind kind;
