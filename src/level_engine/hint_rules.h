@@ -27,15 +27,14 @@
 //            Th #id                                 text hint page h
 //            Pn | B | hand | none                   pointer n, back arrow, the hidden box's hand,
 //                                                   nothing
-//            go room, leaf | close, leaf | refresh, leaf
-//                                                   first the overlay closed and the room entered,
-//                                                   the overlay hidden on its frame, or the room
-//                                                   refreshed
+//            step, ..., leaf                        steps first: "close" hides the overlay on
+//                                                   its frame, "go room" closes it and enters
+//                                                   the room, "refresh" refreshes the room shown
+//                                                   (taken in that order)
 #pragma once
 
 #include <functional>
 #include <map>
-#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -52,7 +51,7 @@ struct HintRules {
 
 // What a level's rules leave to the level.
 struct HintSettings {
-  // The room of hotspot glow n, for the hotspot leaves that name none ("" : none).
+  // The room of hotspot glow n, for the hotspot leaves that name none ("" when it has none).
   std::function<std::string(int)> hotspotRoom;
   // The dial clips of each view's code lock: dial d is the stage clip `path` followed by d.
   std::map<std::string, std::string, std::less<>> dialClips;

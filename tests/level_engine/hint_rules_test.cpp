@@ -5,7 +5,7 @@
 #include <map>
 
 #include "level_engine/hint_rules.h"
-#include "level_engine/vgamecontainer.h"
+#include "level_engine/level_game.h"
 
 namespace quorlin::testing {
 namespace {
@@ -307,11 +307,13 @@ struct MistypedRules : Vgamecontainer {
   std::vector<std::pair<std::string, int>> progressCounters() const override { return {{"puzzle1", 0}, {"puzzle2", 0}}; }
 };
 
-TEST(HintRules, ALevelWhoseRulesNameACounterItLacksFailsAtLoad) {
+TEST(HintRules, ALevelWhoseRulesNameACounterItLacksFailsWhenHandedOver) {
+  LevelGame g;
+  g.boot();
   auto level = std::make_shared<MistypedRules>();
   try {
-    level->loadHintRules();
-    ADD_FAILURE() << "the rules were read";
+    level->getAccess(g.shell->forLevel(), std::make_shared<Object>(), "english", 1);
+    ADD_FAILURE() << "the level was handed over";
   } catch (const HintRuleError& e) {
     EXPECT_NE(std::string(e.what()).find("unknown counter puzzel2"), std::string::npos) << e.what();
   }
