@@ -93,11 +93,21 @@ class Reader {
 
   void bagScan(std::string_view rule, const std::vector<HintCond>& outer, std::vector<Rule>& out, bool inScan) {
     if (inScan) fail("a bag scan inside a bag scan", rule);
-    const std::string_view body = trim(rule.substr(8));
+    std::string_view body = trim(rule.substr(8));
+    // The slots scanned: every slot, or those written before the pairs ("2..34", or one slot).
+    int first = 1, last = bagSlots_;
+    if (const std::size_t open = body.find('('); open != 0 && open != std::string_view::npos) {
+      const std::string_view range = trim(body.substr(0, open));
+      const std::size_t dots = range.find("..");
+      first = number(range.substr(0, dots), rule);
+      last = dots == std::string_view::npos ? first : number(range.substr(dots + 2), rule);
+      if (first < 1 || last > bagSlots_ || first > last) fail("slots outside the bag", rule);
+      body = body.substr(open);
+    }
     if (!startsWith(body, "(") || body.back() != ')') fail("a bag scan without its \"(pairs)\"", rule);
     std::vector<Rule> pairs;
     rules(body.substr(1, body.size() - 2), {}, pairs, true);
-    for (int slot = 1; slot <= bagSlots_; ++slot)
+    for (int slot = first; slot <= last; ++slot)
       for (Rule pair : pairs) {
         for (HintCond& cond : pair.all)
           if (cond.kind == HintCond::Kind::Slot) cond.slot = slot;

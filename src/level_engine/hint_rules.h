@@ -13,6 +13,7 @@
 //                                                   on; in each slot the pairs in order; the
 //                                                   first slot that holds a listed kind whose
 //                                                   tests hold wins; none: the next rule
+//            bag scan 2..34 (...) | bag scan 1 (...) the same over those slots only
 //   tests    test or test or ...                    one rule each, in order, with the same leaf
 //   test     cond & cond & ... with marks           "always" or "else": no condition
 //   cond     counter<n | counter>=n                 a progress counter

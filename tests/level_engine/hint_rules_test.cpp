@@ -107,6 +107,21 @@ TEST(HintRules, ModeAndRouteMarksHoldOnlyInTheirModeOrRoute) {
   }
 }
 
+TEST(HintRules, AMarkAloneTestsOnlyTheModeAndOpensTheModesOwnList) {
+  const HintRuleTree tree = treeOf("main1", "[M] -> (x<1 -> P1; else -> P2); [H] -> (x<1 -> P3); else -> B");
+  struct Case {
+    bool medium;
+    int x, expected;
+  };
+  const Case cases[] = {{true, 0, 1}, {true, 1, 2}, {false, 0, 3}, {false, 1, 0}};
+  for (const Case& c : cases) {
+    Facts f;
+    f.isMedium = c.medium;
+    f.counters["x"] = c.x;
+    EXPECT_EQ(pointer(tree, "main1", f), c.expected) << c.medium << c.x;
+  }
+}
+
 TEST(HintRules, InnerRulesAreTriedUnderTheirOuterTestAndFallThroughWithoutAnElse) {
   const HintRuleTree tree =
       treeOf("a8", "a<1 -> (b<1 -> P1; else -> P2); c<1 -> (d<1 -> P3); e<1 -> (f<1 -> (g<1 -> P4)); else -> B");
@@ -166,6 +181,26 @@ TEST(HintRules, ABagScanUnderAnOuterTestScansOnlyWhileItHolds) {
   EXPECT_EQ(pointer(tree, "iner7", f), 1);
   f.counters = {{"open", 3}};
   EXPECT_EQ(pointer(tree, "iner7", f), 90);
+}
+
+TEST(HintRules, ABagScanOverSomeSlotsLetsRulesStandBetweenTheSlots) {
+  // The first slot, then the room's open steps, then the other slots; a scan without a leaf ends
+  // the request.
+  const HintRuleTree tree = treeOf("a30",
+                                   "p<2 -> (bag scan 1 (kind 22 & a<1 -> D22/28); q<1 -> go main5, H52 in main5; "
+                                   "bag scan 2..34 (kind 22 & a<1 -> D22/28); else -> none); else -> B");
+  struct Case {
+    int slot, q;
+    Kind expected;
+  };
+  const Case cases[] = {{1, 0, Kind::Item}, {2, 0, Kind::Hotspot}, {2, 1, Kind::Item},
+                        {Vgamecontainer::kInventorySlots, 1, Kind::Item}, {0, 1, Kind::None}};
+  for (const Case& c : cases) {
+    Facts f;
+    f.counters["q"] = c.q;
+    if (c.slot) f.bag[c.slot] = 22;
+    EXPECT_EQ(tree.choose("a30", f)->kind, c.expected) << c.slot << " " << c.q;
+  }
 }
 
 TEST(HintRules, DialsHoldOnlyWhileEveryDialOfTheViewsLockShowsItsFrame) {
@@ -274,6 +309,9 @@ TEST(HintRules, RuleTextOutsideTheLanguageIsRefusedNamingTheViewAndTheFault) {
       {"bag scan (p<1 -> P1)", "without its \"kind\""},
       {"bag scan (kind 3 -> P1; bag scan (kind 4 -> P2))", "a bag scan inside a bag scan"},
       {"bag scan kind 3 -> P1", "without its \"(pairs)\""},
+      {"bag scan 2..35 (kind 3 -> P1)", "slots outside the bag"},
+      {"bag scan 0 (kind 3 -> P1)", "slots outside the bag"},
+      {"bag scan 5..4 (kind 3 -> P1)", "slots outside the bag"},
       {"dials 1,2 -> P1", "dials in a view without a code lock"},
       {"p<1 -> T3", "text hint without its charge id"},
       {"p<1 -> P3 #9", "not charged"},
