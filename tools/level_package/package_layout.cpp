@@ -468,10 +468,12 @@ const Spot& Writer::spotOf(std::string_view where) const {
   return it->second;
 }
 
-json Writer::document(const std::string& movie) const {
+json Writer::document(const std::string& movie, const std::vector<std::string>& sounds) const {
+  json files = json::object();
+  for (const std::string& name : sounds) files[name] = "sounds/" + name + ".wav";
   json all = json::array();
   for (const json& s : symbols_) all.push_back(s);
-  return {{"movie", movie}, {"symbols", all}};
+  return {{"movie", movie}, {"sounds", files}, {"symbols", all}};
 }
 
 json text(const std::string& name, std::string_view t, double x, double y, double w, double h, int size,
@@ -610,7 +612,7 @@ json levelMovie(const LevelArt& art) {
   script["children"].push_back(hidden(child(w.cls("titlepage"), "titilepage", 0, 0)));
   json& doc = w.symbol("Pellimor_" + n, kW, kH);
   doc["children"].push_back(child("Vgamecontainer" + n, "gamecontainer", 0, 0));
-  return w.document("Pellimor_" + n);
+  return w.document("Pellimor_" + n, art.sounds);
 }
 
 }  // namespace quorlin::package
