@@ -562,12 +562,17 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void soundCue(const std::string& cue);
 
  protected:
-  // The room's own step of its entry, the room's view from the counters (clip path and whether
-  // it shows), and the room's own refresh after it.
+  // The room's own step of its entry, the room's view from the counters, and the room's own
+  // refresh after it. The view is rules on clips by path, applied in order, a later one
+  // overriding an earlier one on the same clip: `Show` sets whether the clip shows to `when`,
+  // `Hide` hides it when `when` holds, `Stage` sends it to `label` when `when` holds.
   virtual void roomStep(std::string_view /*room*/) {}
   struct Shown {
+    enum class Rule { Show, Hide, Stage };
     std::string path;
     std::function<bool()> when;
+    Rule rule = Rule::Show;
+    std::string label = {};
   };
   virtual std::vector<Shown> roomView(std::string_view /*room*/) const { return {}; }
   virtual void roomRefresh(std::string_view /*room*/) {}
