@@ -186,6 +186,15 @@ TEST_F(LevelTables, ProgressStepsSwitchRateExactlyAtTheirBound) {
   }
 }
 
+TEST_F(LevelTables, TheStartEntersTheIntroSceneInPlaceOfTheResumeScene) {
+  level->currentlabel = "main2";
+  level->intro = "zoom1";
+  level->startgame();
+  EXPECT_EQ(level->sceneLabel(), "zoom1");
+  EXPECT_EQ(level->entries["zoom1"], 1);
+  EXPECT_EQ(level->entries["main2"], 0);
+}
+
 TEST_F(LevelTables, TheRoomsLastEntryStepSeesTheRoomRefreshed) {
   level->setCounter("puzzle51", 1);
   level->toScene("main3");

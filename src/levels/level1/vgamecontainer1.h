@@ -131,7 +131,6 @@ class Vgamecontainer1 : public BoardLevel {
   void piecesStep(const std::string& step);
   // The intro's skip and the puzzles' outcomes.
   void ringWheelTurnEnd(const std::vector<MovieClipPtr>& order, int savedFace);
-  bool isMedium() const { return _Mediummode; }
   int c(std::string_view name) const { return counter(name); }
 };
 

@@ -58,8 +58,9 @@ class TestLevel : public Vgamecontainer {
   PuzzleCompleteForm form;
   // Which text hint pages follow the language (every page by default).
   TextHintLayout textLayout;
-  // The level's progress rates.
+  // The level's progress rates, and the scene its start enters in place of the resume scene.
   ProgressRate rates;
+  std::string intro;
   // The room each entry's last step found, with the door's visibility then.
   std::vector<std::pair<std::string, bool>> entered;
   // The push board, with the standard layout whose back button leads to "main2", and the
@@ -83,6 +84,7 @@ class TestLevel : public Vgamecontainer {
   }
   tables::LevelTables levelTables() const override;
   ProgressRate progressRate() const override { return rates; }
+  std::string introScene() const override { return intro; }
   void roomEntered(std::string_view room) override {
     auto door = gameMc->find("door");
     entered.emplace_back(room, door && door->visible());
