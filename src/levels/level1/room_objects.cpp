@@ -69,10 +69,8 @@ void Vgamecontainer1::roomObjects(const std::string& room) {
                      setCounter("puzzle48", 2);
                      show(stageClip("main2"), true);
                    }}});
-    bind("door1", {{"a1", [this] { door1Step(1); }},
-                   {"a2", [this] { door1Step(2); }},
-                   {"k1", [this] { playsoundk("puppy"); }},
-                   {"a3", [this] { door1Step(3); }}});
+    bind("door1", {{"a1", [this] { door1Step(1); }}, {"a2", [this] { door1Step(2); }}, {"a3", [this] { door1Step(3); }}});
+    bindCue(stageClip("door1"), "k1", "puppy");
   } else if (room == "main4") {
     bind("door2", {{"a1",
                     [this] {
@@ -87,7 +85,8 @@ void Vgamecontainer1::roomObjects(const std::string& room) {
                       show(stageClip("main5"), true);
                     }}});
   } else if (room == "main5") {
-    bind("puppy1", {{"a1", [this] { puppy1Step(1); }}, {"k1", [this] { playsoundk("puppy"); }}, {"a2", [this] { puppy1Step(2); }}});
+    bind("puppy1", {{"a1", [this] { puppy1Step(1); }}, {"a2", [this] { puppy1Step(2); }}});
+    bindCue(stageClip("puppy1"), "k1", "puppy");
   }
 }
 
