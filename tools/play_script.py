@@ -7,6 +7,9 @@ windows) comes from that level's own module in tools/playthroughs/.
 
 BAG = "@level.mcContent.mcContainer.i%d"
 SLOTS_IN_VIEW = 10
+# The wait after a room is entered: longer than the gap in which the stage takes a press at the
+# same place as the second half of a double click.
+ROOM_WAIT = 700
 WINDOW = "@level.panell.mc"  # the item window's content
 
 
@@ -79,7 +82,8 @@ class Play:
         self.wait(ms)
 
     def room(self, name):
-        self.tap("@level." + name, 300)
+        # The way on often lies where the way in was: the next tap waits out a double click's gap.
+        self.tap("@level." + name, ROOM_WAIT)
         self.add("expect @level label " + name)
         if name not in self.seen:
             self.seen.add(name)

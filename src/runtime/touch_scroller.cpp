@@ -22,7 +22,7 @@ TouchScroller::~TouchScroller() {
 
 void TouchScroller::listen() {
   auto self = shared_from_this();
-  content_->addEventListener(EventType::MouseDown, self, "scrollerDown",
+  content_->addEventListener(EventType::PointerDown, self, "scrollerDown",
                              [this](Event& e) { onDown(e); });
   if (auto stage = stage_.lock()) {
     stage->addEventListener(EventType::MouseMove, self, "scrollerMove",
