@@ -7,7 +7,7 @@ tools/playthroughs.py writes the scripts from it:
 import json
 
 from hint_led import MARKS
-from play_script import BAG, SLOTS_IN_VIEW, WINDOW, Play, actions, mc, move_lines, open_level, to_levels
+from play_script import BAG, ROOM_WAIT, SLOTS_IN_VIEW, WINDOW, Play, actions, mc, move_lines, open_level, to_levels
 
 FIRST_ROOM = "main1"
 # The games led by the hints alone: (script, mode, the route answer).
@@ -560,6 +560,28 @@ def resume():
     return p
 
 
+def input_feel():
+    """Taps act on release and reach only the scene they were pressed on."""
+    p = Play(1, "hard", ["Level 1's rooms through the real input: a tap acts on its release, a press that slides off",
+                         "does nothing, and a double click on a door (any gap from 100 to 600 ms) moves one room,",
+                         "since its second press does not reach the way back that the first brought where the door was."],
+             WINDOW_KINDS, "main1")
+    intro_skipped(p)
+    p.add("press @level.main3", "expect @level label main1", "release @level.main3", "expect @level label main3")
+    p.wait(ROOM_WAIT)
+    p.room("main1")
+    # Pressed on a hotspot and released over another: neither acts.
+    p.add("press @level.mov1", "release @level.bowl", "expect @level.panell visible false",
+          "expect @level.bowl visible true", "expect @level label main1")
+    for gap in (100, 600):
+        p.add("tap @level.main3", "wait %d" % gap, "tap @level.main1", "expect @level label main3")
+        p.wait(ROOM_WAIT)
+        p.room("main1")
+    # A moment later the second tap is a tap of its own.
+    p.add("tap @level.main3", "wait 601", "tap @level.main1", "expect @level label main1")
+    return p
+
+
 def solutions():
     """The moves that solve each puzzle, as a player who read its text hint plays them."""
     return {"ring": move_lines(RING_MOVES) + ["wait 6000"], "connector": move_lines(CONNECTOR_MOVES) + ["wait 6000"],
@@ -609,7 +631,7 @@ def scripts():
     """Every script but the hint-led ones, as (name, lines)."""
     hard_yes = play("hard", True, shots=True)
     plays = [("hard_yes", hard_yes), ("hard_no", play("hard", False)), ("medium", play("medium", True)),
-             ("skips", play("hard", True, skips=True)), ("resume", resume()),
+             ("skips", play("hard", True, skips=True)), ("resume", resume()), ("input", input_feel()),
              ("resume_puzzles", play("hard", True, leave=True))]
     return ([(name, p.lines) for name, p in plays] +
             [("bag_scroll", bag_scroll(hard_yes)), ("video_links", video_links(hard_yes))])
