@@ -1,7 +1,8 @@
 // Plays a parsed script against the running game, through the same input path as the desktop's
 // mouse: find the object, check that a press at its centre reaches it, then press and release.
 // Only what a player can do is played: a tap, a press, a release, or either end of a drag, at a
-// point off the stage or under another object that takes the press stops the run.
+// point off the stage or under another object that takes the press stops the run. A release
+// away from where the pointer is slides it there first, a move a frame, as a finger does.
 #pragma once
 
 #include <functional>

@@ -68,6 +68,11 @@ class Stage : public DisplayObjectContainer {
   void pointerMove(double x, double y);
   void pointerUp(double x, double y);
   void pointerLeave();
+  // The held press taps nothing on its release: a control made it a drag of its own.
+  void cancelTap() {
+    pressHeld_ = false;
+    pressed_.reset();
+  }
   // Key down on the stage; true when a listener prevented the default action.
   bool keyDown(int keyCode);
   void activate();
