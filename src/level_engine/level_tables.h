@@ -100,7 +100,8 @@ struct View {
 };
 
 // A code lock of a view: dials `<dialPrefix>1`.. turned by buttons `<buttonPrefix>1`.., one
-// answer frame per dial, opened once the clue counter is at least 1.
+// answer frame per dial, opened once the clue counter is at least 1; the step clip plays on
+// with `openSound`.
 struct Lock {
   std::string_view view;
   std::string_view buttonPrefix;
@@ -108,6 +109,7 @@ struct Lock {
   std::vector<int> answer;  // entry k - 1 for dial k
   int frames;               // frames of each dial
   std::string_view clue;
+  std::string_view openSound = "fix";
 };
 
 // A clip of a room: a hotspot, an exit, a pick-up or a room object with its stage labels.

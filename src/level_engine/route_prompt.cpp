@@ -11,12 +11,14 @@ void Vgamecontainer::showRoutePrompt() {
   if (!prompt || !parentContainer) return;
   GlowVisFalseFun();
   prompt->setVisible(true);
+  const std::optional<RoutePrompt> route = routePrompt();
+  const std::string yesButton = route ? route->yesButton : "yes", noButton = route ? route->noButton : "no";
   const std::string language = parentContainer->state().Language();
-  for (const char* part : {"txt", "yes", "no"})
+  for (const std::string& part : {std::string("txt"), yesButton, noButton})
     if (auto c = clipAt(prompt, part)) c->gotoAndStop(std::string_view(language));
-  if (auto yes = clipAt(prompt, "yes"))
+  if (auto yes = clipAt(prompt, yesButton))
     yes->addEventListener(EventType::MouseDown, this, "yesfun", [this](Event&) { yesfun(); });
-  if (auto no = clipAt(prompt, "no"))
+  if (auto no = clipAt(prompt, noButton))
     no->addEventListener(EventType::MouseDown, this, "nofun", [this](Event&) { nofun(); });
 }
 

@@ -472,11 +472,13 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // The route prompt (route_prompt.cpp).
  public:
   // The level's route question: the counter that records the answer, whether "yes" takes the
-  // dynamic route (`dynamicgame` true), and the level sound of an answer ("" none).
+  // dynamic route (`dynamicgame` true), the level sound of an answer ("" none), and the prompt's
+  // two answer buttons.
   struct RoutePrompt {
     std::string answered;
     bool yesIsDynamic;
     std::string sound;
+    std::string yesButton = "yes", noButton = "no";
   };
   virtual std::optional<RoutePrompt> routePrompt() const { return std::nullopt; }
   // Shows the question on the current language with its two buttons armed.
@@ -815,6 +817,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     bool wholeItem = false;
     std::optional<int> value = std::nullopt;
     double playDelayMs = 0;
+    // Whether the target plays on from `label` (else the follow-up decides).
+    bool playsOn = true;
   };
   // A target of the drop table that takes several items in any order, each into its own place:
   // the place's letter counter goes to 1 and its picture shows. When one of the `done` rules

@@ -74,8 +74,10 @@ void StoryBox::stxtLanguagecontrol() {
   std::string language = level_.shellLanguage();
   std::shared_ptr<MovieClip> layouts;
   auto body = layoutBody(*b, language, layouts);
-  level_.playsoundChar("text" + std::to_string(p));
-  if (!body || p < 1 || p > static_cast<int>(data_.pages.size())) return;
+  const bool known = p >= 1 && p <= static_cast<int>(data_.pages.size());
+  const std::string voice = known ? data_.pages[static_cast<std::size_t>(p - 1)].voice : "";
+  level_.playsoundChar(voice.empty() ? "text" + std::to_string(p) : voice);
+  if (!body || !known) return;
   const StoryPage& pageData = data_.pages[static_cast<std::size_t>(p - 1)];
   double start = fillGrowing(*body, level_.levelText(pageData.body), AutoSize::Center);
   if (!pageData.second.empty())
