@@ -142,8 +142,17 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // Shows the banner for the task state: the first open task's page, or the tick page of a
   // raised task, whose completion stage begins 2 s later.
   void taskappearfun();
-  // The shell's end of a task's completion stage: the first raised task is acknowledged.
+  // The shell's end of a task's completion stage: the task whose tick page is shown is
+  // acknowledged; an answer with no tick page waiting does nothing.
   void funActionTaskCompleted();
+  // Raises task k when it is open: `tasvar<k>` := 1 (saved) and the banner's tick page.
+  void raiseTask(int k);
+  // The first task raised and not yet acknowledged (0: none).
+  int pendingTask() const;
+  // At the start of play: a task whose goal was reached but whose raise never ran (the level
+  // left while the step's animation played on) is raised, and a task raised and left
+  // unacknowledged shows its tick page again.
+  void resumeTasks();
   void TaskAdShow();
   // The end of every banner drop and acknowledgement: marks the banner seen, runs the level's
   // end rule and lifts the banner 1 s later.
@@ -245,6 +254,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   std::array<int, kSlides + 1> slide{};  // slide1 .. slide6
   int HidPuzvar = 0, labclose = 0, task1 = 0, procount = 0;
   std::array<int, kTasks + 1> tasvar{};  // tasvar1 .. tasvar5
+  int tickedTask = 0;  // the task whose tick page waits for the shell's answer (in memory only)
   bool collected1 = false;
 
   // Running fields.
@@ -367,6 +377,13 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // ---- Level data of tasks, puzzles and the level end ----
   // The level's number of tasks (2 to 4; the last one leads to the end).
   virtual int taskCount() const { return 2; }
+  // The goal of each task (entry k - 1 for task k): the counter and the value at which the step
+  // that reaches it raises the task. Empty: the level's tasks have no goal that a resume checks.
+  struct TaskGoal {
+    std::string counter;
+    int value;
+  };
+  virtual std::vector<TaskGoal> taskGoals() const { return {}; }
   // The banner page shown after task k is acknowledged.
   virtual int pageAfterTask(int k) const { return k + 1; }
   // Whether the banner stays in view after `taskStop`.

@@ -196,11 +196,7 @@ void Vgamecontainer1::ownStep(const View& v, const Step& s) {
   if (label == "a2") {  // a6: the painting is whole, the panel closes and task 1 is done
     closeSelf();
     updatecheckFun();
-    if (tasvar[1] < 1 && c("puzzle2") >= 5) {
-      tasvar[1] = 1;
-      writeRecord("tasvar1", Value(1));
-      taskappearfun();
-    }
+    if (c("puzzle2") >= 5) raiseTask(1);
   } else if (label == "a3") {  // a3: the puppy comes
     show(mc->find("objtext"), c("puzzle2") < 5);
     if (auto objtext = mc->find("objtext"))
@@ -367,11 +363,7 @@ void Vgamecontainer1::piecesStep(const std::string& step) {
     return;
   }
   setCounter("puzzle26", 2);
-  if (tasvar[2] < 1) {
-    tasvar[2] = 1;
-    writeRecord("tasvar2", Value(1));
-    taskappearfun();
-  }
+  raiseTask(2);
 }
 
 }  // namespace quorlin::level1

@@ -73,6 +73,8 @@ class Vgamecontainer1 : public Vgamecontainer {
   void panelSetup(int k) override;
   int LastFNo() const override { return kEmptyFrame; }
   bool barFull() const override { return tasvar[2] >= 1; }
+  // Task 1: the torn painting of panel a2 whole; task 2: the map of panel a26 complete.
+  std::vector<TaskGoal> taskGoals() const override { return {{"puzzle2", 5}, {"puzzle26", 2}}; }
   std::string walkthroughLink() const override;
   std::optional<HiddenBox> hiddenBox() const override;
   std::optional<RoutePrompt> routePrompt() const override { return RoutePrompt{"puzzle62", true, ""}; }

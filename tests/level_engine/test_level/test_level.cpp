@@ -186,13 +186,6 @@ void TestLevel::lockPanel() {
             mc2->findAs<MovieClip>("lock1")});
 }
 
-void TestLevel::raiseTask(int k) {
-  if (tasvar[static_cast<std::size_t>(k)] >= 1) return;
-  tasvar[static_cast<std::size_t>(k)] = 1;
-  writeRecord("tasvar" + std::to_string(k), Value(1));
-  taskappearfun();
-}
-
 void TestLevel::taskEndRule() {
   if (auto* t = timers())
     t->timeout(1200, [this] {

@@ -141,8 +141,6 @@ class TestLevel : public Vgamecontainer {
   std::string lockSound() const override { return "lock"; }
 
  private:
-  // Raises task k from its goal.
-  void raiseTask(int k);
   // The puzzle's follow-up, skipped or solved: `puzzle51` raised and room "main3".
   void puzzleDone();
   // The room pick-ups: `clip` in pick-up slot n while `counter` is below 1, else hidden.
