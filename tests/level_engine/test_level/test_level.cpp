@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "level_engine/clip_helpers.h"
 #include "level_engine/level_classes.h"
 #include "runtime/stage.h"
 #include "runtime/tween.h"
@@ -66,7 +67,10 @@ void TestLevel::roomStep(std::string_view label) {
   } else if (label == "main3") {
     for (int k : {1, 2})
       if (auto goal = gameMc->find("goal" + std::to_string(k)))
-        goal->addEventListener(EventType::MouseDown, this, "goal", [this, k](Event&) { raiseTask(k); });
+        goal->addEventListener(EventType::MouseDown, this, "goal", [this, k](Event&) {
+          setCounter(numbered("puzzle2", k), 1);
+          raiseTask(k);
+        });
     if (task1 < 1) taskappearfun();
     if (auto bell = gameMc->findAs<MovieClip>("bell")) {
       bell->gotoAndStop(1);
