@@ -109,11 +109,12 @@ struct ResumedTask {
   int tasvar1After, tasvar2After;  // once the stage it opens has ended
 };
 
+void PrintTo(const ResumedTask& c, std::ostream* os) { *os << c.why; }
+
 class TasksResumed : public ::testing::TestWithParam<ResumedTask> {};
 
 TEST_P(TasksResumed, TheTickPageShowsAgainOnlyWhileATaskWaitsAndItsAnswerGoesToThatTask) {
   const ResumedTask& c = GetParam();
-  SCOPED_TRACE(c.why);
   LevelGame g;
   g.putRecord(savedRecord({{"labelname", Value("main3")}, {"_Hardmode", Value(true)}, {"task1", Value(1)},
                            {"puzzle21", Value(c.goal1)}, {"tasvar1", Value(c.tasvar1)},
