@@ -518,6 +518,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     std::function<void(const MovieClipPtr& clip)> done;
     // Leaves input as it is (a first step that waits for the panel to open).
     bool keepsInput = false;
+    // Runs `first` at every arrival at the step, before its action or its passing as done.
+    void runFirst(std::function<void(const MovieClipPtr& clip)> first);
   };
   // Binds the steps to their labels of `clip`, all counting on `counter`.
   void bindSteps(const MovieClipPtr& clip, const std::string& counter, std::vector<StepScript> steps);
