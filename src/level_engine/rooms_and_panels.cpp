@@ -73,10 +73,7 @@ void Vgamecontainer::mountPanelFrame(int k, bool withOverlay) {
   slot->setMouseChildren(false);
 }
 
-void Vgamecontainer::phitfun(int k) {
-  hintLabelAlpha(0.5);
-  GlowVisFalseFun();
-  playsound("panel");
+void Vgamecontainer::showPanelFrame(int k) {
   auto panell = stageClip("panell");
   if (!panell) return;
   str = std::to_string(k);
@@ -87,6 +84,14 @@ void Vgamecontainer::phitfun(int k) {
     but->setVisible(true);
     but->addEventListener(EventType::MouseDown, this, "closezoom", [this](Event&) { closezoom(); });
   }
+}
+
+void Vgamecontainer::phitfun(int k) {
+  hintLabelAlpha(0.5);
+  GlowVisFalseFun();
+  playsound("panel");
+  if (!stageClip("panell")) return;
+  showPanelFrame(k);
   moviefun();
   enabletrue();
   show(stageClip("ss"), false);

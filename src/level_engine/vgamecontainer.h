@@ -494,6 +494,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // dimmed, the hint marks cleared, "panel", the overlay on frame k with `str` = k, its close
   // button `but` to `closezoom`, the panel set up, input on.
   void phitfun(int k);
+  // The overlay shown on panel k (`str` := k) with its close button armed, as a step or a puzzle
+  // exit shows it: no sound, no set-up (the caller runs it once).
+  void showPanelFrame(int k);
   // The panel dispatch (`moviefun`): the set-up of the panel the overlay stands on, when the
   // current room owns it.
   void moviefun();

@@ -273,7 +273,8 @@ void Vgamecontainer1::ownStep(const View& v, const Step& s) {
     raise("puzzle17", 2);
     later(150, [this] {
       updatecheckFun();
-      phitfun(18);
+      showPanelFrame(18);
+      panelSetup(18);
     });
   } else if (label == "a18" && step == "a1") {
     if (c("puzzle17") >= 1) {

@@ -63,5 +63,45 @@ TEST_F(Level1Test, AReopenedTrunkShowsItsLockButtonPressedIn) {
   EXPECT_EQ(at("panell.n30.mc30.lock1")->currentFrame(), 2);
 }
 
+// Sounds the game played since the log was last cleared, by their class.
+int played(const LevelGame& g, std::string_view sound) {
+  int n = 0;
+  for (const std::string& line : g.audio.log()) n += line.rfind("play " + std::string(sound) + " ", 0) == 0;
+  return n;
+}
+
+double hintLabelAlpha(const level1::Vgamecontainer1& level) { return level.mcGamePlayUI->find("s_hint")->alpha(); }
+
+TEST_F(Level1Test, TheBoxFromTheShelfShowsPanelA18WithoutThePanelSoundAndRunsItsFall) {
+  start("main4", {{"puzzle17", Value(1)}});
+  openPanel(17);
+  g.audio.clearLog();
+  g.wait(200);
+  EXPECT_EQ(at("panell")->currentLabel(), "a18");
+  EXPECT_TRUE(shown("panell"));
+  EXPECT_TRUE(shown("panell.but"));
+  EXPECT_EQ(level->str, "18");
+  EXPECT_EQ(played(g, "panel"), 0);
+  EXPECT_DOUBLE_EQ(hintLabelAlpha(*level), 1);
+  g.wait(2000);
+  EXPECT_EQ(level->counter("puzzle18"), 1);
+  EXPECT_FALSE(shown("panell"));
+}
+
+TEST_F(Level1Test, TheWayBackFromTheRingWheelShowsPanelA12WithoutThePanelSoundAndPlaysItOn) {
+  // Left while the puzzle-complete screen played: the next entry completes the exit.
+  start("zoom51", {{"puzzle12", Value(2)}, {"puzzle75a", Value(1)}});
+  g.audio.clearLog();
+  g.wait(100);
+  EXPECT_EQ(level->sceneLabel(), "main2");
+  EXPECT_EQ(at("panell")->currentLabel(), "a12");
+  EXPECT_TRUE(shown("panell.but"));
+  EXPECT_EQ(played(g, "panel"), 0);
+  EXPECT_DOUBLE_EQ(hintLabelAlpha(*level), 1);
+  g.wait(3000);
+  EXPECT_EQ(level->counter("puzzle51"), 1);
+  EXPECT_EQ(level->counter("puzzle12"), 3);
+}
+
 }  // namespace
 }  // namespace quorlin::testing
