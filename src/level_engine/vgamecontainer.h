@@ -422,6 +422,12 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // the panel (x 810 over 1.5 s) or out (x -750 over 2 s), input off during the slide.
   void hiddenboxfun();
   void hiddenboxstop();
+  // The drawer at rest inside (x 0 or less), or out (x 0 or more); a level without one is shut.
+  bool drawerClosed() const;
+  bool drawerOut() const;
+  // Slides the drawer in (x -750 over 2 s) and then runs `hiddenboxstop`, input left as it is:
+  // the room refresh while the drawer is out, and the end of the solving tile's animation.
+  void slideDrawerIn();
   // A tile pressed, its drag kept off the HUD, and its release on the panel's target.
   void numberpuzi(int k);
   void numberenteri();

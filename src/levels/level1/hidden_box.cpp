@@ -2,14 +2,11 @@
 // tile but the fifth fails and is used up.
 #include "level_engine/clip_helpers.h"
 #include "levels/level1/vgamecontainer1.h"
-#include "runtime/stage.h"
 #include "ui_library/story_box.h"
 
 namespace quorlin::level1 {
 
 namespace {
-
-constexpr double kDrawerIn = -750;
 
 // The sound cue of attempt clip k as it passes its label k1.
 std::string_view attemptSound(int k) {
@@ -18,11 +15,6 @@ std::string_view attemptSound(int k) {
 }
 
 }  // namespace
-
-bool Vgamecontainer1::drawerClosed() const {
-  auto drawer = stageClip("hiddenbox");
-  return !drawer || drawer->x() <= 0;
-}
 
 std::optional<Vgamecontainer::HiddenBox> Vgamecontainer1::hiddenBox() const {
   return HiddenBox{"a19", "panell.n19.mc19", "panell.n19.mc19.handmc", 5, 33, 34, "panell.n19.mc19.box", true};
@@ -71,9 +63,7 @@ void Vgamecontainer1::attemptEnd(int k) {
   h->stop();
   enabletrue();
   if (k == 5) {
-    if (auto drawer = stageClip("hiddenbox"); drawer && stage())
-      stage()->tweens().to(drawer, 2, {{TweenProperty::X, kDrawerIn}},
-                           TweenOptions().owner(this).onComplete([this] { hiddenboxstop(); }));
+    slideDrawerIn();
     if (c("puzzle75") >= 1) {
       setCounter("puzzle19", 1);
       mc19->gotoAndStop("a2");

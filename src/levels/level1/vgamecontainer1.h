@@ -51,9 +51,6 @@ class Vgamecontainer1 : public Vgamecontainer {
   void solvefun(const std::string& child);
   bool tilesSolved();
 
-  // The hidden box's drawer is slid in (hidden_box.cpp).
-  bool drawerClosed() const;
-
   // Move state of the mini-games (in memory only).
   std::array<int, 35> ringFaces{};
   std::array<int, 13> wheelSlots{};

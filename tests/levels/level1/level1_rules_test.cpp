@@ -97,6 +97,20 @@ TEST_F(Level1Test, TheLastTileInTheLockSlidesTheDrawerInForGood) {
   EXPECT_DOUBLE_EQ(at("hiddenbox")->x(), -750);
 }
 
+TEST_F(Level1Test, ClosingThePanelSlidesAnOpenDrawerInAndNothingMore) {
+  start("main4", {{"HidPuzvar", Value(2)}});
+  openPanel(19);
+  g.tap(level->mcGamePlayUI->find("bag"));
+  g.wait(1600);
+  ASSERT_DOUBLE_EQ(at("hiddenbox")->x(), 810);
+  tap("panell.but");
+  // The room refresh slides the drawer in, with no press of the bag button and input left on.
+  EXPECT_EQ(level->mcGamePlayUI->findAs<MovieClip>("bag")->currentFrame(), 1);
+  EXPECT_TRUE(inputOn());
+  g.wait(2100);
+  EXPECT_DOUBLE_EQ(at("hiddenbox")->x(), -750);
+}
+
 // Level 1 resumed: the task banner comes back by itself only on the first room entry (task 1's
 // text) and while a task waits for its answer (its tick page), never for a task answered.
 struct BannerCase {
