@@ -42,7 +42,10 @@ void Vgamecontainer::enterRoom(std::string_view label) {
     fail->gotoAndStop(1);
   }
   if (StoryBox* story = storyBox()) story->reset();
-  show(stageClip("atxt"), false);
+  const std::optional<RoutePrompt> route = routePrompt();
+  if (!route || route->hiddenByRooms.empty() ||
+      std::find(route->hiddenByRooms.begin(), route->hiddenByRooms.end(), label) != route->hiddenByRooms.end())
+    show(stageClip("atxt"), false);
   roomStep(label);
   moviefun();
   updatecheckFun();

@@ -450,11 +450,13 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // The route prompt (route_prompt.cpp).
  public:
   // The level's route question: the counter that records the answer, whether "yes" takes the
-  // dynamic route (`dynamicgame` true), and the level sound of an answer ("" none).
+  // dynamic route (`dynamicgame` true), the level sound of an answer ("" none), and the rooms
+  // whose entry hides the question (none listed: every room's).
   struct RoutePrompt {
     std::string answered;
     bool yesIsDynamic;
     std::string sound;
+    std::vector<std::string> hiddenByRooms = {};
   };
   virtual std::optional<RoutePrompt> routePrompt() const { return std::nullopt; }
   // Shows the question on the current language with its two buttons armed.

@@ -74,7 +74,10 @@ class Vgamecontainer1 : public Vgamecontainer {
   std::vector<TaskGoal> taskGoals() const override { return {{"puzzle2", 5}, {"puzzle26", 2}}; }
   std::string walkthroughLink() const override;
   std::optional<HiddenBox> hiddenBox() const override;
-  std::optional<RoutePrompt> routePrompt() const override { return RoutePrompt{"puzzle62", true, ""}; }
+  // Asked in panel a22; entering main2 or main4 puts it away.
+  std::optional<RoutePrompt> routePrompt() const override {
+    return RoutePrompt{"puzzle62", true, "", {"main2", "main4"}};
+  }
   void routeChosen(bool yes) override;
   void startRule() override;
   void taskEndRule() override;

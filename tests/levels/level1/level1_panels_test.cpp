@@ -103,5 +103,20 @@ TEST_F(Level1Test, TheWayBackFromTheRingWheelShowsPanelA12WithoutThePanelSoundAn
   EXPECT_EQ(level->counter("puzzle12"), 3);
 }
 
+// The route prompt of panel a22 (`atxt`), left in view: only entering main2 or main4 puts it away.
+struct PromptRoom : Level1Test, ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PromptRoom, EntryPutsTheRoutePromptAwayOnlyInMain2AndMain4) {
+  const std::string room = GetParam();
+  start(room == "main1" ? "main3" : "main1");
+  at("atxt")->setVisible(true);
+  level->toScene(room);
+  ASSERT_EQ(level->sceneLabel(), room);
+  EXPECT_EQ(shown("atxt"), room != "main2" && room != "main4");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, PromptRoom, ::testing::Values("main1", "main2", "main3", "main4", "main5", "main6"),
+                         [](const auto& info) { return std::string(info.param); });
+
 }  // namespace
 }  // namespace quorlin::testing
