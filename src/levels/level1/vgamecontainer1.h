@@ -30,9 +30,6 @@ class Vgamecontainer1 : public Vgamecontainer {
   void cutscfun(int label);
 
   // Puzzles (ring_wheel.cpp, connector_wheel.cpp, sliding_tiles.cpp).
-  // The engine's puzzle-screen entry with input on at once; the rule panel is closed only while
-  // the counter `puzzle75a` is below 1.
-  void enterLevelPuzzle(const std::string& scene, const std::string& room, int chargeId, int textPage);
   void zoom51Handler();
   void puz42y();
   void pressLook(const MovieClipPtr& button);
@@ -52,12 +49,8 @@ class Vgamecontainer1 : public Vgamecontainer {
   bool tilesSolved();
 
   // Move state of the mini-games (in memory only).
-  std::array<int, 35> ringFaces{};
-  std::array<int, 13> wheelSlots{};
-  std::array<int, 15> loaderPiece{};
   std::array<int, 13> latched{};
   double wheelAngle = 0;
-  std::array<int, 10> tiles{};
   std::vector<int> tileSelection;
   bool moving = false;
 
