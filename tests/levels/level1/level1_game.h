@@ -46,6 +46,11 @@ struct Level1Test : ::testing::Test {
     g.wait(50);
     g.stage->pointerUp(q.x, q.y);
   }
+  // The HUD's bag button pressed, and the drawer's slide (1.5 s) over.
+  void pressBag() {
+    g.tap(level->mcGamePlayUI->find("bag"));
+    g.wait(1600);
+  }
   // Taps the object at `path` of the stage clip, `times` times.
   void tap(std::string_view path, int times = 1) {
     for (int i = 0; i < times; ++i) g.tap(level->gameMc->find(path));

@@ -69,8 +69,7 @@ TEST_P(Drawer, OpensOnItsPanelOnlyWhileFilledAndItsSolvingTileIsOut) {
   start("main4", {{"HidPuzvar", Value(c.HidPuzvar)}, {"puzzle75", Value(c.puzzle75)}});
   openPanel(19);
   EXPECT_EQ(shown("panell.n19.mc19.handmc"), c.opens);
-  g.tap(level->mcGamePlayUI->find("bag"));
-  g.wait(1600);
+  pressBag();
   EXPECT_DOUBLE_EQ(at("hiddenbox")->x(), c.opens ? 810 : -750);
 }
 
@@ -79,12 +78,17 @@ INSTANTIATE_TEST_SUITE_P(HiddenBox, Drawer,
                                            DrawerCase{"NotFilled", 1, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Level1Test, TheLastTileInTheLockSlidesTheDrawerInForGood) {
-  start("main4", {{"HidPuzvar", Value(2)}});
-  openPanel(19);
-  g.tap(level->mcGamePlayUI->find("bag"));
-  g.wait(1600);
-  ASSERT_DOUBLE_EQ(at("hiddenbox")->x(), 810);
+// Panel a19 open with the filled drawer slid out beside it.
+struct OpenDrawer : Level1Test {
+  void SetUp() override {
+    start("main4", {{"HidPuzvar", Value(2)}});
+    openPanel(19);
+    pressBag();
+    ASSERT_DOUBLE_EQ(at("hiddenbox")->x(), 810);
+  }
+};
+
+TEST_F(OpenDrawer, TheLastTileInTheLockSlidesTheDrawerInForGood) {
   drag("hiddenbox.i5", "panell.n19.mc19.hit");
   EXPECT_EQ(level->counter("puzzle75"), 1);
   // The tile's animation, then the drawer's slide in over 2 s.
@@ -92,17 +96,11 @@ TEST_F(Level1Test, TheLastTileInTheLockSlidesTheDrawerInForGood) {
   EXPECT_EQ(level->counter("puzzle19"), 1);
   EXPECT_DOUBLE_EQ(at("hiddenbox")->x(), -750);
   EXPECT_FALSE(shown("panell"));
-  g.tap(level->mcGamePlayUI->find("bag"));
-  g.wait(1600);
+  pressBag();
   EXPECT_DOUBLE_EQ(at("hiddenbox")->x(), -750);
 }
 
-TEST_F(Level1Test, ClosingThePanelSlidesAnOpenDrawerInAndNothingMore) {
-  start("main4", {{"HidPuzvar", Value(2)}});
-  openPanel(19);
-  g.tap(level->mcGamePlayUI->find("bag"));
-  g.wait(1600);
-  ASSERT_DOUBLE_EQ(at("hiddenbox")->x(), 810);
+TEST_F(OpenDrawer, ClosingThePanelSlidesItInAndNothingMore) {
   tap("panell.but");
   // The room refresh slides the drawer in, with no press of the bag button and input left on.
   EXPECT_EQ(level->mcGamePlayUI->findAs<MovieClip>("bag")->currentFrame(), 1);
