@@ -93,7 +93,8 @@ class Vgamecontainer1 : public Vgamecontainer {
   int wrongCodeMessage() const override { return 6; }
   std::string lockSound() const override { return "lock"; }
   void dialPressed(int k) override;
-  std::vector<HintBranch> hintTree() const override;
+  std::span<const HintRules> hintRules() const override { return level1::hintRules(); }
+  HintSettings hintSettings() const override;
   std::map<int, std::string> hintTexts() const override;
   std::vector<HintSlide> hintSlides() const override;
 
