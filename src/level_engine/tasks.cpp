@@ -1,8 +1,9 @@
 // Tasks: the task banner `taskcompl` with the current task's page, the tick page of a raised
 // task and its completion stage, which the shell ends through `funActionTaskCompleted`, and the
-// banner's lift after every drop and acknowledgement. A task raised and left before the shell's
-// answer came (the level left on its tick page or during the advert after it) shows its tick
-// page again when the level resumes, so its stage runs once more and is answered.
+// banner's lift after every drop and acknowledgement. A level left between a task's goal and the
+// shell's answer (while the step's animation played on to the raise, on the tick page, or during
+// the advert after it) raises the task if need be and shows its tick page again when it resumes,
+// so that its stage runs once more and the answer comes to that task.
 #include <algorithm>
 
 #include "level_engine/clip_helpers.h"
