@@ -41,7 +41,7 @@ def task_cut(lines, k):
 def back_in_level(k, room):
     return ["tap mMc2.levePanel.TotalLevel.L1", "wait 2100", "expect @level label " + room,
             "# The task's tick page again, and the shell's answer after its stage.",
-            "wait 20000", "expect record tasvar%d 2" % k]
+            "expect @level.taskcompl visible true", "wait 20000", "expect record tasvar%d 2" % k]
 
 
 def leave(k, moment, room):
@@ -63,7 +63,7 @@ def started_again(k, room):
     return ["wait 8100", "expect @shell label Title", "tap start_mc", "wait 2100",
             "expect @level label " + room,
             "# The task's tick page again, and the shell's answer after its stage.",
-            "wait 20000", "expect record tasvar%d 2" % k]
+            "expect @level.taskcompl visible true", "wait 20000", "expect record tasvar%d 2" % k]
 
 
 def scripts():
