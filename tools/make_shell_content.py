@@ -296,6 +296,8 @@ def shell_movie():
     kids.append(child("Txt_loading", "loadTxt", 390, 250, frames=page, visible=False))
     m.lang_text("Txt_loadError", "The level could not be loaded", 600, 40, 24)
     kids.append(child("Txt_loadError", "txtInfo1", 340, 250, frames=page, visible=False))
+    m.lang_text("Txt_notVerified", "This level could not be verified. Please try again later.", 800, 40, 22)
+    kids.append(child("Txt_notVerified", "verifyTxt", 240, 250, frames=page, visible=False))
     m.button("refresBtn", "Retry", 200, 60)
     kids.append(child("refresBtn", "refresBtn", 420, 330, frames=page, visible=False))
     m.button("LHomebtn", "Home", 200, 60)
@@ -643,7 +645,7 @@ def ui_library():
         buttons.append(child("levelButton", "L" + str(k), col * 150, row * 90))
     # The state clip under the number: a locked level is dimmed under a shade; a completed one
     # says so in gold.
-    states = [("Locked", "#c9cfdc"), ("Play", "#ffffff"), ("Last played", "#9fe3a8"),
+    states = [("Locked", "#c9cfdc"), ("Play", "#ffffff"), ("Continue", "#9fe3a8"),
               ("★ Done", "#ffd75e"), ("Started", "#9fd0ff")]
     m.symbol("levelLockShade", 130, 76, kind="shade")
     state_kids = [child("levelLockShade", "shade", 0, -44, frames=1, mouse=False)]
