@@ -397,9 +397,10 @@ json over(std::string_view name, const Spot& s, json frames = nullptr) {
 // The hotspot glow, the free pointer and the hand's path, each frame's mark over its thing
 // (hintMarks()); the back mark over the panel's close button.
 void hintMarksArt(json& stage) {
-  json& hotspots = symbol("L1_hotspotMarks", 10, 10, 61);
-  json& pointers = symbol("L1_pointerMarks", 10, 10, 115);
-  json& hand = symbol("L1_invHint", 10, 10, 60);
+  // The marks' holders draw nothing of their own: only their marks show.
+  json& hotspots = symbol("L1_hotspotMarks", 10, 10, 61, "text");
+  json& pointers = symbol("L1_pointerMarks", 10, 10, 115, "text");
+  json& hand = symbol("L1_invHint", 10, 10, 60, "text");
   for (const HintMark& m : hintMarks()) {
     const Spot& s = spotOf(m.place);
     if (m.kind == 'H') {
