@@ -599,6 +599,10 @@ def shell_movie():
         child("heldPlate", "plate", 340, 295, mouse=False), child("Txt_heldTap", "txt", 380, 335, mouse=False)])
 
     services_panels.shell_stage(m, kids, sys.modules[__name__])
+    # The pause panel, the tap-to-continue cover and the exit panel lie over every other panel.
+    covers = ["popupMc1", "popupMc", "exit_panel"]
+    kids = [k for k in kids if k.get("name") not in covers] + \
+        sorted((k for k in kids if k.get("name") in covers), key=lambda k: covers.index(k["name"]))
     labels = dict(FRAMES)
     labels["splash"] = 1
     m.symbol("Shell", W, H, frames=18, labels=labels, stops=True, children=kids)
