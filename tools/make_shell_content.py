@@ -475,8 +475,11 @@ def shell_movie():
         child(m.button("clbtn", "Close", 140, 60), "clbtn", 440, 10)])
     kids.append(child(m.modal("loginpopup_mc", 340, 180), "loginpopup", 340, 180))
     # One banner serves the sign-in, sign-out and cloud-restore notices, so it says what they share.
-    m.symbol("RS_POP", 500, 80, children=[text("", "Games service updated", 20, 20, 460, 40, 22)])
-    kids.append(child("RS_POP", "RS_POP", 390, -120, mouse=False))
+    # It slides in to y 80 into the strip at the upper left that the title, the level selection's
+    # heading and panel, and the balances above them all leave free.
+    m.symbol("RS_POP", 440, 36, kind="panel", children=[
+        text("", "Games service updated", 10, (36 - line_box(18)) / 2, 420, line_box(18), 18, align="center")])
+    kids.append(child("RS_POP", "RS_POP", 30, -120, mouse=False))
 
     # Cloud save: the saving indicator, the retrieving popup and the sync popup.
     m.symbol("saveAnim", 60, 60, frames=24, children=[text("", "...", 10, 10, 40, 40, 20)])

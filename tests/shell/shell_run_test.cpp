@@ -479,6 +479,44 @@ TEST_F(ShellRun, LeavingALevelHidesEveryPopupAndTakesTheStripOutOfTheTrack) {
   EXPECT_EQ(swap->numChildren(), 0u);
 }
 
+// The games-service notice, at rest where it slides in, covers no text of the title or of the
+// level selection (headings, balances, captions).
+TEST_F(ShellRun, TheNoticeAtRestHidesNoTextOfTheTitleOrTheLevelSelection) {
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("LangBg"));
+  g.wait(100);
+  g.tap("Lmc.LangPanel.Titlecontinue");
+  ASSERT_TRUE(g.reachTitle());
+  auto notice = g.at("RS_POP");
+  ASSERT_TRUE(notice);
+  for (const char* screen : {"Title", "selectionLevel"}) {
+    SCOPED_TRACE(screen);
+    g.shell->gotoAndStop(screen);
+    g.wait(100);
+    notice->setY(80);
+    const Rect banner = notice->getBounds(g.stage.get());
+    std::vector<DisplayObjectPtr> all;
+    collectSubtree(*g.shell, all);
+    int texts = 0;
+    for (const auto& o : all) {
+      auto field = std::dynamic_pointer_cast<TextField>(o);
+      if (!field || field->text().empty() || !field->visibleOnStage() || notice->asContainer()->contains(*field))
+        continue;
+      ++texts;
+      // Where the letters lie, not the whole field.
+      const double w = field->textWidth(), fw = field->fieldWidth();
+      const double left = field->align() == TextAlign::Center ? (fw - w) / 2
+                          : field->align() == TextAlign::Right ? fw - TextField::Gutter - w
+                                                               : TextField::Gutter;
+      const Point a = field->localToGlobal({left, TextField::Gutter});
+      const Point b = field->localToGlobal({left + w, TextField::Gutter + field->textHeight()});
+      const Rect r{a.x, a.y, b.x - a.x, b.y - a.y};
+      EXPECT_FALSE(r.intersects(banner)) << field->name() << " \"" << field->text() << "\" at " << r.x << "," << r.y;
+    }
+    EXPECT_GT(texts, 5);
+  }
+}
+
 TEST_F(ShellRun, TheConsentReminderHidesItselfWhenItsSpinnerEnds) {
   files.put("Quorlin.conf", kPassedStart);
   Game g(files, config);
