@@ -91,8 +91,9 @@ class MovieBuilder:
         return self.symbol(cls, w, h, frames=26, labels=LANG_LABELS, stops=True, children=children,
                            kind="text")
 
-    def button(self, cls, caption, w=200, h=60, caption_clip=None, caption_name="txt", size=18):
-        """A box button with a language caption clip (or a plain text) centred inside."""
+    def button(self, cls, caption, w=200, h=60, caption_clip=None, caption_name="txt", size=18, kind="button"):
+        """A box button with a language caption clip (or a plain text) centred inside; kind "leave"
+        sets apart a button that leaves the screen or costs something."""
         kids = []
         if caption_clip:
             self.lang_text(caption_clip, caption, w - 16, h - 12, size)
@@ -101,7 +102,7 @@ class MovieBuilder:
             fh = line_box(size)
             kids.append(text(caption_name, caption, 6, (h - fh) / 2, w - 12, fh, size, mouse=False,
                              align="center"))
-        return self.symbol(cls, w, h, children=kids, kind="button")
+        return self.symbol(cls, w, h, children=kids, kind=kind)
 
     def modal(self, cls, x, y):
         """Puts a shade over the whole stage below panel cls placed at (x, y): the panel then
@@ -843,10 +844,15 @@ def level_clips(m):
         text("", "Pay hints without asking", 44, 4, 180, 42, 14, mouse=False),
         text("", "[ ]", 6, 8, 34, 34, 18, frames=1, mouse=False),
         text("", "[x]", 6, 8, 34, 34, 18, frames=2, mouse=False)]), "chk_box", 70, 290))
-    for k, (n, caption) in enumerate([("grate_btn", "Rate"), ("gHome_btn", "Levels"), ("gLevel_btn", "Home"),
-                                      ("gskip_btn", "Skip level"), ("Earn_btn", "Store"), ("ResetBtn", "Restart"),
-                                      ("sharebtn", "Share"), ("cbtn", "Close")]):
-        settings.append(child(m.button("set_" + n, caption, 160, 60), n, 320 + (k % 2) * 180, 80 + (k // 2) * 80))
+    # Two columns: what stays in the level, with Close at its foot; and, set apart in the leaving
+    # look under their heading, what leaves the level (none of them asks first) or costs skips.
+    for k, (n, caption) in enumerate([("grate_btn", "Rate"), ("Earn_btn", "Store"), ("sharebtn", "Share"),
+                                      ("cbtn", "Close")]):
+        settings.append(child(m.button("set_" + n, caption, 160, 60), n, 320, 80 + k * 80))
+    settings.append(text("", "Leave the level", 500, 50, 180, 24, 15, mouse=False, align="center", color=MUTED))
+    for k, (n, caption) in enumerate([("gHome_btn", "Levels"), ("gLevel_btn", "Home"), ("ResetBtn", "Restart"),
+                                      ("gskip_btn", "Skip level")]):
+        settings.append(child(m.button("set_" + n, caption, 160, 60, kind="leave"), n, 510, 80 + k * 80))
     for k, (n, caption) in enumerate([("fborv", "Page"), ("instaorv", "Photos"), ("tweetorv", "News"),
                                       ("Wapporv", "Chat"), ("mailorv", "Mail")]):
         settings.append(child(m.button("set_" + n, caption, 90, 50), n, 80 + k * 100, 420))

@@ -37,7 +37,8 @@ class MovieClip;
 class TextField;
 
 // The kinds of thing the placeholder look tells apart.
-enum class BoxKind { Background, Panel, Shade, Button, Text, Hotspot, Item, Cell, Counter, Progress, Glow };
+// Leave: a button that leaves the screen or costs the player something, set apart from the rest.
+enum class BoxKind { Background, Panel, Shade, Button, Text, Hotspot, Item, Cell, Counter, Progress, Glow, Leave };
 
 // A box's kind by its symbol's "kind" (an unknown or empty word gives nullopt).
 std::optional<BoxKind> boxKindNamed(std::string_view kind);
