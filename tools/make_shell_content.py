@@ -797,6 +797,8 @@ def level_clips(m):
         w = 80 if name in ("prevbtn", "nextbtn") else 90
         m.symbol("hud_" + name, w, 60, frames=frames, stops=True, kind="button", children=kids)
         hud.append(child("hud_" + name, name, x, y))
+    # Above the bag's < and > buttons: which held items the bar shows, of how many.
+    hud.append(text("bagView", "", 110, 621, 170, 18, 13, mouse=False, align="center", color=MUTED))
     # The hint and task buttons' captions, in the player's language.
     hud += [child("Symbol22copy3_140", "Ltxt1", 1180, 220, mouse=False),
             child("Symbol13copy12_117", "Ltxt2", 1180, 330, mouse=False)]
