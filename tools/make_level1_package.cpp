@@ -201,6 +201,7 @@ void engineParts() {
   json& messages = symbol("L1_messages", 440, 100, kMessages);
   messages["children"].push_back(child("L1_layouts", "lang_box", 0, 0));
   langClip("L1_langClip", "", 10, 10);
+  find("L1_langClip")["kind"] = "text";  // an empty language clip: it draws nothing of its own
   json& hintBox = symbol("L1_hintBox", 460, 200, 22);
   hintBox["children"].push_back(child("L1_langClip", "lang_box", 0, 0));
   hintBox["children"].push_back(text("Txtbox1", "", 20, 40, 420, 140, 18));
@@ -215,13 +216,15 @@ void engineParts() {
                                       buttons[i][0], 40 + 140 * i, 186));
   json& fail = symbol("L1_failpanel", 460, 120, 5);
   fail["children"].push_back(child("L1_layouts", "lang_box", 10, 0));
-  json& pages = symbol("L1_taskPages", 300, 60, 3);
+  // The task banner: the UI library's task panel is its face, the page's text lies on it, and
+  // dropped to y 500 the whole banner stands in the stage above the bag bar.
+  json& pages = symbol("L1_taskPages", 600, 50, 3, "text");
   pages["children"].push_back(child("L1_langClip", "txt", 0, 0));
-  const char* const taskTexts[] = {"Task: mend the torn painting", "Task: mend the torn map", "Task done!"};
-  for (int p = 0; p < 3; ++p) pages["children"].push_back(text("label", taskTexts[p], 10, 10, 280, 40, 18, p + 1));
-  json& banner = symbol("L1_banner", 320, 130, 2);
-  banner["children"].push_back(child("L1_holder", "mpan", 0, 60));
-  banner["children"].push_back(child("L1_taskPages", "txt", 10, 0));
+  const char* const taskTexts[] = {"Mend the torn painting", "Mend the torn map", "Task done!"};
+  for (int p = 0; p < 3; ++p) pages["children"].push_back(text("label", taskTexts[p], 0, 8, 600, 34, 22, p + 1));
+  json& banner = symbol("L1_banner", 640, 110, 2, "text");
+  banner["children"].push_back(child("L1_holder", "mpan", 0, 0));
+  banner["children"].push_back(child("L1_taskPages", "txt", 20, 42));
   json& prompt = symbol("L1_atxt", 540, 170);
   prompt["children"].push_back(child(langClip("L1_atxt_q", "Feed the rat in the mouse hole instead of the cat?", 520, 60), "txt", 10, 10));
   prompt["children"].push_back(child(langClip("L1_atxt_yes", "Yes", 140, 50, 20), "yes", 70, 100));
@@ -740,7 +743,7 @@ int main(int argc, char** argv) {
   push(hidden(child("L1_hintBox", "mcHintContainer", 410, 260)));
   push(child("L1_texts", "LanguageMC", -50, -50));
   push(hidden(child("L1_story", "stxt", 330, 240)));
-  push(child("L1_banner", "taskcompl", 480, -400));
+  push(child("L1_banner", "taskcompl", 320, -400));
   push(child(box("L1_point", "", 10, 10, 1, "text"), "p_mc", 600, 300));
   push(child("L1_point", "pobjMc", 54, 100));
   push(hidden(child("L1_flyer", "_tween12", 600, 300)));

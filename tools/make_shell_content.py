@@ -479,7 +479,8 @@ def shell_movie():
     # It slides in to y 80 into the strip at the upper left that the title, the level selection's
     # heading and panel, and the balances above them all leave free.
     m.symbol("RS_POP", 440, 36, kind="panel", children=[
-        text("", "Games service updated", 10, (36 - line_box(18)) / 2, 420, line_box(18), 18, align="center")])
+        text("", "Games service updated", 10, (36 - line_box(18)) / 2, 420, line_box(18), 18, mouse=False,
+             align="center")])
     kids.append(child("RS_POP", "RS_POP", 30, -120, mouse=False))
 
     # Cloud save: the saving indicator, the retrieving popup and the sync popup.
@@ -1032,11 +1033,15 @@ def level_engine_clips(m):
     # No box of its own: the bar's buttons beside the strip stay free to press.
     m.symbol("MinvUI", **two, kind="text",
              children=[child(cell, "cell" + str(k), 11 + 95 * k, 3) for k in range(1, 35)])
-    m.symbol("taskpan", 600, 300, **two, children=[
-        child(m.lang_text("Txt_taskTitle", "Tasks", 300, 40), "txt", 20, 10),
-        child(m.symbol("taskPages", 560, 220, frames=6, stops=True,
-                       children=[child(m.lang_text("Txt_taskPage", "Task", 500, 40), "txt", 20, 20)]),
-              "tpan", 20, 60)])
+    # The task panel: the face of a level's task banner, whose page text lies on it below the
+    # heading; with a done task its tick and "Well done" show at the right.
+    m.symbol("taskpan", 640, 110, **two, kind="panel", children=[
+        child(m.symbol("taskPages", 400, 30, frames=6, stops=True, kind="text", children=[
+            child(m.lang_text("Txt_taskPage", "Your task", 400, 30, 16, align="left"), "txt", 0, 0, frames=[1, 1]),
+            child(m.lang_text("Txt_taskPageDone", "Task complete", 400, 30, 16, align="left"), "txt", 0, 0,
+                  frames=[2, 6])]),
+              "tpan", 16, 8),
+        child(m.lang_text("Txt_taskTitle", "Well done", 140, 30, 16), "txt", 420, 8)])
     m.symbol("zoomUI", W, H, kind="text")
     # The solve bar under an in-panel puzzle: its rule text, restart and skip buttons.
     bar_buttons = []
@@ -1061,8 +1066,9 @@ def level_engine_clips(m):
 
 def level_flow_clips(m):
     # The task panel's tick, shown with a done task.
-    m.symbol("taskTick", 60, 60)
-    m.symbols["taskpan"]["children"].append(child("taskTick", "a1", 520, 10))
+    m.symbol("taskTick", 50, 50, kind="counter",
+             children=[text("", "\u2713", 0, 4, 50, 42, 30, mouse=False, align="center", color="#7be07f")])
+    m.symbols["taskpan"]["children"].append(child("taskTick", "a1", 570, 25))
     for name in ["taskopen", "tasktick", "puzzlecompletesound"]:
         m.sounds.setdefault(name, {"base64": ""})
 

@@ -493,16 +493,19 @@ void StageRenderer::drawAdvert(const AdvertPlaceholder& advert, int windowWidth,
   double w = windowWidth, h = windowHeight;
   quad(id, {0, 0, w, h}, {12, 12, 16, 255}, 1);
   quad(id, {w * 0.1, h * 0.2, w * 0.8, h * 0.6}, {60, 70, 110, 255}, 1);
-  std::vector<std::string> lines{advert.kind == AdUnit::Interstitial ? "Advert"
-                                                                     : "Rewarded advert"};
-  if (advert.secondsLeft > 0) lines.push_back(std::to_string(advert.secondsLeft));
-  drawLabel(lines, {w * 0.1, h * 0.2, w * 0.8, h * 0.6}, id, {240, 240, 240, 255}, 1,
-            std::max(16.0, h / 12), true);
+  // It says what it is: the stand-in for an advert a phone would show, and how it ends.
+  const bool rewarded = advert.kind != AdUnit::Interstitial;
+  std::vector<std::string> title{rewarded ? "Rewarded advert" : "Advert"};
+  if (rewarded && advert.secondsLeft > 0) title.push_back("Reward in " + std::to_string(advert.secondsLeft) + " s");
+  drawLabel(title, {w * 0.1, h * 0.22, w * 0.8, h * 0.3}, id, {240, 240, 240, 255}, 1, std::max(16.0, h / 12), true);
+  drawLabel({rewarded ? "This stands for the video advert a phone plays here." : "This stands for the advert a phone shows here.",
+             "Close it with the button at the top right."},
+            {w * 0.12, h * 0.55, w * 0.76, h * 0.2}, id, {210, 214, 230, 255}, 1, std::max(14.0, h / 30), true);
   Rect close{double(advert.closeX), double(advert.closeY), double(advert.closeWidth),
              double(advert.closeHeight)};
   quad(id, close, {200, 200, 200, 255}, 1);
   outline(id, close, {255, 255, 255, 255}, 1);
-  drawLabel({"X"}, close, id, {20, 20, 20, 255}, 1, close.height * 0.7, true);
+  drawLabel({"X", "Close"}, close, id, {20, 20, 20, 255}, 1, close.height * 0.4, true);
 }
 
 }  // namespace quorlin
