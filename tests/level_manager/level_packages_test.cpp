@@ -108,6 +108,15 @@ struct Packages : ::testing::Test {
   bool errorShown() { return shown("txtInfo1") && shown("refresBtn") && shown("LHomebtn"); }
   bool handedOver() { return g.shell->gamecontainer() != nullptr; }
   bool isStored(int n) { return storage.exists(*packageName(n)); }
+  // On the error page of level n: a sound package is published, and the retry downloads, stores
+  // and hands it over.
+  void retryLoadsMended(int n) {
+    publish(n);
+    g.tap(g.shell->find("refresBtn"));
+    EXPECT_FALSE(shown("txtInfo1"));
+    ASSERT_TRUE(pump([&] { return handedOver(); }));
+    EXPECT_TRUE(isStored(n));
+  }
 };
 
 TEST_F(Packages, DownloadedPackageIsVerifiedStoredLoadedAndTheNextPrefetched) {
@@ -192,11 +201,7 @@ TEST_F(Packages, FailedDownloadShowsRetryAndHomeAndRetryDownloadsAgain) {
   ASSERT_TRUE(pump([&] { return errorShown(); }));
   EXPECT_FALSE(shown("loadTxt"));
   EXPECT_FALSE(isStored(10));
-  publish(10);
-  g.tap(g.shell->find("refresBtn"));
-  EXPECT_FALSE(shown("txtInfo1"));
-  ASSERT_TRUE(pump([&] { return handedOver(); }));
-  EXPECT_TRUE(isStored(10));
+  retryLoadsMended(10);
 }
 
 // Streamed with no announced size, a package past 21.5 MB once took the progress share beyond what
@@ -290,11 +295,7 @@ TEST_F(Packages, ARetryAfterARefusalLoadsTheMendedDownload) {
   enter(11);
   ASSERT_TRUE(pump([&] { return shown("txtInfo1"); }));
   ASSERT_TRUE(shown("refresBtn"));
-  publish(11);
-  g.tap(g.shell->find("refresBtn"));
-  EXPECT_FALSE(shown("txtInfo1"));
-  ASSERT_TRUE(pump([&] { return handedOver(); }));
-  EXPECT_TRUE(isStored(11));
+  retryLoadsMended(11);
 }
 
 // The same bytes refused a second time: the page says that the level could not be verified and
