@@ -66,7 +66,8 @@ void TouchScroller::onDown(Event& e) {
   Point local{e.stageX, e.stageY};
   if (auto* parent = content_->parent()) local = parent->globalToLocal(local);
   if (!window_.contains(local.x, local.y)) return;
-  scrollTo(content_->x());
+  if (auto stage = stage_.lock()) static_cast<Stage&>(*stage).tweens().kill(followTween_);
+  speed_ = 0;
   pressed_ = true;
   dragging_ = false;
   pressAt_ = local;
