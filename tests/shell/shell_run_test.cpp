@@ -524,6 +524,44 @@ TEST_F(ShellRun, TheNoticeAtRestHidesNoTextOfTheTitleOrTheLevelSelection) {
   }
 }
 
+// The star track's strip follows a sideways drag once the finger has moved a pixel, easing after
+// it for a tenth of a second; a drag that strays up or down moves nothing.
+TEST_F(ShellRun, TheStarTrackStripFollowsASidewaysDragWithItsEase) {
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("LangBg"));
+  g.wait(100);
+  g.tap("Lmc.LangPanel.Titlecontinue");
+  ASSERT_TRUE(g.reachTitle());
+  g.shell->pfunn();
+  auto strip = g.at("piggy.SwapMc.Slide");
+  ASSERT_TRUE(strip);
+  const Rect r = strip->getBounds(g.stage.get());
+  const double x = r.x + 600, y = r.y + 20, start = strip->x();
+  struct Case { const char* what; double dx, dy; bool moves; };
+  const Case cases[] = {{"under a pixel", -0.5, 0, false}, {"a pixel", -1, 0, true},
+                        {"sideways", -200, 0, true},        {"straying down", -200, 130, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    strip->setX(start);
+    g.stage->pointerDown(x, y);
+    g.stage->pointerMove(x, y + c.dy);
+    g.stage->pointerMove(x + c.dx, y + c.dy);
+    if (c.moves && c.dx < -1) {
+      EXPECT_DOUBLE_EQ(strip->x(), start) << "eased, not at once";
+      g.wait(1000.0 / 24);
+      EXPECT_LT(strip->x(), start);
+      EXPECT_GT(strip->x(), start + c.dx);
+    }
+    g.wait(150);
+    if (c.moves)
+      EXPECT_DOUBLE_EQ(strip->x(), start + c.dx);
+    else
+      EXPECT_DOUBLE_EQ(strip->x(), start);
+    g.stage->pointerUp(x + c.dx, y + c.dy);
+    g.wait(1000);
+  }
+}
+
 TEST_F(ShellRun, TheConsentReminderHidesItselfWhenItsSpinnerEnds) {
   files.put("Quorlin.conf", kPassedStart);
   Game g(files, config);
