@@ -144,6 +144,7 @@ DisplayObjectPtr DisplayObjectContainer::childAt(std::size_t index) const {
 }
 
 bool DisplayObjectContainer::addChild(const DisplayObjectPtr& child) {
+  auto keepSelf = self();  // an added handler may drop this container's last owner
   if (!addChildAt(child, children_.size())) return false;
   raiseKept();
   return true;
