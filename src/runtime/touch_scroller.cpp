@@ -26,7 +26,7 @@ TouchScroller::~TouchScroller() {
 
 void TouchScroller::listen() {
   auto self = shared_from_this();
-  content_->addEventListener(EventType::MouseDown, self, "scrollerDown",
+  content_->addEventListener(EventType::PointerDown, self, "scrollerDown",
                              [this](Event& e) { onDown(e); });
   if (auto stage = stage_.lock()) {
     stage->addEventListener(EventType::MouseMove, self, "scrollerMove",
@@ -72,6 +72,7 @@ void TouchScroller::onDown(Event& e) {
   dragging_ = false;
   pressAt_ = local;
   grabOffset_ = content_->x() - local.x;
+  grabX_ = content_->x();
   lastFrameX_ = content_->x();
 }
 
@@ -86,7 +87,10 @@ void TouchScroller::onMove(Event& e) {
     if (std::abs(at.x - pressAt_.x) < settings_.holdArea) return;
     dragging_ = true;
   }
-  follow(std::clamp(at.x + grabOffset_, minX(), maxX()));
+  const double x = std::clamp(at.x + grabOffset_, minX(), maxX());
+  follow(x);
+  if (std::abs(x - grabX_) > TapSlop)
+    if (auto stage = stage_.lock()) static_cast<Stage&>(*stage).cancelTap();
 }
 
 void TouchScroller::follow(double x) {

@@ -2,7 +2,9 @@
 // that moves the content in x once the finger has left the hold area; on release it flings on
 // with the last frame's speed, slowing down each frame. The content's bounds are kept covering
 // the window (a narrower content stays at the window's left edge). Its settings say how the
-// content follows the finger. Create with TouchScroller::create.
+// content follows the finger. A drag that has taken the content more than TapSlop pixels away is
+// a scroll, not a tap: the press it began with taps nothing on its release. Create with
+// TouchScroller::create.
 #pragma once
 
 #include <memory>
@@ -28,6 +30,7 @@ class TouchScroller : public std::enable_shared_from_this<TouchScroller> {
  public:
   static constexpr double Friction = 0.9;   // speed kept per frame after release
   static constexpr double StopSpeed = 0.5;  // px per frame below which the fling ends
+  static constexpr double TapSlop = 10;     // px the content moves before a drag is a scroll
 
   // window: the visible rectangle, in the content's parent space.
   static std::shared_ptr<TouchScroller> create(Stage& stage, DisplayObjectPtr content,
@@ -63,6 +66,7 @@ class TouchScroller : public std::enable_shared_from_this<TouchScroller> {
   Point pressAt_;          // where the press began, in the parent's space
   TweenId followTween_ = 0;
   double grabOffset_ = 0;  // content x minus pointer x, in the parent's space
+  double grabX_ = 0;       // the content's x when the press began
   double lastFrameX_ = 0;
   double speed_ = 0;
 };

@@ -312,7 +312,10 @@ TEST_F(Packages, TheSameBytesRefusedTwiceCannotBeVerified) {
   EXPECT_TRUE(shown("verifyTxt"));
   EXPECT_FALSE(shown("txtInfo1"));
   EXPECT_FALSE(shown("refresBtn"));
-  g.tap(g.shell->find("refresBtn"));  // hidden: it does nothing
+  // A tap where the hidden retry button lies does nothing.
+  const Rect hidden = g.shell->find("refresBtn")->getBounds(g.stage.get());
+  g.stage->pointerDown(hidden.x + hidden.width / 2, hidden.y + hidden.height / 2);
+  g.stage->pointerUp(hidden.x + hidden.width / 2, hidden.y + hidden.height / 2);
   EXPECT_TRUE(shown("verifyTxt"));
   EXPECT_FALSE(isStored(11));
   // Other bytes, refused too, are a new refusal: retry again.
