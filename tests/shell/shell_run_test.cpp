@@ -99,6 +99,13 @@ struct Game {
     stage->pointerDown(r.x + r.width / 2, r.y + r.height / 2);
     stage->pointerUp(r.x + r.width / 2, r.y + r.height / 2);
   }
+  // A first start: past the language screen's continue, to the title.
+  bool firstTitle() {
+    if (!waitFor("LangBg")) return false;
+    wait(100);
+    tap("Lmc.LangPanel.Titlecontinue");
+    return reachTitle();
+  }
   // Waits for the title and its first frame's clips.
   bool reachTitle() {
     if (!waitFor("Title")) return false;
@@ -490,10 +497,7 @@ TEST_F(ShellRun, LeavingALevelHidesEveryPopupAndTakesTheStripOutOfTheTrack) {
 // level selection (headings, balances, captions).
 TEST_F(ShellRun, TheNoticeAtRestHidesNoTextOfTheTitleOrTheLevelSelection) {
   Game g(files, config);
-  ASSERT_TRUE(g.waitFor("LangBg"));
-  g.wait(100);
-  g.tap("Lmc.LangPanel.Titlecontinue");
-  ASSERT_TRUE(g.reachTitle());
+  ASSERT_TRUE(g.firstTitle());
   auto notice = g.at("RS_POP");
   ASSERT_TRUE(notice);
   for (const char* screen : {"Title", "selectionLevel"}) {
@@ -528,10 +532,7 @@ TEST_F(ShellRun, TheNoticeAtRestHidesNoTextOfTheTitleOrTheLevelSelection) {
 // it for a tenth of a second; a drag that strays up or down moves nothing.
 TEST_F(ShellRun, TheStarTrackStripFollowsASidewaysDragWithItsEase) {
   Game g(files, config);
-  ASSERT_TRUE(g.waitFor("LangBg"));
-  g.wait(100);
-  g.tap("Lmc.LangPanel.Titlecontinue");
-  ASSERT_TRUE(g.reachTitle());
+  ASSERT_TRUE(g.firstTitle());
   g.shell->pfunn();
   auto strip = g.at("piggy.SwapMc.Slide");
   ASSERT_TRUE(strip);
