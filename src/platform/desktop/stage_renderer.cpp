@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/desktop/shapes.h"
 #include "runtime/event.h"
 #include "runtime/movie_clip.h"
 #include "runtime/text_field.h"
@@ -57,17 +58,6 @@ SDL_Color readableOn(SDL_Color wanted, SDL_Color fill) {
 }
 
 double screenScale(const Matrix& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
-
-SDL_Vertex vertex(const Matrix& m, double x, double y, SDL_Color c, double alpha, float u = 0,
-                  float v = 0) {
-  Point p = m.apply({x, y});
-  c.a = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * c.a));
-  return {{static_cast<float>(p.x), static_cast<float>(p.y)}, c, {u, v}};
-}
-
-Rect inset(const Rect& r, double by) {
-  return {r.x + by, r.y + by, std::max(0.0, r.width - 2 * by), std::max(0.0, r.height - 2 * by)};
-}
 
 bool within(const DisplayObject* inner, const DisplayObject& outer) {
   for (const DisplayObject* o = inner; o; o = o->parent())
@@ -122,7 +112,7 @@ BoxKind StageRenderer::kindOf(const MovieClip& clip) {
 }
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer, const std::filesystem::path& font)
-    : renderer_(renderer), text_(renderer, font), debugNames_(debugByEnvironment()) {
+    : renderer_(renderer), text_(renderer, font), looks_(renderer), debugNames_(debugByEnvironment()) {
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
@@ -225,7 +215,7 @@ void StageRenderer::drawClip(const MovieClip& clip, const Matrix& m, const Matri
   if (!r || r->isEmpty()) return;
   if (ImageDataPtr image = clip.image()) {
     if (SDL_Texture* t = imageTexture(image)) {
-      quad(m, *r, kWhite, alpha, t);
+      drawQuad(renderer_, m, *r, kWhite, alpha, t);
       return;
     }
   }
@@ -242,20 +232,22 @@ void StageRenderer::drawBox(const MovieClip& clip, const Rect& r, const Matrix& 
   // Only the bands that show beyond the box are drawn: filling whole rectangles twice costs
   // the software renderer dearly.
   double band = std::max(2 * radius, 8.0);
+  std::vector<BoxLayer> layers;
   if (kind == BoxKind::Panel) {  // a soft shadow to the lower right
     constexpr SDL_Color kShadow{0, 0, 0, 90};
-    roundedRect(m, {r.x + 4, r.bottom() - band + 6, r.width, band}, radius, kShadow, alpha);
-    roundedRect(m, {r.right() - band + 4, r.y + 6, band, r.height - band}, radius, kShadow, alpha);
+    layers.push_back({{r.x + 4, r.bottom() - band + 6, r.width, band}, radius, 0, kShadow});
+    layers.push_back({{r.right() - band + 4, r.y + 6, band, r.height - band}, radius, 0, kShadow});
   }
   if (kind == BoxKind::Button && !pressed)  // the button's lower edge, so it stands up
-    roundedRect(m, {r.x, r.bottom() - band + 3, r.width, band}, radius, shifted(s.fill, -60), alpha);
-  if (fill.a > 0) roundedRect(m, r, radius, fill, alpha);
-  if (s.border.a > 0) roundedRing(m, r, radius, s.borderWidth, s.border, alpha);
+    layers.push_back({{r.x, r.bottom() - band + 3, r.width, band}, radius, 0, shifted(s.fill, -60)});
+  if (fill.a > 0) layers.push_back({r, radius, 0, fill});
+  if (s.border.a > 0) layers.push_back({r, radius, s.borderWidth, s.border});
+  looks_.draw(layers, m, alpha);
   if (kind == BoxKind::Progress && clip.totalFrames() > 1) {
     double done = double(clip.currentFrame() - 1) / (clip.totalFrames() - 1);
     Rect bar = inset(r, s.borderWidth + 2);
     bar.width *= std::clamp(done, 0.0, 1.0);
-    if (!bar.isEmpty()) quad(m, bar, {76, 175, 80, 255}, alpha);
+    if (!bar.isEmpty()) drawQuad(renderer_, m, bar, {76, 175, 80, 255}, alpha);
   }
   if (const Symbol* sym = clip.symbol(); sym && !sym->caption.empty()) {
     std::vector<std::string> lines{sym->caption};
@@ -295,7 +287,7 @@ std::vector<Rect> StageRenderer::drawLabel(const std::vector<std::string>& lines
     if (run.texture) {
       double w = run.width / scale, h = run.height / scale;
       double left = centred ? r.x + (r.width - w) / 2 : r.x + 3 / scale;
-      quad(m, {left, top, w, h}, color, alpha, run.texture);
+      drawQuad(renderer_, m, {left, top, w, h}, color, alpha, run.texture);
       drawn.push_back({left, top, w, h});
     }
     top += lineH;
@@ -327,11 +319,11 @@ void StageRenderer::drawText(const TextField& field, const Matrix& m, const Matr
     if (r.isEmpty() || px < 1) continue;
     record(r, world, field, line);
     if (!text_.hasFont()) {
-      quad(m, {r.x, r.y + lineH * 0.2, r.width, lineH * 0.6}, color, alpha * 0.5);
+      drawQuad(renderer_, m, {r.x, r.y + lineH * 0.2, r.width, lineH * 0.6}, color, alpha * 0.5);
       continue;
     }
     if (TextPainter::Run run = text_.run(line, px); run.texture)
-      quad(m, r, color, alpha, run.texture);
+      drawQuad(renderer_, m, r, color, alpha, run.texture);
   }
 }
 
@@ -350,115 +342,9 @@ void StageRenderer::drawGlows(const DrawItem& item, const Matrix& m, bool inner)
                      : Rect{r.x - dx, r.y - dy, r.width + 2 * dx, r.height + 2 * dy};
     SDL_Color c = rgb(g.color);
     double a = std::clamp(g.alpha * std::min(1.0, g.strength), 0.0, 1.0) * item.alpha;
-    // A ring from the object's edge (full glow) to the far edge (transparent).
-    std::array<SDL_Vertex, 8> v{
-        vertex(m, edge.left(), edge.top(), c, a),    vertex(m, edge.right(), edge.top(), c, a),
-        vertex(m, edge.right(), edge.bottom(), c, a), vertex(m, edge.left(), edge.bottom(), c, a),
-        vertex(m, far.left(), far.top(), c, 0),      vertex(m, far.right(), far.top(), c, 0),
-        vertex(m, far.right(), far.bottom(), c, 0),  vertex(m, far.left(), far.bottom(), c, 0)};
-    std::array<int, 24> idx{};
-    for (int side = 0; side < 4; ++side) {
-      int a0 = side, a1 = (side + 1) % 4, b0 = side + 4, b1 = (side + 1) % 4 + 4;
-      int k = side * 6;
-      idx[k] = a0, idx[k + 1] = a1, idx[k + 2] = b1;
-      idx[k + 3] = a0, idx[k + 4] = b1, idx[k + 5] = b0;
-    }
-    SDL_RenderGeometry(renderer_, nullptr, v.data(), 8, idx.data(), 24);
-    outline(m, edge, c, a);
+    drawFadingRing(renderer_, m, edge, far, c, a);
+    drawOutline(renderer_, m, edge, c, a);
   }
-}
-
-void StageRenderer::quad(const Matrix& m, const Rect& r, SDL_Color color, double alpha,
-                         SDL_Texture* texture) {
-  if (!texture && m.b == 0 && m.c == 0) {
-    // An upright plain rectangle: the renderer's own fill is much quicker than two triangles.
-    Point a = m.apply({r.left(), r.top()}), b = m.apply({r.right(), r.bottom()});
-    SDL_FRect f{static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
-                static_cast<float>(std::fabs(b.x - a.x)), static_cast<float>(std::fabs(b.y - a.y))};
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b,
-                           static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * color.a)));
-    SDL_RenderFillRectF(renderer_, &f);
-    return;
-  }
-  std::array<SDL_Vertex, 4> v{vertex(m, r.left(), r.top(), color, alpha, 0, 0),
-                              vertex(m, r.right(), r.top(), color, alpha, 1, 0),
-                              vertex(m, r.left(), r.bottom(), color, alpha, 0, 1),
-                              vertex(m, r.right(), r.bottom(), color, alpha, 1, 1)};
-  static constexpr std::array<int, 6> idx{0, 1, 2, 1, 3, 2};
-  SDL_RenderGeometry(renderer_, texture, v.data(), 4, idx.data(), 6);
-}
-
-namespace {
-// The outline of a rounded rectangle, clockwise from its top right corner.
-std::vector<Point> roundedPath(const Rect& r, double radius) {
-  constexpr int kSteps = 6;
-  constexpr double kQuarter = 3.14159265358979323846 / 2;
-  radius = std::max(0.0, std::min({radius, r.width / 2, r.height / 2}));
-  const std::array<Point, 4> centres{{{r.right() - radius, r.top() + radius},
-                                      {r.right() - radius, r.bottom() - radius},
-                                      {r.left() + radius, r.bottom() - radius},
-                                      {r.left() + radius, r.top() + radius}}};
-  std::vector<Point> path;
-  for (int corner = 0; corner < 4; ++corner)
-    for (int step = 0; step <= kSteps; ++step) {
-      double angle = kQuarter * (corner - 1 + double(step) / kSteps);
-      path.push_back({centres[corner].x + radius * std::cos(angle),
-                      centres[corner].y + radius * std::sin(angle)});
-    }
-  return path;
-}
-}  // namespace
-
-void StageRenderer::roundedRect(const Matrix& m, const Rect& r, double radius, SDL_Color color,
-                                double alpha) {
-  if (r.isEmpty()) return;
-  if (radius < 1) {
-    quad(m, r, color, alpha);
-    return;
-  }
-  // A fan from the centre.
-  std::vector<Point> path = roundedPath(r, radius);
-  std::vector<SDL_Vertex> v{vertex(m, r.x + r.width / 2, r.y + r.height / 2, color, alpha)};
-  for (const Point& p : path) v.push_back(vertex(m, p.x, p.y, color, alpha));
-  int n = static_cast<int>(path.size());
-  std::vector<int> idx;
-  for (int i = 0; i < n; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
-  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
-                     static_cast<int>(idx.size()));
-}
-
-void StageRenderer::roundedRing(const Matrix& m, const Rect& r, double radius, double width,
-                                SDL_Color color, double alpha) {
-  if (r.isEmpty() || width <= 0) return;
-  // The band between the outline and the same outline moved inwards.
-  std::vector<Point> outer = roundedPath(r, radius);
-  std::vector<Point> inner = roundedPath(inset(r, width), std::max(0.0, radius - width));
-  std::vector<SDL_Vertex> v;
-  for (std::size_t i = 0; i < outer.size(); ++i) {
-    v.push_back(vertex(m, outer[i].x, outer[i].y, color, alpha));
-    v.push_back(vertex(m, inner[i].x, inner[i].y, color, alpha));
-  }
-  int n = static_cast<int>(outer.size());
-  std::vector<int> idx;
-  for (int i = 0; i < n; ++i) {
-    int a0 = 2 * i, a1 = 2 * i + 1, b0 = 2 * ((i + 1) % n), b1 = b0 + 1;
-    idx.insert(idx.end(), {a0, b0, a1, a1, b0, b1});
-  }
-  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
-                     static_cast<int>(idx.size()));
-}
-
-void StageRenderer::outline(const Matrix& m, const Rect& r, SDL_Color color, double alpha) {
-  std::array<SDL_FPoint, 5> p;
-  Point corners[5] = {{r.left(), r.top()}, {r.right(), r.top()}, {r.right(), r.bottom()},
-                      {r.left(), r.bottom()}, {r.left(), r.top()}};
-  for (int i = 0; i < 5; ++i) {
-    Point q = m.apply(corners[i]);
-    p[i] = {static_cast<float>(q.x), static_cast<float>(q.y)};
-  }
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b,
-                         static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
-  SDL_RenderDrawLinesF(renderer_, p.data(), 5);
 }
 
 SDL_Texture* StageRenderer::imageTexture(const ImageDataPtr& image) {
@@ -480,8 +366,8 @@ void StageRenderer::drawNotice(const std::string& text, int windowWidth, int win
   Matrix id;
   double w = windowWidth, h = windowHeight;
   Rect bar{w * 0.15, h * 0.82, w * 0.7, h * 0.1};
-  roundedRect(id, bar, bar.height / 2, {10, 12, 18, 235}, 1);
-  roundedRing(id, bar, bar.height / 2, 2, style(BoxKind::Counter).border, 1);
+  drawRoundedRect(renderer_, id, bar, bar.height / 2, {10, 12, 18, 235}, 1);
+  drawRoundedRing(renderer_, id, bar, bar.height / 2, 2, style(BoxKind::Counter).border, 1);
   drawLabel({text}, inset(bar, bar.height * 0.2), id, kWhite, 1, bar.height * 0.4, true);
 }
 
@@ -490,8 +376,8 @@ void StageRenderer::drawAdvert(const AdvertPlaceholder& advert, int windowWidth,
   if (!advert.showing) return;
   Matrix id;
   double w = windowWidth, h = windowHeight;
-  quad(id, {0, 0, w, h}, {12, 12, 16, 255}, 1);
-  quad(id, {w * 0.1, h * 0.2, w * 0.8, h * 0.6}, {60, 70, 110, 255}, 1);
+  drawQuad(renderer_, id, {0, 0, w, h}, {12, 12, 16, 255}, 1);
+  drawQuad(renderer_, id, {w * 0.1, h * 0.2, w * 0.8, h * 0.6}, {60, 70, 110, 255}, 1);
   std::vector<std::string> lines{advert.kind == AdUnit::Interstitial ? "Advert"
                                                                      : "Rewarded advert"};
   if (advert.secondsLeft > 0) lines.push_back(std::to_string(advert.secondsLeft));
@@ -499,8 +385,8 @@ void StageRenderer::drawAdvert(const AdvertPlaceholder& advert, int windowWidth,
             std::max(16.0, h / 12), true);
   Rect close{double(advert.closeX), double(advert.closeY), double(advert.closeWidth),
              double(advert.closeHeight)};
-  quad(id, close, {200, 200, 200, 255}, 1);
-  outline(id, close, {255, 255, 255, 255}, 1);
+  drawQuad(renderer_, id, close, {200, 200, 200, 255}, 1);
+  drawOutline(renderer_, id, close, {255, 255, 255, 255}, 1);
   drawLabel({"X"}, close, id, {20, 20, 20, 255}, 1, close.height * 0.7, true);
 }
 

@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/desktop/box_looks.h"
 #include "platform/desktop/desktop_adverts.h"
 #include "platform/desktop/stage_view.h"
 #include "platform/desktop/text_painter.h"
@@ -66,14 +67,20 @@ class StageRenderer {
   void drawNotice(const std::string& text, int windowWidth, int windowHeight);
   // The full-window advert placeholder.
   void drawAdvert(const AdvertPlaceholder& advert, int windowWidth, int windowHeight);
-  // Ends a frame (drops text runs no longer drawn).
-  void endFrame() { text_.endFrame(); }
+  // Ends a frame (drops text runs and box looks no longer drawn).
+  void endFrame() {
+    text_.endFrame();
+    looks_.endFrame();
+  }
 
   // Every text of the last draw() that a player reads, in paint order: texts wholly off the
   // stage, and texts that a later box (a panel, the dim shade under a modal panel) covers whole,
   // are left out.
   const std::vector<DrawnText>& drawnTexts() const { return drawn_; }
   void setDebugNames(bool on) { debugNames_ = on; }
+  // Off: boxes are drawn shape by shape each frame rather than from their kept looks.
+  void setKeptLooks(bool on) { looks_.setEnabled(on); }
+  std::size_t keptLooks() const { return looks_.kept(); }
 
   // The kind a box is drawn as, and each kind's style.
   static BoxKind kindOf(const MovieClip& clip);
@@ -103,12 +110,6 @@ class StageRenderer {
   bool clipTo(const std::optional<Rect>& clip, const Matrix& toWindow);
   void record(const Rect& local, const Matrix& world, const DisplayObject& owner,
               const std::string& text);
-  void quad(const Matrix& m, const Rect& r, SDL_Color color, double alpha,
-            SDL_Texture* texture = nullptr);
-  void roundedRect(const Matrix& m, const Rect& r, double radius, SDL_Color color, double alpha);
-  void roundedRing(const Matrix& m, const Rect& r, double radius, double width, SDL_Color color,
-                   double alpha);
-  void outline(const Matrix& m, const Rect& r, SDL_Color color, double alpha);
   SDL_Texture* imageTexture(const ImageDataPtr& image);
 
   struct CachedImage {
@@ -117,6 +118,7 @@ class StageRenderer {
   };
   SDL_Renderer* renderer_;
   TextPainter text_;
+  BoxLooks looks_;
   std::map<const ImageData*, CachedImage> images_;
   std::vector<DrawnText> drawn_;
   bool debugNames_ = false;

@@ -1,0 +1,67 @@
+// The drawn look of placeholder boxes (shadow, lower edge, fill, border), kept as textures:
+// SDL's software renderer fills a rounded box triangle by triangle, each through a scratch
+// picture the size of its bounds, which costs a room tens of milliseconds a frame; one blit of
+// the kept look costs a fraction of that. A look is made the first time a box of its layers,
+// size, scale and place within a window pixel is drawn, by drawing its layers exactly as they
+// are drawn straight onto the frame, so a kept look gives the very same pixels: the layers go
+// into as few textures as keeps that true (an opaque layer joins the texture of those under it,
+// a see-through one over others starts the next; a see-through border, whose bands the renderer
+// blends one triangle at a time, some pixels twice, stays drawn straight in its place), and a
+// box whose look cannot be kept so (a turned one, one reaching left of or above the window, a
+// see-through plain rectangle, whose fill blends differently from a blit) is drawn straight.
+// Looks unused for a while are dropped at the end of a frame.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "runtime/geometry.h"
+
+namespace quorlin {
+
+// One shape of a box's look, in the box's space.
+struct BoxLayer {
+  Rect rect;
+  double radius = 0;
+  double ring = 0;  // 0: filled; else the width of the border band
+  SDL_Color color{};
+};
+
+class BoxLooks {
+ public:
+  explicit BoxLooks(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~BoxLooks();
+  BoxLooks(const BoxLooks&) = delete;
+  BoxLooks& operator=(const BoxLooks&) = delete;
+
+  // Draws the layers in order under m at alpha, blended over what is drawn.
+  void draw(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha);
+  void endFrame();
+  // Off: every box is drawn straight (to compare the two).
+  void setEnabled(bool on) { enabled_ = on; }
+  std::size_t kept() const { return looks_.size(); }
+
+ private:
+  struct Piece {
+    SDL_Texture* texture;  // null: the layer is drawn straight
+    std::size_t layer;
+    int x, y, w, h;  // window pixels from the look's origin
+  };
+  struct Look {
+    std::vector<Piece> pieces;
+    std::uint64_t lastUsed;
+  };
+  static void release(Look& look);
+  void drawStraight(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha);
+  Look make(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha, int ox, int oy);
+
+  SDL_Renderer* renderer_;
+  std::map<std::vector<double>, Look> looks_;
+  std::uint64_t frame_ = 0;
+  bool enabled_ = true;
+};
+
+}  // namespace quorlin
