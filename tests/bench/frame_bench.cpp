@@ -1,22 +1,30 @@
-// One frame of the desktop game: the stage's tick plus drawing the whole tree with SDL's
+// One frame of the desktop game: the stage's tick plus drawing the whole tree anew with SDL's
 // software renderer (the slowest one the window may get), on a stage of a few thousand named
-// boxes and text fields, some turned, some glowing, and on the game's own first screen drawn
-// from the shell movie and on its level selection, the heaviest it has. The frame must fit in
-// 1/24 s. And the idle cost of a still screen in the window's own loop.
+// boxes and text fields, some turned, some glowing, on the shell's screens and on every room of
+// the levels, each reached by playing. The frame must fit in 1/24 s; a room should take at most
+// 2 ms and the title 1 ms. And the idle cost of a still screen in the window's own loop.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include "app/headless_backends.h"
+#include "app/headless_host.h"
+#include "app/options.h"
+#include "app/play_runner.h"
+#include "app/play_script.h"
 #include "platform/desktop/desktop_window.h"
 #include "runtime/class_space.h"
 #include "runtime/movie.h"
@@ -81,52 +89,60 @@ struct HeavyStage {
   }
 };
 
-// The whole game on fresh folders, played on to its first screen after the start-up frames.
-struct GameScreen {
+// The whole game on fresh folders in a window, played by a play script of the tests up to the
+// line that takes a screenshot of the screen to measure (the screenshots and dumps before it are
+// left out: they draw nothing the window keeps).
+struct PlayedScreen {
   std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                  ("quorlin-frame-bench-" + std::to_string(::getpid()));
   Scheduler scheduler;
   std::unique_ptr<GameApp> app;
   std::unique_ptr<DesktopWindow> window;
 
-  GameScreen() {
+  // The window's renderer as the game picks it, or SDL's software one.
+  PlayedScreen(const std::string& script, const std::string& screenshot, bool software = true) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     std::filesystem::remove_all(folder);
-    GameApp::Setup setup;
-    setup.storageDir = folder / "storage";
-    setup.cloudDir = folder / "cloud";
-    setup.contentDir = QUORLIN_CONTENT_DIR;
-    auto backends = headlessBackends(scheduler, setup.cloudDir);
+    Options options;
+    options.headless = true;
+    options.storageDir = (folder / "storage").string();
+    options.cloudDir = (folder / "cloud").string();
+    auto resolved = GameApp::resolveSetup(options);
+    if (!resolved) throw std::runtime_error(resolved.error());
+    GameApp::Setup setup = std::move(resolved).value();
+    HeadlessStandIns standIns;
+    auto backends = headlessBackends(scheduler, setup.cloudDir, &standIns);
     app = std::make_unique<GameApp>(scheduler, std::move(setup), std::move(backends));
     window = std::make_unique<DesktopWindow>(
         app->stage(), WindowOptions{.keepWindowed = true, .width = 1280, .height = 720,
-                                    .softwareRenderer = true});
+                                    .softwareRenderer = software});
     app->start();
-    pass(10000);
+    HeadlessHost host(*app, standIns);
+    std::ostringstream out;
+    PlayRunner runner(host, out);
+    std::string failure = runner.run(commandsBefore(script, screenshot));
+    if (!failure.empty()) throw std::runtime_error(script + ": " + failure);
   }
-  void pass(double ms) {
-    for (double t = 0; t < ms; t += 1000.0 / 24) scheduler.advance(1000.0 / 24);
-  }
-  // A press and release at the middle of the shell's object at path.
-  void tap(const std::string& path) {
-    DisplayObjectPtr o = app->shell()->find(path);
-    if (!o) throw std::runtime_error("no " + path);
-    Rect r = o->getBounds(&app->stage());
-    app->stage().pointerDown(r.x + r.width / 2, r.y + r.height / 2);
-    app->stage().pointerUp(r.x + r.width / 2, r.y + r.height / 2);
-    pass(500);
-  }
-  // On to the level selection: its 25 level buttons with their numbers, states and lock
-  // shades under the balances make the shell's heaviest screen.
-  void toLevelSelection() {
-    tap("Lmc.LangPanel.Titlecontinue");
-    tap("playerpopup.p1");
-    tap("levelbtn");
-  }
-  ~GameScreen() {
+  ~PlayedScreen() {
     window.reset();
     app.reset();
     std::filesystem::remove_all(folder);
+  }
+
+  static std::vector<PlayCommand> commandsBefore(const std::string& script,
+                                                 const std::string& screenshot) {
+    std::ifstream in(std::string(QUORLIN_SOURCE_DIR "/tests/play/") + script);
+    std::stringstream text;
+    text << in.rdbuf();
+    ParsedScript parsed = parsePlayScript(text.str());
+    if (!parsed.error.empty()) throw std::runtime_error(script + ": " + parsed.error);
+    std::vector<PlayCommand> before;
+    for (PlayCommand& c : parsed.commands) {
+      if (c.kind == PlayCommand::Kind::Screenshot && c.args[0] == screenshot) return before;
+      if (c.kind != PlayCommand::Kind::Screenshot && c.kind != PlayCommand::Kind::Dump)
+        before.push_back(std::move(c));
+    }
+    throw std::runtime_error(script + " takes no screenshot " + screenshot);
   }
 };
 
@@ -153,18 +169,40 @@ void Frame(benchmark::State& state) {
 }
 BENCHMARK(Frame)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
-void GameFirstScreen(benchmark::State& state) {
-  GameScreen g;
+// The shell's screens, as the screenshot test of the shell meets them: the first one (the
+// language screen), the title, and the level selection, the heaviest of them (25 level buttons
+// with their numbers, states and lock shades under the balances).
+void ShellScreen(benchmark::State& state, const std::string& screenshot) {
+  PlayedScreen g("screens/shell_screens.play", screenshot);
   measureFrames(state, g.app->stage(), *g.window);
 }
-BENCHMARK(GameFirstScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShellScreen, Language, "language.png")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShellScreen, Title, "title.png")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShellScreen, LevelSelection, "level_selection.png")->Unit(benchmark::kMillisecond);
 
-void GameLevelSelection(benchmark::State& state) {
-  GameScreen g;
-  g.toLevelSelection();
+// The rooms of a level, each where the level's playthrough takes its picture (level<n>_main<k>).
+void LevelRoom(benchmark::State& state, const std::string& script, const std::string& screenshot) {
+  PlayedScreen g(script, screenshot);
   measureFrames(state, g.app->stage(), *g.window);
 }
-BENCHMARK(GameLevelSelection)->Unit(benchmark::kMillisecond);
+
+// Every room picture the playthroughs take; a later level's playthrough joins the list.
+const char* const kPlaythroughs[] = {"level1/hard_yes.play"};
+
+void registerLevelRooms() {
+  const std::regex room(R"(level\d+_main\d+\.png)");
+  for (const char* script : kPlaythroughs) {
+    std::ifstream in(std::string(QUORLIN_SOURCE_DIR "/tests/play/") + script);
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const PlayCommand& c : parsePlayScript(text.str()).commands) {
+      if (c.kind != PlayCommand::Kind::Screenshot || !std::regex_match(c.args[0], room)) continue;
+      std::string name = "LevelRoom/" + c.args[0].substr(0, c.args[0].size() - 4);
+      benchmark::RegisterBenchmark(name.c_str(), LevelRoom, std::string(script), c.args[0])
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+}
 
 double processCpuMs() {
   rusage u{};
@@ -173,14 +211,18 @@ double processCpuMs() {
   return ms(u.ru_utime) + ms(u.ru_stime);
 }
 
-// The window's own loop on a still screen (the language screen, waiting for a choice) for two
-// seconds of real time: the share of one core it takes. It draws only when the picture changes,
-// so the share is small; a loop that redraws every turn takes a whole core here.
-void StillScreenIdle(benchmark::State& state) {
-  GameScreen g;
+// The window's own loop on a still screen for five seconds of real time: the share of one core
+// it takes (the process's CPU time, every thread's, over the wall time) and the frames it drew.
+// It draws only when the picture changes. The language screen waits for a choice with nothing
+// moving; in a level 1 room the play clock ticks once a second. Run under a virtual display
+// (SDL_VIDEODRIVER=x11 xvfb-run -a ...) the window is a real one with the renderer the game
+// picks there.
+void StillScreenIdle(benchmark::State& state, const std::string& script,
+                     const std::string& screenshot) {
+  PlayedScreen g(script, screenshot, false);
   for (auto _ : state) {
     std::uint64_t before = g.window->framesDrawn();
-    g.app->scheduler().setTimeout(2000, [&g] { g.window->requestExit(); });
+    g.app->scheduler().setTimeout(5000, [&g] { g.window->requestExit(); });
     auto start = std::chrono::steady_clock::now();
     double cpu = processCpuMs();
     g.window->run();
@@ -190,8 +232,18 @@ void StillScreenIdle(benchmark::State& state) {
     state.counters["frames_drawn"] = static_cast<double>(g.window->framesDrawn() - before);
   }
 }
-BENCHMARK(StillScreenIdle)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(StillScreenIdle, Language, "screens/shell_screens.play", "language.png")
+    ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(StillScreenIdle, Level1Room, "level1/hard_yes.play", "level1_main1.png")
+    ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  registerLevelRooms();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -5,11 +5,14 @@
 // size, scale and place within a window pixel is drawn, by drawing its layers exactly as they
 // are drawn straight onto the frame, so a kept look gives the very same pixels: the layers go
 // into as few textures as keeps that true (an opaque layer joins the texture of those under it,
-// a see-through one over others starts the next; a see-through border, whose bands the renderer
-// blends one triangle at a time, some pixels twice, stays drawn straight in its place), and a
-// box whose look cannot be kept so (a turned one, one reaching left of or above the window, a
-// see-through plain rectangle, whose fill blends differently from a blit) is drawn straight.
-// Looks unused for a while are dropped at the end of a frame.
+// a see-through one over others starts the next), and the layers a texture would not speed up
+// or not keep the same stay drawn straight in their place: a plain rectangle (filled as fast as
+// it is blitted, and a see-through one blends differently from a blit) and a see-through
+// border (whose bands the renderer blends a triangle at a time, some pixels twice). A box whose
+// look cannot be kept so (a turned one, one reaching left of or above the window) is drawn
+// straight. The opaque middle of a look, all of one colour, is filled rather than blitted: a
+// blit costs the software renderer several times a fill. Looks unused for a while are dropped
+// at the end of a frame.
 #pragma once
 
 #include <SDL.h>
@@ -49,12 +52,18 @@ class BoxLooks {
     SDL_Texture* texture;  // null: the layer is drawn straight
     std::size_t layer;
     int x, y, w, h;  // window pixels from the look's origin
+    // The texture's opaque one-colour middle, in its pixels, which is filled rather than
+    // blitted (w 0: none).
+    SDL_Rect middle{0, 0, 0, 0};
+    SDL_Color middleColor{};
   };
   struct Look {
     std::vector<Piece> pieces;
     std::uint64_t lastUsed;
   };
   static void release(Look& look);
+  void findMiddle(Piece& piece);
+  void blit(const Piece& piece, int x, int y);
   void drawStraight(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha);
   Look make(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha, int ox, int oy);
 
