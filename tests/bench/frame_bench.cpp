@@ -211,20 +211,26 @@ double processCpuMs() {
   return ms(u.ru_utime) + ms(u.ru_stime);
 }
 
-// The window's own loop on a still screen for five seconds of real time: the share of one core
-// it takes (the process's CPU time, every thread's, over the wall time) and the frames it drew.
-// It draws only when the picture changes. The language screen waits for a choice with nothing
-// moving; in a level 1 room the play clock ticks once a second. Run under a virtual display
-// (SDL_VIDEODRIVER=x11 xvfb-run -a ...) the window is a real one with the renderer the game
-// picks there.
+// The window's own loop on a still screen for five seconds of real time, after a second to
+// settle (the first frame draws every look anew): the share of one core it takes (the process's
+// CPU time, every thread's, over the wall time) and the frames it drew. It draws only when the
+// picture changes. The language screen waits for a choice with nothing moving; in a level 1
+// room the play clock ticks once a second. Each with the renderer the game picks and with SDL's
+// software one; under a virtual display (SDL_VIDEODRIVER=x11 xvfb-run -a ...) the window is a
+// real one, and the game's pick there is Mesa's software OpenGL.
 void StillScreenIdle(benchmark::State& state, const std::string& script,
-                     const std::string& screenshot) {
-  PlayedScreen g(script, screenshot, false);
+                     const std::string& screenshot, bool software) {
+  PlayedScreen g(script, screenshot, software);
   for (auto _ : state) {
-    std::uint64_t before = g.window->framesDrawn();
-    g.app->scheduler().setTimeout(5000, [&g] { g.window->requestExit(); });
-    auto start = std::chrono::steady_clock::now();
-    double cpu = processCpuMs();
+    std::uint64_t before = 0;
+    std::chrono::steady_clock::time_point start;
+    double cpu = 0;
+    g.app->scheduler().setTimeout(1000, [&] {
+      before = g.window->framesDrawn();
+      start = std::chrono::steady_clock::now();
+      cpu = processCpuMs();
+    });
+    g.app->scheduler().setTimeout(6000, [&g] { g.window->requestExit(); });
     g.window->run();
     double wall =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -232,9 +238,12 @@ void StillScreenIdle(benchmark::State& state, const std::string& script,
     state.counters["frames_drawn"] = static_cast<double>(g.window->framesDrawn() - before);
   }
 }
-BENCHMARK_CAPTURE(StillScreenIdle, Language, "screens/shell_screens.play", "language.png")
+BENCHMARK_CAPTURE(StillScreenIdle, Language, "screens/shell_screens.play", "language.png", false)
     ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(StillScreenIdle, Level1Room, "level1/hard_yes.play", "level1_main1.png")
+BENCHMARK_CAPTURE(StillScreenIdle, Level1Room, "level1/hard_yes.play", "level1_main1.png", false)
+    ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(StillScreenIdle, Level1RoomSoftware, "level1/hard_yes.play", "level1_main1.png",
+                  true)
     ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace quorlin {
 
 namespace {
 constexpr std::size_t kKeptLooks = 256;     // below this many looks nothing is dropped
-constexpr std::uint64_t kKeptFrames = 24;   // a look unused this many frames may be dropped
+constexpr std::uint64_t kKeptFrames = 1;    // beyond that, looks not drawn in the last frame go
 
 void drawLayer(SDL_Renderer* renderer, const BoxLayer& layer, const Matrix& m, double alpha) {
   if (layer.ring > 0)
