@@ -137,7 +137,11 @@ void BoxLooks::findMiddle(Piece& p) {
 BoxLooks::Look BoxLooks::make(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha,
                               int ox, int oy) {
   Look look{{}, frame_};
+  // Back on a texture target, the renderer forgets its clip: it is set again after.
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_Rect clip{0, 0, 0, 0};
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  SDL_RenderGetClipRect(renderer_, &clip);
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   SDL_GetRenderDrawBlendMode(renderer_, &mode);
   std::size_t i = 0;
@@ -178,6 +182,7 @@ BoxLooks::Look BoxLooks::make(const std::vector<BoxLayer>& layers, const Matrix&
     look.pieces.push_back(piece);
   }
   SDL_SetRenderDrawBlendMode(renderer_, mode);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
   return look;
 }
 

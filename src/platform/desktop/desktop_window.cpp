@@ -308,7 +308,7 @@ StageView DesktopWindow::outputView() const {
 
 void DesktopWindow::render() {
   StageView v = outputView();
-  painter_->draw(stage_, v, stage_.pressedObject().get(), stage_.hoveredObject().get());
+  painter_->drawChanges(stage_, v, stage_.pressedObject().get(), stage_.hoveredObject().get());
   if (!notice_.empty()) painter_->drawNotice(notice_, v.windowWidth, v.windowHeight);
   if (adverts_)
     painter_->drawAdvert(adverts_->placeholder(v.windowWidth, v.windowHeight), v.windowWidth,

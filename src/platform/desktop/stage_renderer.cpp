@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <functional>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -55,6 +57,14 @@ double contrast(SDL_Color a, SDL_Color b) {
 SDL_Color readableOn(SDL_Color wanted, SDL_Color fill) {
   if (contrast(wanted, fill) >= 3) return wanted;
   return contrast(kWhite, fill) >= contrast(kInk, fill) ? kWhite : kInk;
+}
+
+// A colour and a text as values of a paint call's digest.
+double colorValue(SDL_Color c) {
+  return double(std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a);
+}
+double textValue(const std::string& text) {
+  return std::bit_cast<double>(static_cast<std::uint64_t>(std::hash<std::string>{}(text)));
 }
 
 double screenScale(const Matrix& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
@@ -117,6 +127,7 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, const std::filesystem::path
 }
 
 StageRenderer::~StageRenderer() {
+  if (canvas_) SDL_DestroyTexture(canvas_);
   for (auto& [key, cached] : images_)
     if (cached.texture) SDL_DestroyTexture(cached.texture);
   IMG_Quit();
@@ -127,9 +138,71 @@ void StageRenderer::draw(const DisplayObject& root, const StageView& view,
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
   SDL_RenderClear(renderer_);
-  drawn_.clear();
-  Matrix toWindow = view.matrix();
+  paint_ = true;
+  dirty_.reset();
+  paintItems(drawList(root), view, pressed, hovered);
+}
+
+void StageRenderer::drawChanges(const DisplayObject& root, const StageView& view,
+                                const DisplayObject* pressed, const DisplayObject* hovered) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (!canvas_ || w != canvasWidth_ || h != canvasHeight_) {
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    canvasWidth_ = w;
+    canvasHeight_ = h;
+    lastSlots_.clear();
+  }
+  if (!canvas_ || SDL_SetRenderTarget(renderer_, canvas_) != 0) {
+    draw(root, view, pressed, hovered);  // no canvas: the whole frame each time
+    return;
+  }
+  SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
   std::vector<DrawItem> items = drawList(root);
+  // First what each slot would paint and where, then only what differs from the last frame.
+  paint_ = false;
+  dirty_.reset();
+  paintItems(items, view, pressed, hovered);
+  const bool whole = slots_.size() != lastSlots_.size();
+  Rect changed;
+  if (!whole)
+    for (std::size_t i = 0; i < slots_.size(); ++i)
+      if (slots_[i].what != lastSlots_[i].what)
+        changed = changed.united(slots_[i].bounds).united(lastSlots_[i].bounds);
+  if (whole) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
+    SDL_RenderClear(renderer_);
+    paint_ = true;
+    paintItems(items, view, pressed, hovered);
+  } else if (!changed.isEmpty()) {
+    SDL_Rect r{static_cast<int>(std::floor(changed.x)), static_cast<int>(std::floor(changed.y)), 0, 0};
+    r.w = static_cast<int>(std::ceil(changed.right())) - r.x;
+    r.h = static_cast<int>(std::ceil(changed.bottom())) - r.y;
+    SDL_Rect all{0, 0, w, h};
+    if (SDL_IntersectRect(&r, &all, &r)) {
+      dirty_ = r;
+      SDL_RenderSetClipRect(renderer_, &r);
+      drawQuad(renderer_, Matrix{}, {double(r.x), double(r.y), double(r.w), double(r.h)}, kBackground, 1);
+      paint_ = true;
+      paintItems(items, view, pressed, hovered);
+    }
+  }
+  lastSlots_ = slots_;
+  dirty_.reset();
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+}
+
+void StageRenderer::paintItems(const std::vector<DrawItem>& items, const StageView& view,
+                               const DisplayObject* pressed, const DisplayObject* hovered) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  drawn_.clear();
+  slots_.assign(items.size() + 1, Slot{});
+  slot_ = 0;
+  Matrix toWindow = view.matrix();
   // Inner glows wait until everything their object's subtree draws is drawn.
   std::vector<const DrawItem*> innerGlows;
   auto flushInner = [&](int depth) {
@@ -143,6 +216,7 @@ void StageRenderer::draw(const DisplayObject& root, const StageView& view,
   std::vector<Backdrop> backdrops{{-1, kBackground}};
   int pressedDepth = -1;
   for (const DrawItem& item : items) {
+    slot_ = static_cast<std::size_t>(&item - items.data());
     flushInner(item.depth);
     while (backdrops.size() > 1 && backdrops.back().depth >= item.depth) backdrops.pop_back();
     if (pressedDepth >= 0 && item.depth <= pressedDepth) pressedDepth = -1;
@@ -178,6 +252,7 @@ void StageRenderer::draw(const DisplayObject& root, const StageView& view,
                                   [&item](const DrawnText& t) { return !t.rect.intersects(*item.clip); }),
                    drawn_.end());
   }
+  slot_ = items.size();
   flushInner(-1);
   SDL_RenderSetClipRect(renderer_, nullptr);
   // What the player reads: texts that show on the stage and lie under no later box.
@@ -189,8 +264,9 @@ void StageRenderer::draw(const DisplayObject& root, const StageView& view,
 }
 
 bool StageRenderer::clipTo(const std::optional<Rect>& clip, const Matrix& toWindow) {
+  clippedAway_ = false;
   if (!clip) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, dirty_ ? &*dirty_ : nullptr);
     return true;
   }
   Rect w = toWindow.transformBounds(*clip);
@@ -198,8 +274,31 @@ bool StageRenderer::clipTo(const std::optional<Rect>& clip, const Matrix& toWind
   r.w = static_cast<int>(std::ceil(w.right())) - r.x;
   r.h = static_cast<int>(std::ceil(w.bottom())) - r.y;
   if (r.w <= 0 || r.h <= 0) return false;
-  SDL_RenderSetClipRect(renderer_, &r);
+  slots_[slot_].what = mixed(slots_[slot_].what, {w.x, w.y, w.width, w.height});
+  // Repainting a part: the clip cut to it (nothing of the object may show there).
+  if (dirty_ && !SDL_IntersectRect(&r, &*dirty_, &r)) clippedAway_ = true;
+  if (!clippedAway_) SDL_RenderSetClipRect(renderer_, &r);
   return true;
+}
+
+std::uint64_t StageRenderer::mixed(std::uint64_t h, const double* values, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i)
+    h = (h ^ std::bit_cast<std::uint64_t>(values[i])) * 1099511628211ull + (h >> 29);
+  return h;
+}
+
+bool StageRenderer::paints(const Matrix& m, const Rect& local, std::initializer_list<double> what) {
+  Slot& slot = slots_[slot_];
+  Rect w = m.transformBounds(local);
+  // A pixel more on each side: shapes reach into the pixels their edges cross.
+  w = {w.x - 1, w.y - 1, w.width + 2, w.height + 2};
+  slot.bounds = slot.bounds.united(w);
+  slot.what = mixed(mixed(slot.what, {m.a, m.b, m.c, m.d, m.tx, m.ty, local.x, local.y,
+                                      local.width, local.height}),
+                    what);
+  if (!paint_ || clippedAway_) return false;
+  if (!dirty_) return true;
+  return w.intersects({double(dirty_->x), double(dirty_->y), double(dirty_->w), double(dirty_->h)});
 }
 
 void StageRenderer::coverTexts(const Rect& shade) {
@@ -215,7 +314,8 @@ void StageRenderer::drawClip(const MovieClip& clip, const Matrix& m, const Matri
   if (!r || r->isEmpty()) return;
   if (ImageDataPtr image = clip.image()) {
     if (SDL_Texture* t = imageTexture(image)) {
-      drawQuad(renderer_, m, *r, kWhite, alpha, t);
+      if (paints(m, *r, {alpha, double(reinterpret_cast<std::uintptr_t>(image.get()))}))
+        drawQuad(renderer_, m, *r, kWhite, alpha, t);
       return;
     }
   }
@@ -242,12 +342,22 @@ void StageRenderer::drawBox(const MovieClip& clip, const Rect& r, const Matrix& 
     layers.push_back({{r.x, r.bottom() - band + 3, r.width, band}, radius, 0, shifted(s.fill, -60)});
   if (fill.a > 0) layers.push_back({r, radius, 0, fill});
   if (s.border.a > 0) layers.push_back({r, radius, s.borderWidth, s.border});
-  looks_.draw(layers, m, alpha);
+  Rect all;
+  std::vector<double> what{alpha};
+  for (const BoxLayer& l : layers) {
+    all = all.united(l.rect);
+    what.insert(what.end(), {l.rect.x, l.rect.y, l.rect.width, l.rect.height, l.radius, l.ring,
+                             colorValue(l.color)});
+  }
+  if (!layers.empty() && paints(m, all, {std::bit_cast<double>(mixed(0, what.data(), what.size()))}))
+    looks_.draw(layers, m, alpha);
   if (kind == BoxKind::Progress && clip.totalFrames() > 1) {
     double done = double(clip.currentFrame() - 1) / (clip.totalFrames() - 1);
     Rect bar = inset(r, s.borderWidth + 2);
     bar.width *= std::clamp(done, 0.0, 1.0);
-    if (!bar.isEmpty()) drawQuad(renderer_, m, bar, {76, 175, 80, 255}, alpha);
+    constexpr SDL_Color kDone{76, 175, 80, 255};
+    if (!bar.isEmpty() && paints(m, bar, {alpha}))
+      drawQuad(renderer_, m, bar, kDone, alpha);
   }
   if (const Symbol* sym = clip.symbol(); sym && !sym->caption.empty()) {
     std::vector<std::string> lines{sym->caption};
@@ -287,7 +397,8 @@ std::vector<Rect> StageRenderer::drawLabel(const std::vector<std::string>& lines
     if (run.texture) {
       double w = run.width / scale, h = run.height / scale;
       double left = centred ? r.x + (r.width - w) / 2 : r.x + 3 / scale;
-      drawQuad(renderer_, m, {left, top, w, h}, color, alpha, run.texture);
+      if (paints(m, {left, top, w, h}, {alpha, colorValue(color), double(size), textValue(l)}))
+        drawQuad(renderer_, m, {left, top, w, h}, color, alpha, run.texture);
       drawn.push_back({left, top, w, h});
     }
     top += lineH;
@@ -319,10 +430,12 @@ void StageRenderer::drawText(const TextField& field, const Matrix& m, const Matr
     if (r.isEmpty() || px < 1) continue;
     record(r, world, field, line);
     if (!text_.hasFont()) {
-      drawQuad(renderer_, m, {r.x, r.y + lineH * 0.2, r.width, lineH * 0.6}, color, alpha * 0.5);
+      Rect bar{r.x, r.y + lineH * 0.2, r.width, lineH * 0.6};
+      if (paints(m, bar, {alpha, colorValue(color)})) drawQuad(renderer_, m, bar, color, alpha * 0.5);
       continue;
     }
-    if (TextPainter::Run run = text_.run(line, px); run.texture)
+    if (TextPainter::Run run = text_.run(line, px);
+        run.texture && paints(m, r, {alpha, colorValue(color), double(px), textValue(line)}))
       drawQuad(renderer_, m, r, color, alpha, run.texture);
   }
 }
@@ -342,6 +455,8 @@ void StageRenderer::drawGlows(const DrawItem& item, const Matrix& m, bool inner)
                      : Rect{r.x - dx, r.y - dy, r.width + 2 * dx, r.height + 2 * dy};
     SDL_Color c = rgb(g.color);
     double a = std::clamp(g.alpha * std::min(1.0, g.strength), 0.0, 1.0) * item.alpha;
+    if (!paints(m, edge.united(far), {a, colorValue(c), far.x, far.y, far.width, far.height}))
+      continue;
     drawFadingRing(renderer_, m, edge, far, c, a);
     drawOutline(renderer_, m, edge, c, a);
   }

@@ -17,7 +17,10 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 #include <map>
 #include <memory>
 #include <string>
@@ -63,6 +66,11 @@ class StageRenderer {
   // press and the pointer's object (either may be null) give the pressed and lit buttons.
   void draw(const DisplayObject& root, const StageView& view,
             const DisplayObject* pressed = nullptr, const DisplayObject* hovered = nullptr);
+  // The same picture, kept from frame to frame in a texture of the output's size: only the
+  // part where what is painted differs from the last frame is painted again, and the whole of
+  // it is copied to the output. A still room whose clock ticks repaints the clock alone.
+  void drawChanges(const DisplayObject& root, const StageView& view,
+                   const DisplayObject* pressed = nullptr, const DisplayObject* hovered = nullptr);
   // A message for the player in a bar along the bottom of the window.
   void drawNotice(const std::string& text, int windowWidth, int windowHeight);
   // The full-window advert placeholder.
@@ -92,6 +100,21 @@ class StageRenderer {
     int depth;
     SDL_Color fill;
   };
+  // What one item of the draw list paints (a digest of its paint calls, with their clip) and
+  // where (window pixels).
+  struct Slot {
+    std::uint64_t what = 1469598103934665603ull;
+    Rect bounds;
+  };
+  void paintItems(const std::vector<DrawItem>& items, const StageView& view,
+                  const DisplayObject* pressed, const DisplayObject* hovered);
+  // Notes a paint call of the current item (m over the local rectangle, with what else it
+  // depends on); true when it is to be painted now.
+  bool paints(const Matrix& m, const Rect& local, std::initializer_list<double> what);
+  static std::uint64_t mixed(std::uint64_t h, const double* values, std::size_t count);
+  static std::uint64_t mixed(std::uint64_t h, std::initializer_list<double> values) {
+    return mixed(h, values.begin(), values.size());
+  }
   void drawClip(const MovieClip& clip, const Matrix& m, const Matrix& world, double alpha,
                 BoxKind kind, bool lit, bool pressed);
   void drawBox(const MovieClip& clip, const Rect& r, const Matrix& m, const Matrix& world,
@@ -122,6 +145,14 @@ class StageRenderer {
   std::map<const ImageData*, CachedImage> images_;
   std::vector<DrawnText> drawn_;
   bool debugNames_ = false;
+  // The kept picture of drawChanges(), and what each slot painted into it.
+  SDL_Texture* canvas_ = nullptr;
+  int canvasWidth_ = 0, canvasHeight_ = 0;
+  std::vector<Slot> slots_, lastSlots_;
+  std::size_t slot_ = 0;
+  bool paint_ = true;                // false: paint calls are only noted
+  bool clippedAway_ = false;         // the current clip leaves nothing of the repainted part
+  std::optional<SDL_Rect> dirty_;    // the part being repainted; none: all of it
 };
 
 }  // namespace quorlin

@@ -1,9 +1,13 @@
 #include "platform/desktop/box_looks.h"
+#include "platform/desktop/sdl_text_metrics.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <optional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +17,8 @@
 #include "runtime/event.h"
 #include "runtime/movie.h"
 #include "runtime/stage.h"
+#include "runtime/text_field.h"
+#include "runtime/text_metrics.h"
 
 namespace quorlin::testing {
 namespace {
@@ -144,6 +150,80 @@ TEST_F(BoxLooksTest, LooksOfBoxesMovingBetweenPixelsAreDropped) {
     draw(true);
     ASSERT_LE(painter->keptLooks(), boxes.size()) << "frame " << frame;
   }
+}
+
+// Repainting only where what is painted changed must give the frame a whole redraw gives, at
+// the stage's size and scaled: each step changes one thing a frame of play changes.
+TEST_F(BoxLooksTest, RepaintingWhatChangedGivesTheWholeFrame) {
+  std::optional<std::filesystem::path> font = findGameFont();
+  if (font) setTextMetrics(SdlTextMetrics::open(*font));
+  for (int width : {1280, 1000}) {
+    SCOPED_TRACE(width);
+    TearDown();
+    stage = std::make_shared<Stage>(scheduler, 1280, 720);
+    int height = width * 720 / 1280 + 3;
+    open(width, height);
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* wholeRenderer = SDL_CreateSoftwareRenderer(whole);
+    auto wholePainter =
+        std::make_unique<StageRenderer>(wholeRenderer, font.value_or(std::filesystem::path()));
+    painter = std::make_unique<StageRenderer>(renderer, font.value_or(std::filesystem::path()));
+    add("Backdrop", 0, 0);
+    auto panel = add("Panel", 100, 100);
+    auto clock = std::make_shared<TextField>();
+    clock->setFieldSize(120, 24);
+    clock->setPosition(1100, 20);
+    clock->setText("00:00:05");
+    stage->addChild(clock);
+    auto button = add("Button", 500, 300);
+    button->addEventListener(EventType::MouseDown, this, "press", [](Event&) {});
+    auto hotspot = add("Hotspot", 130, 120);
+    auto glow = add("Item", 800, 500);
+    auto scroller = add("Panel", 300, 450);
+    scroller->setClipRect(Rect{300, 450, 120, 60});  // in its parent's space
+    auto inside = classes->create("Cell").value();
+    inside->setPosition(40, 20);
+    scroller->addChild(inside);
+    auto progress = add("Progress", 900, 40);
+    std::vector<std::pair<std::string, std::function<void()>>> steps{
+        {"first frame", [] {}},
+        {"nothing", [] {}},
+        {"the clock ticks", [&] { clock->setText("00:00:06"); }},
+        {"a panel moves", [&] { panel->setPosition(140.5, 90); }},
+        {"a hotspot hides", [&] { hotspot->setVisible(false); }},
+        {"a button is held", [&] { stage->pointerDown(550, 320); }},
+        {"and let go", [&] { stage->pointerUp(550, 320); }},
+        {"an item glows", [&] { glow->setFilters({GlowFilter{}}); }},
+        {"a scrolled cell", [&] { inside->setPosition(40, 45); }},
+        {"the scroller's window narrows", [&] { scroller->setClipRect(Rect{300, 450, 120, 50}); }},
+        {"the bar fills", [&] { progress->gotoAndStop(3); }},
+        {"a fade", [&] { panel->setAlpha(0.4); }},
+        {"a box is added", [&] { add("Shade", 200, 200); }},
+    };
+    for (auto& [name, step] : steps) {
+      SCOPED_TRACE(name);
+      step();
+      stage->runDeferred();
+      StageView view{1280, 720, width, height};
+      wholePainter->draw(*stage, view, stage->pressedObject().get(), stage->hoveredObject().get());
+      SDL_RenderPresent(wholeRenderer);
+      painter->drawChanges(*stage, view, stage->pressedObject().get(), stage->hoveredObject().get());
+      SDL_RenderPresent(renderer);
+      int differ = 0;
+      for (int y = 0; y < height; ++y)
+        differ += std::memcmp(static_cast<std::uint8_t*>(whole->pixels) + y * whole->pitch,
+                              static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch,
+                              static_cast<std::size_t>(width) * 4) != 0;
+      EXPECT_EQ(differ, 0) << "rows differ";
+      EXPECT_EQ(wholePainter->drawnTexts().size(), painter->drawnTexts().size());
+      wholePainter->endFrame();
+      painter->endFrame();
+    }
+    wholePainter.reset();
+    SDL_DestroyRenderer(wholeRenderer);
+    SDL_FreeSurface(whole);
+  }
+  setTextMetrics(nullptr);
 }
 
 }  // namespace
