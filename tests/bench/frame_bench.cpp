@@ -28,6 +28,7 @@
 #include "platform/desktop/desktop_window.h"
 #include "runtime/class_space.h"
 #include "runtime/movie.h"
+#include "runtime/movie_clip.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
 
@@ -185,6 +186,33 @@ void LevelRoom(benchmark::State& state, const std::string& script, const std::st
   PlayedScreen g(script, screenshot);
   measureFrames(state, g.app->stage(), *g.window);
 }
+
+// A loop turn of the window in a still room: the look at the draw list that finds the picture
+// unchanged, 24 times a second.
+void StillRoomCheck(benchmark::State& state) {
+  PlayedScreen g("level1/hard_yes.play", "level1_main1.png");
+  g.window->drawIfChanged();
+  for (auto _ : state) benchmark::DoNotOptimize(g.window->drawIfChanged());
+  state.counters["items"] = static_cast<double>(drawList(g.app->stage()).size());
+}
+BENCHMARK(StillRoomCheck)->Unit(benchmark::kMicrosecond);
+
+
+// A frame of a still level 1 room whose play clock ticks: one text changes, the window
+// repaints it alone.
+void StillRoomClockTick(benchmark::State& state) {
+  PlayedScreen g("level1/hard_yes.play", "level1_main1.png");
+  auto level = std::dynamic_pointer_cast<MovieClip>(HeadlessHost(*g.app, HeadlessStandIns{}).levelRoot());
+  auto clock = level ? level->findAs<TextField>("gamebtn.mcGamePlayUI.timeText") : nullptr;
+  if (!clock) throw std::runtime_error("no play clock in the room");
+  g.window->drawFrame();
+  int second = 0;
+  for (auto _ : state) {
+    clock->setText("00:01:" + std::to_string(10 + second++ % 50));
+    g.window->drawFrame();
+  }
+}
+BENCHMARK(StillRoomClockTick)->Unit(benchmark::kMillisecond);
 
 // Every room picture the playthroughs take; a later level's playthrough joins the list.
 const char* const kPlaythroughs[] = {"level1/hard_yes.play"};

@@ -25,6 +25,21 @@ namespace quorlin {
 namespace {
 constexpr double kLongestSleepMs = 100;
 
+// Whether the renderer is OpenGL drawn by the processor (Mesa's llvmpipe or softpipe, on a
+// machine with no GPU): SDL's own software renderer draws the game's frames for far less, and
+// presents them without a second pass through OpenGL.
+bool softwareOpenGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") ||
+                  std::strstr(name, "Software Rasterizer"));
+}
+
 bool windowedByEnvironment() {
   const char* v = std::getenv("QUORLIN_WINDOWED");
   return v && std::strcmp(v, "") != 0 && std::strcmp(v, "0") != 0;
@@ -66,9 +81,18 @@ DesktopWindow::DesktopWindow(Stage& stage, WindowOptions options)
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw std::runtime_error("cannot open the window: " + why);
   }
-  if (!options_.softwareRenderer)
+  if (!options_.softwareRenderer) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ && softwareOpenGl(renderer_)) {
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+    }
+  }
+  if (!renderer_) {
+    // The window's picture goes to the display as it is, not through OpenGL again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!renderer_) {
     std::string why = SDL_GetError();
     SDL_DestroyWindow(window_);
