@@ -1,8 +1,10 @@
-// One frame of the desktop game: the stage's tick plus drawing the whole tree anew with SDL's
-// software renderer (the slowest one the window may get), on a stage of a few thousand named
-// boxes and text fields, some turned, some glowing, on the shell's screens and on every room of
-// the levels, each reached by playing. The frame must fit in 1/24 s; a room should take at most
-// 2 ms and the title 1 ms. And the idle cost of a still screen in the window's own loop.
+// One frame of the desktop game with SDL's software renderer (the slowest one the window may
+// get): the stage's tick plus the window's drawing, which repaints only what changed since the
+// last frame, and, for the screens of the game, the whole picture drawn anew (as when a room
+// opens, and as a screenshot draws it). On a stage of a few thousand named boxes and text
+// fields, some turned, some glowing, on the shell's screens and on every room of the levels,
+// each reached by playing. The frame must fit in 1/24 s; a room should take at most 2 ms and
+// the title 1 ms. And the idle cost of a still screen in the window's own loop.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -26,6 +29,7 @@
 #include "app/play_runner.h"
 #include "app/play_script.h"
 #include "platform/desktop/desktop_window.h"
+#include "platform/desktop/offscreen_renderer.h"
 #include "runtime/class_space.h"
 #include "runtime/movie.h"
 #include "runtime/movie_clip.h"
@@ -147,12 +151,17 @@ struct PlayedScreen {
   }
 };
 
-void measureFrames(benchmark::State& state, Stage& stage, DesktopWindow& window) {
+// draw: one frame's drawing (the window's frame by default).
+void measureFrames(benchmark::State& state, Stage& stage, DesktopWindow& window,
+                   const std::function<void()>& draw = {}) {
   double worstMs = 0, totalMs = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     stage.tick();
-    window.drawFrame();
+    if (draw)
+      draw();
+    else
+      window.drawFrame();
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count();
     worstMs = std::max(worstMs, ms);
@@ -170,22 +179,33 @@ void Frame(benchmark::State& state) {
 }
 BENCHMARK(Frame)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
+// A screen reached by a script: the window's frame (which repaints only what changed: on a
+// still screen, nothing), or the whole picture drawn anew each frame, as a screenshot draws it
+// and as the window does when a room opens.
+void PlayedFrames(benchmark::State& state, const std::string& script,
+                  const std::string& screenshot, bool whole) {
+  PlayedScreen g(script, screenshot);
+  if (!whole) {
+    measureFrames(state, g.app->stage(), *g.window);
+    return;
+  }
+  OffscreenRenderer offscreen(g.app->stage());
+  measureFrames(state, g.app->stage(), *g.window, [&] { offscreen.draw(g.app->stage()); });
+}
+
 // The shell's screens, as the screenshot test of the shell meets them: the first one (the
 // language screen), the title, and the level selection, the heaviest of them (25 level buttons
 // with their numbers, states and lock shades under the balances).
-void ShellScreen(benchmark::State& state, const std::string& screenshot) {
-  PlayedScreen g("screens/shell_screens.play", screenshot);
-  measureFrames(state, g.app->stage(), *g.window);
+void ShellScreen(benchmark::State& state, const std::string& screenshot, bool whole) {
+  PlayedFrames(state, "screens/shell_screens.play", screenshot, whole);
 }
-BENCHMARK_CAPTURE(ShellScreen, Language, "language.png")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ShellScreen, Title, "title.png")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ShellScreen, LevelSelection, "level_selection.png")->Unit(benchmark::kMillisecond);
-
-// The rooms of a level, each where the level's playthrough takes its picture (level<n>_main<k>).
-void LevelRoom(benchmark::State& state, const std::string& script, const std::string& screenshot) {
-  PlayedScreen g(script, screenshot);
-  measureFrames(state, g.app->stage(), *g.window);
-}
+BENCHMARK_CAPTURE(ShellScreen, Language, "language.png", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShellScreen, Title, "title.png", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShellScreen, TitleWhole, "title.png", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShellScreen, LevelSelection, "level_selection.png", false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShellScreen, LevelSelectionWhole, "level_selection.png", true)
+    ->Unit(benchmark::kMillisecond);
 
 // A loop turn of the window in a still room: the look at the draw list that finds the picture
 // unchanged, 24 times a second.
@@ -196,7 +216,6 @@ void StillRoomCheck(benchmark::State& state) {
   state.counters["items"] = static_cast<double>(drawList(g.app->stage()).size());
 }
 BENCHMARK(StillRoomCheck)->Unit(benchmark::kMicrosecond);
-
 
 // A frame of a still level 1 room whose play clock ticks: one text changes, the window
 // repaints it alone.
@@ -225,9 +244,11 @@ void registerLevelRooms() {
     text << in.rdbuf();
     for (const PlayCommand& c : parsePlayScript(text.str()).commands) {
       if (c.kind != PlayCommand::Kind::Screenshot || !std::regex_match(c.args[0], room)) continue;
-      std::string name = "LevelRoom/" + c.args[0].substr(0, c.args[0].size() - 4);
-      benchmark::RegisterBenchmark(name.c_str(), LevelRoom, std::string(script), c.args[0])
-          ->Unit(benchmark::kMillisecond);
+      std::string room = c.args[0].substr(0, c.args[0].size() - 4);
+      for (bool whole : {false, true})
+        benchmark::RegisterBenchmark((std::string(whole ? "LevelRoomWhole/" : "LevelRoom/") + room).c_str(),
+                                     PlayedFrames, std::string(script), c.args[0], whole)
+            ->Unit(benchmark::kMillisecond);
     }
   }
 }
@@ -249,6 +270,11 @@ double processCpuMs() {
 void StillScreenIdle(benchmark::State& state, const std::string& script,
                      const std::string& screenshot, bool software) {
   PlayedScreen g(script, screenshot, software);
+  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::string(driver) == "dummy") {
+    // SDL's dummy driver cannot wait for events: its loop polls, which is no measure.
+    state.SkipWithError("needs a display: SDL_VIDEODRIVER=x11 xvfb-run -a frame_bench");
+    return;
+  }
   for (auto _ : state) {
     std::uint64_t before = 0;
     std::chrono::steady_clock::time_point start;
