@@ -171,16 +171,7 @@ int DesktopWindow::run(const RunOptions& options) {
 bool DesktopWindow::drawIfChanged() {
   StageView v = outputView();
   // What lies wholly off the stage (clips kept beside it) changes nothing the player sees.
-  std::vector<DrawItem> items = drawList(stage_);
-  Rect shown{0, 0, stage_.stageWidth(), stage_.stageHeight()};
-  std::erase_if(items, [&shown](const DrawItem& item) {
-    std::optional<Rect> own = item.object->ownBounds();
-    if (!own) return false;
-    Rect r = item.world.transformBounds(*own);
-    return r.right() <= shown.x || r.x >= shown.right() || r.bottom() <= shown.y ||
-           r.y >= shown.bottom();
-  });
-  std::uint64_t digest = drawDigest(items);
+  std::uint64_t digest = drawDigest(stage_, {0, 0, stage_.stageWidth(), stage_.stageHeight()});
   auto mix = [&digest](std::uint64_t x) { digest = (digest ^ x) * 1099511628211ull; };
   mix(reinterpret_cast<std::uintptr_t>(stage_.pressedObject().get()));
   mix(reinterpret_cast<std::uintptr_t>(stage_.hoveredObject().get()));
