@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/desktop/kept_textures.h"
 #include "platform/desktop/shapes.h"
 
 namespace quorlin {
@@ -188,15 +189,7 @@ BoxLooks::Look BoxLooks::make(const std::vector<BoxLayer>& layers, const Matrix&
 
 void BoxLooks::endFrame() {
   ++frame_;
-  if (looks_.size() <= kKeptLooks) return;
-  for (auto it = looks_.begin(); it != looks_.end();) {
-    if (frame_ - it->second.lastUsed > kKeptFrames) {
-      release(it->second);
-      it = looks_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  dropUnused(looks_, frame_, kKeptLooks, kKeptFrames, release);
 }
 
 }  // namespace quorlin
