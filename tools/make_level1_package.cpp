@@ -754,7 +754,10 @@ int main(int argc, char** argv) {
   doc["children"].push_back(child("Vgamecontainer1", "gamecontainer", 0, 0));
   json all = json::array();
   for (json& s : symbols) all.push_back(s);
-  json movie = {{"movie", "Pellimor_1"}, {"symbols", all}};
+  // The level's sounds, as files beside the movie (placeholders until recorded ones replace them).
+  json sounds = json::object();
+  for (const std::string& name : soundClasses()) sounds[name] = "sounds/" + name + ".wav";
+  json movie = {{"movie", "Pellimor_1"}, {"sounds", sounds}, {"symbols", all}};
   std::ofstream out(argv[1], std::ios::binary);
   out << movie.dump(1) << "\n";
   if (!out) {

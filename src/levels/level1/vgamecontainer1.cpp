@@ -45,15 +45,6 @@ std::string Vgamecontainer1::walkthroughLink() const {
 }
 
 void Vgamecontainer1::startRule() {
-  // The HUDs lie over the scenes; only their buttons take taps.
-  for (const MovieClipPtr& hud : {mcGamePlayUI, puzzle_design})
-    if (hud) hud->setMouseEnabled(false);
-  // The hint marks show where to tap; they take no taps themselves.
-  for (const char* mark : {"BGHintpath_mc", "InvenHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc"})
-    if (auto clip = stageClip(mark)) {
-      clip->setMouseEnabled(false);
-      clip->setMouseChildren(false);
-    }
   if (_Mediummode) {
     for (const Preset& p : mediumPresets())
       if (counter(p.counter) < p.value) presetCounter(p.counter, p.value);
@@ -142,8 +133,8 @@ void Vgamecontainer1::storySkipRule() {
 }
 
 std::string Vgamecontainer1::sceneMusic(std::string_view scene) const {
-  if (scene == "zoom1") return "MsoundBg1a";
-  return level1::room(scene) ? "MsoundBg1" : "";
+  if (scene == "zoom1") return std::string(level1::kIntroMusic);
+  return level1::room(scene) ? std::string(level1::kRoomMusic) : "";
 }
 
 std::vector<Vgamecontainer::ItemWindow> Vgamecontainer1::itemWindows() const {
