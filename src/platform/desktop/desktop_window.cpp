@@ -207,6 +207,11 @@ void DesktopWindow::handleEvent(const SDL_Event& e) {
       else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true);
       else if (e.window.event == SDL_WINDOWEVENT_LEAVE && !finger_) stage_.pointerLeave();
       break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      painter_->repaintAll();
+      redraw_ = true;
+      break;
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
       if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||

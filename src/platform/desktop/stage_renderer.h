@@ -13,6 +13,10 @@
 // whose colour would not stand out from the box it lies on is drawn in white or near black,
 // whichever reads better. Class and instance names are written on the boxes only when
 // debugNames is on (QUORLIN_DEBUG=1).
+//
+// What costs the software renderer most is kept between frames, always giving the same pixels:
+// each box's look (BoxLooks), and, for the window, the whole picture, of which only the part
+// whose paint calls changed since the last frame is painted again (drawChanges()).
 #pragma once
 
 #include <SDL.h>
@@ -20,9 +24,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
-#include <optional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +75,9 @@ class StageRenderer {
   // it is copied to the output. A still room whose clock ticks repaints the clock alone.
   void drawChanges(const DisplayObject& root, const StageView& view,
                    const DisplayObject* pressed = nullptr, const DisplayObject* hovered = nullptr);
+  // The kept picture is lost (the renderer's textures were reset): the next drawChanges()
+  // paints all of it.
+  void repaintAll() { lastSlots_.clear(); }
   // A message for the player in a bar along the bottom of the window.
   void drawNotice(const std::string& text, int windowWidth, int windowHeight);
   // The full-window advert placeholder.
