@@ -287,6 +287,7 @@ void Vgamecontainer::startgame() {
   armZoomFun();
   toScene(resumeScene());
   startRule();
+  resumeTasks();
   if (gameMc) gameMc->setButtonMode(false);
   NProgresscheck1();
   if (!_Mediummode)

@@ -42,7 +42,10 @@ void Vgamecontainer::enterRoom(std::string_view label) {
     fail->gotoAndStop(1);
   }
   if (StoryBox* story = storyBox()) story->reset();
-  show(stageClip("atxt"), false);
+  const std::optional<RoutePrompt> route = routePrompt();
+  if (!route || route->hiddenByRooms.empty() ||
+      std::find(route->hiddenByRooms.begin(), route->hiddenByRooms.end(), label) != route->hiddenByRooms.end())
+    show(stageClip("atxt"), false);
   roomStep(label);
   moviefun();
   updatecheckFun();
@@ -73,10 +76,7 @@ void Vgamecontainer::mountPanelFrame(int k, bool withOverlay) {
   slot->setMouseChildren(false);
 }
 
-void Vgamecontainer::phitfun(int k) {
-  hintLabelAlpha(0.5);
-  GlowVisFalseFun();
-  playsound("panel");
+void Vgamecontainer::showPanelFrame(int k) {
   auto panell = stageClip("panell");
   if (!panell) return;
   str = std::to_string(k);
@@ -87,6 +87,14 @@ void Vgamecontainer::phitfun(int k) {
     but->setVisible(true);
     but->addEventListener(EventType::MouseDown, this, "closezoom", [this](Event&) { closezoom(); });
   }
+}
+
+void Vgamecontainer::phitfun(int k) {
+  hintLabelAlpha(0.5);
+  GlowVisFalseFun();
+  playsound("panel");
+  if (!stageClip("panell")) return;
+  showPanelFrame(k);
   moviefun();
   enabletrue();
   show(stageClip("ss"), false);

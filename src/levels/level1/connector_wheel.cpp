@@ -16,7 +16,8 @@ constexpr double kLoaderTravel = 260, kMoveSeconds = 0.8;
 }  // namespace
 
 void Vgamecontainer1::zoom52Handler() {
-  enterLevelPuzzle("zoom52", "main4", 20068, 16);
+  // Input stays as the way in left it.
+  enterPuzzleScreen("zoom52", "main4", 20068, 16, c("puzzle75a") < 1);
   if (finishInterruptedCompletion([this] { connectorExit(); })) return;
   startpuzzz(2, "swap");
   swapSetup();

@@ -38,13 +38,9 @@ void Vgamecontainer1::pressLook(const MovieClipPtr& button) {
     });
 }
 
-void Vgamecontainer1::enterLevelPuzzle(const std::string& scene, const std::string& room, int chargeId, int textPage) {
-  enabletrue();
-  enterPuzzleScreen(scene, room, chargeId, textPage, c("puzzle75a") < 1);
-}
-
 void Vgamecontainer1::zoom51Handler() {
-  enterLevelPuzzle("zoom51", "main2", 20067, 14);
+  enabletrue();
+  enterPuzzleScreen("zoom51", "main2", 20067, 14, c("puzzle75a") < 1);
   if (finishInterruptedCompletion([this] { ringWheelExit(); })) return;
   startpuzzz(1, "puz42y");
   puz42y();
@@ -146,7 +142,8 @@ void Vgamecontainer1::ringWheelExit() {
   showGameHud(true);
   raise("puzzle51", 1);
   toScene("main2");
-  phitfun(12);
+  showPanelFrame(12);
+  panelSetup(12);
 }
 
 void Vgamecontainer1::skipOutcome() {

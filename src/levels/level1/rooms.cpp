@@ -42,7 +42,7 @@ void Vgamecontainer1::armPickupIn(const MovieClipPtr& parent, std::string_view o
 
 void Vgamecontainer1::roomRefresh(std::string_view sceneView) {
   hintLabelAlpha(1);
-  if (!drawerClosed()) hiddenboxfun();
+  if (drawerOut()) slideDrawerIn();
   const std::string scene(sceneView);
   const level1::Room* room = level1::room(scene);
   if (!room) return;

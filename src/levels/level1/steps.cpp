@@ -19,6 +19,22 @@ void noInput(const DisplayObjectPtr& o) {
   if (auto c = std::dynamic_pointer_cast<DisplayObjectContainer>(o)) c->setMouseChildren(false);
 }
 
+// The panels with a hint slide: slide k shows while the panel's counter is below `openAt`; the
+// step after the opening hides it, and a30's lock button stays pressed in.
+struct SlidePanel {
+  std::string_view view;
+  int k;
+  int openAt;
+  bool lockStaysIn;
+};
+constexpr SlidePanel kSlidePanels[] = {{"a8", 1, 2, false}, {"a11", 2, 2, false}, {"a25", 3, 2, false}, {"a30", 4, 1, true}};
+
+const SlidePanel* slidePanel(std::string_view view) {
+  for (const SlidePanel& p : kSlidePanels)
+    if (p.view == view) return &p;
+  return nullptr;
+}
+
 const Lock* lockOf(std::string_view view) {
   for (const Lock& l : locks())
     if (l.view == view) return &l;
@@ -51,12 +67,11 @@ void Vgamecontainer1::setUpView(const View& v) {
   const bool medium = _Mediummode;
   if (label == "a4" || label == "a5" || label == "a6")
     armPickupIn(panel, "obj" + label.substr(1), label[1] - '2', v.counter, 1);
-  if (label == "a8" || label == "a11" || label == "a25" || label == "a30") {
-    const int k = label == "a8" ? 1 : label == "a11" ? 2 : label == "a25" ? 3 : 4;
-    const int openAt = label == "a25" ? 2 : label == "a30" ? 1 : 2;
+  const SlidePanel* slider = slidePanel(label);
+  if (slider) {
     auto but = stageClip("panell.but");
-    show(clipAt(panel, "slide" + std::to_string(k)),
-         slide[static_cast<std::size_t>(k)] >= 1 && c(v.counter) < openAt && but && but->visible());
+    show(clipAt(panel, numbered("slide", slider->k)),
+         slide[static_cast<std::size_t>(slider->k)] >= 1 && c(v.counter) < slider->openAt && but && but->visible());
   }
   if (label == "a10") globeSetup();
   if (label == "a12" && medium && c("puzzle12") < 2) presetCounter("puzzle12", 2);
@@ -75,6 +90,13 @@ void Vgamecontainer1::setUpView(const View& v) {
   }
   std::vector<StepScript> steps;
   for (const Step& s : v.steps) steps.push_back(stepScript(v, s));
+  if (slider)
+    for (StepScript& step : steps)
+      if (step.doneAt == slider->openAt + 1)
+        step.runFirst([held = std::weak_ptr<MovieClip>(panel), slider](const MovieClipPtr& mc) {
+          show(clipAt(held.lock(), numbered("slide", slider->k)), false);
+          if (auto lockButton = mc->findAs<MovieClip>("lock1"); lockButton && slider->lockStaysIn) lockButton->gotoAndStop(2);
+        });
   bindSteps(mc, std::string(v.counter), std::move(steps));
   for (const Cue& cue : v.cues) bindCue(mc, cue.label, std::string(cue.sound));
 }
@@ -104,10 +126,6 @@ Vgamecontainer::StepScript Vgamecontainer1::stepScript(const View& v, const Step
         if (lockButton) lockButton->gotoAndStop(1);
         openLock({mc, 4, counterName, answer, std::string(l->clue), std::string(sp->label), std::string(l->buttonPrefix),
                   "fix", c(counterName), std::string(l->dialPrefix), lockButton});
-      };
-      // The open lock: its button pressed in, its hint slide gone.
-      step.done = [](const MovieClipPtr& mc) {
-        if (auto lockButton = mc->findAs<MovieClip>("lock1")) lockButton->gotoAndStop(2);
       };
       return step;
     }
@@ -196,11 +214,7 @@ void Vgamecontainer1::ownStep(const View& v, const Step& s) {
   if (label == "a2") {  // a6: the painting is whole, the panel closes and task 1 is done
     closeSelf();
     updatecheckFun();
-    if (tasvar[1] < 1 && c("puzzle2") >= 5) {
-      tasvar[1] = 1;
-      writeRecord("tasvar1", Value(1));
-      taskappearfun();
-    }
+    if (c("puzzle2") >= 5) raiseTask(1);
   } else if (label == "a3") {  // a3: the puppy comes
     show(mc->find("objtext"), c("puzzle2") < 5);
     if (auto objtext = mc->find("objtext"))
@@ -259,7 +273,8 @@ void Vgamecontainer1::ownStep(const View& v, const Step& s) {
     raise("puzzle17", 2);
     later(150, [this] {
       updatecheckFun();
-      phitfun(18);
+      showPanelFrame(18);
+      panelSetup(18);
     });
   } else if (label == "a18" && step == "a1") {
     if (c("puzzle17") >= 1) {
@@ -367,11 +382,7 @@ void Vgamecontainer1::piecesStep(const std::string& step) {
     return;
   }
   setCounter("puzzle26", 2);
-  if (tasvar[2] < 1) {
-    tasvar[2] = 1;
-    writeRecord("tasvar2", Value(1));
-    taskappearfun();
-  }
+  raiseTask(2);
 }
 
 }  // namespace quorlin::level1

@@ -30,9 +30,6 @@ class Vgamecontainer1 : public Vgamecontainer {
   void cutscfun(int label);
 
   // Puzzles (ring_wheel.cpp, connector_wheel.cpp, sliding_tiles.cpp).
-  // The engine's puzzle-screen entry with input on at once; the rule panel is closed only while
-  // the counter `puzzle75a` is below 1.
-  void enterLevelPuzzle(const std::string& scene, const std::string& room, int chargeId, int textPage);
   void zoom51Handler();
   void puz42y();
   void pressLook(const MovieClipPtr& button);
@@ -52,12 +49,8 @@ class Vgamecontainer1 : public Vgamecontainer {
   bool tilesSolved();
 
   // Move state of the mini-games (in memory only).
-  std::array<int, 35> ringFaces{};
-  std::array<int, 13> wheelSlots{};
-  std::array<int, 15> loaderPiece{};
   std::array<int, 13> latched{};
   double wheelAngle = 0;
-  std::array<int, 10> tiles{};
   std::vector<int> tileSelection;
   bool moving = false;
 
@@ -70,9 +63,14 @@ class Vgamecontainer1 : public Vgamecontainer {
   void panelSetup(int k) override;
   int LastFNo() const override { return kEmptyFrame; }
   bool barFull() const override { return tasvar[2] >= 1; }
+  // Task 1: the torn painting of panel a2 whole; task 2: the map of panel a26 complete.
+  std::vector<TaskGoal> taskGoals() const override { return {{"puzzle2", 5}, {"puzzle26", 2}}; }
   std::string walkthroughLink() const override;
   std::optional<HiddenBox> hiddenBox() const override;
-  std::optional<RoutePrompt> routePrompt() const override { return RoutePrompt{"puzzle62", true, ""}; }
+  // Asked in panel a22; entering main2 or main4 puts it away.
+  std::optional<RoutePrompt> routePrompt() const override {
+    return RoutePrompt{"puzzle62", true, "", {"main2", "main4"}};
+  }
   void routeChosen(bool yes) override;
   void startRule() override;
   void taskEndRule() override;

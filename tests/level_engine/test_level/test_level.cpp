@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "level_engine/clip_helpers.h"
 #include "level_engine/level_classes.h"
 #include "runtime/stage.h"
 #include "runtime/tween.h"
@@ -66,7 +67,10 @@ void TestLevel::roomStep(std::string_view label) {
   } else if (label == "main3") {
     for (int k : {1, 2})
       if (auto goal = gameMc->find("goal" + std::to_string(k)))
-        goal->addEventListener(EventType::MouseDown, this, "goal", [this, k](Event&) { raiseTask(k); });
+        goal->addEventListener(EventType::MouseDown, this, "goal", [this, k](Event&) {
+          setCounter(numbered("puzzle2", k), 1);
+          raiseTask(k);
+        });
     if (task1 < 1) taskappearfun();
     if (auto bell = gameMc->findAs<MovieClip>("bell")) {
       bell->gotoAndStop(1);
@@ -184,13 +188,6 @@ void TestLevel::lockPanel() {
   }
   openLock({mc2, 3, "puzzle8", {0, 2, 3, 4}, "puzzle7", "a2", "n", "fix", counter("puzzle8"), "a",
             mc2->findAs<MovieClip>("lock1")});
-}
-
-void TestLevel::raiseTask(int k) {
-  if (tasvar[static_cast<std::size_t>(k)] >= 1) return;
-  tasvar[static_cast<std::size_t>(k)] = 1;
-  writeRecord("tasvar" + std::to_string(k), Value(1));
-  taskappearfun();
 }
 
 void TestLevel::taskEndRule() {

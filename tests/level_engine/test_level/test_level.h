@@ -2,7 +2,7 @@
 // "main3", a close-up scene "zoom1" (listed in main2Arr) with its back button, a cutscene "zoom2"
 // without a handler, two progress counters, three messages and a story of two pages. Its two
 // tasks live in "main3": its first entry drops the task banner, and the goals "goal1" and
-// "goal2" raise tasks 1 and 2; 1200 ms after the last task is acknowledged the level ends
+// "goal2" reach the tasks' goals (`puzzle21`, `puzzle22` at 1) and raise them; 1200 ms after the last task is acknowledged the level ends
 // ("cong"). The puzzle screen "zoom51" (skip id 1, hint id 20067, rule text txt5 on the hint
 // box's frame 13) closes to "main3"; its skip, like its solution, raises `puzzle51` and opens
 // "main3"; it is solved by pressing its "wheels", which ends on the puzzle-complete screen
@@ -60,8 +60,10 @@ class TestLevel : public Vgamecontainer {
     return {{"puzzle1", 0}, {"puzzle2", 0}, {"puzzle3", 0}, {"puzzle4", 0}, {"puzzle5", 0},
             {"puzzle7", 0}, {"puzzle8", 0}, {"puzzle9", 0}, {"puzzle10", 0}, {"ipuzzle1", 0},
             {"puzzle11", 0}, {"puzzle12", 0}, {"puzzle19", 0}, {"puzzle62", 0}, {"puzzle51", 0}, {"puzzle71", 0}, {"puzzle72", 0}, {"puzzle73", 0},
-            {"puzzle74", 0}, {"puzzle75", 0}, {"puzzle76", 0}, {"puzzle75a", 0}, {"puzzle78", 0}, {"ipuzzle7", 0}};
+            {"puzzle74", 0}, {"puzzle75", 0}, {"puzzle76", 0}, {"puzzle75a", 0}, {"puzzle78", 0}, {"ipuzzle7", 0},
+            {"puzzle21", 0}, {"puzzle22", 0}};
   }
+  std::vector<TaskGoal> taskGoals() const override { return {{"puzzle21", 1}, {"puzzle22", 1}}; }
   // Room "main1" owns the overlay frames 2 and 3 (panels "a2" and "a3"), "main2" frame 6 (the
   // lock panel "a4", behind the hotspot `mov6`).
   std::vector<Room> rooms() const override { return {{"main1", 1, 2, 3}, {"main2", 2, 6, 7}, {"main3", 3}, {"main4", 4}}; }
@@ -141,8 +143,6 @@ class TestLevel : public Vgamecontainer {
   std::string lockSound() const override { return "lock"; }
 
  private:
-  // Raises task k from its goal.
-  void raiseTask(int k);
   // The puzzle's follow-up, skipped or solved: `puzzle51` raised and room "main3".
   void puzzleDone();
   // The room pick-ups: `clip` in pick-up slot n while `counter` is below 1, else hidden.
