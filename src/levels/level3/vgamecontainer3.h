@@ -72,7 +72,7 @@ class Vgamecontainer3 : public BoardLevel {
   void solvedPuzzleExit(std::string_view puzzle) override;
   PuzzleCompleteForm puzzleCompleteForm() const override { return PuzzleCompleteForm::kept(); }
   std::optional<RoutePrompt> routePrompt() const override {
-    return RoutePrompt{"puzzle1c", true, "", "hot", "cold"};
+    return RoutePrompt{"puzzle1c", true, "", {"main2"}, "hot", "cold"};
   }
   void routeChosen(bool hot) override;
   std::string messageKey(int n) const override;
