@@ -26,18 +26,17 @@ std::string numberedClip(Writer& w, const std::string& cls, const std::string& l
 }
 
 void needles(Writer& w, const std::string& sym) {
-  json& puzz = w.symbol(sym, 600, 230);
+  json& puzz = w.symbol(sym, 600, 190);
   puzz["children"].push_back(text("caption", "Goal: every needle points straight up", 0, 0, 600, 24, 16));
-  json& needle = w.symbol(w.cls("needle"), 16, 80, 1, "item");
-  needle["bounds"] = {-8, -40, 16, 80};
-  needle["children"].push_back(text("caption", "^", -8, -40, 16, 20, 16));
+  json& needle = w.symbol(w.cls("needle"), 12, 70, 1, "item");
+  needle["bounds"] = {-6, -35, 12, 70};
+  needle["children"].push_back(text("caption", "^", -6, -35, 12, 18, 14));
   for (int k = 1; k <= 4; ++k) {
     const int x = 20 + 150 * (k - 1);
-    puzz["children"].push_back(child(w.box(w.cls("dialface"), "", 110, 110, 1, "panel"), "face" + num(k), x, 30));
-    json n = noTaps(child(w.cls("needle"), "a" + num(k), x + 55, 85));
-    puzz["children"].push_back(n);
-    puzz["children"].push_back(noTaps(child(numberedClip(w, w.cls("needle_r"), "Presses: ", 110, 22, 5, 12), "r" + num(k), x, 145)));
-    puzz["children"].push_back(child(w.box(w.cls("needle_n" + num(k)), "Turn needle " + num(k), 110, 40, 2), "n" + num(k), x, 172));
+    puzz["children"].push_back(noTaps(child(w.box(w.cls("dialface"), "", 90, 90, 1, "panel"), "face" + num(k), x + 10, 26)));
+    puzz["children"].push_back(noTaps(child(w.cls("needle"), "a" + num(k), x + 55, 71)));
+    puzz["children"].push_back(noTaps(child(numberedClip(w, w.cls("needle_r"), "Presses: ", 110, 22, 5, 12), "r" + num(k), x, 120)));
+    puzz["children"].push_back(child(w.box(w.cls("needle_n" + num(k)), "Turn needle " + num(k), 110, 40, 2), "n" + num(k), x, 146));
   }
 }
 
@@ -101,13 +100,17 @@ void closeButton(Writer& w, json& stage, int frame, const std::string& screen) {
 void blockPuzzle(Writer& w, json& stage, int frame) {
   constexpr int cell = 80, x0 = 150, y0 = 70;
   json& puz = w.symbol(w.cls("puz48"), 1000, 520);
-  puz["children"].push_back(text("caption", "Bring the four marked cells into the outlined block. Each round button turns the four cells around it.",
+  puz["children"].push_back(text("caption", "Bring the four X cells into the blue-outlined block. Each Turn button turns the four cells around it.",
                                  20, 0, 960, 44, 16));
-  puz["children"].push_back(noTaps(child(w.box(w.cls("goalblock"), "Goal", 2 * cell + 10, 2 * cell + 10, 1, "panel"), "goal",
-                                         x0 + 3 * cell - 5, y0 + cell - 5)));
+  // The goal block stands out behind its four cells, with its name above them.
+  puz["children"].push_back(noTaps(child(w.box(w.cls("goalblock"), "", 2 * cell + 24, 2 * cell + 24, 1, "button"), "goal",
+                                         x0 + 3 * cell - 12, y0 + cell - 12)));
+  puz["children"].push_back(text("caption", "Goal: an X in each cell of the blue-outlined block", x0, y0 + 4 * cell + 20, 8 * cell, 24, 15));
   json& c = w.symbol(w.cls("blockcell"), cell - 6, cell - 6, 2, "item");
   c["children"].push_back(text("caption", "", 4, 4, cell - 14, cell - 14, 14, 1));
-  c["children"].push_back(text("caption", "MARK", 4, 4, cell - 14, cell - 14, 16, 2));
+  json mark = text("caption", "X", 4, 16, cell - 14, cell - 30, 30, 2);
+  mark["align"] = "center";
+  c["children"].push_back(mark);
   for (int k = 1; k <= 32; ++k)
     puz["children"].push_back(noTaps(child(w.cls("blockcell"), "q" + num(k), x0 + cell * ((k - 1) % 8) + 3, y0 + cell * ((k - 1) / 8) + 3)));
   for (int k = 1; k <= 21; ++k) {

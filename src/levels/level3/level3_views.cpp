@@ -81,7 +81,7 @@ const std::vector<View>& table() {
        {{"slide2", "Hint: the page and the book", 260, 40}}, {}, "mc11.mc11a"},
       {"a12", "main2", "puzzle12", true, "The door's needle lock", {"a1", "s1", "a2", "a3"},
        {drop("a1", 1, 7), own("a2"), own("a3")}, {{"s1", "plug"}},
-       {kObjtext, kSpark, {"puzz", "", 600, 230}}, {{"solveUI2", "", 200, 60}}, {}, "mc12.mc12a"},
+       {{"puzz", "", 600, 190}, kObjtext, kSpark}, {{"solveUI2", "", 200, 60}}, {}, "mc12.mc12a"},
       {"a13", "main2", "puzzle13", false, "A wooden crate", {"a1", "a2"},
        {click("a1", 1, "sound59"), own("a2")}, {},
        {{"obj11", "A small book", 130, 60}, {"obj12", "A pocket knife", 130, 60}}, {}, {}, "mc13.mc13a"},

@@ -142,12 +142,13 @@ StoryData Vgamecontainer3::storyData() const {
 }
 
 void Vgamecontainer3::storyFollowUp(const StoryChunk& chunk) {
+  // What follows runs once the box is put away, so that a chunk it opens stays open.
   if (chunk.flag == "panel1")
     toScene("main1");
   else if (chunk.flag == "panel6")
     later(0, [this] { toScene("cong"); });
   else
-    updatecheckFun();
+    later(0, [this] { updatecheckFun(); });
 }
 
 void Vgamecontainer3::storySkipRule() {
