@@ -41,22 +41,24 @@ void needles(Writer& w, const std::string& sym) {
 }
 
 void rowTiles(Writer& w, const std::string& sym) {
-  json& puz = w.symbol(sym, 560, 120);
+  json& puz = w.symbol(sym, 560, 110, 1, "text");  // no box of its own where it stands
   std::string goal = "Goal:";
   for (int g : kRowTilesGoal) goal += " " + num(g);
-  puz["children"].push_back(text("caption", "Swap neighbours. " + goal, 0, 0, 560, 24, 15));
+  // Drawn a row up, where the bells show at the next step: the two never show together.
+  constexpr int up = -140;
+  puz["children"].push_back(text("caption", "Swap neighbours. " + goal, 0, up, 560, 24, 15));
   for (int k = 1; k <= 5; ++k)
-    puz["children"].push_back(child(numberedClip(w, w.cls("rowtile"), "Picture ", 100, 70, 5), "q" + num(k), 110 * (k - 1), 36));
+    puz["children"].push_back(child(numberedClip(w, w.cls("rowtile"), "Picture ", 100, 70, 5), "q" + num(k), 110 * (k - 1), up + 32));
 }
 
 void bells(Writer& w, const std::string& sym) {
-  json& puz = w.symbol(sym, 600, 160);
+  json& puz = w.symbol(sym, 600, 130);
   puz["children"].push_back(text("caption", "Ring the bells in the rhyme's order", 0, 0, 600, 24, 15));
   for (int k = 1; k <= 5; ++k) {
-    json& b = w.symbol(w.cls("bell" + num(k)), 100, 70, 2, "hotspot");
-    b["children"].push_back(text("caption", "Bell " + num(k), 4, 4, 92, 62, 15, 1));
-    b["children"].push_back(text("caption", "Bell " + num(k) + " rings", 4, 4, 92, 62, 13, 2));
-    puz["children"].push_back(child(w.cls("bell" + num(k)), "a" + num(k), 115 * (k - 1), 40));
+    json& b = w.symbol(w.cls("bell" + num(k)), 100, 60, 2, "hotspot");
+    b["children"].push_back(text("caption", "Bell " + num(k), 4, 4, 92, 52, 15, 1));
+    b["children"].push_back(text("caption", "Bell " + num(k) + " rings", 4, 4, 92, 52, 13, 2));
+    puz["children"].push_back(child(w.cls("bell" + num(k)), "a" + num(k), 115 * (k - 1), 36));
   }
 }
 

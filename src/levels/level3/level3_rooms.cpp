@@ -126,7 +126,7 @@ std::span<const std::string_view> effectSounds() {
       "cupboard",  "cloth",     "bandage",     "leafslide", "drop",     "rodrotate", "plug",     "clothfall",
       "bell",      "woodclick1", "swap",       "ham",       "wheelrot", "rottt",     "fix",      "sound36",
       "sttelslide", "bookopen", "zipper",      "knifeopen", "knifeboxopen", "plasticopen", "sound64", "sound23",
-      "mapmove",   "walking",   "turninghead", "chainfall", "woodswoosh", "swaping"};
+      "mapmove",   "walking",   "turninghead", "chainfall", "woodswoosh", "swaping", "puz3",  "invent"};
   return names;
 }
 

@@ -97,7 +97,7 @@ const std::vector<View>& table() {
       {"a17", "main3", "puzzle17", false, "The bell frame", {"a1", "a2", "a3"},
        {own("a1"), own("a2"), own("a3")}, {},
        {kObjtext, kSpark, {"l1", "Silver bell hung", 150, 30, true}, {"l2", "Small bell hung", 150, 30, true},
-        {"l3", "Old bell hung", 150, 30, true}, {"puz41", "", 560, 120}, {"puz42", "", 600, 160}},
+        {"l3", "Old bell hung", 150, 30, true}, {"puz42", "", 600, 130, true}, {"puz41", "", 560, 110, true}},
        {}, {}, "mc17.mc17a"},
       // Room main4, the kitchen.
       {"a19", "main4", "puzzle19", true, "The spice shelf", {}, {}, {}, {},

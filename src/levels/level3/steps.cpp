@@ -119,6 +119,7 @@ void Vgamecontainer3::addViewSteps() {
          }
          // The tiles wait under their cover for the sheet of panel a16.
          show(clipAt(mc, "objtext"), c("puzzle16") < 1);
+         show(clipAt(mc, "puz41"), true);
          dropStep("a2", 2).arm(mc, "puzzle17");
          if (c("puzzle16") < 1) return;
          std::weak_ptr<MovieClip> held = mc;
@@ -127,7 +128,9 @@ void Vgamecontainer3::addViewSteps() {
            if (auto m = held.lock()) m->gotoAndPlay("a2");
          });
        }},
-      {"a17/a3", [this](auto&, auto&, auto&) {
+      {"a17/a3", [this](auto&, auto&, const MovieClipPtr& mc) {
+         show(clipAt(mc, "puz41"), false);
+         show(clipAt(mc, "puz42"), true);
          if (c("puzzle17") >= 3) return;
          MFuntxt(17);
          nninit();
