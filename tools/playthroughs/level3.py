@@ -110,8 +110,7 @@ def start(p, mode):
 
 
 def skip_puzzle(p):
-    p.tap("@level.puzzle_design.skip_btn", 600)
-    p.tap("@shell.skipPanel.yesbtn", 1000)
+    p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 600)
 
 
 def cellar(p, medium, skips):
@@ -259,8 +258,7 @@ def hall(p, medium, hot, skips):
     if not medium:
         p.shot("a12")
         if skips:
-            p.tap(P + ".n12.solveUI2.solveUI1.n3", 600)
-            p.tap("@shell.skipPanel.yesbtn", 1500)
+            p.tap(P + ".n12.solveUI2.solveUI1.n3", 1500)
         else:
             for needle, n in enumerate(NEEDLE_PRESSES, 1):
                 for _ in range(n):
@@ -382,6 +380,8 @@ def play(name, mode, hot=True, skips=False, shots=False):
           "# %s to the level-complete panel. Written by tools/playthroughs.py --level 3." %
           ("puzzles, each skipped," if skips else "puzzles, each played by its moves,"))
     start(p, mode)
+    if skips:
+        p.add("set shell NewTotalSkipCount 20", "set shell dontshow_skipvar true")
     cellar(p, medium, skips)
     hall(p, medium, hot and not medium, skips)
     if not medium:
@@ -398,3 +398,4 @@ def scripts():
     yield "hard_hot", play("hard_hot", "hard", hot=True, shots=True)
     yield "hard_cold", play("hard_cold", "hard", hot=False)
     yield "medium", play("medium", "medium", shots=True)
+    yield "skips", play("skips", "hard", hot=True, skips=True)
