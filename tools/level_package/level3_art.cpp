@@ -132,20 +132,25 @@ void gridPuzzle(Writer& w, json& stage, int frame) {
   for (int k = 1; k <= 12; ++k)
     puz["children"].push_back(child(numberedClip(w, w.cls("gridtile"), "Picture ", 110, 90, 12), "q" + num(k),
                                     300 + 120 * ((k - 1) % 3), 60 + 100 * ((k - 1) / 3)));
+  // The goal as a picture beside the tiles.
+  puz["children"].push_back(text("caption", "Goal", 720, 60, 200, 24, 16));
+  for (int k = 1; k <= 12; ++k)
+    puz["children"].push_back(noTaps(child(w.box(w.cls("goaltile" + num(k)), num(kGridTilesGoal[k - 1]), 60, 44, 1, "panel"),
+                                           "g" + num(k), 720 + 66 * ((k - 1) % 3), 90 + 50 * ((k - 1) / 3))));
   stage["children"].push_back(child(w.cls("puz44"), "puz44", kAreaX, kAreaY, frame));
   closeButton(w, stage, frame, "zoom52");
 }
 
 void pushBoard(Writer& w, json& stage, int frame) {
   json& puz = w.symbol(w.cls("puz59"), 1000, 520);
-  puz["children"].push_back(text("caption", "Push the pieces: bring piece 1, 2 and 3 together", 20, 0, 960, 30, 16));
+  puz["children"].push_back(text("caption", "Push the pieces. Goal: pieces 1, 3 and 2 down the left column, rows 2 to 4", 20, 0, 960, 30, 16));
   json& cell = w.symbol(w.cls("boardcell"), 62, 62, 4, "item");
   for (int f = 1; f <= 3; ++f) cell["children"].push_back(text("caption", "Piece " + num(f), 4, 4, 54, 54, 13, f));
   cell["children"].push_back(text("caption", "", 4, 4, 54, 54, 13, 4));
   for (int k = 1; k <= 36; ++k)
-    puz["children"].push_back(noTaps(child(w.cls("boardcell"), "i" + num(k), 300 + 66 * ((k - 1) % 6), 50 + 66 * ((k - 1) / 6))));
+    puz["children"].push_back(noTaps(child(w.cls("boardcell"), "i" + num(k), 300 + 66 * ((k - 1) % 6), 84 + 66 * ((k - 1) / 6))));
   const char* const pushes[] = {"Push up", "Push right", "Push down", "Push left"};
-  const int at[4][2] = {{480, 0}, {720, 210}, {480, 450}, {180, 210}};
+  const int at[4][2] = {{480, 14}, {720, 244}, {480, 476}, {180, 244}};
   for (int k = 1; k <= 4; ++k)
     puz["children"].push_back(child(w.box(w.cls("push" + num(k)), pushes[k - 1], 110, 44, 2), "n" + num(k), at[k - 1][0], at[k - 1][1] + 20));
   stage["children"].push_back(child(w.cls("puz59"), "puz59", kAreaX, kAreaY, frame));

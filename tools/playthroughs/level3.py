@@ -269,6 +269,22 @@ def hall(p, medium, hot, skips):
     p.shot("main2_open")
 
 
+def tour(p):
+    """The kitchen and the yard, which the way out does not need: a look at each, a panel and the
+    board, then back to the workshop."""
+    p.room("main4")
+    p.tap("@level.mov20")
+    p.shot("a20")
+    p.close()
+    p.room("main5")
+    p.tap("@level.zoom53", 800)
+    p.add("expect @level label zoom53")
+    p.shot("zoom53")
+    p.tap("@level.butt", 1500)
+    p.add("expect @level label main4")
+    p.room("main3")
+
+
 def workshop_items(p, hot):
     p.room("main3")
     if hot:
@@ -278,6 +294,8 @@ def workshop_items(p, hot):
     p.expect("puzzle19", 1)
     if not hot:
         return
+    if p.shots:
+        tour(p)
     p.open_window(17, "iner5")
     p.drop(8, P + ".mc")
     p.expect("ipuzzle5", 1)
