@@ -9,6 +9,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -121,6 +122,15 @@ struct RoomThing {
   bool takesTaps = true;
 };
 
+// The room things of the common kinds: a hotspot that opens a panel, an exit named after the room
+// it leads to, and a picture of progress that takes no taps (its stages are its labels).
+inline RoomThing hotspot(std::string_view name, std::string_view caption) { return {name, caption}; }
+inline RoomThing exitTo(std::string_view room, std::string_view caption) { return {room, caption}; }
+inline RoomThing picture(std::string_view name, std::string_view caption, std::vector<std::string_view> labels = {},
+                         std::vector<Thing> children = {}) {
+  return {name, caption, std::move(labels), std::move(children), false};
+}
+
 // A room: its scene label, its number (`labclose`), the overlay frames of the panels it owns,
 // what it shows, and the pick-ups lying in it (below the stage clip), armed at every refresh.
 struct Room {
@@ -200,6 +210,19 @@ struct LevelTables {
   // Locked-target lines beyond the ones derived from the steps, tried first.
   std::span<const LockedTarget> lockedTargets;
 };
+
+// A level's web videos: the walkthrough of each way through it (the route question's yes and no
+// answers in hard mode, and medium mode), and the videos of its puzzles by skip id in each mode
+// (entry 0 unused).
+struct VideoLinks {
+  std::string_view hardYes, hardNo, medium;
+  std::vector<std::string_view> hardPuzzles, mediumPuzzles;
+};
+
+// Every sound class a level's package carries: its effects `<name>_<level>`, its music classes
+// as they stand and its story pages' voice lines `text<p>_<level>`.
+std::vector<std::string> soundClasses(int level, std::span<const std::string_view> effects,
+                                      std::span<const std::string_view> music, int voices);
 
 // Lookups by label; null when the table has none.
 const View* findView(std::span<const View> views, std::string_view label);

@@ -606,6 +606,17 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     std::string label = {};
   };
   virtual std::vector<Shown> roomView(std::string_view /*room*/) const { return {}; }
+  // A room view written rule by rule.
+  struct RoomViewRules {
+    std::vector<Shown> rules;
+    void showIff(std::string path, std::function<bool()> when) { rules.push_back({std::move(path), std::move(when)}); }
+    void hideWhen(std::string path, std::function<bool()> when) {
+      rules.push_back({std::move(path), std::move(when), Shown::Rule::Hide});
+    }
+    void stageWhen(std::string path, std::string label, std::function<bool()> when) {
+      rules.push_back({std::move(path), std::move(when), Shown::Rule::Stage, std::move(label)});
+    }
+  };
   virtual void roomRefresh(std::string_view /*room*/) {}
   // The set-up of close-up panel k (the family `panelln<k>fun2`).
   // By default the set-up of the tables' view a<k>.

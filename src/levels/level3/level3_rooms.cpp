@@ -6,13 +6,9 @@ namespace quorlin::level3 {
 
 namespace {
 
-RoomThing hotspot(std::string_view name, std::string_view caption) { return {name, caption}; }
-RoomThing exitTo(std::string_view room, std::string_view caption) { return {room, caption}; }
-// A picture of progress that takes no taps: its stages are its labels.
-RoomThing picture(std::string_view name, std::string_view caption, std::vector<std::string_view> labels = {},
-                  std::vector<Thing> children = {}) {
-  return {name, caption, std::move(labels), std::move(children), false};
-}
+using tables::exitTo;
+using tables::hotspot;
+using tables::picture;
 
 const std::vector<Room>& table() {
   static const std::vector<Room> r = {
@@ -131,12 +127,8 @@ std::span<const std::string_view> effectSounds() {
 }
 
 std::vector<std::string> soundClasses() {
-  std::vector<std::string> out;
-  for (std::string_view e : effectSounds()) out.push_back(std::string(e) + "_3");
-  out.emplace_back(kFirstRoomMusic);
-  out.emplace_back(kMusic);
-  for (int v = 1; v <= kStoryPages; ++v) out.push_back("text" + std::to_string(v) + "_3");
-  return out;
+  static constexpr std::string_view music[] = {kFirstRoomMusic, kMusic};
+  return tables::soundClasses(3, effectSounds(), music, kStoryPages);
 }
 
 }  // namespace quorlin::level3

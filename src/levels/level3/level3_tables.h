@@ -96,12 +96,9 @@ inline constexpr int kGridTilesGoal[] = {3, 8, 3, 10, 7, 2, 1, 6, 12, 11, 5, 4};
 inline constexpr int kBlockMarkedStart[] = {1, 5, 15, 20};
 inline constexpr int kBlockGoal[] = {12, 13, 20, 21};
 
-// The level's web videos: the walkthrough of each way through it, and the videos of its puzzles
-// by skip id (entry 0 unused). Placeholders on the game's own example site until they exist.
-struct VideoLinks {
-  std::string_view hardHot, hardCold, medium;
-  std::vector<std::string_view> hardPuzzles, mediumPuzzles;
-};
+// The level's web videos (the hot route is the route question's yes). Placeholders on the game's
+// own example site until they exist.
+using tables::VideoLinks;
 const VideoLinks& videoLinks();
 
 // The level's effects (`playsoundk` names), each carried as the class `<name>_3`.

@@ -24,63 +24,55 @@ void Vgamecontainer3::roomEntered(std::string_view room) {
 }
 
 std::vector<Vgamecontainer::Shown> Vgamecontainer3::roomView(std::string_view room) const {
-  std::vector<Shown> rules;
-  using When = std::function<bool()>;
-  auto showIff = [&rules](std::string path, When when) { rules.push_back({std::move(path), std::move(when)}); };
-  auto hideWhen = [&rules](std::string path, When when) {
-    rules.push_back({std::move(path), std::move(when), Shown::Rule::Hide});
-  };
-  auto stageWhen = [&rules](std::string path, std::string label, When when) {
-    rules.push_back({std::move(path), std::move(when), Shown::Rule::Stage, std::move(label)});
-  };
+  RoomViewRules view;
   auto at = [this](std::string counter, int value) { return atLeast(std::move(counter), value); };
   const bool hard = !_Mediummode;
   if (room == "main1") {
-    showIff("main2", at("puzzle1", 1));
-    hideWhen("mov1", at("puzzle1", 1));
-    hideWhen("mov2", at("puzzle2", 2));
-    stageWhen("mc3", "a2", at("puzzle3", 2));
-    stageWhen("mc3", "a3", at("puzzle3", 3));
-    hideWhen("mov3", at("puzzle3", 3));
-    hideWhen("mov4", at("puzzle4", 3));
-    hideWhen("mov5", at("puzzle3", 2));
+    view.showIff("main2", at("puzzle1", 1));
+    view.hideWhen("mov1", at("puzzle1", 1));
+    view.hideWhen("mov2", at("puzzle2", 2));
+    view.stageWhen("mc3", "a2", at("puzzle3", 2));
+    view.stageWhen("mc3", "a3", at("puzzle3", 3));
+    view.hideWhen("mov3", at("puzzle3", 3));
+    view.hideWhen("mov4", at("puzzle4", 3));
+    view.hideWhen("mov5", at("puzzle3", 2));
   } else if (room == "main2") {
     // In hard mode the hall offers nothing but the chair until the route question is answered.
     const bool asking = hard && c("puzzle1c") < 1;
-    for (int k = 6; k <= 13; ++k) showIff(numbered("mov", k), [asking, k] { return !asking && k != 7 && k != 10; });
-    hideWhen("mov6", at("puzzle6", 3));
-    hideWhen("mov8", at("puzzle11", 2));
-    hideWhen("mov9", at("puzzle9", 3));
-    stageWhen("mc11", "a2", at("puzzle11", 2));
-    stageWhen("mc11", "a3", at("puzzle11", 3));
-    hideWhen("mov11", at("puzzle11", 3));
-    hideWhen("mov12", at("puzzle12", 2));
-    showIff("main3", [this, asking] { return !asking && c("puzzle12") >= 2; });
-    hideWhen("mov13", [this] { return c("puzzle13") >= 2 && c("puzzle13a") >= 1; });
+    for (int k = 6; k <= 13; ++k) view.showIff(numbered("mov", k), [asking, k] { return !asking && k != 7 && k != 10; });
+    view.hideWhen("mov6", at("puzzle6", 3));
+    view.hideWhen("mov8", at("puzzle11", 2));
+    view.hideWhen("mov9", at("puzzle9", 3));
+    view.stageWhen("mc11", "a2", at("puzzle11", 2));
+    view.stageWhen("mc11", "a3", at("puzzle11", 3));
+    view.hideWhen("mov11", at("puzzle11", 3));
+    view.hideWhen("mov12", at("puzzle12", 2));
+    view.showIff("main3", [this, asking] { return !asking && c("puzzle12") >= 2; });
+    view.hideWhen("mov13", [this] { return c("puzzle13") >= 2 && c("puzzle13a") >= 1; });
   } else if (room == "main3") {
-    showIff("mov17", [this] { return (!dynamicgame || c("puzzle7") >= 2) && c("puzzle17") < 3; });
-    hideWhen("mov14", at("puzzle15", 1));
-    stageWhen("mc15", "a2", at("puzzle15", 1));
-    stageWhen("mc15", "a3", at("puzzle15", 2));
-    hideWhen("mov15", at("puzzle15", 2));
-    hideWhen("mov16", at("puzzle17", 2));
+    view.showIff("mov17", [this] { return (!dynamicgame || c("puzzle7") >= 2) && c("puzzle17") < 3; });
+    view.hideWhen("mov14", at("puzzle15", 1));
+    view.stageWhen("mc15", "a2", at("puzzle15", 1));
+    view.stageWhen("mc15", "a3", at("puzzle15", 2));
+    view.hideWhen("mov15", at("puzzle15", 2));
+    view.hideWhen("mov16", at("puzzle17", 2));
     for (int k = 1; k <= 3; ++k)
-      showIff("mc17.l" + std::to_string(k), at(std::string("puzzle17") + static_cast<char>('a' + k - 1), 1));
+      view.showIff("mc17.l" + std::to_string(k), at(std::string("puzzle17") + static_cast<char>('a' + k - 1), 1));
   } else if (room == "main4") {
-    showIff("main2", [hard] { return !hard; });
-    showIff("main3", [hard] { return hard; });
-    for (const char* clip : {"mc19", "mov19"}) hideWhen(clip, at("puzzle19", 1));
-    for (const char* clip : {"mc20", "mov20"}) hideWhen(clip, at("puzzle20", 1));
-    stageWhen("mc21", "a2", at("puzzle21", 1));
-    hideWhen("mov21", at("puzzle21", 2));
-    stageWhen("mc22", "a2", at("puzzle22", 1));
-    for (const char* clip : {"mc22.obj25", "mov22"}) hideWhen(clip, at("puzzle22", 2));
-    hideWhen("mov23", at("puzzle23", 2));
+    view.showIff("main2", [hard] { return !hard; });
+    view.showIff("main3", [hard] { return hard; });
+    for (const char* clip : {"mc19", "mov19"}) view.hideWhen(clip, at("puzzle19", 1));
+    for (const char* clip : {"mc20", "mov20"}) view.hideWhen(clip, at("puzzle20", 1));
+    view.stageWhen("mc21", "a2", at("puzzle21", 1));
+    view.hideWhen("mov21", at("puzzle21", 2));
+    view.stageWhen("mc22", "a2", at("puzzle22", 1));
+    for (const char* clip : {"mc22.obj25", "mov22"}) view.hideWhen(clip, at("puzzle22", 2));
+    view.hideWhen("mov23", at("puzzle23", 2));
   } else if (room == "main5") {
-    stageWhen("mc24", "a2", at("puzzle24", 1));
-    for (const char* clip : {"mc24.obj29", "mov24"}) hideWhen(clip, at("puzzle24", 2));
+    view.stageWhen("mc24", "a2", at("puzzle24", 1));
+    for (const char* clip : {"mc24.obj29", "mov24"}) view.hideWhen(clip, at("puzzle24", 2));
   }
-  return rules;
+  return view.rules;
 }
 
 void Vgamecontainer3::roomRefresh(std::string_view sceneView) {

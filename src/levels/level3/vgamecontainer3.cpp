@@ -47,7 +47,7 @@ std::vector<std::string> Vgamecontainer3::main2Arr() const {
 std::string Vgamecontainer3::walkthroughLink() const {
   const VideoLinks& links = videoLinks();
   if (_Mediummode) return std::string(links.medium);
-  if (_Hardmode) return std::string(dynamicgame ? links.hardHot : links.hardCold);
+  if (_Hardmode) return std::string(dynamicgame ? links.hardYes : links.hardNo);
   return "";
 }
 

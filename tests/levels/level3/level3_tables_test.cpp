@@ -8,30 +8,14 @@
 #include <set>
 #include <string>
 
+#include "level_engine/hint_facts.h"
 #include "levels/level3/level3_tables.h"
+#include "levels/view_table_checks.h"
 
 namespace quorlin::level3 {
 namespace {
 
-TEST(Level3Tables, EveryStepAndCueLabelIsOnItsClipInOrder) {
-  for (const View& v : views()) {
-    SCOPED_TRACE(std::string(v.label));
-    if (v.clipLabels.empty()) {
-      EXPECT_TRUE(v.steps.empty());
-      continue;
-    }
-    EXPECT_EQ(v.clipLabels.front(), "a1");
-    std::ptrdiff_t last = -1;
-    for (const Step& s : v.steps) {
-      auto at = std::find(v.clipLabels.begin(), v.clipLabels.end(), s.label);
-      ASSERT_NE(at, v.clipLabels.end()) << s.label;
-      EXPECT_GT(at - v.clipLabels.begin(), last) << "steps out of clip order at " << s.label;
-      last = at - v.clipLabels.begin();
-    }
-    for (const Cue& c : v.cues)
-      EXPECT_NE(std::find(v.clipLabels.begin(), v.clipLabels.end(), c.label), v.clipLabels.end()) << c.label;
-  }
-}
+TEST(Level3Tables, EveryStepAndCueLabelIsOnItsClipInOrder) { testing::expectStepsOnTheirClips(views()); }
 
 TEST(Level3Tables, EveryPanelBelongsToTheRoomThatShowsItsHotspot) {
   for (const Room& r : rooms())
@@ -121,28 +105,7 @@ TEST(Level3Tables, OpenableItemsOpenOneWindowEachAndTheMediumPresetsSaveOnlyTheW
     EXPECT_NE(std::find(counters().begin(), counters().end(), p.counter), counters().end()) << p.counter;
 }
 
-// What the hint rules read, as a test sets it.
-struct Facts final : HintFacts {
-  std::map<std::string, int, std::less<>> counters;
-  bool isMedium = false, hot = false;
-  std::map<std::string, int> frames;
-  std::map<int, int> bag;
-  int counter(std::string_view name) const override {
-    auto it = counters.find(name);
-    return it == counters.end() ? 0 : it->second;
-  }
-  bool medium() const override { return isMedium; }
-  bool yesRoute() const override { return hot; }
-  bool drawerClosed() const override { return false; }
-  int frameOf(const std::string& clip) const override {
-    auto it = frames.find(clip);
-    return it == frames.end() ? 0 : it->second;
-  }
-  int bagKind(int slot) const override {
-    auto it = bag.find(slot);
-    return it == bag.end() ? 0 : it->second;
-  }
-};
+using testing::Facts;
 
 const HintRuleTree& tree() {
   static const HintRuleTree t(hintRules(), hintSettings(), 34, [](std::string_view name) {
@@ -214,7 +177,7 @@ TEST(Level3Hints, TheWorkshopEndsInNothingOnceItsWorkIsDone) {
   EXPECT_EQ(leaf->room, "main3");
   // On the hot route the bell frame waits for the injured man.
   f.isMedium = false;
-  f.hot = true;
+  f.yes = true;
   f.counters["puzzle19"] = 1;
   f.counters["puzzle18"] = 1;
   f.counters["ipuzzle5"] = 2;
