@@ -263,6 +263,11 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   bool runHandler(std::string_view name);
   // The stage clip's tap dispatcher `zoomFun`, armed.
   void armZoomFun();
+  // The solve bar (solve_bar.cpp): the shared bar mounted in a panel's `holder`, each press
+  // handed to `press` with the pressed button's name ("n1" hint, "n2" restart, "n3" skip); and
+  // taken out again once the puzzle is solved or skipped.
+  void mountSolveBar(const MovieClipPtr& holder, std::function<void(const std::string&)> press);
+  void unmountSolveBar();
   // ---- end of the level's side of its mini-games ----
 
   // Frame fields.

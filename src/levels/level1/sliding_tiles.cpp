@@ -123,10 +123,7 @@ bool Vgamecontainer1::tilesSolved() {
   if (auto mc25 = stageClip("panell.n25.mc25")) mc25->play();
   playsoundk("woodopen");
   show(stageClip("panell.n25.slide3"), false);
-  if (solveUI1) {
-    solveUI1->removeEventListener(EventType::MouseDown, this, "solvefun");
-    solveUI1->removeFromParent();
-  }
+  unmountSolveBar();
   return true;
 }
 

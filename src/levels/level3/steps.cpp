@@ -82,16 +82,7 @@ void Vgamecontainer3::addViewSteps() {
            mc->gotoAndStop("a3");
            return;
          }
-         if (auto holder = stageClip("panell.n12.solveUI2"); holder && solveUI1) {
-           holder->addChild(solveUI1);
-           solveUI1->setVisible(true);
-           show(solveUI1->find("txt"), false);
-           solveUI1->addEventListener(EventType::MouseDown, this, "solvefun", [this](Event& e) {
-             DisplayObject* pressed = e.targetObject();
-             while (pressed && pressed->parent() && pressed->parent() != solveUI1.get()) pressed = pressed->parent();
-             if (pressed) solvefun(pressed->name());
-           });
-         }
+         mountSolveBar(stageClip("panell.n12.solveUI2"), [this](const std::string& button) { solvefun(button); });
          rotatefunn();
        }},
       {"a12/a3", [this](auto&, auto&, auto&) {

@@ -82,10 +82,7 @@ void Vgamecontainer3::skipOutcome() {
     setCounter("puzzle12", 2);
     NProgresscheck();
     enablefalse();
-    if (solveUI1) {
-      solveUI1->removeEventListener(EventType::MouseDown, this, "solvefun");
-      solveUI1->removeFromParent();
-    }
+    unmountSolveBar();
     if (auto mc = stageClip("panell.n12.mc12.mc12a")) mc->gotoAndPlay("a2");
   }
 }
