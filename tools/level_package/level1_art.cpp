@@ -200,6 +200,7 @@ LevelArt level1Art() {
   };
   // The sliding tiles live inside panel a25's clip on its board step.
   art.afterViews = [](Writer& w) { tilesClip(w, w.find(w.cls("a25_clip"))); };
+  art.sounds = soundClasses();
   return art;
 }
 

@@ -610,7 +610,12 @@ json levelMovie(const LevelArt& art) {
   script["children"].push_back(hidden(child(w.cls("titlepage"), "titilepage", 0, 0)));
   json& doc = w.symbol("Pellimor_" + n, kW, kH);
   doc["children"].push_back(child("Vgamecontainer" + n, "gamecontainer", 0, 0));
-  return w.document("Pellimor_" + n);
+  json movie = w.document("Pellimor_" + n);
+  // The level's sounds, as files beside the movie (placeholders until recorded ones replace them).
+  json sounds = json::object();
+  for (const std::string& name : art.sounds) sounds[name] = "sounds/" + name + ".wav";
+  movie["sounds"] = sounds;
+  return movie;
 }
 
 }  // namespace quorlin::package

@@ -118,6 +118,8 @@ struct LevelArt {
       viewExtras;
   // What the level adds once every view is made.
   std::function<void(Writer&)> afterViews;
+  // The level's sound classes, each a file "sounds/<class>.wav" beside the movie.
+  std::vector<std::string> sounds;
 };
 
 // The level's movie `Pellimor_<n>`, drawn from its description.

@@ -111,8 +111,8 @@ void Vgamecontainer1::storySkipRule() {
 }
 
 std::string Vgamecontainer1::sceneMusic(std::string_view scene) const {
-  if (scene == "zoom1") return "MsoundBg1a";
-  return level1::room(scene) ? "MsoundBg1" : "";
+  if (scene == "zoom1") return std::string(level1::kIntroMusic);
+  return level1::room(scene) ? std::string(level1::kRoomMusic) : "";
 }
 
 std::vector<Vgamecontainer::DropRow> Vgamecontainer1::dropTable() const {
