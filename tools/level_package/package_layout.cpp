@@ -201,9 +201,18 @@ void overlay(Writer& w, const LevelArt& art, json& stage) {
     panel["children"].push_back(child(w.cls("holder"), "zoomUI2", 0, 0));
     if (!v.clipLabels.empty()) {
       const std::string clipCls = panelCls + "_clip";
-      viewClip(w, art, v, clipCls, where + clipName, left + 60, top + 40);
-      if (art.viewExtras) art.viewExtras(w, v, clipCls, where + clipName, left + 60, top + 40);
-      panel["children"].push_back(child(clipCls, clipName, 60, 40));
+      // A nested step clip ("mc<k>.mc<k>a") lies in a clip of the outer name.
+      const std::string path = v.clip.empty() ? clipName : std::string(v.clip);
+      viewClip(w, art, v, clipCls, where + path, left + 60, top + 40);
+      if (art.viewExtras) art.viewExtras(w, v, clipCls, where + path, left + 60, top + 40);
+      const std::size_t dot = path.find('.');
+      if (dot == std::string::npos) {
+        panel["children"].push_back(child(clipCls, path, 60, 40));
+      } else {
+        json& outer = w.symbol(panelCls + "_outer", 760, 400);
+        outer["children"].push_back(child(clipCls, path.substr(dot + 1), 0, 0));
+        panel["children"].push_back(child(panelCls + "_outer", path.substr(0, dot), 60, 40));
+      }
     } else {
       panel["children"].push_back(text("caption", v.caption, 70, 46, 740, 30, 18));
     }
