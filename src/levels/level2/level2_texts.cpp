@@ -155,7 +155,7 @@ std::span<const std::string_view> effectSounds() {
       "coin",   "woodatt", "ropetie",  "cloth",  "oilpour",  "latch",   "woodendo", "star",    "sound31",
       "lockopen", "scisor", "keyin",   "flip",   "write",    "hammer",  "erase",    "liquidpo", "bookopen",
       "sound64", "sound23", "bell",    "fix",    "btnclick", "snow",    "toy",      "foots",   "glassd",
-      "voilin", "nav",     "paperopen", "sound66", "sound90", "sound111", "puz3"};
+      "voilin", "nav",     "paperopen", "sound66", "sound90", "sound111", "puz3", "invent"};
   return names;
 }
 
