@@ -188,6 +188,7 @@ LevelArt level1Art() {
   art.routeQuestion = "Feed the rat in the mouse hole instead of the cat?";
   art.tileNames = {"Gun tile", "Hook tile", "Hook tile", "Hook tile", "Stick tile", "Rope tile"};
   art.hintMarks = marks();
+  art.sounds = soundClasses();
   // The cat's corner and the mouse hole are never shown together (one for each route): the
   // mouse hole takes the cat's corner's spot, where hotspot hint 30 glows for both.
   art.sharedSpots = {{"mov22", "mov23"}};
@@ -200,7 +201,6 @@ LevelArt level1Art() {
   };
   // The sliding tiles live inside panel a25's clip on its board step.
   art.afterViews = [](Writer& w) { tilesClip(w, w.find(w.cls("a25_clip"))); };
-  art.sounds = soundClasses();
   return art;
 }
 

@@ -17,8 +17,21 @@ std::string text(int n) { return "txt" + std::to_string(n); }
 void Vgamecontainer1::addSceneHandlers() {
   addViewSteps();
   addHandler("zoom1Handler", [this] { zoom1Handler(); });
-  addHandler("zoom51Handler", [this] { zoom51Handler(); });
-  addHandler("zoom52Handler", [this] { zoom52Handler(); });
+  // The puzzle screens: each entry turns input on at once, then runs the engine's entry.
+  struct Puzzle {
+    PuzzleScreen screen;
+    void (Vgamecontainer1::*setup)();
+    void (Vgamecontainer1::*exit)();
+  };
+  static const Puzzle puzzles[] = {
+      {{"zoom51", "main2", 20067, 14, 1, "puz42y"}, &Vgamecontainer1::puz42y, &Vgamecontainer1::ringWheelExit},
+      {{"zoom52", "main4", 20068, 16, 2, "swap"}, &Vgamecontainer1::swapSetup, &Vgamecontainer1::connectorExit},
+  };
+  for (const Puzzle& p : puzzles)
+    addHandler(p.screen.scene + "Handler", [this, &p] {
+      enabletrue();
+      enterPuzzle(p.screen, [this, &p] { (this->*p.setup)(); }, [this, &p] { (this->*p.exit)(); });
+    });
 }
 
 std::vector<std::pair<std::string, int>> Vgamecontainer1::progressCounters() const {
@@ -33,15 +46,6 @@ std::string Vgamecontainer1::walkthroughLink() const {
 }
 
 void Vgamecontainer1::startRule() {
-  // The HUDs lie over the scenes; only their buttons take taps.
-  for (const MovieClipPtr& hud : {mcGamePlayUI, puzzle_design})
-    if (hud) hud->setMouseEnabled(false);
-  // The hint marks show where to tap; they take no taps themselves.
-  for (const char* mark : {"BGHintpath_mc", "InvenHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc"})
-    if (auto clip = stageClip(mark)) {
-      clip->setMouseEnabled(false);
-      clip->setMouseChildren(false);
-    }
   if (_Mediummode) dynamicgame = true;
   if (counter("puzzle38") < 1) toScene("zoom1");
   if (tasvar[2] >= 2) toScene("cong");
