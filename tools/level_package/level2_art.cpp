@@ -91,8 +91,11 @@ json closeButton(Writer& w, int frame) {
 // A cutscene's clip: its stops and cues, a caption for each part, and its skip button.
 void cutscene(Writer& w, json& stage, int frame, const std::string& clip, const std::vector<std::string_view>& labels,
               std::string_view first, std::string_view second) {
-  int frames = 1;
-  json l = clipLabels(labels, frames);
+  // Its parts last long enough to read: a label every two seconds.
+  constexpr int kPart = 48;
+  json l = json::object();
+  for (std::size_t i = 0; i < labels.size(); ++i) l[std::string(labels[i])] = 1 + kPart * static_cast<int>(i);
+  const int frames = 1 + kPart * static_cast<int>(labels.size() - 1);
   json& s = w.symbol(w.cls(clip), kAreaW, kAreaH, frames, "background");
   s["labels"] = l;
   s.erase("stops");
