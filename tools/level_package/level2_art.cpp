@@ -41,6 +41,11 @@ json& framed(Writer& w, const std::string& cls, int wd, int h, const std::vector
 
 ThingArt thingArt(Writer& w, const View& v, const Thing& t, const std::string& sym) {
   const std::string name(t.name);
+  // A way into a search or puzzle screen is a thing to tap.
+  if (name.starts_with("zoom")) {
+    w.box(sym, t.caption, t.w, t.h, 1, "hotspot");
+    return ThingArt::Made;
+  }
   if (v.label == "a8" && name.size() == 2 && name[0] == 'n') {
     std::vector<std::string> digits;
     for (int f = 1; f <= 9; ++f) digits.push_back("Dial " + name.substr(1) + ": " + std::to_string(f));

@@ -39,9 +39,9 @@ const std::vector<Room>& table() {
         {"main5", "Ladder to the loft"}, {"zoom5", "Search the shed"}, {"cane", "Walking cane"},
         {"obj13", "Toolbox"}, {"obj14", "Crowbar"}, {"obj15", "Nails"},
         picture("mc13", "Box", {"a1", "a2", "a3"}), picture("mc14", "Oil can"),
-        picture("mc15", "Star door", {"a1", "a2", "a3", "a4", "a5"}, {{"i1", "Latch", 30, 20}, {"i2", "Gear", 30, 20}}),
-        picture("mc16", "Wheel lock", {"a1", "a2"}, {{"obj24", "Medal", 30, 20}}),
-        picture("mc17", "Hole", {"a1", "a2"}, {{"obj23", "Book", 30, 20}})},
+        picture("mc15", "Star door", {"a1", "a2", "a3", "a4", "a5"}, {{"i1", "", 30, 20}, {"i2", "", 30, 20}}),
+        picture("mc16", "Wheel lock", {"a1", "a2"}, {{"obj24", "", 30, 20}}),
+        picture("mc17", "Hole", {"a1", "a2"}, {{"obj23", "", 30, 20}})},
        {{"obj13", "puzzle1c", 13, 2}, {"obj14", "puzzle1d", 14, 3}, {"obj15", "puzzle1e", 15, 4}}},
       {"main5", 5, "The loft", 18, 17, {{"main4", "Down to the shed"}}},
   };

@@ -80,7 +80,7 @@ const std::vector<View>& table() {
        {{"slide2", "Hint: the star chart of the book", 280, 40}}, {}, "mc16.mc16a"},
       {"a17", "main4", "puzzle17", true, "The hole in the wall", {"a1", "s1", "s2", "a2"}, {own("a1"), own("a2")},
        {{"s1", "lockopen"}, {"s2", "woodendo"}},
-       {kObjtext, kSpark, {"hole", "", 420, 120}, {"obj23", "A book of stars", 140, 70}}, {}, {}, "mc17.mc17a",
+       {kObjtext, kSpark, {"hole", "", 440, 120}, {"obj23", "A book of stars", 140, 70}}, {}, {}, "mc17.mc17a",
        {{"hole.a2", "puzzle72", {"a1", "s1", "a2"}, {own("a1"), own("a2")}, {{"s1", "scisor"}}},
         {"hole.a3", "puzzle17", {"a1", "s1", "a2"}, {own("a1"), own("a2")}, {{"s1", "keyin"}}}}},
       // Item windows.
