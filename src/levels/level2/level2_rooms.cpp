@@ -6,12 +6,8 @@ namespace quorlin::level2 {
 
 namespace {
 
-RoomThing hotspot(std::string_view name, std::string_view caption) { return {name, caption}; }
-// A picture of progress that takes no taps: its stages are its labels.
-RoomThing picture(std::string_view name, std::string_view caption, std::vector<std::string_view> labels = {},
-                  std::vector<Thing> children = {}) {
-  return {name, caption, std::move(labels), std::move(children), false};
-}
+using tables::hotspot;
+using tables::picture;
 
 const std::vector<Room>& table() {
   static const std::vector<Room> r = {

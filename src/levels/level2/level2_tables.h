@@ -12,6 +12,8 @@
 
 #include "level_engine/hint_rules.h"
 #include "level_engine/level_tables.h"
+#include "minigames/dial_lamps.h"
+#include "minigames/tile_swap.h"
 
 namespace quorlin::level2 {
 
@@ -44,6 +46,10 @@ std::span<const Preset> mediumPresets();
 std::span<const LockedTarget> lockedTargets();
 // Every progress counter of the level, with its fresh value 0.
 std::span<const std::string_view> counters();
+
+// The puzzle layouts (level2_puzzles.cpp).
+TileSwapLayout tileLayout();
+DialLampsLayout lampLayout();
 
 // The hint decision tree (level2_hint_rules.cpp) and the room of each hotspot glow `HID`.
 std::span<const HintRules> hintRules();

@@ -3,18 +3,14 @@
 // table as the text table of every language (a translation replaces a language's table).
 #include <array>
 
+#include "level_engine/text_rows.h"
 #include "levels/level2/level2_tables.h"
 
 namespace quorlin::level2 {
 
 namespace {
 
-struct Text {
-  int n;
-  std::string_view text;
-};
-
-constexpr Text kTexts[] = {
+constexpr TextRow kTexts[] = {
     // Story pages 1 to 22: body, then the speaker where the page has a new one.
     {1, "Snow has buried the road. The old lodge is the only light for miles."},
     {2, "Maya"},
@@ -111,11 +107,7 @@ constexpr std::array<int, kStoryPages> kSpeaker = {2,  4,  6, 4,  9,  2,  12, 14
 
 }  // namespace
 
-std::string_view englishText(int n) {
-  for (const Text& t : kTexts)
-    if (t.n == n) return t.text;
-  return "";
-}
+std::string_view englishText(int n) { return textOf(kTexts, n); }
 
 int messageText(int n) {
   if (n >= 1 && n <= 17) return 30 + n;

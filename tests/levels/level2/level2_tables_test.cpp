@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "level_engine/hint_facts.h"
 #include "level_engine/vgamecontainer.h"
 #include "levels/level2/level2_tables.h"
 
@@ -14,27 +15,7 @@ namespace {
 
 using Kind = HintLeafSpec::Kind;
 
-struct Facts final : HintFacts {
-  std::map<std::string, int, std::less<>> counters;
-  bool isMedium = false;
-  std::map<std::string, int> frames;
-  std::map<int, int> bag;
-  int counter(std::string_view name) const override {
-    auto it = counters.find(name);
-    return it == counters.end() ? 0 : it->second;
-  }
-  bool medium() const override { return isMedium; }
-  bool yesRoute() const override { return false; }
-  bool drawerClosed() const override { return false; }
-  int frameOf(const std::string& clip) const override {
-    auto it = frames.find(clip);
-    return it == frames.end() ? 0 : it->second;
-  }
-  int bagKind(int slot) const override {
-    auto it = bag.find(slot);
-    return it == bag.end() ? 0 : it->second;
-  }
-};
+using testing::Facts;
 
 const HintRuleTree& tree() {
   static const std::set<std::string_view> known(counters().begin(), counters().end());

@@ -2,20 +2,13 @@
 // its two interchangeable pictures, on level 2's layout (one-way partners 5 -> 2 and 7 -> 4).
 #include <gtest/gtest.h>
 
+#include "levels/level2/level2_tables.h"
 #include "minigames/tile_swap.h"
 
-namespace quorlin {
+namespace quorlin::level2 {
 namespace {
 
 using Choice = TileSwapRules::Choice;
-
-TileSwapLayout tileLayout() {
-  return {"puz44",
-          {1, 2, 3, 4, 5, 6, 12, 7, 8, 3, 10, 11},
-          {3, 8, 3, 10, 7, 2, 1, 6, 12, 11, 5, 4},
-          {{2, 4}, {1, 3}, {2, 6}, {1, 5}, {2, 4, 6, 8}, {3, 9, 5}, {4, 8, 10}, {5, 7, 9, 11}, {6, 8, 12}, {7, 11},
-           {8, 10, 12}, {9, 11}}};
-}
 
 TEST(TileSwap, ASwapNeedsTheSecondPlaceInTheFirstOnesListSoSomePairsWorkOneWayOnly) {
   struct Case {
@@ -72,4 +65,4 @@ TEST(TileSwap, OnlyPlaceThreeStartsAtItsGoalAndEitherThreeMayEndOnPlacesOneAndTh
 }
 
 }  // namespace
-}  // namespace quorlin
+}  // namespace quorlin::level2

@@ -2,16 +2,11 @@
 // lamp table's order, and the spot that serves two lamps, on level 2's layout.
 #include <gtest/gtest.h>
 
+#include "levels/level2/level2_tables.h"
 #include "minigames/dial_lamps.h"
 
-namespace quorlin {
+namespace quorlin::level2 {
 namespace {
-
-DialLampsLayout lampLayout() {
-  return {"puz47", 30, 8, 7, 5,
-          {{1, -60, {}, {}, 1}, {2, 60, {1}, {}, 2}, {3, -90, {2}, {}, 3}, {4, -120, {3}, {4}, 4}, {5, 30, {4}, {}, 5},
-           {6, 90, {5}, {}, 6}, {4, -120, {4, 6}, {7}, 7}, {7, 180, {4, 6, 7}, {}, 8}}};
-}
 
 // Turns the dial to `angle` the short way round.
 void dialTo(DialLampsRules& r, int angle) {
@@ -86,4 +81,4 @@ TEST(DialLamps, TheLastLampCountsAtBothNamesOfTheHalfTurn) {
 }
 
 }  // namespace
-}  // namespace quorlin
+}  // namespace quorlin::level2
