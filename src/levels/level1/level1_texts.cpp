@@ -1,6 +1,7 @@
 // Level 1's english text table: the title, the story pages, the messages, the hint and rule
 // texts, the fail panel's texts and the item names. The package carries it as the text table of
 // every language (a translation replaces a language's table).
+#include "level_engine/sound_classes.h"
 #include "level_engine/text_rows.h"
 #include "levels/level1/level1_tables.h"
 
@@ -157,14 +158,7 @@ std::span<const std::string_view> effectSounds() {
   return names;
 }
 
-std::vector<std::string> soundClasses() {
-  std::vector<std::string> out;
-  for (std::string_view effect : effectSounds()) out.push_back(std::string(effect) + "_1");
-  out.emplace_back(kRoomMusic);
-  out.emplace_back(kIntroMusic);
-  for (int p = 1; p <= kStoryPages; ++p) out.push_back("text" + std::to_string(p) + "_1");
-  return out;
-}
+std::vector<std::string> soundClasses() { return levelSoundClasses(1, effectSounds(), {kRoomMusic, kIntroMusic}, kStoryPages); }
 
 const VideoLinks& videoLinks() {
   static const VideoLinks links{

@@ -3,6 +3,7 @@
 // table as the text table of every language (a translation replaces a language's table).
 #include <array>
 
+#include "level_engine/sound_classes.h"
 #include "level_engine/text_rows.h"
 #include "levels/level2/level2_tables.h"
 
@@ -151,13 +152,6 @@ std::span<const std::string_view> effectSounds() {
   return names;
 }
 
-std::vector<std::string> soundClasses() {
-  std::vector<std::string> out;
-  for (std::string_view effect : effectSounds()) out.push_back(std::string(effect) + "_2");
-  out.emplace_back(kFirstRoomMusic);
-  out.emplace_back(kRoomMusic);
-  for (int p = 1; p <= kStoryPages; ++p) out.push_back("text" + std::to_string(p) + "_2");
-  return out;
-}
+std::vector<std::string> soundClasses() { return levelSoundClasses(2, effectSounds(), {kFirstRoomMusic, kRoomMusic}, kStoryPages); }
 
 }  // namespace quorlin::level2
