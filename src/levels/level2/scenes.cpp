@@ -23,11 +23,7 @@ void armCutscene(Vgamecontainer2& level, const std::string& clipName, std::funct
 }  // namespace
 
 void Vgamecontainer2::zoom1Handler() {
-  recordScene("zoom1");
-  gamesound();
-  backFrame = "main1";
-  show(stageClip("taskcompl"), false);
-  closeOverlay();
+  enterCutscene("zoom1", "main1");
   armCutscene(*this, "zm1", [this] { leaveIntro(); },
               {{"a1",
                 [this] {
@@ -55,11 +51,7 @@ void Vgamecontainer2::leaveIntro() {
 }
 
 void Vgamecontainer2::zoom2Handler() {
-  recordScene("zoom2");
-  gamesound();
-  backFrame = "main4";
-  show(stageClip("taskcompl"), false);
-  closeOverlay();
+  enterCutscene("zoom2", "main4");
   auto cue = [this](std::string_view sound) { return [this, s = std::string(sound)] { playsoundk(s); }; };
   armCutscene(*this, "zm2", [this] { leavePassage(); },
               {{"a1",
