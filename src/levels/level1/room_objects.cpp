@@ -176,6 +176,8 @@ void Vgamecontainer1::puppy1Step(int stage) {
   if (!puppy) return;
   puppy->stop();
   if (stage == 1) {
+    // The puppy is not here yet, nor is the paper it brings.
+    show(puppy->find("paper1"), false);
     if (c("puzzle3") < 6) return;
     if (c("puzzle56") >= 1) {
       puppy->gotoAndStop("a2");
