@@ -78,6 +78,11 @@ class MovieBuilder:
         self.symbols[cls] = s
         return cls
 
+    def sound(self, name):
+        """A sound carried beside the movie as sounds/<name>.wav (the placeholder sound tool
+        writes it until a recorded one replaces it)."""
+        self.sounds.setdefault(name, "sounds/" + name + ".wav")
+
     def lang_text(self, cls, caption, w=220, h=40, size=20, align="center"):
         """A language text clip: 26 frames labelled by identifier, its text `caption` centred
         in it (by height too)."""
@@ -608,7 +613,7 @@ def ui_library():
     for name in ["arrowsnd", "panelpop", "levelarrow", "skyswoosh", "kidslaugh", "buttonspopup",
                  "coin", "coinconvertsound", "spinwheelrotate", "rrpop", "spingift",
                  "coinsmovement", "coinboxsnd", "congg", "starfix", "bgSnd"]:
-        m.sounds[name] = {"base64": ""}  # silence until the sounds are recorded
+        m.sound(name)
 
     # Language panel: 26 buttons in a grid, continue button below.
     # Language panel: the heading, 26 buttons in a grid (the chosen one ringed and ticked), the
@@ -999,7 +1004,7 @@ def level_complete_panel(m):
 
 def level_engine_clips(m):
     for name in ["Marrowsnd", "Mclosebtn"]:
-        m.sounds.setdefault(name, {"base64": ""})
+        m.sound(name)
     two = {"frames": 2, "stops": True}
     m.symbol("MSharepop", 500, 260, children=[
         text("", "Start the level anew?", 20, 20, 460, 40, 24, mouse=False),
@@ -1047,7 +1052,7 @@ def level_flow_clips(m):
     m.symbol("taskTick", 60, 60)
     m.symbols["taskpan"]["children"].append(child("taskTick", "a1", 520, 10))
     for name in ["taskopen", "tasktick", "puzzlecompletesound"]:
-        m.sounds.setdefault(name, {"base64": ""})
+        m.sound(name)
 
 
 # ---- The puzzle-complete screen's completion clip ---------------------------------------------
@@ -1056,7 +1061,7 @@ def puzzle_complete_clips(m):
     # One second of animation at 24 frames: its step "a1" on the first frame, "a2" at the end.
     m.symbol("puzzlecomplete", 600, 300, frames=24, labels={"a1": 1, "a2": 24}, stops=[24], children=[
         child(m.lang_text("Txt_puzzleComplete", "Puzzle solved", 500, 80, 40), "txt", 50, 110, mouse=False)])
-    m.sounds.setdefault("puzzlecompletesound", {"base64": ""})
+    m.sound("puzzlecompletesound")
 
 
 # ---- What the inventory reaches in the bar's cells, and its sounds ---------------------------
@@ -1066,7 +1071,7 @@ def inventory_clips(m):
     m.symbol("invOpenMark", 24, 24)
     m.symbols["invCell"]["children"].append(child("invOpenMark", "mc", 56, 0, mouse=False))
     for name in ["Minventory", "Mitemcollect", "Mobjnappear", "Mglowsnd1", "Mglowsnd2", "boot", "panel"]:
-        m.sounds.setdefault(name, {"base64": ""})
+        m.sound(name)
 
 
 def design_movie():

@@ -19,6 +19,10 @@ std::function<bool()> Vgamecontainer::atLeast(std::string name, int value) const
   return [this, name = std::move(name), value] { return counter(name) >= value; };
 }
 
+std::function<bool()> Vgamecontainer::below(std::string name, int value) const {
+  return [this, name = std::move(name), value] { return counter(name) < value; };
+}
+
 void Vgamecontainer::enterRoom(std::string_view label) {
   const std::optional<Room> room = roomOf(label);
   hintLabelAlpha(1);
@@ -52,7 +56,16 @@ void Vgamecontainer::updatecheckFun() {
     for (int k = room->firstPanel; k <= room->lastPanel; ++k)
       if (auto spot = stageClip(numbered("mov", k)))
         spot->addEventListener(EventType::MouseDown, this, "phitfun", [this, k](Event&) { phitfun(k); });
-  for (const Shown& s : roomView(scene)) show(stageClip(s.path), s.when && s.when());
+  for (const Shown& s : roomView(scene)) {
+    auto clip = stageClip(s.path);
+    const bool holds = s.when && s.when();
+    if (s.rule == Shown::Rule::Show)
+      show(clip, holds);
+    else if (clip && holds && s.rule == Shown::Rule::Hide)
+      clip->setVisible(false);
+    else if (clip && holds)
+      clip->gotoAndStop(std::string_view(s.label));
+  }
   if (const tables::Room* room = tables::findRoom(levelTables().rooms, scene))
     for (const tables::RoomPickup& p : room->pickups) armPickupIn(gameMc, p.clip, p.kind, p.counter, p.slot, p.doneAt);
   bindToys(scene);

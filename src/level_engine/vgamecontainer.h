@@ -9,6 +9,23 @@
 // What differs per level is data or one step, given by overriding the level hooks below. The
 // members of the engine's later parts that these steps call (the menu, the balance displays, the
 // hidden box, the room refresh) are hooks too, filled in by those parts or by the level.
+//
+// Where a level plugs in:
+// - Tables: `levelTables()` passes the level's rooms (with their pick-ups), close-up panels and
+//   item windows with their steps and cues, code locks, item windows, glide-to-marker finds, hint
+//   slides, toys, medium presets and extra locked-target lines (level_tables.h). From them the
+//   engine registers the rooms' and windows' handlers and derives `rooms()`, `itemWindows()`,
+//   `dropTable()`, `lockedTargets()` and `panelSetup(k)`; a level overriding one of these calls
+//   the engine's and adds to it. Further data: `progressCounters()`, `storyData()`,
+//   `messageKey(n)`, `hintTree()`, `sceneMusic(scene)`, `cutscenes()`, `progressRate()`,
+//   `routePrompt()`, `hiddenBox()`, `stackables()`, `multiDrops()`, `taskCount()`.
+// - Named steps: scene handlers `<label>Handler` (`addHandler`, in `addSceneHandlers`), a view's
+//   own steps `view/step` or `view` (`addOwnStep`) and its extra set-up (`addViewSetup`).
+// - Rule steps: `introScene()` and `startRule()` at the start (the presets run between them),
+//   `roomStep(room)` in a room's entry before its refresh, `roomRefresh(room)` at its end and
+//   `roomEntered(room)` after the whole entry, `sceneVolume(scene)`, `afterFind()`,
+//   `landingRules()`, `taskEndRule()`, `skipOutcome()`, `solvedPuzzleExit(puzzle)`,
+//   `routeChosen(yes)`, `storyFollowUp(chunk)` and `storySkipRule()`.
 #pragma once
 
 #include <algorithm>
@@ -17,11 +34,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "formats/xml_bridge.h"
+#include "level_engine/hint_rules.h"
 #include "level_engine/level_tables.h"
 #include "level_engine/puzzle_complete_form.h"
 #include "level_engine/puzzle_game.h"
@@ -164,6 +183,16 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
                          bool resetPanel = true);
   // Arms the puzzle HUD of a puzzle screen; the screen runs its set-up `setup` itself.
   void startpuzzz(int skipId, std::string setup);
+  // A puzzle screen's whole entry: the screen entered as above; with a follow-up, entered while
+  // `puzzle75a` is set (the level was left during the completion animation), the follow-up in
+  // place of the puzzle, and the rule panel left as it is; else the puzzle HUD armed with the
+  // skip id and the set-up `setupName` run.
+  struct PuzzleScreen {
+    std::string scene, room;
+    int chargeId, textPage, skipId;
+    std::string setupName;
+  };
+  void enterPuzzle(const PuzzleScreen& screen, const std::function<void()>& setup, std::function<void()> followUp);
   void add_skipfun();
   void yes_skip();
   // The shell's answer to a skip request; also the intro's skip button (always granted).
@@ -418,6 +447,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // the panel (x 810 over 1.5 s) or out (x -750 over 2 s), input off during the slide.
   void hiddenboxfun();
   void hiddenboxstop();
+  // The drawer `hiddenbox` is slid in (at x 0 or less), or absent.
+  bool drawerClosed() const;
   // A tile pressed, its drag kept off the HUD, and its release on the panel's target.
   void numberpuzi(int k);
   void numberenteri();
@@ -531,12 +562,17 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void soundCue(const std::string& cue);
 
  protected:
-  // The room's own step of its entry, the room's view from the counters (clip path and whether
-  // it shows), and the room's own refresh after it.
+  // The room's own step of its entry, the room's view from the counters, and the room's own
+  // refresh after it. The view is rules on clips by path, applied in order, a later one
+  // overriding an earlier one on the same clip: `Show` sets whether the clip shows to `when`,
+  // `Hide` hides it when `when` holds, `Stage` sends it to `label` when `when` holds.
   virtual void roomStep(std::string_view /*room*/) {}
   struct Shown {
+    enum class Rule { Show, Hide, Stage };
     std::string path;
     std::function<bool()> when;
+    Rule rule = Rule::Show;
+    std::string label = {};
   };
   virtual std::vector<Shown> roomView(std::string_view /*room*/) const { return {}; }
   virtual void roomRefresh(std::string_view /*room*/) {}
@@ -545,8 +581,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual void panelSetup(int k);
   // Cue scripts whose effect is not their own name ("fixx" plays "fix").
   virtual std::map<std::string, std::string, std::less<>> soundCues() const { return {}; }
-  // A condition on a counter for the room view.
+  // Conditions on a counter for the room view.
   std::function<bool()> atLeast(std::string counter, int value) const;
+  std::function<bool()> below(std::string counter, int value) const;
   // The room's own step at the end of its entry, after the refresh and the progress bar (story
   // openers and task rules).
   virtual void roomEntered(std::string_view /*room*/) {}
@@ -665,6 +702,10 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void BghintFun();
   // The level's decision tree: marks cleared, then the first unmet test of the view's branch.
   void HintCountFun1();
+  // Shows one leaf: a charged one fills the hint leaf record and goes to `ShowHintCheckzoom`.
+  void emitHint(const HintLeaf& leaf);
+  // Reads the level's hint rules, once; rule text the language refuses throws `HintRuleError`.
+  void loadHintRules();
   // The view the tree is keyed by: the overlay's label while it shows, else the scene's.
   std::string hintView() const;
   void ShowHintCheckzoom();
@@ -696,8 +737,12 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   double IMX = 0, IMY = 0;
 
  protected:
-  // The level's decision tree, its text pages' texts, its slides and the hidden-box case of the
-  // item hint (the panel and the counter that is 0 while its solving tile is not placed).
+  // The level's decision tree: its rules in the engine's rule language with the settings they
+  // need (hint_rules.h), or, for a level that builds its tree itself, its branches. Then its text
+  // pages' texts, its slides and the hidden-box case of the item hint (the panel and the counter
+  // that is 0 while its solving tile is not placed).
+  virtual std::span<const HintRules> hintRules() const { return {}; }
+  virtual HintSettings hintSettings() const { return {}; }
   virtual std::vector<HintBranch> hintTree() const { return {}; }
   virtual std::map<int, std::string> hintTexts() const { return {}; }
   virtual std::vector<HintSlide> hintSlides() const { return {}; }
@@ -709,8 +754,14 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // The item hint on the hidden-box panel with its tile not placed: the item counts as found in
   // slot 1 at the first visible position, and its cell does not blink.
   bool hiddenBoxHintCase() const;
+
+ private:
+  // The branch of `view` that the level's rules give.
+  HintBranch ruleBranch(const std::string& view);
+  std::shared_ptr<const HintRuleTree> hintRuleTree_;
   // ---- end of hints ----
 
+ protected:
   // Every slot's highlight clip `oc` to frame 1 without filters.
   void resetSlotHighlights();
 

@@ -34,9 +34,8 @@ PushBoard::PushBoard(Vgamecontainer& level, board::Layout layout) : level_(level
 }
 
 void PushBoard::zoom53Handler() {
-  level_.enterPuzzleScreen("zoom53", layout_.backFrame, layout_.zoomID, layout_.hintId);
-  level_.startpuzzz(layout_.skipId, "board");
-  board();
+  level_.enterPuzzle({"zoom53", layout_.backFrame, layout_.zoomID, layout_.hintId, layout_.skipId, "board"},
+                     [this] { board(); }, {});
 }
 
 RuleText PushBoard::ruleText() const {

@@ -133,6 +133,24 @@ TEST_F(LevelTables, TheRoomsPickUpIsArmedUntilTaken) {
   EXPECT_FALSE(clip("gemB")->visible());
 }
 
+TEST_F(LevelTables, TheRoomViewsRulesApplyInOrderEachFromItsBound) {
+  struct Case {
+    int counter;
+    int frame;
+    bool progressShown, hotspotShown;
+  };
+  for (const Case& c : {Case{0, 1, true, true}, Case{1, 2, true, true}, Case{2, 3, true, false},
+                        Case{3, 3, false, false}}) {
+    SCOPED_TRACE(c.counter);
+    level->setCounter("puzzle22", c.counter);
+    toMain5();
+    EXPECT_EQ(clip("mc5")->currentFrame(), c.frame);
+    EXPECT_EQ(clip("mc5")->visible(), c.progressShown);
+    EXPECT_EQ(clip("mov9")->visible(), c.hotspotShown);
+    level->toScene("main1");
+  }
+}
+
 TEST_F(LevelTables, AToyPlaysOnceAPressAndRewindsOrKeepsItsEndPicture) {
   toMain5();
   g.audio.clearLog();
@@ -166,6 +184,15 @@ TEST_F(LevelTables, ProgressStepsSwitchRateExactlyAtTheirBound) {
     level->NProgresscheck();
     EXPECT_EQ(level->procount, c.to);
   }
+}
+
+TEST_F(LevelTables, TheStartEntersTheIntroSceneInPlaceOfTheResumeScene) {
+  level->currentlabel = "main2";
+  level->intro = "zoom1";
+  level->startgame();
+  EXPECT_EQ(level->sceneLabel(), "zoom1");
+  EXPECT_EQ(level->entries["zoom1"], 1);
+  EXPECT_EQ(level->entries["main2"], 0);
 }
 
 TEST_F(LevelTables, TheRoomsLastEntryStepSeesTheRoomRefreshed) {

@@ -28,6 +28,11 @@ namespace fs = std::filesystem;
 
 const fs::path kContent = fs::path(QUORLIN_SOURCE_DIR) / "content";
 
+// The UI library's sounds lie beside it, as files it names: a copy of the library takes them.
+void copyUiSounds(const fs::path& dir) {
+  fs::copy(kContent / "sounds", dir / "sounds", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
 // The config server's answers: url prefix -> body (empty optional: the request fails).
 // Answers every address with one body (or fails without one), 20 ms later.
 struct ConfigServer : HttpClient {
@@ -279,6 +284,7 @@ TEST_F(ShellRun, MissingUiLibraryOrClassShowsTheErrorScreen) {
   ASSERT_NE(at, std::string::npos);
   ui.replace(at, 19, "\"languagepanel_old\"");
   std::ofstream(dir / "PM_UI.json") << ui;
+  copyUiSounds(dir);
   fs::copy_file(kContent / "DesignPanel.json", dir / "DesignPanel.json", fs::copy_options::overwrite_existing);
   {
     Game g(files, config, dir);
@@ -440,6 +446,7 @@ TEST_F(ShellRun, TheBackKeyLeavesTheErrorScreen) {
   fs::create_directories(dir);
   fs::copy_file(kContent / "shell.json", dir / "shell.json", fs::copy_options::overwrite_existing);
   fs::copy_file(kContent / "PM_UI.json", dir / "PM_UI.json", fs::copy_options::overwrite_existing);
+  copyUiSounds(dir);
   {
     Game g(files, config, dir);  // no design movie: the error screen after the preloader frame
     g.wait(8000);
@@ -718,6 +725,7 @@ TEST_F(ShellRun, AMissingDesignMovieShowsTheErrorScreenAndKeepsTheSave) {
   fs::create_directories(dir);
   for (const char* movie : {"shell.json", "PM_UI.json"})
     fs::copy_file(kContent / movie, dir / movie, fs::copy_options::overwrite_existing);
+  copyUiSounds(dir);
   files.put("Quorlin.conf", kPassedStart);
   {
     Game g(files, config, dir);

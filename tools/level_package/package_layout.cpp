@@ -140,6 +140,39 @@ bool numberedPart(std::string_view name, std::string_view prefix) {
   return name.size() == prefix.size() + 1 && name.starts_with(prefix) && std::isdigit(static_cast<unsigned char>(name.back()));
 }
 
+// A thing of a step clip that is a further step clip of the view, or holds some (`thing.part`):
+// a clip on the labels of its own, with a labelled clip for each part inside it.
+bool partClip(Writer& w, const View& v, const Thing& t, const std::string& sym) {
+  const tables::StepClip* self = nullptr;
+  std::vector<const tables::StepClip*> inside;
+  const std::string prefix = std::string(t.name) + ".";
+  for (const tables::StepClip& p : v.parts) {
+    if (p.path == t.name) self = &p;
+    if (p.path.starts_with(prefix)) inside.push_back(&p);
+  }
+  if (!self && inside.empty()) return false;
+  int frames = 1;
+  json labels = clipLabels(self ? self->clipLabels : std::vector<std::string_view>{}, frames);
+  json& s = w.symbol(sym, t.w, t.h, frames);
+  if (self) {
+    s["labels"] = labels;
+    s.erase("stops");
+  }
+  s["children"].push_back(text("caption", t.caption, 4, 4, t.w - 8, 20, 12));
+  const int partW = inside.empty() ? 0 : t.w / static_cast<int>(inside.size());
+  for (std::size_t j = 0; j < inside.size(); ++j) {
+    const std::string name(inside[j]->path.substr(prefix.size()));
+    int partFrames = 1;
+    json partLabels = clipLabels(inside[j]->clipLabels, partFrames);
+    json& part = w.symbol(sym + "_" + name, partW, t.h - 24, partFrames, "hotspot");
+    part["labels"] = partLabels;
+    part.erase("stops");
+    part["children"].push_back(text("caption", name, 4, 4, partW - 8, 20, 12));
+    s["children"].push_back(child(sym + "_" + name, name, partW * static_cast<double>(j), 24));
+  }
+  return true;
+}
+
 // The frames of each step of a view: from its label to the frame before the next step's.
 std::vector<std::pair<int, int>> stepFrames(const View& v, const json& labels, int frames) {
   std::vector<std::pair<int, int>> out;
@@ -229,7 +262,8 @@ std::string viewClip(Writer& w, const LevelArt& art, const View& v, const std::s
     const auto placed = lockAt.find(t.name);
     const auto [x, y] = placed != lockAt.end() ? placed->second : flowAt[flowed++];
     if (made == ThingArt::Skip) continue;
-    if (made == ThingArt::Box && placed == lockAt.end()) w.box(sym, t.caption, t.w, t.h, 1, t.name == "spark" ? "text" : "");
+    if (made == ThingArt::Box && placed == lockAt.end() && !partClip(w, v, t, sym))
+      w.box(sym, t.caption, t.w, t.h, 1, t.name == "spark" ? "text" : "");
     const json& b = w.find(sym)["bounds"];
     w.note(where + "." + std::string(t.name), x0 + x, y0 + y, b[2].get<double>(), b[3].get<double>());
     json c = child(sym, t.name, x, y);
@@ -237,6 +271,24 @@ std::string viewClip(Writer& w, const LevelArt& art, const View& v, const std::s
     s["children"].push_back(c);
   }
   return cls;
+}
+
+// The child at the dotted path `path` that shows the symbol `sym`: each clip on the way a plain
+// clip of its own (`<owner>_<name>`), holding the next at its origin.
+json nested(Writer& w, const std::string& owner, std::string_view path, const std::string& sym, double x, double y) {
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string_view::npos) return child(sym, path, x, y);
+  json inner = child(sym, path.substr(dot + 1), 0, 0);
+  for (std::string_view outer = path.substr(0, dot);;) {
+    const std::size_t at = outer.rfind('.');
+    const std::string_view name = at == std::string_view::npos ? outer : outer.substr(at + 1);
+    const std::string cls = owner + "_" + std::string(name);
+    json& wrapper = w.symbol(cls, 10, 10);
+    wrapper["children"].push_back(inner);
+    if (at == std::string_view::npos) return child(cls, name, x, y);
+    inner = child(cls, name, 0, 0);
+    outer = outer.substr(0, at);
+  }
 }
 
 void overlay(Writer& w, const LevelArt& art, json& stage) {
@@ -262,9 +314,11 @@ void overlay(Writer& w, const LevelArt& art, json& stage) {
     panel["children"].push_back(child(w.cls("holder"), "zoomUI2", 0, 0));
     if (!v.clipLabels.empty()) {
       const std::string clipCls = panelCls + "_clip";
-      viewClip(w, art, v, clipCls, where + clipName, left + 60, top + 40);
-      if (art.viewExtras) art.viewExtras(w, v, clipCls, where + clipName, left + 60, top + 40);
-      panel["children"].push_back(child(clipCls, clipName, 60, 40));
+      // The step clip's path below the holder: `mc<k>`, or the nested path the view names.
+      const std::string path = v.clip.empty() || v.room.empty() ? clipName : std::string(v.clip);
+      viewClip(w, art, v, clipCls, where + path, left + 60, top + 40);
+      if (art.viewExtras) art.viewExtras(w, v, clipCls, where + path, left + 60, top + 40);
+      panel["children"].push_back(nested(w, panelCls, path, clipCls, 60, 40));
     } else {
       panel["children"].push_back(text("caption", v.caption, 70, 46, 740, 30, 18));
     }
@@ -556,10 +610,12 @@ const Spot& Writer::spotOf(std::string_view where) const {
   return it->second;
 }
 
-json Writer::document(const std::string& movie) const {
+json Writer::document(const std::string& movie, const std::vector<std::string>& sounds) const {
+  json files = json::object();
+  for (const std::string& name : sounds) files[name] = "sounds/" + name + ".wav";
   json all = json::array();
   for (const json& s : symbols_) all.push_back(s);
-  return {{"movie", movie}, {"symbols", all}};
+  return {{"movie", movie}, {"sounds", files}, {"symbols", all}};
 }
 
 json text(const std::string& name, std::string_view t, double x, double y, double w, double h, int size,
@@ -698,7 +754,7 @@ json levelMovie(const LevelArt& art) {
   script["children"].push_back(hidden(child(w.cls("titlepage"), "titilepage", 0, 0)));
   json& doc = w.symbol("Pellimor_" + n, kW, kH);
   doc["children"].push_back(child("Vgamecontainer" + n, "gamecontainer", 0, 0));
-  return w.document("Pellimor_" + n);
+  return w.document("Pellimor_" + n, art.sounds);
 }
 
 }  // namespace quorlin::package

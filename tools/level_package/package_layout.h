@@ -49,8 +49,9 @@ class Writer {
   std::string langClip(const std::string& cls, std::string_view caption, int w, int h, int size = 16);
   void note(const std::string& where, double x, double y, double w, double h) { placed_[where] = {x, y, w, h}; }
   const Spot& spotOf(std::string_view where) const;
-  // The movie document of all symbols made, in the order they were made.
-  json document(const std::string& movie) const;
+  // The movie document: its sounds (each a file beside the movie) and all symbols made, in the
+  // order they were made.
+  json document(const std::string& movie, const std::vector<std::string>& sounds) const;
 
  private:
   std::string prefix_;
@@ -110,6 +111,9 @@ struct LevelArt {
   std::string_view routeQuestion;
   std::vector<std::string_view> tileNames;
   std::vector<Mark> hintMarks;
+  // Every sound class the package carries, as a file `sounds/<class>.wav` beside the movie
+  // (placeholders until recorded ones replace them).
+  std::vector<std::string> sounds;
   // Room hotspots never shown together: the second takes the first's spot.
   std::vector<std::pair<std::string_view, std::string_view>> sharedSpots;
   // Room things without labels that still have more than one frame.

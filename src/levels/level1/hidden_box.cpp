@@ -19,11 +19,6 @@ std::string_view attemptSound(int k) {
 
 }  // namespace
 
-bool Vgamecontainer1::drawerClosed() const {
-  auto drawer = stageClip("hiddenbox");
-  return !drawer || drawer->x() <= 0;
-}
-
 std::optional<Vgamecontainer::HiddenBox> Vgamecontainer1::hiddenBox() const {
   return HiddenBox{"a19", "panell.n19.mc19", "panell.n19.mc19.handmc", 5, 33, 34, "panell.n19.mc19.box", true};
 }
@@ -58,8 +53,7 @@ void Vgamecontainer1::attemptStep(const std::string& step) {
       h->stop();
       if (c(tileCounter(k)) >= 1) h->gotoAndStop("a2");
     });
-    std::string sound(attemptSound(k));
-    h->addFrameScript("k1", [this, sound] { playsoundk(sound); });
+    bindCue(h, "k1", std::string(attemptSound(k)));
     h->addFrameScript("a2", [this, k] { attemptEnd(k); });
   }
 }

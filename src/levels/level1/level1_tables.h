@@ -11,9 +11,11 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "level_engine/hint_rules.h"
 #include "level_engine/level_tables.h"
 
 namespace quorlin::level1 {
@@ -39,12 +41,6 @@ struct IntroStop {
   int first, last;
 };
 
-// Hint rules of one view, written as the tree's rule list (see hint_tree.h).
-struct HintRules {
-  std::string_view view;
-  std::string_view rules;
-};
-
 // Everything the engine runs of level 1 as tables.
 tables::LevelTables allTables();
 std::span<const Room> rooms();
@@ -61,6 +57,7 @@ std::span<const Toy> toys();
 std::span<const IntroStop> introStops();
 std::span<const Cue> introCues();
 std::span<const Preset> mediumPresets();
+// The hint decision tree, in the engine's rule language (level1_hint_rules.cpp).
 std::span<const HintRules> hintRules();
 
 // A hint mark's place (level1_hint_marks.cpp): the mark of `kind` ('H' the room hotspot glow,
@@ -116,7 +113,13 @@ struct VideoLinks {
 };
 const VideoLinks& videoLinks();
 
-// The level sounds (effects, room music, voice lines) the package carries by name.
+// The level's effects (`playsoundk` names), each carried as the class `<name>_1`.
 std::span<const std::string_view> effectSounds();
+// The scene music classes, created by their names as they stand.
+inline constexpr std::string_view kRoomMusic = "MsoundBg1";
+inline constexpr std::string_view kIntroMusic = "MsoundBg1a";
+// Every sound class the package carries: the effects `<name>_1`, the scene music and the story
+// pages' voice lines `text<p>_1`.
+std::vector<std::string> soundClasses();
 
 }  // namespace quorlin::level1

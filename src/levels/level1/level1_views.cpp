@@ -20,9 +20,24 @@ Step ownKeepingInput(std::string_view label) { return {label, 0, A::Own, 0, 0, {
 Step find(std::string_view label) { return {label, 0, A::Find}; }
 Step lockStep(std::string_view label, int doneAt, int message) { return {label, doneAt, A::Lock, 0, message}; }
 
+constexpr std::string_view kDials[] = {"a1", "a2", "a3", "a4"}, kTurns[] = {"n1", "n2", "n3", "n4"};
+constexpr std::string_view kDialCaptions[] = {"Dial 1", "Dial 2", "Dial 3", "Dial 4"};
+constexpr std::string_view kTurnCaptions[] = {"Turn 1", "Turn 2", "Turn 3", "Turn 4"};
+
 // The message area and the sparkle slot of a step that waits for an item.
 const Thing kObjtext{"objtext", "Needs something", 150, 40};
 const Thing kSpark{"spark", "", 20, 20};
+
+// A four-dial lock's step clip: its dials `a1`.. turned by `n1`.., its open button and the item
+// behind it.
+std::vector<Thing> dialLock(Thing item) {
+  std::vector<Thing> things{kObjtext};
+  for (int k = 1; k <= 4; ++k) things.push_back({kDials[k - 1], kDialCaptions[k - 1], 70, 50});
+  for (int k = 1; k <= 4; ++k) things.push_back({kTurns[k - 1], kTurnCaptions[k - 1], 70, 40});
+  things.push_back({"lock1", "Open", 80, 50});
+  things.push_back(item);
+  return things;
+}
 
 const std::vector<View>& table() {
   static const std::vector<View> v = {
@@ -53,9 +68,7 @@ const std::vector<View>& table() {
        {click("a1", 1, "fix"), own("a2", 2)}, {}, {{"clue", "Code: 3 4 5 2", 160, 50, true}}, {}},
       {"a8", "main1", "puzzle8", false, "A cabinet with a four-dial lock", {"a1", "a2", "s1", "a3"},
        {click("a1", 1, "fix"), lockStep("a2", 2, 1), pickup("a3", 3, "obj8", 5)}, {{"s1", "woodopen"}},
-       {kObjtext, {"a1", "Dial 1", 70, 50}, {"a2", "Dial 2", 70, 50}, {"a3", "Dial 3", 70, 50}, {"a4", "Dial 4", 70, 50},
-        {"n1", "Turn 1", 70, 40}, {"n2", "Turn 2", 70, 40}, {"n3", "Turn 3", 70, 40}, {"n4", "Turn 4", 70, 40},
-        {"lock1", "Open", 80, 50}, {"obj8", "A bag of dog food", 140, 60}},
+       dialLock({"obj8", "A bag of dog food", 140, 60}),
        {{"slide1", "Hint: the note in the bedroom", 260, 40}}},
       // Room main2, the study.
       {"a9", "main2", "puzzle9", true, "A locked chest", {"a1", "s1", "s2", "a2"},
@@ -65,9 +78,7 @@ const std::vector<View>& table() {
        {{"puz", "", 420, 260}}, {}},
       {"a11", "main2", "puzzle11", true, "A safe with a dial lock", {"a1", "a2", "s1", "a3"},
        {click("a1", 1, "fix"), lockStep("a2", 2, 1), pickup("a3", 3, "obj11", 7)}, {{"s1", "woodopen"}},
-       {kObjtext, {"a1", "Dial 1", 70, 50}, {"a2", "Dial 2", 70, 50}, {"a3", "Dial 3", 70, 50}, {"a4", "Dial 4", 70, 50},
-        {"n1", "Turn 1", 70, 40}, {"n2", "Turn 2", 70, 40}, {"n3", "Turn 3", 70, 40}, {"n4", "Turn 4", 70, 40},
-        {"lock1", "Open", 80, 50}, {"obj11", "A brass gear", 120, 60}},
+       dialLock({"obj11", "A brass gear", 120, 60}),
        {{"slide2", "Hint: the globe's four faces", 260, 40}}},
       {"a12", "main2", "puzzle12", false, "The wall clock", {"a1", "a2", "s1", "a3", "s2", "a4"},
        {click("a1", 1, "fix"), drop("a2", 2, 7, 4), own("a3", 3), own("a4", 4)}, {{"s1", "fix"}, {"s2", "metal"}},

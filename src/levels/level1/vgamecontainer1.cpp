@@ -17,8 +17,21 @@ std::string text(int n) { return "txt" + std::to_string(n); }
 void Vgamecontainer1::addSceneHandlers() {
   addViewSteps();
   addHandler("zoom1Handler", [this] { zoom1Handler(); });
-  addHandler("zoom51Handler", [this] { zoom51Handler(); });
-  addHandler("zoom52Handler", [this] { zoom52Handler(); });
+  // The puzzle screens: each entry turns input on at once, then runs the engine's entry.
+  struct Puzzle {
+    PuzzleScreen screen;
+    void (Vgamecontainer1::*setup)();
+    void (Vgamecontainer1::*exit)();
+  };
+  static const Puzzle puzzles[] = {
+      {{"zoom51", "main2", 20067, 14, 1, "puz42y"}, &Vgamecontainer1::puz42y, &Vgamecontainer1::ringWheelExit},
+      {{"zoom52", "main4", 20068, 16, 2, "swap"}, &Vgamecontainer1::swapSetup, &Vgamecontainer1::connectorExit},
+  };
+  for (const Puzzle& p : puzzles)
+    addHandler(p.screen.scene + "Handler", [this, &p] {
+      enabletrue();
+      enterPuzzle(p.screen, [this, &p] { (this->*p.setup)(); }, [this, &p] { (this->*p.exit)(); });
+    });
 }
 
 std::vector<std::pair<std::string, int>> Vgamecontainer1::progressCounters() const {
@@ -111,8 +124,8 @@ void Vgamecontainer1::storySkipRule() {
 }
 
 std::string Vgamecontainer1::sceneMusic(std::string_view scene) const {
-  if (scene == "zoom1") return "MsoundBg1a";
-  return level1::room(scene) ? "MsoundBg1" : "";
+  if (scene == "zoom1") return std::string(level1::kIntroMusic);
+  return level1::room(scene) ? std::string(level1::kRoomMusic) : "";
 }
 
 std::vector<Vgamecontainer::DropRow> Vgamecontainer1::dropTable() const {

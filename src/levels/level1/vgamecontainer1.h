@@ -25,17 +25,15 @@ class Vgamecontainer1 : public BoardLevel {
   void cutscfun(int label);
 
   // Puzzles (ring_wheel.cpp, connector_wheel.cpp, sliding_tiles.cpp).
-  // The engine's puzzle-screen entry with input on at once; the rule panel is closed only while
-  // the counter `puzzle75a` is below 1.
-  void enterLevelPuzzle(const std::string& scene, const std::string& room, int chargeId, int textPage);
-  void zoom51Handler();
   void puz42y();
   void pressLook(const MovieClipPtr& button);
+  // A press on the ring wheel's button: its sound, the button pressed in; the wheel's clip, null
+  // when it is not on the stage.
+  MovieClipPtr ringPress(const std::string& button, std::string_view sound);
   void carwheelfun(int button);
   void puz42_fun(int button);
   bool puz42_check();
   void ringWheelExit();
-  void zoom52Handler();
   void swapSetup();
   void moveLoader(int loader);
   void rttt(int button);
@@ -47,9 +45,6 @@ class Vgamecontainer1 : public BoardLevel {
   void puz41fun(int cell);
   void solvefun(const std::string& child);
   bool tilesSolved();
-
-  // The hidden box's drawer is slid in (hidden_box.cpp).
-  bool drawerClosed() const;
 
   // Move state of the mini-games (in memory only).
   std::array<int, 35> ringFaces{};
@@ -67,6 +62,7 @@ class Vgamecontainer1 : public BoardLevel {
   tables::LevelTables levelTables() const override { return allTables(); }
   void afterFind() override { HiddenBoxCheck(); }
   void roomStep(std::string_view room) override;
+  std::vector<Shown> roomView(std::string_view room) const override;
   void roomRefresh(std::string_view room) override;
   int LastFNo() const override { return kEmptyFrame; }
   bool barFull() const override { return tasvar[2] >= 1; }
@@ -93,7 +89,8 @@ class Vgamecontainer1 : public BoardLevel {
   int wrongCodeMessage() const override { return 6; }
   std::string lockSound() const override { return "lock"; }
   void dialPressed(int k) override;
-  std::vector<HintBranch> hintTree() const override;
+  std::span<const HintRules> hintRules() const override { return level1::hintRules(); }
+  HintSettings hintSettings() const override;
   std::map<int, std::string> hintTexts() const override;
   std::vector<HintSlide> hintSlides() const override;
 
@@ -114,6 +111,17 @@ class Vgamecontainer1 : public BoardLevel {
   void waitForItems(const MovieClipPtr& mc);
   // The room objects (room_objects.cpp).
   void roomObjects(const std::string& room);
+  // A room object's walk on from its stage: straight to `rest` when it has walked, else, once
+  // `ready`, played on with its sound (input off meanwhile when `blocking`); true when it plays.
+  bool walkOn(const MovieClipPtr& clip, std::string_view rest, bool walked, bool ready, std::string_view sound,
+              bool blocking);
+  // A room object's first stage: the object stopped, and on to "a2" when `done`; the object
+  // while it waits there (else null).
+  MovieClipPtr waitingAt(std::string_view name, bool done);
+  // A room object's stage script: the object stopped; at its first stage it walks on to "a2";
+  // at a later one input comes back and the object is returned (else null).
+  MovieClipPtr laterStage(std::string_view name, int stage, bool walked, bool ready, std::string_view sound,
+                          bool blocking);
   void puppyStep(int stage);
   void door1Step(int stage);
   void puppy1Step(int stage);
@@ -125,7 +133,6 @@ class Vgamecontainer1 : public BoardLevel {
   void piecesStep(const std::string& step);
   // The intro's skip and the puzzles' outcomes.
   void ringWheelTurnEnd(const std::vector<MovieClipPtr>& order, int savedFace);
-  bool isMedium() const { return _Mediummode; }
   int c(std::string_view name) const { return counter(name); }
 };
 

@@ -30,7 +30,9 @@
 // shows its hint slide `slide2` while `puzzle17` is below 1. The room lays out the pick-up `gemB`
 // (kind 5, slot 5, `puzzle13`) and two toys: `toyA` rewinds and sounds its cue "fixx", `toyB`
 // sounds "lock" when pressed at rest and stays at its end. The medium presets: `puzzle1` and
-// `puzzle20` (2) in memory, `puzzle21` (1) saved.
+// `puzzle20` (2) in memory, `puzzle21` (1) saved. Its room view moves the progress clip `mc5` on
+// to "a2" and "a3" as `puzzle22` reaches 1 and 2 and hides it at 3, and shows `mov9` while
+// `puzzle22` is below 2.
 #pragma once
 
 #include <map>
@@ -56,8 +58,9 @@ class TestLevel : public Vgamecontainer {
   PuzzleCompleteForm form;
   // Which text hint pages follow the language (every page by default).
   TextHintLayout textLayout;
-  // The level's progress rates.
+  // The level's progress rates, and the scene its start enters in place of the resume scene.
   ProgressRate rates;
+  std::string intro;
   // The room each entry's last step found, with the door's visibility then.
   std::vector<std::pair<std::string, bool>> entered;
   // The push board, with the standard layout whose back button leads to "main2", and the
@@ -77,10 +80,11 @@ class TestLevel : public Vgamecontainer {
             {"puzzle11", 0}, {"puzzle12", 0}, {"puzzle19", 0}, {"puzzle62", 0}, {"puzzle51", 0}, {"puzzle71", 0}, {"puzzle72", 0}, {"puzzle73", 0},
             {"puzzle74", 0}, {"puzzle75", 0}, {"puzzle76", 0}, {"puzzle75a", 0}, {"puzzle78", 0}, {"ipuzzle7", 0},
             {"puzzle13", 0}, {"puzzle14", 0}, {"puzzle15", 0}, {"puzzle16", 0}, {"puzzle17", 0}, {"puzzle20", 0},
-            {"puzzle21", 0}};
+            {"puzzle21", 0}, {"puzzle22", 0}};
   }
   tables::LevelTables levelTables() const override;
   ProgressRate progressRate() const override { return rates; }
+  std::string introScene() const override { return intro; }
   void roomEntered(std::string_view room) override {
     auto door = gameMc->find("door");
     entered.emplace_back(room, door && door->visible());
@@ -101,6 +105,12 @@ class TestLevel : public Vgamecontainer {
   // "lock", `puzzle11`) and passes its cue "fixx", which plays the effect "door".
   std::vector<Shown> roomView(std::string_view room) const override {
     if (room == "main3") return {{"door", atLeast("puzzle51", 1)}};
+    using Rule = Shown::Rule;
+    if (room == "main5")
+      return {{"mc5", atLeast("puzzle22", 1), Rule::Stage, "a2"},
+              {"mc5", atLeast("puzzle22", 2), Rule::Stage, "a3"},
+              {"mc5", atLeast("puzzle22", 3), Rule::Hide},
+              {"mov9", below("puzzle22", 2)}};
     return {};
   }
   std::map<std::string, std::string, std::less<>> soundCues() const override { return {{"fixx", "door"}}; }
