@@ -193,8 +193,8 @@ void ringWheel(Writer& w, json& stage, int frame) {
   puz["children"].push_back(child(w.cls("ringSpare"), "q34", 700 + 150 + 70 - 25, 260 - 25));
   puz["children"].push_back(text("caption", "Spare", 250 - 150 - 95, 260 + 28, 70, 22, 13));
   puz["children"].push_back(text("caption", "Spare", 700 + 150 + 35, 260 + 28, 70, 22, 13));
-  puz["children"].push_back(child(w.box(w.cls("ring_a1"), "Swap with spare", 120, 44, 2, "button"), "a1", 10, 440));
-  puz["children"].push_back(child(w.box(w.cls("ring_a2"), "Swap with spare", 120, 44, 2, "button"), "a2", 870, 440));
+  puz["children"].push_back(child(w.box(w.cls("ring_a1"), "Swap with left spare", 120, 44, 2, "button"), "a1", 10, 440));
+  puz["children"].push_back(child(w.box(w.cls("ring_a2"), "Swap with right spare", 120, 44, 2, "button"), "a2", 870, 440));
   const char* const turns[] = {"Left ring anticlockwise", "Left ring clockwise", "Right ring anticlockwise", "Right ring clockwise"};
   for (int b = 1; b <= 4; ++b)
     puz["children"].push_back(child(w.box(w.cls("ring_n" + std::to_string(b)), turns[b - 1], 150, 50, 2, "button"), "n" + std::to_string(b),
@@ -322,11 +322,11 @@ LevelArt level1Art() {
       {"main5/puppy1", {{"", ""}, {"The puppy runs in", "picture"}, {"The puppy, back with a paper", "picture"}}},
   };
   art.partCaptions = {
-      {"main1/mc3.obj3", "A map piece inside"}, {"main4/ratfood.obj23", "A map piece by it"},
-      {"main4/cat.obj22a", "A map piece by it"}, {"main5/mc24.obj24", "A case inside"},
+      {"main1/mc3.obj3", "A map piece inside"}, {"main4/ratfood.obj23", "A map piece by the saucer"},
+      {"main4/cat.obj22a", "A map piece by the cat"}, {"main5/mc24.obj24", "A case inside"},
       {"main5/mc25.obj25", "A chest behind it"}, {"main6/mc32.obj32", "A key in a pocket"},
-      {"main6/mc33.obj33", "A key part in it"}, {"main6/mc34.obj34", "A key part under them"},
-      {"main6/mc36.obj36", "A key part in it"},
+      {"main6/mc33.obj33", "A key part in the lamp"}, {"main6/mc34.obj34", "A key part below"},
+      {"main6/mc36.obj36", "A key part in the book"},
   };
   art.stepPrompts = {
       {"a1/a1", "Tap the drawer to pull it open"}, {"a3/a1", "Tap the kennel to look inside"},
@@ -344,7 +344,7 @@ LevelArt level1Art() {
       {"iner2/a1", "Tap the box to open it"}, {"iner3/a1", "Tap the stick to look inside it"},
       {"iner4/a1", "Tap the book to open it"}, {"iner5/a1", "Tap the case to open it"},
       {"iner6/a1", "Tap the chest to open it"},
-      {"iner7/a1", "Lay the six key parts from the bag on their places"},
+      {"iner7/a1", "Lay the six key parts from the bag here, one by one"},
       {"iner7/a2", "The parts lie in place: glue them with something from the bag"},
   };
   art.scenes = {{"zoom1", intro}, {"zoom51", ringWheel}, {"zoom52", connectorWheel}};
