@@ -75,7 +75,7 @@ void StarTrack::piggyfun() {
 
 void StarTrack::psetScroller() {
   ShellState& s = e_.state();
-  strip_->addEventListener(EventType::MouseDown, this, "ponTouchDown", [this](Event& e) { ponTouchDown(e); });
+  strip_->addEventListener(EventType::PointerDown, this, "ponTouchDown", [this](Event& e) { ponTouchDown(e); });
   stageListeners_.listen(e_.host().stage(), EventType::MouseUp, "ponTouchUp", [this](Event& e) { ponTouchUp(e); });
   if (!scroller_)
     scroller_ = TouchScroller::create(e_.host().stage(), strip_, Rect{0, 0, s.PMASK_WIDTH, s.PMASK_HEIGHT});

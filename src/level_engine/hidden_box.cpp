@@ -81,7 +81,7 @@ void Vgamecontainer::hiddenboxstop() {
     for (int k = 1; k <= kTiles; ++k)
       if (auto t = tile(k)) {
         t->setVisible(true);
-        t->addEventListener(EventType::MouseDown, this, "numberpuzi", [this, k](Event&) { numberpuzi(k); });
+        t->addEventListener(EventType::PointerDown, this, "numberpuzi", [this, k](Event&) { numberpuzi(k); });
       }
   hideUsedTiles();
 }

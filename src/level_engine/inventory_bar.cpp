@@ -107,7 +107,7 @@ void Vgamecontainer::armInventoryInput() {
     auto item = itemClip(k);
     if (!item) continue;
     std::weak_ptr<MovieClip> weak = item;
-    item->addEventListener(EventType::MouseDown, this, "downFun", [this, weak](Event&) {
+    item->addEventListener(EventType::PointerDown, this, "downFun", [this, weak](Event&) {
       if (auto pressed = weak.lock()) downFun(pressed);
     });
     item->addEventListener(EventType::MouseOut, this, "mouseOut", [this](Event&) { mouseOut(); });

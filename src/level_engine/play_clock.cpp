@@ -161,7 +161,7 @@ void Vgamecontainer::removel() {
   endItemDrag();
   for (int k = 1; k <= kInventorySlots; ++k)
     if (auto slot = stageClip("mcContent.mcContainer.i" + std::to_string(k)))
-      slot->removeEventListener(EventType::MouseDown, this, "downFun");
+      slot->removeEventListener(EventType::PointerDown, this, "downFun");
   if (!gameMc) return;
   if (Stage* stage = gameMc->stage()) stage->removeEventListener(EventType::MouseLeave, this, "upFun1");
   gameMc->removeEventListener(EventType::MouseUp, this, "upFun");

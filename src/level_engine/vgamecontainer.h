@@ -12,13 +12,14 @@
 //
 // Where a level plugs in:
 // - Tables: `levelTables()` passes the level's rooms (with their pick-ups), close-up panels and
-//   item windows with their steps and cues, code locks, item windows, glide-to-marker finds, hint
-//   slides, toys, medium presets and extra locked-target lines (level_tables.h). From them the
-//   engine registers the rooms' and windows' handlers and derives `rooms()`, `itemWindows()`,
-//   `dropTable()`, `lockedTargets()` and `panelSetup(k)`; a level overriding one of these calls
-//   the engine's and adds to it. Further data: `progressCounters()`, `storyData()`,
-//   `messageKey(n)`, `hintTree()`, `sceneMusic(scene)`, `cutscenes()`, `progressRate()`,
-//   `routePrompt()`, `hiddenBox()`, `stackables()`, `multiDrops()`, `taskCount()`.
+//   item windows with their steps and cues, code locks, the openable items that open the windows,
+//   glide-to-marker finds, hint slides, toys, medium presets and extra locked-target lines
+//   (level_tables.h). From them the engine registers the rooms' and windows' handlers and
+//   derives `rooms()`, `itemWindows()`, `dropTable()`, `lockedTargets()` and `panelSetup(k)`; a
+//   level overriding one of these calls the engine's and adds to it. Further data:
+//   `progressCounters()`, `storyData()`, `messageKey(n)`, `hintTree()`, `sceneMusic(scene)`,
+//   `cutscenes()`, `progressRate()`, `routePrompt()`, `hiddenBox()`, `stackables()`,
+//   `multiDrops()`, `taskCount()`, and the room view `roomView(room)`.
 // - Named steps: scene handlers `<label>Handler` (`addHandler`, in `addSceneHandlers`), a view's
 //   own steps `view/step` or `view` (`addOwnStep`) and its extra set-up (`addViewSetup`).
 // - Rule steps: `introScene()` and `startRule()` at the start (the presets run between them),

@@ -22,7 +22,7 @@ TouchScroller::~TouchScroller() {
 
 void TouchScroller::listen() {
   auto self = shared_from_this();
-  content_->addEventListener(EventType::MouseDown, self, "scrollerDown",
+  content_->addEventListener(EventType::PointerDown, self, "scrollerDown",
                              [this](Event& e) { onDown(e); });
   if (auto stage = stage_.lock()) {
     stage->addEventListener(EventType::MouseMove, self, "scrollerMove",
@@ -64,12 +64,15 @@ void TouchScroller::onDown(Event& e) {
   dragging_ = true;
   speed_ = 0;
   grabOffset_ = content_->x() - local.x;
+  grabX_ = content_->x();
   lastFrameX_ = content_->x();
 }
 
 void TouchScroller::onMove(Event& e) {
   if (!dragging_) return;
   content_->setX(std::clamp(pointerLocalX(e.stageX) + grabOffset_, minX(), maxX()));
+  if (std::abs(content_->x() - grabX_) > TapSlop)
+    if (auto stage = stage_.lock()) static_cast<Stage&>(*stage).cancelTap();
 }
 
 void TouchScroller::onUp() {

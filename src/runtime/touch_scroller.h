@@ -1,7 +1,9 @@
 // A horizontal touch scroller: a press inside the visible window on the content starts a drag
 // that moves the content in x; on release it flings on with the last frame's speed, slowing
 // down each frame. The content's bounds are kept covering the window (a narrower content stays
-// at the window's left edge). Create with TouchScroller::create.
+// at the window's left edge). A drag that has moved the content more than TapSlop pixels is a
+// scroll, not a tap: the press it began with taps nothing on its release. Create with
+// TouchScroller::create.
 #pragma once
 
 #include <memory>
@@ -15,6 +17,7 @@ class TouchScroller : public std::enable_shared_from_this<TouchScroller> {
  public:
   static constexpr double Friction = 0.9;   // speed kept per frame after release
   static constexpr double StopSpeed = 0.5;  // px per frame below which the fling ends
+  static constexpr double TapSlop = 10;     // px the content moves before a drag is a scroll
 
   // window: the visible rectangle, in the content's parent space.
   static std::shared_ptr<TouchScroller> create(Stage& stage, DisplayObjectPtr content,
@@ -45,6 +48,7 @@ class TouchScroller : public std::enable_shared_from_this<TouchScroller> {
   Rect window_;
   bool dragging_ = false;
   double grabOffset_ = 0;  // content x minus pointer x, in the parent's space
+  double grabX_ = 0;       // the content's x when the drag began
   double lastFrameX_ = 0;
   double speed_ = 0;
 };

@@ -73,7 +73,8 @@ class DesktopWindowTest : public WindowTest {
  protected:
   // Records the pointer events that reach clip, with their stage position.
   void record(const MovieClipPtr& clip) {
-    for (auto type : {EventType::MouseDown, EventType::MouseUp, EventType::Click})
+    for (auto type :
+         {EventType::PointerDown, EventType::MouseUp, EventType::MouseDown, EventType::Click})
       clip->addEventListener(type, this, "record", [this](Event& e) {
         events.push_back(e.type + " " + std::to_string(int(e.stageX)) + "," +
                          std::to_string(int(e.stageY)));
@@ -89,8 +90,8 @@ TEST_F(DesktopWindowTest, MousePressAndReleaseGoThroughTheScaleToTheHitClip) {
   ASSERT_EQ(window->view().windowWidth, 640);
   window->handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 100, 150));
   window->handleEvent(mouse(SDL_MOUSEBUTTONUP, 100, 150));
-  EXPECT_EQ(events, (std::vector<std::string>{"mouseDown 200,150", "mouseUp 200,150",
-                                              "click 200,150"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"pointerDown 200,150", "mouseUp 200,150",
+                                              "mouseDown 200,150", "click 200,150"}));
   events.clear();
   window->handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 30, 150));  // stage x 60: beside the crate
   window->handleEvent(mouse(SDL_MOUSEBUTTONUP, 30, 150));
@@ -106,8 +107,8 @@ TEST_F(DesktopWindowTest, OneFingerActsAsThePointerAndItsMouseCopyIsIgnored) {
   window->handleEvent(finger(SDL_FINGERUP, 8, 0.9f, 0.9f));
   window->handleEvent(finger(SDL_FINGERUP, 7, 0.125f, 0.25f));
   window->handleEvent(mouse(SDL_MOUSEBUTTONUP, 160, 180, SDL_TOUCH_MOUSEID));
-  EXPECT_EQ(events, (std::vector<std::string>{"mouseDown 160,180", "mouseUp 160,180",
-                                              "click 160,180"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"pointerDown 160,180", "mouseUp 160,180",
+                                              "mouseDown 160,180", "click 160,180"}));
 }
 
 TEST_F(DesktopWindowTest, EscapeAndTheAndroidBackKeyAreTheBackKey) {
@@ -250,7 +251,7 @@ TEST_F(DesktopWindowTest, AnAdvertTakesEveryPressUntilItsCloseButton) {
   window->handleEvent(mouse(SDL_MOUSEBUTTONUP, p.closeX + 2, p.closeY + 2));
   EXPECT_TRUE(events.empty());
   window->handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 640, 360));
-  EXPECT_EQ(events, std::vector<std::string>{"mouseDown 640,360"});
+  EXPECT_EQ(events, std::vector<std::string>{"pointerDown 640,360"});
 }
 
 TEST_F(DesktopWindowTest, HandCursorOverAButtonAndItsChildren) {

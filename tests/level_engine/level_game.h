@@ -14,6 +14,7 @@
 #include "platform/headless/headless_links.h"
 #include "platform/headless/headless_push.h"
 #include "runtime/audio_backend.h"
+#include "runtime/draw_list.h"
 #include "runtime/stage.h"
 #include "shell/shell.h"
 
@@ -77,12 +78,24 @@ struct LevelGame {
     for (double t = 0; t < 5000 && !shell->gamecontainer(); t += 50) wait(50);
     return dynamic_cast<TestLevel*>(shell->gamecontainer());
   }
-  // A press and release at the centre of the object, through the stage's input.
+  // A press and release at the centre of the object, through the stage's input; the centre lies
+  // on the stage, and nothing else that takes input covers it there.
   void tap(const DisplayObjectPtr& o) {
     ASSERT_TRUE(o);
     Rect r = o->getBounds(stage.get());
-    stage->pointerDown(r.x + r.width / 2, r.y + r.height / 2);
-    stage->pointerUp(r.x + r.width / 2, r.y + r.height / 2);
+    const double x = r.x + r.width / 2, y = r.y + r.height / 2;
+    ASSERT_TRUE(x >= 0 && y >= 0 && x < stage->stageWidth() && y < stage->stageHeight())
+        << displayPath(*o) << " lies off the stage at " << x << ", " << y;
+    auto hit = stage->hitTarget(x, y);
+    auto within = [](const DisplayObject* inner, const DisplayObject* outer) {
+      for (; inner; inner = inner->parent())
+        if (inner == outer) return true;
+      return false;
+    };
+    ASSERT_TRUE(hit && (within(hit.get(), o.get()) || within(o.get(), hit.get())))
+        << displayPath(*o) << " is covered by " << (hit ? displayPath(*hit) : "nothing");
+    stage->pointerDown(x, y);
+    stage->pointerUp(x, y);
   }
   // Level 1's record as it was left in its bucket file before the start.
   void putRecord(ObjectPtr record) {

@@ -286,7 +286,10 @@ TEST_F(Packages, HomeLeavesTheErrorPageOfARefusedDownload) {
   enter(11);
   ASSERT_TRUE(pump([&] { return shown("txtInfo1"); }));
   ASSERT_FALSE(shown("refresBtn"));
-  g.tap(g.shell->find("refresBtn"));  // hidden: it does nothing
+  // A tap where the hidden button lies does nothing.
+  const Rect hidden = g.shell->find("refresBtn")->getBounds(g.stage.get());
+  g.stage->pointerDown(hidden.x + hidden.width / 2, hidden.y + hidden.height / 2);
+  g.stage->pointerUp(hidden.x + hidden.width / 2, hidden.y + hidden.height / 2);
   EXPECT_TRUE(shown("txtInfo1"));
   g.tap(g.shell->find("LHomebtn"));
   EXPECT_TRUE(pump([&] { return g.shell->currentLabel() == "selectionLevel"; }, 600));

@@ -37,6 +37,21 @@ TEST_F(Controls, TheScrollerDragsTheContentInsideItsWindowClamped) {
   stage->pointerUp(300, 20);
 }
 
+TEST_F(Controls, AScrollTapsNothingWhereASmallSlideStillTaps) {
+  auto scroller = TouchScroller::create(*stage, strip, Rect{100, 0, 300, 50});
+  int taps = 0;
+  strip->addEventListener(EventType::MouseDown, this, "tap", [&](Event&) { ++taps; });
+  // The finger moves the strip with it, so the release lies over the strip it pressed.
+  for (double moved : {TouchScroller::TapSlop, TouchScroller::TapSlop + 1}) {
+    scroller->scrollTo(0);
+    taps = 0;
+    stage->pointerDown(350, 20);
+    stage->pointerMove(350 - moved, 20);
+    stage->pointerUp(350 - moved, 20);
+    EXPECT_EQ(taps, moved > TouchScroller::TapSlop ? 0 : 1) << moved;
+  }
+}
+
 TEST_F(Controls, AFlingSlowsDownFrameByFrameAndStopsAtTheEdge) {
   auto scroller = TouchScroller::create(*stage, strip, Rect{100, 0, 300, 50});
   stage->pointerDown(350, 20);

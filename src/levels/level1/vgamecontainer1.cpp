@@ -46,15 +46,6 @@ std::string Vgamecontainer1::walkthroughLink() const {
 }
 
 void Vgamecontainer1::startRule() {
-  // The HUDs lie over the scenes; only their buttons take taps.
-  for (const MovieClipPtr& hud : {mcGamePlayUI, puzzle_design})
-    if (hud) hud->setMouseEnabled(false);
-  // The hint marks show where to tap; they take no taps themselves.
-  for (const char* mark : {"BGHintpath_mc", "InvenHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc"})
-    if (auto clip = stageClip(mark)) {
-      clip->setMouseEnabled(false);
-      clip->setMouseChildren(false);
-    }
   if (_Mediummode) dynamicgame = true;
   if (counter("puzzle38") < 1) toScene("zoom1");
   if (tasvar[2] >= 2) toScene("cong");

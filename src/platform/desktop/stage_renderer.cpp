@@ -116,7 +116,8 @@ BoxKind StageRenderer::kindOf(const MovieClip& clip) {
     if (auto k = boxKindNamed(s->kind)) return *k;
   std::optional<Rect> r = clip.ownBounds();
   if (r && r->width >= 1200 && r->height >= 680) return BoxKind::Background;
-  bool answers = clip.buttonMode() || clip.hasEventListener(EventType::MouseDown) ||
+  bool answers = clip.buttonMode() || clip.hasEventListener(EventType::PointerDown) ||
+                 clip.hasEventListener(EventType::MouseDown) ||
                  clip.hasEventListener(EventType::Click) ||
                  clip.hasEventListener(EventType::MouseUp);
   return answers && clip.mouseEnabled() ? BoxKind::Button : BoxKind::Panel;
