@@ -1041,7 +1041,8 @@ def level_engine_clips(m):
     m.symbol("MGlow_mc", 80, 80)
     m.symbol("MPauseUI", 80, 80, **two, kind="text")
     m.symbol("MHintpanel", 600, 300, **two)
-    m.symbol("hitspark", 40, 40)
+    # The sparkle on what waits for an item: drawn as a mark that says "here".
+    m.symbol("hitspark", 40, 40, kind="glow")
     m.symbol("MgameZoom", W, H, kind="text")
 
 

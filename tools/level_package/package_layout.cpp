@@ -251,19 +251,22 @@ std::string viewClip(Writer& w, const LevelArt& art, const View& v, const std::s
     s["children"].push_back(noTaps(child(sym, "prompt" + std::to_string(i + 1), 200, 44, span(steps[i]))));
   }
   const Lock* lock = lockOf(art, v);
-  const auto lockAt = lock ? lockLayout(w, *lock, v, cls) : std::map<std::string, std::pair<int, int>, std::less<>>{};
+  // The sparkle that marks a step waiting for an item sits beside its target.
+  auto fixedAt = lock ? lockLayout(w, *lock, v, cls) : std::map<std::string, std::pair<int, int>, std::less<>>{};
+  fixedAt["spark"] = {572, 56};
   std::vector<std::pair<int, int>> sizes;
   for (const Thing& t : v.inClip)
-    if (!lockAt.count(t.name)) sizes.emplace_back(t.w, t.h);
+    if (!fixedAt.count(t.name)) sizes.emplace_back(t.w, t.h);
   auto flowAt = flow(sizes, 20, lock ? 270 : 200, 720);
   std::size_t flowed = 0;
   for (const Thing& t : v.inClip) {
     const std::string sym = cls + "_" + std::string(t.name);
     const ThingArt made = art.thingArt ? art.thingArt(w, v, t, sym) : ThingArt::Box;
-    const auto placed = lockAt.find(t.name);
-    const auto [x, y] = placed != lockAt.end() ? placed->second : flowAt[flowed++];
+    const auto placed = fixedAt.find(t.name);
+    const bool lockPart = placed != fixedAt.end() && t.name != "spark";
+    const auto [x, y] = placed != fixedAt.end() ? placed->second : flowAt[flowed++];
     if (made == ThingArt::Skip) continue;
-    if (made == ThingArt::Box && placed == lockAt.end() && !partClip(w, v, t, sym))
+    if (made == ThingArt::Box && !lockPart && !partClip(w, v, t, sym))
       w.box(sym, t.caption, t.w, t.h, 1, t.name == "spark" ? "text" : "");
     const json& b = w.find(sym)["bounds"];
     w.note(where + "." + std::string(t.name), x0 + x, y0 + y, b[2].get<double>(), b[3].get<double>());

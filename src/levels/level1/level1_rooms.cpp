@@ -48,7 +48,7 @@ const std::vector<Room>& table() {
         exitTo("main5", "Into the living room"),
         picture("mc16", "A lump under the blanket", {"a1", "a2"}), picture("mc17", "Shelf", {"a1", "a2"}),
         picture("mc18", "Box", {"a1", "a2", "a3"}),
-        {"mc19", "A lock with a tile hole", {"a1", "a2"}, {{"paper", "A map piece", 110, 40}}, false},
+        {"mc19", "Box in the wall", {"a1", "a2"}, {{"paper", "A map piece", 110, 40}}, false},
         picture("obj20", "Stove tile", {}),
         {"rat", "A rat", {}, {}, false}, {"ratfood", "Milk saucer", {}, {{"obj23", "", 140, 26}}, false},
         {"cat", "The cat", {}, {{"obj22a", "", 140, 26}}, false},
