@@ -91,7 +91,8 @@ void engineParts(Writer& w, const LevelArt& art) {
   json& hintBox = w.symbol(w.cls("hintBox"), 460, 200, 22);
   hintBox["children"].push_back(child(w.cls("langClip"), "lang_box", 0, 0));
   hintBox["children"].push_back(text("Txtbox1", "", 20, 40, 420, 140, 18));
-  hintBox["children"].push_back(child(w.box(w.cls("hintClose"), "Close", 70, 36), "but", 380, 4));
+  // Its close button sits at the foot, clear of the text, which is centred about the box's top.
+  hintBox["children"].push_back(child(w.box(w.cls("hintClose"), "Close", 80, 36, 1, "button"), "but", 370, 156));
   json& story = w.symbol(w.cls("story"), 620, 240, art.storyPages);
   story["children"].push_back(child(w.cls("layouts"), "lang_box", 90, 20));
   const char* const buttons[][2] = {{"prevbtn", "Back"}, {"nextbtn", "Next"}, {"skipbtn", "Skip story"}, {"closetextbtn", "Close"}};
@@ -602,7 +603,8 @@ std::string Writer::box(const std::string& cls, std::string_view caption, int w,
 }
 
 std::string Writer::langClip(const std::string& cls, std::string_view caption, int w, int h, int size) {
-  json& s = symbol(cls, w, h, 26);
+  // With no caption it only holds a place (the engine's language frame): it draws nothing.
+  json& s = symbol(cls, w, h, 26, caption.empty() ? "text" : "");
   s["labels"] = languageLabels();
   if (!caption.empty()) s["children"].push_back(text("caption", caption, 4, 4, w - 8, h - 8, size));
   return cls;
