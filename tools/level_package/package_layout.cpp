@@ -211,8 +211,10 @@ std::map<std::string, std::pair<int, int>, std::less<>> lockLayout(Writer& w, co
     const int k = t.name.back() - '0';
     dials = std::max(dials, k);
     const int x = 60 + (kDialW + kGapX) * (k - 1);
-    json& d = w.symbol(cls + "_" + std::string(t.name), kDialW, kDialH, lock.frames, "cell");
-    d["children"].push_back(text("caption", t.caption, 4, 2, kDialW - 8, 22, 13));
+    // A dial that is its own button looks like one.
+    const bool pressed = lock.dialPrefix == lock.buttonPrefix;
+    json& d = w.symbol(cls + "_" + std::string(t.name), kDialW, kDialH, lock.frames, pressed ? "button" : "cell");
+    d["children"].push_back(text("caption", std::string(t.caption) + (pressed ? ": tap" : ""), 4, 2, kDialW - 8, 22, 13));
     for (int f = 1; f <= lock.frames; ++f) {
       json digit = text("caption", std::to_string(f), 4, 22, kDialW - 8, kDialH - 24, 34, f);
       digit["align"] = "center";
