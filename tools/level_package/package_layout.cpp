@@ -103,9 +103,9 @@ void engineParts(Writer& w, const LevelArt& art) {
                                       buttons[i][0], 40 + 140 * i, 186));
   json& fail = w.symbol(w.cls("failpanel"), 460, 120, 5);
   fail["children"].push_back(child(w.cls("layouts"), "lang_box", 10, 0));
-  const int taskPages = static_cast<int>(art.taskPages.size());
   // The task banner: the UI library's task panel is its face, the page's text lies on it, and
   // dropped to y 500 the whole banner stands in the stage above the bag bar.
+  const int taskPages = static_cast<int>(art.taskPages.size());
   json& pages = w.symbol(w.cls("taskPages"), 600, 50, taskPages, "text");
   pages["children"].push_back(child(w.cls("langClip"), "txt", 0, 0));
   for (int p = 0; p < taskPages; ++p)
