@@ -3,6 +3,7 @@
 // at once, and the shell files it.
 #include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
+#include "runtime/stage.h"
 
 namespace quorlin {
 
@@ -104,6 +105,15 @@ bool Vgamecontainer::setCounter(std::string_view name, int value) {
 
 void Vgamecontainer::presetCounter(std::string_view name, int value) {
   if (auto it = counters_.find(name); it != counters_.end()) it->second = value;
+}
+
+void Vgamecontainer::storeOnRoomEntry() {
+  if (!parentContainer || !sharedobj.data) return;
+  const double now = parentContainer->stage().scheduler().now();
+  roomStoreDue_ = lastRoomStoreMs_ && now - *lastRoomStoreMs_ < kRoomStoreSpacingMs;
+  if (roomStoreDue_) return;
+  lastRoomStoreMs_ = now;
+  parentContainer->storeData1(sharedobj.data);
 }
 
 void Vgamecontainer::recordScene(std::string_view label) {

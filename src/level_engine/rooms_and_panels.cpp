@@ -47,6 +47,7 @@ void Vgamecontainer::enterRoom(std::string_view label) {
   moviefun();
   updatecheckFun();
   NProgresscheck1();
+  storeOnRoomEntry();
 }
 
 void Vgamecontainer::updatecheckFun() {

@@ -42,6 +42,29 @@ TEST_F(Rooms, EnteringARoomRecordsItHidesTheOverlayAndShowsTheGameHud) {
   EXPECT_FALSE(clip("Mtxt")->visible());
 }
 
+// A room entered files the record, at most once in the spacing: an entry within it is filed by the
+// play clock's next tick after the spacing, and an entry at exactly the spacing at once.
+TEST_F(Rooms, ARoomEnteredFilesTheRecordAtMostOnceInTheSpacing) {
+  const double spacing = Vgamecontainer::kRoomStoreSpacingMs;
+  auto filedScene = [this] { return g.filedRecordKey("labelname").toString(); };
+  g.wait(spacing);
+  level->toScene("main2");
+  EXPECT_EQ(filedScene(), "main2");
+  const int writes = g.files.writeCount("File1to10.conf");
+  g.wait(spacing - 1);
+  level->toScene("main3");
+  EXPECT_EQ(filedScene(), "main2") << "within the spacing";
+  EXPECT_EQ(g.files.writeCount("File1to10.conf"), writes);
+  g.wait(1000);
+  EXPECT_EQ(filedScene(), "main3") << "the clock's tick after the spacing";
+  EXPECT_EQ(g.files.writeCount("File1to10.conf"), writes + 1);
+  g.wait(3000);
+  EXPECT_EQ(g.files.writeCount("File1to10.conf"), writes + 1) << "the ticks file nothing more";
+  g.wait(*level->lastRoomStoreMs_ + spacing - g.scheduler.now());
+  level->toScene("main1");
+  EXPECT_EQ(filedScene(), "main1") << "at exactly the spacing";
+}
+
 TEST_F(Rooms, TheRoomViewFollowsTheCountersAtEveryRefresh) {
   toMain3();
   EXPECT_FALSE(clip("door")->visible());
