@@ -26,6 +26,8 @@ StorageSaveFiles::StorageSaveFiles(Storage& storage, Writes writes)
     : storage_(storage),
       writer_(writes == Writes::Background ? std::make_unique<SaveWriter>(storage) : nullptr) {}
 
+StorageSaveFiles::~StorageSaveFiles() { settle(); }
+
 bool StorageSaveFiles::settle() {
   if (!writer_) return true;
   const auto failures = writer_->flush();

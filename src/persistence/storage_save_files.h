@@ -27,6 +27,8 @@ class StorageSaveFiles : public SaveFiles {
  public:
   enum class Writes { InPlace, Background };
   explicit StorageSaveFiles(Storage& storage, Writes writes = Writes::InPlace);
+  // Waits for the writes handed over; the ones that could not be written are traced.
+  ~StorageSaveFiles() override;
 
   ReadResult read(std::string_view fileName) override;
   bool flush() override;
