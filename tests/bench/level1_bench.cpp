@@ -6,7 +6,9 @@
 // The longest frame of the same playthrough with the storage folder on a slow disk: every fsync
 // there takes the delay given (the argument, in microseconds) on top of its own, so that a save file's write, with
 // its two syncs, costs what it costs on a slow phone's flash. Each frame and each input is timed
-// alone; the counters say how long the longest took, and how many syncs of the storage folder ran
+// alone; the counters say how long the longest took, and the longest of those that did not take the
+// app to the background (going there waits for the writes, so that nothing is lost if the app is
+// ended there), and how many syncs of the storage folder ran
 // on the game's thread (where a frame would wait for them) and how long they held it. The games
 // service's stand-in, which keeps the cloud copy in a folder of its own, syncs there too: those are
 // counted apart, and not slowed, as they stand for a remote service.
@@ -70,6 +72,31 @@ namespace {
 
 using namespace quorlin;
 
+// The game started headless, with its script runner.
+struct HeadlessGame {
+  // Fresh storage and cloud folders under `root`.
+  static GameApp::Setup freshSetup(const std::filesystem::path& root) {
+    std::filesystem::remove_all(root);
+    Options options;
+    options.headless = true;
+    options.storageDir = (root / "storage").string();
+    options.cloudDir = (root / "cloud").string();
+    return GameApp::resolveSetup(options).value();
+  }
+  explicit HeadlessGame(const GameApp::Setup& setup)
+      : app(scheduler, setup, headlessBackends(scheduler, setup.cloudDir, &standIns)),
+        host(app, standIns) {
+    app.start();
+  }
+
+  Scheduler scheduler{0};
+  HeadlessStandIns standIns;
+  GameApp app;
+  HeadlessHost host;
+  std::ostringstream out;
+  PlayRunner runner{host, out};
+};
+
 void BM_Level1HardPlaythrough(benchmark::State& state) {
   std::ifstream in(QUORLIN_SOURCE_DIR "/tests/play/level1/hard_yes.play");
   std::stringstream text;
@@ -86,27 +113,10 @@ void BM_Level1HardPlaythrough(benchmark::State& state) {
   const auto root = std::filesystem::temp_directory_path() / "quorlin_level1_bench";
   for (auto _ : state) {
     state.PauseTiming();
-    std::filesystem::remove_all(root);
-    Options options;
-    options.headless = true;
-    options.storageDir = (root / "storage").string();
-    options.cloudDir = (root / "cloud").string();
-    auto setup = GameApp::resolveSetup(options);
-    if (!setup) {
-      state.SkipWithError(setup.error().c_str());
-      return;
-    }
+    const GameApp::Setup setup = HeadlessGame::freshSetup(root);
     state.ResumeTiming();
-    Scheduler scheduler(0);
-    HeadlessStandIns standIns;
-    GameApp::Setup resolved = std::move(setup).value();
-    auto backends = headlessBackends(scheduler, resolved.cloudDir, &standIns);
-    GameApp app(scheduler, std::move(resolved), std::move(backends));
-    app.start();
-    HeadlessHost host(app, standIns);
-    std::ostringstream out;
-    PlayRunner runner(host, out);
-    const std::string failure = runner.run(parsed.commands);
+    HeadlessGame game(setup);
+    const std::string failure = game.runner.run(parsed.commands);
     if (!failure.empty()) {
       state.SkipWithError(failure.c_str());
       return;
@@ -144,43 +154,36 @@ void BM_Level1LongestFrameOnASlowDisk(benchmark::State& state) {
   const std::vector<PlayCommand> frames = framesOfPlaythrough();
   const auto root = std::filesystem::temp_directory_path() / "quorlin_level1_slow_disk";
   gameThread = std::this_thread::get_id();
-  double longestMs = 0;
+  double longestMs = 0, longestInPlayMs = 0;
   for (auto _ : state) {
-    std::filesystem::remove_all(root);
-    Options options;
-    options.headless = true;
-    options.storageDir = (root / "storage").string();
-    options.cloudDir = (root / "cloud").string();
-    storageFolder = root / "storage";
-    GameApp::Setup resolved = GameApp::resolveSetup(options).value();
+    const GameApp::Setup setup = HeadlessGame::freshSetup(root);
+    storageFolder = setup.storageDir;
     syncDelayUs = state.range(0);
     gameThreadSyncs = 0;
     gameThreadSyncUs = 0;
     standInSyncs = 0;
     {
-      Scheduler scheduler(0);
-      HeadlessStandIns standIns;
-      auto backends = headlessBackends(scheduler, resolved.cloudDir, &standIns);
-      GameApp app(scheduler, std::move(resolved), std::move(backends));
-      app.start();
-      HeadlessHost host(app, standIns);
-      std::ostringstream out;
-      PlayRunner runner(host, out);
+      HeadlessGame game(setup);
       for (const PlayCommand& frame : frames) {
+        const PauseState before = game.app.shell()->pauseState();
         const auto start = std::chrono::steady_clock::now();
-        const std::string failure = runner.run({frame});
+        const std::string failure = game.runner.run({frame});
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
         if (!failure.empty()) {
           state.SkipWithError(failure.c_str());
           return;
         }
         longestMs = std::max(longestMs, took.count());
+        const bool toBackground = before != PauseState::Covered &&
+                                  game.app.shell()->pauseState() == PauseState::Covered;
+        if (!toBackground) longestInPlayMs = std::max(longestInPlayMs, took.count());
       }
     }
     syncDelayUs = 0;
   }
   std::filesystem::remove_all(root);
   state.counters["longest_frame_ms"] = longestMs;
+  state.counters["longest_in_play_ms"] = longestInPlayMs;
   state.counters["game_thread_syncs"] = static_cast<double>(gameThreadSyncs.load());
   state.counters["game_thread_sync_ms"] = static_cast<double>(gameThreadSyncUs.load()) / 1000;
   state.counters["stand_in_syncs"] = static_cast<double>(standInSyncs.load());

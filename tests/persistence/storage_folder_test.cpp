@@ -64,17 +64,20 @@ Value bigSave(int mark) {
   return Value(save);
 }
 
+// Written in place or, as the game writes them, by the save writer's thread.
 TEST(StorageFolder, AWriterKilledWhileItRewritesTheMainSaveLeavesAReadableFile) {
   auto disk = testing::freshFolder("killed-write");
   Storage storage(disk);
   StorageSaveFiles files(storage);
   ASSERT_TRUE(files.write(MainSave::kFileName, bigSave(0)));
   for (int round = 0; round < 6; ++round) {
+    const auto writes = round % 2 ? StorageSaveFiles::Writes::Background : StorageSaveFiles::Writes::InPlace;
     SCOPED_TRACE(round);
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (int mark = 1;; ++mark) (void)files.write(MainSave::kFileName, bigSave(mark));
+      StorageSaveFiles writer(storage, writes);
+      for (int mark = 1;; ++mark) (void)writer.write(MainSave::kFileName, bigSave(mark));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20 + 37 * round));
     kill(child, SIGKILL);
@@ -83,31 +86,6 @@ TEST(StorageFolder, AWriterKilledWhileItRewritesTheMainSaveLeavesAReadableFile) 
     SaveFiles::ReadResult read = files.read(MainSave::kFileName);
     ASSERT_EQ(read.status, SaveFiles::ReadStatus::Ok) << read.error;
     EXPECT_TRUE(read.value.get("tcoin").isNumeric());
-    EXPECT_EQ(read.value.get("ZSarrShownHint_Hard").asArray()->length(), 200000u);
-  }
-}
-
-// As the game writes them, by the save writer's thread: killed at any moment, the game leaves
-// the old file or a new one, never a torn one.
-TEST(StorageFolder, AGameKilledWhileItsWriterRewritesTheMainSaveLeavesAReadableFile) {
-  auto disk = testing::freshFolder("killed-background-write");
-  Storage storage(disk);
-  StorageSaveFiles files(storage);
-  ASSERT_TRUE(files.write(MainSave::kFileName, bigSave(0)));
-  for (int round = 0; round < 6; ++round) {
-    SCOPED_TRACE(round);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      StorageSaveFiles game(storage, StorageSaveFiles::Writes::Background);
-      for (int mark = 1;; ++mark) (void)game.write(MainSave::kFileName, bigSave(mark));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20 + 37 * round));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    SaveFiles::ReadResult read = files.read(MainSave::kFileName);
-    ASSERT_EQ(read.status, SaveFiles::ReadStatus::Ok) << read.error;
     EXPECT_EQ(read.value.get("ZSarrShownHint_Hard").asArray()->length(), 200000u);
   }
 }
