@@ -168,7 +168,7 @@ void Vgamecontainer::wireSharedClips() {
     toFrame(clipAt(mcGamePlayUI, "bag"), 1);
     armShared(mcGamePlayUI, "bag", "hiddenboxfun", [this] { hiddenboxfun(); });
   }
-  const std::string language = parentContainer->state().Language;
+  const std::string language = parentContainer->state().Language();
   for (const char* text : {"Ltxt1", "Ltxt2"})
     if (auto c = clipAt(mcGamePlayUI, text)) c->gotoAndStop(std::string_view(language));
   show(at(mcGamePlayUI, "txtobject_mc"), false);
@@ -183,7 +183,7 @@ void Vgamecontainer::wireSharedClips() {
 void Vgamecontainer::readTextTable() {
   auto languageMc = stageClip("LanguageMC");
   if (!languageMc) return;
-  languageMc->gotoAndStop(std::string_view(parentContainer->state().Language));
+  languageMc->gotoAndStop(std::string_view(parentContainer->state().Language()));
   Textxml.reset();
   if (auto txt = textAt(languageMc, "txt")) {
     auto parsed = parseXml(txt->text());
@@ -211,14 +211,14 @@ void Vgamecontainer::gameHandler() {
     resets();
     sharedobj.clear();
   }
-  if (shell.state().Hardmode) {
+  if (shell.state().Hardmode()) {
     _Hardmode = true;
     _Mediummode = false;
-  } else if (shell.state().Mediummode) {
+  } else if (shell.state().Mediummode()) {
     _Hardmode = false;
     _Mediummode = true;
   }
-  if (shell.state().Hardmode || shell.state().Mediummode) {
+  if (shell.state().Hardmode() || shell.state().Mediummode()) {
     writeRecord("_Hardmode", Value(_Hardmode));
     writeRecord("_Mediummode", Value(_Mediummode));
   }
@@ -236,7 +236,7 @@ void Vgamecontainer::initStopMcs() {
   toFrame(taskpan, 1);
   toFrame(clipAt(taskpan, "tpan"), 1);
   if (!parentContainer) return;
-  const std::string& language = parentContainer->state().Language;
+  const std::string& language = parentContainer->state().Language();
   for (const char* path : {"txt", "tpan.txt"})
     if (auto c = clipAt(taskpan, path)) c->gotoAndStop(std::string_view(language));
 }
@@ -252,10 +252,10 @@ void Vgamecontainer::tweenanimation(const MovieClipPtr& clip, int mode) {
 
 void Vgamecontainer::writeWalkthroughLink() {
   if (!parentContainer) return;
-  ShellState& s = parentContainer->state();
-  if (!s.arrWalkthroughUrl) s.arrWalkthroughUrl = std::make_shared<Array>();
-  if (s.ssst >= 1 && s.ssst <= ShellState::kLevels)
-    s.arrWalkthroughUrl->set(static_cast<std::size_t>(s.ssst), Value(walkthroughLink()));
+  ShellFields& s = parentContainer->state();
+  ArrayPtr& links = s.arrWalkthroughUrl();
+  if (!links) links = std::make_shared<Array>();
+  if (s.ssst() >= 1 && s.ssst() <= ShellFields::kLevels) links->set(static_cast<std::size_t>(s.ssst()), Value(walkthroughLink()));
 }
 
 void Vgamecontainer::OncompleteFunctionend() {
@@ -269,8 +269,8 @@ void Vgamecontainer::startgame() {
   lastobj.clear();
   hintfuncom();
   pausevar = false;
-  effctsound = parentContainer->state().effctsound;
-  bgsoundon = parentContainer->state().bgsoundon;
+  effctsound = parentContainer->state().effctsound();
+  bgsoundon = parentContainer->state().bgsoundon();
   gamesound();
   startClock();
   inventaryitemcount = kInventorySlots;

@@ -54,7 +54,6 @@ void Vgamecontainer::hiddenboxfun() {
         if (auto b = weak.lock()) b->gotoAndStop(1);
       });
   }
-  const bool closed = drawer->x() <= 0;
   auto slide = [this, &drawer](double x, double seconds) {
     enablefalse();
     GlowVisFalseFun();
@@ -62,12 +61,17 @@ void Vgamecontainer::hiddenboxfun() {
       parentContainer->stage().tweens().to(drawer, seconds, {{TweenProperty::X, x}},
                                            TweenOptions().owner(this).onComplete([this] { hiddenboxstop(); }));
   };
-  if (closed && counter(tileCounter(box->solvingTile)) == 0 && HidPuzvar >= 2 && onHiddenBoxPanel() &&
+  if (drawerClosed() && counter(tileCounter(box->solvingTile)) == 0 && HidPuzvar >= 2 && onHiddenBoxPanel() &&
       (box->opensInMedium || !_Mediummode)) {
     show(stageClip(box->hand), false);
     slide(kOpenX, kOpenSeconds);
   }
   if (drawer->x() >= 0) slide(kClosedX, kCloseSeconds);
+}
+
+bool Vgamecontainer::drawerClosed() const {
+  auto drawer = stageClip("hiddenbox");
+  return !drawer || drawer->x() <= 0;
 }
 
 void Vgamecontainer::hiddenboxstop() {

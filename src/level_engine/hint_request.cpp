@@ -1,6 +1,10 @@
-// The hint request: the hint buttons run the level's decision tree, which picks one leaf for the
+// The hint request: the hint buttons run the level's decision tree (its rules read at level load
+// by the rule language, or the branches a level builds itself), which picks one leaf for the
 // player's situation; pointer and back leaves show at once, the others fill the hint leaf record
 // and are charged once per level, charge id and mode through the shell, whose answer shows them.
+#include <set>
+
+#include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
 
 namespace quorlin {
@@ -15,49 +19,120 @@ std::string Vgamecontainer::hintView() const {
   return sceneLabel();
 }
 
+namespace {
+
+// The level as its hint rules read it.
+class LevelHintFacts final : public HintFacts {
+ public:
+  explicit LevelHintFacts(const Vgamecontainer& level) : level_(level) {}
+  int counter(std::string_view name) const override { return level_.counter(name); }
+  bool medium() const override { return level_._Mediummode; }
+  bool yesRoute() const override { return level_.dynamicgame; }
+  bool drawerClosed() const override { return level_.drawerClosed(); }
+  int frameOf(const std::string& clip) const override {
+    auto c = level_.stageClip(clip);
+    return c ? c->currentFrame() : 0;
+  }
+  int bagKind(int slot) const override { return level_.placedAt(slot) ? level_.slotKind(slot) : 0; }
+
+ private:
+  const Vgamecontainer& level_;
+};
+
+}  // namespace
+
+void Vgamecontainer::loadHintRules() {
+  if (hintRuleTree_ || hintRules().empty()) return;
+  std::set<std::string, std::less<>> known;
+  for (const auto& [name, fresh] : progressCounters()) known.insert(name);
+  hintRuleTree_ = std::make_shared<const HintRuleTree>(hintRules(), hintSettings(), kInventorySlots,
+                                                      [&known](std::string_view name) { return known.count(name) > 0; });
+}
+
+Vgamecontainer::HintBranch Vgamecontainer::ruleBranch(const std::string& view) {
+  HintBranch branch{view, {}};
+  const std::vector<HintRuleTree::Rule>* rules = hintRuleTree_->rules(view);
+  if (!rules) return branch;
+  for (const HintRuleTree::Rule& rule : *rules) {
+    const HintLeafSpec& spec = rule.leaf;
+    HintLeaf leaf;
+    switch (spec.kind) {
+      case HintLeafSpec::Kind::Hotspot: leaf = HintLeaf::hotspot(spec.value, spec.room); break;
+      case HintLeafSpec::Kind::Item: leaf = HintLeaf::item(spec.value, spec.chargeId, spec.dragId); break;
+      case HintLeafSpec::Kind::Text: leaf = HintLeaf::text(spec.value, spec.chargeId); break;
+      case HintLeafSpec::Kind::Pointer: leaf = HintLeaf::pointer(spec.value); break;
+      case HintLeafSpec::Kind::Back: leaf = HintLeaf::back(); break;
+      case HintLeafSpec::Kind::Hand:
+        leaf = HintLeaf::ownStep([this] {
+          if (const std::optional<HiddenBox> box = hiddenBox()) show(stageClip(box->hand), true);
+        });
+        break;
+      case HintLeafSpec::Kind::None: leaf = HintLeaf::ownStep({}); break;
+    }
+    if (spec.close || !spec.goRoom.empty() || spec.refresh) {
+      // The steps before the hint stand even when the player then declines to pay.
+      leaf = HintLeaf::ownStep([this, inner = leaf, &spec] {
+        if (spec.close) show(stageClip("panell"), false);
+        if (!spec.goRoom.empty()) {
+          closeOverlay();
+          toScene(spec.goRoom);
+        }
+        if (spec.refresh) updatecheckFun();
+        emitHint(inner);
+      });
+    }
+    branch.tests.push_back({[this, &rule] { return !HintRuleTree::holds(rule, LevelHintFacts(*this)); }, leaf});
+  }
+  return branch;
+}
+
 void Vgamecontainer::HintCountFun1() {
   GlowVisFalseFun();
   const std::string view = hintView();
-  for (const HintBranch& branch : hintTree()) {
+  const std::vector<HintBranch> tree = hintRuleTree_ ? std::vector<HintBranch>{ruleBranch(view)} : hintTree();
+  for (const HintBranch& branch : tree) {
     if (branch.view != view) continue;
     for (const HintTest& test : branch.tests) {
       if (test.met && test.met()) continue;
-      const HintLeaf& leaf = test.leaf;
-      switch (leaf.kind) {
-        case HintLeaf::Kind::Item:
-          ComeId = 1;
-          zoomID = leaf.id;
-          invDisNo = leaf.value;
-          invDrag = leaf.dragId != 0;
-          if (invDrag) dragId = leaf.dragId;
-          ShowHintCheckzoom();
-          break;
-        case HintLeaf::Kind::Hotspot:
-          ComeId = 2;
-          zoomID = HID = leaf.id;
-          backGoLabel = leaf.room;
-          ShowHintCheckzoom();
-          break;
-        case HintLeaf::Kind::Text:
-          ComeId = 4;
-          zoomID = leaf.id;
-          hintId = leaf.value;
-          ShowHintCheckzoom();
-          break;
-        case HintLeaf::Kind::Pointer:
-          DummyNo = leaf.id;
-          DummyHandVis();
-          break;
-        case HintLeaf::Kind::Back:
-          DownVisible();
-          break;
-        case HintLeaf::Kind::Own:
-          if (leaf.own) leaf.own();
-          break;
-      }
+      emitHint(test.leaf);
       return;
     }
     return;
+  }
+}
+
+void Vgamecontainer::emitHint(const HintLeaf& leaf) {
+  switch (leaf.kind) {
+    case HintLeaf::Kind::Item:
+      ComeId = 1;
+      zoomID = leaf.id;
+      invDisNo = leaf.value;
+      invDrag = leaf.dragId != 0;
+      if (invDrag) dragId = leaf.dragId;
+      ShowHintCheckzoom();
+      break;
+    case HintLeaf::Kind::Hotspot:
+      ComeId = 2;
+      zoomID = HID = leaf.id;
+      backGoLabel = leaf.room;
+      ShowHintCheckzoom();
+      break;
+    case HintLeaf::Kind::Text:
+      ComeId = 4;
+      zoomID = leaf.id;
+      hintId = leaf.value;
+      ShowHintCheckzoom();
+      break;
+    case HintLeaf::Kind::Pointer:
+      DummyNo = leaf.id;
+      DummyHandVis();
+      break;
+    case HintLeaf::Kind::Back:
+      DownVisible();
+      break;
+    case HintLeaf::Kind::Own:
+      if (leaf.own) leaf.own();
+      break;
   }
 }
 

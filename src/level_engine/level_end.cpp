@@ -31,16 +31,16 @@ void Vgamecontainer::congHandler() {
     }
     mcGameCong = cached;
     if (auto holder = stageClip("congUI"); holder && mcGameCong) holder->addChild(mcGameCong);
-    ShellState& s = shell.state();
-    s.dynamicgame[5] = dynamicgame;
+    ShellFields& s = shell.state();
+    s.dynamicgame5() = dynamicgame;
     const LevelResult result = levelResult(timeCount);
-    s.starCount = result.stars;
+    s.starCount() = result.stars;
     scoreValue = result.score;
-    s.timeValue = timeCount;
+    s.timeValue() = timeCount;
     shell.ClearShar();
     if (auto score = mcGameCong ? mcGameCong->findAs<TextField>("scorepan.score1") : nullptr)
       score->setText(std::to_string(result.score));
-    shell.shared_object(s.walkNO, static_cast<int>(scoreValue));
+    shell.shared_object(s.walkNO(), static_cast<int>(scoreValue));
   }
   resets();
   sharedobj.clear();

@@ -40,7 +40,7 @@ void Vgamecontainer::onclickMenuSET() {
 
 void Vgamecontainer::updateCoins() {
   if (!parentContainer) return;
-  totalcount = std::to_string(parentContainer->state().TotalHintCount);
+  totalcount = std::to_string(parentContainer->state().TotalHintCount());
   if (auto t = mcGamePlayUI ? mcGamePlayUI->findAs<TextField>("store.tCoin_txt") : nullptr) t->setText(totalcount);
   if (auto t = puzzle_design ? puzzle_design->findAs<TextField>("tCoin_txt") : nullptr) t->setText(totalcount);
 }
@@ -48,7 +48,7 @@ void Vgamecontainer::updateCoins() {
 void Vgamecontainer::updateCoinsPuzzle() {
   if (!parentContainer) return;
   if (auto t = puzzle_design ? puzzle_design->findAs<TextField>("tCoin_txt") : nullptr)
-    t->setText(std::to_string(parentContainer->state().TotalHintCount));
+    t->setText(std::to_string(parentContainer->state().TotalHintCount()));
   show(stageClip("mcContent"), false);
   show(stageClip("_mcScrollbar"), false);
 }

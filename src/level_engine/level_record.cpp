@@ -26,8 +26,8 @@ void Vgamecontainer::fcall() {
 
 void Vgamecontainer::resets() {
   if (parentContainer) {
-    effctsound = parentContainer->state().effctsound;
-    bgsoundon = parentContainer->state().bgsoundon;
+    effctsound = parentContainer->state().effctsound();
+    bgsoundon = parentContainer->state().bgsoundon();
   }
   timeCount = 0;
   currentlabel = "main1";
@@ -83,7 +83,7 @@ void Vgamecontainer::clean() {
 }
 
 void Vgamecontainer::saveCloud() {
-  if (parentContainer) parentContainer->cloudFun(parentContainer->state().walkNO);
+  if (parentContainer) parentContainer->cloudFun(parentContainer->state().walkNO());
 }
 
 void Vgamecontainer::writeRecord(std::string_view key, Value v) {

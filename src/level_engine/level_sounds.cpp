@@ -25,13 +25,13 @@ Sound Vgamecontainer::levelSound(std::string_view name) {
 }
 
 void Vgamecontainer::playsound(std::string_view name) {
-  if (!parentContainer || !parentContainer->state().effctsound) return;
+  if (!parentContainer || !parentContainer->state().effctsound()) return;
   parentContainer->uiSound(name).play(0, 1);
 }
 
 void Vgamecontainer::playsoundk(std::string_view name) {
   Sound effect = levelSound(name);
-  if (!parentContainer || !parentContainer->state().effctsound || !effect.valid()) return;
+  if (!parentContainer || !parentContainer->state().effctsound() || !effect.valid()) return;
   stopChannel(mySoundChanelk);
   mySoundChanelk = effect.play(0, 1);
 }
@@ -39,7 +39,7 @@ void Vgamecontainer::playsoundk(std::string_view name) {
 void Vgamecontainer::playsoundChar(const std::string& name) {
   Sound voice = levelSound(name);
   // A line the package lacks counts as heard, so that the story box stays usable.
-  if (!parentContainer || !parentContainer->state().voicesound || !voice.valid()) {
+  if (!parentContainer || !parentContainer->state().voicesound() || !voice.valid()) {
     soundComplete();
     return;
   }
@@ -67,7 +67,7 @@ void Vgamecontainer::gamesound() {
   stopChannel(mySoundChanel);
   mySoundChanel = nullptr;
   const std::string music = sceneMusic(sceneLabel());
-  if (music.empty() || !parentContainer || !parentContainer->state().bgsoundon) return;
+  if (music.empty() || !parentContainer || !parentContainer->state().bgsoundon()) return;
   mySoundVolume = 1;
   mySoundChanel = parentContainer->getClass1(music).play(kEndlessLoops, mySoundVolume);
 }

@@ -6,7 +6,7 @@
 namespace quorlin {
 
 std::string Vgamecontainer::shellLanguage() const {
-  return parentContainer ? parentContainer->state().Language : Language;
+  return parentContainer ? parentContainer->state().Language() : Language;
 }
 
 std::string Vgamecontainer::levelText(std::string_view key) const {

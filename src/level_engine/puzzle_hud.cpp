@@ -40,14 +40,14 @@ std::string Vgamecontainer::hintChargeKey() const {
 // The paid-once lists are read under the shell's mode, the one its charges write them under.
 bool Vgamecontainer::skipPaid() const {
   if (!parentContainer) return false;
-  const ShellState& s = parentContainer->state();
-  return listed(s.Mediummode ? s.SSKarrShownHint_Medium : s.SSKarrShownHint_Hard, skipChargeKey());
+  const ShellFields& s = parentContainer->state();
+  return listed(s.Mediummode() ? s.SSKarrShownHint_Medium() : s.SSKarrShownHint_Hard(), skipChargeKey());
 }
 
 bool Vgamecontainer::hintPaid() const {
   if (!parentContainer) return false;
-  const ShellState& s = parentContainer->state();
-  return listed(s.Mediummode ? s.ZSarrShownHint_Medium : s.ZSarrShownHint_Hard, hintChargeKey());
+  const ShellFields& s = parentContainer->state();
+  return listed(s.Mediummode() ? s.ZSarrShownHint_Medium() : s.ZSarrShownHint_Hard(), hintChargeKey());
 }
 
 void Vgamecontainer::showGameHud(bool shown) {
@@ -58,7 +58,7 @@ void Vgamecontainer::showGameHud(bool shown) {
 }
 
 void Vgamecontainer::countValue1() {
-  if (parentContainer && parentContainer->state().TotalHintCount <= 0) parentContainer->state().TotalHintCount = 0;
+  if (parentContainer && parentContainer->state().TotalHintCount() <= 0) parentContainer->state().TotalHintCount() = 0;
 }
 
 void Vgamecontainer::enterPuzzleScreen(const std::string& scene, const std::string& room, int chargeId,
@@ -76,16 +76,17 @@ void Vgamecontainer::enterPuzzleScreen(const std::string& scene, const std::stri
 
 void Vgamecontainer::startpuzzz(int skipId, std::string setup) {
   if (parentContainer) {
-    ShellState& s = parentContainer->state();
-    if (!s.arrskipvideoUrl) s.arrskipvideoUrl = std::make_shared<Array>();
-    Value rows = s.arrskipvideoUrl->get(1);
+    ShellFields& s = parentContainer->state();
+    ArrayPtr& links = s.arrskipvideoUrl();
+    if (!links) links = std::make_shared<Array>();
+    Value rows = links->get(1);
     if (!rows.isArray()) {
       rows = Value::newArray();
-      s.arrskipvideoUrl->set(1, rows);
+      links->set(1, rows);
     }
     auto row = std::make_shared<Array>();
     for (const std::string& link : skipVideoRow()) row->push(Value(link));
-    if (s.ssst >= 1 && s.ssst <= ShellState::kLevels) rows.asArray()->set(static_cast<std::size_t>(s.ssst), Value(row));
+    if (s.ssst() >= 1 && s.ssst() <= ShellFields::kLevels) rows.asArray()->set(static_cast<std::size_t>(s.ssst()), Value(row));
   }
   videoID1 = skipId;
   funSuccess = std::move(setup);

@@ -11,7 +11,7 @@ void Vgamecontainer::showRoutePrompt() {
   if (!prompt || !parentContainer) return;
   GlowVisFalseFun();
   prompt->setVisible(true);
-  const std::string language = parentContainer->state().Language;
+  const std::string language = parentContainer->state().Language();
   for (const char* part : {"txt", "yes", "no"})
     if (auto c = clipAt(prompt, part)) c->gotoAndStop(std::string_view(language));
   if (auto yes = clipAt(prompt, "yes"))

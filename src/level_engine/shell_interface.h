@@ -2,11 +2,14 @@
 // own scenes) may make of the app shell. The level reaches the shell through this alone, as
 // `parentContainer`; the shell reaches the level only through `RunningLevel`.
 //
-// The shell's state fields are the whole application state; a level reads and writes the ones it
-// uses by name (the switches, the language, the level number, the mode, the legacy coins, the
-// paid-once lists, the link tables, the completion fields and the records `Game<n>`).
+// Of the shell's state fields, the whole application state, a level sees only the few it may use
+// (`ShellFields`): the language, the platform, the mode, the level numbers, the legacy coins, the
+// switches, the paid-once lists of hints and skips, the link tables, the completion fields and
+// the records `Game<n>`. It writes only the legacy coins, the link tables and the completion
+// fields; every other change of shell state is an operation of the shell.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,18 +17,59 @@
 #include "runtime/movie_clip.h"
 #include "runtime/sound.h"
 #include "runtime/value.h"
-#include "persistence/shell_state.h"
 
 namespace quorlin {
 
 class Stage;
 
+// The shell state fields a level may use, under their own names.
+class ShellFields {
+ public:
+  // Level numbers run from 1 to kLevels.
+  static constexpr int kLevels = 50;
+
+  virtual const std::string& Language() const = 0;
+  virtual const std::string& Platform() const = 0;
+  virtual bool Hardmode() const = 0;
+  virtual bool Mediummode() const = 0;
+  // The level chosen, and the running level's number for its walkthrough and its charges.
+  virtual int ssst() const = 0;
+  virtual int walkNO() const = 0;
+  virtual int WalkThrough_url_no() const = 0;
+  // The legacy coin balance.
+  virtual std::int32_t& TotalHintCount() = 0;
+  // The music, effects and voice switches.
+  virtual bool bgsoundon() const = 0;
+  virtual bool effctsound() const = 0;
+  virtual bool voicesound() const = 0;
+  // The app's version number (NaN: none) and the task-completion switch.
+  virtual double isVersionNumber() const = 0;
+  virtual bool isTaskCompletedshow() const = 0;
+  // The paid-once lists of hints and puzzle skips, per mode.
+  virtual const ArrayPtr& ZSarrShownHint_Hard() const = 0;
+  virtual const ArrayPtr& ZSarrShownHint_Medium() const = 0;
+  virtual const ArrayPtr& SSKarrShownHint_Hard() const = 0;
+  virtual const ArrayPtr& SSKarrShownHint_Medium() const = 0;
+  // The link tables, by level number: the walkthroughs and the rows of the puzzle videos.
+  virtual ArrayPtr& arrWalkthroughUrl() = 0;
+  virtual ArrayPtr& arrskipvideoUrl() = 0;
+  // The completion fields a level's end fills for the shell's completion record.
+  virtual double& starCount() = 0;
+  virtual std::int32_t& timeValue() = 0;
+  virtual bool& dynamicgame5() = 0;
+  // The level save record `Game<n>`; null when absent.
+  virtual ObjectPtr record(int n) const = 0;
+
+ protected:
+  ~ShellFields() = default;
+};
+
 class ShellInterface {
  public:
   virtual ~ShellInterface() = default;
 
-  // The state fields.
-  virtual ShellState& state() = 0;
+  // The state fields a level may use.
+  virtual ShellFields& state() = 0;
   // The stage the level plays on: its clock, timeouts and tweens.
   virtual Stage& stage() = 0;
 

@@ -20,7 +20,7 @@ void toLanguage(const MovieClipPtr& clip, const std::string& language) {
 }  // namespace
 
 void Vgamecontainer::taskappearfun() {
-  const std::string language = parentContainer ? parentContainer->state().Language : Language;
+  const std::string language = parentContainer ? parentContainer->state().Language() : Language;
   GlowVisFalseFun();
   playsound("taskopen");
   NProgresscheck1();
@@ -81,7 +81,7 @@ void Vgamecontainer::funActionTaskCompleted() {
   tasvar[static_cast<std::size_t>(k)] = 2;
   writeRecord(numbered("tasvar", k), Value(2));
   if (k < tasks) {
-    const std::string language = parentContainer ? parentContainer->state().Language : Language;
+    const std::string language = parentContainer ? parentContainer->state().Language() : Language;
     show(clipAt(taskpan, "a1"), false);
     show(clipAt(taskpan, "txt"), false);
     auto face = clipAt(taskpan, "tpan");

@@ -69,6 +69,7 @@ MovieClipPtr Vgamecontainer::stageClip(std::string_view path) const {
 }
 
 void Vgamecontainer::getAccess(ShellInterface& shell, ObjectPtr context, std::string language, int level) {
+  loadHintRules();
   Language = std::move(language);
   parentContainer = &shell;
   obj = std::move(context);

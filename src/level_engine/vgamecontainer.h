@@ -17,11 +17,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "formats/xml_bridge.h"
+#include "level_engine/hint_rules.h"
 #include "level_engine/puzzle_complete_form.h"
 #include "level_engine/puzzle_game.h"
 #include "level_engine/running_level.h"
@@ -412,6 +414,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // the panel (x 810 over 1.5 s) or out (x -750 over 2 s), input off during the slide.
   void hiddenboxfun();
   void hiddenboxstop();
+  // The drawer `hiddenbox` is slid in (at x 0 or less), or absent.
+  bool drawerClosed() const;
   // A tile pressed, its drag kept off the HUD, and its release on the panel's target.
   void numberpuzi(int k);
   void numberenteri();
@@ -603,6 +607,10 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void BghintFun();
   // The level's decision tree: marks cleared, then the first unmet test of the view's branch.
   void HintCountFun1();
+  // Shows one leaf: a charged one fills the hint leaf record and goes to `ShowHintCheckzoom`.
+  void emitHint(const HintLeaf& leaf);
+  // Reads the level's hint rules, once; rule text the language refuses throws `HintRuleError`.
+  void loadHintRules();
   // The view the tree is keyed by: the overlay's label while it shows, else the scene's.
   std::string hintView() const;
   void ShowHintCheckzoom();
@@ -634,8 +642,12 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   double IMX = 0, IMY = 0;
 
  protected:
-  // The level's decision tree, its text pages' texts, its slides and the hidden-box case of the
-  // item hint (the panel and the counter that is 0 while its solving tile is not placed).
+  // The level's decision tree: its rules in the engine's rule language with the settings they
+  // need (hint_rules.h), or, for a level that builds its tree itself, its branches. Then its text
+  // pages' texts, its slides and the hidden-box case of the item hint (the panel and the counter
+  // that is 0 while its solving tile is not placed).
+  virtual std::span<const HintRules> hintRules() const { return {}; }
+  virtual HintSettings hintSettings() const { return {}; }
   virtual std::vector<HintBranch> hintTree() const { return {}; }
   virtual std::map<int, std::string> hintTexts() const { return {}; }
   virtual std::vector<HintSlide> hintSlides() const { return {}; }
@@ -647,8 +659,14 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // The item hint on the hidden-box panel with its tile not placed: the item counts as found in
   // slot 1 at the first visible position, and its cell does not blink.
   bool hiddenBoxHintCase() const;
+
+ private:
+  // The branch of `view` that the level's rules give.
+  HintBranch ruleBranch(const std::string& view);
+  std::shared_ptr<const HintRuleTree> hintRuleTree_;
   // ---- end of hints ----
 
+ protected:
   // Every slot's highlight clip `oc` to frame 1 without filters.
   void resetSlotHighlights();
 

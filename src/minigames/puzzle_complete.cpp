@@ -23,7 +23,7 @@ void PuzzleCompleteScreen::zoom58Handler() {
   show(level_.puzzle_design, false);
   MovieClipPtr& clip = level_.puzzlecompleted;
   ShellInterface* shell = level_.parentContainer;
-  if (shell && !std::isnan(shell->state().isVersionNumber)) {
+  if (shell && !std::isnan(shell->state().isVersionNumber())) {
     MovieClipPtr& cached = shell->sharedClip("Pellimor_puzzlecompleted");
     if (!cached && (cached = level_.getClass("puzzlecomplete"))) cached->setName("puzzlecompleted");
     clip = cached;

@@ -1,10 +1,37 @@
 #include "shell/shell_for_level.h"
 
+#include "persistence/shell_state.h"
 #include "shell/shell.h"
 
 namespace quorlin {
 
-ShellState& ShellForLevel::state() { return shell_.state(); }
+static_assert(ShellFields::kLevels == ShellState::kLevels);
+
+ShellState& ShellForLevel::fields() const { return shell_.state(); }
+const std::string& ShellForLevel::Language() const { return fields().Language; }
+const std::string& ShellForLevel::Platform() const { return fields().Platform; }
+bool ShellForLevel::Hardmode() const { return fields().Hardmode; }
+bool ShellForLevel::Mediummode() const { return fields().Mediummode; }
+int ShellForLevel::ssst() const { return fields().ssst; }
+int ShellForLevel::walkNO() const { return fields().walkNO; }
+int ShellForLevel::WalkThrough_url_no() const { return fields().WalkThrough_url_no; }
+std::int32_t& ShellForLevel::TotalHintCount() { return fields().TotalHintCount; }
+bool ShellForLevel::bgsoundon() const { return fields().bgsoundon; }
+bool ShellForLevel::effctsound() const { return fields().effctsound; }
+bool ShellForLevel::voicesound() const { return fields().voicesound; }
+double ShellForLevel::isVersionNumber() const { return fields().isVersionNumber; }
+bool ShellForLevel::isTaskCompletedshow() const { return fields().isTaskCompletedshow; }
+const ArrayPtr& ShellForLevel::ZSarrShownHint_Hard() const { return fields().ZSarrShownHint_Hard; }
+const ArrayPtr& ShellForLevel::ZSarrShownHint_Medium() const { return fields().ZSarrShownHint_Medium; }
+const ArrayPtr& ShellForLevel::SSKarrShownHint_Hard() const { return fields().SSKarrShownHint_Hard; }
+const ArrayPtr& ShellForLevel::SSKarrShownHint_Medium() const { return fields().SSKarrShownHint_Medium; }
+ArrayPtr& ShellForLevel::arrWalkthroughUrl() { return fields().arrWalkthroughUrl; }
+ArrayPtr& ShellForLevel::arrskipvideoUrl() { return fields().arrskipvideoUrl; }
+double& ShellForLevel::starCount() { return fields().starCount; }
+std::int32_t& ShellForLevel::timeValue() { return fields().timeValue; }
+bool& ShellForLevel::dynamicgame5() { return fields().dynamicgame[5]; }
+ObjectPtr ShellForLevel::record(int n) const { return fields().record(n); }
+
 Stage& ShellForLevel::stage() { return shell_.stage(); }
 MovieClipPtr ShellForLevel::getClass(std::string_view name) { return shell_.getClass(name); }
 Sound ShellForLevel::uiSound(std::string_view name) { return shell_.sounds().create(name); }

@@ -1,5 +1,5 @@
 // The shell's side of the level-facing interface: each request of a level, one call into the
-// shell part that owns it.
+// shell part that owns it, and the few state fields a level may use, read from the shell state.
 #pragma once
 
 #include "level_engine/shell_interface.h"
@@ -7,12 +7,13 @@
 namespace quorlin {
 
 class Shell;
+class ShellState;
 
-class ShellForLevel final : public ShellInterface {
+class ShellForLevel final : public ShellInterface, private ShellFields {
  public:
   explicit ShellForLevel(Shell& shell) : shell_(shell) {}
 
-  ShellState& state() override;
+  ShellFields& state() override { return *this; }
   Stage& stage() override;
   MovieClipPtr getClass(std::string_view name) override;
   Sound uiSound(std::string_view name) override;
@@ -37,6 +38,32 @@ class ShellForLevel final : public ShellInterface {
   void MainMenu() override;
 
  private:
+  const std::string& Language() const override;
+  const std::string& Platform() const override;
+  bool Hardmode() const override;
+  bool Mediummode() const override;
+  int ssst() const override;
+  int walkNO() const override;
+  int WalkThrough_url_no() const override;
+  std::int32_t& TotalHintCount() override;
+  bool bgsoundon() const override;
+  bool effctsound() const override;
+  bool voicesound() const override;
+  double isVersionNumber() const override;
+  bool isTaskCompletedshow() const override;
+  const ArrayPtr& ZSarrShownHint_Hard() const override;
+  const ArrayPtr& ZSarrShownHint_Medium() const override;
+  const ArrayPtr& SSKarrShownHint_Hard() const override;
+  const ArrayPtr& SSKarrShownHint_Medium() const override;
+  ArrayPtr& arrWalkthroughUrl() override;
+  ArrayPtr& arrskipvideoUrl() override;
+  double& starCount() override;
+  std::int32_t& timeValue() override;
+  bool& dynamicgame5() override;
+  ObjectPtr record(int n) const override;
+
+  ShellState& fields() const;
+
   Shell& shell_;
 };
 

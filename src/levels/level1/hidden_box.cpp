@@ -19,11 +19,6 @@ std::string_view attemptSound(int k) {
 
 }  // namespace
 
-bool Vgamecontainer1::drawerClosed() const {
-  auto drawer = stageClip("hiddenbox");
-  return !drawer || drawer->x() <= 0;
-}
-
 std::optional<Vgamecontainer::HiddenBox> Vgamecontainer1::hiddenBox() const {
   return HiddenBox{"a19", "panell.n19.mc19", "panell.n19.mc19.handmc", 5, 33, 34, "panell.n19.mc19.box", true};
 }

@@ -1,16 +1,8 @@
 // Level 1's hint decision tree: for each view (a room, or the open panel or item window) its
-// rules in order; the first whose test holds gives the hint. The rule language is read by
-// hint_tree.cpp:
-//   test -> leaf, separated by ";". A test compares counters (puzzle40<1, puzzle22>=2), joined
-//   by "&"; "or" between tests gives each the same leaf. Marks: [M] medium mode, [H] hard mode,
-//   [dyn] the yes route, [stat] the no route. "always"/"else" hold when nothing before did.
-//   "dials a,b,c,d" holds while the open panel's lock dials show those frames; "drawer closed"
-//   while the hidden box is slid in. "test -> (rules)" tries the inner rules. "bag scan (kind k
-//   & counter<1 -> leaf; ...)" looks at the bag slots from the newest item on.
-//   Leaves: Hn hotspot glow n; Ik item k blinks; Dk/f a hand from item k along path f (#id: the
-//   charge id); Th #id text page h; Pn pointer n; B the back arrow; hand the hidden box's hand;
-//   none nothing; "go mainK, leaf" goes to that room first.
-#include "levels/level1/level1_tables.h"
+// rules in order, in the engine's rule language (level_engine/hint_rules.h); the first whose test
+// holds gives the hint. Its settings: the hotspot glows' rooms and the dials of its three code
+// locks, the dial clips `a<d>` (or `n<d>`) of the panel's animation clip.
+#include "levels/level1/vgamecontainer1.h"
 
 namespace quorlin::level1 {
 
@@ -120,6 +112,16 @@ std::span<const HintRules> hintRules() {
        "puzzle48<1 -> H21; puzzle10<1 -> H17; puzzle11<3 -> H18; puzzle12<4 -> H19; puzzle14<1 -> H22; puzzle21<1 -> H28; ipuzzle9<1 -> D9/29; ipuzzle9<2 -> P64; else -> P90"},
   };
   return table;
+}
+
+HintSettings Vgamecontainer1::hintSettings() const {
+  HintSettings settings;
+  settings.hotspotRoom = [](int hid) { return std::string(hotspotRoom(hid)); };
+  for (const Lock& lock : locks()) {
+    const std::string k(lock.view.substr(1));
+    settings.dialClips[std::string(lock.view)] = "panell.n" + k + ".mc" + k + "." + std::string(lock.dialPrefix);
+  }
+  return settings;
 }
 
 }  // namespace quorlin::level1

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "level_engine/hint_rules.h"
+
 namespace quorlin::level1 {
 
 // What a step of a panel or item window waits for.
@@ -130,12 +132,6 @@ struct Preset {
   int value;
 };
 
-// Hint rules of one view, written as the tree's rule list (see hint_tree.h).
-struct HintRules {
-  std::string_view view;
-  std::string_view rules;
-};
-
 std::span<const Room> rooms();
 std::span<const View> views();
 const View* view(std::string_view label);
@@ -147,6 +143,7 @@ std::span<const HiddenFind> hiddenFinds();
 std::span<const IntroStop> introStops();
 std::span<const Cue> introCues();
 std::span<const Preset> mediumPresets();
+// The hint decision tree, in the engine's rule language (level1_hint_rules.cpp).
 std::span<const HintRules> hintRules();
 
 // A hint mark's place (level1_hint_marks.cpp): the mark of `kind` ('H' the room hotspot glow,

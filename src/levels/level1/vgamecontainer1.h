@@ -51,9 +51,6 @@ class Vgamecontainer1 : public Vgamecontainer {
   void solvefun(const std::string& child);
   bool tilesSolved();
 
-  // The hidden box's drawer is slid in (hidden_box.cpp).
-  bool drawerClosed() const;
-
   // Move state of the mini-games (in memory only).
   std::array<int, 35> ringFaces{};
   std::array<int, 13> wheelSlots{};
@@ -98,7 +95,8 @@ class Vgamecontainer1 : public Vgamecontainer {
   int wrongCodeMessage() const override { return 6; }
   std::string lockSound() const override { return "lock"; }
   void dialPressed(int k) override;
-  std::vector<HintBranch> hintTree() const override;
+  std::span<const HintRules> hintRules() const override { return level1::hintRules(); }
+  HintSettings hintSettings() const override;
   std::map<int, std::string> hintTexts() const override;
   std::vector<HintSlide> hintSlides() const override;
 
