@@ -108,11 +108,21 @@ void Vgamecontainer::presetCounter(std::string_view name, int value) {
 }
 
 void Vgamecontainer::storeOnRoomEntry() {
-  if (!parentContainer || !sharedobj.data) return;
+  if (!parentContainer) return;
   const double now = parentContainer->stage().scheduler().now();
-  roomStoreDue_ = lastRoomStoreMs_ && now - *lastRoomStoreMs_ < kRoomStoreSpacingMs;
-  if (roomStoreDue_) return;
-  lastRoomStoreMs_ = now;
+  const double wait = lastRoomStoreMs_ ? *lastRoomStoreMs_ + kRoomStoreSpacingMs - now : 0;
+  if (wait <= 0) {
+    fileRoomRecord();
+    return;
+  }
+  if (!roomStoreDue_ && timers()) timers()->timeout(wait, [this] { if (roomStoreDue_) fileRoomRecord(); });
+  roomStoreDue_ = true;
+}
+
+void Vgamecontainer::fileRoomRecord() {
+  roomStoreDue_ = false;
+  if (!parentContainer || !sharedobj.data) return;
+  lastRoomStoreMs_ = parentContainer->stage().scheduler().now();
   parentContainer->storeData1(sharedobj.data);
 }
 

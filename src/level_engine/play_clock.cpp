@@ -38,7 +38,6 @@ void Vgamecontainer::timerfun() {
   sec = twoDigits(timeCount % 60);
   min = twoDigits(timeCount / 60 % 60);
   if (auto t = textAt(mcGamePlayUI, "timeText")) t->setText(clockText(timeCount));
-  if (roomStoreDue_) storeOnRoomEntry();
 }
 
 void Vgamecontainer::clearClock() {
