@@ -118,15 +118,28 @@ std::string PlayRunner::scriptPath(const DrawnText& t) {
 std::string PlayRunner::pressPoint(const DisplayObjectPtr& target, const std::string& path,
                                    double& x, double& y) {
   if (!target->visibleOnStage()) return path + " is not visible";
-  Rect b = target->getBounds(&host_.stage());
+  Stage& stage = host_.stage();
+  Rect b = target->getBounds(&stage);
   x = b.x + b.width / 2;
   y = b.y + b.height / 2;
-  auto hit = host_.stage().hitTarget(x, y);
+  if (x < 0 || y < 0 || x >= stage.stageWidth() || y >= stage.stageHeight())
+    return path + " lies off the stage at (" + formatNumber(x) + ", " + formatNumber(y) + ")";
+  auto hit = stage.hitTarget(x, y);
   // The press must land on the object or inside it, as a finger on the screen would.
   if (!hit || !(isSelfOrAncestor(target.get(), hit.get()) || isSelfOrAncestor(hit.get(), target.get())))
     return path + " is covered at (" + formatNumber(x) + ", " + formatNumber(y) + ") by " +
            (hit ? displayPath(*hit) : std::string("nothing that takes input"));
   return "";
+}
+
+void PlayRunner::slideTo(double x, double y) {
+  Stage& stage = host_.stage();
+  const double x1 = stage.pointerX(), y1 = stage.pointerY();
+  if (x1 == x && y1 == y) return;
+  for (int step = 1; step <= 4; ++step) {
+    stage.pointerMove(x1 + (x - x1) * step / 4, y1 + (y - y1) * step / 4);
+    host_.pass(1000.0 / 24);
+  }
 }
 
 std::string PlayRunner::expectProperty(const DisplayObjectPtr& o, const std::string& property,
@@ -172,6 +185,7 @@ std::string PlayRunner::runOne(const PlayCommand& c) {
       if (!o) return o.error();
       double x, y;
       if (auto why = pressPoint(o.value(), c.args[0], x, y); !why.empty()) return why;
+      if (c.kind == K::Release) slideTo(x, y);
       if (c.kind != K::Release) host_.stage().pointerDown(x, y);
       if (c.kind != K::Press) host_.stage().pointerUp(x, y);
       return "";
@@ -181,16 +195,13 @@ std::string PlayRunner::runOne(const PlayCommand& c) {
       if (!from) return from.error();
       auto to = resolve(c.args[1]);
       if (!to) return to.error();
-      double x1, y1;
+      // Both ends are checked before the press: the dragged item, once it follows the pointer,
+      // lies over the drop point itself.
+      double x1, y1, x2, y2;
       if (auto why = pressPoint(from.value(), c.args[0], x1, y1); !why.empty()) return why;
-      Rect b = to.value()->getBounds(&host_.stage());
-      double x2 = b.x + b.width / 2, y2 = b.y + b.height / 2;
+      if (auto why = pressPoint(to.value(), c.args[1], x2, y2); !why.empty()) return why;
       host_.stage().pointerDown(x1, y1);
-      // A few moves on the way, one frame apart, as a finger drags.
-      for (int step = 1; step <= 4; ++step) {
-        host_.stage().pointerMove(x1 + (x2 - x1) * step / 4, y1 + (y2 - y1) * step / 4);
-        host_.pass(1000.0 / 24);
-      }
+      slideTo(x2, y2);
       host_.stage().pointerUp(x2, y2);
       return "";
     }

@@ -1,5 +1,8 @@
 // Plays a parsed script against the running game, through the same input path as the desktop's
 // mouse: find the object, check that a press at its centre reaches it, then press and release.
+// Only what a player can do is played: a tap, a press, a release, or either end of a drag, at a
+// point off the stage or under another object that takes the press stops the run. A release
+// away from where the pointer is slides it there first, a move a frame, as a finger does.
 #pragma once
 
 #include <functional>
@@ -68,8 +71,12 @@ class PlayRunner {
 
  private:
   std::string runOne(const PlayCommand& c);
+  // The centre of the target, where a finger presses it; or why no finger can (it is hidden,
+  // off the stage, or covered there by another object that takes input).
   std::string pressPoint(const DisplayObjectPtr& target, const std::string& path, double& x,
                          double& y);
+  // The pointer slides from where it is to (x, y), a move a frame, as a finger does.
+  void slideTo(double x, double y);
   // A drawn text's path from @shell or @level.
   std::string scriptPath(const DrawnText& t);
   std::string expectProperty(const DisplayObjectPtr& o, const std::string& property,

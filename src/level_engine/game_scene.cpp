@@ -159,6 +159,15 @@ void Vgamecontainer::wireSharedClips() {
   show(puzzle_design, false);
   // Game HUD.
   mount(stageClip("gamebtn"), mcGamePlayUI);
+  // The HUDs lie over the scenes; only their buttons take taps.
+  noInput(mcGamePlayUI);
+  noInput(puzzle_design);
+  // The hint marks show where to tap; they take no taps themselves.
+  for (const char* mark : {"BGHintpath_mc", "InvenHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc"})
+    if (auto clip = stageClip(mark)) {
+      noInput(clip);
+      clip->setMouseChildren(false);
+    }
   mount(stageClip("pausebtn"), pauseMc);
   toFrame(pauseMc, 1);
   mcHintAdd();
@@ -276,8 +285,11 @@ void Vgamecontainer::startgame() {
   inventaryitemcount = kInventorySlots;
   hideinventary();
   armZoomFun();
-  toScene(resumeScene());
+  const std::string intro = introScene();
+  toScene(intro.empty() ? resumeScene() : intro);
+  if (_Mediummode) applyMediumPresets();
   startRule();
+  resumeTasks();
   if (gameMc) gameMc->setButtonMode(false);
   NProgresscheck1();
   if (!_Mediummode)

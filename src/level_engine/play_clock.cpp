@@ -123,8 +123,9 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
 }
 
 void Vgamecontainer::NProgresscheck() {
-  ProgressRate rate = progressRate();
-  int step = _Mediummode ? (procount < rate.switchAt ? rate.below : rate.after) : rate.hard;
+  const ProgressRate rates = progressRate();
+  const ModeRate& rate = _Mediummode ? rates.medium : rates.hard;
+  const int step = procount < rate.switchAt ? rate.below : rate.after;
   procount += step;
   writeRecord("procount", Value(procount));
   NProgresscheck1();
@@ -160,7 +161,7 @@ void Vgamecontainer::removel() {
   endItemDrag();
   for (int k = 1; k <= kInventorySlots; ++k)
     if (auto slot = stageClip("mcContent.mcContainer.i" + std::to_string(k)))
-      slot->removeEventListener(EventType::MouseDown, this, "downFun");
+      slot->removeEventListener(EventType::PointerDown, this, "downFun");
   if (!gameMc) return;
   if (Stage* stage = gameMc->stage()) stage->removeEventListener(EventType::MouseLeave, this, "upFun1");
   gameMc->removeEventListener(EventType::MouseUp, this, "upFun");

@@ -31,6 +31,17 @@ void Vgamecontainer::bindSteps(const MovieClipPtr& clip, const std::string& coun
   }
 }
 
+void Vgamecontainer::StepScript::runFirst(std::function<void(const MovieClipPtr& clip)> first) {
+  arm = [first, arm = std::move(arm)](const MovieClipPtr& clip, const std::string& counter) {
+    first(clip);
+    if (arm) arm(clip, counter);
+  };
+  done = [first, done = std::move(done)](const MovieClipPtr& clip) {
+    first(clip);
+    if (done) done(clip);
+  };
+}
+
 Vgamecontainer::StepScript Vgamecontainer::clickStep(std::string label, int doneAt, std::string sound) {
   StepScript s{label, doneAt, {}, {}, false};
   s.arm = [this, label, sound = std::move(sound)](const MovieClipPtr& clip, const std::string& c) {
@@ -67,11 +78,6 @@ Vgamecontainer::StepScript Vgamecontainer::dropStep(std::string label, int doneA
 
 void Vgamecontainer::bindCue(const MovieClipPtr& clip, std::string_view label, std::string cue) {
   if (clip) clip->addFrameScript(label, [this, cue = std::move(cue)] { soundCue(cue); });
-}
-
-void Vgamecontainer::bindCues(const MovieClipPtr& clip,
-                              std::initializer_list<std::pair<std::string_view, std::string_view>> cues) {
-  for (const auto& [label, cue] : cues) bindCue(clip, label, std::string(cue));
 }
 
 void Vgamecontainer::soundCue(const std::string& cue) {

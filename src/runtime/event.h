@@ -22,9 +22,13 @@ class EventDispatcher;
 class DisplayObject;
 
 namespace EventType {
-inline constexpr std::string_view MouseDown = "mouseDown";     // press
-inline constexpr std::string_view MouseUp = "mouseUp";         // release
-inline constexpr std::string_view Click = "click";             // press and release on one object
+// A press goes at once, as pointerDown, to the object under the pointer: drags, swipes and holds
+// begin there. A tap (a press and a release on one object) reaches its object only at the
+// release, as mouseDown (the movies' tap handlers) and then click; see Stage.
+inline constexpr std::string_view PointerDown = "pointerDown";  // press, at once
+inline constexpr std::string_view MouseDown = "mouseDown";      // tap, at the release
+inline constexpr std::string_view MouseUp = "mouseUp";          // release
+inline constexpr std::string_view Click = "click";              // tap, after mouseDown
 inline constexpr std::string_view MouseOver = "mouseOver";
 inline constexpr std::string_view MouseOut = "mouseOut";
 inline constexpr std::string_view MouseMove = "mouseMove";

@@ -39,7 +39,7 @@ void ScrollBar::setPosition(double position) {
 
 void ScrollBar::listen() {
   auto self = shared_from_this();
-  thumb_->addEventListener(EventType::MouseDown, self, "scrollBarDown", [this](Event& e) {
+  thumb_->addEventListener(EventType::PointerDown, self, "scrollBarDown", [this](Event& e) {
     dragging_ = true;
     grabOffset_ = thumb_->y() - localY(e.stageX, e.stageY);
   });

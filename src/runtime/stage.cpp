@@ -1,5 +1,7 @@
 #include "runtime/stage.h"
 
+#include <cmath>
+
 #include "runtime/movie_clip.h"
 
 namespace quorlin {
@@ -170,8 +172,15 @@ void Stage::pointerDown(double x, double y) {
   pointerY_ = y;
   auto target = hitTarget(x, y);
   hover(target, x, y);
+  const double gap = lastTapAt_ ? scheduler_.now() - *lastTapAt_ : kDoubleClickMs + 1;
+  bool secondOfDouble = gap >= kDoubleClickMinMs && gap <= kDoubleClickMs &&
+                        std::hypot(x - lastTapX_, y - lastTapY_) <= kDoubleClickSlop;
+  pressHeld_ = !secondOfDouble || target != brought_.lock();
+  pressed_.reset();
+  if (!pressHeld_) return;
   pressed_ = target;
-  pointerEvent(EventType::MouseDown, target, x, y);
+  pressedStage_ = !target;
+  pointerEvent(EventType::PointerDown, target, x, y);
   runDeferred();
 }
 
@@ -189,10 +198,27 @@ void Stage::pointerUp(double x, double y) {
   pointerY_ = y;
   auto target = hitTarget(x, y);
   auto pressed = pressed_.lock();
+  bool tap = pressHeld_ && target == pressed && (pressed || pressedStage_);
+  pressHeld_ = false;
   pressed_.reset();
   pointerEvent(EventType::MouseUp, target, x, y);
-  if (target && target == pressed) pointerEvent(EventType::Click, target, x, y);
+  if (!tap) {
+    runDeferred();
+    return;
+  }
+  // A release handler, or the tap's own, may have taken the object off the stage.
+  auto here = [this, &target] { return !target || target->stage() == this; };
+  if (here()) pointerEvent(EventType::MouseDown, target, x, y);
+  if (here()) pointerEvent(EventType::Click, target, x, y);
   runDeferred();
+  auto now = hitTarget(x, y);
+  lastTapAt_.reset();
+  brought_.reset();
+  if (now == target) return;
+  lastTapAt_ = scheduler_.now();
+  brought_ = now;
+  lastTapX_ = x;
+  lastTapY_ = y;
 }
 
 void Stage::pointerLeave() {

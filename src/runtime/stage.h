@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -51,16 +52,32 @@ class Stage : public DisplayObjectContainer {
   DisplayObjectPtr hitTarget(double x, double y);
 
   // Input, in stage coordinates. Pointer events go to the hit target (the stage when nothing
-  // is hit). A click follows a release on the object the press went to.
+  // is hit). The press goes at once as PointerDown. The release goes as MouseUp; when it lies
+  // over the object the press went to (still on the stage), that object gets the tap: MouseDown,
+  // then Click. A press that slides off does nothing. A press from kDoubleClickMinMs to
+  // kDoubleClickMs after the last tap's release and within kDoubleClickSlop pixels of it is the
+  // second half of a double click: when it lands on what that tap brought under the pointer (an
+  // object other than the tapped one, there once the tap was handled: a door's way back where
+  // the door was), it does nothing at all, so that a tap reaches only the scene it was pressed
+  // on. A press sooner than any hand can press again (scripted input at one instant) is a tap
+  // of its own.
+  static constexpr double kDoubleClickMinMs = 50;
+  static constexpr double kDoubleClickMs = 600;
+  static constexpr double kDoubleClickSlop = 16;
   void pointerDown(double x, double y);
   void pointerMove(double x, double y);
   void pointerUp(double x, double y);
   void pointerLeave();
+  // The held press taps nothing on its release: a control made it a drag of its own.
+  void cancelTap() {
+    pressHeld_ = false;
+    pressed_.reset();
+  }
   // Key down on the stage; true when a listener prevented the default action.
   bool keyDown(int keyCode);
   void activate();
   void deactivate();
-  // The object the held press went to (null when no press is held) and the one under the
+  // The object the held press went to (null when no press is held, or it went to the stage) and the one under the
   // pointer, for a renderer's pressed and hover looks.
   DisplayObjectPtr pressedObject() const { return pressed_.lock(); }
   DisplayObjectPtr hoveredObject() const { return hovered_.lock(); }
@@ -94,7 +111,16 @@ class Stage : public DisplayObjectContainer {
   double height_;
   std::deque<std::pair<std::weak_ptr<DisplayObject>, int>> deferred_;
   TimerId drainTimer_ = 0;
+  // The held press: whether one is held and what it went to (null for the stage itself).
+  bool pressHeld_ = false;
+  bool pressedStage_ = false;
   std::weak_ptr<DisplayObject> pressed_;
+  // What the last tap brought under the pointer, when it brought something, for telling the
+  // second press of a double click.
+  std::optional<double> lastTapAt_;
+  std::weak_ptr<DisplayObject> brought_;
+  double lastTapX_ = 0;
+  double lastTapY_ = 0;
   std::weak_ptr<DisplayObject> hovered_;
   double pointerX_ = 0;
   double pointerY_ = 0;

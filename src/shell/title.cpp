@@ -147,10 +147,13 @@ void Shell::titleFrame() {
     setVisible("creditpage", false);
     ClickSound();
   });
-  onPress("creditpage.hold11", "hold_btnFun", [this] { if (auto c = clip("creditpage")) c->stop(); });
-  if (auto hold = find("creditpage.hold11"))
+  // Holding the credits stops their scroll until the release: a hold acts on the press itself.
+  if (auto hold = find("creditpage.hold11")) {
+    hold->addEventListener(EventType::PointerDown, this, "hold_btnFun",
+                           [this](Event&) { if (auto c = clip("creditpage")) c->stop(); });
     hold->addEventListener(EventType::MouseUp, this, "hold_btnFun11",
                            [this](Event&) { if (auto c = clip("creditpage")) c->play(); });
+  }
 
   bool news = state_.LearderValue >= 3;
   setVisible("newsbtn", news);

@@ -120,9 +120,61 @@ TEST(PlayRunner, PlaysTheTinyMovieThroughItsInputHandlers) {
             "");
 }
 
-TEST(PlayRunner, PressAndReleaseAreHalvesOfATap) {
+TEST(PlayRunner, PressAndReleaseAreHalvesOfATapAndAPressThatSlidesOffTapsNothing) {
   TinyHost host;
-  EXPECT_EQ(play(host, "press playbt\nexpect @shell label main1\nrelease door\nexpect shell doorPresses 0\n"), "");
+  EXPECT_EQ(play(host, "press playbt\nexpect @shell label start\nrelease playbt\nexpect @shell label main1\n"), "");
+  // Pressed on the door and slid off onto the room: no tap; pressed and released on it: one.
+  EXPECT_EQ(play(host, "press door\nrelease @shell\nexpect shell doorPresses 0\n"
+                       "press door\nrelease door\nexpect shell doorPresses 1\n"),
+            "");
+}
+
+// Where a player's finger cannot be, no tap, press, release or drag goes: off the stage (the
+// door's centre at exactly the stage's edge is off it, a pixel inside is on it), or at a drop
+// point that another object covers.
+TEST(PlayRunner, PointsOffTheStageOrCoveredAreRefused) {
+  struct Case {
+    double x, y;  // the door's centre
+    bool on;
+  };
+  for (Case c : {Case{0, 240, true}, Case{-1, 240, false}, Case{799, 240, true}, Case{800, 240, false},
+                 Case{400, 0, true}, Case{400, -1, false}, Case{400, 479, true}, Case{400, 480, false}}) {
+    TinyHost host;
+    // Far from the second press that ends the room.
+    ASSERT_EQ(play(host, "tap playbt\nset shell doorPresses -9\n"), "");
+    host.room_->find("door")->setPosition(c.x - 20, c.y - 40);  // the door is 40 by 80
+    for (const char* command : {"tap door", "press door", "release door", "drag door @shell"}) {
+      auto result = play(host, std::string(command) + "\n");
+      SCOPED_TRACE(std::string(command) + " at " + std::to_string(c.x) + ", " + std::to_string(c.y));
+      if (c.on)
+        EXPECT_EQ(result, "");
+      else
+        EXPECT_NE(result.find("door lies off the stage at"), std::string::npos) << result;
+    }
+  }
+  // The drop point: off the stage, or under another object that takes the press, as much as the
+  // point the drag starts from.
+  TinyHost host;
+  ASSERT_EQ(play(host, "tap playbt\n"), "");
+  auto loaded = loadMovieFile(std::string(QUORLIN_TEST_DATA) + "/tiny_movie/movie.json");
+  auto classes = std::make_shared<ClassSpace>();
+  classes->addMovie(loaded.movie);
+  auto made = [&](const char* name, double x, double y) {
+    auto button = classes->create("TinyButton").value();
+    button->setName(name);
+    button->setPosition(x, y);
+    host.room_->addChild(button);
+    return button;
+  };
+  made("knob", 100, 400);
+  host.room_->find("door")->setPosition(600, 100);  // its centre at (620, 140)
+  auto cover = made("cover", 620, 140);
+  EXPECT_EQ(play(host, "drag knob door\n"),
+            "line 1: drag knob door: door is covered at (620, 140) by room.cover");
+  cover->setVisible(false);
+  EXPECT_EQ(play(host, "drag knob door\n"), "");
+  host.room_->find("door")->setPosition(780, 100);
+  EXPECT_EQ(play(host, "drag knob door\n"), "line 1: drag knob door: door lies off the stage at (800, 140)");
 }
 
 TEST(PlayRunner, SetShellAndDump) {

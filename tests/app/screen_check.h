@@ -6,15 +6,10 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 
-#include "app/game_app.h"
-#include "app/headless_backends.h"
-#include "app/headless_host.h"
-#include "app/play_runner.h"
-#include "app/play_script.h"
+#include "app/played_game.h"
 #include "runtime/text_metrics.h"
 
 #ifdef QUORLIN_DESKTOP
@@ -68,10 +63,7 @@ inline void names(const DisplayObject& o, std::set<std::string>& out) {
 // stage's right edge, whose texts may go off it.
 inline void checkDumpedScreens(const std::string& playScript, int atLeast, bool checkNames = true,
                                const std::string& scrolled = "") {
-  std::ifstream file(std::string(QUORLIN_SOURCE_DIR) + "/tests/play/" + playScript);
-  std::stringstream text;
-  text << file.rdbuf();
-  ParsedScript script = parsePlayScript(text.str());
+  ParsedScript script = readPlayScript(playScript);
   ASSERT_EQ(script.error, "");
   auto dir = std::filesystem::path(::testing::TempDir()) / ("screens-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
@@ -79,27 +71,16 @@ inline void checkDumpedScreens(const std::string& playScript, int atLeast, bool 
   auto cwd = std::filesystem::current_path();
   std::filesystem::current_path(dir);
   {
-    Options options;
-    options.storageDir = (dir / "storage").string();
-    options.cloudDir = (dir / "cloud").string();
-    auto setup = GameApp::resolveSetup(options);
-    ASSERT_TRUE(setup) << setup.error();
-    Scheduler scheduler(1'700'000'000'000);
-    HeadlessStandIns standIns;
-    GameApp::Setup resolved = std::move(setup).value();
-    auto backends = headlessBackends(scheduler, resolved.cloudDir, &standIns);
-    GameApp app(scheduler, std::move(resolved), std::move(backends));
-    app.start();
-    std::unique_ptr<OffscreenRenderer> offscreen;
-    HeadlessHost host(app, standIns,
-                      [&offscreen](Stage& stage, const std::string& pngFile, std::vector<DrawnText>& texts) {
-                        if (!offscreen) offscreen = std::make_unique<OffscreenRenderer>(stage);
-                        if (!offscreen->draw(stage)) return offscreen->error();
-                        texts = offscreen->texts();
-                        return pngFile.empty() ? std::string() : offscreen->savePng(pngFile);
-                      });
-    std::ostringstream out;
-    PlayRunner runner(host, out);
+    PlayedGame game(dir, [offscreen = std::shared_ptr<OffscreenRenderer>()](
+                             Stage& stage, const std::string& pngFile, std::vector<DrawnText>& texts) mutable {
+      if (!offscreen) offscreen = std::make_shared<OffscreenRenderer>(stage);
+      if (!offscreen->draw(stage)) return offscreen->error();
+      texts = offscreen->texts();
+      return pngFile.empty() ? std::string() : offscreen->savePng(pngFile);
+    });
+    GameApp& app = *game.app;
+    PlayRunner& runner = *game.runner;
+    std::ostringstream& out = game.out;
     int screens = 0;
     for (const PlayCommand& c : script.commands) {
       ASSERT_EQ(runner.run({c}), "");

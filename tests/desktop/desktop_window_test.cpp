@@ -1,6 +1,9 @@
 #include "platform/desktop/desktop_window.h"
 
+#include <SDL_image.h>
+
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/desktop/desktop_adverts.h"
@@ -74,7 +77,8 @@ class DesktopWindowTest : public WindowTest {
  protected:
   // Records the pointer events that reach clip, with their stage position.
   void record(const MovieClipPtr& clip) {
-    for (auto type : {EventType::MouseDown, EventType::MouseUp, EventType::Click})
+    for (auto type :
+         {EventType::PointerDown, EventType::MouseUp, EventType::MouseDown, EventType::Click})
       clip->addEventListener(type, this, "record", [this](Event& e) {
         events.push_back(e.type + " " + std::to_string(int(e.stageX)) + "," +
                          std::to_string(int(e.stageY)));
@@ -90,8 +94,8 @@ TEST_F(DesktopWindowTest, MousePressAndReleaseGoThroughTheScaleToTheHitClip) {
   ASSERT_EQ(window->view().windowWidth, 640);
   window->handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 100, 150));
   window->handleEvent(mouse(SDL_MOUSEBUTTONUP, 100, 150));
-  EXPECT_EQ(events, (std::vector<std::string>{"mouseDown 200,150", "mouseUp 200,150",
-                                              "click 200,150"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"pointerDown 200,150", "mouseUp 200,150",
+                                              "mouseDown 200,150", "click 200,150"}));
   events.clear();
   window->handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 30, 150));  // stage x 60: beside the crate
   window->handleEvent(mouse(SDL_MOUSEBUTTONUP, 30, 150));
@@ -107,8 +111,8 @@ TEST_F(DesktopWindowTest, OneFingerActsAsThePointerAndItsMouseCopyIsIgnored) {
   window->handleEvent(finger(SDL_FINGERUP, 8, 0.9f, 0.9f));
   window->handleEvent(finger(SDL_FINGERUP, 7, 0.125f, 0.25f));
   window->handleEvent(mouse(SDL_MOUSEBUTTONUP, 160, 180, SDL_TOUCH_MOUSEID));
-  EXPECT_EQ(events, (std::vector<std::string>{"mouseDown 160,180", "mouseUp 160,180",
-                                              "click 160,180"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"pointerDown 160,180", "mouseUp 160,180",
+                                              "mouseDown 160,180", "click 160,180"}));
 }
 
 TEST_F(DesktopWindowTest, EscapeAndTheAndroidBackKeyAreTheBackKey) {
@@ -257,6 +261,24 @@ TEST_F(DesktopWindowTest, AnAdvertTakesEveryPressUntilItsCloseButton) {
   adverts.show(AdUnit::Interstitial);
   ASSERT_TRUE(adverts.showing());
   window->setAdverts(&adverts);
+  // Drawn over the stage: its panel, and its close button at the top right.
+  {
+    const std::string shot = tempFile("advert.png");
+    ASSERT_TRUE(window->saveScreenshot(shot));
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    auto at = [s](int x, int y) {
+      std::uint32_t px;
+      std::memcpy(&px, static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + 4 * x, 4);
+      return px & 0xFFFFFF;
+    };
+    const AdvertPlaceholder shown = adverts.placeholder(s->w, s->h);
+    EXPECT_EQ(at(s->w / 8 + 2, s->h / 2), 0x3C466Eu) << "the advert's panel";
+    EXPECT_EQ(at(shown.closeX + 2, shown.closeY + 2), 0xC8C8C8u) << "its close button";
+    SDL_FreeSurface(s);
+  }
   window->handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 640, 360));
   window->handleEvent(mouse(SDL_MOUSEBUTTONUP, 640, 360));
   EXPECT_TRUE(adverts.showing());
@@ -266,7 +288,7 @@ TEST_F(DesktopWindowTest, AnAdvertTakesEveryPressUntilItsCloseButton) {
   window->handleEvent(mouse(SDL_MOUSEBUTTONUP, p.closeX + 2, p.closeY + 2));
   EXPECT_TRUE(events.empty());
   window->handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 640, 360));
-  EXPECT_EQ(events, std::vector<std::string>{"mouseDown 640,360"});
+  EXPECT_EQ(events, std::vector<std::string>{"pointerDown 640,360"});
 }
 
 TEST_F(DesktopWindowTest, HandCursorOverAButtonAndItsChildren) {

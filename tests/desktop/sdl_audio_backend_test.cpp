@@ -4,6 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "runtime/trace.h"
 
 #include "runtime/sound.h"
 
@@ -35,11 +41,18 @@ SoundDataPtr wav(const std::string& name, std::uint32_t ms) {
   return std::make_shared<SoundData>(SoundData{name, b});
 }
 
-TEST(SdlAudioBackend, WithoutADeviceFallsBackToTimedSilence) {
-  ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  Scheduler clock;
-  SdlAudioBackend backend(clock);
+// A backend opened with the named SDL audio driver.
+std::unique_ptr<SdlAudioBackend> openWith(const char* driver, Scheduler& clock) {
+  ::setenv("SDL_AUDIODRIVER", driver, 1);
+  auto backend = std::make_unique<SdlAudioBackend>(clock);
   ::unsetenv("SDL_AUDIODRIVER");
+  return backend;
+}
+
+TEST(SdlAudioBackend, WithoutADeviceFallsBackToTimedSilence) {
+  Scheduler clock;
+  auto opened = openWith("no-such-driver", clock);
+  SdlAudioBackend& backend = *opened;
   EXPECT_TRUE(backend.silent());
   SoundLibrary library;
   library.add(wav("voice", 300));
@@ -52,13 +65,71 @@ TEST(SdlAudioBackend, WithoutADeviceFallsBackToTimedSilence) {
   EXPECT_TRUE(done);
 }
 
-TEST(SdlAudioBackend, PlaysStopsAndReportsEndsOnTheGameThread) {
-  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+// A device that SDL starts but cannot open (the disk driver writing where no folder is): the
+// backend says so once, shuts SDL's audio down, so that nothing goes on looking for devices, and
+// later sounds do not try the device again.
+TEST(SdlAudioBackend, ADeviceThatDoesNotOpenIsTracedOnceAndNotTriedAgain) {
+  std::vector<std::string> traces;
+  setTraceSink([&](std::string_view m) { traces.emplace_back(m); });
+  ::setenv("SDL_DISKAUDIOFILE", "/no-such-folder/quorlin/audio.raw", 1);
   Scheduler clock;
-  SdlAudioBackend backend(clock);
-  ::unsetenv("SDL_AUDIODRIVER");
-  if (backend.silent()) GTEST_SKIP() << "no dummy audio driver";
+  {
+    auto opened = openWith("disk", clock);
+    ::unsetenv("SDL_DISKAUDIOFILE");
+    SdlAudioBackend& backend = *opened;
+    EXPECT_TRUE(backend.silent());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    SoundLibrary library;
+    library.add(wav("click", 40));
+    SoundSystem sounds(backend, library);
+    int ended = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      auto channel = sounds.create("click").play();
+      channel->onSoundComplete([&] { ++ended; });
+      backend.poll();
+      clock.advance(40);
+    }
+    EXPECT_EQ(ended, 3);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  }
+  setTraceSink(nullptr);
+  ASSERT_EQ(traces.size(), 1u);
+  EXPECT_NE(traces[0].find("no sound device"), std::string::npos) << traces[0];
+}
+
+// A backend on SDL's dummy device, which mixes as a sound card would, unheard.
+struct SdlAudioDevice : ::testing::Test {
+  void SetUp() override {
+    if (backend.silent()) GTEST_SKIP() << "no dummy audio driver";
+  }
+  Scheduler clock;
+  std::unique_ptr<SdlAudioBackend> opened = openWith("dummy", clock);
+  SdlAudioBackend& backend = *opened;
   SoundLibrary library;
+};
+
+// With a device, every sound plays on a mixer channel of its own at the volume the game asks for,
+// also when the volume changes while it plays: the engine's music, effect and voice at once.
+TEST_F(SdlAudioDevice, EachSoundPlaysAtItsOwnVolume) {
+  for (const char* name : {"music", "effect", "voice"}) library.add(wav(name, 2000));
+  SoundSystem sounds(backend, library);
+  auto playingVolumes = [] {
+    std::multiset<int> out;
+    for (int ch = 0; ch < SdlAudioBackend::kChannels; ++ch)
+      if (Mix_Playing(ch)) out.insert(Mix_Volume(ch, -1));
+    return out;
+  };
+  auto music = sounds.create("music").play(kEndlessLoops, 0.3);
+  auto effect = sounds.create("effect").play(0, 1);
+  auto voice = sounds.create("voice").play(0, 0.5);
+  EXPECT_EQ(playingVolumes(), (std::multiset<int>{38, 64, 128}));
+  music->setVolume(0.5);
+  voice->setVolume(0);
+  EXPECT_EQ(playingVolumes(), (std::multiset<int>{0, 64, 128}));
+  sounds.stopAll();
+}
+
+TEST_F(SdlAudioDevice, PlaysStopsAndReportsEndsOnTheGameThread) {
   library.add(wav("short", 50));
   library.add(wav("music", 1000));
   library.add(std::make_shared<SoundData>(SoundData{"broken", {'n', 'o', 'p', 'e'}}));

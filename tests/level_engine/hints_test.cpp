@@ -92,6 +92,8 @@ TEST_F(Hints, TooFewHintsRefuseWithNoMarkAndNoRecordAndTheWindowGrantsWithoutDed
   EXPECT_EQ(paidKeys(), 0);
   EXPECT_EQ(level->arrShownHint->length(), 0u);
   EXPECT_EQ(shell().NewTotalHintCount, 0);
+  // The shortage offers hints to earn; the player closes the offer.
+  g.tap(g.shell->find("Emc1.mcEarnCoins.mcEarnCoins.btnClose"));
   // A confirmation closed without paying shows nothing either.
   level->funHintCallBackFunction(false);
   EXPECT_FALSE(shown("BGHintpath_mc"));

@@ -80,6 +80,8 @@ TEST_F(PuzzleHud, AnUnpaidSkipCostsFiveSkipsHereIsRecordedAndTooFewSkipsChangeNo
   EXPECT_EQ(level->sceneLabel(), "zoom51");
   EXPECT_EQ(shell().NewTotalSkipCount, 4);
   EXPECT_TRUE(hud("skipbtn.txt")->visible());
+  // The shortage page is closed, as a player does.
+  g.tap(g.shell->find("Smc1.mcSkipPuzzleContainer.mcSkipPuzzle.btnClose"));
   // Paid at once, as with the don't-ask box ticked.
   shell().dontshow_skipvar = true;
   shell().NewTotalSkipCount = 6;

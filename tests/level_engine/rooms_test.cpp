@@ -134,6 +134,7 @@ TEST_F(Rooms, AStepScriptArmsItsActionBelowItsValueAndRunsThroughDoneSteps) {
   g.tap(clip("main1"));
   level->toScene("main3");
   g.wait(100);
+  bell = clip("bell");  // the room's bell, made anew with the room
   EXPECT_EQ(bell->currentLabel(), "a2");
   EXPECT_EQ(played("door_1"), 0);
   g.tap(bell);

@@ -19,7 +19,7 @@ struct Events : testing::RuntimeFixture {
   }
 };
 
-TEST_F(Events, PressesBubbleFromTheInnermostObjectWithTargetAndCurrentTarget) {
+TEST_F(Events, TapsBubbleFromTheInnermostObjectWithTargetAndCurrentTarget) {
   auto outer = std::make_shared<MovieClip>();
   outer->setName("outer");
   auto inner = box(10, 10, 50, 50, "inner");
@@ -28,7 +28,7 @@ TEST_F(Events, PressesBubbleFromTheInnermostObjectWithTargetAndCurrentTarget) {
   stage->setName("stage");
   for (DisplayObject* o : {static_cast<DisplayObject*>(stage.get()), static_cast<DisplayObject*>(outer.get()), inner.get()})
     logOn(*o, EventType::MouseDown);
-  stage->pointerDown(20, 20);
+  tap(20, 20);
   EXPECT_EQ(log, (std::vector<std::string>{"inner:mouseDown@inner", "outer:mouseDown@inner",
                                            "stage:mouseDown@inner"}));
 }
@@ -43,7 +43,7 @@ TEST_F(Events, RegisteringTheSameHandlerTwiceHasNoEffect) {
   int other = 0;  // another owner, or another handler name, is another listener
   EXPECT_TRUE(b->addEventListener(EventType::MouseDown, &other, "onPress", fn));
   EXPECT_TRUE(b->addEventListener(EventType::MouseDown, this, "onPress2", fn));
-  stage->pointerDown(5, 5);
+  tap(5, 5);
   EXPECT_EQ(runs, 3);
 }
 
@@ -59,19 +59,19 @@ TEST_F(Events, OneOwnersListenersAreRemovedAtOnce) {
     level.listen(*b, EventType::MouseDown, "downFun", [&](Event&) { ++levelRuns; });
     level.listen(*stage, EventType::KeyDown, "back", [&](Event&) { ++levelRuns; });
     a->addEventListener(EventType::MouseDown, this, "shell", [&](Event&) { ++shellRuns; });
-    stage->pointerDown(5, 5);
+    tap(5, 5);
     EXPECT_EQ(levelRuns, 1);
     level.removeAll();
-    stage->pointerDown(25, 5);
+    tap(25, 5);
     stage->keyDown(KeyCode::Back);
     EXPECT_EQ(levelRuns, 1);
     level.listen(*a, EventType::MouseDown, "downFun", [&](Event&) { ++levelRuns; });
   }  // the scope going away removes the rest
-  stage->pointerDown(5, 5);
+  tap(5, 5);
   EXPECT_EQ(levelRuns, 1);
   EXPECT_EQ(shellRuns, 2);
   a->removeListenersOf(this);
-  stage->pointerDown(5, 5);
+  tap(5, 5);
   EXPECT_EQ(shellRuns, 2);
 }
 
@@ -81,9 +81,9 @@ TEST_F(Events, AListenerTiedToAFreedOwnerNeverRuns) {
   int runs = 0;
   auto owner = std::make_shared<int>(0);
   b->addEventListener(EventType::MouseDown, owner, "h", [&](Event&) { ++runs; });
-  stage->pointerDown(5, 5);
+  tap(5, 5);
   owner.reset();
-  stage->pointerDown(5, 5);
+  tap(5, 5);
   EXPECT_EQ(runs, 1);
   EXPECT_FALSE(b->hasEventListener(EventType::MouseDown));
 }
@@ -100,7 +100,7 @@ TEST_F(Events, AListenerRemovedDuringADispatchDoesNotRun) {
   stage->addEventListener(EventType::MouseDown, this, "stage", [&](Event& e) {
     EXPECT_EQ(e.targetObject(), b.get());
   });
-  stage->pointerDown(5, 5);
+  tap(5, 5);
   EXPECT_EQ(second, 0);
 }
 
@@ -109,7 +109,7 @@ TEST_F(Events, StopPropagationEndsBubbling) {
   stage->addChild(b);
   logOn(*stage, EventType::MouseDown);
   b->addEventListener(EventType::MouseDown, this, "stop", [](Event& e) { e.stopPropagation(); });
-  stage->pointerDown(5, 5);
+  tap(5, 5);
   EXPECT_TRUE(log.empty());
 }
 
@@ -127,6 +127,112 @@ TEST_F(Events, ClickNeedsPressAndReleaseOnTheSameObject) {
   stage->pointerDown(5, 5);
   stage->pointerUp(5, 5);
   EXPECT_EQ(log.back(), "a:click@a");
+}
+
+TEST_F(Events, APressGoesAtOnceAndItsTapOnlyAtTheReleaseOverTheSameObject) {
+  auto a = box(0, 0, 10, 10, "a");
+  auto b = box(20, 0, 10, 10, "b");
+  stage->addChild(a);
+  stage->addChild(b);
+  stage->setName("stage");
+  for (DisplayObject* o : {static_cast<DisplayObject*>(stage.get()), a.get(), b.get()})
+    for (auto type : {EventType::PointerDown, EventType::MouseDown, EventType::MouseUp, EventType::Click})
+      logOn(*o, type);
+  stage->pointerDown(5, 5);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:pointerDown@a", "stage:pointerDown@a"}));
+  log.clear();
+  stage->pointerUp(5, 5);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:mouseUp@a", "stage:mouseUp@a", "a:mouseDown@a",
+                                           "stage:mouseDown@a", "a:click@a", "stage:click@a"}));
+  // A press that slides off onto another object, or onto the bare stage, taps nothing.
+  for (double releaseX : {25.0, 100.0}) {
+    stage->pointerDown(5, 5);
+    log.clear();
+    stage->pointerUp(releaseX, 5);
+    auto released = releaseX < 30 ? std::vector<std::string>{"b:mouseUp@b", "stage:mouseUp@b"}
+                                  : std::vector<std::string>{"stage:mouseUp@stage"};
+    EXPECT_EQ(log, released);
+  }
+  // Pressed and released on the bare stage, the tap is the stage's.
+  log.clear();
+  tap(100, 100);
+  EXPECT_EQ(log, (std::vector<std::string>{"stage:pointerDown@stage", "stage:mouseUp@stage",
+                                           "stage:mouseDown@stage", "stage:click@stage"}));
+}
+
+TEST_F(Events, ATapWhoseObjectALeftTheStageOnTheReleaseGoesNowhere) {
+  auto a = box(0, 0, 10, 10, "a");
+  stage->addChild(a);
+  logOn(*a, EventType::MouseDown);
+  logOn(*a, EventType::Click);
+  stage->addEventListener(EventType::MouseUp, this, "leave", [&](Event&) { a->removeFromParent(); });
+  tap(5, 5);
+  EXPECT_TRUE(log.empty());
+}
+
+// A door that, tapped, gives way to a way back at the same place, as a room's scene change does;
+// and a dial beside it that stays where it is.
+struct DoubleClicks : Events {
+  std::shared_ptr<DisplayObject> door = box(0, 0, 100, 100, "door");
+  std::shared_ptr<DisplayObject> back = box(0, 0, 100, 100, "back");
+  std::shared_ptr<DisplayObject> dial = box(200, 0, 100, 100, "dial");
+  int doorTaps = 0, backTaps = 0, dialTaps = 0;
+  DoubleClicks() {
+    stage->addChild(door);
+    stage->addChild(dial);
+    door->addEventListener(EventType::MouseDown, this, "door", [this](Event&) {
+      ++doorTaps;
+      door->removeFromParent();
+      stage->addChild(back);
+    });
+    back->addEventListener(EventType::MouseDown, this, "back", [this](Event&) { ++backTaps; });
+    dial->addEventListener(EventType::MouseDown, this, "dial", [this](Event&) { ++dialTaps; });
+    logOn(*back, EventType::PointerDown);
+  }
+};
+
+TEST_F(DoubleClicks, TheSecondPressReachesOnlyWhatTheFirstTapWentTo) {
+  struct Case {
+    double gapMs;
+    double dx;  // how far from the first the second press lands
+    bool backTapped;
+  };
+  for (Case c : {Case{0, 0, true},       // scripted input at one instant: a tap of its own
+                 Case{49, 0, true},
+                 Case{Stage::kDoubleClickMinMs, 0, false},
+                 Case{100, 0, false},
+                 Case{Stage::kDoubleClickMs, 0, false},
+                 Case{Stage::kDoubleClickMs + 1, 0, true},
+                 Case{300, Stage::kDoubleClickSlop, false},
+                 Case{300, Stage::kDoubleClickSlop + 1, true}}) {
+    SCOPED_TRACE("gap " + std::to_string(c.gapMs) + " ms, " + std::to_string(c.dx) + " px");
+    back->removeFromParent();
+    stage->addChild(door);
+    backTaps = 0;
+    scheduler.advance(1000);  // well apart from the case before
+    tap(50, 50);
+    scheduler.advance(c.gapMs);
+    log.clear();
+    tap(50 + c.dx, 50);
+    EXPECT_EQ(backTaps, c.backTapped ? 1 : 0);
+    // A dropped press goes nowhere at all: no drag begins from it either.
+    EXPECT_EQ(log.empty(), !c.backTapped);
+  }
+}
+
+TEST_F(DoubleClicks, AnObjectThatStaysTakesBothTapsOfADoubleClick) {
+  tap(250, 50);
+  scheduler.advance(300);
+  tap(250, 50);
+  EXPECT_EQ(dialTaps, 2);
+  // Once the gap is over, what a tap brought under the pointer takes presses as ever.
+  tap(50, 50);
+  scheduler.advance(300);
+  tap(50, 50);
+  scheduler.advance(Stage::kDoubleClickMs + 1);
+  tap(50, 50);
+  EXPECT_EQ(doorTaps, 1);
+  EXPECT_EQ(backTaps, 1);
 }
 
 TEST_F(Events, OverOutMoveAndLeavingTheStage) {
@@ -226,7 +332,7 @@ TEST_F(HitTargets, ADisabledObjectsAreaGoesBelowItThenToItsAncestor) {
   stage->addChild(labelled);
   int presses = 0;
   labelled->addEventListener(EventType::MouseDown, this, "p", [&](Event&) { ++presses; });
-  stage->pointerDown(210, 10);
+  tap(210, 10);
   EXPECT_EQ(presses, 1);
 
   auto under = box(0, 0, 50, 20, "under");
@@ -272,7 +378,7 @@ TEST_F(HitTargets, AlphaZeroObjectsTakePressesThroughTheRealInputPath) {
   button->setAlpha(0);
   int presses = 0;
   button->addEventListener(EventType::MouseDown, this, "p", [&](Event&) { ++presses; });
-  stage->pointerDown(15, 15);
+  tap(15, 15);
   EXPECT_EQ(presses, 1);
 }
 
@@ -295,11 +401,11 @@ TEST_F(Events, ListenersOwnedByAClipDieWithIt) {
   const void* address = owner.get();
   EXPECT_TRUE(b->addEventListener(EventType::MouseDown, owner.get(), "h", [&](Event&) { ++oldRuns; }));
   EXPECT_FALSE(b->addEventListener(EventType::MouseDown, owner.get(), "h", [&](Event&) { ++oldRuns; }));
-  stage->pointerDown(5, 5);
+  tap(5, 5);
   owner.reset();
   EXPECT_FALSE(b->hasListener(EventType::MouseDown, address, "h"));
   EXPECT_TRUE(b->addEventListener(EventType::MouseDown, address, "h", [&](Event&) { ++newRuns; }));
-  stage->pointerDown(5, 5);
+  tap(5, 5);
   EXPECT_EQ(oldRuns, 1);
   EXPECT_EQ(newRuns, 1);
   b->removeListenersOf(address);
@@ -307,7 +413,7 @@ TEST_F(Events, ListenersOwnedByAClipDieWithIt) {
   // A clip no shared_ptr holds is an owner like any other: its listeners run until removed.
   MovieClip unshared;
   b->addEventListener(EventType::MouseDown, &unshared, "h", [&](Event&) { ++newRuns; });
-  stage->pointerDown(5, 5);
+  tap(5, 5);
   EXPECT_EQ(newRuns, 2);
   b->removeListenersOf(&unshared);
   EXPECT_FALSE(b->hasEventListener(EventType::MouseDown));

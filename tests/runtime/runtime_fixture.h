@@ -28,6 +28,11 @@ struct RuntimeFixture : ::testing::Test {
 
   // One stage frame at 24 fps.
   void frame() { scheduler.advance(1000.0 / 24); }
+  // A press and a release at one point, at one instant.
+  void tap(double x, double y) {
+    stage->pointerDown(x, y);
+    stage->pointerUp(x, y);
+  }
   std::shared_ptr<DisplayObject> box(double x, double y, double w, double h,
                                      std::string_view name = "") {
     auto movie = movieFrom(R"({"symbols":[{"class":"Box","bounds":[0,0,)" + std::to_string(w) +

@@ -80,15 +80,14 @@ TEST_F(Timeline, BindingTheRestingFrameRunsOnceRightAfterTheBindingCode) {
   stage->addChild(clip);
   clip->gotoAndStop("start");
   stage->runDeferred();
-  // Bound inside a press handler: runs when the handler has returned, once.
+  // Bound inside a tap handler: runs when the handler has returned, once.
   stage->addEventListener(EventType::MouseDown, this, "bind", [&](Event&) {
     clip->addFrameScript("start", [&] { log.push_back("start"); });
     clip->addFrameScript("start", [&] { log.push_back("start again"); });
     log.push_back("bound");
   });
-  stage->pointerDown(1, 1);
+  tap(1, 1);
   EXPECT_EQ(log, (std::vector<std::string>{"bound", "start again"}));
-  stage->pointerUp(1, 1);
   frame();
   EXPECT_EQ(log.size(), 2u);
 }
@@ -122,7 +121,7 @@ TEST_F(Timeline, AChildsFirstFrameScriptRunsOnceTheAddingCodeReturned) {
     stage->addChild(child);
     log.push_back("added");
   });
-  stage->pointerDown(5, 5);
+  tap(5, 5);
   EXPECT_EQ(log, (std::vector<std::string>{"added", "child frame 1"}));
   // Off the stage the script waits for the stage.
   auto offStage = make("Panel");

@@ -28,6 +28,11 @@ namespace fs = std::filesystem;
 
 const fs::path kContent = fs::path(QUORLIN_SOURCE_DIR) / "content";
 
+// The UI library's sounds lie beside it, as files it names: a copy of the library takes them.
+void copyUiSounds(const fs::path& dir) {
+  fs::copy(kContent / "sounds", dir / "sounds", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
 // The config server's answers: url prefix -> body (empty optional: the request fails).
 // Answers every address with one body (or fails without one), 20 ms later.
 struct ConfigServer : HttpClient {
@@ -93,6 +98,13 @@ struct Game {
     Rect r = o->getBounds(stage.get());
     stage->pointerDown(r.x + r.width / 2, r.y + r.height / 2);
     stage->pointerUp(r.x + r.width / 2, r.y + r.height / 2);
+  }
+  // A first start: past the language screen's continue, to the title.
+  bool firstTitle() {
+    if (!waitFor("LangBg")) return false;
+    wait(100);
+    tap("Lmc.LangPanel.Titlecontinue");
+    return reachTitle();
   }
   // Waits for the title and its first frame's clips.
   bool reachTitle() {
@@ -280,6 +292,7 @@ TEST_F(ShellRun, MissingUiLibraryOrClassShowsTheErrorScreen) {
   ASSERT_NE(at, std::string::npos);
   ui.replace(at, 19, "\"languagepanel_old\"");
   std::ofstream(dir / "PM_UI.json") << ui;
+  copyUiSounds(dir);
   fs::copy_file(kContent / "DesignPanel.json", dir / "DesignPanel.json", fs::copy_options::overwrite_existing);
   {
     Game g(files, config, dir);
@@ -441,6 +454,7 @@ TEST_F(ShellRun, TheBackKeyLeavesTheErrorScreen) {
   fs::create_directories(dir);
   fs::copy_file(kContent / "shell.json", dir / "shell.json", fs::copy_options::overwrite_existing);
   fs::copy_file(kContent / "PM_UI.json", dir / "PM_UI.json", fs::copy_options::overwrite_existing);
+  copyUiSounds(dir);
   {
     Game g(files, config, dir);  // no design movie: the error screen after the preloader frame
     g.wait(8000);
@@ -478,6 +492,76 @@ TEST_F(ShellRun, LeavingALevelHidesEveryPopupAndTakesTheStripOutOfTheTrack) {
                              "Emc1.mcEarnCoins"})
     EXPECT_FALSE(g.visible(hidden)) << hidden;
   EXPECT_EQ(swap->numChildren(), 0u);
+}
+
+// The games-service notice, at rest where it slides in, covers no text of the title or of the
+// level selection (headings, balances, captions).
+TEST_F(ShellRun, TheNoticeAtRestHidesNoTextOfTheTitleOrTheLevelSelection) {
+  Game g(files, config);
+  ASSERT_TRUE(g.firstTitle());
+  auto notice = g.at("RS_POP");
+  ASSERT_TRUE(notice);
+  for (const char* screen : {"Title", "selectionLevel"}) {
+    SCOPED_TRACE(screen);
+    g.shell->gotoAndStop(screen);
+    g.wait(100);
+    notice->setY(80);
+    const Rect banner = notice->getBounds(g.stage.get());
+    std::vector<DisplayObjectPtr> all;
+    collectSubtree(*g.shell, all);
+    int texts = 0;
+    for (const auto& o : all) {
+      auto field = std::dynamic_pointer_cast<TextField>(o);
+      if (!field || field->text().empty() || !field->visibleOnStage() || notice->asContainer()->contains(*field))
+        continue;
+      ++texts;
+      // Where the letters lie, not the whole field.
+      const double w = field->textWidth(), fw = field->fieldWidth();
+      const double left = field->align() == TextAlign::Center ? (fw - w) / 2
+                          : field->align() == TextAlign::Right ? fw - TextField::Gutter - w
+                                                               : TextField::Gutter;
+      const Point a = field->localToGlobal({left, TextField::Gutter});
+      const Point b = field->localToGlobal({left + w, TextField::Gutter + field->textHeight()});
+      const Rect r{a.x, a.y, b.x - a.x, b.y - a.y};
+      EXPECT_FALSE(r.intersects(banner)) << field->name() << " \"" << field->text() << "\" at " << r.x << "," << r.y;
+    }
+    EXPECT_GT(texts, 5);
+  }
+}
+
+// The star track's strip follows a sideways drag once the finger has moved a pixel, easing after
+// it for a tenth of a second; a drag that strays up or down moves nothing.
+TEST_F(ShellRun, TheStarTrackStripFollowsASidewaysDragWithItsEase) {
+  Game g(files, config);
+  ASSERT_TRUE(g.firstTitle());
+  g.shell->pfunn();
+  auto strip = g.at("piggy.SwapMc.Slide");
+  ASSERT_TRUE(strip);
+  const Rect r = strip->getBounds(g.stage.get());
+  const double x = r.x + 600, y = r.y + 20, start = strip->x();
+  struct Case { const char* what; double dx, dy; bool moves; };
+  const Case cases[] = {{"under a pixel", -0.5, 0, false}, {"a pixel", -1, 0, true},
+                        {"sideways", -200, 0, true},        {"straying down", -200, 130, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    strip->setX(start);
+    g.stage->pointerDown(x, y);
+    g.stage->pointerMove(x, y + c.dy);
+    g.stage->pointerMove(x + c.dx, y + c.dy);
+    if (c.moves && c.dx < -1) {
+      EXPECT_DOUBLE_EQ(strip->x(), start) << "eased, not at once";
+      g.wait(1000.0 / 24);
+      EXPECT_LT(strip->x(), start);
+      EXPECT_GT(strip->x(), start + c.dx);
+    }
+    g.wait(150);
+    if (c.moves)
+      EXPECT_DOUBLE_EQ(strip->x(), start + c.dx);
+    else
+      EXPECT_DOUBLE_EQ(strip->x(), start);
+    g.stage->pointerUp(x + c.dx, y + c.dy);
+    g.wait(1000);
+  }
 }
 
 TEST_F(ShellRun, TheConsentReminderHidesItselfWhenItsSpinnerEnds) {
@@ -719,6 +803,7 @@ TEST_F(ShellRun, AMissingDesignMovieShowsTheErrorScreenAndKeepsTheSave) {
   fs::create_directories(dir);
   for (const char* movie : {"shell.json", "PM_UI.json"})
     fs::copy_file(kContent / movie, dir / movie, fs::copy_options::overwrite_existing);
+  copyUiSounds(dir);
   files.put("Quorlin.conf", kPassedStart);
   {
     Game g(files, config, dir);

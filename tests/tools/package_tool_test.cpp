@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "platform/package.h"
+#include "platform/package_movie.h"
 #include "platform/storage.h"
 
 namespace quorlin {
@@ -79,6 +80,27 @@ TEST_F(PackageTool, WhatItBuildsAndSignsTheGameVerifiesAndLoads) {
   EXPECT_FALSE(loadStoredPackage(storage, "Pellimor_8", key));
   EXPECT_FALSE(storage.exists("Pellimor_8"));
   EXPECT_FALSE(storage.exists(signatureName("Pellimor_8")));
+}
+
+// An installed level, packed as the level server serves it: the package carries its sounds, and
+// its movie finds every one, with the bytes of the installed files.
+TEST_F(PackageTool, APackedLevelCarriesItsSounds) {
+  const fs::path installed = fs::path(QUORLIN_SOURCE_DIR) / "content/levels/Pellimor_1";
+  ASSERT_EQ(tool("build " + installed.string() + " " + path("Pellimor_1")), 0) << stderrText();
+  auto package = decodePackage(read(root_ / "Pellimor_1"));
+  ASSERT_TRUE(package) << package.error();
+  MovieLoad packed = loadPackageMovie(package.value());
+  MovieLoad folder = loadMovieFile(installed / "movie.json");
+  ASSERT_TRUE(packed) << packed.error;
+  ASSERT_TRUE(folder) << folder.error;
+  ASSERT_FALSE(folder.movie->sounds().empty());
+  EXPECT_EQ(packed.movie->sounds().size(), folder.movie->sounds().size());
+  for (const auto& [name, sound] : folder.movie->sounds()) {
+    SoundDataPtr carried = packed.movie->sound(name);
+    ASSERT_TRUE(carried) << name;
+    EXPECT_FALSE(carried->bytes.empty()) << name;
+    EXPECT_EQ(carried->bytes, sound->bytes) << name;
+  }
 }
 
 TEST_F(PackageTool, RefusesWhatItCannotMakeSoundly) {

@@ -15,13 +15,6 @@ constexpr double kLoaderTravel = 260, kMoveSeconds = 0.8;
 
 }  // namespace
 
-void Vgamecontainer1::zoom52Handler() {
-  enterLevelPuzzle("zoom52", "main4", 20068, 16);
-  if (finishInterruptedCompletion([this] { connectorExit(); })) return;
-  startpuzzz(2, "swap");
-  swapSetup();
-}
-
 void Vgamecontainer1::swapSetup() {
   auto puz = stageClip("puz51");
   if (!puz) return;

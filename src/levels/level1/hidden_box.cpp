@@ -2,14 +2,11 @@
 // tile but the fifth fails and is used up.
 #include "level_engine/clip_helpers.h"
 #include "levels/level1/vgamecontainer1.h"
-#include "runtime/stage.h"
 #include "ui_library/story_box.h"
 
 namespace quorlin::level1 {
 
 namespace {
-
-constexpr double kDrawerIn = -750;
 
 // The sound cue of attempt clip k as it passes its label k1.
 std::string_view attemptSound(int k) {
@@ -53,8 +50,7 @@ void Vgamecontainer1::attemptStep(const std::string& step) {
       h->stop();
       if (c(tileCounter(k)) >= 1) h->gotoAndStop("a2");
     });
-    std::string sound(attemptSound(k));
-    h->addFrameScript("k1", [this, sound] { playsoundk(sound); });
+    bindCue(h, "k1", std::string(attemptSound(k)));
     h->addFrameScript("a2", [this, k] { attemptEnd(k); });
   }
 }
@@ -66,9 +62,7 @@ void Vgamecontainer1::attemptEnd(int k) {
   h->stop();
   enabletrue();
   if (k == 5) {
-    if (auto drawer = stageClip("hiddenbox"); drawer && stage())
-      stage()->tweens().to(drawer, 2, {{TweenProperty::X, kDrawerIn}},
-                           TweenOptions().owner(this).onComplete([this] { hiddenboxstop(); }));
+    slideDrawerIn();
     if (c("puzzle75") >= 1) {
       setCounter("puzzle19", 1);
       mc19->gotoAndStop("a2");

@@ -161,8 +161,17 @@ std::span<const std::string_view> effectSounds() {
       "woodbox", "cardbox", "lock", "gun", "hook", "stick", "rope", "pouring", "catwalk", "cateat",
       "paperfall", "paperattach", "sound41", "keyfall", "bookopen", "woodswoosh", "brush", "dogwalk",
       "dooropen", "boxani", "toy", "swoosh", "walk", "toysplay", "kidswalk", "bookglow", "evil", "shock",
-      "magic", "woodrotate", "swap", "MsoundBg1", "MsoundBg1a"};
+      "magic", "woodrotate", "swap"};
   return names;
+}
+
+std::vector<std::string> soundClasses() {
+  std::vector<std::string> out;
+  for (std::string_view effect : effectSounds()) out.push_back(std::string(effect) + "_1");
+  out.emplace_back(kRoomMusic);
+  out.emplace_back(kIntroMusic);
+  for (int p = 1; p <= kStoryPages; ++p) out.push_back("text" + std::to_string(p) + "_1");
+  return out;
 }
 
 const VideoLinks& videoLinks() {

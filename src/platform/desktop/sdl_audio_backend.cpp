@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+
+#include "runtime/trace.h"
 
 namespace quorlin {
 
@@ -53,7 +56,11 @@ SdlAudioBackend::SdlAudioBackend(Scheduler& scheduler) {
     Mix_ChannelFinished(&SdlAudioBackend::channelFinished);
   } else {
     if (current.load() == this) current = nullptr;
-    std::fprintf(stderr, "quorlin: no audio device (%s); playing in silence\n", Mix_GetError());
+    trace(std::string("sound: no sound device (") + Mix_GetError() + "); the game plays in silence");
+    // While its audio is started SDL looks for new devices every few seconds; the game does not
+    // try again, so it stops that too.
+    if (startedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    startedAudio_ = false;
     silence_ = std::make_unique<RecordingAudioBackend>(scheduler);
   }
 }

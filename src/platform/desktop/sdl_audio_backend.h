@@ -1,8 +1,9 @@
 // Sound through SDL_mixer: sounds are decoded from the movie's bytes once and cached, each play
 // takes a free mixer channel, volume 0..1 maps to 0..128. The mixer reports a finished channel
 // on its audio thread; the report is queued and delivered on the game's thread by poll(), once a
-// frame. When no audio device opens, it falls back to silence that still ends each sound on the
-// scheduler after its length, so the game runs the same.
+// frame. When no audio device opens, it says so once in a debug trace, shuts SDL's audio down
+// (which would otherwise go on looking for devices) and never tries again: it falls back to
+// silence that still ends each sound on the scheduler after its length, so the game runs the same.
 #pragma once
 
 #include <SDL_mixer.h>

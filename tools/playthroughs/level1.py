@@ -1,23 +1,15 @@
-#!/usr/bin/env python3
-"""Writes level 1's playthrough scripts into tests/play/level1/: a new game taken from the level
-selection through the intro, every room, panel, item window and mini-game to the level-complete
-panel, by taps and drags through the real input handlers. The bag is followed as the game fills
-it (the newest item in slot 1, the bag closing up when an item is used), so that every drag
-starts from the slot the item is in.
+"""Level 1's own part of its play scripts: the routes through its rooms, panels, item windows and
+mini-games in each mode, the moves that solve its puzzles, and what its hints' marks point at.
+tools/playthroughs.py writes the scripts from it:
 
-    python3 tools/level1_playthroughs.py [--game build/quorlin]
-
-The hint-led games (level1_hint_led.py) are found by playing: the built game runs headless and
-the generator asks for a hint, reads the mark it shows and does what it means, step by step.
+    python3 tools/playthroughs.py --level 1
 """
-import argparse
 import json
-import os
 
-import level1_hint_led as hint_led
+from hint_led import MARKS
+from play_script import BAG, ROOM_WAIT, SLOTS_IN_VIEW, WINDOW, Play, actions, mc, move_lines, open_level, to_levels
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-OUT = os.path.join(ROOT, "tests", "play", "level1")
+FIRST_ROOM = "main1"
 # The games led by the hints alone: (script, mode, the route answer).
 HINT_LED = [("hint_led_hard_yes", "hard", True), ("hint_led_hard_no", "hard", False),
             ("hint_led_medium", "medium", True)]
@@ -45,94 +37,65 @@ RING_MOVES = [("@level.puz42." + b, 700) for b in RING1 + RING2]
 CONNECTOR_MOVES = _connector_moves()
 TILE_MOVES = [m for a, b in TILES for m in (("@level.panell.n25.mc25.puz41.q%d" % a, 100),
                                              ("@level.panell.n25.mc25.puz41.q%d" % b, 1300))]
+# Hotspot glows: `HID` -> the room clip the player taps (30, the route's panel, is found below;
+# 31 glows the shut back door, which its wheel lock opens).
+HOTSPOTS = {1: "bowl", 2: "towel", 3: "chair", 4: "stick", 5: "mov4", 6: "mov1", 7: "mov2", 8: "mov3",
+            9: "mov6", 10: "mov5", 11: "mov7", 12: "mov8", 13: "glue", 14: "cloth", 15: "stick1",
+            16: "mov9", 17: "mov10", 18: "mov11", 19: "mov12", 20: "mov13", 21: "door", 22: "mov14",
+            23: "mov15", 24: "mov16", 25: "mov17", 26: "mov19", 27: "mov20", 28: "mov21", 29: "mov21",
+            31: "zoom52", 32: "mov24", 33: "mov25", 34: "mov26", 35: "mov27", 36: "stickk", 37: "brush",
+            38: "rope", 39: "cd", 40: "knob", 41: "key", 42: "glue1", 61: "puppy1.paper1"}
+HOTSPOTS.update({hid: "mov%d" % (hid - 14) for hid in range(43, 51)})
+
+# Pointers: frame -> what the player taps in the view (a list: the first one shown).
+POINTERS = {1: [mc(1)], 2: [mc(1) + ".knob"], 3: [mc(3)], 4: [mc(3) + ".obj3"],
+            5: ["@level.panell.n4.obj4"], 6: ["@level.panell.n5.obj5"], 7: ["@level.panell.n6.obj6"],
+            8: [mc(7)], 9: [mc(8)], 10: [mc(8) + ".obj8"], 11: [mc(8) + ".lock1"], 12: [mc(9) + ".obj9"],
+            14: [mc(11)], 15: [mc(11) + ".obj11"], 16: [mc(11) + ".lock1"], 17: [mc(12)],
+            18: [mc(12) + ".zoom51"], 19: [mc(12) + ".obj12"], 20: [mc(13) + ".tt"],
+            21: ["@level.panell.n15.obj15"], 22: [mc(16)], 23: ["@level.panell.n20.obj20"],
+            24: ["@level.panell.n21.obj21a"], 25: ["@level.panell.n21.obj21b"],
+            27: [mc(22) + ".obj22a"], 28: [mc(23) + ".obj23"], 29: [mc(24) + ".obj24"], 30: [mc(25)],
+            31: [mc(25) + ".obj25"], 33: [mc(27) + ".obj27"], 34: [mc(29) + ".obj29"], 35: [mc(30) + ".obj30"],
+            36: [mc(30) + ".lock1"], 37: [mc(31) + ".obj31"], 38: [mc(32) + ".obj32"], 39: [mc(32)],
+            40: [mc(33)], 41: [mc(33) + ".obj33"], 42: [mc(34)], 43: [mc(34)], 44: [mc(34)], 45: [mc(34)],
+            46: [mc(34) + ".obj34"], 47: [mc(35)], 48: [mc(36)], 49: [mc(36) + ".obj36"],
+            50: [WINDOW + ".iobj1"], 51: [WINDOW], 52: [WINDOW + ".iobj2"], 53: [WINDOW + ".iobj2a"],
+            54: [WINDOW + ".iobj2b"], 55: [WINDOW + ".iobj2c"], 56: [WINDOW], 57: [WINDOW + ".iobj3"],
+            58: [WINDOW], 59: [WINDOW + ".iobj4"], 60: [WINDOW + ".iobj5", WINDOW],
+            61: [WINDOW + ".iobj6", WINDOW], 62: [WINDOW + ".iobj7"], 63: [WINDOW + ".iobj8"],
+            64: [WINDOW + ".iobj9"], 70: [mc(13) + ".iobj7"], 80: ["@level.mc19.paper"], 85: [mc(10) + ".puz.btn"],
+            105: ["@level.main3"], 106: ["@level.main3"], 107: ["@level.main1"], 108: ["@level.main2"],
+            109: ["@level.main4"], 110: ["@level.main3"], 111: ["@level.main5"], 112: ["@level.main4"],
+            113: ["@level.main2"], 115: ["@level.puppy1.paper1"], 90: ["@level.panell.closeBtn"]}
+# Pointers whose glow lies on something other than what the player taps: the globe's face, the cat's
+# corner (which asks the route question first), the item windows' content.
+POINTED = {13: mc(10) + ".puz.globe", 26: mc(22), 60: WINDOW, 61: WINDOW, 90: "@level.panell.closeBtn"}
+# The hand's path: frame -> where the item is dragged to.
+HAND_TARGETS = {10: "@level.stool", 25: WINDOW, 26: WINDOW, 27: WINDOW, 28: WINDOW, 29: WINDOW}
+HAND_TARGETS.update({f: mc(k) for f, k in
+                     {11: 2, 12: 3, 13: 9, 14: 12, 15: 13, 16: 14, 17: 17, 18: 22, 19: 23, 20: 24, 21: 26,
+                      22: 27, 23: 29, 24: 31}.items()})
+# Text hints: page -> the lock whose answer it gives (panel, the dials' name, each dial's answer;
+# button n<d> turns dial d), or the puzzle whose way it tells (played by the moves the caller gives).
+LOCKS = {1: (8, "a", [3, 4, 5, 2]), 2: (11, "a", [3, 2, 6, 5]), 4: (30, "n", [6, 10, 4, 7])}
+PUZZLES = {3: "tiles", 14: "ring", 16: "connector"}
+# The puzzle screens, where the hint button is the puzzle screen's.
+PUZZLE_SCENES = ("zoom51", "zoom52")
+# The hidden box's panel shows its own hand: the box slides out of the bag button.
+HAND_MARKS = {"a19": "@level.panell.n19.mc19.handmc"}
+TASKS = ("tasvar1", "tasvar2")
+# The item kind that opens each item window -> the window's number.
 WINDOW_KINDS = {31: 1, 6: 2, 40: 3, 28: 4, 13: 5, 14: 6, 45: 7, 39: 8, 36: 9}
-SLOTS_IN_VIEW = 10
 # The videos video_links.play opens, in order (the level's table of links).
 LINKS = ["https://quorlin.example/videos/level1/walkthrough-hard-cat",
          "https://quorlin.example/videos/level1/ring-wheel",
          "https://quorlin.example/videos/level1/walkthrough-hard-mouse-hole"]
 
 
-class Play:
-    def __init__(self, mode, title):
-        self.mode = mode
-        self.lines = ["# " + l for l in title]
-        self.bag = []
-        self.shots = False
-        self.seen = {"main1"}
-        self.full_at = None  # the line at which the bag first held more than its bar shows
-
-    def add(self, *lines):
-        self.lines.extend(lines)
-
-    def wait(self, ms):
-        self.add("wait %d" % ms)
-
-    def shot(self, name):
-        """A picture of the screen and every text drawn on it, in the hard-mode playthrough."""
-        if self.shots:
-            self.add("screenshot level1_%s.png" % name, "dump screen")
-
-    def slot(self, kind):
-        return "@level.mcContent.mcContainer.i%d" % (self.bag.index(kind) + 1)
-
-    # What the player does.
-    def tap(self, path, ms=300):
-        self.add("tap " + path)
-        self.wait(ms)
-
-    def moves(self, moves):
-        for path, ms in moves:
-            self.tap(path, ms)
-
-    def take(self, path, kind):
-        self.add("tap " + path)
-        self.bag.insert(0, kind)
-        self.wait(900)
-        if len(self.bag) > SLOTS_IN_VIEW + 1 and self.full_at is None:
-            self.full_at = len(self.lines)
-
-    def drop(self, kind, target, ms=400):
-        self.add("drag %s %s" % (self.slot(kind), target))
-        self.bag.remove(kind)
-        self.wait(ms)
-
-    def room(self, name):
-        self.tap("@level." + name, 300)
-        self.add("expect @level label " + name)
-        if name not in self.seen:
-            self.seen.add(name)
-            self.shot(name)
-
-    def panel(self, k):
-        self.tap("@level.mov%d" % k, 200)
-        self.add("expect @level.panell label a%d" % k)
-
-    def close(self):
-        self.tap("@level.panell.but", 200)
-
-    def window(self, kind):
-        self.tap(self.slot(kind), 200)
-        self.add("expect @level.panell label iner%d" % WINDOW_KINDS[kind])
-
-    def used(self, kind):
-        """An item window's opening item leaves the bag once the window is done."""
-        self.bag.remove(kind)
-
-    def mc(self, k):
-        return "@level.panell.n%d.mc%d" % (k, k)
-
-    def dials(self, k, prefix, turns, lock_answers):
-        for dial, count in enumerate(turns, 1):
-            for _ in range(count):
-                self.tap("%s.%s%d" % (self.mc(k), prefix, dial), 120)
-        self.tap(self.mc(k) + ".lock1", 900)
-
-
 def intro_skipped(p):
-    p.add("wait 8100", "tap Titlecontinue", "tap playerpopup.p%d" % (2 if p.mode == "medium" else 1), "tap levelbtn",
-          "expect @shell label selectionLevel")
-    p.add("tap mMc2.levePanel.TotalLevel.L1", "wait 2100", "expect @level label zoom1")
+    p.add(*to_levels(p.mode), "expect @shell label selectionLevel")
+    p.add(*open_level(1), "expect @level label zoom1")
     p.tap("@level.cutsc.skipbtn", 300)
     p.add("expect @level label main1")
     p.wait(4500)
@@ -142,7 +105,7 @@ def intro_skipped(p):
         # starts afresh there, with the medium presets.
         p.add("key back", "tap exit_btn", "expect @shell label selectionLevel",
               "set shell Defaultmode true", "set shell chap1num 1",
-              "tap mMc2.levePanel.TotalLevel.L1", "wait 2100", "expect record _Mediummode true",
+              *open_level(1), "expect record _Mediummode true",
               "expect @level label zoom1")
         p.tap("@level.cutsc.skipbtn", 300)
         p.add("expect @level label main1")
@@ -167,7 +130,7 @@ def play(mode, yes=True, skips=False, shots=False, leave=False):
     if skips:
         title = ["Level 1 in hard mode with every mini-game skipped: the ring wheel, the connector wheel",
                  "and the sliding tiles, each paid with skips."]
-    p = Play(mode, title)
+    p = Play(1, mode, title, WINDOW_KINDS, "main1")
     p.shots = shots
     intro_skipped(p)
     if skips:
@@ -211,7 +174,7 @@ def play(mode, yes=True, skips=False, shots=False, leave=False):
         p.panel(11)
         p.tap(p.mc(11), 300)
         p.shot("panel_a11_lock")
-        p.dials(11, "n", [2, 1, 5, 4], None)
+        p.dials(11, "n", [2, 1, 5, 4])
         p.take(p.mc(11) + ".obj11", 7)
         p.close()
     p.panel(12)
@@ -240,36 +203,21 @@ def play(mode, yes=True, skips=False, shots=False, leave=False):
         p.take("@level.knob", 43)
         p.take("@level.glue1", 44)
         p.take("@level.key", 45)
-        p.panel(29)
-        p.drop(43, p.mc(29))
-        p.take(p.mc(29) + ".obj29", 16)
-        p.close()
-        p.panel(32)
-        p.tap(p.mc(32))
-        p.take(p.mc(32) + ".obj32", 19)
-        p.close()
-        p.panel(31)
-        p.drop(19, p.mc(31))
-        p.take(p.mc(31) + ".obj31", 18)
-        p.close()
-        p.panel(33)
-        p.tap(p.mc(33))
-        p.take(p.mc(33) + ".obj33", 20)
-        p.close()
+        p.search(29, 16, drop=43)
+        p.search(32, 19)
+        p.search(31, 18, drop=19)
+        p.search(33, 20)
         p.panel(34)
         for _ in range(4):
             p.tap(p.mc(34), 300)
         p.take(p.mc(34) + ".obj34", 21)
         p.close()
-        p.panel(36)
-        p.tap(p.mc(36))
-        p.take(p.mc(36) + ".obj36", 46)
-        p.close()
+        p.search(36, 46)
         p.panel(35)
         p.tap(p.mc(35))
         p.close()
         p.panel(30)
-        p.dials(30, "n", [5, 9, 3, 6], None)
+        p.dials(30, "n", [5, 9, 3, 6])
         p.take(p.mc(30) + ".obj30", 17)
         p.close()
         p.window(45)
@@ -283,10 +231,7 @@ def play(mode, yes=True, skips=False, shots=False, leave=False):
     else:
         p.take(p.mc(13) + ".iobj7", 30)
         p.close()
-    p.panel(9)
-    p.drop(30, p.mc(9))
-    p.take(p.mc(9) + ".obj9", 6)
-    p.close()
+    p.search(9, 6, drop=30)
     p.window(6)
     p.tap("@level.panell.mc", 300)
     p.take("@level.panell.mc.iobj2", 23)
@@ -361,10 +306,7 @@ def play(mode, yes=True, skips=False, shots=False, leave=False):
             p.close()
             p.room("main3")
             p.room("main4")
-        p.panel(23)
-        p.drop(3, p.mc(23))
-        p.take(p.mc(23) + ".obj23", 12)
-        p.close()
+        p.search(23, 12, drop=3)
     else:
         p.panel(16)
         p.tap(p.mc(16), 800)
@@ -388,7 +330,7 @@ def play(mode, yes=True, skips=False, shots=False, leave=False):
                         p.tap("@level.puz51.r1", 1000)
                         p.tap("@level.puz51.r1", 1000)
                 p.add("expect @level.puz51.q13 frame 2", "expect @level.puz51.q14 frame 2")
-                leave_and_return(p, "zoom52")
+                p.leave_and_return("zoom52")
                 p.add("expect @level.puz51.q13 frame 1", "expect @level.puz51.q14 frame 1",
                       *("expect @level.puz51.c1.q%d frame 7" % k for k in range(1, 13)))
             p.moves(CONNECTOR_MOVES)
@@ -403,14 +345,8 @@ def play(mode, yes=True, skips=False, shots=False, leave=False):
         p.take("@level.stickk", 40)
     p.take("@level.cd", 42)
     p.take("@level.brush", 48)
-    p.panel(27)
-    p.drop(42, p.mc(27))
-    p.take(p.mc(27) + ".obj27", 15)
-    p.close()
-    p.panel(24)
-    p.drop(15, p.mc(24))
-    p.take(p.mc(24) + ".obj24", 13)
-    p.close()
+    p.search(27, 15, drop=42)
+    p.search(24, 13, drop=15)
     p.window(13)
     p.tap("@level.panell.mc", 300)
     p.take("@level.panell.mc.iobj5", 28)
@@ -434,7 +370,7 @@ def play(mode, yes=True, skips=False, shots=False, leave=False):
             p.tap("%s.puz41.q%d" % (p.mc(25), a), 100)
             p.tap("%s.puz41.q%d" % (p.mc(25), b), 1300)
             p.add("expect %s.puz41.q%d frame 9" % (p.mc(25), a))
-            leave_and_return(p, "main5")
+            p.leave_and_return("main5")
             p.add("expect @level.panell visible false", "expect record puzzle25 1")
             p.wait(4500)
             p.panel(25)
@@ -484,7 +420,7 @@ def play(mode, yes=True, skips=False, shots=False, leave=False):
     p.close()
     p.panel(8)
     p.tap(p.mc(8))
-    p.dials(8, "n", [2, 3, 4, 1], None)
+    p.dials(8, "n", [2, 3, 4, 1])
     p.take(p.mc(8) + ".obj8", 5)
     p.close()
     p.window(31)
@@ -516,27 +452,25 @@ def play(mode, yes=True, skips=False, shots=False, leave=False):
     return p
 
 
-def actions(lines):
-    """A playthrough's lines without its comments and screen pictures, for a script built on it."""
-    return [l for l in lines if not l.startswith("#") and not l.startswith("screenshot") and l != "dump screen"]
-
-
 def bag_scroll(p):
     """The hard-mode game up to the moment its bag holds more items than the bar shows: the bar's
     buttons scroll it a view on and back, and only the slots in view are drawn and take taps."""
-    slot = "@level.mcContent.mcContainer.i%d"
     lines = ["# The bag holds more items than its bar shows: its > and < buttons scroll it one view of ten",
              "# slots on and back; only the slots in view are drawn and take taps."]
     lines += actions(p.lines[:p.full_at])
-    first, last = slot % 1, slot % (SLOTS_IN_VIEW + 1)
-    lines += ["expect %s alpha 1" % first, "expect %s alpha 0" % last,
+    first, last = BAG % 1, BAG % (SLOTS_IN_VIEW + 1)
+    # Beside the buttons the bar says which of the held items (twelve by now) it shows.
+    view = "expect @level.gamebtn.mcGamePlayUI.bagView text "
+    lines += ["expect %s alpha 1" % first, "expect %s alpha 0" % last, view + "1-10 of 12",
               "tap @level.gamebtn.mcGamePlayUI.nextbtn", "wait 700",
               "expect @level.mcContent.mcContainer y -950", "expect %s alpha 0" % first, "expect %s alpha 1" % last,
+              view + "11-12 of 12",
               "screenshot level1_bag_scrolled.png", "dump screen",
               # The slot now in view takes the press, and the bar's buttons stay free.
               "press " + last, "release " + last, "wait 300",
               "tap @level.gamebtn.mcGamePlayUI.prevbtn", "wait 700",
               "expect @level.mcContent.mcContainer y 0", "expect %s alpha 1" % first, "expect %s alpha 0" % last,
+              view + "1-10 of 12",
               # At the bar's start, back stays there.
               "tap @level.gamebtn.mcGamePlayUI.prevbtn", "wait 700", "expect @level.mcContent.mcContainer y 0",
               # A hint at an item out of view glows the button that scrolls to it; scrolled there,
@@ -575,24 +509,15 @@ def video_links(p):
             kept[ring:answered] + walk + ["expect shell TotalGemCount 0", "dump links"])
 
 
-def leave_and_return(p, scene, back=None):
-    """Leaves the level through the exit panel and opens it again from the level selection, where
-    it comes back on its saved scene (or, for a scene that finishes at once, on `back`)."""
-    p.add("key back", "tap exit_btn", "expect @shell label selectionLevel",
-          "expect file File1to10.conf Game1.labelname " + scene,
-          "tap mMc2.levePanel.TotalLevel.L1", "wait 2100", "expect @level label " + (back or scene))
-
-
 def resume():
-    p = Play("hard", ["Level 1 left and opened again: in the intro, in a room with a panel open, on both puzzle",
-                      "screens and during the puzzle-complete screen; each comes back where it was left and",
-                      "can still be played on."])
-    p.add("wait 8100", "tap Titlecontinue", "tap playerpopup.p1", "tap levelbtn",
-          "tap mMc2.levePanel.TotalLevel.L1", "wait 2100", "expect @level label zoom1")
+    p = Play(1, "hard", ["Level 1 left and opened again: in the intro, in a room with a panel open, on both puzzle",
+                         "screens and during the puzzle-complete screen; each comes back where it was left and",
+                         "can still be played on."], WINDOW_KINDS, "main1")
+    p.add(*to_levels("hard"), *open_level(1), "expect @level label zoom1")
     # The intro at its second stop: it comes back there with the stop's pages.
     p.tap("@level.stxt.closetextbtn", 500)
     p.add("expect record puzzle38 2")
-    leave_and_return(p, "zoom1")
+    p.leave_and_return("zoom1")
     p.add("expect record puzzle38 2", "expect @level.stxt visible true")
     p.tap("@level.cutsc.skipbtn", 300)
     p.add("expect @level label main1")
@@ -601,7 +526,7 @@ def resume():
     p.take("@level.stick", 34)
     p.panel(1)
     p.tap(p.mc(1), 300)
-    leave_and_return(p, "main1")
+    p.leave_and_return("main1")
     p.add("expect @level.panell visible false", "expect record puzzle1 1")
     p.wait(4500)
     p.bag = [34]
@@ -611,12 +536,12 @@ def resume():
     p.room("main3")
     p.tap("@level.door", 400)
     p.room("main2")
-    leave_and_return(p, "main2")
+    p.leave_and_return("main2")
     p.wait(4500)
     # In medium mode (a level latched in medium mode starts afresh there) the clock's ring wheel
     # is at hand at once. Left midway, it starts again from its start layout.
     p.add("key back", "tap exit_btn", "set shell Defaultmode true", "set shell chap1num 1",
-          "tap mMc2.levePanel.TotalLevel.L1", "wait 2100", "expect record _Mediummode true")
+          *open_level(1), "expect record _Mediummode true")
     p.tap("@level.cutsc.skipbtn", 300)
     p.wait(4500)
     p.room("main3")
@@ -625,76 +550,92 @@ def resume():
     p.panel(12)
     p.tap(p.mc(12) + ".zoom51", 300)
     p.tap("@level.puz42.n2", 700)
-    leave_and_return(p, "zoom51")
+    p.leave_and_return("zoom51")
     p.add("expect @level.puz42.q1 frame 8")
     p.moves(RING_MOVES)
     p.wait(200)
     p.add("expect @level label zoom58")
     # Left during the puzzle-complete screen: the next start finishes the puzzle's way out.
     p.add("expect record puzzle75a 1")
-    leave_and_return(p, "zoom51", "main2")
+    p.leave_and_return("zoom51", "main2")
     p.add("expect @level.panell label a12", "expect record puzzle51 1", "expect record puzzle75a 0")
     p.take(p.mc(12) + ".obj12", 8)
     p.add("expect record puzzle12 4")
     return p
 
 
+def input_feel():
+    """Taps act on release and reach only the scene they were pressed on."""
+    p = Play(1, "hard", ["Level 1's rooms through the real input: a tap acts on its release, a press that slides off",
+                         "does nothing, and a double click on a door (any gap from 100 to 600 ms) moves one room,",
+                         "since its second press does not reach the way back that the first brought where the door was."],
+             WINDOW_KINDS, "main1")
+    intro_skipped(p)
+    p.add("press @level.main3", "expect @level label main1", "release @level.main3", "expect @level label main3")
+    p.wait(ROOM_WAIT)
+    p.room("main1")
+    # Pressed on a hotspot and released over another: neither acts.
+    p.add("press @level.mov1", "release @level.bowl", "expect @level.panell visible false",
+          "expect @level.bowl visible true", "expect @level label main1")
+    for gap in (100, 600):
+        p.add("tap @level.main3", "wait %d" % gap, "tap @level.main1", "expect @level label main3")
+        p.wait(ROOM_WAIT)
+        p.room("main1")
+    # A moment later the second tap is a tap of its own.
+    p.add("tap @level.main3", "wait 601", "tap @level.main1", "expect @level label main1")
+    return p
+
+
 def solutions():
     """The moves that solve each puzzle, as a player who read its text hint plays them."""
-    def lines(moves):
-        return [line for path, ms in moves for line in ("tap " + path, "wait %d" % ms)]
-    return {"ring": lines(RING_MOVES) + ["wait 6000"], "connector": lines(CONNECTOR_MOVES) + ["wait 6000"],
-            "tiles": lines(TILE_MOVES) + ["wait 300"]}
+    return {"ring": move_lines(RING_MOVES) + ["wait 6000"], "connector": move_lines(CONNECTOR_MOVES) + ["wait 6000"],
+            "tiles": move_lines(TILE_MOVES) + ["wait 300"]}
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--game", default=os.path.join(ROOT, "build", "quorlin"),
-                        help="the built game, which the hint-led games are played on (default: build/quorlin)")
-    parser.add_argument("--check", action="store_true",
-                        help="write nothing; fail when a script under tests/play/level1/ is not what it would write")
-    args = parser.parse_args()
-    global CHECK
-    CHECK = [] if args.check else None
-    os.makedirs(OUT, exist_ok=True)
-    plays = [("hard_yes", play("hard", True, shots=True)), ("hard_no", play("hard", False)),
-             ("medium", play("medium", True)), ("skips", play("hard", True, skips=True)),
-             ("resume", resume()),
+def own_move(player, kind, number, view):
+    """The hint-led moves that are level 1's own: the route question at the cat's corner, the
+    globe's faces, the hidden box's tile lock."""
+    if kind == "H" and number == 30:
+        # The cat's corner asks the route question; the yes route goes on at the mouse hole.
+        target = player.first_shown(["@level.mov22", "@level.mov23"])
+        player.over(MARKS["H"] + ".mcHintVis.hintGlow", target)
+        player.tap(target)
+    elif kind == "P" and number in (13, 26):
+        player.over(MARKS["P"] + ".mcHintVis.hintGlow", POINTED[number])
+        if number == 13:
+            face = player.g.read(mc(10) + ".puz.globe")["frame"]
+            player.tap(mc(10) + ".puz.globe.n%d" % face, 600)
+        elif player.shown("@level.atxt"):
+            # The cat's corner asks the route question first, then gives its piece.
+            player.tap("@level.atxt." + ("yes" if player.yes else "no"), 1000)
+        else:
+            player.tap(mc(22) + ".obj22")
+    elif kind == "D" and number == 51:
+        player.g.send("wait 1200")
+        player.act("drag @level.hiddenbox.i5 %s.hit" % mc(19), 2600)
+    elif kind == "hand":
+        player.tap("@level.gamebtn.mcGamePlayUI.bag", 1700)
+    else:
+        return False
+    return True
+
+
+def hint_led_start(mode):
+    """From the title into the first room, with hints enough for the whole level; a medium game is
+    latched by leaving and starting again."""
+    lines = [*to_levels(mode), "set shell NewTotalHintCount 400", *open_level(1), "tap @level.cutsc.skipbtn",
+             "wait 4800"]
+    if mode == "medium":
+        lines += ["key back", "tap exit_btn", "set shell Defaultmode true", "set shell chap1num 1", *open_level(1),
+                  "tap @level.cutsc.skipbtn", "wait 4800"]
+    return lines
+
+
+def scripts():
+    """Every script but the hint-led ones, as (name, lines)."""
+    hard_yes = play("hard", True, shots=True)
+    plays = [("hard_yes", hard_yes), ("hard_no", play("hard", False)), ("medium", play("medium", True)),
+             ("skips", play("hard", True, skips=True)), ("resume", resume()), ("input", input_feel()),
              ("resume_puzzles", play("hard", True, leave=True))]
-    for name, p in plays:
-        write(name, p.lines)
-    write("bag_scroll", bag_scroll(plays[0][1]))
-    write("video_links", video_links(plays[0][1]))
-    # The hint-led games are played only once the others are current (they take a while).
-    fail_if_stale()
-    for name, mode, yes in HINT_LED:
-        write(name, hint_led.play(args.game, mode, yes, solutions()))
-    fail_if_stale()
-
-
-# With --check, the scripts that differ from what would be written; else None.
-CHECK = None
-
-
-def fail_if_stale():
-    if CHECK:
-        raise SystemExit("not current (run python3 tools/level1_playthroughs.py): " + " ".join(CHECK))
-
-
-def write(name, lines):
-    path, text = os.path.join(OUT, name + ".play"), "\n".join(lines) + "\n"
-    if CHECK is None:
-        with open(path, "w") as f:
-            f.write(text)
-        return
-    try:
-        with open(path) as f:
-            current = f.read() == text
-    except OSError:
-        current = False
-    if not current:
-        CHECK.append(name + ".play")
-
-
-if __name__ == "__main__":
-    main()
+    return ([(name, p.lines) for name, p in plays] +
+            [("bag_scroll", bag_scroll(hard_yes)), ("video_links", video_links(hard_yes))])

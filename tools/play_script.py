@@ -1,0 +1,142 @@
+"""A play script written as a player plays a level: taps, item pick-ups and drags, rooms and
+panels, each with the wait a player leaves after it. The bag is followed as the game fills it
+(the newest item in slot 1, the bag closing up when an item is used), so that every drag starts
+from the slot the item is in. What the steps mean for one level (its rooms, panels and item
+windows) comes from that level's own module in tools/playthroughs/.
+"""
+
+BAG = "@level.mcContent.mcContainer.i%d"
+SLOTS_IN_VIEW = 10
+# The wait after a room is entered: longer than the gap in which the stage takes a press at the
+# same place as the second half of a double click.
+ROOM_WAIT = 700
+WINDOW = "@level.panell.mc"  # the item window's content
+
+
+def mc(k):
+    """Panel a<k>'s step clip."""
+    return "@level.panell.n%d.mc%d" % (k, k)
+
+
+def save_file(level):
+    """The save file that holds a level's record, ten levels to a file."""
+    bucket = 0 if level <= 10 else (level - 1) // 10
+    return "File%dto%d.conf" % (10 * bucket + 1, 10 * bucket + 10)
+
+
+def to_levels(mode):
+    """From the title to the level selection, choosing the mode in the player's first question."""
+    return ["wait 8100", "tap Titlecontinue", "tap playerpopup.p%d" % (2 if mode == "medium" else 1), "tap levelbtn"]
+
+
+def open_level(level):
+    """A tap on the level's button on the level selection, and the wait while it loads."""
+    return ["tap mMc2.levePanel.TotalLevel.L%d" % level, "wait 2100"]
+
+
+class Play:
+    def __init__(self, level, mode, title, windows, first_room):
+        """`windows`: the item kind that opens each item window -> the window's number."""
+        self.level = level
+        self.mode = mode
+        self.windows = windows
+        self.lines = ["# " + l for l in title]
+        self.bag = []
+        self.shots = False
+        self.seen = {first_room}
+        self.full_at = None  # the line at which the bag first held more than its bar shows
+
+    def add(self, *lines):
+        self.lines.extend(lines)
+
+    def wait(self, ms):
+        self.add("wait %d" % ms)
+
+    def shot(self, name):
+        """A picture of the screen and every text drawn on it, when the script takes pictures."""
+        if self.shots:
+            self.add("screenshot level%d_%s.png" % (self.level, name), "dump screen")
+
+    def slot(self, kind):
+        return BAG % (self.bag.index(kind) + 1)
+
+    # What the player does.
+    def tap(self, path, ms=300):
+        self.add("tap " + path)
+        self.wait(ms)
+
+    def moves(self, moves):
+        for path, ms in moves:
+            self.tap(path, ms)
+
+    def take(self, path, kind):
+        self.add("tap " + path)
+        self.bag.insert(0, kind)
+        self.wait(900)
+        if len(self.bag) > SLOTS_IN_VIEW + 1 and self.full_at is None:
+            self.full_at = len(self.lines)
+
+    def drop(self, kind, target, ms=400):
+        self.add("drag %s %s" % (self.slot(kind), target))
+        self.bag.remove(kind)
+        self.wait(ms)
+
+    def room(self, name):
+        # The way on often lies where the way in was: the next tap waits out a double click's gap.
+        self.tap("@level." + name, ROOM_WAIT)
+        self.add("expect @level label " + name)
+        if name not in self.seen:
+            self.seen.add(name)
+            self.shot(name)
+
+    def panel(self, k):
+        self.tap("@level.mov%d" % k, 200)
+        self.add("expect @level.panell label a%d" % k)
+
+    def close(self):
+        self.tap("@level.panell.but", 200)
+
+    def search(self, k, kind, drop=None):
+        """Opens panel a<k>, taps its step clip (or drops the item `drop` on it), takes the item
+        `kind` it gives and closes it."""
+        self.panel(k)
+        if drop is None:
+            self.tap(self.mc(k))
+        else:
+            self.drop(drop, self.mc(k))
+        self.take("%s.obj%d" % (self.mc(k), k), kind)
+        self.close()
+
+    def window(self, kind):
+        self.tap(self.slot(kind), 200)
+        self.add("expect @level.panell label iner%d" % self.windows[kind])
+
+    def used(self, kind):
+        """An item window's opening item leaves the bag once the window is done."""
+        self.bag.remove(kind)
+
+    def mc(self, k):
+        return mc(k)
+
+    def dials(self, k, prefix, turns):
+        for dial, count in enumerate(turns, 1):
+            for _ in range(count):
+                self.tap("%s.%s%d" % (self.mc(k), prefix, dial), 120)
+        self.tap(self.mc(k) + ".lock1", 900)
+
+    def leave_and_return(self, scene, back=None):
+        """Leaves the level through the exit panel and opens it again from the level selection,
+        where it comes back on its saved scene (or, for a scene that finishes at once, on `back`)."""
+        self.add("key back", "tap exit_btn", "expect @shell label selectionLevel",
+                 "expect file %s Game%d.labelname %s" % (save_file(self.level), self.level, scene),
+                 *open_level(self.level), "expect @level label " + (back or scene))
+
+
+def actions(lines):
+    """A playthrough's lines without its comments and screen pictures, for a script built on it."""
+    return [l for l in lines if not l.startswith("#") and not l.startswith("screenshot") and l != "dump screen"]
+
+
+def move_lines(moves):
+    """A list of (what is tapped, the wait after it) as script lines."""
+    return [line for path, ms in moves for line in ("tap " + path, "wait %d" % ms)]
