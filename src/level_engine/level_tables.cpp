@@ -25,16 +25,6 @@ const View* findView(std::span<const View> views, std::string_view label) { retu
 const Room* findRoom(std::span<const Room> rooms, std::string_view label) { return findBy(rooms, &Room::label, label); }
 const Lock* findLock(std::span<const Lock> locks, std::string_view view) { return findBy(locks, &Lock::view, view); }
 
-std::vector<std::string> soundClasses(int level, std::span<const std::string_view> effects,
-                                      std::span<const std::string_view> music, int voices) {
-  const std::string suffix = "_" + std::to_string(level);
-  std::vector<std::string> out;
-  for (std::string_view effect : effects) out.push_back(std::string(effect) + suffix);
-  for (std::string_view m : music) out.emplace_back(m);
-  for (int p = 1; p <= voices; ++p) out.push_back("text" + std::to_string(p) + suffix);
-  return out;
-}
-
 }  // namespace tables
 
 namespace {

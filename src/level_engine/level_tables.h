@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui_library/locked_targets.h"
@@ -122,8 +123,8 @@ struct RoomThing {
   bool takesTaps = true;
 };
 
-// The room things of the common kinds: a hotspot that opens a panel, an exit named after the room
-// it leads to, and a picture of progress that takes no taps (its stages are its labels).
+// Shorthands of a room's things: a hotspot or a way out (a thing to tap), and a picture of
+// progress that takes no taps, its stages its labels.
 inline RoomThing hotspot(std::string_view name, std::string_view caption) { return {name, caption}; }
 inline RoomThing exitTo(std::string_view room, std::string_view caption) { return {room, caption}; }
 inline RoomThing picture(std::string_view name, std::string_view caption, std::vector<std::string_view> labels = {},
@@ -218,11 +219,6 @@ struct VideoLinks {
   std::string_view hardYes, hardNo, medium;
   std::vector<std::string_view> hardPuzzles, mediumPuzzles;
 };
-
-// Every sound class a level's package carries: its effects `<name>_<level>`, its music classes
-// as they stand and its story pages' voice lines `text<p>_<level>`.
-std::vector<std::string> soundClasses(int level, std::span<const std::string_view> effects,
-                                      std::span<const std::string_view> music, int voices);
 
 // Lookups by label; null when the table has none.
 const View* findView(std::span<const View> views, std::string_view label);

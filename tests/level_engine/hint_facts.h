@@ -1,5 +1,5 @@
-// What the hint rules read, as a test sets it: counters by name (0 when unset), the mode and the
-// route, the drawer, the frames of named clips (0 when unset) and the kinds in the bag's slots.
+// What a hint rule reads, as a test gives it: counters, the mode and route, the drawer, clip
+// frames and the bag's slots, each set by hand.
 #pragma once
 
 #include <map>

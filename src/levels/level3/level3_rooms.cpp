@@ -1,5 +1,6 @@
 // Level 3's five rooms with what lies in them, the toys, the story chunks and pages, the medium
 // presets, the progress counters, the video links and the sounds.
+#include "level_engine/sound_classes.h"
 #include "levels/level3/level3_tables.h"
 
 namespace quorlin::level3 {
@@ -126,9 +127,6 @@ std::span<const std::string_view> effectSounds() {
   return names;
 }
 
-std::vector<std::string> soundClasses() {
-  static constexpr std::string_view music[] = {kFirstRoomMusic, kMusic};
-  return tables::soundClasses(3, effectSounds(), music, kStoryPages);
-}
+std::vector<std::string> soundClasses() { return levelSoundClasses(3, effectSounds(), {kFirstRoomMusic, kMusic}, kStoryPages); }
 
 }  // namespace quorlin::level3
