@@ -23,6 +23,7 @@ class Player:
         self.bag = [19]
         self.name = name
         self.shots = shots
+        self.leave_in_ending = False
 
     def add(self, *lines):
         self.lines.extend(lines)
@@ -385,13 +386,21 @@ def bell_frame(p, medium, skips):
     p.wait_ack(3)
     p.add("wait 1500", "expect @level label zoom3")
     p.shot("zoom3")
-    p.story(3)
+    if p.leave_in_ending:
+        p.add("# Left in the closing scene, the level comes back to it with the ending's first page,",
+              "# and a skip there ends the level as the close of its last page does.",
+              "key back", "tap exit_btn", "expect @shell label selectionLevel", "tap mMc2.levePanel.TotalLevel.L3",
+              "wait 12000", "expect @level label zoom3", "expect @level.stxt visible true", "expect @level.stxt frame 18")
+        p.tap("@level.stxt.skipbtn", 500)
+    else:
+        p.story(3)
     p.add("wait 2500", "expect @level label cong")
     p.shot("cong")
 
 
-def play(name, mode, hot=True, skips=False, shots=False):
+def play(name, mode, hot=True, skips=False, shots=False, leave_in_ending=False):
     p = Player(name, shots)
+    p.leave_in_ending = leave_in_ending
     medium = mode == "medium"
     route = "" if medium else (", the route question answered hot" if hot else ", the route question answered cold")
     p.add("# Level 3 in %s mode%s: from the level selection through its rooms, panels, item windows and" % (mode, route),
@@ -414,6 +423,6 @@ HINT_LED = []
 
 def scripts():
     yield "hard_hot", play("hard_hot", "hard", hot=True, shots=True)
-    yield "hard_cold", play("hard_cold", "hard", hot=False)
+    yield "hard_cold", play("hard_cold", "hard", hot=False, leave_in_ending=True)
     yield "medium", play("medium", "medium", shots=True)
     yield "skips", play("skips", "hard", hot=True, skips=True)
