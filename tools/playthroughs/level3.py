@@ -288,6 +288,15 @@ def tour(p):
 
 def workshop_items(p, hot):
     p.room("main3")
+    if not hot:
+        # The spice jar of the kitchen first: the workshop's red button is still there after.
+        p.room("main4")
+        p.tap("@level.mov19")
+        p.pick(P + ".n19.obj22", 22)
+        p.expect("puzzle19a", 1)
+        p.close()
+        p.add("expect @level.mov19 visible false")
+        p.room("main3")
     if hot:
         p.pick("@level.obj17", 17)
         p.expect("puzzle18", 1)

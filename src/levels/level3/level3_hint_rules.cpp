@@ -41,7 +41,7 @@ std::span<const HintRules> hintRules() {
        "puzzle16<1 -> H16 in main3; puzzle17<3 [stat] or puzzle17<3 & puzzle7>=2 -> H17 in main3; "
        "puzzle7<2 [dyn] -> P49; else -> none"},
       {"main4",
-       "puzzle19<1 -> H19 in main4; puzzle20<1 -> H20 in main4; puzzle1e<1 -> H56 in main4; "
+       "puzzle19<1 & puzzle19a<1 -> H19 in main4; puzzle20<1 -> H20 in main4; puzzle1e<1 -> H56 in main4; "
        "puzzle21<2 -> H21 in main4; puzzle22<2 -> H22 in main4; puzzle11<2 or puzzle14<1 -> P12; ipuzzle4<2 -> I16; "
        "ipuzzle6<1 -> I20; puzzle24<2 -> P13; puzzle23<2 -> H23 in main4; ipuzzle7<5 -> I28; ipuzzle8<2 -> I24"},
       {"main5",

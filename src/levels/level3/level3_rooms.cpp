@@ -98,7 +98,7 @@ std::span<const std::string_view> counters() {
       "puzzle1",  "puzzle2",   "puzzle3",   "puzzle4",   "puzzle5",   "puzzle6",   "puzzle7",   "puzzle8",
       "puzzle9",  "puzzle10",  "puzzle11",  "puzzle12",  "puzzle13",  "puzzle14",  "puzzle15",  "puzzle16",
       "puzzle17", "puzzle18",  "puzzle19",  "puzzle20",  "puzzle21",  "puzzle22",  "puzzle23",  "puzzle24",
-      "puzzle25", "puzzle1a",  "puzzle1c",  "puzzle1e",  "puzzle7a",  "puzzle8b",  "puzzle10a", "puzzle13a",
+      "puzzle25", "puzzle19a", "puzzle1a",  "puzzle1c",  "puzzle1e",  "puzzle7a",  "puzzle8b",  "puzzle10a", "puzzle13a",
       "puzzle17a", "puzzle17b", "puzzle17c", "puzzle38", "puzzle39",  "puzzle51",  "puzzle52",  "puzzle75",
       "puzzle75a", "ipuzzle1", "ipuzzle2",  "ipuzzle3",  "ipuzzle4",  "ipuzzle5",  "ipuzzle6",  "ipuzzle6a",
       "ipuzzle7", "ipuzzle8",  "panel1",    "panel2",    "panel3",    "panel4",    "panel5",    "panel6"};

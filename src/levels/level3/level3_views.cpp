@@ -99,9 +99,13 @@ const std::vector<View>& table() {
        {kObjtext, kSpark, {"l1", "Silver bell hung", 150, 30, true}, {"l2", "Small bell hung", 150, 30, true},
         {"l3", "Old bell hung", 150, 30, true}, {"puz42", "", 600, 130, true}, {"puz41", "", 560, 110, true}},
        {}, {}, "mc17.mc17a"},
+      // Panel k is the overlay's frame k: a18 and a25, which no hotspot opens, keep their frames.
+      {"a18", "main3", "puzzle18", true, "A dusty corner", {}, {}, {}, {}, {}},
       // Room main4, the kitchen.
-      {"a19", "main4", "puzzle19", true, "The spice shelf", {}, {}, {}, {},
-       {{"obj22", "A spice jar", 140, 70}}, {{"obj22", "puzzle19", 22, 1}}},
+      // The spice jar counts on a counter of its own: on the workshop's, taking it first would
+      // hide the red button that panel a6 needs.
+      {"a19", "main4", "puzzle19a", true, "The spice shelf", {}, {}, {}, {},
+       {{"obj22", "A spice jar", 140, 70}}, {{"obj22", "puzzle19a", 22, 1}}},
       {"a20", "main4", "puzzle20", true, "The bread bin", {}, {}, {}, {},
        {{"obj23", "A candle stub", 140, 70}}, {{"obj23", "puzzle20", 23, 1}}},
       {"a21", "main4", "puzzle21", true, "A cold lantern", {"a1", "s1", "s2", "s3", "a2"},
@@ -120,6 +124,7 @@ const std::vector<View>& table() {
        {kObjtext, {"n1", "Dial 1 (tap)", 100, 50}, {"n2", "Dial 2 (tap)", 100, 50}, {"n3", "Dial 3 (tap)", 100, 50},
         {"n4", "Dial 4 (tap)", 100, 50}, {"obj29", "A round stone", 130, 60}},
        {}, {}, "mc24.mc24a"},
+      {"a25", "main5", "puzzle25", true, "The gate's hinge", {}, {}, {}, {}, {}},
       // The item windows.
       {"iner1", "", "ipuzzle1", false, "The rusty tin", {"a1", "a2", "a3"},
        {click("a1", 1, "sound59"), drop("a2", 2, 2, "metalattach"), pickup("a3", 3, "obj5", 5)}, {},

@@ -61,7 +61,10 @@ std::vector<Vgamecontainer::Shown> Vgamecontainer3::roomView(std::string_view ro
   } else if (room == "main4") {
     view.showIff("main2", [hard] { return !hard; });
     view.showIff("main3", [hard] { return hard; });
-    for (const char* clip : {"mc19", "mov19"}) view.hideWhen(clip, at("puzzle19", 1));
+    for (const char* clip : {"mc19", "mov19"}) {
+      view.hideWhen(clip, at("puzzle19", 1));
+      view.hideWhen(clip, at("puzzle19a", 1));
+    }
     for (const char* clip : {"mc20", "mov20"}) view.hideWhen(clip, at("puzzle20", 1));
     view.stageWhen("mc21", "a2", at("puzzle21", 1));
     view.hideWhen("mov21", at("puzzle21", 2));

@@ -135,7 +135,8 @@ void Vgamecontainer3::addViewSteps() {
            mc->gotoAndStop("a2");
            return;
          }
-         show(clipAt(mc, "objtext"), c("ipuzzle6") < 1);
+         // The cover goes with the first-aid bag's opening, which only the hot route has.
+         show(clipAt(mc, "objtext"), c("ipuzzle6") < 1 && dynamicgame);
          for (int k = 1; k <= 4; ++k)
            if (auto dial = clipAt(mc, numbered("n", k))) {
              dial->gotoAndStop(kA24Start[k - 1]);

@@ -29,6 +29,17 @@ TEST(Level3Tables, EveryPanelBelongsToTheRoomThatShowsItsHotspot) {
       }
 }
 
+// The overlay shows panel k on its frame k and the item windows after the panels: a panel left out
+// of the table would open the next panel's picture from every later hotspot.
+TEST(Level3Tables, PanelKIsTheOverlaysFrameK) {
+  const auto all = views();
+  for (int k = 1; k <= 25; ++k) {
+    ASSERT_GE(all.size(), static_cast<std::size_t>(k));
+    EXPECT_EQ(all[static_cast<std::size_t>(k - 1)].label, "a" + std::to_string(k));
+  }
+  for (std::size_t i = 25; i < all.size(); ++i) EXPECT_TRUE(all[i].room.empty()) << all[i].label;
+}
+
 TEST(Level3Tables, MessagesItemsAndStoryPagesHaveTheirTexts) {
   // Messages 1 to 13 run from txt31; 14 to 17 lie elsewhere; none beyond.
   const std::pair<int, int> numbering[] = {{1, 31}, {13, 43}, {14, 49}, {15, 50}, {16, 44}, {17, 29}, {0, 0}, {18, 0}};
