@@ -33,6 +33,17 @@ void Stage::runDeferred() {
   }
 }
 
+bool Stage::framesIdle() const {
+  // A changed tree is listed again by the next tick: until then it is taken as busy.
+  if (treeChanged_ || !deferred_.empty() || tweens_.activeCount() > 0) return false;
+  for (std::size_t i = 0; i < frameObjects_.size(); ++i) {
+    if (frameRoles_[i] & kTickEnterFrame) return false;
+    if ((frameRoles_[i] & kTickAdvance) && static_cast<const MovieClip*>(frameObjects_[i])->isPlaying())
+      return false;
+  }
+  return true;
+}
+
 thread_local Stage* Stage::ticking_ = nullptr;
 
 void Stage::rebuildFrameList(DisplayObject& o) {

@@ -40,6 +40,10 @@ class Stage : public DisplayObjectContainer {
   void tick();
   // Runs the frame scripts waiting for a drain point (see MovieClip).
   void runDeferred();
+  // Whether a frame tick would do nothing: no object on the stage listens to enter-frame, no
+  // clip plays through its frames, no tween runs and no frame script waits. Until the next
+  // timer or input, such ticks change nothing the player sees.
+  bool framesIdle() const;
 
   // The object a press at the stage point would go to: the topmost visible object under it
   // that takes input (alpha does not matter). An object with mouseEnabled false is no target:

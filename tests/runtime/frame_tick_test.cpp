@@ -125,5 +125,44 @@ TEST_F(FrameTick, AnObjectDroppedDuringTheTickLivesUntilItEnds) {
   EXPECT_TRUE(watch.expired());
 }
 
+// Frame ticks are idle only while none would change anything: each thing a tick runs keeps
+// them going, and its end lets them rest again.
+TEST_F(FrameTick, FramesAreIdleOnlyWhileNoTickWouldDoAnything) {
+  auto still = spinner("still");
+  still->stop();
+  stage->addChild(still);
+  EXPECT_FALSE(stage->framesIdle()) << "a changed tree is listed by the next tick";
+  frame();
+  EXPECT_TRUE(stage->framesIdle()) << "a stopped clip";
+
+  auto playing = spinner("playing");
+  stage->addChild(playing);
+  frame();
+  EXPECT_FALSE(stage->framesIdle()) << "a playing clip";
+  playing->stop();
+  EXPECT_TRUE(stage->framesIdle());
+
+  listen(*still);
+  EXPECT_FALSE(stage->framesIdle()) << "an enter-frame listener";
+  still->removeEventListener(EventType::EnterFrame, this, "log");
+  EXPECT_TRUE(stage->framesIdle());
+
+  stage->tweens().to(still, 0.1, {{TweenProperty::X, 5}});
+  EXPECT_FALSE(stage->framesIdle()) << "a running tween";
+  for (int i = 0; i < 4; ++i) frame();
+  EXPECT_TRUE(stage->framesIdle()) << "the tween has ended";
+}
+
+// A one-frame clip that plays has no frames to go through.
+TEST_F(FrameTick, APlayingClipOfOneFrameLeavesFramesIdle) {
+  auto single = testing::movieFrom(R"({"symbols": [{"class": "One", "bounds": [0, 0, 10, 10]}]})");
+  auto clip = std::make_shared<MovieClip>();
+  clip->attachSymbol(single, single->symbol("One"));
+  clip->play();
+  stage->addChild(clip);
+  frame();
+  EXPECT_TRUE(stage->framesIdle());
+}
+
 }  // namespace
 }  // namespace quorlin
