@@ -161,8 +161,10 @@ int DesktopWindow::run(const RunOptions& options) {
       return saveScreenshot(options.screenshotFile) ? 0 : 1;
     if (drawIfChanged()) updateCursor();
     // Sleep until the next frame tick or timer (input wakes the loop at once), a tenth of a
-    // second at most so the network and the sound are looked at meanwhile.
-    double wait = std::clamp(clock.nextDue() - clock.now(), 1.0, kLongestSleepMs);
+    // second at most so the network and the sound are looked at meanwhile. While frame ticks
+    // would do nothing, the loop sleeps through them; they are caught up when it wakes.
+    double due = stage_.framesIdle() ? clock.nextTimerDue() : clock.nextDue();
+    double wait = std::clamp(due - clock.now(), 1.0, kLongestSleepMs);
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait)));
   }
   return 0;
