@@ -40,9 +40,9 @@ class Stage : public DisplayObjectContainer {
   void tick();
   // Runs the frame scripts waiting for a drain point (see MovieClip).
   void runDeferred();
-  // Whether a frame tick would do nothing: no object on the stage listens to enter-frame, no
-  // clip plays through its frames, no tween runs and no frame script waits. Until the next
-  // timer or input, such ticks change nothing the player sees.
+  // Whether frame ticks would change nothing the player sees: no object on the stage listens
+  // to enter-frame, no tween runs, no frame script waits, and every clip that plays through
+  // its frames lies wholly off the stage and only counts them (see framesOnlyCount()).
   bool framesIdle() const;
 
   // The object a press at the stage point would go to: the topmost visible object under it

@@ -147,13 +147,15 @@ int DesktopWindow::run(const RunOptions& options) {
   Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   while (!exitRequested()) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) handleEvent(e);
-    if (exitRequested()) break;
+    // The clock first: input that woke the loop happened now, after the frame ticks it slept
+    // through.
     Uint64 now = SDL_GetPerformanceCounter();
     double elapsed = static_cast<double>(now - last) * 1000.0 / static_cast<double>(frequency);
     last = now;
     clock.advance(std::min(elapsed, options.maxStepMs));
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handleEvent(e);
+    if (exitRequested()) break;
     for (auto& poll : pollers_) poll();
     stage_.runDeferred();
     if (exitRequested()) break;
