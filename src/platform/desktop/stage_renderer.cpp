@@ -75,6 +75,11 @@ bool within(const DisplayObject* inner, const DisplayObject& outer) {
   return false;
 }
 
+bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
 bool debugByEnvironment() {
   const char* v = std::getenv("QUORLIN_DEBUG");
   return v && std::strcmp(v, "") != 0 && std::strcmp(v, "0") != 0;
@@ -189,10 +194,8 @@ void StageRenderer::noteCover(const Matrix& m, const Rect& r, double radius) {
 }
 
 bool StageRenderer::covered(const SDL_Rect& area) const {
-  return std::any_of(covers_.begin(), covers_.end(), [&area](const Cover& c) {
-    return area.x >= c.rect.x && area.y >= c.rect.y && area.x + area.w <= c.rect.x + c.rect.w &&
-           area.y + area.h <= c.rect.y + c.rect.h;
-  });
+  return std::any_of(covers_.begin(), covers_.end(),
+                     [&area](const Cover& c) { return holds(c.rect, area); });
 }
 
 void StageRenderer::hideCovered() {
@@ -212,9 +215,8 @@ void StageRenderer::hideCovered() {
     px.w = int(std::ceil(b.right())) - px.x;
     px.h = int(std::ceil(b.bottom())) - px.y;
     if (!SDL_IntersectRect(&px, &output, &px)) continue;
-    hidden_[i] = std::any_of(later.begin(), later.end(), [&px](const SDL_Rect& c) {
-      return px.x >= c.x && px.y >= c.y && px.x + px.w <= c.x + c.w && px.y + px.h <= c.y + c.h;
-    });
+    hidden_[i] = std::any_of(later.begin(), later.end(),
+                             [&px](const SDL_Rect& c) { return holds(c, px); });
   }
 }
 
