@@ -285,7 +285,9 @@ void Vgamecontainer::startgame() {
   inventaryitemcount = kInventorySlots;
   hideinventary();
   armZoomFun();
-  toScene(resumeScene());
+  const std::string intro = introScene();
+  toScene(intro.empty() ? resumeScene() : intro);
+  if (_Mediummode) applyMediumPresets();
   startRule();
   resumeTasks();
   if (gameMc) gameMc->setButtonMode(false);

@@ -9,7 +9,10 @@ namespace quorlin {
 
 namespace {
 
-bool listed(const std::vector<std::string>& scenes, const std::string& scene) {
+// The music's volume where it plays quietly, with the hint label dimmed.
+constexpr double kQuietVolume = 0.3;
+
+bool listed(const std::vector<std::string>& scenes, std::string_view scene) {
   return std::find(scenes.begin(), scenes.end(), scene) != scenes.end();
 }
 
@@ -72,20 +75,17 @@ void Vgamecontainer::gamesound() {
   mySoundChanel = parentContainer->getClass1(music).play(kEndlessLoops, mySoundVolume);
 }
 
+double Vgamecontainer::sceneVolume(std::string_view scene) const {
+  if (listed(cutscenes(), scene)) return 0.5;
+  return roomOf(scene) ? 1 : kQuietVolume;
+}
+
 void Vgamecontainer::soundcontrolfun() {
   const std::string scene = sceneLabel();
   auto panell = stageClip("panell");
   const bool overlay = panell && panell->visible();
-  double hintAlpha = 1;
-  if (!overlay && listed(cutscenes(), scene))
-    mySoundVolume = 0.5;
-  else if (!overlay && roomOf(scene))
-    mySoundVolume = 1;
-  else {
-    mySoundVolume = 0.3;
-    hintAlpha = 0.5;
-  }
-  hintLabelAlpha(hintAlpha);
+  mySoundVolume = overlay ? kQuietVolume : sceneVolume(scene);
+  hintLabelAlpha(mySoundVolume <= kQuietVolume ? 0.5 : 1);
   if (mySoundChanel) mySoundChanel->setVolume(mySoundVolume);
 }
 

@@ -123,8 +123,9 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
 }
 
 void Vgamecontainer::NProgresscheck() {
-  ProgressRate rate = progressRate();
-  int step = _Mediummode ? (procount < rate.switchAt ? rate.below : rate.after) : rate.hard;
+  const ProgressRate rates = progressRate();
+  const ModeRate& rate = _Mediummode ? rates.medium : rates.hard;
+  const int step = procount < rate.switchAt ? rate.below : rate.after;
   procount += step;
   writeRecord("procount", Value(procount));
   NProgresscheck1();

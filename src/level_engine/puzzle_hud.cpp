@@ -74,6 +74,23 @@ void Vgamecontainer::enterPuzzleScreen(const std::string& scene, const std::stri
   hintId = textPage;
 }
 
+void Vgamecontainer::enterPuzzle(const PuzzleScreen& screen, const std::function<void()>& setup,
+                                 std::function<void()> followUp) {
+  enterPuzzleScreen(screen.scene, screen.room, screen.chargeId, screen.textPage,
+                    !followUp || counter("puzzle75a") < 1);
+  if (followUp && finishInterruptedCompletion(std::move(followUp))) return;
+  startpuzzz(screen.skipId, screen.setupName);
+  setup();
+}
+
+void Vgamecontainer::enterCutscene(const std::string& scene, const std::string& room) {
+  recordScene(scene);
+  gamesound();
+  backFrame = room;
+  show(stageClip("taskcompl"), false);
+  closeOverlay();
+}
+
 void Vgamecontainer::startpuzzz(int skipId, std::string setup) {
   if (parentContainer) {
     ShellFields& s = parentContainer->state();

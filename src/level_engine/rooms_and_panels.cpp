@@ -50,6 +50,8 @@ void Vgamecontainer::enterRoom(std::string_view label) {
   moviefun();
   updatecheckFun();
   NProgresscheck1();
+  roomEntered(label);
+  storeOnRoomEntry();
 }
 
 void Vgamecontainer::updatecheckFun() {
@@ -58,7 +60,19 @@ void Vgamecontainer::updatecheckFun() {
     for (int k = room->firstPanel; k <= room->lastPanel; ++k)
       if (auto spot = stageClip(numbered("mov", k)))
         spot->addEventListener(EventType::MouseDown, this, "phitfun", [this, k](Event&) { phitfun(k); });
-  for (const Shown& s : roomView(scene)) show(stageClip(s.path), s.when && s.when());
+  for (const Shown& s : roomView(scene)) {
+    auto clip = stageClip(s.path);
+    const bool holds = s.when && s.when();
+    if (s.rule == Shown::Rule::Show)
+      show(clip, holds);
+    else if (clip && holds && s.rule == Shown::Rule::Hide)
+      clip->setVisible(false);
+    else if (clip && holds)
+      clip->gotoAndStop(std::string_view(s.label));
+  }
+  if (const tables::Room* room = tables::findRoom(levelTables().rooms, scene))
+    for (const tables::RoomPickup& p : room->pickups) armPickupIn(gameMc, p.clip, p.kind, p.counter, p.slot, p.doneAt);
+  bindToys(scene);
   roomRefresh(scene);
 }
 
@@ -68,8 +82,8 @@ MovieClipPtr Vgamecontainer::panelContent(int k) const {
   return clipAt(panelClip(k), numbered("mc", k));
 }
 
-void Vgamecontainer::mountPanelFrame(int k, bool withOverlay) {
-  auto slot = clipAt(panelClip(k), "zoomUI2");
+void Vgamecontainer::mountPanelFrame(const MovieClipPtr& holder, bool withOverlay) {
+  auto slot = clipAt(holder, "zoomUI2");
   if (!slot) return;
   if (withOverlay && zoomUI1) slot->addChild(zoomUI1);
   slot->setMouseEnabled(false);

@@ -80,11 +80,6 @@ void Vgamecontainer::bindCue(const MovieClipPtr& clip, std::string_view label, s
   if (clip) clip->addFrameScript(label, [this, cue = std::move(cue)] { soundCue(cue); });
 }
 
-void Vgamecontainer::bindCues(const MovieClipPtr& clip,
-                              std::initializer_list<std::pair<std::string_view, std::string_view>> cues) {
-  for (const auto& [label, cue] : cues) bindCue(clip, label, std::string(cue));
-}
-
 void Vgamecontainer::soundCue(const std::string& cue) {
   const auto table = soundCues();
   auto it = table.find(cue);

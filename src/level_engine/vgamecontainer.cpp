@@ -22,6 +22,9 @@ void Vgamecontainer::setup() {
   gameMc = findAs<MovieClip>("gameMc");
   titilepage = findAs<MovieClip>("titilepage");
   for (const Room& room : rooms()) addHandler(room.label + "Handler", [this, label = room.label] { enterRoom(label); });
+  // An item window of the tables is set up when the overlay enters its frame.
+  for (const tables::View& v : levelTables().views)
+    if (v.room.empty()) addHandler(std::string(v.label) + "Handler", [this, vp = &v] { setUpView(*vp); });
   addSceneHandlers();
   addFrameScriptsToLabels();
 }

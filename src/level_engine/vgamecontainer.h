@@ -9,6 +9,24 @@
 // What differs per level is data or one step, given by overriding the level hooks below. The
 // members of the engine's later parts that these steps call (the menu, the balance displays, the
 // hidden box, the room refresh) are hooks too, filled in by those parts or by the level.
+//
+// Where a level plugs in:
+// - Tables: `levelTables()` passes the level's rooms (with their pick-ups), close-up panels and
+//   item windows with their steps and cues, code locks, the openable items that open the windows,
+//   glide-to-marker finds, hint slides, toys, medium presets and extra locked-target lines
+//   (level_tables.h). From them the engine registers the rooms' and windows' handlers and
+//   derives `rooms()`, `itemWindows()`, `dropTable()`, `lockedTargets()` and `panelSetup(k)`; a
+//   level overriding one of these calls the engine's and adds to it. Further data:
+//   `progressCounters()`, `storyData()`, `messageKey(n)`, `hintTree()`, `sceneMusic(scene)`,
+//   `cutscenes()`, `progressRate()`, `routePrompt()`, `hiddenBox()`, `stackables()`,
+//   `multiDrops()`, `taskCount()`, and the room view `roomView(room)`.
+// - Named steps: scene handlers `<label>Handler` (`addHandler`, in `addSceneHandlers`), a view's
+//   own steps `view/step` or `view` (`addOwnStep`) and its extra set-up (`addViewSetup`).
+// - Rule steps: `introScene()` and `startRule()` at the start (the presets run between them),
+//   `roomStep(room)` in a room's entry before its refresh, `roomRefresh(room)` at its end and
+//   `roomEntered(room)` after the whole entry, `sceneVolume(scene)`, `afterFind()`,
+//   `landingRules()`, `taskEndRule()`, `skipOutcome()`, `solvedPuzzleExit(puzzle)`,
+//   `routeChosen(yes)`, `storyFollowUp(chunk)` and `storySkipRule()`.
 #pragma once
 
 #include <algorithm>
@@ -24,6 +42,7 @@
 
 #include "formats/xml_bridge.h"
 #include "level_engine/hint_rules.h"
+#include "level_engine/level_tables.h"
 #include "level_engine/puzzle_complete_form.h"
 #include "level_engine/puzzle_game.h"
 #include "level_engine/running_level.h"
@@ -47,13 +66,17 @@ struct SharedObj {
   std::function<void()> clear;
 };
 
-// One solved step's progress points: `below` points while `procount` is under `switchAt`, then
-// `after`, in medium mode; `hard` in hard mode.
+// One solved step's progress points in one mode: `below` points while `procount` is under
+// `switchAt`, then `after`.
+struct ModeRate {
+  int below;
+  int switchAt;
+  int after;
+};
+// The progress rates of the two modes.
 struct ProgressRate {
-  int below = 2;
-  int switchAt = 60;
-  int after = 1;
-  int hard = 1;
+  ModeRate medium{2, 60, 1};
+  ModeRate hard{1, 0, 1};
 };
 
 class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
@@ -100,6 +123,14 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void presetCounter(std::string_view name, int value);
   // A scene handler that records itself: `currentlabel`, and `labelname` and `saved` in the record.
   void recordScene(std::string_view label);
+  // A room entered files the record, so that a crash or a power cut costs at most the steps since:
+  // at most once every kRoomStoreSpacingMs of game time; an entry within that spacing is filed
+  // when the spacing has passed.
+  static constexpr double kRoomStoreSpacingMs = 5000;
+  void storeOnRoomEntry();
+  void fileRoomRecord();
+  std::optional<double> lastRoomStoreMs_;
+  bool roomStoreDue_ = false;
 
   // The game scene set-up.
   void gameHandler();
@@ -168,8 +199,21 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // the puzzle's hint charge id and rule page.
   void enterPuzzleScreen(const std::string& scene, const std::string& room, int chargeId, int textPage,
                          bool resetPanel = true);
+  // A cutscene's entry: the scene recorded, its music, the room its back button leads to, the
+  // task banner hidden and the overlay closed.
+  void enterCutscene(const std::string& scene, const std::string& room);
   // Arms the puzzle HUD of a puzzle screen; the screen runs its set-up `setup` itself.
   void startpuzzz(int skipId, std::string setup);
+  // A puzzle screen's whole entry: the screen entered as above; with a follow-up, entered while
+  // `puzzle75a` is set (the level was left during the completion animation), the follow-up in
+  // place of the puzzle, and the rule panel left as it is; else the puzzle HUD armed with the
+  // skip id and the set-up `setupName` run.
+  struct PuzzleScreen {
+    std::string scene, room;
+    int chargeId, textPage, skipId;
+    std::string setupName;
+  };
+  void enterPuzzle(const PuzzleScreen& screen, const std::function<void()>& setup, std::function<void()> followUp);
   void add_skipfun();
   void yes_skip();
   // The shell's answer to a skip request; also the intro's skip button (always granted).
@@ -257,6 +301,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   int HidPuzvar = 0, labclose = 0, task1 = 0, procount = 0;
   std::array<int, kTasks + 1> tasvar{};  // tasvar1 .. tasvar5
   int tickedTask = 0;  // the task whose tick page waits for the shell's answer (in memory only)
+  double bagOffset = 0;  // the bar's scroll along its strip, as the view last showed it
   bool collected1 = false;
 
   // Running fields.
@@ -315,8 +360,10 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
  protected:
   // The text key of message n ("" for a number the level does not show).
   virtual std::string messageKey(int /*message*/) const { return ""; }
-  // The level's locked-target table, its lines in the order they are tried.
-  virtual std::span<const LockedTarget> lockedTargets() const { return {}; }
+  // The level's locked-target table, its lines in the order they are tried: by default the
+  // tables' own lines, then a line for each drop and lock step of a view, showing its message
+  // while the view's counter stands just below the step.
+  virtual std::span<const LockedTarget> lockedTargets() const;
   // The level's story pages and chunks, with the rules that follow a closed chunk or a skip.
   virtual StoryData storyData() const { return {}; }
   void storyFollowUp(const StoryChunk& /*chunk*/) override {}
@@ -324,6 +371,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // The music class of a scene ("" for none), and the cutscenes that play it at half volume.
   virtual std::string sceneMusic(std::string_view /*scene*/) const { return ""; }
   virtual std::vector<std::string> cutscenes() const { return {}; }
+  // The music volume of a scene with the overlay hidden: 0.5 in a cutscene, 1 in a room, else
+  // 0.3; at 0.3 (and with the overlay shown) the HUD's hint label is dimmed too.
+  virtual double sceneVolume(std::string_view scene) const;
 
  private:
   // The message and story boxes on the game scene's stage clip.
@@ -353,7 +403,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     int firstPanel = 1, lastPanel = 0;
     bool owns(int panel) const { return panel >= firstPanel && panel <= lastPanel; }
   };
-  virtual std::vector<Room> rooms() const { return {}; }
+  // By default the rooms of the level's tables.
+  virtual std::vector<Room> rooms() const;
   // The room of that label; null for any other scene.
   std::optional<Room> roomOf(std::string_view label) const;
   // The empty frame of the item clips.
@@ -373,7 +424,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // Writes walkthroughLink() into the shell's table at the running level's number: at the start
   // of play, and again once the route question has chosen the way through.
   void writeWalkthroughLink();
-  // The start rule after the resume scene: medium-mode presets, intro and end redirects.
+  // The scene entered at the start in place of the resume scene ("" none: the resume scene).
+  virtual std::string introScene() const { return ""; }
+  // The start rule after the first scene and the medium presets: intro and end redirects.
   virtual void startRule() {}
 
   // ---- Level data of tasks, puzzles and the level end ----
@@ -498,7 +551,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // panel the hidden overlay rests on set up, the room refresh and the progress bar.
   void enterRoom(std::string_view room);
   // The room refresh (`updatecheckFun`): the room's hotspots `mov<k>` armed to open their panels,
-  // the room's view from the counters (`roomView`), then the room's own refresh.
+  // the room's view from the counters (`roomView`), the room's pick-ups and toys of the level's
+  // tables, then the room's own refresh.
   void updatecheckFun();
   // Opens close-up panel k over the room (`phitfun`, then `paneltweenend`): the hint label
   // dimmed, the hint marks cleared, "panel", the overlay on frame k with `str` = k, its close
@@ -513,9 +567,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // Closes the overlay (the close button `but`, or a finished step): back into the room, which
   // is refreshed, when the room owns the panel; otherwise only hidden and reset.
   void closezoom();
-  // The panel frame overlay `zoomUI` put into panel k's slot `zoomUI2`; the slot takes no input
-  // either way.
-  void mountPanelFrame(int k, bool withOverlay);
+  // The panel frame overlay `zoomUI` put into the slot `zoomUI2` of a view's holder; the slot
+  // takes no input either way.
+  void mountPanelFrame(const MovieClipPtr& holder, bool withOverlay);
   // Panel k's clip `panell.n<k>` and its animation clip `panell.n<k>.mc<k>`.
   MovieClipPtr panelClip(int k) const;
   MovieClipPtr panelContent(int k) const;
@@ -545,28 +599,90 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // A sound cue script bound to a label of a clip: it plays the cue's level effect. One script
   // per cue name serves every clip that binds it.
   void bindCue(const MovieClipPtr& clip, std::string_view label, std::string cue);
-  void bindCues(const MovieClipPtr& clip, std::initializer_list<std::pair<std::string_view, std::string_view>> cues);
   // The cue script `cue`: its effect (`soundCues`, else the cue's own name) on the effect channel.
   void soundCue(const std::string& cue);
 
  protected:
-  // The room's own step of its entry, the room's view from the counters (clip path and whether
-  // it shows), and the room's own refresh after it.
+  // The room's own step of its entry, the room's view from the counters, and the room's own
+  // refresh after it. The view is rules on clips by path, applied in order, a later one
+  // overriding an earlier one on the same clip: `Show` sets whether the clip shows to `when`,
+  // `Hide` hides it when `when` holds, `Stage` sends it to `label` when `when` holds.
   virtual void roomStep(std::string_view /*room*/) {}
   struct Shown {
+    enum class Rule { Show, Hide, Stage };
     std::string path;
     std::function<bool()> when;
+    Rule rule = Rule::Show;
+    std::string label = {};
   };
   virtual std::vector<Shown> roomView(std::string_view /*room*/) const { return {}; }
   virtual void roomRefresh(std::string_view /*room*/) {}
   // The set-up of close-up panel k (the family `panelln<k>fun2`).
-  virtual void panelSetup(int /*k*/) {}
+  // By default the set-up of the tables' view a<k>.
+  virtual void panelSetup(int k);
   // Cue scripts whose effect is not their own name ("fixx" plays "fix").
   virtual std::map<std::string, std::string, std::less<>> soundCues() const { return {}; }
-  // Conditions on counters for the tables.
+  // Conditions on a counter for the room view.
   std::function<bool()> atLeast(std::string counter, int value) const;
   std::function<bool()> below(std::string counter, int value) const;
+  // The room's own step at the end of its entry, after the refresh and the progress bar (story
+  // openers and task rules).
+  virtual void roomEntered(std::string_view /*room*/) {}
   // ---- end of rooms, panels, step scripts and sound cues ----
+
+  // ---- The level's tables and the step machine that runs them (level_tables.cpp, view_steps.cpp) ----
+ public:
+  // A view's set-up: its holder stopped, the panel frame mounted, its pick-ups armed, its hint
+  // slide, the level's set-up step for the view; then its step clip rebuilt from the counters:
+  // on its first frame, the things its steps hand out hidden, each step label bound to its step
+  // script and each cue label to its sound, and the same for each further step clip.
+  void setUpView(const tables::View& v);
+  // The view of that label in the level's tables; null for none.
+  const tables::View* viewOf(std::string_view label) const;
+  // A view's holder (`panell.n<k>`, or the window clip `panell.mc`) and its step clip; null
+  // when absent.
+  MovieClipPtr viewHolder(const tables::View& v) const;
+  MovieClipPtr viewStepClip(const tables::View& v) const;
+  // Arms child `obj` of `parent` as a pick-up in slot `slot` while `counter` is below `doneAt`,
+  // else hides it.
+  void armPickupIn(const MovieClipPtr& parent, std::string_view obj, int kind, std::string_view counter, int slot,
+                   int doneAt = 1);
+  // Sets a counter to `value` when it is lower.
+  void raise(std::string_view name, int value);
+  // Opens an item window by its label from a rule: the overlay at the window, its step clip
+  // played from `step` ("" left where it stands), the tap dispatcher armed and the window's
+  // set-up run.
+  void openWindow(std::string_view label, std::string_view step = "");
+  // The level's own steps, by name. A step handler registered as "view/step" ("a12/a3") runs
+  // that own step, one registered as "view" every own step of the view without one of its own;
+  // a view set-up runs at every set-up of its view before its steps are bound. The level adds
+  // them in addSceneHandlers.
+  using OwnStep = std::function<void(const tables::View&, const tables::Step&, const MovieClipPtr& clip)>;
+  using ViewSetup = std::function<void(const tables::View&, const MovieClipPtr& holder)>;
+  void addOwnStep(std::string name, OwnStep fn);
+  void addViewSetup(std::string view, ViewSetup fn);
+
+ protected:
+  // The level's tables; the engine derives its room table, item windows, drop table, locked
+  // targets and panel set-ups from them.
+  virtual tables::LevelTables levelTables() const { return {}; }
+  // Runs after a glide-to-marker find has set its counter.
+  virtual void afterFind() {}
+
+ private:
+  StepScript stepScript(const tables::View& v, const tables::Step& s);
+  StepScript lockStep(const tables::View& v, const tables::Step& s);
+  void bindStepClip(const MovieClipPtr& clip, const tables::View& v, std::string_view counter,
+                    const std::vector<tables::Step>& steps, const std::vector<tables::Cue>& cues,
+                    const tables::SlideRow* slideRow);
+  void armFind(const tables::View& v);
+  void showHintSlide(const tables::View& v, const tables::SlideRow& row, const MovieClipPtr& holder);
+  void bindToys(std::string_view room);
+  void applyMediumPresets();
+  std::map<std::string, OwnStep, std::less<>> ownSteps_;
+  std::map<std::string, ViewSetup, std::less<>> viewSetups_;
+  mutable std::optional<std::vector<LockedTarget>> derivedTargets_;
+  // ---- end of the level's tables and the step machine ----
 
   // ---- Hints: the request, its charge through the shell, the display and its clearing ----
  public:
@@ -795,6 +911,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // Slots whose middle lies outside the bar's view at scroll `offset` (along the strip) are not
   // drawn and take no taps, as a masked bar shows them; 0 when the art marks no view.
   void showSlotsInView(double offset);
+  // The HUD's `bagView` beside the bag buttons: which held items the bar shows and how many are
+  // held ("11-17 of 17"); empty while every held item is in view.
+  void showBagView();
   int slotsInView() const;
   double slotStep() const;
   // Slot k's item clip `i<k>` and its cell `cell<k>`; null when absent.
@@ -889,8 +1008,10 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
 
  protected:
   // The level's tables and its own steps of the inventory.
-  virtual std::vector<ItemWindow> itemWindows() const { return {}; }
-  virtual std::vector<DropRow> dropTable() const { return {}; }
+  // By default the tables' item windows, and a drop row (sound "fix") for each drop step of a
+  // view, in the view's room while the view shows it at the step's label.
+  virtual std::vector<ItemWindow> itemWindows() const;
+  virtual std::vector<DropRow> dropTable() const;
   virtual std::vector<MultiDrop> multiDrops() const { return {}; }
   virtual std::vector<Stackable> stackables() const { return {}; }
   // Kinds that get no glow while dragged, and the kind whose count text a keep-out sends back.

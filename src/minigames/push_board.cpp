@@ -34,9 +34,8 @@ PushBoard::PushBoard(Vgamecontainer& level, board::Layout layout) : level_(level
 }
 
 void PushBoard::zoom53Handler() {
-  level_.enterPuzzleScreen("zoom53", layout_.backFrame, layout_.zoomID, layout_.hintId);
-  level_.startpuzzz(layout_.skipId, "board");
-  board();
+  level_.enterPuzzle({"zoom53", layout_.backFrame, layout_.zoomID, layout_.hintId, layout_.skipId, "board"},
+                     [this] { board(); }, {});
 }
 
 RuleText PushBoard::ruleText() const {
@@ -130,15 +129,7 @@ void PushBoard::followUp(double windowWaitMs) {
   level_.NProgresscheck();
   level_.toScene(layout_.room);
   level_.hintLabelAlpha(0.5);
-  auto openWindow = [this] {
-    if (auto panell = level_.stageClip("panell")) {
-      panell->setVisible(true);
-      panell->gotoAndStop(std::string_view(layout_.window));
-      if (auto mc = clipAt(panell, "mc")) mc->gotoAndPlay(std::string_view(layout_.windowStep));
-    }
-    level_.armZoomFun();
-    level_.runHandler(layout_.window + "Handler");
-  };
+  auto openWindow = [this] { level_.openWindow(layout_.window, layout_.windowStep); };
   if (windowWaitMs <= 0) {
     openWindow();
   } else if (TimerScope* t = level_.timers()) {

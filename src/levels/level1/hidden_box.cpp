@@ -50,8 +50,7 @@ void Vgamecontainer1::attemptStep(const std::string& step) {
       h->stop();
       if (c(tileCounter(k)) >= 1) h->gotoAndStop("a2");
     });
-    std::string sound(attemptSound(k));
-    h->addFrameScript("k1", [this, sound] { playsoundk(sound); });
+    bindCue(h, "k1", std::string(attemptSound(k)));
     h->addFrameScript("a2", [this, k] { attemptEnd(k); });
   }
 }

@@ -13,11 +13,7 @@ constexpr int kIntroLabels = 15;
 }  // namespace
 
 void Vgamecontainer1::zoom1Handler() {
-  recordScene("zoom1");
-  gamesound();
-  backFrame = "main1";
-  show(stageClip("taskcompl"), false);
-  closeOverlay();
+  enterCutscene("zoom1", "main1");
   show(stageClip("stxt"), false);
   auto cutsc = stageClip("cutsc");
   if (!cutsc) return;
@@ -26,10 +22,7 @@ void Vgamecontainer1::zoom1Handler() {
     if (auto txt = skip->findAs<MovieClip>("txt")) txt->gotoAndStop(std::string_view(Language));
   }
   for (int k = 1; k <= kIntroLabels; ++k) cutsc->addFrameScript("a" + std::to_string(k), [this, k] { cutscfun(k); });
-  for (const Cue& cue : introCues()) {
-    std::string sound(cue.sound);
-    cutsc->addFrameScript(cue.label, [this, sound] { playsoundk(sound); });
-  }
+  for (const Cue& cue : introCues()) bindCue(cutsc, cue.label, std::string(cue.sound));
 }
 
 void Vgamecontainer1::cutscfun(int label) {

@@ -1,7 +1,8 @@
-// Level 1's tables: its rooms and what lies in them, its close-up panels and item windows with
-// their step lists, its items, messages, story pages, medium presets and hint rules. The level
-// script runs them on the level engine, and the package tool writes the level's movie from the
-// same tables, so the art always carries every name, label and caption the script looks for.
+// Level 1's tables, in the level engine's schema (level_engine/level_tables.h): its rooms and
+// what lies in them, its close-up panels and item windows with their step lists, its items,
+// messages, story pages, medium presets and hint rules. The level script runs them on the level
+// engine, and the package writer draws the level's movie from the same tables, so the art always
+// carries every name, label and caption the script looks for.
 //
 // Where the game leaves the art to us, the choice is written here beside the table it belongs to:
 // a room shows its things as captioned boxes in the order listed (hotspots first, then exits,
@@ -15,111 +16,24 @@
 #include <vector>
 
 #include "level_engine/hint_rules.h"
+#include "level_engine/level_tables.h"
 
 namespace quorlin::level1 {
 
-// What a step of a panel or item window waits for.
-enum class Act {
-  Click,   // a tap anywhere on the animation clip; plays `sound`
-  Drop,    // item `kind` released over the animation clip; locked-target message `message`
-  Pickup,  // a tap on child `obj` of the clip gives item `kind` through pick-up slot `slot`
-  Lock,    // the panel's code lock (its own table)
-  Own,     // the panel's own script
-};
-
-// One step: the clip rests at `label` until the view's counter reaches `doneAt`.
-struct Step {
-  std::string_view label;
-  int doneAt;
-  Act act;
-  int kind = 0;
-  int message = 0;
-  std::string_view obj = {};
-  int slot = 1;
-  std::string_view sound = {};
-};
-
-// A sound cue: the clip plays level effect `sound` as it passes `label`.
-struct Cue {
-  std::string_view label;
-  std::string_view sound;
-};
-
-// A thing drawn in a view: a captioned box the player sees (and taps where it takes taps).
-struct Thing {
-  std::string_view name;
-  std::string_view caption;
-  int w = 120, h = 80;
-};
-
-// A close-up panel a<k> (room `room`) or an item window iner<k> (room "").
-struct View {
-  std::string_view label;    // "a7", "iner3"
-  std::string_view room;     // the owning room; "" for an item window
-  std::string_view counter;  // the view's progress counter
-  bool frameOverlay;         // the shared panel frame overlay is mounted in `zoomUI2`
-  std::string_view caption;  // what the view shows, for the player
-  // The animation clip's labels in clip order (step labels and cue labels); empty: no clip.
-  std::vector<std::string_view> clipLabels;
-  std::vector<Step> steps;
-  std::vector<Cue> cues;
-  std::vector<Thing> inClip;   // children of the animation clip
-  std::vector<Thing> inPanel;  // children of the panel clip n<k> (or of the window clip)
-};
-
-// A code lock of a panel: `dials` dials `a1`.. (or buttons `n1`..), answer frames, clue counter.
-struct Lock {
-  std::string_view view;
-  std::string_view buttonPrefix;
-  std::string_view dialPrefix;
-  std::vector<int> answer;  // entry k - 1 for dial k
-  int frames;               // frames of each dial
-  std::string_view clue;
-};
-
-// A room pick-up: `clip` gives `kind` through pick-up slot `slot` while `counter` is 0.
-struct RoomPickup {
-  std::string_view clip;
-  std::string_view counter;
-  int kind;
-  int slot;
-};
-
-// A clip of a room: a hotspot, an exit, a pick-up or a room object with its stage labels.
-struct RoomThing {
-  std::string_view name;
-  std::string_view caption;
-  std::vector<std::string_view> labels = {};  // a room object's stages; empty: one frame
-  std::vector<Thing> children = {};
-  bool takesTaps = true;
-};
-
-struct Room {
-  std::string_view label;  // "main1"
-  int number;
-  std::string_view caption;
-  int firstPanel, lastPanel;
-  std::vector<RoomThing> things;  // hotspots, exits, pick-ups and room clips, drawn in order
-};
-
-// An item window and its opening item (the engine's openable table).
-struct WindowRow {
-  int kind;
-  std::string_view label;
-  std::string_view counter;
-  int doneAt;
-  std::vector<std::string_view> companions;
-  int closeValue;
-};
-
-// A hidden-box find: tap `tile` in `view`, it glides onto `marker`, and `counter` becomes `found`.
-struct HiddenFind {
-  std::string_view view;
-  std::string_view tile;
-  std::string_view marker;
-  std::string_view counter;
-  int found;
-};
+using tables::Act;
+using tables::Cue;
+using tables::HiddenFind;
+using tables::Lock;
+using tables::Preset;
+using tables::Room;
+using tables::RoomPickup;
+using tables::RoomThing;
+using tables::SlideRow;
+using tables::Step;
+using tables::Thing;
+using tables::Toy;
+using tables::View;
+using tables::WindowRow;
 
 // An intro stop: stop k rests at label a<k+1> and opens pages first..last.
 struct IntroStop {
@@ -127,20 +41,19 @@ struct IntroStop {
   int first, last;
 };
 
-// A counter the medium presets set at every start (in memory only): at least `value`.
-struct Preset {
-  std::string_view counter;
-  int value;
-};
-
+// Everything the engine runs of level 1 as tables.
+tables::LevelTables allTables();
 std::span<const Room> rooms();
 std::span<const View> views();
 const View* view(std::string_view label);
 const Room* room(std::string_view label);
 std::span<const Lock> locks();
-std::span<const RoomPickup> roomPickups(std::string_view room);
 std::span<const WindowRow> windows();
 std::span<const HiddenFind> hiddenFinds();
+std::span<const SlideRow> slideRows();
+// The locked-target lines beyond the ones of the drop and lock steps.
+std::span<const LockedTarget> moreLockedTargets();
+std::span<const Toy> toys();
 std::span<const IntroStop> introStops();
 std::span<const Cue> introCues();
 std::span<const Preset> mediumPresets();

@@ -1,7 +1,5 @@
 // Level 1's close-up panels a1 to a36 and item windows iner1 to iner9: their animation clips'
 // labels in clip order, their steps, their sound cues and the things drawn in them.
-#include <algorithm>
-
 #include "levels/level1/level1_tables.h"
 
 namespace quorlin::level1 {
@@ -17,18 +15,36 @@ Step pickup(std::string_view label, int doneAt, std::string_view obj, int kind, 
   return {label, doneAt, A::Pickup, kind, 0, obj, slot};
 }
 Step own(std::string_view label, int doneAt = 0) { return {label, doneAt, A::Own}; }
+// An own step that leaves input as it is: the panel opens with its scene already playing.
+Step ownKeepingInput(std::string_view label) { return {label, 0, A::Own, 0, 0, {}, 1, {}, true}; }
+Step find(std::string_view label) { return {label, 0, A::Find}; }
 Step lockStep(std::string_view label, int doneAt, int message) { return {label, doneAt, A::Lock, 0, message}; }
+
+constexpr std::string_view kDials[] = {"a1", "a2", "a3", "a4"}, kTurns[] = {"n1", "n2", "n3", "n4"};
+constexpr std::string_view kDialCaptions[] = {"Dial 1", "Dial 2", "Dial 3", "Dial 4"};
+constexpr std::string_view kTurnCaptions[] = {"Turn 1", "Turn 2", "Turn 3", "Turn 4"};
 
 // The message area and the sparkle slot of a step that waits for an item.
 const Thing kObjtext{"objtext", "Needs something", 150, 40};
 const Thing kSpark{"spark", "", 20, 20};
+
+// A four-dial lock's step clip: its dials `a1`.. turned by `n1`.., its open button and the item
+// behind it.
+std::vector<Thing> dialLock(Thing item) {
+  std::vector<Thing> things{kObjtext};
+  for (int k = 1; k <= 4; ++k) things.push_back({kDials[k - 1], kDialCaptions[k - 1], 70, 50});
+  for (int k = 1; k <= 4; ++k) things.push_back({kTurns[k - 1], kTurnCaptions[k - 1], 70, 40});
+  things.push_back({"lock1", "Open", 80, 50});
+  things.push_back(item);
+  return things;
+}
 
 const std::vector<View>& table() {
   static const std::vector<View> v = {
       // Room main1, the bedroom.
       {"a1", "main1", "puzzle1", true, "A bedside drawer", {"a1", "a2"},
        {click("a1", 1, "woodslide"), pickup("a2", 2, "knob", 1)}, {},
-       {{"knob", "A brass knob", 110, 70}}, {}},
+       {{"knob", "A brass knob", 110, 70, true}}, {}},
       {"a2", "main1", "puzzle2", true, "The torn painting",
        {"a1", "s1", "a2", "s2", "s3", "a3", "s4", "s5", "s6", "a4", "s7", "a5", "s8", "s9", "s10", "a6"},
        {drop("a1", 1, 35, 30), drop("a2", 2, 23, 11), drop("a3", 3, 24, 11), drop("a4", 4, 25, 11),
@@ -42,16 +58,17 @@ const std::vector<View>& table() {
         pickup("a6", 6, "obj3", 47)},
        {{"s1", "clothfall"}, {"pp", "puppy"}, {"s2", "dogfood"}},
        {kObjtext, kSpark, {"obj3", "A map piece", 120, 70}}, {}},
-      {"a4", "main1", "puzzle4", true, "A wall shelf", {}, {}, {}, {}, {{"obj4", "A kitchen knife", 140, 80}}},
-      {"a5", "main1", "puzzle5", true, "The little fridge", {}, {}, {}, {}, {{"obj5", "A bottle of milk", 140, 80}}},
-      {"a6", "main1", "puzzle6", true, "A low cupboard", {}, {}, {}, {}, {{"obj6", "A tin of cat food", 140, 80}}},
+      {"a4", "main1", "puzzle4", true, "A wall shelf", {}, {}, {}, {}, {{"obj4", "A kitchen knife", 140, 80}},
+       {{"obj4", "puzzle4", 2, 1}}},
+      {"a5", "main1", "puzzle5", true, "The little fridge", {}, {}, {}, {}, {{"obj5", "A bottle of milk", 140, 80}},
+       {{"obj5", "puzzle5", 3, 1}}},
+      {"a6", "main1", "puzzle6", true, "A low cupboard", {}, {}, {}, {}, {{"obj6", "A tin of cat food", 140, 80}},
+       {{"obj6", "puzzle6", 4, 1}}},
       {"a7", "main1", "puzzle7", true, "A note pinned to the wall", {"a1", "a2"},
-       {click("a1", 1, "fix"), own("a2", 2)}, {}, {{"clue", "Code: 3 4 5 2", 160, 50}}, {}},
+       {click("a1", 1, "fix"), own("a2", 2)}, {}, {{"clue", "Code: 3 4 5 2", 160, 50, true}}, {}},
       {"a8", "main1", "puzzle8", false, "A cabinet with a four-dial lock", {"a1", "a2", "s1", "a3"},
        {click("a1", 1, "fix"), lockStep("a2", 2, 1), pickup("a3", 3, "obj8", 5)}, {{"s1", "woodopen"}},
-       {kObjtext, {"a1", "Dial 1", 70, 50}, {"a2", "Dial 2", 70, 50}, {"a3", "Dial 3", 70, 50}, {"a4", "Dial 4", 70, 50},
-        {"n1", "Turn 1", 70, 40}, {"n2", "Turn 2", 70, 40}, {"n3", "Turn 3", 70, 40}, {"n4", "Turn 4", 70, 40},
-        {"lock1", "Open", 80, 50}, {"obj8", "A bag of dog food", 140, 60}},
+       dialLock({"obj8", "A bag of dog food", 140, 60}),
        {{"slide1", "Hint: the note in the bedroom", 260, 40}}},
       // Room main2, the study.
       {"a9", "main2", "puzzle9", true, "A locked chest", {"a1", "s1", "s2", "a2"},
@@ -61,16 +78,14 @@ const std::vector<View>& table() {
        {{"puz", "", 420, 260}}, {}},
       {"a11", "main2", "puzzle11", true, "A safe with a dial lock", {"a1", "a2", "s1", "a3"},
        {click("a1", 1, "fix"), lockStep("a2", 2, 1), pickup("a3", 3, "obj11", 7)}, {{"s1", "woodopen"}},
-       {kObjtext, {"a1", "Dial 1", 70, 50}, {"a2", "Dial 2", 70, 50}, {"a3", "Dial 3", 70, 50}, {"a4", "Dial 4", 70, 50},
-        {"n1", "Turn 1", 70, 40}, {"n2", "Turn 2", 70, 40}, {"n3", "Turn 3", 70, 40}, {"n4", "Turn 4", 70, 40},
-        {"lock1", "Open", 80, 50}, {"obj11", "A brass gear", 120, 60}},
+       dialLock({"obj11", "A brass gear", 120, 60}),
        {{"slide2", "Hint: the globe's four faces", 260, 40}}},
       {"a12", "main2", "puzzle12", false, "The wall clock", {"a1", "a2", "s1", "a3", "s2", "a4"},
        {click("a1", 1, "fix"), drop("a2", 2, 7, 4), own("a3", 3), own("a4", 4)}, {{"s1", "fix"}, {"s2", "metal"}},
-       {kObjtext, kSpark, {"zoom51", "The clock's ring puzzle", 170, 60}, {"obj12", "The hall key", 120, 60}}, {}},
+       {kObjtext, kSpark, {"zoom51", "The clock's ring puzzle", 170, 60, true}, {"obj12", "The hall key", 120, 60}}, {}},
       {"a13", "main2", "puzzle13", true, "A hatch in the floor", {"a1", "s1", "s2", "a2"},
        {drop("a1", 1, 1, 17), own("a2")}, {{"s1", "knob"}, {"s2", "woodopen"}},
-       {kObjtext, kSpark, {"tt", "Climb up to the attic", 170, 60}, {"iobj7", "The mended key", 140, 60}}, {}},
+       {kObjtext, kSpark, {"tt", "Climb up to the attic", 170, 60, true}, {"iobj7", "The mended key", 140, 60}}, {}},
       // Room main3, the hall.
       {"a14", "main3", "puzzle14", true, "The lock of the kitchen door", {"a1", "s1", "a2"},
        {drop("a1", 1, 8, 9), own("a2")}, {{"s1", "keyunlock"}}, {kObjtext, kSpark}, {}},
@@ -81,7 +96,7 @@ const std::vector<View>& table() {
        {click("a1", 1, "clothfall"), own("a2")}, {}, {}, {}},
       {"a17", "main4", "puzzle17", true, "A box on the top shelf", {"a1", "s1", "s2", "a2"},
        {drop("a1", 1, 34, 16), own("a2", 2)}, {{"s1", "woodbox"}, {"s2", "cardbox"}}, {kObjtext, kSpark}, {}},
-      {"a18", "main4", "puzzle18", true, "The box falls", {"a1", "a2"}, {own("a1"), own("a2")}, {}, {}, {}},
+      {"a18", "main4", "puzzle18", true, "The box falls", {"a1", "a2"}, {ownKeepingInput("a1"), own("a2")}, {}, {}, {}},
       {"a19", "main4", "puzzle19", true, "A lock with a tile-shaped hole", {"a1", "a2"},
        {own("a1"), own("a2")}, {},
        {{"h1", "", 90, 60}, {"h2", "", 90, 60}, {"h3", "", 90, 60}, {"h4", "", 90, 60}, {"h5", "", 90, 60},
@@ -91,7 +106,8 @@ const std::vector<View>& table() {
       {"a20", "main4", "puzzle20", true, "Behind the stove", {}, {}, {}, {},
        {{"obj20", "A loose tile", 110, 70}, {"i2", "Tile spot", 110, 70}}},
       {"a21", "main4", "puzzle21", true, "The sink cupboard", {}, {}, {}, {},
-       {{"obj21a", "A thin wire", 110, 70}, {"obj21b", "A loose tile", 110, 70}, {"i3", "Tile spot", 110, 70}}},
+       {{"obj21a", "A thin wire", 110, 70}, {"obj21b", "A loose tile", 110, 70}, {"i3", "Tile spot", 110, 70}},
+       {{"obj21a", "puzzle21", 9, 1}}},
       {"a22", "main4", "puzzle22", true, "The cat's corner",
        {"a1", "s2", "s3", "mm", "s4", "a2", "a3", "s5", "s6", "a4"},
        {own("a1"), own("a2", 2), drop("a3", 3, 4, 19), pickup("a4", 4, "obj22a", 11, 2)},
@@ -138,7 +154,7 @@ const std::vector<View>& table() {
         click("a4", 4, "booksilde"), pickup("a5", 5, "obj34", 21)},
        {}, {{"obj34", "A key bow", 120, 60}}, {}},
       {"a35", "main6", "puzzle35", false, "A rolled-up chart", {"a1", "a2"}, {click("a1", 1, "scrollop"), own("a2")}, {},
-       {{"clue", "6 10 4 7", 160, 50}}, {}},
+       {{"clue", "6 10 4 7", 160, 50, true}}, {}},
       {"a36", "main6", "puzzle36", false, "A closed book", {"a1", "a2"},
        {click("a1", 1, "bookopen"), pickup("a2", 2, "obj36", 46)}, {}, {{"obj36", "A key pin", 120, 60}}, {}},
       // The item windows.
@@ -149,7 +165,7 @@ const std::vector<View>& table() {
        {{"iobj2", "A screwdriver", 120, 60}, {"iobj2a", "A glue tube", 120, 60}, {"iobj2b", "A paper roll", 120, 60},
         {"iobj2c", "Scissors", 120, 60}},
        {}},
-      {"iner3", "", "ipuzzle3", false, "The bamboo stick", {"a1", "a2"}, {click("a1", 1, "woodswoosh"), own("a2")}, {},
+      {"iner3", "", "ipuzzle3", false, "The bamboo stick", {"a1", "a2"}, {click("a1", 1, "woodswoosh"), find("a2")}, {},
        {{"iobj3", "A hidden tile", 110, 60}, {"i4", "Tile spot", 110, 60}}, {}},
       {"iner4", "", "ipuzzle4", false, "The old book", {"a1", "s1", "a2", "s2", "a3", "s3", "s4", "a4"},
        {click("a1", 1, "fix"), drop("a2", 2, 48, 29), drop("a3", 3, 37, 29), pickup("a4", 4, "iobj4", 27)},
@@ -166,9 +182,9 @@ const std::vector<View>& table() {
        {kObjtext, kSpark, {"s1", "Bit", 60, 40}, {"s2", "Pin", 60, 40}, {"s3", "Ring", 60, 40}, {"s4", "Shank", 60, 40},
         {"s5", "Tooth", 60, 40}, {"s6", "Bow", 60, 40}, {"iobj7", "The mended key", 140, 60}},
        {}},
-      {"iner8", "", "ipuzzle8", false, "The rope", {"a1", "a2"}, {drop("a1", 1, 2, 18), own("a2")}, {},
+      {"iner8", "", "ipuzzle8", false, "The rope", {"a1", "a2"}, {drop("a1", 1, 2, 18), find("a2")}, {},
        {kObjtext, kSpark, {"iobj8", "A hidden tile", 110, 60}, {"i5", "Tile spot", 110, 60}}, {}},
-      {"iner9", "", "ipuzzle9", false, "The wooden stick", {"a1", "a2"}, {drop("a1", 1, 9, 18), own("a2")}, {},
+      {"iner9", "", "ipuzzle9", false, "The wooden stick", {"a1", "a2"}, {drop("a1", 1, 9, 18), find("a2")}, {},
        {kObjtext, kSpark, {"iobj9", "A hidden tile", 110, 60}, {"i6", "Tile spot", 110, 60}}, {}},
   };
   return v;
@@ -178,11 +194,7 @@ const std::vector<View>& table() {
 
 std::span<const View> views() { return table(); }
 
-const View* view(std::string_view label) {
-  const auto& v = table();
-  auto it = std::find_if(v.begin(), v.end(), [label](const View& x) { return x.label == label; });
-  return it == v.end() ? nullptr : &*it;
-}
+const View* view(std::string_view label) { return tables::findView(table(), label); }
 
 std::span<const Lock> locks() {
   static const Lock table[] = {
@@ -205,6 +217,17 @@ std::span<const WindowRow> windows() {
       {39, "iner8", "ipuzzle8", 2, {}, 2},
       {36, "iner9", "ipuzzle9", 2, {}, 2},
   };
+  return table;
+}
+
+std::span<const LockedTarget> moreLockedTargets() {
+  static const LockedTarget table[] = {{"a3", "puzzle3", 2, 2, 12}, {"a19", "puzzle19", 0, 0, 24},
+                                       {"a26", "puzzle26", 0, 0, 23}, {"iner7", "ipuzzle7", 0, 0, 2}};
+  return table;
+}
+
+std::span<const SlideRow> slideRows() {
+  static const SlideRow table[] = {{"a8", 1, 2}, {"a11", 2, 2}, {"a25", 3, 2}, {"a30", 4, 1, true}};
   return table;
 }
 

@@ -38,14 +38,6 @@ void Vgamecontainer1::pressLook(const MovieClipPtr& button) {
     });
 }
 
-void Vgamecontainer1::zoom51Handler() {
-  enabletrue();
-  enterPuzzleScreen("zoom51", "main2", 20067, 14, c("puzzle75a") < 1);
-  if (finishInterruptedCompletion([this] { ringWheelExit(); })) return;
-  startpuzzz(1, "puz42y");
-  puz42y();
-}
-
 void Vgamecontainer1::puz42y() {
   auto puz = stageClip("puz42");
   if (!puz) return;
@@ -59,12 +51,18 @@ void Vgamecontainer1::puz42y() {
   armNumberedButtons(puz, "n", 1, 4, this, "carwheelfun", [this](int b) { carwheelfun(b); });
 }
 
-void Vgamecontainer1::carwheelfun(int button) {
+MovieClipPtr Vgamecontainer1::ringPress(const std::string& button, std::string_view sound) {
   auto puz = stageClip("puz42");
+  if (!puz || !stage()) return nullptr;
+  playsoundk(sound);
+  pressLook(puz->findAs<MovieClip>(button));
+  return puz;
+}
+
+void Vgamecontainer1::carwheelfun(int button) {
+  auto puz = ringPress(numbered("n", button), "woodrotate");
+  if (!puz) return;
   Stage* s = stage();
-  if (!puz || !s) return;
-  playsoundk("woodrotate");
-  pressLook(puz->findAs<MovieClip>("n" + std::to_string(button)));
   std::vector<MovieClipPtr> order;
   for (int k : ringOrder(button)) order.push_back(puz->findAs<MovieClip>("q" + std::to_string(k)));
   for (const auto& q : order)
@@ -91,11 +89,9 @@ void Vgamecontainer1::ringWheelTurnEnd(const std::vector<MovieClipPtr>& order, i
 }
 
 void Vgamecontainer1::puz42_fun(int button) {
-  auto puz = stageClip("puz42");
+  auto puz = ringPress(numbered("a", button), "swap");
+  if (!puz) return;
   Stage* s = stage();
-  if (!puz || !s) return;
-  playsoundk("swap");
-  pressLook(puz->findAs<MovieClip>("a" + std::to_string(button)));
   auto one = puz->findAs<MovieClip>(button == 1 ? "q7" : "q19");
   auto two = puz->findAs<MovieClip>(button == 1 ? "q33" : "q34");
   if (!one || !two) return;

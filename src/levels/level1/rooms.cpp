@@ -1,6 +1,7 @@
-// Level 1's rooms on the engine's room table: each room's own step at its entry, the panel
-// set-up of the overlay frame it owns, and the room refresh that rebuilds each room's view from
-// the counters.
+// Level 1's rooms: each room's own step at its entry, and the room refresh that rebuilds each
+// room's view from the counters: the room view's rules in order (a later one overriding an
+// earlier one on the same clip), then the room's own rules on the clips whose look takes more
+// than a rule (the engine arms the rooms' pick-ups and toys of the tables between the two).
 #include "level_engine/clip_helpers.h"
 #include "levels/level1/vgamecontainer1.h"
 #include "runtime/stage.h"
@@ -8,19 +9,9 @@
 
 namespace quorlin::level1 {
 
-std::vector<Vgamecontainer::Room> Vgamecontainer1::rooms() const {
-  std::vector<Vgamecontainer::Room> out;
-  for (const level1::Room& r : level1::rooms()) out.push_back({std::string(r.label), r.number, r.firstPanel, r.lastPanel});
-  return out;
-}
-
 void Vgamecontainer1::roomStep(std::string_view room) {
   if (room == "main1" && task1 < 1) taskappearfun();
   if (room == "main4") HiddenBoxCheck();
-}
-
-void Vgamecontainer1::panelSetup(int k) {
-  if (const View* v = view("a" + std::to_string(k))) setUpView(*v);
 }
 
 void Vgamecontainer1::HiddenBoxCheck() {
@@ -31,13 +22,102 @@ void Vgamecontainer1::HiddenBoxCheck() {
   }
 }
 
-void Vgamecontainer1::armPickupIn(const MovieClipPtr& parent, std::string_view obj, int kind, std::string_view counterName,
-                                  int slot, int doneAt) {
-  auto clip = clipAt(parent, obj);
-  if (!clip) return;
-  const int value = c(counterName);
-  clip->setVisible(value < doneAt);
-  if (value < doneAt) object_takenfun(slot, clip, kind, std::string(counterName), value);
+std::vector<Vgamecontainer::Shown> Vgamecontainer1::roomView(std::string_view room) const {
+  std::vector<Shown> rules;
+  using When = std::function<bool()>;
+  auto showIff = [&rules](std::string path, When when) { rules.push_back({std::move(path), std::move(when)}); };
+  auto hideWhen = [&rules](std::string path, When when) {
+    rules.push_back({std::move(path), std::move(when), Shown::Rule::Hide});
+  };
+  auto stageWhen = [&rules](std::string path, std::string label, When when) {
+    rules.push_back({std::move(path), std::move(when), Shown::Rule::Stage, std::move(label)});
+  };
+  auto at = [this](std::string counter, int value) { return atLeast(std::move(counter), value); };
+  if (room == "main1") {
+    hideWhen("mov1", at("puzzle1", 2));
+    hideWhen("mov2", at("puzzle2", 5));
+    hideWhen("mov3", at("puzzle3", 6));
+    hideWhen("mov4", at("puzzle4", 1));
+    hideWhen("obj4", at("puzzle4", 1));
+    showIff("mov5", [this] { return dynamicgame && c("puzzle5") == 0; });
+    hideWhen("obj5", at("puzzle5", 1));
+    showIff("mov6", [this] { return !dynamicgame && c("puzzle62") >= 1 && c("puzzle6") == 0; });
+    hideWhen("obj6", at("puzzle6", 1));
+    showIff("mov7", [this] { return c("ipuzzle6") >= 2 && c("puzzle8") < 2; });
+    showIff("mov8", [this] { return !_Mediummode && c("puzzle44") >= 1 && c("puzzle8") < 3; });
+    stageWhen("mc7", "a2", at("puzzle7", 1));
+    for (int v = 1; v <= 5; ++v) stageWhen("mc2", numbered("a", v + 1), at("puzzle2", v));
+    stageWhen("mc2", "a7", [this] { return c("puzzle3") >= 2 && c("puzzle2") >= 5; });
+    stageWhen("mc3", "a2", at("puzzle3", 1));
+    stageWhen("mc3", "a3", at("puzzle3", 2));
+    stageWhen("mc3", "a4", [this] { return c("puzzle3") >= 3 && c("puzzle2") >= 5; });
+    stageWhen("mc3", "a5", at("puzzle3", 4));
+    stageWhen("mc3", "a6", at("puzzle3", 5));
+    hideWhen("mc3.obj3", at("puzzle3", 6));
+    stageWhen("mc3", "a7", at("puzzle45", 2));
+  } else if (room == "main2") {
+    hideWhen("mov9", at("puzzle9", 2));
+    hideWhen("mov10", at("puzzle11", 2));
+    hideWhen("mov11", at("puzzle11", 3));
+    hideWhen("mov12", at("puzzle12", 4));
+    // The hatch goes once the attic is done in hard mode, once its key is taken in medium mode.
+    hideWhen("mov13", [this] {
+      if (_Mediummode) return c("puzzle13a") >= 1;
+      for (const char* n : {"puzzle29", "puzzle30", "puzzle31", "puzzle32", "puzzle33", "puzzle36"})
+        if (c(n) < 2) return false;
+      return c("puzzle34") >= 5 && c("puzzle59") >= 1 && c("puzzle60") >= 1;
+    });
+    stageWhen("mc12", "a1", at("puzzle12", 1));
+    stageWhen("mc12", "a2", at("puzzle12", 3));
+  } else if (room == "main3") {
+    showIff("main4", at("puzzle49", 1));
+    showIff("main2", at("puzzle48", 1));
+    hideWhen("mov14", at("puzzle14", 1));
+  } else if (room == "main4") {
+    hideWhen("mov15", at("puzzle15", 1));
+    showIff("mov16", [this] { return c("puzzle6") >= 1 && !dynamicgame && c("puzzle16") == 0; });
+    hideWhen("mov17", at("puzzle17", 1));
+    hideWhen("mov18", [this] { return !_Mediummode || dynamicgame; });
+    hideWhen("mov18", at("puzzle18", 1));
+    showIff("mov19", [this] { return HidPuzvar >= 2 && c("puzzle19") == 0; });
+    hideWhen("mov20", at("puzzle20", 1));
+    hideWhen("obj20", at("puzzle20", 1));
+    hideWhen("mov21", [this] { return c("puzzle21") >= 1 && c("puzzle21a") >= 1; });
+    showIff("main5", [this] { return c("puzzle52") >= 1 && c("puzzle50") >= 1; });
+    // The wheel lock of the back door is there to play until the door is open.
+    showIff("zoom52", below("puzzle52", 1));
+    stageWhen("mc16", "a2", at("puzzle16", 1));
+    hideWhen("mc16", at("puzzle22", 3));
+    stageWhen("mc17", "a2", at("puzzle17", 1));
+    stageWhen("mc18", "a2", at("puzzle17", 1));
+    stageWhen("mc18", "a3", at("puzzle18", 1));
+    stageWhen("mc19", "a2", at("puzzle19", 1));
+  } else if (room == "main5") {
+    stageWhen("mc24", "a2", at("puzzle24", 1));
+    hideWhen("mc24.obj24", at("puzzle24", 2));
+    hideWhen("mov24", at("puzzle24", 2));
+    stageWhen("mc25", "a2", at("puzzle25", 2));
+    hideWhen("mc25.obj25", at("puzzle25", 3));
+    hideWhen("mov25", at("puzzle25", 3));
+    hideWhen("mov26", at("puzzle26", 1));
+    stageWhen("mc27", "a2", at("puzzle27", 1));
+    hideWhen("mov27", at("puzzle27", 2));
+    hideWhen("puppy1.paper1", at("puzzle56", 2));
+  } else if (room == "main6") {
+    for (int k : {29, 30, 31, 32, 33, 36}) {
+      const std::string counter = numbered("puzzle", k);
+      stageWhen(numbered("mc", k), "a2", at(counter, 1));
+      // The things that lie in the coat, the lamp and the book go with them.
+      if (k >= 32) hideWhen(numbered("mc", k) + numbered(".obj", k), at(counter, 2));
+      hideWhen(numbered("mov", k), at(counter, 2));
+    }
+    for (int v = 1; v <= 4; ++v) stageWhen("mc34", numbered("a", v + 1), at("puzzle34", v));
+    hideWhen("mc34.obj34", at("puzzle34", 5));
+    hideWhen("mov34", at("puzzle34", 5));
+    stageWhen("mc35", "a1", at("puzzle35", 1));
+    hideWhen("mov35", at("puzzle30", 1));
+  }
+  return rules;
 }
 
 void Vgamecontainer1::roomRefresh(std::string_view sceneView) {
@@ -50,91 +130,31 @@ void Vgamecontainer1::roomRefresh(std::string_view sceneView) {
   auto hideOnce = [&](std::string_view name, bool cond) {
     if (cond) show(at(name), false);
   };
-  auto showIf = [&](std::string_view name, bool cond) { show(at(name), cond); };
-  auto stage = [&](std::string_view name, std::string_view label, bool cond) {
-    if (auto clip = at(name); clip && cond) clip->gotoAndStop(label);
-  };
   const bool hard = !_Mediummode;
   const bool dyn = dynamicgame;
   for (const RoomThing& t : room->things)
     if (!t.labels.empty())
       if (auto clip = at(t.name)) clip->stop();
 
-  if (scene == "main1") {
-    hideOnce("mov1", c("puzzle1") >= 2);
-    hideOnce("mov2", c("puzzle2") >= 5);
-    hideOnce("mov3", c("puzzle3") >= 6);
-    hideOnce("mov4", c("puzzle4") >= 1);
-    hideOnce("obj4", c("puzzle4") >= 1);
-    showIf("mov5", dyn && c("puzzle5") == 0);
-    hideOnce("obj5", c("puzzle5") >= 1);
-    showIf("mov6", !dyn && c("puzzle62") >= 1 && c("puzzle6") == 0);
-    hideOnce("obj6", c("puzzle6") >= 1);
-    showIf("mov7", c("ipuzzle6") >= 2 && c("puzzle8") < 2);
-    showIf("mov8", hard && c("puzzle44") >= 1 && c("puzzle8") < 3);
-    stage("mc7", "a2", c("puzzle7") >= 1);
-    for (int v = 1; v <= 5; ++v) stage("mc2", "a" + std::to_string(v + 1), c("puzzle2") >= v);
-    stage("mc2", "a7", c("puzzle3") >= 2 && c("puzzle2") >= 5);
-    stage("mc3", "a2", c("puzzle3") >= 1);
-    stage("mc3", "a3", c("puzzle3") >= 2);
-    stage("mc3", "a4", c("puzzle3") >= 3 && c("puzzle2") >= 5);
-    stage("mc3", "a5", c("puzzle3") >= 4);
-    stage("mc3", "a6", c("puzzle3") >= 5);
-    hideOnce("mc3.obj3", c("puzzle3") >= 6);
-    stage("mc3", "a7", c("puzzle45") >= 2);
-  } else if (scene == "main2") {
-    hideOnce("mov9", c("puzzle9") >= 2);
-    hideOnce("mov10", c("puzzle11") >= 2);
-    hideOnce("mov11", c("puzzle11") >= 3);
-    hideOnce("mov12", c("puzzle12") >= 4);
+  if (scene == "main4") {
+    // The cat's corner and the mouse hole: one for each route, either shown only once the box
+    // has fallen.
     if (hard)
-      hideOnce("mov13", c("puzzle29") >= 2 && c("puzzle30") >= 2 && c("puzzle31") >= 2 && c("puzzle32") >= 2 &&
-                            c("puzzle33") >= 2 && c("puzzle36") >= 2 && c("puzzle34") >= 5 && c("puzzle59") >= 1 &&
-                            c("puzzle60") >= 1);
-    else
-      hideOnce("mov13", c("puzzle13a") >= 1);
-    stage("mc12", "a1", c("puzzle12") >= 1);
-    stage("mc12", "a2", c("puzzle12") >= 3);
-  } else if (scene == "main3") {
-    showIf("main4", c("puzzle49") >= 1);
-    showIf("main2", c("puzzle48") >= 1);
-    hideOnce("mov14", c("puzzle14") >= 1);
-  } else if (scene == "main4") {
-    for (const char* name : {"rat", "ratfood", "cat"}) show(at(name), false);
-    hideOnce("mov15", c("puzzle15") >= 1);
-    showIf("mov16", c("puzzle6") >= 1 && !dyn && c("puzzle16") == 0);
-    hideOnce("mov17", c("puzzle17") >= 1);
-    if (hard || dyn) show(at("mov18"), false);
-    hideOnce("mov18", c("puzzle18") >= 1);
-    showIf("mov19", HidPuzvar >= 2 && c("puzzle19") == 0);
-    hideOnce("mov20", c("puzzle20") >= 1);
-    hideOnce("obj20", c("puzzle20") >= 1);
-    hideOnce("mov21", c("puzzle21") >= 1 && c("puzzle21a") >= 1);
-    if (hard)
-      showIf("mov22", !dyn && c("puzzle17") >= 1 && c("puzzle22") < 4);
+      show(at("mov22"), !dyn && c("puzzle17") >= 1 && c("puzzle22") < 4);
     else if (dyn)
       show(at("mov22"), false);
     hideOnce("mov22", c("puzzle22") >= 4);
     if (dyn)
-      showIf("mov23", c("puzzle17") >= 1 && c("puzzle23") < 2);
+      show(at("mov23"), c("puzzle17") >= 1 && c("puzzle23") < 2);
     else if (hard)
       show(at("mov23"), false);
     hideOnce("mov23", c("puzzle23") >= 2);
-    showIf("main5", c("puzzle52") >= 1 && c("puzzle50") >= 1);
-    // The wheel lock of the back door is there to play until the door is open.
-    showIf("zoom52", c("puzzle52") < 1);
-    stage("mc16", "a2", c("puzzle16") >= 1);
-    hideOnce("mc16", c("puzzle22") >= 3);
-    stage("mc17", "a2", c("puzzle17") >= 1);
-    stage("mc18", "a2", c("puzzle17") >= 1);
-    stage("mc18", "a3", c("puzzle18") >= 1);
-    stage("mc19", "a2", c("puzzle19") >= 1);
-    if (c("puzzle18") >= 1) show(at("rat"), true);
+    show(at("rat"), c("puzzle18") >= 1);
     if (auto rat = at("rat"); rat && c("puzzle22") >= 1) rat->gotoAndStop(2);
     hideOnce("rat", c("puzzle22") >= 2 || c("puzzle23") >= 1);
-    if (c("puzzle22") >= 3) show(at("cat"), true);
+    show(at("cat"), c("puzzle22") >= 3);
     hideOnce("cat.obj22a", c("puzzle22") >= 4);
-    if (c("puzzle23") >= 1) show(at("ratfood"), true);
+    show(at("ratfood"), c("puzzle23") >= 1);
     hideOnce("ratfood.obj23", c("puzzle23") >= 2);
     auto mc19 = at("mc19");
     if (mc19 && mc19->currentLabel() == "a2")
@@ -142,40 +162,12 @@ void Vgamecontainer1::roomRefresh(std::string_view sceneView) {
     else
       show(clipAt(mc19, "paper"), false);
   } else if (scene == "main5") {
-    stage("mc24", "a2", c("puzzle24") >= 1);
-    hideOnce("mc24.obj24", c("puzzle24") >= 2);
-    hideOnce("mov24", c("puzzle24") >= 2);
-    stage("mc25", "a2", c("puzzle25") >= 2);
-    hideOnce("mc25.obj25", c("puzzle25") >= 3);
-    hideOnce("mov25", c("puzzle25") >= 3);
+    // The map shows the pieces laid in it until it is whole.
     if (auto mc26 = at("mc26"); mc26 && mc26->currentLabel() == "a1")
       for (int k = 1; k <= 7; ++k)
-        show(mc26->find("r" + std::to_string(k)), c(std::string("puzzle26") + static_cast<char>('a' + k - 1)) >= 1);
-    stage("mc26", "a2", c("puzzle26") >= 1);
-    hideOnce("mov26", c("puzzle26") >= 1);
-    stage("mc27", "a2", c("puzzle27") >= 1);
-    hideOnce("mov27", c("puzzle27") >= 2);
-    hideOnce("puppy1.paper1", c("puzzle56") >= 2);
-  } else if (scene == "main6") {
-    for (int k : {29, 30, 31}) {
-      std::string n = std::to_string(k);
-      stage("mc" + n, "a2", c("puzzle" + n) >= 1);
-      hideOnce("mov" + n, c("puzzle" + n) >= 2);
-    }
-    for (int k : {32, 33, 36}) {
-      std::string n = std::to_string(k);
-      stage("mc" + n, "a2", c("puzzle" + n) >= 1);
-      hideOnce("mc" + n + ".obj" + n, c("puzzle" + n) >= 2);
-      hideOnce("mov" + n, c("puzzle" + n) >= 2);
-    }
-    for (int v = 1; v <= 4; ++v) stage("mc34", "a" + std::to_string(v + 1), c("puzzle34") >= v);
-    hideOnce("mc34.obj34", c("puzzle34") >= 5);
-    hideOnce("mov34", c("puzzle34") >= 5);
-    stage("mc35", "a1", c("puzzle35") >= 1);
-    hideOnce("mov35", c("puzzle30") >= 1);
+        show(mc26->find(numbered("r", k)), c(std::string("puzzle26") + static_cast<char>('a' + k - 1)) >= 1);
+    if (auto mc26 = at("mc26"); mc26 && c("puzzle26") >= 1) mc26->gotoAndStop("a2");
   }
-  for (const RoomPickup& p : roomPickups(scene))
-    armPickupIn(gameMc, p.clip, p.kind, p.counter, p.slot);
   roomObjects(scene);
   if (scene == "main1" && task1 < 1 && c("puzzle38") >= 1) {
     enablefalse();

@@ -15,18 +15,25 @@ std::string text(int n) { return "txt" + std::to_string(n); }
 }  // namespace
 
 void Vgamecontainer1::addSceneHandlers() {
-  for (const level1::Room& r : level1::rooms()) {
-    std::string label(r.label);
-    addHandler(label + "Handler", [this, label] { enterRoom(label); });
-  }
-  for (const View& v : views())
-    if (v.room.empty()) {
-      const View* w = &v;
-      addHandler(std::string(v.label) + "Handler", [this, w] { setUpView(*w); });
-    }
+  addViewSteps();
   addHandler("zoom1Handler", [this] { zoom1Handler(); });
-  addHandler("zoom51Handler", [this] { zoom51Handler(); });
-  addHandler("zoom52Handler", [this] { zoom52Handler(); });
+  // The puzzle screens on the engine's entry; the ring wheel's turns input on at once, the
+  // connector wheel's leaves it as the way in left it.
+  struct Puzzle {
+    PuzzleScreen screen;
+    void (Vgamecontainer1::*setup)();
+    void (Vgamecontainer1::*exit)();
+    bool inputOn;
+  };
+  static const Puzzle puzzles[] = {
+      {{"zoom51", "main2", 20067, 14, 1, "puz42y"}, &Vgamecontainer1::puz42y, &Vgamecontainer1::ringWheelExit, true},
+      {{"zoom52", "main4", 20068, 16, 2, "swap"}, &Vgamecontainer1::swapSetup, &Vgamecontainer1::connectorExit, false},
+  };
+  for (const Puzzle& p : puzzles)
+    addHandler(p.screen.scene + "Handler", [this, &p] {
+      if (p.inputOn) enabletrue();
+      enterPuzzle(p.screen, [this, &p] { (this->*p.setup)(); }, [this, &p] { (this->*p.exit)(); });
+    });
 }
 
 std::vector<std::pair<std::string, int>> Vgamecontainer1::progressCounters() const {
@@ -35,21 +42,13 @@ std::vector<std::pair<std::string, int>> Vgamecontainer1::progressCounters() con
   return out;
 }
 
-void Vgamecontainer1::raise(std::string_view name, int value) {
-  if (counter(name) < value) setCounter(name, value);
-}
-
 std::string Vgamecontainer1::walkthroughLink() const {
   const VideoLinks& links = videoLinks();
   return std::string(_Mediummode ? links.medium : dynamicgame ? links.hardYes : links.hardNo);
 }
 
 void Vgamecontainer1::startRule() {
-  if (_Mediummode) {
-    for (const Preset& p : mediumPresets())
-      if (counter(p.counter) < p.value) presetCounter(p.counter, p.value);
-    dynamicgame = true;
-  }
+  if (_Mediummode) dynamicgame = true;
   if (counter("puzzle38") < 1) toScene("zoom1");
   if (tasvar[2] >= 2) toScene("cong");
 }
@@ -81,21 +80,6 @@ RuleText Vgamecontainer1::ruleText() const {
 std::string Vgamecontainer1::messageKey(int n) const {
   int t = messageText(n);
   return t ? text(t) : "";
-}
-
-std::span<const LockedTarget> Vgamecontainer1::lockedTargets() const {
-  // Every step that waits for an item or a clue shows its message while the view's counter
-  // stands just below the step; a few views add a wider row.
-  static const std::vector<LockedTarget> table = [] {
-    std::vector<LockedTarget> t = {{"a3", "puzzle3", 2, 2, 12}, {"a19", "puzzle19", 0, 0, 24},
-                                   {"a26", "puzzle26", 0, 0, 23}, {"iner7", "ipuzzle7", 0, 0, 2}};
-    for (const View& v : views())
-      for (const Step& s : v.steps)
-        if ((s.act == Act::Drop || s.act == Act::Lock) && s.message)
-          t.push_back({v.label, v.counter, s.doneAt - 1, s.doneAt - 1, s.message});
-    return t;
-  }();
-  return table;
 }
 
 StoryData Vgamecontainer1::storyData() const {
@@ -137,26 +121,11 @@ std::string Vgamecontainer1::sceneMusic(std::string_view scene) const {
   return level1::room(scene) ? std::string(level1::kRoomMusic) : "";
 }
 
-std::vector<Vgamecontainer::ItemWindow> Vgamecontainer1::itemWindows() const {
-  std::vector<ItemWindow> out;
-  for (const WindowRow& w : windows()) {
-    std::vector<std::string> companions(w.companions.begin(), w.companions.end());
-    out.push_back({w.kind, std::string(w.label), std::string(w.counter), w.doneAt, companions, w.closeValue});
-  }
-  return out;
-}
-
 std::vector<Vgamecontainer::DropRow> Vgamecontainer1::dropTable() const {
-  std::vector<DropRow> rows;
-  for (const View& v : views())
-    for (const Step& s : v.steps) {
-      if (s.act != Act::Drop) continue;
-      DropRow row{std::string(v.room), std::string(v.label), "", std::string(s.label), s.kind, std::string(v.counter),
-                  "fix", {}, {}};
-      // The cat's corner takes the cat food only once the cat was woken.
-      if (v.label == "a22") row.extra = [this] { return c("puzzle16") >= 1; };
-      rows.push_back(std::move(row));
-    }
+  std::vector<DropRow> rows = Vgamecontainer::dropTable();
+  // The cat's corner takes the cat food only once the cat was woken.
+  for (DropRow& row : rows)
+    if (row.view == "a22") row.extra = [this] { return c("puzzle16") >= 1; };
   rows.push_back({"main1", "", "stool", "a1", 33, "puzzle44", "fix", [this] { return c("ipuzzle6") >= 2; }, {}});
   return rows;
 }

@@ -1,46 +1,44 @@
 // Level 1's level script `Vgamecontainer1`: six rooms, 36 close-up panels, nine item windows,
 // the intro, three mini-games and the hint tree, run on the level engine from the tables of
-// level1_tables.h. What is written here as code is only what does more than the common rules:
-// room entry and refresh, the step machine that runs every panel's and window's step list, the
-// few steps with their own script, the room objects, the hidden box and the route question.
+// level1_tables.h (with the push board that levels 1 to 6 carry). What is written here as code
+// is only what does more than the engine's rules: the room entry step and refresh, the few view
+// set-ups and steps with their own script, the room objects, the hidden box and the route
+// question.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "level_engine/vgamecontainer.h"
 #include "levels/level1/level1_tables.h"
-#include "minigames/push_board.h"
-#include "minigames/puzzle_complete.h"
+#include "minigames/board_level.h"
 
 namespace quorlin::level1 {
 
-class Vgamecontainer1 : public Vgamecontainer {
+class Vgamecontainer1 : public BoardLevel {
  public:
   // The hidden-box opening check (rooms.cpp).
   void HiddenBoxCheck();
-
-  // A view's set-up (steps.cpp): its own work, its steps bound on the engine's step scripts and
-  // its sound cues.
-  void setUpView(const View& v);
 
   // The intro (intro.cpp).
   void zoom1Handler();
   void cutscfun(int label);
 
   // Puzzles (ring_wheel.cpp, connector_wheel.cpp, sliding_tiles.cpp).
-  void zoom51Handler();
   void puz42y();
   void pressLook(const MovieClipPtr& button);
+  // A press on the ring wheel's button: its sound, the button pressed in; the wheel's clip, null
+  // when it is not on the stage.
+  MovieClipPtr ringPress(const std::string& button, std::string_view sound);
   void carwheelfun(int button);
   void puz42_fun(int button);
   bool puz42_check();
   void ringWheelExit();
-  void zoom52Handler();
   void swapSetup();
   void moveLoader(int loader);
   void rttt(int button);
+  // Turns each laid piece's number upright again, whatever the wheel's angle.
+  void uprightPieces();
   void connectorCheck();
   void connectorExit();
   void fun22();
@@ -57,10 +55,11 @@ class Vgamecontainer1 : public Vgamecontainer {
  protected:
   void addSceneHandlers() override;
   std::vector<std::pair<std::string, int>> progressCounters() const override;
-  std::vector<Vgamecontainer::Room> rooms() const override;
+  tables::LevelTables levelTables() const override { return allTables(); }
+  void afterFind() override { HiddenBoxCheck(); }
   void roomStep(std::string_view room) override;
+  std::vector<Shown> roomView(std::string_view room) const override;
   void roomRefresh(std::string_view room) override;
-  void panelSetup(int k) override;
   int LastFNo() const override { return kEmptyFrame; }
   bool barFull() const override { return tasvar[2] >= 1; }
   // Task 1: the torn painting of panel a2 whole; task 2: the map of panel a26 complete.
@@ -80,13 +79,11 @@ class Vgamecontainer1 : public Vgamecontainer {
   RuleText ruleText() const override;
   void solvedPuzzleExit(std::string_view puzzle) override;
   std::string messageKey(int n) const override;
-  std::span<const LockedTarget> lockedTargets() const override;
   StoryData storyData() const override;
   void storyFollowUp(const StoryChunk& chunk) override;
   void storySkipRule() override;
   std::string sceneMusic(std::string_view scene) const override;
   std::vector<std::string> cutscenes() const override { return {"zoom1"}; }
-  std::vector<ItemWindow> itemWindows() const override;
   std::vector<DropRow> dropTable() const override;
   std::vector<MultiDrop> multiDrops() const override;
   void landingRules() override;
@@ -99,18 +96,33 @@ class Vgamecontainer1 : public Vgamecontainer {
   std::vector<HintSlide> hintSlides() const override;
 
  private:
-  // The animation clip of a view: `panell.n<k>.mc<k>`, or `panell.mc` of an item window.
-  MovieClipPtr viewClip(const View& v) const;
-  MovieClipPtr viewPanel(const View& v) const;
-  // A view's own step scripts (steps.cpp).
-  Vgamecontainer::StepScript stepScript(const View& v, const Step& s);
-  void ownStep(const View& v, const Step& s);
-  void armFind(const View& v);
-  // Arms child `obj` of `parent` as a pick-up while `counter` is below `doneAt`, else hides it.
-  void armPickupIn(const MovieClipPtr& parent, std::string_view obj, int kind, std::string_view counter, int slot,
-                   int doneAt = 1);
+  // The view set-ups and own steps of the tables, registered by name (steps.cpp).
+  void addViewSteps();
+  void later(double ms, std::function<void()> fn);
+  // A scene the step clip plays once `ready`: straight to `end` when already `played`, else
+  // played on with input off.
+  void playOnceAfter(const MovieClipPtr& mc, bool ready, bool played, std::string_view end);
+  void paintingWhole();
+  void puppyComes(const MovieClipPtr& mc);
+  void clockRing(const MovieClipPtr& mc);
+  void hatchOpen(const MovieClipPtr& mc);
+  void tilesStep(const View& v, const MovieClipPtr& mc);
+  void keyParts(const MovieClipPtr& mc);
+  // A step waiting for items: the sparkle in its slot, the cover showing the locked-target text.
+  void waitForItems(const MovieClipPtr& mc);
   // The room objects (room_objects.cpp).
   void roomObjects(const std::string& room);
+  // A room object's walk on from its stage: straight to `rest` when it has walked, else, once
+  // `ready`, played on with its sound (input off meanwhile when `blocking`); true when it plays.
+  bool walkOn(const MovieClipPtr& clip, std::string_view rest, bool walked, bool ready, std::string_view sound,
+              bool blocking);
+  // A room object's first stage: the object stopped, and on to "a2" when `done`; the object
+  // while it waits there (else null).
+  MovieClipPtr waitingAt(std::string_view name, bool done);
+  // A room object's stage script: the object stopped; at its first stage it walks on to "a2";
+  // at a later one input comes back and the object is returned (else null).
+  MovieClipPtr laterStage(std::string_view name, int stage, bool walked, bool ready, std::string_view sound,
+                          bool blocking);
   void puppyStep(int stage);
   void door1Step(int stage);
   void puppy1Step(int stage);
@@ -122,15 +134,7 @@ class Vgamecontainer1 : public Vgamecontainer {
   void piecesStep(const std::string& step);
   // The intro's skip and the puzzles' outcomes.
   void ringWheelTurnEnd(const std::vector<MovieClipPtr>& order, int savedFace);
-  // Sets a counter when it is lower.
-  void raise(std::string_view name, int value);
-  bool isMedium() const { return _Mediummode; }
   int c(std::string_view name) const { return counter(name); }
-
-  // The shared mini-games the level carries: the push board with the common layout (no room of
-  // the level leads to it) and the puzzle-complete screen, in its common form.
-  PushBoard board_{*this, board::standardLayout()};
-  PuzzleCompleteScreen completion_{*this};
 };
 
 }  // namespace quorlin::level1

@@ -88,11 +88,12 @@ bool debugByEnvironment() {
 }  // namespace
 
 std::optional<BoxKind> boxKindNamed(std::string_view kind) {
-  static const std::array<std::pair<std::string_view, BoxKind>, 11> names{{
+  static const std::array<std::pair<std::string_view, BoxKind>, 13> names{{
       {"background", BoxKind::Background}, {"panel", BoxKind::Panel}, {"shade", BoxKind::Shade},
       {"button", BoxKind::Button}, {"text", BoxKind::Text}, {"hotspot", BoxKind::Hotspot},
       {"item", BoxKind::Item}, {"cell", BoxKind::Cell}, {"counter", BoxKind::Counter},
-      {"progress", BoxKind::Progress}, {"glow", BoxKind::Glow}}};
+      {"progress", BoxKind::Progress}, {"glow", BoxKind::Glow}, {"leave", BoxKind::Leave},
+      {"picture", BoxKind::Picture}}};
   for (const auto& [name, k] : names)
     if (name == kind) return k;
   return std::nullopt;
@@ -100,7 +101,7 @@ std::optional<BoxKind> boxKindNamed(std::string_view kind) {
 
 const BoxStyle& StageRenderer::style(BoxKind kind) {
   // fill, border, border width, corner radius, caption colour
-  static const std::array<BoxStyle, 11> styles{{
+  static const std::array<BoxStyle, 13> styles{{
       {{28, 36, 54, 255}, {0, 0, 0, 0}, 0, 0, kWhite},                 // background
       {{38, 50, 76, 255}, {126, 148, 196, 255}, 2, 12, kWhite},        // panel
       {{6, 8, 14, 170}, {0, 0, 0, 0}, 0, 10, kWhite},                  // shade
@@ -111,7 +112,9 @@ const BoxStyle& StageRenderer::style(BoxKind kind) {
       {{16, 21, 33, 230}, {86, 98, 126, 255}, 2, 6, kWhite},           // cell
       {{14, 18, 28, 255}, {224, 181, 74, 255}, 2, 0, kWhite},          // counter
       {{14, 18, 28, 255}, {86, 98, 126, 255}, 2, 0, kWhite},           // progress
-      {{255, 255, 0, 40}, {255, 255, 0, 255}, 4, 10, kWhite}}};        // glow: a hint's mark
+      {{255, 255, 0, 40}, {255, 255, 0, 255}, 4, 10, kWhite},          // glow: a hint's mark
+      {{170, 62, 48, 255}, {246, 170, 150, 255}, 2, 10, kWhite},       // leave: a button that leaves or costs
+      {{52, 58, 70, 255}, {0, 0, 0, 0}, 0, 0, {206, 210, 220, 255}}}};  // picture
   return styles[static_cast<std::size_t>(kind)];
 }
 
@@ -310,7 +313,7 @@ void StageRenderer::paintItems(const std::vector<DrawItem>& items, const StageVi
     if (const auto* clip = dynamic_cast<const MovieClip*>(item.object)) {
       BoxKind kind = kindOf(*clip);
       bool lit = false, down = false;
-      if (kind == BoxKind::Button || kind == BoxKind::Item) {
+      if (kind == BoxKind::Button || kind == BoxKind::Leave || kind == BoxKind::Item) {
         lit = within(hovered, *clip);
         down = lit && within(pressed, *clip);
       }
@@ -418,7 +421,7 @@ void StageRenderer::drawBox(const MovieClip& clip, const Rect& r, const Matrix& 
     layers.push_back({{r.x + 4, r.bottom() - band + 6, r.width, band}, radius, 0, kShadow});
     layers.push_back({{r.right() - band + 4, r.y + 6, band, r.height - band}, radius, 0, kShadow});
   }
-  if (kind == BoxKind::Button && !pressed)  // the button's lower edge, so it stands up
+  if ((kind == BoxKind::Button || kind == BoxKind::Leave) && !pressed)  // the lower edge, so it stands up
     layers.push_back({{r.x, r.bottom() - band + 3, r.width, band}, radius, 0, shifted(s.fill, -60)});
   if (fill.a > 0) layers.push_back({r, radius, 0, fill});
   if (shapeAlpha(fill, alpha) == 255) noteCover(m, r, radius);
@@ -574,16 +577,19 @@ void StageRenderer::drawAdvert(const AdvertPlaceholder& advert, int windowWidth,
   double w = windowWidth, h = windowHeight;
   drawQuad(renderer_, id, {0, 0, w, h}, {12, 12, 16, 255}, 1);
   drawQuad(renderer_, id, {w * 0.1, h * 0.2, w * 0.8, h * 0.6}, {60, 70, 110, 255}, 1);
-  std::vector<std::string> lines{advert.kind == AdUnit::Interstitial ? "Advert"
-                                                                     : "Rewarded advert"};
-  if (advert.secondsLeft > 0) lines.push_back(std::to_string(advert.secondsLeft));
-  drawLabel(lines, {w * 0.1, h * 0.2, w * 0.8, h * 0.6}, id, {240, 240, 240, 255}, 1,
-            std::max(16.0, h / 12), true);
+  // It says what it is: the stand-in for an advert a phone would show, and how it ends.
+  const bool rewarded = advert.kind != AdUnit::Interstitial;
+  std::vector<std::string> title{rewarded ? "Rewarded advert" : "Advert"};
+  if (rewarded && advert.secondsLeft > 0) title.push_back("Reward in " + std::to_string(advert.secondsLeft) + " s");
+  drawLabel(title, {w * 0.1, h * 0.22, w * 0.8, h * 0.3}, id, {240, 240, 240, 255}, 1, std::max(16.0, h / 12), true);
+  drawLabel({rewarded ? "This stands for the video advert a phone plays here." : "This stands for the advert a phone shows here.",
+             "Close it with the button at the top right."},
+            {w * 0.12, h * 0.55, w * 0.76, h * 0.2}, id, {210, 214, 230, 255}, 1, std::max(14.0, h / 30), true);
   Rect close{double(advert.closeX), double(advert.closeY), double(advert.closeWidth),
              double(advert.closeHeight)};
   drawQuad(renderer_, id, close, {200, 200, 200, 255}, 1);
   drawOutline(renderer_, id, close, {255, 255, 255, 255}, 1);
-  drawLabel({"X"}, close, id, {20, 20, 20, 255}, 1, close.height * 0.7, true);
+  drawLabel({"X", "Close"}, close, id, {20, 20, 20, 255}, 1, close.height * 0.4, true);
 }
 
 }  // namespace quorlin

@@ -48,7 +48,12 @@ class MovieClip;
 class TextField;
 
 // The kinds of thing the placeholder look tells apart.
-enum class BoxKind { Background, Panel, Shade, Button, Text, Hotspot, Item, Cell, Counter, Progress, Glow };
+// Leave: a button that leaves the screen or costs the player something, set apart from the rest.
+// A picture shows a thing that takes no taps: flat, with no border or shadow, so it never reads
+// as something to press.
+enum class BoxKind {
+  Background, Panel, Shade, Button, Text, Hotspot, Item, Cell, Counter, Progress, Glow, Leave, Picture
+};
 
 // A box's kind by its symbol's "kind" (an unknown or empty word gives nullopt).
 std::optional<BoxKind> boxKindNamed(std::string_view kind);

@@ -32,7 +32,44 @@ PuzzleCompleteForm formOfLevel(int n) {
   return true;
 }();
 
+using tables::Act;
+
+// Room "main1" owns the overlay frames 2 and 3 (panels "a2" and "a3"), "main2" frames 6 and 7 (the
+// lock panel "a4" behind the hotspot `mov6`, and the hidden box's panel), "main5" frames 8 and 9.
+const tables::Room kRooms[] = {
+    {"main1", 1, "", 2, 3, {}},
+    {"main2", 2, "", 6, 7, {}},
+    {"main3", 3, "", 1, 0, {}},
+    {"main4", 4, "", 1, 0, {}},
+    {"main5", 5, "", 8, 9, {}, {{"gemB", "puzzle13", 5, 5}}},
+};
+
+const std::vector<tables::View>& views() {
+  static const std::vector<tables::View> v = {
+      {"a8", "main5", "puzzle14", false, "", {"a1", "a2", "c1", "a4"},
+       {{"a1", 1, Act::Click, 0, 0, {}, 1, "fix"}, {"a2", 2, Act::Drop, 3, 2}, {"c1", 0, Act::Own},
+        {"a4", 3, Act::Pickup, 5, 0, "obj5"}},
+       {}, {{"obj5", ""}, {"hole", ""}, {"pin", ""}}, {}, {}, "mc8.mc8a",
+       {{"hole", "puzzle16", {"a1", "a2"}, {{"a1", 1, Act::Pickup, 7, 0, "pin", 2}}}}},
+      {"a9", "main5", "puzzle17", false, "", {}, {}, {}, {}, {{"obj9", ""}, {"slide2", ""}},
+       {{"obj9", "puzzle17", 6, 1, 2}}},
+  };
+  return v;
+}
+
+const tables::WindowRow kWindows[] = {{2, "iner1", "ipuzzle1", 1, {}, 2}};
+const tables::SlideRow kSlideRows[] = {{"a9", 2, 1}};
+const tables::Toy kToys[] = {{"main5", "toyA", "", {{"s1", "fixx"}}, true},
+                             {"main5", "toyB", "lock", {}, false, true}};
+const tables::Preset kPresets[] = {{"puzzle1", 1}, {"puzzle20", 2}, {"puzzle23", 1, true}};
+// Panel "a2" shows message 1 while puzzle1 is 0 and message 2 from 1 to 3; panel "a3" none.
+const LockedTarget kLockedTargets[] = {{"a2", "puzzle1", 0, 0, 1}, {"a2", "puzzle1", 1, 3, 2}};
+
 }  // namespace
+
+tables::LevelTables TestLevel::levelTables() const {
+  return {kRooms, views(), {}, kWindows, {}, kSlideRows, kToys, kPresets, kLockedTargets};
+}
 
 std::vector<Vgamecontainer::HintBranch> TestLevel::hintTree() const {
   auto at = [this](const char* name) { return [this, name] { return counter(name) >= 1; }; };
@@ -50,15 +87,15 @@ std::vector<Vgamecontainer::HintBranch> TestLevel::hintTree() const {
 void TestLevel::roomStep(std::string_view label) {
   ++entries[std::string(label)];
   if (label == "main1") {
-    armPickup(6, "key1", 1, "puzzle3");
-    armPickup(7, "pouch", 2, "puzzle5");
+    armPickupIn(gameMc, "key1", 1, "puzzle3", 6);
+    armPickupIn(gameMc, "pouch", 2, "puzzle5", 7);
     if (auto chest = gameMc->findAs<MovieClip>("chest")) {
       chest->gotoAndStop(counter("puzzle4") >= 1 ? "a2" : "a1");
       chest->addFrameScript("a2", [this] { enabletrue(); });
     }
   } else if (label == "main2") {
-    armPickup(6, "coinA", 4, "puzzle9");
-    armPickup(7, "coinB", 4, "puzzle10");
+    armPickupIn(gameMc, "coinA", 4, "puzzle9", 6);
+    armPickupIn(gameMc, "coinB", 4, "puzzle10", 7);
     clueSteps();
     if (counter("puzzle8") >= 1 && HidPuzvar < 2) {
       HidPuzvar = 2;
@@ -87,6 +124,7 @@ void TestLevel::panelSetup(int k) {
   if (k == 2 && counter("puzzle62") < 1 && !_Mediummode) showRoutePrompt();
   if (k == 6) lockPanel();
   if (k == 7) tilePanel();
+  Vgamecontainer::panelSetup(k);
 }
 
 void TestLevel::routeChosen(bool yes) {
@@ -155,6 +193,10 @@ void TestLevel::addSceneHandlers() {
       });
   });
   addHandler("iner7Handler", [this] { ++entries["iner7"]; });
+  addOwnStep("a8/c1", [this](auto&, auto&, const MovieClipPtr& clip) {
+    ++entries["a8/c1"];
+    if (counter("puzzle15") >= 1) clip->gotoAndStop("a4");
+  });
   addHandler("zoom1Handler", [this] {
     ++entries["zoom1"];
     recordScene("zoom1");
@@ -162,13 +204,6 @@ void TestLevel::addSceneHandlers() {
     if (mcGamePlayUI) mcGamePlayUI->setVisible(false);
     if (puzzle_design) puzzle_design->setVisible(true);
   });
-}
-
-void TestLevel::armPickup(int n, const char* clip, int kind, const char* counterName) {
-  auto item = gameMc->findAs<MovieClip>(clip);
-  if (!item) return;
-  item->setVisible(counter(counterName) < 1);
-  if (counter(counterName) < 1) object_takenfun(n, item, kind, counterName, counter(counterName));
 }
 
 void TestLevel::clueSteps() {
@@ -220,11 +255,6 @@ RuleText TestLevel::ruleText() const {
 
 void TestLevel::solvedPuzzleExit(std::string_view puzzle) {
   if (puzzle == "zoom51") puzzleDone();
-}
-
-void TestLevel::startRule() {
-  // Medium mode presets its first step.
-  if (_Mediummode) presetCounter("puzzle1", 1);
 }
 
 }  // namespace quorlin::testing

@@ -20,6 +20,19 @@
 // `puzzle10`), a clue with two click steps (`puzzle7`) and, behind the hotspot `mov6`,
 // panel "a4" (overlay frame 6) with a three-dial lock (answer 2, 3, 4; clue `puzzle7`; counter `puzzle8`); the
 // clue, once both its steps are done, takes coins one at a time (`puzzle2`).
+//
+// Its tables (run by the engine's step machine) hold the rooms, the item window and room "main5"
+// (panels 8 and 9). Panel "a8" (hotspot `mov8`, counter `puzzle14`) has the nested step clip
+// `mc8.mc8a`: click steps "a1" and "a2", the own step "c1" (it goes on to "a4" once `puzzle15` is
+// 1) and the pick-up of `obj5` (kind 5) at "a4"; its further step clip `hole` gives its `pin`
+// (kind 7, slot 2) on its own counter `puzzle16`; and "a2" waits for kind 3 with message 2. Panel
+// "a9" has no steps: its set-up arms the pick-up `obj9` (kind 6) while `puzzle17` is below 2, and
+// shows its hint slide `slide2` while `puzzle17` is below 1. The room lays out the pick-up `gemB`
+// (kind 5, slot 5, `puzzle13`) and two toys: `toyA` rewinds and sounds its cue "fixx", `toyB`
+// sounds "lock" when pressed at rest and stays at its end. The medium presets: `puzzle1` and
+// `puzzle20` (2) in memory, `puzzle23` (1) saved. Its room view moves the progress clip `mc5` on
+// to "a2" and "a3" as `puzzle24` reaches 1 and 2 and hides it at 3, and shows `mov9` while
+// `puzzle24` is below 2.
 #pragma once
 
 #include <map>
@@ -45,6 +58,11 @@ class TestLevel : public Vgamecontainer {
   PuzzleCompleteForm form;
   // Which text hint pages follow the language (every page by default).
   TextHintLayout textLayout;
+  // The level's progress rates, and the scene its start enters in place of the resume scene.
+  ProgressRate rates;
+  std::string intro;
+  // The room each entry's last step found, with the door's visibility then.
+  std::vector<std::pair<std::string, bool>> entered;
   // The push board, with the standard layout whose back button leads to "main2", and the
   // puzzle-complete screen.
   PushBoard pushBoard{*this, [] {
@@ -61,12 +79,17 @@ class TestLevel : public Vgamecontainer {
             {"puzzle7", 0}, {"puzzle8", 0}, {"puzzle9", 0}, {"puzzle10", 0}, {"ipuzzle1", 0},
             {"puzzle11", 0}, {"puzzle12", 0}, {"puzzle19", 0}, {"puzzle62", 0}, {"puzzle51", 0}, {"puzzle71", 0}, {"puzzle72", 0}, {"puzzle73", 0},
             {"puzzle74", 0}, {"puzzle75", 0}, {"puzzle76", 0}, {"puzzle75a", 0}, {"puzzle78", 0}, {"ipuzzle7", 0},
-            {"puzzle21", 0}, {"puzzle22", 0}};
+            {"puzzle21", 0}, {"puzzle22", 0}, {"puzzle13", 0}, {"puzzle14", 0}, {"puzzle15", 0}, {"puzzle16", 0},
+            {"puzzle17", 0}, {"puzzle20", 0}, {"puzzle23", 0}, {"puzzle24", 0}};
   }
   std::vector<TaskGoal> taskGoals() const override { return {{"puzzle21", 1}, {"puzzle22", 1}}; }
-  // Room "main1" owns the overlay frames 2 and 3 (panels "a2" and "a3"), "main2" frame 6 (the
-  // lock panel "a4", behind the hotspot `mov6`).
-  std::vector<Room> rooms() const override { return {{"main1", 1, 2, 3}, {"main2", 2, 6, 7}, {"main3", 3}, {"main4", 4}}; }
+  tables::LevelTables levelTables() const override;
+  ProgressRate progressRate() const override { return rates; }
+  std::string introScene() const override { return intro; }
+  void roomEntered(std::string_view room) override {
+    auto door = gameMc->find("door");
+    entered.emplace_back(room, door && door->visible());
+  }
   // The hidden box serves panel "a7" of room "main2" (hotspot `mov7`) and is filled once the lock
   // is open; tile 5 solves the panel (`puzzle19`) and hides its box, a wrong tile is used up
   // (counter 2) when its animation ends. Messages 1 (empty drawer) and 2 (away from the panel).
@@ -83,13 +106,18 @@ class TestLevel : public Vgamecontainer {
   // "lock", `puzzle11`) and passes its cue "fixx", which plays the effect "door".
   std::vector<Shown> roomView(std::string_view room) const override {
     if (room == "main3") return {{"door", atLeast("puzzle51", 1)}};
+    using Rule = Shown::Rule;
+    if (room == "main5")
+      return {{"mc5", atLeast("puzzle24", 1), Rule::Stage, "a2"},
+              {"mc5", atLeast("puzzle24", 2), Rule::Stage, "a3"},
+              {"mc5", atLeast("puzzle24", 3), Rule::Hide},
+              {"mov9", below("puzzle24", 2)}};
     return {};
   }
   std::map<std::string, std::string, std::less<>> soundCues() const override { return {{"fixx", "door"}}; }
   std::vector<std::string> main2Arr() const override { return {"zoom3", "zoom1"}; }
   bool barFull() const override { return tasvar[2] >= 1; }
   int LastFNo() const override { return 49; }
-  void startRule() override;
   void congHandler() override {
     ++entries["cong"];
     Vgamecontainer::congHandler();
@@ -109,11 +137,6 @@ class TestLevel : public Vgamecontainer {
   // Two story pages in one chunk, which raises puzzle2 when closed.
   StoryData storyData() const override { return {{{"txt31", ""}, {"txt32", ""}}, {{1, 2, "puzzle2"}}}; }
   void storyFollowUp(const StoryChunk&) override { ++storyFollowUps; }
-  // Panel "a2" shows message 1 while puzzle1 is 0 and message 2 from 1 to 3; panel "a3" none.
-  std::span<const LockedTarget> lockedTargets() const override {
-    static const LockedTarget table[] = {{"a2", "puzzle1", 0, 0, 1}, {"a2", "puzzle1", 1, 3, 2}};
-    return table;
-  }
   // The rooms play "MsoundBg1", the cutscene "zoom2" "MsoundBg1a".
   std::string sceneMusic(std::string_view scene) const override {
     if (scene == "main1" || scene == "main2") return "MsoundBg1";
@@ -121,10 +144,10 @@ class TestLevel : public Vgamecontainer {
   }
   std::vector<std::string> cutscenes() const override { return {"zoom2"}; }
   PuzzleCompleteForm puzzleCompleteForm() const override { return form; }
-  std::vector<ItemWindow> itemWindows() const override { return {{2, "iner1", "ipuzzle1", 1, {}, 2}}; }
   std::vector<DropRow> dropTable() const override {
     std::vector<DropRow> rows = {{"main1", "", "chest", "a1", 1, "puzzle4", "fix", {}, {}},
                                  {"main2", "", "clue", "a3", 4, "puzzle2", "", {}, {}}};
+    for (DropRow& row : Vgamecontainer::dropTable()) rows.push_back(std::move(row));
     rows.insert(rows.end(), extraRows.begin(), extraRows.end());
     return rows;
   }
@@ -145,8 +168,6 @@ class TestLevel : public Vgamecontainer {
  private:
   // The puzzle's follow-up, skipped or solved: `puzzle51` raised and room "main3".
   void puzzleDone();
-  // The room pick-ups: `clip` in pick-up slot n while `counter` is below 1, else hidden.
-  void armPickup(int n, const char* clip, int kind, const char* counter);
   void clueSteps();
   void lockPanel();
   void tilePanel();

@@ -1,0 +1,86 @@
+// What the engine derives from a level's tables: the room table, the item windows, the drop
+// table and the locked targets, the panel set-up dispatch, and the medium presets.
+#include "level_engine/level_tables.h"
+
+#include <algorithm>
+
+#include "level_engine/clip_helpers.h"
+#include "level_engine/vgamecontainer.h"
+
+namespace quorlin {
+
+namespace tables {
+
+namespace {
+
+template <class Row, class Key>
+const Row* findBy(std::span<const Row> rows, Key key, std::string_view value) {
+  auto it = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.*key == value; });
+  return it == rows.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+const View* findView(std::span<const View> views, std::string_view label) { return findBy(views, &View::label, label); }
+const Room* findRoom(std::span<const Room> rooms, std::string_view label) { return findBy(rooms, &Room::label, label); }
+const Lock* findLock(std::span<const Lock> locks, std::string_view view) { return findBy(locks, &Lock::view, view); }
+
+}  // namespace tables
+
+const tables::View* Vgamecontainer::viewOf(std::string_view label) const {
+  return tables::findView(levelTables().views, label);
+}
+
+std::vector<Vgamecontainer::Room> Vgamecontainer::rooms() const {
+  std::vector<Room> out;
+  for (const tables::Room& r : levelTables().rooms)
+    out.push_back({std::string(r.label), r.number, r.firstPanel, r.lastPanel});
+  return out;
+}
+
+std::vector<Vgamecontainer::ItemWindow> Vgamecontainer::itemWindows() const {
+  std::vector<ItemWindow> out;
+  for (const tables::WindowRow& w : levelTables().windows)
+    out.push_back({w.kind, std::string(w.label), std::string(w.counter), w.doneAt,
+                   std::vector<std::string>(w.companions.begin(), w.companions.end()), w.closeValue});
+  return out;
+}
+
+std::vector<Vgamecontainer::DropRow> Vgamecontainer::dropTable() const {
+  std::vector<DropRow> rows;
+  for (const tables::View& v : levelTables().views)
+    for (const tables::Step& s : v.steps)
+      if (s.act == tables::Act::Drop)
+        rows.push_back({std::string(v.room), std::string(v.label), "", std::string(s.label), s.kind,
+                        std::string(v.counter), "fix", {}, {}});
+  return rows;
+}
+
+std::span<const LockedTarget> Vgamecontainer::lockedTargets() const {
+  if (!derivedTargets_) {
+    const tables::LevelTables t = levelTables();
+    std::vector<LockedTarget> lines(t.lockedTargets.begin(), t.lockedTargets.end());
+    for (const tables::View& v : t.views)
+      for (const tables::Step& s : v.steps)
+        if ((s.act == tables::Act::Drop || s.act == tables::Act::Lock) && s.message)
+          lines.push_back({v.label, v.counter, s.doneAt - 1, s.doneAt - 1, s.message});
+    derivedTargets_ = std::move(lines);
+  }
+  return *derivedTargets_;
+}
+
+void Vgamecontainer::panelSetup(int k) {
+  if (const tables::View* v = viewOf(numbered("a", k))) setUpView(*v);
+}
+
+void Vgamecontainer::applyMediumPresets() {
+  for (const tables::Preset& p : levelTables().presets) {
+    if (counter(p.counter) >= p.value) continue;
+    if (p.saved)
+      setCounter(p.counter, p.value);
+    else
+      presetCounter(p.counter, p.value);
+  }
+}
+
+}  // namespace quorlin

@@ -1,0 +1,41 @@
+// The tap-animation toys of a level's rooms, bound at every room refresh: they only play for
+// fun and keep no state.
+#include "level_engine/clip_helpers.h"
+#include "level_engine/vgamecontainer.h"
+
+namespace quorlin {
+
+void Vgamecontainer::bindToys(std::string_view room) {
+  for (const tables::Toy& toy : levelTables().toys) {
+    if (toy.room != room) continue;
+    auto clip = stageClip(toy.clip);
+    if (!clip) continue;
+    const tables::Toy* t = &toy;
+    clip->addFrameScript("a1", [this, t] {
+      auto clip = stageClip(t->clip);
+      if (!clip) return;
+      clip->stop();
+      clip->setButtonMode(true);
+      clip->addEventListener(EventType::MouseDown, this, "toy", [this, t](Event&) {
+        auto c = stageClip(t->clip);
+        if (!c || (t->atRestOnly ? c->currentFrame() != 1 : c->currentLabel() != "a1")) return;
+        if (!t->pressSound.empty()) playsoundk(t->pressSound);
+        if (c->currentFrame() == c->frameOf("a1"))
+          c->play();
+        else
+          c->gotoAndPlay(std::string_view("a1"));
+      });
+    });
+    for (const tables::Cue& cue : toy.cues) bindCue(clip, cue.label, std::string(cue.sound));
+    clip->addFrameScript("a2", [this, t] {
+      auto clip = stageClip(t->clip);
+      if (!clip) return;
+      if (t->rewinds)
+        clip->gotoAndStop(std::string_view("a1"));
+      else
+        clip->stop();
+    });
+  }
+}
+
+}  // namespace quorlin

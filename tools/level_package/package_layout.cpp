@@ -1,0 +1,771 @@
+// The layout library: the movie's symbols, the engine's parts on the stage, the views on the
+// overlay, the rooms and the hint marks, laid out from a level's tables and description.
+#include "tools/level_package/package_layout.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+namespace quorlin::package {
+
+namespace {
+
+using tables::Lock;
+using tables::Room;
+using tables::RoomPickup;
+using tables::RoomThing;
+using tables::Thing;
+using tables::View;
+
+const char* const kLanguages[] = {"english", "arabic", "french", "german", "greek", "italian", "polish",
+                                  "portuguese", "russian", "turkish", "chineses", "chineseT", "danish",
+                                  "japanese", "korean", "malay", "spanish", "swedish", "vietnamese", "dutch",
+                                  "czech", "hebrew", "thailand", "hungarian", "indonesia", "hindi"};
+// The bag's strip lies along the HUD's bottom bar, right of the bar's buttons: the strip is laid
+// out down its length (the engine scrolls it that way) and the bag is turned a quarter back.
+constexpr int kBagX = 220, kBagY = 584;
+// The bar shows ten slots between its buttons and the stage's right edge.
+constexpr int kSlotsInView = 10;
+constexpr int kSlots = 34;
+// Frames of animation between two labels of a clip.
+constexpr int kGap = 3;
+// The HUD's buttons that scroll the bag back and on (where the UI library's HUD has them).
+constexpr Spot kBagBack{110, 640, 80, 60}, kBagOn{200, 640, 80, 60};
+
+json languageLabels() {
+  json labels = json::object();
+  for (int i = 0; i < 26; ++i) labels[kLanguages[i]] = i + 1;
+  return labels;
+}
+
+std::string textTable(const LevelArt& art) {
+  std::string xml = "<texts>";
+  for (int n = 1; n <= art.texts; ++n) {
+    std::string_view t = art.englishText(n);
+    if (t.empty()) continue;
+    std::string escaped;
+    for (char ch : t) escaped += ch == '<' ? "&lt;" : ch == '>' ? "&gt;" : ch == '&' ? "&amp;" : std::string(1, ch);
+    xml += "<txt" + std::to_string(n) + ">" + escaped + "</txt" + std::to_string(n) + ">";
+  }
+  return xml + "</texts>";
+}
+
+// ---- The engine's parts on the stage ------------------------------------------------------
+
+void engineParts(Writer& w, const LevelArt& art) {
+  // Holders and marks only give the engine a place: they draw nothing.
+  const std::string holder = w.box(w.cls("holder"), "", 10, 10, 1, "text");
+  json& item = w.symbol(w.cls("item"), 80, 80, art.emptyFrame, "item");
+  item["children"].push_back(child(w.box(w.cls("itemHighlight"), "", 80, 80, 2, "text"), "oc", 0, 0));
+  item["children"].push_back(child(w.box(w.cls("hotPoint"), "", 20, 20, 1, "text"), "mj", 30, 30));
+  // The strip runs down its length and the bag is turned back a quarter, so the items, turned
+  // a quarter with the strip, are turned back by it too: their names read upright.
+  for (int k = 1; k <= art.itemKinds; ++k)
+    item["children"].push_back(text("name", art.englishText(70 + k), 2, 4, 76, 52, 13, k));
+  item["children"].push_back(text("txt", "", 50, 54, 30, 24, 14));
+  json& slots = w.symbol(w.cls("slots"), 0, 0);
+  // The bar's cells (11 + 95 k, 3) moved under the items (-16 + 95 k, 46).
+  slots["children"].push_back(child(holder, "inventoryUI", -27, 43));
+  for (int k = 1; k <= kSlots; ++k)
+    slots["children"].push_back(child(w.cls("item"), "i" + std::to_string(k), 79 + 95 * (k - 1), 46));
+  json& bag = w.symbol(w.cls("bag"), 0, 0, 1, "text");
+  json strip = child(w.cls("slots"), "mcContainer", 0, 0);
+  strip["rotation"] = 90;
+  bag["children"].push_back(strip);
+  // A hint mark over each of the slots the bar shows.
+  for (int k = 1; k <= kSlotsInView; ++k)
+    bag["children"].push_back(child(holder, "Hhit" + std::to_string(k), -90, 114 + 95 * (k - 1)));
+  json& track = w.symbol(w.cls("scrollTrack"), 16, 400, 1, "progress");
+  track["children"].push_back(child(w.box(w.cls("scrollHandle"), "", 16, 60, 1, "button"), "mcDrag", 0, 0));
+  json& bar = w.symbol(w.cls("scrollbar"), 16, 400);
+  bar["children"].push_back(child(w.cls("scrollTrack"), "mcTrack", 0, 0));
+  json& flyer = w.symbol(w.cls("flyer"), 80, 80, art.emptyFrame, "item");
+  flyer["children"].push_back(child(holder, "invboxm", 0, 0));
+  w.symbol(w.cls("invbox"), 80, 80, art.emptyFrame, "text");
+  json& layouts = w.symbol(w.cls("layouts"), 440, 120, 4);
+  layouts["children"].push_back(text("Txtbox1", "", 10, 10, 420, 70, 18, json::array({json::array({1, 2})})));
+  layouts["children"].push_back(text("Txtbox2", "", 10, 80, 420, 30, 16, json::array({json::array({1, 2})})));
+  json& messages = w.symbol(w.cls("messages"), 440, 100, art.messages);
+  messages["children"].push_back(child(w.cls("layouts"), "lang_box", 0, 0));
+  w.langClip(w.cls("langClip"), "", 10, 10);
+  json& hintBox = w.symbol(w.cls("hintBox"), 460, 200, 22);
+  hintBox["children"].push_back(child(w.cls("langClip"), "lang_box", 0, 0));
+  hintBox["children"].push_back(text("Txtbox1", "", 20, 40, 420, 140, 18));
+  // Its close button sits at the foot, clear of the text, which is centred about the box's top.
+  hintBox["children"].push_back(child(w.box(w.cls("hintClose"), "Close", 80, 36, 1, "button"), "but", 370, 156));
+  json& story = w.symbol(w.cls("story"), 620, 240, art.storyPages);
+  story["children"].push_back(child(w.cls("layouts"), "lang_box", 90, 20));
+  const char* const buttons[][2] = {{"prevbtn", "Back"}, {"nextbtn", "Next"}, {"skipbtn", "Skip story"}, {"closetextbtn", "Close"}};
+  // The buttons show as drawn: a level resumed after its intro never plays page 1 again, the page
+  // whose voice would show them.
+  for (int i = 0; i < 4; ++i)
+    story["children"].push_back(child(w.box(w.cls(std::string("story_") + buttons[i][0]), buttons[i][1], 110, 40),
+                                      buttons[i][0], 40 + 140 * i, 186));
+  json& fail = w.symbol(w.cls("failpanel"), 460, 120, 5);
+  fail["children"].push_back(child(w.cls("layouts"), "lang_box", 10, 0));
+  // The task banner: the UI library's task panel is its face, the page's text lies on it, and
+  // dropped to y 500 the whole banner stands in the stage above the bag bar.
+  const int taskPages = static_cast<int>(art.taskPages.size());
+  json& pages = w.symbol(w.cls("taskPages"), 600, 50, taskPages, "text");
+  pages["children"].push_back(child(w.cls("langClip"), "txt", 0, 0));
+  for (int p = 0; p < taskPages; ++p)
+    pages["children"].push_back(text("label", art.taskPages[static_cast<std::size_t>(p)], 0, 8, 600, 34, 22, p + 1));
+  json& banner = w.symbol(w.cls("banner"), 640, 110, 2, "text");
+  banner["children"].push_back(child(holder, "mpan", 0, 0));
+  banner["children"].push_back(child(w.cls("taskPages"), "txt", 20, 42));
+  if (!art.routeQuestion.empty()) {
+    json& prompt = w.symbol(w.cls("atxt"), 540, 170);
+    prompt["children"].push_back(child(w.langClip(w.cls("atxt_q"), art.routeQuestion, 520, 60), "txt", 10, 10));
+    prompt["children"].push_back(child(w.langClip(w.cls("atxt_yes"), "Yes", 140, 50, 20), "yes", 70, 100));
+    prompt["children"].push_back(child(w.langClip(w.cls("atxt_no"), "No", 140, 50, 20), "no", 330, 100));
+  }
+  if (!art.tileNames.empty()) {
+    json& drawer = w.symbol(w.cls("hiddenbox"), 410, 130);
+    drawer["children"].push_back(
+        child(w.box(w.cls("depth"), "Hidden box: drag a tile onto the lock", 410, 130, 1, "panel"), "depth", 0, 0));
+    drawer["children"].push_back(child(holder, "hb", 0, 0));
+    for (int k = 1; k <= static_cast<int>(art.tileNames.size()); ++k)
+      drawer["children"].push_back(hidden(child(w.box(w.cls("tile" + std::to_string(k)), art.tileNames[static_cast<std::size_t>(k - 1)], 58, 60, 1, "item"),
+                                                "i" + std::to_string(k), 8 + 66 * (k - 1), 50)));
+  }
+  json& table = w.symbol(w.cls("texts"), 10, 10, 26);
+  table["labels"] = languageLabels();
+  const std::string xml = textTable(art);
+  for (int i = 0; i < 26; ++i) table["children"].push_back(text("txt", xml, 0, 0, 10, 10, 1, i + 1));
+}
+
+// ---- Views: the close-up panels and item windows on the overlay ---------------------------
+
+// A dial of the view's lock shows one frame per number; the lock's buttons and its open
+// button have a pressed frame.
+const Lock* lockOf(const LevelArt& art, const View& v) { return tables::findLock(art.tables.locks, v.label); }
+
+bool numberedPart(std::string_view name, std::string_view prefix) {
+  return name.size() == prefix.size() + 1 && name.starts_with(prefix) && std::isdigit(static_cast<unsigned char>(name.back()));
+}
+
+// A thing of a step clip that is a further step clip of the view, or holds some (`thing.part`):
+// a clip on the labels of its own, with a labelled clip for each part inside it.
+bool partClip(Writer& w, const View& v, const Thing& t, const std::string& sym) {
+  const tables::StepClip* self = nullptr;
+  std::vector<const tables::StepClip*> inside;
+  const std::string prefix = std::string(t.name) + ".";
+  for (const tables::StepClip& p : v.parts) {
+    if (p.path == t.name) self = &p;
+    if (p.path.starts_with(prefix)) inside.push_back(&p);
+  }
+  if (!self && inside.empty()) return false;
+  int frames = 1;
+  json labels = clipLabels(self ? self->clipLabels : std::vector<std::string_view>{}, frames);
+  json& s = w.symbol(sym, t.w, t.h, frames);
+  if (self) {
+    s["labels"] = labels;
+    s.erase("stops");
+  }
+  s["children"].push_back(text("caption", t.caption, 4, 4, t.w - 8, 20, 12));
+  const int partW = inside.empty() ? 0 : t.w / static_cast<int>(inside.size());
+  for (std::size_t j = 0; j < inside.size(); ++j) {
+    const std::string name(inside[j]->path.substr(prefix.size()));
+    int partFrames = 1;
+    json partLabels = clipLabels(inside[j]->clipLabels, partFrames);
+    json& part = w.symbol(sym + "_" + name, partW, t.h - 24, partFrames, "hotspot");
+    part["labels"] = partLabels;
+    part.erase("stops");
+    part["children"].push_back(text("caption", name, 4, 4, partW - 8, 20, 12));
+    s["children"].push_back(child(sym + "_" + name, name, partW * static_cast<double>(j), 24));
+  }
+  return true;
+}
+
+// The frames of each step of a view: from its label to the frame before the next step's.
+std::vector<std::pair<int, int>> stepFrames(const View& v, const json& labels, int frames) {
+  std::vector<std::pair<int, int>> out;
+  for (std::size_t i = 0; i < v.steps.size(); ++i) {
+    const int from = labels[std::string(v.steps[i].label)].get<int>();
+    const int to = i + 1 < v.steps.size() ? labels[std::string(v.steps[i + 1].label)].get<int>() - 1 : frames;
+    out.emplace_back(from, to);
+  }
+  return out;
+}
+
+json span(std::pair<int, int> frames) { return json::array({json::array({frames.first, frames.second})}); }
+
+// What a step's target says: the level's words, else those of its kind ("" none).
+std::string_view promptOf(const LevelArt& art, const View& v, const tables::Step& step) {
+  if (auto own = art.stepPrompts.find(std::string(v.label) + "/" + std::string(step.label)); own != art.stepPrompts.end())
+    return own->second;
+  if (step.act == tables::Act::Click) return "Tap to look closer";
+  if (step.act == tables::Act::Drop) return "Use an item from the bag here";
+  return "";
+}
+
+// A code lock's dials stand in a row, each with its button right under it and its number large;
+// the open button stands at the row's end. Returns where each part goes, by name.
+std::map<std::string, std::pair<int, int>, std::less<>> lockLayout(Writer& w, const Lock& lock, const View& v,
+                                                                    const std::string& cls) {
+  constexpr int kDialW = 100, kDialH = 80, kButtonH = 44, kGapX = 24, kTop = 110;
+  std::map<std::string, std::pair<int, int>, std::less<>> at;
+  int dials = 0;
+  for (const Thing& t : v.inClip) {
+    if (!numberedPart(t.name, lock.dialPrefix)) continue;
+    const int k = t.name.back() - '0';
+    dials = std::max(dials, k);
+    const int x = 60 + (kDialW + kGapX) * (k - 1);
+    // A dial that is its own button looks like one.
+    const bool pressed = lock.dialPrefix == lock.buttonPrefix;
+    json& d = w.symbol(cls + "_" + std::string(t.name), kDialW, kDialH, lock.frames, pressed ? "button" : "cell");
+    d["children"].push_back(text("caption", std::string(t.caption) + (pressed ? ": tap" : ""), 4, 2, kDialW - 8, 22, 13));
+    for (int f = 1; f <= lock.frames; ++f) {
+      json digit = text("caption", std::to_string(f), 4, 22, kDialW - 8, kDialH - 24, 34, f);
+      digit["align"] = "center";
+      d["children"].push_back(digit);
+    }
+    at[std::string(t.name)] = {x, kTop};
+  }
+  for (const Thing& t : v.inClip) {
+    if (at.count(t.name)) continue;
+    if (numberedPart(t.name, lock.buttonPrefix)) {
+      at[std::string(t.name)] = {60 + (kDialW + kGapX) * (t.name.back() - '1'), kTop + kDialH + 8};
+      w.box(cls + "_" + std::string(t.name), t.caption, kDialW, kButtonH, 2, "button");
+    } else if (t.name == "lock1") {
+      at[std::string(t.name)] = {60 + (kDialW + kGapX) * dials, kTop + (kDialH + kButtonH) / 2 - 10};
+      w.box(cls + "_" + std::string(t.name), t.caption, kDialW, kButtonH + 12, 2, "button");
+    }
+  }
+  return at;
+}
+
+// The step clip of a view, with its things inside. Each step has a target that says what a tap
+// or a drop there does, drawn only while the clip rests at that step, so that every step taken
+// changes what is drawn.
+std::string viewClip(Writer& w, const LevelArt& art, const View& v, const std::string& cls, const std::string& where,
+                     double x0, double y0) {
+  w.note(where, x0, y0, 760, 400);
+  int frames = 1;
+  json labels = clipLabels(v.clipLabels, frames);
+  json& s = w.symbol(cls, 760, 400, frames, "panel");
+  s["labels"] = labels;
+  s.erase("stops");
+  s["children"].push_back(text("caption", v.caption, 10, 6, 740, 30, 18));
+  const auto steps = stepFrames(v, labels, frames);
+  for (std::size_t i = 0; i < v.steps.size(); ++i) {
+    const std::string_view prompt = promptOf(art, v, v.steps[i]);
+    if (prompt.empty()) continue;
+    // It takes no taps itself: a tap on it is a tap on the clip, which the step waits for.
+    const std::string sym = w.box(cls + "_step" + std::to_string(i + 1), prompt, 360, 64, 1, "hotspot");
+    s["children"].push_back(noTaps(child(sym, "prompt" + std::to_string(i + 1), 200, 44, span(steps[i]))));
+  }
+  const Lock* lock = lockOf(art, v);
+  // The sparkle that marks a step waiting for an item sits beside its target.
+  auto fixedAt = lock ? lockLayout(w, *lock, v, cls) : std::map<std::string, std::pair<int, int>, std::less<>>{};
+  fixedAt["spark"] = {572, 56};
+  std::vector<std::pair<int, int>> sizes;
+  for (const Thing& t : v.inClip)
+    if (!fixedAt.count(t.name)) sizes.emplace_back(t.w, t.h);
+  auto flowAt = flow(sizes, 20, lock ? 270 : 200, 720);
+  std::size_t flowed = 0;
+  for (const Thing& t : v.inClip) {
+    const std::string sym = cls + "_" + std::string(t.name);
+    const ThingArt made = art.thingArt ? art.thingArt(w, v, t, sym) : ThingArt::Box;
+    const auto placed = fixedAt.find(t.name);
+    const bool lockPart = placed != fixedAt.end() && t.name != "spark";
+    const auto [x, y] = placed != fixedAt.end() ? placed->second : flowAt[flowed++];
+    if (made == ThingArt::Skip) continue;
+    if (made == ThingArt::Box && !lockPart && !partClip(w, v, t, sym))
+      w.box(sym, t.caption, t.w, t.h, 1, t.name == "spark" ? "text" : "");
+    const json& b = w.find(sym)["bounds"];
+    w.note(where + "." + std::string(t.name), x0 + x, y0 + y, b[2].get<double>(), b[3].get<double>());
+    json c = child(sym, t.name, x, y);
+    if (t.name == "spark") c = noTaps(c);
+    s["children"].push_back(c);
+  }
+  return cls;
+}
+
+// The child at the dotted path `path` that shows the symbol `sym`: each clip on the way a plain
+// clip of its own (`<owner>_<name>`), holding the next at its origin.
+json nested(Writer& w, const std::string& owner, std::string_view path, const std::string& sym, double x, double y) {
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string_view::npos) return child(sym, path, x, y);
+  json inner = child(sym, path.substr(dot + 1), 0, 0);
+  for (std::string_view outer = path.substr(0, dot);;) {
+    const std::size_t at = outer.rfind('.');
+    const std::string_view name = at == std::string_view::npos ? outer : outer.substr(at + 1);
+    const std::string cls = owner + "_" + std::string(name);
+    json& wrapper = w.symbol(cls, 10, 10);
+    wrapper["children"].push_back(inner);
+    if (at == std::string_view::npos) return child(cls, name, x, y);
+    inner = child(cls, name, 0, 0);
+    outer = outer.substr(0, at);
+  }
+}
+
+void overlay(Writer& w, const LevelArt& art, json& stage) {
+  // Overlay frames: the panels in order, then the item windows.
+  const int frames = static_cast<int>(art.tables.views.size());
+  const int panels = static_cast<int>(std::count_if(art.tables.views.begin(), art.tables.views.end(),
+                                                    [](const View& v) { return !v.room.empty(); }));
+  const double left = kAreaX + (kAreaW - 900) / 2, top = kAreaY + 10;
+  json& panell = w.symbol(w.cls("panell"), 900, 520, frames);
+  // A shade over the room behind an open panel or window: the room stays in sight, dimmed, and
+  // takes no taps while the view is open (the HUD and the bag lie above it).
+  panell["children"].push_back(child(w.box(w.cls("shade"), "", kW, kH, 1, "shade"), "shade", -left, -top));
+  json labels = json::object();
+  int frame = 0;
+  for (const View& v : art.tables.views) {
+    ++frame;
+    labels[std::string(v.label)] = frame;
+    const std::string k = v.room.empty() ? "" : std::string(v.label.substr(1));
+    const std::string clipName = v.room.empty() ? "mc" : "mc" + k;
+    const std::string where = std::string(v.label) + "/";
+    const std::string panelCls = w.cls(v.label);
+    json& panel = w.symbol(panelCls, 880, 500);
+    panel["children"].push_back(child(w.cls("holder"), "zoomUI2", 0, 0));
+    if (!v.clipLabels.empty()) {
+      const std::string clipCls = panelCls + "_clip";
+      // The step clip's path below the holder: `mc<k>`, or the nested path the view names.
+      const std::string path = v.clip.empty() || v.room.empty() ? clipName : std::string(v.clip);
+      viewClip(w, art, v, clipCls, where + path, left + 60, top + 40);
+      if (art.viewExtras) art.viewExtras(w, v, clipCls, where + path, left + 60, top + 40);
+      panel["children"].push_back(nested(w, panelCls, path, clipCls, 60, 40));
+    } else {
+      panel["children"].push_back(text("caption", v.caption, 70, 46, 740, 30, 18));
+    }
+    std::vector<std::pair<int, int>> sizes;
+    for (const Thing& t : v.inPanel) sizes.emplace_back(t.w, t.h);
+    auto at = flow(sizes, 80, v.clipLabels.empty() ? 140 : 446, 700);
+    for (std::size_t i = 0; i < v.inPanel.size(); ++i) {
+      const Thing& t = v.inPanel[i];
+      const std::string sym = panelCls + "_" + std::string(t.name);
+      w.box(sym, t.caption, t.w, t.h);
+      w.note(where + std::string(t.name), left + at[i].first, top + at[i].second, t.w, t.h);
+      json c = child(sym, t.name, at[i].first, at[i].second);
+      if (t.name.starts_with("slide")) c = hidden(c);
+      panel["children"].push_back(c);
+    }
+    if (v.room.empty()) {
+      // An item window is the overlay's `mc` itself.
+      panell["children"].push_back(child(panelCls + "_clip", "mc", 60, 40, frame));
+    } else {
+      panell["children"].push_back(child(panelCls, "n" + k, 0, 0, frame));
+    }
+  }
+  if (art.afterViews) art.afterViews(w);
+  panell["labels"] = labels;
+  w.note("panel/but", left + 800, top, 90, 44);
+  w.note("window/closeBtn", left + 800, top, 90, 44);
+  panell["children"].push_back(child(w.box(w.cls("panel_close"), "Close", 90, 44), "but", 800, 0,
+                                     json::array({json::array({1, panels})})));
+  panell["children"].push_back(child(w.box(w.cls("window_close"), "Close", 90, 44), "closeBtn", 800, 0,
+                                     json::array({json::array({panels + 1, frames})})));
+  panell["children"].push_back(hidden(child(w.cls("holder"), "setx", 0, 0)));
+  stage["children"].push_back(hidden(child(w.cls("panell"), "panell", left, top)));
+}
+
+// ---- The hint marks ------------------------------------------------------------------------
+
+// A glow's holder over a thing on one frame: the glow, 80 by 80 from the holder, is stretched
+// over the thing with a margin.
+json over(const Writer& w, std::string_view name, const Spot& s, json frames = nullptr) {
+  constexpr double kGlow = 80, kMargin = 6;
+  json c = child(w.cls("holder"), name, s.x - kMargin, s.y - kMargin, std::move(frames));
+  c["scaleX"] = (s.w + 2 * kMargin) / kGlow;
+  c["scaleY"] = (s.h + 2 * kMargin) / kGlow;
+  return c;
+}
+
+// The hotspot glow, the free pointer and the hand's path, each frame's mark over its thing; the
+// back mark over the panel's close button.
+void hintMarksArt(Writer& w, const LevelArt& art, json& stage) {
+  // The marks' holders draw nothing of their own: only their marks show.
+  json& hotspots = w.symbol(w.cls("hotspotMarks"), 10, 10, 61, "text");
+  json& pointers = w.symbol(w.cls("pointerMarks"), 10, 10, 115, "text");
+  json& hand = w.symbol(w.cls("invHint"), 10, 10, 60, "text");
+  for (const Mark& m : art.hintMarks) {
+    const Spot& s = w.spotOf(m.place);
+    if (m.kind == 'H') {
+      hotspots["children"].push_back(over(w, "mcHintVis", s, m.frame));
+    } else if (m.kind == 'P') {
+      pointers["children"].push_back(over(w, "mcHintVis", s, m.frame));
+    } else {
+      hand["children"].push_back(child(w.cls("holder"), "mcHintVis1", s.x + s.w / 2, s.y + s.h / 2, m.frame));
+    }
+  }
+  // The bag's marks: on frame 7 (the item out of the bar's view) the glow goes to the HUD's bag
+  // button that scrolls towards it, < (mcHintVis) or > (mcHintVis1); and each slot in view,
+  // where the hand starts (slot k's item is at kBagX + 79 + 95 (k - 1), kBagY + 46).
+  hand["children"].push_back(over(w, "mcHintVis", kBagBack));
+  hand["children"].push_back(over(w, "mcHintVis1", kBagOn, 7));
+  for (int k = 1; k <= kSlotsInView; ++k)
+    hand["children"].push_back(child(w.cls("holder"), "ImcHintVis" + std::to_string(k), kBagX + 114 + 95 * (k - 1), kBagY + 81));
+  stage["children"].push_back(hidden(child(w.cls("hotspotMarks"), "BGHintpath_mc", 0, 0)));
+  stage["children"].push_back(hidden(child(w.cls("invHint"), "InvenHintpath_mc", 0, 0)));
+  stage["children"].push_back(hidden(child(w.cls("pointerMarks"), "FreeZoomHintpath_mc", 0, 0)));
+  stage["children"].push_back(hidden(over(w, "DownHintpath_mc", w.spotOf("panel/but"))));
+}
+
+// ---- Rooms ---------------------------------------------------------------------------------
+
+// A room reads as a room: its back wall with the things to look at closer (each hotspot under
+// the picture of what it opens onto, when the room has one), its floor with what lies or stands
+// there (pick-ups as items, the rest as things to tap), and its ways out down the right side.
+
+// The number a room thing carries ("mov12", "mc12", "obj12" -> "12"); "" if none.
+std::string_view thingNumber(std::string_view name) {
+  std::size_t d = name.find_first_of("0123456789");
+  return d == std::string_view::npos ? std::string_view{} : name.substr(d);
+}
+
+bool isHotspot(const RoomThing& t) { return t.name.starts_with("mov"); }
+bool isExit(const RoomThing& t) { return t.name.starts_with("main"); }
+
+void rooms(Writer& w, const LevelArt& art, json& stage, int firstFrame) {
+  constexpr int kUnitW = 150, kPictureH = 80, kHotspotH = 48, kExitW = 150, kExitH = 96;
+  constexpr int kWallTop = kAreaY + 44, kFloorTop = kAreaY + 352;
+  const int exitX = kAreaX + kAreaW - kExitW - 16, roomW = exitX - kAreaX - 36;
+  int frame = firstFrame;
+  for (const Room& r : art.tables.rooms) {
+    const std::string prefix = w.cls(r.label) + "_";
+    json& bg = w.symbol(prefix + "bg", kAreaW, kAreaH, 1, "background");
+    bg["children"].push_back(child(w.box(w.cls("floor"), "", kAreaW, kAreaY + kAreaH - kFloorTop + 12, 1, "cell"), "floor", 0,
+                                   kFloorTop - 12 - kAreaY));
+    bg["children"].push_back(text("caption", r.caption, 12, 8, 600, 30, 20));
+    stage["children"].push_back(noTaps(child(prefix + "bg", "bg", kAreaX, kAreaY, frame)));
+    const auto& pickups = r.pickups;
+    auto isPickup = [&pickups](const RoomThing& t) {
+      return std::any_of(pickups.begin(), pickups.end(), [&t](const RoomPickup& p) { return p.clip == t.name; });
+    };
+    // Each hotspot's picture: the first picture of the same number.
+    std::vector<int> pictureOf(r.things.size(), -1);
+    std::vector<bool> paired(r.things.size(), false);
+    for (std::size_t i = 0; i < r.things.size(); ++i) {
+      if (!isHotspot(r.things[i])) continue;
+      for (std::size_t j = 0; j < r.things.size(); ++j)
+        if (!paired[j] && !r.things[j].takesTaps && thingNumber(r.things[j].name) == thingNumber(r.things[i].name)) {
+          pictureOf[i] = static_cast<int>(j);
+          paired[j] = true;
+          break;
+        }
+    }
+    auto indexOf = [&r](std::string_view name) {
+      std::size_t i = 0;
+      while (i < r.things.size() && r.things[i].name != name) ++i;
+      return i;
+    };
+    // Hotspots never shown together share one spot.
+    std::vector<std::pair<std::size_t, std::size_t>> shared;
+    for (const auto& [first, second] : art.sharedSpots) {
+      const std::size_t a = indexOf(first), b = indexOf(second);
+      if (a < r.things.size() && b < r.things.size()) shared.emplace_back(a, b);
+    }
+    auto takesSpotOf = [&shared](std::size_t i) {
+      for (const auto& [a, b] : shared)
+        if (b == i) return true;
+      return false;
+    };
+    // Where each thing goes, and its box.
+    struct Place { int x, y, w, h; std::string_view kind; };
+    std::vector<Place> place(r.things.size());
+    std::vector<std::size_t> wall, floor;
+    std::vector<std::pair<int, int>> wallSizes, floorSizes;
+    int exits = 0;
+    for (std::size_t i = 0; i < r.things.size(); ++i) {
+      const RoomThing& t = r.things[i];
+      if (isExit(t)) {
+        place[i] = {exitX, kWallTop + (kExitH + 16) * exits++, kExitW, kExitH, "button"};
+      } else if (isHotspot(t)) {
+        if (takesSpotOf(i)) continue;
+        wall.push_back(i);
+        wallSizes.emplace_back(kUnitW, pictureOf[i] < 0 ? kHotspotH : kPictureH + 4 + kHotspotH);
+      } else if (!paired[i]) {
+        floor.push_back(i);
+        const bool small = isPickup(t);
+        floorSizes.emplace_back(small ? 120 : kUnitW, t.children.empty() ? (small ? 60 : 70) : 92);
+      }
+    }
+    auto wallAt = flow(wallSizes, kAreaX + 20, kWallTop, roomW);
+    for (std::size_t n = 0; n < wall.size(); ++n) {
+      const std::size_t i = wall[n];
+      auto [x, y] = wallAt[n];
+      if (pictureOf[i] >= 0) {
+        place[static_cast<std::size_t>(pictureOf[i])] = {x, y, kUnitW, kPictureH, "picture"};
+        y += kPictureH + 4;
+      }
+      place[i] = {x, y, kUnitW, kHotspotH, "hotspot"};
+    }
+    for (const auto& [a, b] : shared) place[b] = place[a];
+    auto floorAt = flow(floorSizes, kAreaX + 20, kFloorTop + 20, roomW);
+    for (std::size_t n = 0; n < floor.size(); ++n) {
+      const std::size_t i = floor[n];
+      const RoomThing& t = r.things[i];
+      place[i] = {floorAt[n].first, floorAt[n].second, floorSizes[n].first, floorSizes[n].second,
+                  isPickup(t) ? "item" : t.takesTaps ? "hotspot" : "picture"};
+    }
+    for (std::size_t i = 0; i < r.things.size(); ++i) {
+      const RoomThing& t = r.things[i];
+      const std::string cls = prefix + std::string(t.name);
+      const auto [x, y, wd, h, kind] = place[i];
+      const std::string where = std::string(r.label) + "/" + std::string(t.name);
+      w.note(where, x, y, wd, h);
+      int frames = 1;
+      json labels = clipLabels(t.labels, frames);
+      for (const auto& [name, count] : art.thingFrames)
+        if (t.name == name) frames = count;
+      // A thing whose look follows its stage draws one box per stage instead of its own.
+      const auto looks = art.stageLooks.find(where);
+      const bool staged = looks != art.stageLooks.end();
+      json& s = w.symbol(cls, wd, h, frames, staged ? "text" : kind);
+      if (!t.labels.empty()) {
+        s["labels"] = labels;
+        s.erase("stops");
+      }
+      auto captionOf = [&](std::string_view words, std::string_view boxKind) {
+        json c = text("caption", words, 6, 6, wd - 12, t.children.empty() ? h - 12 : 36, 14);
+        if (boxKind == "hotspot" || boxKind == "button" || boxKind == "item") c["align"] = "center";
+        return c;
+      };
+      if (staged) {
+        if (looks->second.size() != t.labels.size())
+          throw std::runtime_error(where + " has " + std::to_string(t.labels.size()) + " stages but not as many looks");
+        for (std::size_t n = 0; n < t.labels.size(); ++n) {
+          const StageLook& look = looks->second[n];
+          if (look.kind.empty()) continue;
+          const int from = labels[std::string(t.labels[n])].get<int>();
+          const int to = n + 1 < t.labels.size() ? labels[std::string(t.labels[n + 1])].get<int>() - 1 : frames;
+          const json span = json::array({json::array({from, to})});
+          const std::string stageCls = cls + "_stage" + std::to_string(n + 1);
+          json& box = w.symbol(stageCls, wd, h, 1, look.kind);
+          box["children"].push_back(captionOf(look.caption, look.kind));
+          s["children"].push_back(child(stageCls, "look" + std::to_string(n + 1), 0, 0, span));
+        }
+      } else {
+        s["children"].push_back(captionOf(t.caption, kind));
+      }
+      // The things inside along its foot, below its caption.
+      std::vector<std::pair<int, int>> kidSizes;
+      int kidH = 0;
+      for (const Thing& k : t.children) {
+        kidSizes.emplace_back(std::min<int>(k.w, wd - 10), std::min<int>(k.h, 40));
+        kidH = std::max(kidH, kidSizes.back().second);
+      }
+      auto kidAt = flow(kidSizes, 5, h - kidH - 4, wd - 10);
+      for (std::size_t j = 0; j < t.children.size(); ++j) {
+        const Thing& k = t.children[j];
+        const std::string kc = cls + "_" + std::string(k.name);
+        // A part with no caption only shows what lies in the thing (a map piece in the kennel):
+        // it is drawn as a picture of it and takes no taps; the parts to tap say what they are.
+        const bool shows = k.caption.empty();
+        const std::string partWhere = where + "." + std::string(k.name);
+        const auto shown = art.partCaptions.find(partWhere);
+        w.box(kc, shows && shown != art.partCaptions.end() ? shown->second : k.caption, kidSizes[j].first,
+              kidSizes[j].second, 1, shows ? "picture" : "hotspot");
+        w.note(partWhere, x + kidAt[j].first, y + kidAt[j].second, kidSizes[j].first, kidSizes[j].second);
+        json kid = child(kc, k.name, kidAt[j].first, kidAt[j].second);
+        s["children"].push_back(shows ? noTaps(kid) : kid);
+      }
+      json c = child(cls, t.name, x, y, frame);
+      if (!t.takesTaps) c["mouseEnabled"] = t.children.empty() ? false : true;
+      stage["children"].push_back(c);
+    }
+    ++frame;
+  }
+}
+
+}  // namespace
+
+json& Writer::symbol(const std::string& cls, int w, int h, int frames, std::string_view kind) {
+  if (defined(cls)) throw std::runtime_error("symbol " + cls + " is made twice");
+  json s = {{"class", cls}, {"bounds", {0, 0, w, h}}, {"children", json::array()}};
+  if (!kind.empty()) s["kind"] = std::string(kind);
+  if (frames > 1) {
+    s["frames"] = frames;
+    s["stops"] = true;
+  }
+  symbols_.push_back(s);
+  return symbols_.back();
+}
+
+json& Writer::find(const std::string& cls) {
+  for (json& s : symbols_)
+    if (s["class"] == cls) return s;
+  throw std::runtime_error("no symbol " + cls);
+}
+
+bool Writer::defined(const std::string& cls) const {
+  return std::any_of(symbols_.begin(), symbols_.end(), [&cls](const json& s) { return s["class"] == cls; });
+}
+
+std::string Writer::box(const std::string& cls, std::string_view caption, int w, int h, int frames,
+                        std::string_view kind) {
+  if (defined(cls)) return cls;
+  json& s = symbol(cls, w, h, frames, kind);
+  if (caption.empty()) return cls;
+  json c = text("caption", caption, 4, 4, w - 8, h - 8, h < 44 ? 12 : 15);
+  // What is pressed says so in its middle, as a button does.
+  if (kind == "button" || kind == "hotspot" || kind == "item") c["align"] = "center";
+  s["children"].push_back(c);
+  return cls;
+}
+
+std::string Writer::langClip(const std::string& cls, std::string_view caption, int w, int h, int size) {
+  // With no caption it only holds a place (the engine's language frame): it draws nothing.
+  json& s = symbol(cls, w, h, 26, caption.empty() ? "text" : "");
+  s["labels"] = languageLabels();
+  if (!caption.empty()) s["children"].push_back(text("caption", caption, 4, 4, w - 8, h - 8, size));
+  return cls;
+}
+
+const Spot& Writer::spotOf(std::string_view where) const {
+  auto it = placed_.find(std::string(where));
+  if (it == placed_.end()) throw std::runtime_error("a hint mark sits on " + std::string(where) + ", which is nowhere");
+  return it->second;
+}
+
+json Writer::document(const std::string& movie, const std::vector<std::string>& sounds) const {
+  json files = json::object();
+  for (const std::string& name : sounds) files[name] = "sounds/" + name + ".wav";
+  json all = json::array();
+  for (const json& s : symbols_) all.push_back(s);
+  return {{"movie", movie}, {"sounds", files}, {"symbols", all}};
+}
+
+json text(const std::string& name, std::string_view t, double x, double y, double w, double h, int size,
+          json frames) {
+  json c = {{"text", std::string(t)}, {"name", name}, {"x", x},      {"y", y},          {"width", w},
+            {"height", h},            {"size", size}, {"color", "#ffffff"}, {"multiline", true}, {"wordWrap", true},
+            {"mouseEnabled", false}};
+  if (!frames.is_null()) c["frames"] = frames;
+  return c;
+}
+
+json child(const std::string& sym, std::string_view name, double x, double y, json frames) {
+  json c = {{"symbol", sym}, {"name", std::string(name)}, {"x", x}, {"y", y}};
+  if (!frames.is_null()) c["frames"] = frames;
+  return c;
+}
+
+json hidden(json c) {
+  c["visible"] = false;
+  return c;
+}
+
+json noTaps(json c) {
+  c["mouseEnabled"] = false;
+  return c;
+}
+
+json clipLabels(const std::vector<std::string_view>& labels, int& frames) {
+  json out = json::object();
+  int frame = 1;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    out[std::string(labels[i])] = frame;
+    frame += i + 1 < labels.size() ? kGap : 1;
+  }
+  frames = std::max(1, frame - 1);
+  return out;
+}
+
+std::vector<std::pair<int, int>> flow(const std::vector<std::pair<int, int>>& sizes, int x0, int y0, int width) {
+  constexpr int kGapX = 16, kGapY = 16;
+  std::vector<std::pair<int, int>> out;
+  int x = x0, y = y0, rowH = 0;
+  for (auto [w, h] : sizes) {
+    if (x + w > x0 + width && x > x0) {
+      x = x0;
+      y += rowH + kGapY;
+      rowH = 0;
+    }
+    out.emplace_back(x, y);
+    x += w + kGapX;
+    rowH = std::max(rowH, h);
+  }
+  return out;
+}
+
+json levelMovie(const LevelArt& art) {
+  Writer w(art.level);
+  const std::string n = std::to_string(art.level);
+  engineParts(w, art);
+  // The stage's scenes: the flow scenes, the rooms, the level's own scenes, the puzzle-complete
+  // screen.
+  const char* const flowScenes[] = {"empty", "start", "game", "reset", "cong"};
+  json labels = json::object();
+  int frame = 1;
+  for (const char* s : flowScenes) labels[s] = ++frame;
+  const int firstRoom = frame + 1;
+  for (const Room& r : art.tables.rooms) labels[std::string(r.label)] = ++frame;
+  std::vector<int> sceneFrames;
+  for (const Scene& s : art.scenes) {
+    labels[s.label] = ++frame;
+    sceneFrames.push_back(frame);
+  }
+  const int zoom58 = ++frame;
+  labels["zoom58"] = zoom58;
+  json& stage = w.symbol(w.cls("stage"), kW, kH, frame);
+  stage["labels"] = labels;
+  const int start = labels["start"].get<int>(), cong = labels["cong"].get<int>();
+  stage["children"].push_back(noTaps(child(w.box(w.cls("backdrop"), "", kW, kH), "backdrop", 0, 0)));
+
+  rooms(w, art, stage, firstRoom);
+  for (std::size_t i = 0; i < art.scenes.size(); ++i) art.scenes[i].draw(w, stage, sceneFrames[i]);
+  const std::string holder = w.cls("holder");
+  auto push = [&stage](json c) { stage["children"].push_back(std::move(c)); };
+  push(child(holder, "puzzlecompleted", 340, 200, zoom58));
+  push(child(holder, "sharebtn", 400, 200, start));
+  push(child(holder, "playbt", 400, 400, start));
+  push(child(holder, "btnCon", 700, 400, start));
+  push(child(w.box(w.cls("title"), art.title, 400, 60), "Ttxt1", 440, 100, start));
+  push(child(holder, "pausebtn", 1180, 20));
+  {
+    // Along the top of the bag's strip, turned with it.
+    json bar = child(w.cls("scrollbar"), "_mcScrollbar", kBagX + 79, kBagY + 44);
+    bar["rotation"] = -90;
+    push(bar);
+  }
+  push(child(holder, "level_comp", 400, 200));
+  push(child(w.cls("invbox"), "Invbox", 1180, 20));
+  // The overlay goes above the rooms.
+  {
+    json above = {{"children", json::array()}};
+    overlay(w, art, above);
+    for (auto& c : above["children"]) push(c);
+  }
+  // The HUDs over the scenes: their holders take no taps themselves, so that a tap on no
+  // button of the HUD reaches the room or panel below (the level lets the HUDs' own boxes
+  // through too).
+  push(noTaps(child(holder, "gamebtn", 0, 0)));
+  push(noTaps(child(holder, "puzzlebtn", 0, 0)));
+  {
+    json bag = child(w.cls("bag"), "mcContent", kBagX, kBagY);
+    bag["rotation"] = -90;
+    push(bag);
+  }
+  // The in-level settings lie over the HUDs and the bag, which its shade keeps from taps.
+  push(child(holder, "S_mc", 300, 100));
+  // The level-complete panel covers the HUDs and whatever view was open at the level's end.
+  push(child(holder, "congUI", 0, 0, cong));
+  if (!art.tileNames.empty()) push(child(w.cls("hiddenbox"), "hiddenbox", -750, 470));
+  if (!art.routeQuestion.empty()) push(hidden(child(w.cls("atxt"), "atxt", 360, 250)));
+  push(hidden(child(w.cls("failpanel"), "failpanel", 410, 300)));
+  push(child(w.cls("messages"), "Mtxt", 420, 480));
+  hintMarksArt(w, art, stage);
+  push(hidden(child(w.cls("hintBox"), "mcHintContainer", 410, 260)));
+  push(child(w.cls("texts"), "LanguageMC", -50, -50));
+  push(hidden(child(w.cls("story"), "stxt", 330, 240)));
+  push(child(w.cls("banner"), "taskcompl", 320, -400));
+  push(child(w.box(w.cls("point"), "", 10, 10, 1, "text"), "p_mc", 600, 300));
+  push(child(w.cls("point"), "pobjMc", 54, 100));
+  push(hidden(child(w.cls("flyer"), "_tween12", 600, 300)));
+  push(hidden(child(w.box(w.cls("shield"), "", kW, kH), "ss", 0, 0)));
+  json& title = w.symbol(w.cls("titlepage"), 0, 0);
+  title["children"].push_back(child(w.box(w.cls("btnplay"), "Play", 160, 60), "btnplay", 460, 400));
+  title["children"].push_back(child(w.box(w.cls("btncontinue"), "Continue", 160, 60), "btncontinue", 660, 400));
+  json& script = w.symbol("Vgamecontainer" + n, kW, kH);
+  script["children"].push_back(child(w.cls("stage"), "gameMc", 0, 0));
+  script["children"].push_back(hidden(child(w.cls("titlepage"), "titilepage", 0, 0)));
+  json& doc = w.symbol("Pellimor_" + n, kW, kH);
+  doc["children"].push_back(child("Vgamecontainer" + n, "gamecontainer", 0, 0));
+  return w.document("Pellimor_" + n, art.sounds);
+}
+
+}  // namespace quorlin::package

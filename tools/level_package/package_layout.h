@@ -1,0 +1,148 @@
+// The layout library of the package writer: it draws a level's movie from the level's tables
+// (level_engine/level_tables.h) and the level's own description (`LevelArt`), so that every room,
+// panel, item window, step label, cue label, pick-up and caption the level script names is
+// placed from the data the script runs on. Every thing is a captioned box until art is dropped
+// in. The engine's parts on the stage (the bag, the message, story and hint boxes, the task
+// banner, the overlay, the hint marks, the HUD holders) are the same for every level; a level's
+// description adds its texts, its hint marks and the scenes and clips that are its own.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "level_engine/level_tables.h"
+
+namespace quorlin::package {
+
+using nlohmann::json;
+
+constexpr int kW = 1280, kH = 720;
+// The play area of rooms and panels: below the HUD's counters, left of its buttons, above its bar.
+constexpr int kAreaX = 20, kAreaY = 64, kAreaW = 1110, kAreaH = 546;
+
+// Where a thing lies on the stage.
+struct Spot {
+  double x, y, w, h;
+};
+
+// The movie being written: its symbols, named with the level's prefix "L<n>_", and where each
+// thing the hint marks point at lies, by "view/path".
+class Writer {
+ public:
+  explicit Writer(int level) : prefix_("L" + std::to_string(level) + "_") {}
+  // A symbol name of the level: "L<n>_" and `name`.
+  std::string cls(std::string_view name) const { return prefix_ + std::string(name); }
+  // kind: how the placeholder look draws the box (see the renderer's box kinds); "" lets it guess.
+  json& symbol(const std::string& cls, int w, int h, int frames = 1, std::string_view kind = "");
+  json& find(const std::string& cls);
+  bool defined(const std::string& cls) const;
+  // A box with its caption inside, which takes no taps; made once.
+  std::string box(const std::string& cls, std::string_view caption, int w, int h, int frames = 1,
+                  std::string_view kind = "");
+  // A language clip: one frame per language, each showing the caption.
+  std::string langClip(const std::string& cls, std::string_view caption, int w, int h, int size = 16);
+  void note(const std::string& where, double x, double y, double w, double h) { placed_[where] = {x, y, w, h}; }
+  const Spot& spotOf(std::string_view where) const;
+  // The movie document: its sounds (each a file beside the movie) and all symbols made, in the
+  // order they were made.
+  json document(const std::string& movie, const std::vector<std::string>& sounds) const;
+
+ private:
+  std::string prefix_;
+  // A deque, so that a symbol being filled stays put while others are added.
+  std::deque<json> symbols_;
+  std::map<std::string, Spot> placed_;
+};
+
+json text(const std::string& name, std::string_view t, double x, double y, double w, double h, int size,
+          json frames = nullptr);
+json child(const std::string& sym, std::string_view name, double x, double y, json frames = nullptr);
+json hidden(json c);
+json noTaps(json c);
+// An animation clip's timeline: each label on its own frame, a few frames apart; `frames` gets
+// the clip's length.
+json clipLabels(const std::vector<std::string_view>& labels, int& frames);
+// Positions for boxes of the given sizes in rows from (x0, y0) within a width.
+std::vector<std::pair<int, int>> flow(const std::vector<std::pair<int, int>>& sizes, int x0, int y0, int width);
+
+// A hint mark's place: the mark of `kind` ('H' the room hotspot glow, 'P' the free pointer, 'D'
+// the end of the hand's path) on frame `frame` sits on `place`, written "view/path".
+struct Mark {
+  char kind;
+  int frame;
+  std::string_view place;
+};
+
+// How a thing of a view's step clip is drawn: as a box (or the lock's dial or button), as the
+// level made it itself, or not at all (the level draws it with its view).
+enum class ThingArt { Box, Made, Skip };
+
+// A scene of the level beyond its rooms (its intro, its puzzle screens), drawn on its frame.
+struct Scene {
+  std::string label;
+  std::function<void(Writer&, json& stage, int frame)> draw;
+};
+
+// How a room thing looks on one of its stages: a box of `kind` with `caption`; kind "": nothing
+// of the thing itself is drawn on that stage.
+struct StageLook {
+  std::string_view caption;
+  std::string_view kind;
+};
+
+// A level's own description.
+struct LevelArt {
+  int level;
+  std::string_view title;
+  tables::LevelTables tables;
+  // The english text table: `txt<n>` for n in 1 .. texts ("" where unused).
+  std::function<std::string_view(int)> englishText;
+  int texts;
+  int itemKinds, emptyFrame, messages, storyPages;
+  // The task banner's pages.
+  std::vector<std::string_view> taskPages;
+  // The route question ("" none) and the hidden box's tiles (none: no hidden box).
+  std::string_view routeQuestion;
+  std::vector<std::string_view> tileNames;
+  std::vector<Mark> hintMarks;
+  // Every sound class the package carries, as a file `sounds/<class>.wav` beside the movie
+  // (placeholders until recorded ones replace them).
+  std::vector<std::string> sounds;
+  // Room hotspots never shown together: the second takes the first's spot.
+  std::vector<std::pair<std::string_view, std::string_view>> sharedSpots;
+  // Room things without labels that still have more than one frame.
+  std::vector<std::pair<std::string_view, int>> thingFrames;
+  // Room things whose look follows their stage, by "room/thing": one look per label, in order.
+  std::map<std::string, std::vector<StageLook>, std::less<>> stageLooks;
+  // What the parts of a room thing that only show what lies in it show, by "room/thing.part".
+  std::map<std::string, std::string_view, std::less<>> partCaptions;
+  // What the target of a view's step says, by "view/label" (a click step with none says
+  // "Tap to look closer"; a drop step with none, "Use an item from the bag here").
+  std::map<std::string, std::string_view, std::less<>> stepPrompts;
+  // The level's scenes after its rooms, in frame order; the puzzle-complete screen "zoom58"
+  // follows them.
+  std::vector<Scene> scenes;
+  // The level's own drawing of a step clip's thing (the symbol `sym`); none: every thing a box.
+  std::function<ThingArt(Writer&, const tables::View&, const tables::Thing&, const std::string& sym)> thingArt;
+  // What the level adds to a view's step clip `clipCls` (at `where`, stage x0, y0) once made.
+  std::function<void(Writer&, const tables::View&, const std::string& clipCls, const std::string& where, double x0,
+                     double y0)>
+      viewExtras;
+  // What the level adds once every view is made.
+  std::function<void(Writer&)> afterViews;
+};
+
+// The level's movie `Pellimor_<n>`, drawn from its description.
+json levelMovie(const LevelArt& art);
+
+// Each level's own description (level<n>_art.cpp).
+LevelArt level1Art();
+LevelArt level2Art();
+
+}  // namespace quorlin::package
