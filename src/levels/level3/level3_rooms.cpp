@@ -7,10 +7,6 @@ namespace quorlin::level3 {
 
 namespace {
 
-using tables::exitTo;
-using tables::hotspot;
-using tables::picture;
-
 const std::vector<Room>& table() {
   static const std::vector<Room> r = {
       {"main1", 1, "The cellar", 1, 5,

@@ -21,19 +21,8 @@
 
 namespace quorlin::level3 {
 
-using tables::Act;
-using tables::Cue;
-using tables::Lock;
-using tables::Preset;
-using tables::Room;
-using tables::RoomPickup;
-using tables::RoomThing;
-using tables::SlideRow;
-using tables::Step;
-using tables::Thing;
-using tables::Toy;
-using tables::View;
-using tables::WindowRow;
+// The schema's names, as the level's tables and script use them.
+using namespace tables;
 
 // Everything the engine runs of level 3 as tables.
 tables::LevelTables allTables();
