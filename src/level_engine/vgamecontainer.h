@@ -82,7 +82,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
  public:
   static constexpr int kInventorySlots = 34;
   static constexpr int kTasks = 5;
-  static constexpr int kSlides = 6;
+  static constexpr int kSlides = 8;
 
   Vgamecontainer();
   ~Vgamecontainer() override;
@@ -276,7 +276,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   ArrayPtr invFrameHint = std::make_shared<Array>();
   ArrayPtr arrShownHint = std::make_shared<Array>();
   int Gobj1 = 0, Gobj2 = 0;
-  std::array<int, kSlides + 1> slide{};  // slide1 .. slide6
+  std::array<int, kSlides + 1> slide{};  // slide1 .. slide8
   int HidPuzvar = 0, labclose = 0, task1 = 0, procount = 0;
   std::array<int, kTasks + 1> tasvar{};  // tasvar1 .. tasvar5
   bool collected1 = false;
