@@ -289,6 +289,7 @@ void Vgamecontainer::startgame() {
   toScene(intro.empty() ? resumeScene() : intro);
   if (_Mediummode) applyMediumPresets();
   startRule();
+  resumeTasks();
   if (gameMc) gameMc->setButtonMode(false);
   NProgresscheck1();
   if (!_Mediummode)

@@ -66,12 +66,24 @@ void Vgamecontainer::hiddenboxfun() {
     show(stageClip(box->hand), false);
     slide(kOpenX, kOpenSeconds);
   }
-  if (drawer->x() >= 0) slide(kClosedX, kCloseSeconds);
+  if (drawerOut()) slide(kClosedX, kCloseSeconds);
 }
 
 bool Vgamecontainer::drawerClosed() const {
   auto drawer = stageClip("hiddenbox");
   return !drawer || drawer->x() <= 0;
+}
+
+bool Vgamecontainer::drawerOut() const {
+  auto drawer = stageClip("hiddenbox");
+  return drawer && drawer->x() >= 0;
+}
+
+void Vgamecontainer::slideDrawerIn() {
+  auto drawer = stageClip("hiddenbox");
+  if (drawer && parentContainer)
+    parentContainer->stage().tweens().to(drawer, kCloseSeconds, {{TweenProperty::X, kClosedX}},
+                                         TweenOptions().owner(this).onComplete([this] { hiddenboxstop(); }));
 }
 
 void Vgamecontainer::hiddenboxstop() {

@@ -153,11 +153,14 @@ struct HiddenFind {
 };
 
 // A hint slide `slide<k>` of a view's holder, shown at the view's set-up while the hint left it
-// (flag `slide<k>` at 1), the view's counter is below `shutBelow` and the close button shows.
+// (flag `slide<k>` at 1), the view's counter is below `shutBelow` and the close button shows;
+// the step after the opening (done at `shutBelow` + 1) hides it, and with `lockStaysIn` shows
+// the lock's button `lock1` pressed in.
 struct SlideRow {
   std::string_view view;
   int k;
   int shutBelow;
+  bool lockStaysIn = false;
 };
 
 // A tap-animation toy of a room: at "a1" it stops and takes presses; a press while its current

@@ -42,7 +42,10 @@ void Vgamecontainer::enterRoom(std::string_view label) {
     fail->gotoAndStop(1);
   }
   if (StoryBox* story = storyBox()) story->reset();
-  show(stageClip("atxt"), false);
+  const std::optional<RoutePrompt> route = routePrompt();
+  if (!route || route->hiddenByRooms.empty() ||
+      std::find(route->hiddenByRooms.begin(), route->hiddenByRooms.end(), label) != route->hiddenByRooms.end())
+    show(stageClip("atxt"), false);
   roomStep(label);
   moviefun();
   updatecheckFun();
@@ -86,10 +89,7 @@ void Vgamecontainer::mountPanelFrame(const MovieClipPtr& holder, bool withOverla
   slot->setMouseChildren(false);
 }
 
-void Vgamecontainer::phitfun(int k) {
-  hintLabelAlpha(0.5);
-  GlowVisFalseFun();
-  playsound("panel");
+void Vgamecontainer::showPanelFrame(int k) {
   auto panell = stageClip("panell");
   if (!panell) return;
   str = std::to_string(k);
@@ -100,6 +100,14 @@ void Vgamecontainer::phitfun(int k) {
     but->setVisible(true);
     but->addEventListener(EventType::MouseDown, this, "closezoom", [this](Event&) { closezoom(); });
   }
+}
+
+void Vgamecontainer::phitfun(int k) {
+  hintLabelAlpha(0.5);
+  GlowVisFalseFun();
+  playsound("panel");
+  if (!stageClip("panell")) return;
+  showPanelFrame(k);
   moviefun();
   enabletrue();
   show(stageClip("ss"), false);

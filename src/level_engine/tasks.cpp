@@ -1,6 +1,9 @@
 // Tasks: the task banner `taskcompl` with the current task's page, the tick page of a raised
 // task and its completion stage, which the shell ends through `funActionTaskCompleted`, and the
-// banner's lift after every drop and acknowledgement.
+// banner's lift after every drop and acknowledgement. A level left between a task's goal and the
+// shell's answer (while the step's animation played on to the raise, on the tick page, or during
+// the advert after it) raises the task if need be and shows its tick page again when it resumes,
+// so that its stage runs once more and the answer comes to that task.
 #include <algorithm>
 
 #include "level_engine/clip_helpers.h"
@@ -54,9 +57,8 @@ void Vgamecontainer::taskappearfun() {
   auto face = clipAt(taskpan, "tpan");
   if (face) face->gotoAndStop(1);
   toLanguage(clipAt(face, "txt"), language);
-  bool raised = false;
-  for (int k = 1; k <= tasks; ++k) raised = raised || tasvar[static_cast<std::size_t>(k)] == 1;
-  if (!raised) return;
+  tickedTask = pendingTask();
+  if (tickedTask == 0) return;
   playsound("tasktick");
   if (page) page->gotoAndStop(tasks + 1);
   show(clipAt(taskpan, "txt"), true);
@@ -73,11 +75,37 @@ void Vgamecontainer::TaskAdShow() {
   if (parentContainer) parentContainer->TaskcompletedFun();
 }
 
-void Vgamecontainer::funActionTaskCompleted() {
+int Vgamecontainer::pendingTask() const {
   const int tasks = std::clamp(taskCount(), 1, kTasks);
-  int k = 1;
-  while (k <= tasks && tasvar[static_cast<std::size_t>(k)] != 1) ++k;
-  if (k > tasks) return;  // no task waits for its acknowledgement
+  for (int k = 1; k <= tasks; ++k)
+    if (tasvar[static_cast<std::size_t>(k)] == 1) return k;
+  return 0;
+}
+
+void Vgamecontainer::raiseTask(int k) {
+  if (k < 1 || k > kTasks || tasvar[static_cast<std::size_t>(k)] >= 1) return;
+  tasvar[static_cast<std::size_t>(k)] = 1;
+  writeRecord(numbered("tasvar", k), Value(1));
+  taskappearfun();
+}
+
+void Vgamecontainer::resumeTasks() {
+  if (sceneLabel() == "cong") return;
+  const std::vector<TaskGoal> goals = taskGoals();
+  for (std::size_t i = 0; i < goals.size() && i < static_cast<std::size_t>(kTasks); ++i)
+    if (tasvar[i + 1] < 1 && counter(goals[i].counter) >= goals[i].value) {
+      tasvar[i + 1] = 1;
+      writeRecord(numbered("tasvar", static_cast<int>(i) + 1), Value(1));
+    }
+  if (pendingTask() != 0) taskappearfun();
+}
+
+void Vgamecontainer::funActionTaskCompleted() {
+  // The answer goes to the task whose tick page opened the stage, and to no other.
+  const int k = tickedTask;
+  if (k == 0 || tasvar[static_cast<std::size_t>(k)] != 1) return;  // no tick page waits
+  tickedTask = 0;
+  const int tasks = std::clamp(taskCount(), 1, kTasks);
   tasvar[static_cast<std::size_t>(k)] = 2;
   writeRecord(numbered("tasvar", k), Value(2));
   if (k < tasks) {

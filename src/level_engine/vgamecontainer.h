@@ -12,13 +12,14 @@
 //
 // Where a level plugs in:
 // - Tables: `levelTables()` passes the level's rooms (with their pick-ups), close-up panels and
-//   item windows with their steps and cues, code locks, item windows, glide-to-marker finds, hint
-//   slides, toys, medium presets and extra locked-target lines (level_tables.h). From them the
-//   engine registers the rooms' and windows' handlers and derives `rooms()`, `itemWindows()`,
-//   `dropTable()`, `lockedTargets()` and `panelSetup(k)`; a level overriding one of these calls
-//   the engine's and adds to it. Further data: `progressCounters()`, `storyData()`,
-//   `messageKey(n)`, `hintTree()`, `sceneMusic(scene)`, `cutscenes()`, `progressRate()`,
-//   `routePrompt()`, `hiddenBox()`, `stackables()`, `multiDrops()`, `taskCount()`.
+//   item windows with their steps and cues, code locks, the openable items that open the windows,
+//   glide-to-marker finds, hint slides, toys, medium presets and extra locked-target lines
+//   (level_tables.h). From them the engine registers the rooms' and windows' handlers and
+//   derives `rooms()`, `itemWindows()`, `dropTable()`, `lockedTargets()` and `panelSetup(k)`; a
+//   level overriding one of these calls the engine's and adds to it. Further data:
+//   `progressCounters()`, `storyData()`, `messageKey(n)`, `hintTree()`, `sceneMusic(scene)`,
+//   `cutscenes()`, `progressRate()`, `routePrompt()`, `hiddenBox()`, `stackables()`,
+//   `multiDrops()`, `taskCount()`, and the room view `roomView(room)`.
 // - Named steps: scene handlers `<label>Handler` (`addHandler`, in `addSceneHandlers`), a view's
 //   own steps `view/step` or `view` (`addOwnStep`) and its extra set-up (`addViewSetup`).
 // - Rule steps: `introScene()` and `startRule()` at the start (the presets run between them),
@@ -166,8 +167,17 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // Shows the banner for the task state: the first open task's page, or the tick page of a
   // raised task, whose completion stage begins 2 s later.
   void taskappearfun();
-  // The shell's end of a task's completion stage: the first raised task is acknowledged.
+  // The shell's end of a task's completion stage: the task whose tick page is shown is
+  // acknowledged; an answer with no tick page waiting does nothing.
   void funActionTaskCompleted();
+  // Raises task k when it is open: `tasvar<k>` := 1 (saved) and the banner's tick page.
+  void raiseTask(int k);
+  // The first task raised and not yet acknowledged (0: none).
+  int pendingTask() const;
+  // At the start of play: a task whose goal was reached but whose raise never ran (the level
+  // left while the step's animation played on) is raised, and a task raised and left
+  // unacknowledged shows its tick page again.
+  void resumeTasks();
   void TaskAdShow();
   // The end of every banner drop and acknowledgement: marks the banner seen, runs the level's
   // end rule and lifts the banner 1 s later.
@@ -279,6 +289,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   std::array<int, kSlides + 1> slide{};  // slide1 .. slide8
   int HidPuzvar = 0, labclose = 0, task1 = 0, procount = 0;
   std::array<int, kTasks + 1> tasvar{};  // tasvar1 .. tasvar5
+  int tickedTask = 0;  // the task whose tick page waits for the shell's answer (in memory only)
   bool collected1 = false;
 
   // Running fields.
@@ -409,6 +420,13 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // ---- Level data of tasks, puzzles and the level end ----
   // The level's number of tasks (2 to 4; the last one leads to the end).
   virtual int taskCount() const { return 2; }
+  // The goal of each task (entry k - 1 for task k): the counter and the value at which the step
+  // that reaches it raises the task. Empty: the level's tasks have no goal that a resume checks.
+  struct TaskGoal {
+    std::string counter;
+    int value;
+  };
+  virtual std::vector<TaskGoal> taskGoals() const { return {}; }
   // The banner page shown after task k is acknowledged.
   virtual int pageAfterTask(int k) const { return k + 1; }
   // Whether the banner stays in view after `taskStop`.
@@ -447,8 +465,12 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // the panel (x 810 over 1.5 s) or out (x -750 over 2 s), input off during the slide.
   void hiddenboxfun();
   void hiddenboxstop();
-  // The drawer `hiddenbox` is slid in (at x 0 or less), or absent.
+  // The drawer `hiddenbox` is slid in (at x 0 or less), or absent; or out (at x 0 or more).
   bool drawerClosed() const;
+  bool drawerOut() const;
+  // Slides the drawer in (x -750 over 2 s) and then runs `hiddenboxstop`, input left as it is:
+  // the room refresh while the drawer is out, and the end of the solving tile's animation.
+  void slideDrawerIn();
   // A tile pressed, its drag kept off the HUD, and its release on the panel's target.
   void numberpuzi(int k);
   void numberenteri();
@@ -471,11 +493,13 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // The route prompt (route_prompt.cpp).
  public:
   // The level's route question: the counter that records the answer, whether "yes" takes the
-  // dynamic route (`dynamicgame` true), and the level sound of an answer ("" none).
+  // dynamic route (`dynamicgame` true), the level sound of an answer ("" none), and the rooms
+  // whose entry hides the question (none listed: every room's).
   struct RoutePrompt {
     std::string answered;
     bool yesIsDynamic;
     std::string sound;
+    std::vector<std::string> hiddenByRooms = {};
   };
   virtual std::optional<RoutePrompt> routePrompt() const { return std::nullopt; }
   // Shows the question on the current language with its two buttons armed.
@@ -522,6 +546,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // dimmed, the hint marks cleared, "panel", the overlay on frame k with `str` = k, its close
   // button `but` to `closezoom`, the panel set up, input on.
   void phitfun(int k);
+  // The overlay shown on panel k (`str` := k) with its close button armed, as a step or a puzzle
+  // exit shows it: no sound, no set-up (the caller runs it once).
+  void showPanelFrame(int k);
   // The panel dispatch (`moviefun`): the set-up of the panel the overlay stands on, when the
   // current room owns it.
   void moviefun();
@@ -546,6 +573,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     std::function<void(const MovieClipPtr& clip)> done;
     // Leaves input as it is (a first step that waits for the panel to open).
     bool keepsInput = false;
+    // Runs `first` at every arrival at the step, before its action or its passing as done.
+    void runFirst(std::function<void(const MovieClipPtr& clip)> first);
   };
   // Binds the steps to their labels of `clip`, all counting on `counter`.
   void bindSteps(const MovieClipPtr& clip, const std::string& counter, std::vector<StepScript> steps);
@@ -632,9 +661,10 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   StepScript stepScript(const tables::View& v, const tables::Step& s);
   StepScript lockStep(const tables::View& v, const tables::Step& s);
   void bindStepClip(const MovieClipPtr& clip, const tables::View& v, std::string_view counter,
-                    const std::vector<tables::Step>& steps, const std::vector<tables::Cue>& cues);
+                    const std::vector<tables::Step>& steps, const std::vector<tables::Cue>& cues,
+                    const tables::SlideRow* slideRow);
   void armFind(const tables::View& v);
-  void showHintSlide(const tables::View& v, const MovieClipPtr& holder);
+  void showHintSlide(const tables::View& v, const tables::SlideRow& row, const MovieClipPtr& holder);
   void bindToys(std::string_view room);
   void applyMediumPresets();
   std::map<std::string, OwnStep, std::less<>> ownSteps_;

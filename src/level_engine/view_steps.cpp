@@ -60,7 +60,10 @@ void Vgamecontainer::setUpView(const tables::View& v) {
   if (holder && holder != mc) holder->stop();
   mountPanelFrame(holder, v.frameOverlay);
   for (const tables::RoomPickup& p : v.pickups) armPickupIn(holder, p.clip, p.kind, p.counter, p.slot, p.doneAt);
-  showHintSlide(v, holder);
+  const tables::SlideRow* slideRow = nullptr;
+  for (const tables::SlideRow& row : levelTables().slides)
+    if (row.view == v.label) slideRow = &row;
+  if (slideRow) showHintSlide(v, *slideRow, holder);
   if (!hasFindStep(v)) armFind(v);
   if (auto own = viewSetups_.find(v.label); own != viewSetups_.end()) {
     ViewSetup fn = own->second;
@@ -71,19 +74,27 @@ void Vgamecontainer::setUpView(const tables::View& v) {
   mc->stop();
   for (const tables::Thing& t : v.inClip)
     if (startsHidden(t)) show(mc->find(t.name), false);
-  bindStepClip(mc, v, v.counter, v.steps, v.cues);
+  bindStepClip(mc, v, v.counter, v.steps, v.cues, slideRow);
   for (const tables::StepClip& part : v.parts) {
     auto clip = clipAt(mc, part.path);
     if (!clip) continue;
     clip->gotoAndStop(1);
-    bindStepClip(clip, v, part.counter, part.steps, part.cues);
+    bindStepClip(clip, v, part.counter, part.steps, part.cues, nullptr);
   }
 }
 
 void Vgamecontainer::bindStepClip(const MovieClipPtr& clip, const tables::View& v, std::string_view counterName,
-                                  const std::vector<tables::Step>& steps, const std::vector<tables::Cue>& cues) {
+                                  const std::vector<tables::Step>& steps, const std::vector<tables::Cue>& cues,
+                                  const tables::SlideRow* slideRow) {
   std::vector<StepScript> scripts;
   for (const tables::Step& s : steps) scripts.push_back(stepScript(v, s));
+  if (slideRow)
+    for (StepScript& step : scripts)
+      if (step.doneAt == slideRow->shutBelow + 1)
+        step.runFirst([this, vp = &v, slideRow](const MovieClipPtr& mc) {
+          show(clipAt(viewHolder(*vp), numbered("slide", slideRow->k)), false);
+          if (auto lockButton = clipAt(mc, "lock1"); lockButton && slideRow->lockStaysIn) lockButton->gotoAndStop(2);
+        });
   bindSteps(clip, std::string(counterName), std::move(scripts));
   for (const tables::Cue& cue : cues) bindCue(clip, cue.label, std::string(cue.sound));
 }
@@ -137,20 +148,13 @@ Vgamecontainer::StepScript Vgamecontainer::lockStep(const tables::View& v, const
     openLock({mc, dials, counterName, answer, std::string(l->clue), label, std::string(l->buttonPrefix), "fix",
               counter(counterName), std::string(l->dialPrefix), lockButton});
   };
-  // The open lock: its button pressed in.
-  step.done = [](const MovieClipPtr& mc) {
-    if (auto lockButton = clipAt(mc, "lock1")) lockButton->gotoAndStop(2);
-  };
   return step;
 }
 
-void Vgamecontainer::showHintSlide(const tables::View& v, const MovieClipPtr& holder) {
-  for (const tables::SlideRow& row : levelTables().slides) {
-    if (row.view != v.label) continue;
-    auto but = stageClip("panell.but");
-    show(clipAt(holder, numbered("slide", row.k)), slide[static_cast<std::size_t>(row.k)] >= 1 &&
-                                                        counter(v.counter) < row.shutBelow && but && but->visible());
-  }
+void Vgamecontainer::showHintSlide(const tables::View& v, const tables::SlideRow& row, const MovieClipPtr& holder) {
+  auto but = stageClip("panell.but");
+  show(clipAt(holder, numbered("slide", row.k)),
+       slide[static_cast<std::size_t>(row.k)] >= 1 && counter(v.counter) < row.shutBelow && but && but->visible());
 }
 
 void Vgamecontainer::armFind(const tables::View& v) {

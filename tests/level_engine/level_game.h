@@ -37,6 +37,14 @@ inline ObjectPtr savedRecord(std::initializer_list<std::pair<const char*, Value>
 }
 
 struct LevelGame {
+  // The level packages installed: the test level's, or the folder given.
+  explicit LevelGame(fs::path levels = fs::path(QUORLIN_SOURCE_DIR) / "tests/level_engine/test_level")
+      : levels_(std::move(levels)) {
+    // The level's own tests run with no advert platform, so a task's advert opportunity ends at
+    // once; the advert flows have tests and play scripts of their own.
+    adverts.setSupported(false);
+  }
+  fs::path levels_;
   Scheduler scheduler;
   std::shared_ptr<Stage> stage = std::make_shared<Stage>(scheduler, 1280, 720);
   MemorySaveFiles files;
@@ -50,12 +58,8 @@ struct LevelGame {
   HeadlessPush push{scheduler};
   ShellServices services{*stage, fs::path(QUORLIN_SOURCE_DIR) / "content", files, library, sounds,
                          lifecycle, links, &analytics, &adverts, nullptr, &push, nullptr, {},
-                         nullptr, fs::path(QUORLIN_SOURCE_DIR) / "tests/level_engine/test_level"};
+                         nullptr, levels_};
   std::shared_ptr<Shell> shell;
-
-  // The level's own tests run with no advert platform, so a task's advert opportunity ends at
-  // once; the advert flows have tests and play scripts of their own.
-  LevelGame() { adverts.setSupported(false); }
 
   // The shell up to its first screen (the language screen on a first start).
   void boot() {
@@ -72,11 +76,12 @@ struct LevelGame {
 
   void wait(double ms) { scheduler.advance(ms); }
   // The loading page of level 1, until the level is handed over and in its game scene.
-  TestLevel* startLevel() {
+  template <class Level = TestLevel>
+  Level* startLevel() {
     shell->state().ssst = 1;
     shell->gotoAndStop("game page");
     for (double t = 0; t < 5000 && !shell->gamecontainer(); t += 50) wait(50);
-    return dynamic_cast<TestLevel*>(shell->gamecontainer());
+    return dynamic_cast<Level*>(shell->gamecontainer());
   }
   // A press and release at the centre of the object, through the stage's input; the centre lies
   // on the stage, and nothing else that takes input covers it there.

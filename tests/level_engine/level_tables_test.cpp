@@ -142,7 +142,7 @@ TEST_F(LevelTables, TheRoomViewsRulesApplyInOrderEachFromItsBound) {
   for (const Case& c : {Case{0, 1, true, true}, Case{1, 2, true, true}, Case{2, 3, true, false},
                         Case{3, 3, false, false}}) {
     SCOPED_TRACE(c.counter);
-    level->setCounter("puzzle22", c.counter);
+    level->setCounter("puzzle24", c.counter);
     toMain5();
     EXPECT_EQ(clip("mc5")->currentFrame(), c.frame);
     EXPECT_EQ(clip("mc5")->visible(), c.progressShown);
@@ -247,18 +247,18 @@ TEST_F(MediumPresets, PresetsApplyAtTheStartInMemoryOrSaved) {
 
   EXPECT_EQ(level->counter("puzzle1"), 1);
   EXPECT_EQ(level->counter("puzzle20"), 2);
-  EXPECT_EQ(level->counter("puzzle21"), 1);
+  EXPECT_EQ(level->counter("puzzle23"), 1);
   EXPECT_TRUE(level->sharedobj.data->get("puzzle20").isUndefined());  // in memory only
-  EXPECT_EQ(level->sharedobj.data->get("puzzle21").toInt(), 1);
+  EXPECT_EQ(level->sharedobj.data->get("puzzle23").toInt(), 1);
 }
 
 TEST_F(MediumPresets, APresetNeverLowersACounterThePlayerRaised) {
   TestLevel* level = start(savedRecord({{"labelname", Value("main2")}, {"_Mediummode", Value(true)},
-                                        {"puzzle20", Value(5)}, {"puzzle21", Value(3)}}));
+                                        {"puzzle20", Value(5)}, {"puzzle23", Value(3)}}));
   ASSERT_TRUE(level);
   EXPECT_EQ(level->counter("puzzle20"), 5);
-  EXPECT_EQ(level->counter("puzzle21"), 3);
-  EXPECT_EQ(level->sharedobj.data->get("puzzle21").toInt(), 3);
+  EXPECT_EQ(level->counter("puzzle23"), 3);
+  EXPECT_EQ(level->sharedobj.data->get("puzzle23").toInt(), 3);
 }
 
 }  // namespace

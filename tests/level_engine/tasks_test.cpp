@@ -91,21 +91,72 @@ TEST_F(Tasks, TheTaskButtonDropsTheBannerOnTheOpenTaskAndLiftsItAgain) {
   EXPECT_DOUBLE_EQ(banner()->y(), Vgamecontainer::kBannerAwayY);
 }
 
-TEST(TasksResumed, ATaskRaisedButNotAcknowledgedStartsItsStageAgainAtTheNextShowing) {
+TEST_F(Tasks, AnAnswerWithNoTickPageWaitingAcknowledgesNothing) {
+  // An advert that closes late (after the level was left and entered again) answers a stage that
+  // this level never opened.
+  enterTaskRoom();
+  level->tasvar[1] = 1;
+  level->funActionTaskCompleted();
+  EXPECT_EQ(level->tasvar[1], 1);
+  EXPECT_FALSE(level->sharedobj.data->has("tasvar1"));
+}
+
+// A level left between a task's goal and the shell's answer, started again from its record.
+struct ResumedTask {
+  const char* why;
+  int goal1, tasvar1, goal2, tasvar2;
+  bool tickPage;          // the resume shows the tick page
+  int tasvar1After, tasvar2After;  // once the stage it opens has ended
+};
+
+void PrintTo(const ResumedTask& c, std::ostream* os) { *os << c.why; }
+
+class TasksResumed : public ::testing::TestWithParam<ResumedTask> {};
+
+TEST_P(TasksResumed, TheTickPageShowsAgainOnlyWhileATaskWaitsAndItsAnswerGoesToThatTask) {
+  const ResumedTask& c = GetParam();
   LevelGame g;
-  auto record = std::make_shared<Object>();
-  for (auto [key, v] : {std::pair{"saved", Value("saved")}, {"labelname", Value("main3")},
-                        {"_Hardmode", Value(true)}, {"task1", Value(1)}, {"tasvar1", Value(1)}})
-    record->set(key, v);
-  g.putRecord(record);
+  g.putRecord(savedRecord({{"labelname", Value("main3")}, {"_Hardmode", Value(true)}, {"task1", Value(1)},
+                           {"puzzle21", Value(c.goal1)}, {"tasvar1", Value(c.tasvar1)},
+                           {"puzzle22", Value(c.goal2)}, {"tasvar2", Value(c.tasvar2)}}));
   g.boot();
   TestLevel* level = g.startLevel();
   ASSERT_TRUE(level);
   ASSERT_EQ(level->sceneLabel(), "main3");
-  level->taskappearfun();
-  EXPECT_EQ(level->gameMc->findAs<MovieClip>("taskcompl.txt")->currentFrame(), 3);
+  auto banner = level->gameMc->findAs<MovieClip>("taskcompl");
+  EXPECT_EQ(banner->visible(), c.tickPage);
+  if (c.tickPage) {
+    EXPECT_EQ(banner->findAs<MovieClip>("txt")->currentFrame(), 3);
+  }
+  EXPECT_EQ(level->gameMc->mouseChildren(), !c.tickPage);
   g.wait(2100);
-  EXPECT_EQ(level->tasvar[1], 2);
+  EXPECT_EQ(level->tasvar[1], c.tasvar1After);
+  EXPECT_EQ(level->tasvar[2], c.tasvar2After);
+  EXPECT_EQ(level->sharedobj.data->get("tasvar1").toInt(), c.tasvar1After);
+  EXPECT_EQ(level->sharedobj.data->get("tasvar2").toInt(), c.tasvar2After);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, TasksResumed,
+    ::testing::Values(
+        ResumedTask{"task 1 left on its tick page", 1, 1, 0, 0, true, 2, 0},
+        ResumedTask{"task 1 acknowledged: no banner", 1, 2, 0, 0, false, 2, 0},
+        ResumedTask{"task 1 reached but left before its step raised it", 1, 0, 0, 0, true, 2, 0},
+        ResumedTask{"nothing reached: no banner", 0, 0, 0, 0, false, 0, 0},
+        ResumedTask{"the last task left on its tick page", 1, 2, 1, 1, true, 2, 2},
+        ResumedTask{"two tasks waiting: the answer goes to the first only", 1, 1, 1, 1, true, 2, 1}),
+    [](const ::testing::TestParamInfo<ResumedTask>& info) { return "Case" + std::to_string(info.index); });
+
+TEST(TasksResumedEnd, TheLastTaskLeftOnItsTickPageStillEndsTheLevel) {
+  LevelGame g;
+  g.putRecord(savedRecord({{"labelname", Value("main3")}, {"_Hardmode", Value(true)}, {"task1", Value(1)},
+                           {"puzzle21", Value(1)}, {"tasvar1", Value(2)}, {"puzzle22", Value(1)},
+                           {"tasvar2", Value(1)}}));
+  g.boot();
+  TestLevel* level = g.startLevel();
+  ASSERT_TRUE(level);
+  g.wait(2100 + 1300);
+  EXPECT_EQ(level->sceneLabel(), "cong");
 }
 
 }  // namespace

@@ -2,14 +2,11 @@
 // tile but the fifth fails and is used up.
 #include "level_engine/clip_helpers.h"
 #include "levels/level1/vgamecontainer1.h"
-#include "runtime/stage.h"
 #include "ui_library/story_box.h"
 
 namespace quorlin::level1 {
 
 namespace {
-
-constexpr double kDrawerIn = -750;
 
 // The sound cue of attempt clip k as it passes its label k1.
 std::string_view attemptSound(int k) {
@@ -65,9 +62,7 @@ void Vgamecontainer1::attemptEnd(int k) {
   h->stop();
   enabletrue();
   if (k == 5) {
-    if (auto drawer = stageClip("hiddenbox"); drawer && stage())
-      stage()->tweens().to(drawer, 2, {{TweenProperty::X, kDrawerIn}},
-                           TweenOptions().owner(this).onComplete([this] { hiddenboxstop(); }));
+    slideDrawerIn();
     if (c("puzzle75") >= 1) {
       setCounter("puzzle19", 1);
       mc19->gotoAndStop("a2");

@@ -227,7 +227,7 @@ std::span<const LockedTarget> moreLockedTargets() {
 }
 
 std::span<const SlideRow> slideRows() {
-  static const SlideRow table[] = {{"a8", 1, 2}, {"a11", 2, 2}, {"a25", 3, 2}, {"a30", 4, 1}};
+  static const SlideRow table[] = {{"a8", 1, 2}, {"a11", 2, 2}, {"a25", 3, 2}, {"a30", 4, 1, true}};
   return table;
 }
 

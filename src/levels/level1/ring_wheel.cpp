@@ -138,7 +138,8 @@ void Vgamecontainer1::ringWheelExit() {
   showGameHud(true);
   raise("puzzle51", 1);
   toScene("main2");
-  phitfun(12);
+  showPanelFrame(12);
+  panelSetup(12);
 }
 
 void Vgamecontainer1::skipOutcome() {

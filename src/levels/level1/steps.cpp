@@ -50,7 +50,8 @@ void Vgamecontainer1::addViewSteps() {
          raise("puzzle17", 2);
          later(150, [this] {
            updatecheckFun();
-           phitfun(18);
+           showPanelFrame(18);
+           panelSetup(18);
          });
        }},
       {"a18/a1", [this](auto&, auto&, const MovieClipPtr& mc) {
@@ -105,11 +106,7 @@ void Vgamecontainer1::paintingWhole() {
   // a6: the painting is whole, the panel closes and task 1 is done.
   show(stageClip("panell"), false);
   updatecheckFun();
-  if (tasvar[1] < 1 && c("puzzle2") >= 5) {
-    tasvar[1] = 1;
-    writeRecord("tasvar1", Value(1));
-    taskappearfun();
-  }
+  if (c("puzzle2") >= 5) raiseTask(1);
 }
 
 void Vgamecontainer1::puppyComes(const MovieClipPtr& mc) {
@@ -239,11 +236,7 @@ void Vgamecontainer1::piecesStep(const std::string& step) {
     return;
   }
   setCounter("puzzle26", 2);
-  if (tasvar[2] < 1) {
-    tasvar[2] = 1;
-    writeRecord("tasvar2", Value(1));
-    taskappearfun();
-  }
+  raiseTask(2);
 }
 
 }  // namespace quorlin::level1

@@ -17,19 +17,21 @@ std::string text(int n) { return "txt" + std::to_string(n); }
 void Vgamecontainer1::addSceneHandlers() {
   addViewSteps();
   addHandler("zoom1Handler", [this] { zoom1Handler(); });
-  // The puzzle screens: each entry turns input on at once, then runs the engine's entry.
+  // The puzzle screens on the engine's entry; the ring wheel's turns input on at once, the
+  // connector wheel's leaves it as the way in left it.
   struct Puzzle {
     PuzzleScreen screen;
     void (Vgamecontainer1::*setup)();
     void (Vgamecontainer1::*exit)();
+    bool inputOn;
   };
   static const Puzzle puzzles[] = {
-      {{"zoom51", "main2", 20067, 14, 1, "puz42y"}, &Vgamecontainer1::puz42y, &Vgamecontainer1::ringWheelExit},
-      {{"zoom52", "main4", 20068, 16, 2, "swap"}, &Vgamecontainer1::swapSetup, &Vgamecontainer1::connectorExit},
+      {{"zoom51", "main2", 20067, 14, 1, "puz42y"}, &Vgamecontainer1::puz42y, &Vgamecontainer1::ringWheelExit, true},
+      {{"zoom52", "main4", 20068, 16, 2, "swap"}, &Vgamecontainer1::swapSetup, &Vgamecontainer1::connectorExit, false},
   };
   for (const Puzzle& p : puzzles)
     addHandler(p.screen.scene + "Handler", [this, &p] {
-      enabletrue();
+      if (p.inputOn) enabletrue();
       enterPuzzle(p.screen, [this, &p] { (this->*p.setup)(); }, [this, &p] { (this->*p.exit)(); });
     });
 }

@@ -45,12 +45,8 @@ class Vgamecontainer1 : public BoardLevel {
   bool tilesSolved();
 
   // Move state of the mini-games (in memory only).
-  std::array<int, 35> ringFaces{};
-  std::array<int, 13> wheelSlots{};
-  std::array<int, 15> loaderPiece{};
   std::array<int, 13> latched{};
   double wheelAngle = 0;
-  std::array<int, 10> tiles{};
   std::vector<int> tileSelection;
   bool moving = false;
 
@@ -64,9 +60,14 @@ class Vgamecontainer1 : public BoardLevel {
   void roomRefresh(std::string_view room) override;
   int LastFNo() const override { return kEmptyFrame; }
   bool barFull() const override { return tasvar[2] >= 1; }
+  // Task 1: the torn painting of panel a2 whole; task 2: the map of panel a26 complete.
+  std::vector<TaskGoal> taskGoals() const override { return {{"puzzle2", 5}, {"puzzle26", 2}}; }
   std::string walkthroughLink() const override;
   std::optional<HiddenBox> hiddenBox() const override;
-  std::optional<RoutePrompt> routePrompt() const override { return RoutePrompt{"puzzle62", true, ""}; }
+  // Asked in panel a22; entering main2 or main4 puts it away.
+  std::optional<RoutePrompt> routePrompt() const override {
+    return RoutePrompt{"puzzle62", true, "", {"main2", "main4"}};
+  }
   void routeChosen(bool yes) override;
   void startRule() override;
   void taskEndRule() override;

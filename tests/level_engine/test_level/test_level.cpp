@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "level_engine/clip_helpers.h"
 #include "level_engine/level_classes.h"
 #include "runtime/stage.h"
 #include "runtime/tween.h"
@@ -60,7 +61,7 @@ const tables::WindowRow kWindows[] = {{2, "iner1", "ipuzzle1", 1, {}, 2}};
 const tables::SlideRow kSlideRows[] = {{"a9", 2, 1}};
 const tables::Toy kToys[] = {{"main5", "toyA", "", {{"s1", "fixx"}}, true},
                              {"main5", "toyB", "lock", {}, false, true}};
-const tables::Preset kPresets[] = {{"puzzle1", 1}, {"puzzle20", 2}, {"puzzle21", 1, true}};
+const tables::Preset kPresets[] = {{"puzzle1", 1}, {"puzzle20", 2}, {"puzzle23", 1, true}};
 // Panel "a2" shows message 1 while puzzle1 is 0 and message 2 from 1 to 3; panel "a3" none.
 const LockedTarget kLockedTargets[] = {{"a2", "puzzle1", 0, 0, 1}, {"a2", "puzzle1", 1, 3, 2}};
 
@@ -103,7 +104,10 @@ void TestLevel::roomStep(std::string_view label) {
   } else if (label == "main3") {
     for (int k : {1, 2})
       if (auto goal = gameMc->find("goal" + std::to_string(k)))
-        goal->addEventListener(EventType::MouseDown, this, "goal", [this, k](Event&) { raiseTask(k); });
+        goal->addEventListener(EventType::MouseDown, this, "goal", [this, k](Event&) {
+          setCounter(numbered("puzzle2", k), 1);
+          raiseTask(k);
+        });
     if (task1 < 1) taskappearfun();
     if (auto bell = gameMc->findAs<MovieClip>("bell")) {
       bell->gotoAndStop(1);
@@ -219,13 +223,6 @@ void TestLevel::lockPanel() {
   }
   openLock({mc2, 3, "puzzle8", {0, 2, 3, 4}, "puzzle7", "a2", "n", "fix", counter("puzzle8"), "a",
             mc2->findAs<MovieClip>("lock1")});
-}
-
-void TestLevel::raiseTask(int k) {
-  if (tasvar[static_cast<std::size_t>(k)] >= 1) return;
-  tasvar[static_cast<std::size_t>(k)] = 1;
-  writeRecord("tasvar" + std::to_string(k), Value(1));
-  taskappearfun();
 }
 
 void TestLevel::taskEndRule() {

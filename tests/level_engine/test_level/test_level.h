@@ -2,7 +2,7 @@
 // "main3", a close-up scene "zoom1" (listed in main2Arr) with its back button, a cutscene "zoom2"
 // without a handler, two progress counters, three messages and a story of two pages. Its two
 // tasks live in "main3": its first entry drops the task banner, and the goals "goal1" and
-// "goal2" raise tasks 1 and 2; 1200 ms after the last task is acknowledged the level ends
+// "goal2" reach the tasks' goals (`puzzle21`, `puzzle22` at 1) and raise them; 1200 ms after the last task is acknowledged the level ends
 // ("cong"). The puzzle screen "zoom51" (skip id 1, hint id 20067, rule text txt5 on the hint
 // box's frame 13) closes to "main3"; its skip, like its solution, raises `puzzle51` and opens
 // "main3"; it is solved by pressing its "wheels", which ends on the puzzle-complete screen
@@ -30,9 +30,9 @@
 // shows its hint slide `slide2` while `puzzle17` is below 1. The room lays out the pick-up `gemB`
 // (kind 5, slot 5, `puzzle13`) and two toys: `toyA` rewinds and sounds its cue "fixx", `toyB`
 // sounds "lock" when pressed at rest and stays at its end. The medium presets: `puzzle1` and
-// `puzzle20` (2) in memory, `puzzle21` (1) saved. Its room view moves the progress clip `mc5` on
-// to "a2" and "a3" as `puzzle22` reaches 1 and 2 and hides it at 3, and shows `mov9` while
-// `puzzle22` is below 2.
+// `puzzle20` (2) in memory, `puzzle23` (1) saved. Its room view moves the progress clip `mc5` on
+// to "a2" and "a3" as `puzzle24` reaches 1 and 2 and hides it at 3, and shows `mov9` while
+// `puzzle24` is below 2.
 #pragma once
 
 #include <map>
@@ -79,9 +79,10 @@ class TestLevel : public Vgamecontainer {
             {"puzzle7", 0}, {"puzzle8", 0}, {"puzzle9", 0}, {"puzzle10", 0}, {"ipuzzle1", 0},
             {"puzzle11", 0}, {"puzzle12", 0}, {"puzzle19", 0}, {"puzzle62", 0}, {"puzzle51", 0}, {"puzzle71", 0}, {"puzzle72", 0}, {"puzzle73", 0},
             {"puzzle74", 0}, {"puzzle75", 0}, {"puzzle76", 0}, {"puzzle75a", 0}, {"puzzle78", 0}, {"ipuzzle7", 0},
-            {"puzzle13", 0}, {"puzzle14", 0}, {"puzzle15", 0}, {"puzzle16", 0}, {"puzzle17", 0}, {"puzzle20", 0},
-            {"puzzle21", 0}, {"puzzle22", 0}};
+            {"puzzle21", 0}, {"puzzle22", 0}, {"puzzle13", 0}, {"puzzle14", 0}, {"puzzle15", 0}, {"puzzle16", 0},
+            {"puzzle17", 0}, {"puzzle20", 0}, {"puzzle23", 0}, {"puzzle24", 0}};
   }
+  std::vector<TaskGoal> taskGoals() const override { return {{"puzzle21", 1}, {"puzzle22", 1}}; }
   tables::LevelTables levelTables() const override;
   ProgressRate progressRate() const override { return rates; }
   std::string introScene() const override { return intro; }
@@ -107,10 +108,10 @@ class TestLevel : public Vgamecontainer {
     if (room == "main3") return {{"door", atLeast("puzzle51", 1)}};
     using Rule = Shown::Rule;
     if (room == "main5")
-      return {{"mc5", atLeast("puzzle22", 1), Rule::Stage, "a2"},
-              {"mc5", atLeast("puzzle22", 2), Rule::Stage, "a3"},
-              {"mc5", atLeast("puzzle22", 3), Rule::Hide},
-              {"mov9", below("puzzle22", 2)}};
+      return {{"mc5", atLeast("puzzle24", 1), Rule::Stage, "a2"},
+              {"mc5", atLeast("puzzle24", 2), Rule::Stage, "a3"},
+              {"mc5", atLeast("puzzle24", 3), Rule::Hide},
+              {"mov9", below("puzzle24", 2)}};
     return {};
   }
   std::map<std::string, std::string, std::less<>> soundCues() const override { return {{"fixx", "door"}}; }
@@ -165,8 +166,6 @@ class TestLevel : public Vgamecontainer {
   std::string lockSound() const override { return "lock"; }
 
  private:
-  // Raises task k from its goal.
-  void raiseTask(int k);
   // The puzzle's follow-up, skipped or solved: `puzzle51` raised and room "main3".
   void puzzleDone();
   void clueSteps();

@@ -1,0 +1,60 @@
+// Level 1 started headless from a save record, as a player left it: the game with the installed
+// level packages, level 1 handed over and resumed in the record's room.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "level_engine/level_game.h"
+#include "levels/level1/vgamecontainer1.h"
+
+namespace quorlin::testing {
+
+struct Level1Test : ::testing::Test {
+  LevelGame g{fs::path(QUORLIN_SOURCE_DIR) / "content/levels"};
+  level1::Vgamecontainer1* level = nullptr;
+
+  // Level 1 in hard mode, after its intro and its first task banner, resumed in `room` with the
+  // record's other keys.
+  void start(std::string room, std::initializer_list<std::pair<const char*, Value>> keys = {}) {
+    ObjectPtr record = savedRecord({{"labelname", Value(std::move(room))}, {"_Hardmode", Value(true)},
+                                    {"puzzle38", Value(15)}, {"task1", Value(1)}});
+    for (const auto& [k, v] : keys) record->set(k, v);
+    g.putRecord(record);
+    g.boot();
+    level = g.startLevel<level1::Vgamecontainer1>();
+    ASSERT_TRUE(level);
+  }
+  // Opens close-up panel k as its hotspot does, and lets its step scripts run (on the next frame).
+  void openPanel(int k) {
+    level->phitfun(k);
+    g.wait(100);
+    ASSERT_EQ(at("panell")->currentLabel(), "a" + std::to_string(k));
+  }
+  MovieClipPtr at(std::string_view path) const { return level->stageClip(path); }
+  bool shown(std::string_view path) const {
+    auto clip = at(path);
+    return clip && clip->visible();
+  }
+  bool inputOn() const { return level->gameMc->mouseChildren(); }
+  // Presses on the object at `from`, moves over the one at `to` and releases there.
+  void drag(std::string_view from, std::string_view to) {
+    auto a = level->gameMc->find(from), b = level->gameMc->find(to);
+    ASSERT_TRUE(a && b);
+    Point p = centre(*a, *g.stage), q = centre(*b, *g.stage);
+    g.stage->pointerDown(p.x, p.y);
+    g.stage->pointerMove(q.x, q.y);
+    g.wait(50);
+    g.stage->pointerUp(q.x, q.y);
+  }
+  // The HUD's bag button pressed, and the drawer's slide (1.5 s) over.
+  void pressBag() {
+    g.tap(level->mcGamePlayUI->find("bag"));
+    g.wait(1600);
+  }
+  // Taps the object at `path` of the stage clip, `times` times.
+  void tap(std::string_view path, int times = 1) {
+    for (int i = 0; i < times; ++i) g.tap(level->gameMc->find(path));
+  }
+};
+
+}  // namespace quorlin::testing

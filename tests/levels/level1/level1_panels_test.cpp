@@ -1,0 +1,122 @@
+// Level 1's close-up panels as their steps run them: the hint slides of the code locks, the box
+// that falls from panel a17 into a18, and the way back from the ring wheel into panel a12.
+#include "levels/level1/level1_game.h"
+
+namespace quorlin::testing {
+namespace {
+
+// A code lock with its hint slide on view, opened in the same visit.
+struct SlideCase {
+  const char* view;
+  const char* room;
+  const char* counter;
+  int atLock;  // the counter while the lock waits
+  const char* clue;
+  const char* slide;
+  std::vector<int> answer;  // the dials' answer frames, dial 1 first (buttons n1.. turn them)
+};
+void PrintTo(const SlideCase& c, std::ostream* os) { *os << c.view; }
+struct HintSlide : Level1Test, ::testing::WithParamInterface<SlideCase> {
+  std::string panel() const { return std::string("panell.n") + (GetParam().view + 1); }
+  std::string clip() const { return panel() + ".mc" + (GetParam().view + 1); }
+  void openLock() {
+    const SlideCase& c = GetParam();
+    openPanel(std::stoi(c.view + 1));
+    ASSERT_TRUE(shown(panel() + "." + c.slide));
+    for (std::size_t i = 0; i < c.answer.size(); ++i)
+      for (int turn = 1; turn < c.answer[i]; ++turn) {
+        tap(clip() + ".n" + std::to_string(i + 1));
+        g.wait(100);
+      }
+    tap(clip() + ".lock1");
+    g.wait(3000);
+    ASSERT_EQ(level->counter(c.counter), c.atLock + 1);
+  }
+};
+
+TEST_P(HintSlide, GoesWhenTheLockOpensInTheSameVisit) {
+  const SlideCase& c = GetParam();
+  start(c.room, {{c.counter, Value(c.atLock)}, {c.clue, Value(1)}, {c.slide, Value(1)}});
+  openLock();
+  EXPECT_FALSE(shown(panel() + "." + c.slide));
+  EXPECT_EQ(at(clip() + ".lock1")->currentFrame(), 2);
+}
+
+TEST_P(HintSlide, StaysAwayWhenThePanelIsOpenedAgain) {
+  const SlideCase& c = GetParam();
+  start(c.room, {{c.counter, Value(c.atLock + 1)}, {c.clue, Value(1)}, {c.slide, Value(1)}});
+  openPanel(std::stoi(c.view + 1));
+  EXPECT_FALSE(shown(panel() + "." + c.slide));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CodeLocks, HintSlide,
+    ::testing::Values(SlideCase{"a8", "main1", "puzzle8", 1, "puzzle7", "slide1", {3, 4, 5, 2}},
+                      SlideCase{"a11", "main2", "puzzle11", 1, "puzzle10", "slide2", {3, 2, 6, 5}},
+                      SlideCase{"a30", "main6", "puzzle30", 0, "puzzle35", "slide4", {6, 10, 4, 7}}),
+    [](const auto& info) { return std::string(info.param.view); });
+
+TEST_F(Level1Test, AReopenedTrunkShowsItsLockButtonPressedIn) {
+  start("main6", {{"puzzle30", Value(1)}, {"puzzle35", Value(1)}});
+  openPanel(30);
+  EXPECT_EQ(at("panell.n30.mc30")->currentLabel(), "a2");
+  EXPECT_EQ(at("panell.n30.mc30.lock1")->currentFrame(), 2);
+}
+
+// Sounds the game played since the log was last cleared, by their class.
+int played(const LevelGame& g, std::string_view sound) {
+  int n = 0;
+  for (const std::string& line : g.audio.log()) n += line.rfind("play " + std::string(sound) + " ", 0) == 0;
+  return n;
+}
+
+double hintLabelAlpha(const level1::Vgamecontainer1& level) { return level.mcGamePlayUI->find("s_hint")->alpha(); }
+
+TEST_F(Level1Test, TheBoxFromTheShelfShowsPanelA18WithoutThePanelSoundAndRunsItsFall) {
+  start("main4", {{"puzzle17", Value(1)}});
+  openPanel(17);
+  g.audio.clearLog();
+  g.wait(200);
+  EXPECT_EQ(at("panell")->currentLabel(), "a18");
+  EXPECT_TRUE(shown("panell"));
+  EXPECT_TRUE(shown("panell.but"));
+  EXPECT_EQ(level->str, "18");
+  EXPECT_EQ(played(g, "panel"), 0);
+  EXPECT_DOUBLE_EQ(hintLabelAlpha(*level), 1);
+  g.wait(2000);
+  EXPECT_EQ(level->counter("puzzle18"), 1);
+  EXPECT_FALSE(shown("panell"));
+}
+
+TEST_F(Level1Test, TheWayBackFromTheRingWheelShowsPanelA12WithoutThePanelSoundAndPlaysItOn) {
+  // Left while the puzzle-complete screen played: the next entry completes the exit.
+  start("zoom51", {{"puzzle12", Value(2)}, {"puzzle75a", Value(1)}});
+  g.audio.clearLog();
+  g.wait(100);
+  EXPECT_EQ(level->sceneLabel(), "main2");
+  EXPECT_EQ(at("panell")->currentLabel(), "a12");
+  EXPECT_TRUE(shown("panell.but"));
+  EXPECT_EQ(played(g, "panel"), 0);
+  EXPECT_DOUBLE_EQ(hintLabelAlpha(*level), 1);
+  g.wait(3000);
+  EXPECT_EQ(level->counter("puzzle51"), 1);
+  EXPECT_EQ(level->counter("puzzle12"), 3);
+}
+
+// The route prompt of panel a22 (`atxt`), left in view: only entering main2 or main4 puts it away.
+struct PromptRoom : Level1Test, ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PromptRoom, EntryPutsTheRoutePromptAwayOnlyInMain2AndMain4) {
+  const std::string room = GetParam();
+  start(room == "main1" ? "main3" : "main1");
+  at("atxt")->setVisible(true);
+  level->toScene(room);
+  ASSERT_EQ(level->sceneLabel(), room);
+  EXPECT_EQ(shown("atxt"), room != "main2" && room != "main4");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, PromptRoom, ::testing::Values("main1", "main2", "main3", "main4", "main5", "main6"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace quorlin::testing

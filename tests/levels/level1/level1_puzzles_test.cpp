@@ -1,0 +1,30 @@
+// Level 1's puzzle screens as they are entered: the ring wheel gives input back at once, the
+// connector wheel leaves input as the way in left it.
+#include "levels/level1/level1_game.h"
+
+namespace quorlin::testing {
+namespace {
+
+struct PuzzleEntry {
+  const char* scene;
+  const char* room;
+  bool inputOn;
+};
+void PrintTo(const PuzzleEntry& c, std::ostream* os) { *os << c.scene; }
+struct PuzzleScreen : Level1Test, ::testing::WithParamInterface<PuzzleEntry> {};
+
+TEST_P(PuzzleScreen, EntryTurnsInputOnOnlyForTheRingWheel) {
+  const PuzzleEntry& c = GetParam();
+  start(c.room);
+  level->enablefalse();
+  level->toScene(c.scene);
+  ASSERT_EQ(level->sceneLabel(), c.scene);
+  EXPECT_EQ(inputOn(), c.inputOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1, PuzzleScreen,
+                         ::testing::Values(PuzzleEntry{"zoom51", "main2", true}, PuzzleEntry{"zoom52", "main4", false}),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+}  // namespace
+}  // namespace quorlin::testing
