@@ -253,35 +253,29 @@ const PuzzleTables& puzzleTables() {
   static const PuzzleTables t = [] {
     PuzzleTables p;
     p.pet1 = {1, 1, 1, 1, 1, 2, 2, 2};
+    // Two rows of five lamps; each pair button steps two neighbours, each row has a reset.
+    p.lampButtons = {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {6, 7}, {7, 8}, {8, 9}, {9, 10}};
+    p.lampRows = {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}};
+    p.lampTarget = {2, 1, 1, 2, 1, 2, 1, 1, 2, 1};
     p.puz2Start = {4, 3, 2, 1};
     p.puz2Final = {1, 3, 2, 4};
     p.puz2Adj = {{2}, {1, 3}, {2, 4}, {3}};
-    // The token grid: 8 by 8, numbered row by row; the three tokens start in cells 13, 18, 38.
+    // The token grid: 8 by 8, numbered row by row; the three tokens start in cells 13, 18, 38 and
+    // move between orthogonal neighbours (the bottom row both ways, so no token is stuck there).
     p.tokenStart.assign(64, 4);
     p.tokenStart[12] = 2;
     p.tokenStart[17] = 1;
     p.tokenStart[37] = 3;
-    for (int cell = 1; cell <= 64; ++cell) {
-      const int row = (cell - 1) / 8, col = (cell - 1) % 8;
-      std::vector<int> n;
-      if (row == 7) {
-        // Along the bottom row a token moves up and to the right only (cell 64: left and up).
-        n = cell == 64 ? std::vector<int>{63, 56} : std::vector<int>{cell - 8, cell + 1};
-      } else {
-        if (row > 0) n.push_back(cell - 8);
-        n.push_back(cell + 8);
-        if (col > 0) n.push_back(cell - 1);
-        if (col < 7) n.push_back(cell + 1);
-      }
-      p.tokenMoves.push_back(n);
-    }
+    p.tokenGoal = {{34, 1}, {21, 2}, {31, 3}};
     p.slideStart = {2, 1, 2, 1, 2, 1, 2, 1, 3, 2, 1, 2, 1, 2, 1, 2, 1};
     p.slideLinks = {{4, 9, 15, 17, 2, 3}, {1, 3, 5, 10},     {1, 2, 6, 11},         {1, 9, 14, 17, 5, 6},
                     {4, 10, 2, 6},        {3, 11, 4, 5},     {12, 15, 8, 9, 10, 11}, {7, 10, 11, 9, 13, 16},
                     {7, 8, 10, 11, 14, 17, 4, 1}, {7, 8, 9, 11, 5, 2}, {7, 8, 9, 10, 3, 6}, {7, 15, 13, 14},
                     {8, 16, 12, 14},      {12, 13, 9, 17, 4, 1}, {7, 12, 16, 17},   {8, 13, 15, 17},
                     {9, 14, 15, 16}};
+    p.slideGoal = {1, 1, 1, 1, 1, 1, 2, 2, 3, 1, 1, 2, 2, 2, 2, 2, 2};
     p.hubStart = {3, 2, 2, 1, 2, 2, 2, 2, 1, 2, 2, 2, 1, 2, 2, 2, 1};
+    p.hubGoal = {3, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1};
     p.hubLinks.resize(17);
     for (int k = 2; k <= 9; ++k) {
       p.hubLinks[0].push_back(k);

@@ -8,6 +8,7 @@
 // says what it is.
 #pragma once
 
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ inline constexpr int kEmptyFrame = 42;
 inline constexpr int kMessages = 27;
 inline constexpr int kStoryPages = 22;
 inline constexpr int kTasks = 4;
+// The frames of the mini-games' pieces: a node puzzle's empty node, a token grid's free and lit
+// cells; and the lamps' two frames, off and lit.
+inline constexpr int kEmptyNode = 3, kFreeCell = 4, kLitCell = 5, kLampFrames = 2;
 
 // Everything the engine runs of level 4 as tables.
 tables::LevelTables allTables();
@@ -77,14 +81,16 @@ std::span<const DialLock> dialLocks();
 
 // The mini-games' start layouts, entry k - 1 for clip k.
 struct PuzzleTables {
-  std::vector<int> pet1;                    // lamp puzzle: pair buttons n1..n8
+  std::vector<int> pet1;                    // lamp puzzle: pair buttons n1..n8 (2 looks pressed)
+  std::vector<std::vector<int>> lampButtons, lampRows;  // lamp puzzle: lamps of n1..n8, r1, r2
+  std::vector<int> lampTarget;              // lamp puzzle: lamps a1..a10 (1 off, 2 lit)
   std::vector<int> puz2Start, puz2Final;    // tile swap: tiles a1..a4
   std::vector<std::vector<int>> puz2Adj;    // tile swap: the tiles a tile may swap with
-  std::vector<int> tokenStart;              // token grid: cells q1..q64
-  std::vector<std::vector<int>> tokenMoves;
-  std::vector<int> slideStart;              // sliding puzzle "zoom51": nodes a1..a17
+  std::vector<int> tokenStart;              // token grid: cells q1..q64 (4 free)
+  std::map<int, int> tokenGoal;             // token grid: the cell each token must reach
+  std::vector<int> slideStart, slideGoal;   // sliding puzzle "zoom51": nodes a1..a17 (3 empty)
   std::vector<std::vector<int>> slideLinks;
-  std::vector<int> hubStart;                // hub puzzle "zoom52": nodes q1..q17
+  std::vector<int> hubStart, hubGoal;       // hub puzzle "zoom52": nodes q1..q17 (goal 0: any)
   std::vector<std::vector<int>> hubLinks;
 };
 const PuzzleTables& puzzleTables();

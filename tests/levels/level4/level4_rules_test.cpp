@@ -9,6 +9,10 @@
 #include <string>
 
 #include "levels/level4/level4_tables.h"
+#include "minigames/lamp_board.h"
+#include "minigames/node_slide.h"
+#include "minigames/tile_swap.h"
+#include "minigames/token_grid.h"
 
 namespace quorlin::level4 {
 namespace {
@@ -241,17 +245,65 @@ TEST(Level4PuzzleTables, HubLinksRunBothWaysAndTheSlidersFourLinksOneWay) {
   EXPECT_EQ(std::count(t.hubStart.begin(), t.hubStart.end(), 3), 1);
 }
 
-TEST(Level4PuzzleTables, TokensMoveRightAndUpAlongTheBottomRow) {
+// The level's start layouts reach their goals in as few moves as the game is known to take.
+TEST(Level4PuzzleTables, EachPuzzleIsSolvableInItsKnownNumberOfMoves) {
   const PuzzleTables& t = puzzleTables();
-  ASSERT_EQ(t.tokenMoves.size(), 64u);
-  EXPECT_EQ(t.tokenMoves[56], (std::vector<int>{49, 58}));
-  EXPECT_EQ(t.tokenMoves[59], (std::vector<int>{52, 61}));
-  EXPECT_EQ(t.tokenMoves[63], (std::vector<int>{63, 56}));
-  EXPECT_EQ(t.tokenMoves[55].size(), 3u);  // cell 56, a row above: up, down, left
-  EXPECT_EQ(t.tokenStart[12], 2);
-  EXPECT_EQ(t.tokenStart[17], 1);
-  EXPECT_EQ(t.tokenStart[37], 3);
-  EXPECT_EQ(std::count(t.tokenStart.begin(), t.tokenStart.end(), 4), 61);
+  EXPECT_EQ(minigames::NodeSlide(t.slideStart, t.slideLinks, t.slideGoal, kEmptyNode).shortestSolution(), 19);
+  EXPECT_EQ(minigames::NodeSlide(t.hubStart, t.hubLinks, t.hubGoal, kEmptyNode).shortestSolution(), 17);
+  EXPECT_EQ(minigames::TokenGrid(8, t.tokenStart, t.tokenGoal, kFreeCell, kLitCell).shortestSolution(), 5);
+}
+
+TEST(Level4PuzzleTables, SlidersOneWayLinksHoldInTheRightDirectionOnly) {
+  const PuzzleTables& t = puzzleTables();
+  // Node `from` holds a piece and node `to` is empty; the other nodes hold pieces.
+  auto slides = [&](int from, int to) {
+    std::vector<int> layout(17, 1);
+    layout[static_cast<std::size_t>(to - 1)] = kEmptyNode;
+    return minigames::NodeSlide(layout, t.slideLinks, t.slideGoal, kEmptyNode).canMove(from);
+  };
+  EXPECT_TRUE(slides(1, 15));
+  EXPECT_FALSE(slides(15, 1));
+  EXPECT_TRUE(slides(1, 17));
+  EXPECT_FALSE(slides(17, 1));
+  EXPECT_TRUE(slides(4, 17));
+  EXPECT_FALSE(slides(17, 4));
+  EXPECT_TRUE(slides(14, 1));
+  EXPECT_FALSE(slides(1, 14));
+  EXPECT_TRUE(slides(2, 1));
+  EXPECT_TRUE(slides(1, 2));
+}
+
+TEST(Level4PuzzleTables, OnlyTheSpokesMoveFirstOnTheHub) {
+  const PuzzleTables& t = puzzleTables();
+  minigames::NodeSlide hub(t.hubStart, t.hubLinks, t.hubGoal, kEmptyNode);
+  for (int k = 1; k <= 17; ++k) EXPECT_EQ(hub.canMove(k), k >= 2 && k <= 9) << k;
+}
+
+TEST(Level4PuzzleTables, TheFirstThreeButtonsOfEachRowLightTheLampTarget) {
+  const PuzzleTables& t = puzzleTables();
+  minigames::LampBoard lamps(kLampFrames, t.lampButtons, t.lampRows, t.lampTarget);
+  for (int b : {3, 1, 2, 7, 5}) lamps.press(b);
+  EXPECT_FALSE(lamps.solved());
+  lamps.press(6);
+  EXPECT_TRUE(lamps.solved());
+  lamps.reset(2);
+  EXPECT_FALSE(lamps.solved());
+  EXPECT_EQ(lamps.lamp(1), 2);
+  EXPECT_EQ(lamps.lamp(6), 1);
+}
+
+TEST(Level4PuzzleTables, TheTileRowIsSolvedBySwappingNeighbours) {
+  const PuzzleTables& t = puzzleTables();
+  minigames::TileSwap tiles(t.puz2Start, t.puz2Final, t.puz2Adj);
+  EXPECT_FALSE(tiles.solved());
+  // 4 3 2 1 -> 1 3 2 4: carry picture 4 to the right end, then 1 to the left.
+  for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}, {2, 1}, {3, 2}, {2, 1}, {3, 2}}) {
+    tiles.tap(a);
+    EXPECT_EQ(tiles.tap(b), minigames::TileSwap::Tap::Swapped) << a << "-" << b;
+  }
+  EXPECT_EQ(tiles.picture(4), 4);
+  EXPECT_EQ(tiles.picture(1), 1);
+  EXPECT_TRUE(tiles.solved());
 }
 
 TEST(Level4Texts, ItemsMessagesAndStoryPagesHaveTheirTexts) {
