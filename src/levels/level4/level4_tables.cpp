@@ -133,20 +133,6 @@ const std::vector<View>& table() {
 
 std::span<const View> views() { return table(); }
 
-std::span<const Room> rooms() {
-  static const std::vector<Room> r = {
-      {"main1", 1, "The hall", 1, 5, {}, {}},
-      {"main2", 2, "The study", 6, 12, {}, {}},
-      {"main3", 3, "The cellar", 13, 20, {}, {}},
-      {"main4", 4, "The stone room", 21, 27, {}, {{"obj20", "puzzle20a", 20, 1}}},
-      {"main5", 5, "The workshop", 28, 32, {},
-       {{"obj22", "puzzle44a", 22, 1}, {"obj23", "puzzle44b", 23, 2}, {"obj24", "puzzle44c", 24, 3},
-        {"obj25", "puzzle44d", 25, 4}}},
-      {"main6", 6, "The library", 33, 39, {}, {{"obj35", "puzzle35a", 35, 1}}},
-  };
-  return r;
-}
-
 // The openable items in the order every test takes them; the window is done (and its item used
 // up) once its counter and companions are reached.
 std::span<const WindowRow> windows() {

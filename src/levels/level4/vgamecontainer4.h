@@ -20,6 +20,8 @@ class Vgamecontainer4 : public Vgamecontainer {
   void levelPresets();
   // The pick-up follow-ups of level 4 after the engine's window rules.
   void landingRules() override;
+  // Raises task k (1 to 4) when it is not raised yet and shows its tick page.
+  void raiseTask(int k);
 
  protected:
   std::vector<std::pair<std::string, int>> progressCounters() const override;
@@ -32,6 +34,12 @@ class Vgamecontainer4 : public Vgamecontainer {
   double roomMusicDelayMs() const override { return 2000; }
   std::string roomChangeSound() const override { return "boot"; }
   std::string walkthroughLink() const override;
+  // The rooms (level4_rooms.cpp): their view rules, the hall's pick-up by mode, the study's story
+  // opener, the stone room's final task, and the hall's task banner.
+  std::vector<Shown> roomView(std::string_view room) const override;
+  void roomRefresh(std::string_view room) override;
+  void roomStep(std::string_view room) override;
+  void roomEntered(std::string_view room) override;
   void startRule() override;
   void taskEndRule() override;
   std::vector<std::string> skipVideoRow() const override;
@@ -51,8 +59,6 @@ class Vgamecontainer4 : public Vgamecontainer {
 
  private:
   int c(std::string_view name) const { return counter(name); }
-  // Raises task k (1 to 4) when it is not raised yet and shows its tick page.
-  void raiseTask(int k);
 };
 
 }  // namespace quorlin::level4
