@@ -19,13 +19,26 @@ Step pickup(std::string_view label, int doneAt, std::string_view obj, int kind, 
 Step own(std::string_view label, int doneAt = 0) { return {label, doneAt, A::Own}; }
 
 const Thing kHit{"hit", "Use an item here", 150, 40};
+const Thing kLocked{"hit", "Not yet: find a way first", 200, 40};
 const Thing kSpark{"spark", "", 20, 20};
 
-// A panel with its labels and steps, drawn with the tap zone of a waiting target.
+bool waits(std::string_view view) {
+  for (const LockedTarget& t : lockedTargets())
+    if (t.panel == view) return true;
+  return false;
+}
+
+// A panel with its labels and steps. A view that waits for an item shows the tap zone `hit` of
+// its target and a sparkle slot; one that waits for a step elsewhere shows the zone only.
 View panel(std::string_view label, std::string_view room, std::string_view counter, std::string_view caption,
            std::vector<std::string_view> labels, std::vector<Step> steps, std::vector<Thing> inClip = {},
            std::vector<RoomPickup> onOpening = {}) {
-  inClip.insert(inClip.begin(), {kHit, kSpark});
+  const bool drops = std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.act == A::Drop; }) ||
+                     std::any_of(sockets().begin(), sockets().end(), [&](const Socket& s) { return s.view == label; });
+  if (drops)
+    inClip.insert(inClip.begin(), {kHit, kSpark});
+  else if (waits(label))
+    inClip.insert(inClip.begin(), kLocked);
   return {label, room, counter, !room.empty(), caption, std::move(labels), std::move(steps), {}, std::move(inClip), {},
           std::move(onOpening)};
 }
