@@ -184,7 +184,7 @@ LevelArt level1Art() {
   art.emptyFrame = kEmptyFrame;
   art.messages = kMessages;
   art.storyPages = kStoryPages;
-  art.taskPages = {"Task: mend the torn painting", "Task: mend the torn map", "Task done!"};
+  art.taskPages = {"Mend the torn painting", "Mend the torn map", "Task done!"};
   art.routeQuestion = "Feed the rat in the mouse hole instead of the cat?";
   art.tileNames = {"Gun tile", "Hook tile", "Hook tile", "Hook tile", "Stick tile", "Rope tile"};
   art.hintMarks = marks();

@@ -88,6 +88,7 @@ void engineParts(Writer& w, const LevelArt& art) {
   json& messages = w.symbol(w.cls("messages"), 440, 100, art.messages);
   messages["children"].push_back(child(w.cls("layouts"), "lang_box", 0, 0));
   w.langClip(w.cls("langClip"), "", 10, 10);
+  w.find(w.cls("langClip"))["kind"] = "text";  // an empty language clip: it draws nothing of its own
   json& hintBox = w.symbol(w.cls("hintBox"), 460, 200, 22);
   hintBox["children"].push_back(child(w.cls("langClip"), "lang_box", 0, 0));
   hintBox["children"].push_back(text("Txtbox1", "", 20, 40, 420, 140, 18));
@@ -102,14 +103,16 @@ void engineParts(Writer& w, const LevelArt& art) {
                                       buttons[i][0], 40 + 140 * i, 186));
   json& fail = w.symbol(w.cls("failpanel"), 460, 120, 5);
   fail["children"].push_back(child(w.cls("layouts"), "lang_box", 10, 0));
+  // The task banner: the UI library's task panel is its face, the page's text lies on it, and
+  // dropped to y 500 the whole banner stands in the stage above the bag bar.
   const int taskPages = static_cast<int>(art.taskPages.size());
-  json& pages = w.symbol(w.cls("taskPages"), 300, 60, taskPages);
+  json& pages = w.symbol(w.cls("taskPages"), 600, 50, taskPages, "text");
   pages["children"].push_back(child(w.cls("langClip"), "txt", 0, 0));
   for (int p = 0; p < taskPages; ++p)
-    pages["children"].push_back(text("label", art.taskPages[static_cast<std::size_t>(p)], 10, 10, 280, 40, 18, p + 1));
-  json& banner = w.symbol(w.cls("banner"), 320, 130, 2);
-  banner["children"].push_back(child(holder, "mpan", 0, 60));
-  banner["children"].push_back(child(w.cls("taskPages"), "txt", 10, 0));
+    pages["children"].push_back(text("label", art.taskPages[static_cast<std::size_t>(p)], 0, 8, 600, 34, 22, p + 1));
+  json& banner = w.symbol(w.cls("banner"), 640, 110, 2, "text");
+  banner["children"].push_back(child(holder, "mpan", 0, 0));
+  banner["children"].push_back(child(w.cls("taskPages"), "txt", 20, 42));
   if (!art.routeQuestion.empty()) {
     json& prompt = w.symbol(w.cls("atxt"), 540, 170);
     prompt["children"].push_back(child(w.langClip(w.cls("atxt_q"), art.routeQuestion, 520, 60), "txt", 10, 10));
@@ -306,9 +309,10 @@ json over(const Writer& w, std::string_view name, const Spot& s, json frames = n
 // The hotspot glow, the free pointer and the hand's path, each frame's mark over its thing; the
 // back mark over the panel's close button.
 void hintMarksArt(Writer& w, const LevelArt& art, json& stage) {
-  json& hotspots = w.symbol(w.cls("hotspotMarks"), 10, 10, 61);
-  json& pointers = w.symbol(w.cls("pointerMarks"), 10, 10, 115);
-  json& hand = w.symbol(w.cls("invHint"), 10, 10, 60);
+  // The marks' holders draw nothing of their own: only their marks show.
+  json& hotspots = w.symbol(w.cls("hotspotMarks"), 10, 10, 61, "text");
+  json& pointers = w.symbol(w.cls("pointerMarks"), 10, 10, 115, "text");
+  json& hand = w.symbol(w.cls("invHint"), 10, 10, 60, "text");
   for (const Mark& m : art.hintMarks) {
     const Spot& s = w.spotOf(m.place);
     if (m.kind == 'H') {
@@ -652,7 +656,7 @@ json levelMovie(const LevelArt& art) {
   push(hidden(child(w.cls("hintBox"), "mcHintContainer", 410, 260)));
   push(child(w.cls("texts"), "LanguageMC", -50, -50));
   push(hidden(child(w.cls("story"), "stxt", 330, 240)));
-  push(child(w.cls("banner"), "taskcompl", 480, -400));
+  push(child(w.cls("banner"), "taskcompl", 320, -400));
   push(child(w.box(w.cls("point"), "", 10, 10, 1, "text"), "p_mc", 600, 300));
   push(child(w.cls("point"), "pobjMc", 54, 100));
   push(hidden(child(w.cls("flyer"), "_tween12", 600, 300)));
