@@ -9,6 +9,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -198,6 +199,13 @@ struct LevelTables {
   // Locked-target lines beyond the ones derived from the steps, tried first.
   std::span<const LockedTarget> lockedTargets;
 };
+
+// The sound classes a level's package carries: each effect as `<effect>_<level>`, the music
+// classes as they stand, and the voice line `text<p>_<level>` of every story page p, followed by
+// the further voice lines named.
+std::vector<std::string> levelSoundClasses(int level, std::span<const std::string_view> effects,
+                                           std::span<const std::string_view> music, int storyPages,
+                                           std::span<const std::string_view> moreVoices = {});
 
 // Lookups by label; null when the table has none.
 const View* findView(std::span<const View> views, std::string_view label);

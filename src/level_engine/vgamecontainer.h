@@ -381,6 +381,12 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // Level data and the steps a level fills in.
   // The progress counters of the level's set, each with its fresh value.
   virtual std::vector<std::pair<std::string, int>> progressCounters() const { return {}; }
+  // Counters of these names, each fresh at 0.
+  static std::vector<std::pair<std::string, int>> freshCounters(std::span<const std::string_view> names) {
+    std::vector<std::pair<std::string, int>> out;
+    for (std::string_view name : names) out.emplace_back(std::string(name), 0);
+    return out;
+  }
   // The level's own flags: their fresh values, and their restore from the record.
   virtual void resetLevelFlags() {}
   virtual void restoreLevelFlags() {}
@@ -603,6 +609,14 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     std::function<bool()> when;
     Rule rule = Rule::Show;
     std::string label = {};
+    // The three rules by name.
+    static Shown showIff(std::string path, std::function<bool()> when) { return {std::move(path), std::move(when)}; }
+    static Shown hideWhen(std::string path, std::function<bool()> when) {
+      return {std::move(path), std::move(when), Rule::Hide};
+    }
+    static Shown stageWhen(std::string path, std::string label, std::function<bool()> when) {
+      return {std::move(path), std::move(when), Rule::Stage, std::move(label)};
+    }
   };
   virtual std::vector<Shown> roomView(std::string_view /*room*/) const { return {}; }
   virtual void roomRefresh(std::string_view /*room*/) {}

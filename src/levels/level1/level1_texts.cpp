@@ -166,12 +166,8 @@ std::span<const std::string_view> effectSounds() {
 }
 
 std::vector<std::string> soundClasses() {
-  std::vector<std::string> out;
-  for (std::string_view effect : effectSounds()) out.push_back(std::string(effect) + "_1");
-  out.emplace_back(kRoomMusic);
-  out.emplace_back(kIntroMusic);
-  for (int p = 1; p <= kStoryPages; ++p) out.push_back("text" + std::to_string(p) + "_1");
-  return out;
+  const std::string_view music[] = {kRoomMusic, kIntroMusic};
+  return tables::levelSoundClasses(1, effectSounds(), music, kStoryPages);
 }
 
 const VideoLinks& videoLinks() {

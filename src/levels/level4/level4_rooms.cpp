@@ -79,77 +79,72 @@ std::span<const Room> rooms() {
 }
 
 std::vector<Vgamecontainer::Shown> Vgamecontainer4::roomView(std::string_view room) const {
-  std::vector<Shown> rules;
-  using When = std::function<bool()>;
-  auto showIff = [&rules](std::string path, When when) { rules.push_back({std::move(path), std::move(when)}); };
-  auto hideWhen = [&rules](std::string path, When when) {
-    rules.push_back({std::move(path), std::move(when), Shown::Rule::Hide});
-  };
-  auto stageWhen = [&rules](std::string path, std::string label, When when) {
-    rules.push_back({std::move(path), std::move(when), Shown::Rule::Stage, std::move(label)});
-  };
+  using S = Shown;
   auto at = [this](std::string counter, int value) { return atLeast(std::move(counter), value); };
   auto both = [this](std::string a, int va, std::string b, int vb) {
     return [this, a, va, b, vb] { return c(a) >= va && c(b) >= vb; };
   };
-  if (room == "main1") {
-    showIff("obj1", [this] { return !_Mediummode && c("puzzle60") < 1; });
-    showIff("obj3", [this] { return _Mediummode && c("puzzle60") < 1; });
-    showIff("main3", at("puzzle5", 1));
-    hideWhen("mov1", at("puzzle1", 2));
-    hideWhen("mov2", at("puzzle2", 2));
-    hideWhen("mov3", both("puzzle3", 2, "puzzle5", 1));
-    hideWhen("mov4", at("puzzle4", 1));
-    hideWhen("mov5", at("puzzle5", 1));
-  } else if (room == "main2") {
-    showIff("main1", at("puzzle8", 4));
-    hideWhen("mov6", both("puzzle6", 1, "puzzle7", 3));
-    hideWhen("mov7", at("puzzle7", 4));
-    hideWhen("mov8", at("puzzle8", 4));
-    for (int k = 9; k <= 12; ++k) hideWhen("mov" + std::to_string(k), at("puzzle8", 3));
-  } else if (room == "main3") {
-    stageWhen("mc15", "a2", [this] { return dynamicgame || c("puzzle15a") >= 1; });
-    hideWhen("mov13", at("puzzle13", 3));
-    hideWhen("mov14", at("puzzle14", 1));
-    hideWhen("mov15", at("puzzle15", 1));
-    hideWhen("mov16", at("puzzle16", 1));
-    hideWhen("mov17", both("puzzle17", 1, "puzzle18", 2));
-    hideWhen("mov18", both("puzzle18a", 1, "puzzle18", 3));
-    showIff("mov19", [this] { return c("puzzle15") >= 1 && c("puzzle19") < 2; });
-    hideWhen("mov20", at("puzzle40", 2));
-  } else if (room == "main4") {
-    hideWhen("mov21", at("puzzle21", 1));
-    hideWhen("mov27", at("puzzle27", 1));
-    hideWhen("mov23", at("puzzle23", 2));
-    showIff("mov24", [this] { return c("puzzle23a") >= 1 && c("puzzle24") < 1; });
-    showIff("mov25", [this] { return c("puzzle25a") >= 1 && c("puzzle25") < 1; });
-    showIff("mov26", [this] { return c("puzzle24a") >= 1 && c("puzzle26") < 1; });
-    hideWhen("main6", at("ipuzzle7", 3));
-    hideWhen("main5", both("puzzle31", 4, "puzzle31a", 1));
-    stageWhen("mc22", "a2", at("puzzle22a", 1));
-    stageWhen("mc24", "a3", at("puzzle24", 1));
-    stageWhen("mc25", "a3", at("puzzle25", 1));
-    stageWhen("oc1", "a2", at("puzzle47", 1));
-    hideWhen("mc22.obj26", at("puzzle22b", 1));
-  } else if (room == "main5") {
-    hideWhen("mov28", at("puzzle28", 2));
-    hideWhen("mov29", at("puzzle29", 1));
-    hideWhen("mov31", both("puzzle31a", 1, "puzzle31", 4));
-    showIff("mov32", [this] { return c("puzzle32a") >= 1 && c("puzzle32") < 2; });
-    showIff("mov30", [this] { return c("puzzle28a") >= 1 && c("puzzle30") < 3; });
-    showIff("oc2.zoom4", [this] { return !_Mediummode && c("puzzle32a") < 1; });
-    stageWhen("mc30", "a2", at("puzzle28a", 1));
-    stageWhen("oc2", "a2", at("puzzle36a", 1));
-  } else if (room == "main6") {
-    hideWhen("mov33", at("puzzle33", 1));
-    hideWhen("mov34", at("puzzle34", 2));
-    hideWhen("mov35", at("puzzle35", 3));
-    hideWhen("mov36", at("puzzle36", 1));
-    hideWhen("mov37", at("puzzle38", 2));
-    hideWhen("mov38", at("puzzle38", 3));
-    hideWhen("mov39", both("puzzle39", 1, "ipuzzle7", 3));
+  // Shown while `open` is still below `value` once `after` has been reached.
+  auto between = [this](std::string after, std::string open, int value) {
+    return [this, after, open, value] { return c(after) >= 1 && c(open) < value; };
+  };
+  if (room == "main1")
+    return {S::showIff("obj1", [this] { return !_Mediummode && c("puzzle60") < 1; }),
+            S::showIff("obj3", [this] { return _Mediummode && c("puzzle60") < 1; }),
+            S::showIff("main3", at("puzzle5", 1)),
+            S::hideWhen("mov1", at("puzzle1", 2)),
+            S::hideWhen("mov2", at("puzzle2", 2)),
+            S::hideWhen("mov3", both("puzzle3", 2, "puzzle5", 1)),
+            S::hideWhen("mov4", at("puzzle4", 1)),
+            S::hideWhen("mov5", at("puzzle5", 1))};
+  if (room == "main2") {
+    std::vector<Shown> rules{S::showIff("main1", at("puzzle8", 4)), S::hideWhen("mov6", both("puzzle6", 1, "puzzle7", 3)),
+                             S::hideWhen("mov7", at("puzzle7", 4)), S::hideWhen("mov8", at("puzzle8", 4))};
+    for (int k = 9; k <= 12; ++k) rules.push_back(S::hideWhen("mov" + std::to_string(k), at("puzzle8", 3)));
+    return rules;
   }
-  return rules;
+  if (room == "main3")
+    return {S::stageWhen("mc15", "a2", [this] { return dynamicgame || c("puzzle15a") >= 1; }),
+            S::hideWhen("mov13", at("puzzle13", 3)),
+            S::hideWhen("mov14", at("puzzle14", 1)),
+            S::hideWhen("mov15", at("puzzle15", 1)),
+            S::hideWhen("mov16", at("puzzle16", 1)),
+            S::hideWhen("mov17", both("puzzle17", 1, "puzzle18", 2)),
+            S::hideWhen("mov18", both("puzzle18a", 1, "puzzle18", 3)),
+            S::showIff("mov19", between("puzzle15", "puzzle19", 2)),
+            S::hideWhen("mov20", at("puzzle40", 2))};
+  if (room == "main4")
+    return {S::hideWhen("mov21", at("puzzle21", 1)),
+            S::hideWhen("mov27", at("puzzle27", 1)),
+            S::hideWhen("mov23", at("puzzle23", 2)),
+            S::showIff("mov24", between("puzzle23a", "puzzle24", 1)),
+            S::showIff("mov25", between("puzzle25a", "puzzle25", 1)),
+            S::showIff("mov26", between("puzzle24a", "puzzle26", 1)),
+            S::hideWhen("main6", at("ipuzzle7", 3)),
+            S::hideWhen("main5", both("puzzle31", 4, "puzzle31a", 1)),
+            S::stageWhen("mc22", "a2", at("puzzle22a", 1)),
+            S::stageWhen("mc24", "a3", at("puzzle24", 1)),
+            S::stageWhen("mc25", "a3", at("puzzle25", 1)),
+            S::stageWhen("oc1", "a2", at("puzzle47", 1)),
+            S::hideWhen("mc22.obj26", at("puzzle22b", 1))};
+  if (room == "main5")
+    return {S::hideWhen("mov28", at("puzzle28", 2)),
+            S::hideWhen("mov29", at("puzzle29", 1)),
+            S::hideWhen("mov31", both("puzzle31a", 1, "puzzle31", 4)),
+            S::showIff("mov32", between("puzzle32a", "puzzle32", 2)),
+            S::showIff("mov30", between("puzzle28a", "puzzle30", 3)),
+            S::showIff("oc2.zoom4", [this] { return !_Mediummode && c("puzzle32a") < 1; }),
+            S::stageWhen("mc30", "a2", at("puzzle28a", 1)),
+            S::stageWhen("oc2", "a2", at("puzzle36a", 1))};
+  if (room == "main6")
+    return {S::hideWhen("mov33", at("puzzle33", 1)),
+            S::hideWhen("mov34", at("puzzle34", 2)),
+            S::hideWhen("mov35", at("puzzle35", 3)),
+            S::hideWhen("mov36", at("puzzle36", 1)),
+            S::hideWhen("mov37", at("puzzle38", 2)),
+            S::hideWhen("mov38", at("puzzle38", 3)),
+            S::hideWhen("mov39", both("puzzle39", 1, "ipuzzle7", 3))};
+  return {};
 }
 
 void Vgamecontainer4::roomRefresh(std::string_view room) {

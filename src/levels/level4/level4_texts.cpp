@@ -158,13 +158,8 @@ std::span<const std::string_view> effectSounds() {
 }
 
 std::vector<std::string> soundClasses() {
-  std::vector<std::string> out;
-  for (std::string_view e : effectSounds()) out.push_back(std::string(e) + "_4");
-  out.emplace_back(kMusic1);
-  out.emplace_back(kMusic2);
-  for (int p = 1; p <= kStoryPages; ++p) out.push_back("text" + std::to_string(p) + "_4");
-  out.emplace_back("text5a_4");
-  return out;
+  const std::string_view music[] = {kMusic1, kMusic2}, page5Again[] = {"text5a"};
+  return tables::levelSoundClasses(4, effectSounds(), music, kStoryPages, page5Again);
 }
 
 }  // namespace quorlin::level4

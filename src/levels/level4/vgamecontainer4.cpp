@@ -14,12 +14,6 @@ std::string text(int n) { return "txt" + std::to_string(n); }
 
 }  // namespace
 
-std::vector<std::pair<std::string, int>> Vgamecontainer4::progressCounters() const {
-  std::vector<std::pair<std::string, int>> out;
-  for (std::string_view name : counters()) out.emplace_back(std::string(name), 0);
-  return out;
-}
-
 std::string Vgamecontainer4::walkthroughLink() const {
   const VideoLinks& links = videoLinks();
   if (_Hardmode) return std::string(dynamicgame ? links.hardYes : links.hardNo);

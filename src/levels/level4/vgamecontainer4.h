@@ -24,7 +24,7 @@ class Vgamecontainer4 : public Vgamecontainer {
   void raiseTask(int k);
 
  protected:
-  std::vector<std::pair<std::string, int>> progressCounters() const override;
+  std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
   tables::LevelTables levelTables() const override { return allTables(); }
   int LastFNo() const override { return kEmptyFrame; }
   bool barFull() const override { return tasvar[4] >= 1; }

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "level_engine/hint_facts.h"
 #include "levels/level4/level4_tables.h"
 #include "minigames/lamp_board.h"
 #include "minigames/node_slide.h"
@@ -17,28 +18,7 @@
 namespace quorlin::level4 {
 namespace {
 
-// Counters, route and bag of one hint request.
-struct Facts : HintFacts {
-  std::map<std::string, int, std::less<>> counters;
-  std::map<std::string, int> frames;
-  std::map<int, int> bag;
-  bool yes = false;
-  int counter(std::string_view name) const override {
-    auto it = counters.find(name);
-    return it == counters.end() ? 0 : it->second;
-  }
-  bool medium() const override { return false; }
-  bool yesRoute() const override { return yes; }
-  bool drawerClosed() const override { return false; }
-  int frameOf(const std::string& clip) const override {
-    auto it = frames.find(clip);
-    return it == frames.end() ? 0 : it->second;
-  }
-  int bagKind(int slot) const override {
-    auto it = bag.find(slot);
-    return it == bag.end() ? 0 : it->second;
-  }
-};
+using Facts = testing::Facts;
 
 bool known(std::string_view name) {
   auto names = level4::counters();
