@@ -881,6 +881,12 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     std::vector<DoneRule> done;
     std::string counter;
     std::string sound;
+    // The later levels' form: `counter` goes to `full` and the content plays on from `label`;
+    // each part makes a progress step; any part of the released item counts over the content.
+    int full = 1;
+    bool playsOn = false;
+    bool partProgress = false;
+    bool wholeItem = false;
   };
   // A stackable kind and its count field.
   struct Stackable {

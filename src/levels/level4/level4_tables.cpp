@@ -81,7 +81,7 @@ const std::vector<View>& table() {
       givingPanel("a16", "main3", "puzzle16", "A pot", "obj12", 12, "A hook"),
       panel("a17", "main3", "puzzle17", "A lever", {"a1", "a2"}, {click("a1", 1, "metal")}),
       panel("a18", "main3", "puzzle18", "A safe with four dials", {"a1", "a2", "a3", "a4"},
-            {click("a1", 1, "clicks"), own("a2", 2), own("a3", 3)},
+            {click("a1", 1, "clicks"), own("a2", 2), own("a3")},
             {item("obj14", "A music box"), item("obj15", "A fuse")}),
       panel("a19", "main3", "puzzle19", "A well", {"a1", "a2", "a3"},
             {drop("a1", 1, 12), pickup("a2", 2, "obj13", 13)}, {item("obj13", "A bucket")}),
@@ -103,7 +103,7 @@ const std::vector<View>& table() {
       panel("a30", "main5", "puzzle30", "The four-part socket", {"a1", "a2", "a3", "a4"},
             {click("a1", 1, "clicks"), own("a2", 2), own("a3", 3)}),
       panel("a31", "main5", "puzzle31", "A console", {"a1", "a2", "a3", "a4", "a5"},
-            {drop("a1", 1, 36), click("a2", 2, "metalslide"), drop("a3", 3, 40), own("a4", 4)},
+            {drop("a1", 1, 36), click("a2", 2, "metalslide"), drop("a3", 3, 40), own("a4")},
             {item("obj28", "A red stone"), item("obj29", "A blue stone")}),
       panel("a32", "main5", "puzzle32", "A prize case", {"a1", "a2", "a3"}, {own("a1"), pickup("a2", 2, "obj27", 27)},
             {item("obj27", "A card")}),
@@ -128,11 +128,11 @@ const std::vector<View>& table() {
       panel("iner4", "", "ipuzzle4", "A music box", {"a1", "a2", "a3"},
             {drop("a1", 1, 13), pickup("a2", 2, "obj16", 16)}, {item("obj16", "A wire")}),
       panel("iner5", "", "ipuzzle5", "A gift box", {"a1", "a2", "a3"},
-            {click("a1", 1, "gift"), pickup("a2", 2, "obj18", 18)},
+            {click("a1", 1, "gift"), own("a2")},
             {item("obj18", "A bolt"), item("obj19", "A plate")}),
       panel("iner6", "", "ipuzzle6", "A book", {"a1", "a2"}, {click("a1", 1, "book")}),
       panel("iner7", "", "ipuzzle7", "A token board", {"a1", "a2", "a3", "a4", "a5"},
-            {click("a1", 1, "fix"), own("a2", 2), own("a3", 3), pickup("a4", 4, "obj36", 36)},
+            {click("a1", 1, "fix"), own("a2", 2), own("a3", 3), own("a4")},
             {item("obj36", "A star key"), item("obj37", "A card case")}),
       panel("iner8", "", "ipuzzle8", "A door piece", {"a1", "a2", "a3"},
             {click("a1", 1, "swap"), pickup("a2", 2, "obj39", 39)}, {item("obj39", "A stone wedge")}),
@@ -204,6 +204,16 @@ std::span<const Socket> sockets() {
        "puzzle30", 2},
   };
   return s;
+}
+
+std::span<const TwoItemStep> twoItemSteps() {
+  static const TwoItemStep t[] = {
+      {"a18", "a3", {{"obj14", "puzzle18", 14, 1, 3}, {"obj15", "puzzle18a", 15, 2, 1}}},
+      {"a31", "a4", {{"obj28", "puzzle31", 28, 1, 4}, {"obj29", "puzzle31a", 29, 2, 1}}},
+      {"iner5", "a2", {{"obj18", "ipuzzle5", 18, 1, 2}, {"obj19", "ipuzzle5a", 19, 2, 1}}},
+      {"iner7", "a4", {{"obj36", "ipuzzle7", 36, 1, 4}, {"obj37", "ipuzzle7d", 37, 2, 1}}},
+  };
+  return t;
 }
 
 tables::LevelTables allTables() {

@@ -64,6 +64,14 @@ struct Socket {
   int full;
 };
 std::span<const Socket> sockets();
+// A step that offers two items at once, each with its own counter: both are armed at every
+// arrival until each is taken (the step clip rests there).
+struct TwoItemStep {
+  std::string_view view;
+  std::string_view label;
+  RoomPickup items[2];
+};
+std::span<const TwoItemStep> twoItemSteps();
 
 // Every progress counter of the level, with its fresh value 0.
 std::span<const std::string_view> counters();

@@ -14,6 +14,14 @@ std::string text(int n) { return "txt" + std::to_string(n); }
 
 }  // namespace
 
+void Vgamecontainer4::addSceneHandlers() {
+  for (const TwoItemStep& step : twoItemSteps())
+    addOwnStep(std::string(step.view) + "/" + std::string(step.label),
+               [this, &step](const View&, const Step&, const MovieClipPtr& clip) {
+                 for (const RoomPickup& p : step.items) armPickupIn(clip, p.clip, p.kind, p.counter, p.slot, p.doneAt);
+               });
+}
+
 std::string Vgamecontainer4::walkthroughLink() const {
   const VideoLinks& links = videoLinks();
   if (_Hardmode) return std::string(dynamicgame ? links.hardYes : links.hardNo);
@@ -106,6 +114,21 @@ std::vector<Vgamecontainer::DropRow> Vgamecontainer4::dropTable() const {
   rows.push_back({"", "iner4", "", "a1", 8, "ipuzzle4", "pendent", {}, {}});
   rows.push_back({"", "iner5", "", "a1", 8, "ipuzzle5", "fix", {}, {}});
   return rows;
+}
+
+std::vector<Vgamecontainer::MultiDrop> Vgamecontainer4::multiDrops() const {
+  std::vector<MultiDrop> out;
+  for (const Socket& socket : sockets()) {
+    MultiDrop d{"", std::string(socket.view), std::string(socket.label), {}, {{{}, {}}}, std::string(socket.counter), "fix"};
+    for (const SocketPart& part : socket.parts) {
+      d.places.push_back({std::string(part.picture), part.kind, std::string(part.counter)});
+      d.done.front().need.emplace_back(part.counter);
+    }
+    d.full = socket.full;
+    d.playsOn = d.partProgress = d.wholeItem = true;
+    out.push_back(std::move(d));
+  }
+  return out;
 }
 
 HintSettings Vgamecontainer4::hintSettings() const {

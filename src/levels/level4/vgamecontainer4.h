@@ -24,6 +24,7 @@ class Vgamecontainer4 : public Vgamecontainer {
   void raiseTask(int k);
 
  protected:
+  void addSceneHandlers() override;
   std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
   tables::LevelTables levelTables() const override { return allTables(); }
   int LastFNo() const override { return kEmptyFrame; }
@@ -51,6 +52,8 @@ class Vgamecontainer4 : public Vgamecontainer {
   std::vector<std::string> cutscenes() const override { return {"zoom1", "zoom2"}; }
   double sceneVolume(std::string_view scene) const override;
   std::vector<DropRow> dropTable() const override;
+  // The two sockets: window iner7's three tokens and panel a30's four parts.
+  std::vector<MultiDrop> multiDrops() const override;
   int bagMessage() const override { return 21; }
   std::span<const HintRules> hintRules() const override { return level4::hintRules(); }
   HintSettings hintSettings() const override;
