@@ -1,7 +1,8 @@
-// The rules of the sliding-node, tile-swap, token-grid and lamp-board puzzles on small boards of
+// The rules of the sliding-node, tile-swap, token-grid, lamp-board and dial-row puzzles on small boards of
 // their own: what a tap moves, what it refuses, and when the goal is met.
 #include <gtest/gtest.h>
 
+#include "minigames/dial_row.h"
 #include "minigames/lamp_board.h"
 #include "minigames/node_slide.h"
 #include "minigames/tile_swap.h"
@@ -97,6 +98,20 @@ TEST(LampBoard, ButtonsStepTheirLampsRoundAndResetsTurnARowOff) {
   EXPECT_FALSE(b.press(3));
   EXPECT_FALSE(b.reset(0));
   EXPECT_EQ(b.lamp(11), 0);
+}
+
+TEST(DialRow, ADialWrapsFromItsLastFrameAndTheRowOpensOnlyAtTheAnswer) {
+  DialRow row(3, {3, 1}, {1, 1});
+  EXPECT_FALSE(row.open());
+  EXPECT_EQ(row.pressesToOpen(), 1);
+  EXPECT_TRUE(row.step(1));
+  EXPECT_EQ(row.dial(1), 1);
+  EXPECT_TRUE(row.open());
+  EXPECT_TRUE(row.step(2));
+  EXPECT_FALSE(row.open());
+  EXPECT_EQ(row.pressesToOpen(), 2);
+  EXPECT_FALSE(row.step(3));
+  EXPECT_EQ(row.dial(0), 0);
 }
 
 }  // namespace

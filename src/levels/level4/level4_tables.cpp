@@ -250,10 +250,11 @@ std::string_view hotspotRoom(int hid) {
 }
 
 std::span<const DialLock> dialLocks() {
-  static const DialLock d[] = {
-      {"a5", "panell.n5.mc5.a", {1, 3, 2, 1}},
-      {"a18", "panell.n18.mc18.leo.a", {2, 3, 6, 7}},
-      {"a38", "panell.n38.mc38.master.a", {3, 4, 5, 2}},
+  static const std::vector<DialLock> d = {
+      {"a5", "panell.n5.mc5.a", {3, 2, 1, 3}, {1, 3, 2, 1}, true, false, "puzzle3", 2, "puzzle5", 1},
+      {"a18", "panell.n18.mc18.leo.a", {1, 1, 1, 1}, {2, 3, 6, 7}, true, false, "puzzle17", 1, "puzzle18", 2},
+      {"a35", "panell.n35.mc35.Hey.a", {3, 2}, {5, 1}, true, true, "ipuzzle6", 1, "puzzle35", 2},
+      {"a38", "panell.n38.mc38.master.a", {4, 2, 1, 3}, {3, 4, 5, 2}, false, false, "puzzle37", 1, "puzzle38", 2},
   };
   return d;
 }

@@ -79,11 +79,21 @@ std::span<const std::string_view> counters();
 std::string_view hotspotRoom(int hid);
 // The hint decision tree, in the engine's rule language (level4_hint_rules.cpp).
 std::span<const HintRules> hintRules();
-// The dial clips of the three code locks, below `gameMc`: dial d is the path followed by d.
+// The four dial locks: the dial clips below `gameMc` (dial d is `dials` followed by d), their
+// start frames and answer, whether the dials are stepped by buttons `n<d>` or by a tap on the
+// dial, whether the row is compared after every press (else on the lock button `lock1`), the
+// counter and value that let the lock be played (its target `hit` shows until then), and the
+// counter the opened lock raises. Each dial shows a number from 1 to kDialFrames.
+inline constexpr int kDialFrames = 9;
 struct DialLock {
   std::string_view view;
   std::string_view dials;
-  int answer[4];
+  std::vector<int> start, answer;
+  bool byButtons, everyPress;
+  std::string_view clue;
+  int clueAt;
+  std::string_view solved;
+  int solvedValue;
 };
 std::span<const DialLock> dialLocks();
 

@@ -10,6 +10,7 @@
 
 #include "level_engine/hint_facts.h"
 #include "levels/level4/level4_tables.h"
+#include "minigames/dial_row.h"
 #include "minigames/lamp_board.h"
 #include "minigames/node_slide.h"
 #include "minigames/tile_swap.h"
@@ -270,6 +271,23 @@ TEST(Level4PuzzleTables, TheFirstThreeButtonsOfEachRowLightTheLampTarget) {
   EXPECT_FALSE(lamps.solved());
   EXPECT_EQ(lamps.lamp(1), 2);
   EXPECT_EQ(lamps.lamp(6), 1);
+}
+
+TEST(Level4PuzzleTables, EachDialLockOpensAtItsAnswerWithinItsFrames) {
+  for (const DialLock& lock : dialLocks()) {
+    SCOPED_TRACE(std::string(lock.view));
+    ASSERT_EQ(lock.start.size(), lock.answer.size());
+    EXPECT_TRUE(known(lock.clue));
+    EXPECT_TRUE(known(lock.solved));
+    minigames::DialRow row(kDialFrames, lock.start, lock.answer);
+    EXPECT_FALSE(row.open());
+    for (int d = 1; d <= static_cast<int>(lock.answer.size()); ++d)
+      while (row.dial(d) != lock.answer[static_cast<std::size_t>(d - 1)]) ASSERT_TRUE(row.step(d));
+    EXPECT_TRUE(row.open());
+  }
+  // The two-dial box: 3, 2 to 5, 1 takes two presses and a wrap through the last frame.
+  minigames::DialRow box(kDialFrames, {3, 2}, {5, 1});
+  EXPECT_EQ(box.pressesToOpen(), 2 + kDialFrames - 1);
 }
 
 TEST(Level4PuzzleTables, TheTileRowIsSolvedBySwappingNeighbours) {
