@@ -21,18 +21,6 @@ const Row* findBy(std::span<const Row> rows, Key key, std::string_view value) {
 
 }  // namespace
 
-std::vector<std::string> levelSoundClasses(int level, std::span<const std::string_view> effects,
-                                           std::span<const std::string_view> music, int storyPages,
-                                           std::span<const std::string_view> moreVoices) {
-  const std::string suffix = "_" + std::to_string(level);
-  std::vector<std::string> out;
-  for (std::string_view effect : effects) out.push_back(std::string(effect) + suffix);
-  for (std::string_view piece : music) out.emplace_back(piece);
-  for (int p = 1; p <= storyPages; ++p) out.push_back("text" + std::to_string(p) + suffix);
-  for (std::string_view voice : moreVoices) out.push_back(std::string(voice) + suffix);
-  return out;
-}
-
 const View* findView(std::span<const View> views, std::string_view label) { return findBy(views, &View::label, label); }
 const Room* findRoom(std::span<const Room> rooms, std::string_view label) { return findBy(rooms, &Room::label, label); }
 const Lock* findLock(std::span<const Lock> locks, std::string_view view) { return findBy(locks, &Lock::view, view); }

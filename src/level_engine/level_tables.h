@@ -9,8 +9,8 @@
 #pragma once
 
 #include <span>
-#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui_library/locked_targets.h"
@@ -120,6 +120,14 @@ struct RoomThing {
   bool takesTaps = true;
 };
 
+// Shorthands of a room's things: a hotspot or a way out (a thing to tap), and a picture of
+// progress that takes no taps, its stages its labels.
+inline RoomThing hotspot(std::string_view name, std::string_view caption) { return {name, caption}; }
+inline RoomThing picture(std::string_view name, std::string_view caption, std::vector<std::string_view> labels = {},
+                         std::vector<Thing> children = {}) {
+  return {name, caption, std::move(labels), std::move(children), false};
+}
+
 // A room: its scene label, its number (`labclose`), the overlay frames of the panels it owns,
 // what it shows, and the pick-ups lying in it (below the stage clip), armed at every refresh.
 struct Room {
@@ -199,13 +207,6 @@ struct LevelTables {
   // Locked-target lines beyond the ones derived from the steps, tried first.
   std::span<const LockedTarget> lockedTargets;
 };
-
-// The sound classes a level's package carries: each effect as `<effect>_<level>`, the music
-// classes as they stand, and the voice line `text<p>_<level>` of every story page p, followed by
-// the further voice lines named.
-std::vector<std::string> levelSoundClasses(int level, std::span<const std::string_view> effects,
-                                           std::span<const std::string_view> music, int storyPages,
-                                           std::span<const std::string_view> moreVoices = {});
 
 // Lookups by label; null when the table has none.
 const View* findView(std::span<const View> views, std::string_view label);

@@ -38,20 +38,20 @@ TEST(NodeSlide, GoalTestsOnlyTheNodesItNamesAndShortestSolutionCounts) {
   EXPECT_EQ(stuck.shortestSolution(), -1);
 }
 
-TEST(TileSwap, OnlyANeighbourOfTheChosenTileSwapsWithIt) {
-  TileSwap t({3, 2, 1}, {2, 3, 1}, {{2}, {1, 3}, {2}});
-  EXPECT_EQ(t.tap(1), TileSwap::Tap::Chosen);
-  EXPECT_EQ(t.tap(3), TileSwap::Tap::Cleared);  // not a neighbour of 1
-  EXPECT_EQ(t.chosen(), 0);
-  EXPECT_EQ(t.tap(2), TileSwap::Tap::Chosen);
-  EXPECT_EQ(t.tap(2), TileSwap::Tap::Cleared);  // the same tile
+TEST(TileSwapRules, OnlyAPartnerOfTheChosenTileSwapsWithIt) {
+  using Choice = TileSwapRules::Choice;
+  TileSwapRules t({"puz", {3, 2, 1}, {2, 3, 1}, {{2}, {1, 3}, {2}}});
+  EXPECT_EQ(t.choose(1), Choice::First);
+  EXPECT_EQ(t.choose(3), Choice::Refused);  // not a partner of 1
+  EXPECT_EQ(t.first(), 0);
+  EXPECT_EQ(t.choose(2), Choice::First);
+  EXPECT_EQ(t.choose(2), Choice::Refused);  // the same tile
   EXPECT_EQ(t.picture(1), 3);
-  EXPECT_EQ(t.tap(2), TileSwap::Tap::Chosen);
-  EXPECT_EQ(t.tap(1), TileSwap::Tap::Swapped);
+  EXPECT_EQ(t.choose(2), Choice::First);
+  EXPECT_EQ(t.choose(1), Choice::Swap);
   EXPECT_EQ(t.picture(1), 2);
   EXPECT_EQ(t.picture(2), 3);
   EXPECT_TRUE(t.solved());
-  EXPECT_EQ(t.tap(9), TileSwap::Tap::Ignored);
 }
 
 // A 3 by 3 board, free cells 4 and lit cells 5: token 1 in the top left corner, token 2 beside it.

@@ -6,13 +6,9 @@ namespace quorlin::level1 {
 
 namespace {
 
-RoomThing hotspot(std::string_view name, std::string_view caption) { return {name, caption}; }
+using tables::hotspot;
+using tables::picture;
 RoomThing exitTo(std::string_view room, std::string_view caption) { return {room, caption}; }
-// A picture of progress that takes no taps: its stages are its labels.
-RoomThing picture(std::string_view name, std::string_view caption, std::vector<std::string_view> labels,
-                  std::vector<Thing> children = {}) {
-  return {name, caption, std::move(labels), std::move(children), false};
-}
 
 const std::vector<Room>& table() {
   static const std::vector<Room> r = {
@@ -22,8 +18,9 @@ const std::vector<Room>& table() {
         hotspot("mov7", "Note on the wall"), hotspot("mov8", "High cabinet"), exitTo("main3", "Door to the hall"),
         {"bowl", "Empty bowl"}, {"towel", "Towel"}, {"chair", "Chair"}, {"stick", "Long stick"},
         picture("mc2", "Painting", {"a1", "a2", "a3", "a4", "a5", "a6", "a7"}),
-        picture("mc3", "Kennel", {"a1", "a2", "a3", "a4", "a5", "a6", "a7"}, {{"obj3", "", 30, 20}}),
-        picture("obj4", "Knife", {}), picture("obj5", "Milk", {}), picture("obj6", "Cat food", {}),
+        picture("mc3", "Kennel", {"a1", "a2", "a3", "a4", "a5", "a6", "a7"}, {{"obj3", "", 140, 26}}),
+        picture("obj4", "A knife on the shelf", {}), picture("obj5", "Milk in the fridge", {}),
+        picture("obj6", "Cat food in the cupboard", {}),
         picture("mc7", "Note", {"a1", "a2"}),
         picture("puppy", "The puppy", {"a1", "a2", "a3"}),
         {"stool", "Stool", {"a1", "a2"}, {{"objtext", "Stool: something to stand on?", 150, 40}}, false}},
@@ -32,7 +29,7 @@ const std::vector<Room>& table() {
        {hotspot("mov9", "Locked chest"), hotspot("mov10", "Globe"), hotspot("mov11", "Dial safe"),
         hotspot("mov12", "Wall clock"), hotspot("mov13", "Floor hatch"), exitTo("main3", "Door to the hall"),
         {"cloth", "Cloth"}, {"stick1", "Wooden stick"}, {"glue", "Glue pot"},
-        picture("mc10", "Globe", {}), picture("mc12", "Clock", {"a1", "a2"}),
+        picture("mc10", "A globe on a stand", {}), picture("mc12", "The clock's face", {"a1", "a2"}),
         {"ani1", "Toy robot", {"a1", "a2"}}},
        {{"cloth", "puzzle46", 35, 5}, {"stick1", "puzzle47", 36, 6}, {"glue", "puzzle53", 37, 7}}},
       {"main3", 3, "The hall", 14, 14,
@@ -45,19 +42,19 @@ const std::vector<Room>& table() {
         hotspot("mov21", "Sink cupboard"), hotspot("mov22", "Cat's corner"), hotspot("mov23", "Mouse hole"),
         exitTo("main3", "Back to the hall"), {"zoom52", "Wheel lock of the back door"},
         exitTo("main5", "Into the living room"),
-        picture("mc16", "Blanket", {"a1", "a2"}), picture("mc17", "Shelf", {"a1", "a2"}),
+        picture("mc16", "A lump under the blanket", {"a1", "a2"}), picture("mc17", "Shelf", {"a1", "a2"}),
         picture("mc18", "Box", {"a1", "a2", "a3"}),
-        {"mc19", "Tile lock", {"a1", "a2"}, {{"paper", "A map piece", 110, 40}}, false},
+        {"mc19", "Box in the wall", {"a1", "a2"}, {{"paper", "A map piece", 110, 40}}, false},
         picture("obj20", "Stove tile", {}),
-        {"rat", "A rat", {}, {}, false}, {"ratfood", "Milk saucer", {}, {{"obj23", "", 30, 20}}, false},
-        {"cat", "The cat", {}, {{"obj22a", "", 30, 20}}, false},
+        {"rat", "A rat", {}, {}, false}, {"ratfood", "Milk saucer", {}, {{"obj23", "", 140, 26}}, false},
+        {"cat", "The cat", {}, {{"obj22a", "", 140, 26}}, false},
         picture("door2", "Back door", {"a1", "a2"})}},
       {"main5", 5, "The living room", 24, 28,
        {hotspot("mov24", "Nailed crate"), hotspot("mov25", "Tile picture"), hotspot("mov26", "Torn map"),
         hotspot("mov27", "Music player"), hotspot("mov28", "Sofa cushion"), exitTo("main4", "Back to the kitchen"),
         {"rope", "Rope"}, {"stickk", "Bamboo stick"}, {"cd", "A CD"}, {"brush", "Brush"},
-        picture("mc24", "Crate", {"a1", "a2"}, {{"obj24", "", 30, 20}}),
-        picture("mc25", "Picture", {"a1", "a2"}, {{"obj25", "", 30, 20}}),
+        picture("mc24", "Crate", {"a1", "a2"}, {{"obj24", "", 140, 26}}),
+        picture("mc25", "Picture", {"a1", "a2"}, {{"obj25", "", 140, 26}}),
         picture("mc26", "Map", {"a1", "a2"},
                 {{"r1", "", 14, 14}, {"r2", "", 14, 14}, {"r3", "", 14, 14}, {"r4", "", 14, 14},
                  {"r5", "", 14, 14}, {"r6", "", 14, 14}, {"r7", "", 14, 14}}),
@@ -70,11 +67,11 @@ const std::vector<Room>& table() {
         hotspot("mov32", "Old coat"), hotspot("mov33", "Hanging lamp"), hotspot("mov34", "Pile of books"),
         hotspot("mov35", "Rolled chart"), hotspot("mov36", "Closed book"), exitTo("main2", "Down to the study"),
         {"knob", "Drawer knob"}, {"glue1", "Glue"}, {"key", "Broken key"},
-        picture("mc29", "Drawer", {"a1", "a2"}), picture("mc30", "Trunk", {"a1", "a2"}),
-        picture("mc31", "Drawer", {"a1", "a2"}), picture("mc32", "Coat", {"a1", "a2"}, {{"obj32", "", 30, 20}}),
-        picture("mc33", "Lamp", {"a1", "a2"}, {{"obj33", "", 30, 20}}),
-        picture("mc34", "Books", {"a1", "a2", "a3", "a4", "a5"}, {{"obj34", "", 30, 20}}),
-        picture("mc35", "Chart", {"a1", "a2"}), picture("mc36", "Book", {"a1", "a2"}, {{"obj36", "", 30, 20}})},
+        picture("mc29", "A drawer with no knob", {"a1", "a2"}), picture("mc30", "An old trunk", {"a1", "a2"}),
+        picture("mc31", "A small drawer, locked", {"a1", "a2"}), picture("mc32", "Coat", {"a1", "a2"}, {{"obj32", "", 140, 26}}),
+        picture("mc33", "Lamp", {"a1", "a2"}, {{"obj33", "", 140, 26}}),
+        picture("mc34", "Books", {"a1", "a2", "a3", "a4", "a5"}, {{"obj34", "", 140, 26}}),
+        picture("mc35", "Chart", {"a1", "a2"}), picture("mc36", "Book", {"a1", "a2"}, {{"obj36", "", 140, 26}})},
        {{"knob", "puzzle58", 43, 6}, {"glue1", "puzzle59", 44, 7}, {"key", "puzzle60", 45, 8}}},
   };
   return r;

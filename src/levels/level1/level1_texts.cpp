@@ -1,6 +1,8 @@
 // Level 1's english text table: the title, the story pages, the messages, the hint and rule
 // texts, the fail panel's texts and the item names. The package carries it as the text table of
 // every language (a translation replaces a language's table).
+#include "level_engine/sound_classes.h"
+#include "level_engine/text_rows.h"
 #include "levels/level1/level1_tables.h"
 
 #include <array>
@@ -9,12 +11,7 @@ namespace quorlin::level1 {
 
 namespace {
 
-struct Text {
-  int n;
-  std::string_view text;
-};
-
-constexpr Text kTexts[] = {
+constexpr TextRow kTexts[] = {
     {1, "Maya"},
     {2, "The Pellimor House"},
     // Story pages 1 to 15 (pages 16 to 26 follow below).
@@ -64,10 +61,10 @@ constexpr Text kTexts[] = {
     {49, "The book is dusty and torn."},
     {50, "The painting is dusty."},
     {51, "The drawer is locked with a key."},
-    {52, "Turn the rings until each one reads 1 to 8. The swap buttons trade a piece with the side slot."},
+    {52, "Turn the rings until each reads 1 to 8 as the small numbers inside do; piece 9 goes to the spare slot."},
     {53, "Move the tiles through the empty middle until each ring is turned on: the left ring by one, the right ring by two."},
     {54, "Try the code the note on the wall gave."},
-    {55, "Turn the wheel and place the connectors until every kind of link has joined once."},
+    {55, "Clockwise, lay each number beside its twin and each pair beside the next: 1 1 2 2 3 3 4 4 5 5 6 6."},
     {62, "The hidden box is still locked."},
     {63, "Open the hidden box where the tiles fit."},
     {66, "The gun tile does not fit. It is used up."},
@@ -141,11 +138,7 @@ constexpr Text kTexts[] = {
 
 }  // namespace
 
-std::string_view englishText(int n) {
-  for (const Text& t : kTexts)
-    if (t.n == n) return t.text;
-  return "";
-}
+std::string_view englishText(int n) { return textOf(kTexts, n); }
 
 int messageText(int n) {
   if (n >= 1 && n <= 32) return 20 + n;
@@ -165,10 +158,7 @@ std::span<const std::string_view> effectSounds() {
   return names;
 }
 
-std::vector<std::string> soundClasses() {
-  const std::string_view music[] = {kRoomMusic, kIntroMusic};
-  return tables::levelSoundClasses(1, effectSounds(), music, kStoryPages);
-}
+std::vector<std::string> soundClasses() { return levelSoundClasses(1, effectSounds(), {kRoomMusic, kIntroMusic}, kStoryPages); }
 
 const VideoLinks& videoLinks() {
   static const VideoLinks links{

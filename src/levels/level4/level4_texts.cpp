@@ -1,4 +1,5 @@
 // Level 4's english text table, its story pages and chunks, its web videos and its sounds.
+#include "level_engine/sound_classes.h"
 #include "levels/level4/level4_tables.h"
 
 #include <utility>
@@ -158,8 +159,9 @@ std::span<const std::string_view> effectSounds() {
 }
 
 std::vector<std::string> soundClasses() {
-  const std::string_view music[] = {kMusic1, kMusic2}, page5Again[] = {"text5a"};
-  return tables::levelSoundClasses(4, effectSounds(), music, kStoryPages, page5Again);
+  std::vector<std::string> out = levelSoundClasses(4, effectSounds(), {kMusic1, kMusic2}, kStoryPages);
+  out.emplace_back("text5a_4");  // page 5's second voice line
+  return out;
 }
 
 }  // namespace quorlin::level4

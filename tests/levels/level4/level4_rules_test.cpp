@@ -292,12 +292,12 @@ TEST(Level4PuzzleTables, EachDialLockOpensAtItsAnswerWithinItsFrames) {
 
 TEST(Level4PuzzleTables, TheTileRowIsSolvedBySwappingNeighbours) {
   const PuzzleTables& t = puzzleTables();
-  minigames::TileSwap tiles(t.puz2Start, t.puz2Final, t.puz2Adj);
+  TileSwapRules tiles({"puz2", t.puz2Start, t.puz2Final, t.puz2Adj});
   EXPECT_FALSE(tiles.solved());
   // 4 3 2 1 -> 1 3 2 4: carry picture 4 to the right end, then 1 to the left.
   for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}, {2, 1}, {3, 2}, {2, 1}, {3, 2}}) {
-    tiles.tap(a);
-    EXPECT_EQ(tiles.tap(b), minigames::TileSwap::Tap::Swapped) << a << "-" << b;
+    tiles.choose(a);
+    EXPECT_EQ(tiles.choose(b), TileSwapRules::Choice::Swap) << a << "-" << b;
   }
   EXPECT_EQ(tiles.picture(4), 4);
   EXPECT_EQ(tiles.picture(1), 1);
