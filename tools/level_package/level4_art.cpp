@@ -20,6 +20,7 @@ LevelArt level4Art() {
   art.taskPages = {"Task: open the hall door", "Task: bring power to the cellar", "Task: find the three tokens",
                    "Task: take the crystal", "Task done!"};
   art.routeQuestion = "Follow the pendant's light?";
+  for (const HintMark& m : hintMarks()) art.hintMarks.push_back({m.kind, m.frame, m.place});
   art.sounds = soundClasses();
   return art;
 }

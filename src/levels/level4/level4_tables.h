@@ -97,6 +97,15 @@ struct DialLock {
 };
 std::span<const DialLock> dialLocks();
 
+// A hint mark's place: the mark of `kind` ('H' the room hotspot glow, 'D' the end of the hand's
+// path from the bag) on frame `frame` sits on `place`, written "view/path" (level4_hint_marks.cpp).
+struct HintMark {
+  char kind;
+  int frame;
+  std::string place;
+};
+std::span<const HintMark> hintMarks();
+
 // The mini-games' start layouts, entry k - 1 for clip k.
 struct PuzzleTables {
   std::vector<int> pet1;                    // lamp puzzle: pair buttons n1..n8 (2 looks pressed)

@@ -70,6 +70,27 @@ TEST(Level4HintTree, EveryViewOfTheLevelHasRulesThatTheLanguageReads) {
   for (std::string_view s : {"zoom4", "zoom51", "zoom52", "main1", "main6"}) EXPECT_TRUE(keys.count(std::string(s)));
 }
 
+TEST(Level4HintTree, EveryHotspotGlowAndDragPathTheTreeGivesHasItsPlaceInTheArt) {
+  std::set<std::pair<char, int>> placed;
+  for (const HintMark& m : hintMarks()) EXPECT_TRUE(placed.insert({m.kind, m.frame}).second) << m.kind << m.frame;
+  int hotspots = 0, paths = 0;
+  for (const HintRules& r : hintRules())
+    for (const HintRuleTree::Rule& rule : *tree().rules(r.view)) {
+      const HintLeafSpec& l = rule.leaf;
+      if (l.kind == HintLeafSpec::Kind::Hotspot) {
+        ++hotspots;
+        EXPECT_TRUE(placed.count({'H', l.value})) << r.view << " H" << l.value;
+        EXPECT_FALSE(l.room.empty()) << r.view << " H" << l.value;
+      }
+      if (l.kind == HintLeafSpec::Kind::Item && l.dragId) {
+        ++paths;
+        EXPECT_TRUE(placed.count({'D', l.dragId})) << r.view << " D" << l.dragId;
+      }
+    }
+  EXPECT_GT(hotspots, 100);
+  EXPECT_GT(paths, 25);
+}
+
 TEST(Level4HintTree, PuzzleScreensAlwaysGiveTheirTextHint) {
   for (int v : {0, 5}) {
     Facts f = allAt(v);
