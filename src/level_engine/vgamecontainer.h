@@ -84,7 +84,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
  public:
   static constexpr int kInventorySlots = 34;
   static constexpr int kTasks = 5;
-  static constexpr int kSlides = 6;
+  static constexpr int kSlides = 8;
 
   Vgamecontainer();
   ~Vgamecontainer() override;
@@ -298,7 +298,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   ArrayPtr invFrameHint = std::make_shared<Array>();
   ArrayPtr arrShownHint = std::make_shared<Array>();
   int Gobj1 = 0, Gobj2 = 0;
-  std::array<int, kSlides + 1> slide{};  // slide1 .. slide6
+  std::array<int, kSlides + 1> slide{};  // slide1 .. slide8
   int HidPuzvar = 0, labclose = 0, task1 = 0, procount = 0;
   std::array<int, kTasks + 1> tasvar{};  // tasvar1 .. tasvar5
   int tickedTask = 0;  // the task whose tick page waits for the shell's answer (in memory only)
@@ -393,6 +393,12 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // Level data and the steps a level fills in.
   // The progress counters of the level's set, each with its fresh value.
   virtual std::vector<std::pair<std::string, int>> progressCounters() const { return {}; }
+  // Counters of these names, each fresh at 0.
+  static std::vector<std::pair<std::string, int>> freshCounters(std::span<const std::string_view> names) {
+    std::vector<std::pair<std::string, int>> out;
+    for (std::string_view name : names) out.emplace_back(std::string(name), 0);
+    return out;
+  }
   // The level's own flags: their fresh values, and their restore from the record.
   virtual void resetLevelFlags() {}
   virtual void restoreLevelFlags() {}
@@ -615,6 +621,14 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     std::function<bool()> when;
     Rule rule = Rule::Show;
     std::string label = {};
+    // The three rules by name.
+    static Shown showIff(std::string path, std::function<bool()> when) { return {std::move(path), std::move(when)}; }
+    static Shown hideWhen(std::string path, std::function<bool()> when) {
+      return {std::move(path), std::move(when), Rule::Hide};
+    }
+    static Shown stageWhen(std::string path, std::string label, std::function<bool()> when) {
+      return {std::move(path), std::move(when), Rule::Stage, std::move(label)};
+    }
   };
   virtual std::vector<Shown> roomView(std::string_view /*room*/) const { return {}; }
   virtual void roomRefresh(std::string_view /*room*/) {}
@@ -886,6 +900,12 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     std::vector<DoneRule> done;
     std::string counter;
     std::string sound;
+    // The later levels' form: `counter` goes to `full` and the content plays on from `label`;
+    // each part makes a progress step; any part of the released item counts over the content.
+    int full = 1;
+    bool playsOn = false;
+    bool partProgress = false;
+    bool wholeItem = false;
   };
   // A stackable kind and its count field.
   struct Stackable {
