@@ -494,13 +494,14 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // The route prompt (route_prompt.cpp).
  public:
   // The level's route question: the counter that records the answer, whether "yes" takes the
-  // dynamic route (`dynamicgame` true), the level sound of an answer ("" none), and the rooms
-  // whose entry hides the question (none listed: every room's).
+  // dynamic route (`dynamicgame` true), the level sound of an answer ("" none), the rooms whose
+  // entry hides the question (none listed: every room's), and the prompt's two buttons.
   struct RoutePrompt {
     std::string answered;
     bool yesIsDynamic;
     std::string sound;
     std::vector<std::string> hiddenByRooms = {};
+    std::string yesButton = "yes", noButton = "no";
   };
   virtual std::optional<RoutePrompt> routePrompt() const { return std::nullopt; }
   // Shows the question on the current language with its two buttons armed.
