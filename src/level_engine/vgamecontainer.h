@@ -658,6 +658,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual tables::LevelTables levelTables() const { return {}; }
   // Runs after a glide-to-marker find has set its counter.
   virtual void afterFind() {}
+  // The tables' medium presets, as the start of a medium game applies them.
+  void applyMediumPresets();
 
  private:
   StepScript stepScript(const tables::View& v, const tables::Step& s);
@@ -668,7 +670,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void armFind(const tables::View& v);
   void showHintSlide(const tables::View& v, const tables::SlideRow& row, const MovieClipPtr& holder);
   void bindToys(std::string_view room);
-  void applyMediumPresets();
   std::map<std::string, OwnStep, std::less<>> ownSteps_;
   std::map<std::string, ViewSetup, std::less<>> viewSetups_;
   mutable std::optional<std::vector<LockedTarget>> derivedTargets_;
