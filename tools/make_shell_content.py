@@ -59,8 +59,8 @@ class MovieBuilder:
     def symbol(self, cls, w=None, h=None, frames=1, labels=None, stops=None, children=None,
                kind=None, caption=None):
         """A symbol; kind says what the box is for its placeholder look (background, panel, shade,
-        button, text, hotspot, item, cell, counter, progress, glow; guessed when absent) and caption is
-        a short word drawn on it."""
+        button, text, hotspot, item, cell, counter, progress, glow, picture; guessed when absent)
+        and caption is a short word drawn on it."""
         s = {"class": cls}
         if w is not None:
             s["bounds"] = [0, 0, w, h]
@@ -1028,7 +1028,7 @@ def level_engine_clips(m):
         text("", "Start the level anew?", 20, 20, 460, 40, 24, mouse=False),
         child(m.button("MShareNew", "New game", 200, 70), "btnPlay", 30, 150),
         child(m.button("MShareKeep", "Continue", 200, 70), "btnContinue", 270, 150)])
-    m.symbol("newinv", 120, 120, kind="item")
+    m.symbol("newinv", 120, 120, kind="text")
     plate = m.symbol("invNamePlate", 140, 30, kind="text", children=[
         child(m.symbol("invNamePlateBox", 140, 30, kind="panel"), "txtmc", 0, 0),
         text("txtObject", "", 4, 4, 132, 22, 14)])
@@ -1063,7 +1063,8 @@ def level_engine_clips(m):
     m.symbol("MGlow_mc", 80, 80)
     m.symbol("MPauseUI", 80, 80, **two, kind="text")
     m.symbol("MHintpanel", 600, 300, **two)
-    m.symbol("hitspark", 40, 40)
+    # The sparkle on what waits for an item: drawn as a mark that says "here".
+    m.symbol("hitspark", 40, 40, kind="glow")
     m.symbol("MgameZoom", W, H, kind="text")
 
 

@@ -83,11 +83,12 @@ bool debugByEnvironment() {
 }  // namespace
 
 std::optional<BoxKind> boxKindNamed(std::string_view kind) {
-  static const std::array<std::pair<std::string_view, BoxKind>, 12> names{{
+  static const std::array<std::pair<std::string_view, BoxKind>, 13> names{{
       {"background", BoxKind::Background}, {"panel", BoxKind::Panel}, {"shade", BoxKind::Shade},
       {"button", BoxKind::Button}, {"text", BoxKind::Text}, {"hotspot", BoxKind::Hotspot},
       {"item", BoxKind::Item}, {"cell", BoxKind::Cell}, {"counter", BoxKind::Counter},
-      {"progress", BoxKind::Progress}, {"glow", BoxKind::Glow}, {"leave", BoxKind::Leave}}};
+      {"progress", BoxKind::Progress}, {"glow", BoxKind::Glow}, {"leave", BoxKind::Leave},
+      {"picture", BoxKind::Picture}}};
   for (const auto& [name, k] : names)
     if (name == kind) return k;
   return std::nullopt;
@@ -95,7 +96,7 @@ std::optional<BoxKind> boxKindNamed(std::string_view kind) {
 
 const BoxStyle& StageRenderer::style(BoxKind kind) {
   // fill, border, border width, corner radius, caption colour
-  static const std::array<BoxStyle, 12> styles{{
+  static const std::array<BoxStyle, 13> styles{{
       {{28, 36, 54, 255}, {0, 0, 0, 0}, 0, 0, kWhite},                 // background
       {{38, 50, 76, 255}, {126, 148, 196, 255}, 2, 12, kWhite},        // panel
       {{6, 8, 14, 170}, {0, 0, 0, 0}, 0, 10, kWhite},                  // shade
@@ -107,7 +108,8 @@ const BoxStyle& StageRenderer::style(BoxKind kind) {
       {{14, 18, 28, 255}, {224, 181, 74, 255}, 2, 0, kWhite},          // counter
       {{14, 18, 28, 255}, {86, 98, 126, 255}, 2, 0, kWhite},           // progress
       {{255, 255, 0, 40}, {255, 255, 0, 255}, 4, 10, kWhite},          // glow: a hint's mark
-      {{170, 62, 48, 255}, {246, 170, 150, 255}, 2, 10, kWhite}}};     // leave: a button that leaves or costs
+      {{170, 62, 48, 255}, {246, 170, 150, 255}, 2, 10, kWhite},       // leave: a button that leaves or costs
+      {{52, 58, 70, 255}, {0, 0, 0, 0}, 0, 0, {206, 210, 220, 255}}}};  // picture
   return styles[static_cast<std::size_t>(kind)];
 }
 

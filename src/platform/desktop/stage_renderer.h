@@ -46,7 +46,11 @@ class TextField;
 
 // The kinds of thing the placeholder look tells apart.
 // Leave: a button that leaves the screen or costs the player something, set apart from the rest.
-enum class BoxKind { Background, Panel, Shade, Button, Text, Hotspot, Item, Cell, Counter, Progress, Glow, Leave };
+// A picture shows a thing that takes no taps: flat, with no border or shadow, so it never reads
+// as something to press.
+enum class BoxKind {
+  Background, Panel, Shade, Button, Text, Hotspot, Item, Cell, Counter, Progress, Glow, Leave, Picture
+};
 
 // A box's kind by its symbol's "kind" (an unknown or empty word gives nullopt).
 std::optional<BoxKind> boxKindNamed(std::string_view kind);
