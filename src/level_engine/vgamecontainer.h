@@ -389,6 +389,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // Level data and the steps a level fills in.
   // The progress counters of the level's set, each with its fresh value.
   virtual std::vector<std::pair<std::string, int>> progressCounters() const { return {}; }
+  // The counters of a level's list, each with its fresh value 0.
+  static std::vector<std::pair<std::string, int>> freshCounters(std::span<const std::string_view> names);
   // The level's own flags: their fresh values, and their restore from the record.
   virtual void resetLevelFlags() {}
   virtual void restoreLevelFlags() {}

@@ -36,12 +36,6 @@ void Vgamecontainer1::addSceneHandlers() {
     });
 }
 
-std::vector<std::pair<std::string, int>> Vgamecontainer1::progressCounters() const {
-  std::vector<std::pair<std::string, int>> out;
-  for (std::string_view name : counters()) out.emplace_back(std::string(name), 0);
-  return out;
-}
-
 std::string Vgamecontainer1::walkthroughLink() const {
   const VideoLinks& links = videoLinks();
   return std::string(_Mediummode ? links.medium : dynamicgame ? links.hardYes : links.hardNo);

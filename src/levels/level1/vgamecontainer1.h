@@ -54,7 +54,7 @@ class Vgamecontainer1 : public BoardLevel {
 
  protected:
   void addSceneHandlers() override;
-  std::vector<std::pair<std::string, int>> progressCounters() const override;
+  std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
   tables::LevelTables levelTables() const override { return allTables(); }
   void afterFind() override { HiddenBoxCheck(); }
   void roomStep(std::string_view room) override;

@@ -59,19 +59,16 @@ std::span<const ObjectMessage> objectMessages() {
 }
 
 std::span<const std::string_view> counters() {
-  static const std::vector<std::string_view> names = [] {
-    static const char* const kNames[] = {
-        "puzzle1",  "puzzle2",  "puzzle3",  "puzzle4",  "puzzle5",  "puzzle6",  "puzzle7",  "puzzle8",
-        "puzzle9",  "puzzle10", "puzzle11", "puzzle12", "puzzle13", "puzzle14", "puzzle15", "puzzle16",
-        "puzzle17", "puzzle18", "puzzle19", "puzzle20", "puzzle21", "puzzle22", "puzzle23", "puzzle24",
-        "puzzle25", "puzzle1e", "puzzle2a", "puzzle2b", "puzzle4a", "puzzle4b", "puzzle6a", "puzzle6b",
-        "puzzle8a", "puzzle10a", "puzzle12a", "puzzle13a", "puzzle17a", "puzzle18a", "puzzle1c", "puzzle100",
-        "puzzle31", "puzzle32", "puzzle40", "puzzle51", "puzzle52", "ipuzzle1", "ipuzzle2", "ipuzzle3",
-        "ipuzzle4", "ipuzzle5", "ipuzzle6", "ipuzzle7", "ipuzzle8", "ipuzzle9", "ipuzzle5a", "ipuzzle5b",
-        "panel1",   "panel2",   "puzzle17b", "puzzle75a"};
-    return std::vector<std::string_view>(std::begin(kNames), std::end(kNames));
-  }();
-  return names;
+  static constexpr std::string_view kNames[] = {
+      "puzzle1",  "puzzle2",  "puzzle3",  "puzzle4",  "puzzle5",  "puzzle6",  "puzzle7",  "puzzle8",
+      "puzzle9",  "puzzle10", "puzzle11", "puzzle12", "puzzle13", "puzzle14", "puzzle15", "puzzle16",
+      "puzzle17", "puzzle18", "puzzle19", "puzzle20", "puzzle21", "puzzle22", "puzzle23", "puzzle24",
+      "puzzle25", "puzzle1e", "puzzle2a", "puzzle2b", "puzzle4a", "puzzle4b", "puzzle6a", "puzzle6b",
+      "puzzle8a", "puzzle10a", "puzzle12a", "puzzle13a", "puzzle17a", "puzzle18a", "puzzle1c", "puzzle100",
+      "puzzle31", "puzzle32", "puzzle40", "puzzle51", "puzzle52", "ipuzzle1", "ipuzzle2", "ipuzzle3",
+      "ipuzzle4", "ipuzzle5", "ipuzzle6", "ipuzzle7", "ipuzzle8", "ipuzzle9", "ipuzzle5a", "ipuzzle5b",
+      "panel1",   "panel2",   "puzzle17b", "puzzle75a"};
+  return kNames;
 }
 
 std::span<const DropSpec> dropRows() {

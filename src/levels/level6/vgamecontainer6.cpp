@@ -30,12 +30,6 @@ void Vgamecontainer6::zoom2Handler() {
   toScene("cong");
 }
 
-std::vector<std::pair<std::string, int>> Vgamecontainer6::progressCounters() const {
-  std::vector<std::pair<std::string, int>> out;
-  for (std::string_view name : counters()) out.emplace_back(std::string(name), 0);
-  return out;
-}
-
 std::string Vgamecontainer6::walkthroughLink() const {
   // A medium game keeps the medium walkthrough whichever answer it gave.
   const VideoLinks& links = videoLinks();

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "level_engine/hint_facts.h"
 #include "levels/level6/vgamecontainer6.h"
 
 namespace quorlin::level6 {
@@ -29,19 +30,6 @@ struct Probe : Vgamecontainer6 {
   }
 };
 
-struct Facts : HintFacts {
-  std::map<std::string, int, std::less<>> values;
-  int counter(std::string_view name) const override {
-    auto it = values.find(name);
-    return it == values.end() ? 0 : it->second;
-  }
-  bool medium() const override { return false; }
-  bool yesRoute() const override { return false; }
-  bool drawerClosed() const override { return false; }
-  int frameOf(const std::string&) const override { return 0; }
-  int bagKind(int) const override { return 0; }
-};
-
 const HintRuleTree& tree() {
   static const HintRuleTree t = [] {
     HintSettings settings;
@@ -56,8 +44,8 @@ const HintRuleTree& tree() {
 using Kind = HintLeafSpec::Kind;
 
 const HintLeafSpec* ask(std::string_view view, std::map<std::string, int, std::less<>> values) {
-  Facts f;
-  f.values = std::move(values);
+  testing::Facts f;
+  f.counters = std::move(values);
   return tree().choose(view, f);
 }
 
