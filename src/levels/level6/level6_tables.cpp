@@ -58,6 +58,14 @@ std::span<const ObjectMessage> objectMessages() {
   return table;
 }
 
+int objectMessage(std::string_view object, std::string_view label,
+                  const std::function<int(std::string_view counter)>& counterValue) {
+  int shown = 0;
+  for (const ObjectMessage& m : objectMessages())
+    if (m.object == object && m.label == label && counterValue(m.counter) < m.below) shown = m.message;
+  return shown;
+}
+
 std::span<const std::string_view> counters() {
   static constexpr std::string_view kNames[] = {
       "puzzle1",  "puzzle2",  "puzzle3",  "puzzle4",  "puzzle5",  "puzzle6",  "puzzle7",  "puzzle8",

@@ -10,6 +10,7 @@
 // (`puzzle100` 0); `puzzle1c` records that the route question was answered.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -69,6 +70,10 @@ struct ObjectMessage {
   int message;
 };
 std::span<const ObjectMessage> objectMessages();
+// The message of a tap on room object `object` resting at `label` (0: none), every matching line
+// in order, the last one shown.
+int objectMessage(std::string_view object, std::string_view label,
+                  const std::function<int(std::string_view counter)>& counterValue);
 
 // Message n (1 to 23) shows text key txt(30 + n), message 23 (the bag) txt61.
 int messageText(int n);

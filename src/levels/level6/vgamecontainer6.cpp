@@ -130,15 +130,17 @@ std::string Vgamecontainer6::messageKey(int n) const {
 StoryData Vgamecontainer6::storyData() const {
   StoryData d;
   for (const StoryPageRow& p : storyPages()) d.pages.push_back({text(p.body), text(p.speaker)});
+  // Closed on its last page the story is over (`panel1`); closed on page 4 or 5 it is put away
+  // (`panel2`) and the stuck object opens it again on page 1.
   d.chunks.push_back({1, kStoryPages, "panel1"});
+  for (int page : {4, 5}) d.chunks.push_back({1, page, "panel2"});
   return d;
 }
 
 void Vgamecontainer6::storyFollowUp(const StoryChunk& chunk) {
-  if (chunk.flag != "panel1") return;
-  // The stuck object plays on at the next entry of its room.
   updatecheckFun();
-  toScene("main3");
+  // The stuck object plays on at the next entry of its room.
+  if (chunk.flag == "panel1") toScene("main3");
 }
 
 void Vgamecontainer6::storySkipRule() {

@@ -20,6 +20,7 @@ struct Probe : Vgamecontainer6 {
   using Vgamecontainer6::dropTable;
   using Vgamecontainer6::sceneVolume;
   using Vgamecontainer6::skipVideoRow;
+  using Vgamecontainer6::storyData;
   using Vgamecontainer6::walkthroughLink;
   using Vgamecontainer::itemWindows;
   using Vgamecontainer::windowDone;
@@ -325,6 +326,21 @@ TEST(Level6Rules, LockedTargetsShowWhileTheirStepWaits) {
   EXPECT_EQ(message("a21", 0), std::nullopt);
 }
 
+TEST(Level6Rules, RoomObjectsTellWhatTheyWaitFor) {
+  struct Case {
+    const char* object;
+    const char* label;
+    int value, message;
+  };
+  for (const Case& c : {Case{"ice", "a4", 3, 22}, Case{"ice", "a4", 4, 0}, Case{"ice", "a1", 0, 21},
+                        Case{"girl", "a2", 1, 20}, Case{"girl", "a2", 2, 0}, Case{"gun", "a1", 0, 17},
+                        Case{"gun", "a2", 0, 0}, Case{"stick", "a1", 0, 0}}) {
+    const int value = c.value;
+    EXPECT_EQ(objectMessage(c.object, c.label, [value](std::string_view) { return value; }), c.message)
+        << c.object << " " << c.label << " " << c.value;
+  }
+}
+
 TEST(Level6Rules, WalkthroughAndPuzzleVideosFollowModeAndRoute) {
   Probe level;
   level._Hardmode = true;
@@ -347,6 +363,23 @@ TEST(Level6Rules, MusicPlaysFullOnlyInTheFirstThreeRooms) {
   for (const char* room : {"main1", "main2", "main3"}) EXPECT_EQ(level.sceneVolume(room), 1) << room;
   for (const char* scene : {"main4", "main5", "zoom51", "zoom58"}) EXPECT_EQ(level.sceneVolume(scene), 0.3) << scene;
   for (const char* cut : {"zoom1", "zoom2"}) EXPECT_EQ(level.sceneVolume(cut), 0.5) << cut;
+}
+
+TEST(Level6Rules, TheStoryEndsOnItsLastPageAndIsPutAwayOnPagesFourAndFive) {
+  Probe level;
+  const StoryData story = level.storyData();
+  ASSERT_EQ(story.pages.size(), 6u);
+  EXPECT_EQ(story.pages[0].body, "txt1");
+  EXPECT_EQ(story.pages[0].second, "txt2");
+  EXPECT_EQ(story.pages[5].body, "txt7");
+  EXPECT_EQ(story.pages[5].second, "txt8");
+  auto closedBy = [&](int page) -> std::string {
+    for (const StoryChunk& c : story.chunks)
+      if (c.last == page) return c.flag;
+    return "";
+  };
+  const char* want[] = {"", "", "", "panel2", "panel2", "panel1"};
+  for (int p = 1; p <= 6; ++p) EXPECT_EQ(closedBy(p), want[p - 1]) << "page " << p;
 }
 
 TEST(Level6Texts, EveryShownTextHasItsEnglishText) {
