@@ -970,6 +970,21 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void rearmHintButton();
   void upFun();
   void upFun1();
+  // The solve bar of the in-panel puzzles (solve_bar.cpp): in its view while the view's counter
+  // is below 2, button `n1` shows the free tip on text hint page `tipPage`, `n2` plays the level
+  // effect `resetSound` and runs the handler `reset` (the puzzle's own restart), `n3` asks for the
+  // skip of `skipId`.
+  struct SolveBar {
+    std::string view, counter;
+    int tipPage;
+    std::string resetSound, reset;
+    int skipId;
+  };
+  // Puts the shared solve bar into the slot `solveUI2` of `holder` and arms it for this level;
+  // takes it out again.
+  void mountSolveBar(const MovieClipPtr& holder);
+  void removeSolveBar();
+  void solveBarPress(const std::string& button);
   // A drag under way when the level is taken down ends with the item at home, so that no
   // release after the pause meets the drop table with it.
   void endItemDrag();
@@ -1022,6 +1037,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual void landingRules() {}
   // Whether the window rules close a done window without setting its counter.
   virtual bool closeKeepsCounter() const { return false; }
+  virtual std::vector<SolveBar> solveBars() const { return {}; }
   // The message of a press on a room's bag clip (0: none).
   virtual int bagMessage() const { return 0; }
   // The lock's wrong-code message (0: none) and the sound of its opening ("" none).

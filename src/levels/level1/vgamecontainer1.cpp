@@ -17,6 +17,7 @@ std::string text(int n) { return "txt" + std::to_string(n); }
 void Vgamecontainer1::addSceneHandlers() {
   addViewSteps();
   addHandler("zoom1Handler", [this] { zoom1Handler(); });
+  addHandler("fun22", [this] { fun22(); });
   // The puzzle screens on the engine's entry; the ring wheel's turns input on at once, the
   // connector wheel's leaves it as the way in left it.
   struct Puzzle {

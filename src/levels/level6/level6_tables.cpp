@@ -132,9 +132,9 @@ std::span<const PuzzleScreenRow> puzzleScreens() {
 
 std::span<const SolveBarRow> solveBars() {
   static const SolveBarRow table[] = {
-      {"a10", "puzzle10", 4, "txt60", 4, "n10.mc10a", "n10.slide1"},
-      {"a12", "puzzle12", 5, "txt58", 5, "n12.mc12a", "n12.slide2"},
-      {"iner3", "ipuzzle3", 6, "txt59", 6, "mc", "slide3"},
+      {"a10", "puzzle10", 4, "txt60", 4, "LEO", "n10.mc10a", "n10.slide1"},
+      {"a12", "puzzle12", 5, "txt58", 5, "MSD", "n12.mc12a", "n12.slide2"},
+      {"iner3", "ipuzzle3", 6, "txt59", 6, "HHH", "mc", "slide3"},
   };
   return table;
 }

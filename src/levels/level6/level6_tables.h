@@ -102,14 +102,15 @@ std::span<const PuzzleScreenRow> puzzleScreens();
 inline constexpr int kBoardMediumInfoFrame = 22;
 
 // An in-panel puzzle of the solve bar: its view, the counter below 2 while it is unsolved, the
-// free tip's hint box frame and text, the skip id, and the clip that plays on from "a2" when it
-// is skipped (a path below the overlay).
+// free tip's hint box frame and text, the skip id, the puzzle's restart (a handler its scene
+// registers), and the clip that plays on from "a2" when it is skipped (a path below the overlay).
 struct SolveBarRow {
   std::string_view view;
   std::string_view counter;
   int tipFrame;
   std::string_view tipText;
   int skipId;
+  std::string_view reset;
   std::string_view played;
   std::string_view slide;  // the hint slide the skip hides, below the overlay
 };

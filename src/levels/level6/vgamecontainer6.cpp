@@ -85,14 +85,11 @@ void Vgamecontainer6::skipOutcome() {
         t->timeout(kSkipExitMs, [this, &p] { openPanelAfterPuzzle(p.exitRoom, p.exitPanel); });
     }
   const std::string open = CFrameLabel();
-  for (const SolveBarRow& s : solveBars()) {
+  for (const SolveBarRow& s : level6::solveBars()) {
     if (open != s.view || c(s.counter) >= 2) continue;
     setCounter(s.counter, 2);
     enablefalse();
-    if (solveUI1) {
-      solveUI1->removeEventListener(EventType::MouseDown, this, "solvefun");
-      solveUI1->removeFromParent();
-    }
+    removeSolveBar();
     show(stageClip("panell." + std::string(s.slide)), false);
     if (auto played = stageClip("panell." + std::string(s.played))) played->gotoAndPlay("a2");
     NProgresscheck();
@@ -232,9 +229,16 @@ void Vgamecontainer6::landingRules() {
   }
 }
 
+std::vector<Vgamecontainer::SolveBar> Vgamecontainer6::solveBars() const {
+  std::vector<SolveBar> out;
+  for (const SolveBarRow& s : level6::solveBars())
+    out.push_back({std::string(s.view), std::string(s.counter), s.tipFrame, "click", std::string(s.reset), s.skipId});
+  return out;
+}
+
 std::map<int, std::string> Vgamecontainer6::hintTexts() const {
   std::map<int, std::string> out;
-  for (const SolveBarRow& s : solveBars()) out[s.tipFrame] = std::string(s.tipText);
+  for (const SolveBarRow& s : level6::solveBars()) out[s.tipFrame] = std::string(s.tipText);
   return out;
 }
 
@@ -244,7 +248,7 @@ std::vector<Vgamecontainer::HintSlide> Vgamecontainer6::hintSlides() const {
 
 Vgamecontainer::TextHintLayout Vgamecontainer6::textHintLayout() const {
   std::vector<int> tips;
-  for (const SolveBarRow& s : solveBars()) tips.push_back(s.tipFrame);
+  for (const SolveBarRow& s : level6::solveBars()) tips.push_back(s.tipFrame);
   return {HintPages::just(tips), HintPages::just(tips)};
 }
 

@@ -60,6 +60,7 @@ class Vgamecontainer6 : public BoardLevel {
   std::vector<DropRow> dropTable() const override;
   void landingRules() override;
   int bagMessage() const override { return kBagMessage; }
+  std::vector<SolveBar> solveBars() const override;
   std::span<const HintRules> hintRules() const override { return level6::hintRules(); }
   HintSettings hintSettings() const override;
   std::map<int, std::string> hintTexts() const override;
