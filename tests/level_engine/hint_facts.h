@@ -1,10 +1,10 @@
-// A level's state as the hint rules read it, given by a test: counters, mode and route, the
-// hidden box's drawer, clip frames and the bag's kinds by slot; whatever is not set reads 0 or
-// false.
+// What a hint rule reads, as a test gives it: counters, the mode and route, the drawer, clip
+// frames and the bag's slots, each set by hand.
 #pragma once
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "level_engine/hint_rules.h"
 
