@@ -393,12 +393,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // Level data and the steps a level fills in.
   // The progress counters of the level's set, each with its fresh value.
   virtual std::vector<std::pair<std::string, int>> progressCounters() const { return {}; }
-  // Counters of these names, each fresh at 0.
-  static std::vector<std::pair<std::string, int>> freshCounters(std::span<const std::string_view> names) {
-    std::vector<std::pair<std::string, int>> out;
-    for (std::string_view name : names) out.emplace_back(std::string(name), 0);
-    return out;
-  }
+  // The counters of a level's list, each with its fresh value 0.
+  static std::vector<std::pair<std::string, int>> freshCounters(std::span<const std::string_view> names);
   // The level's own flags: their fresh values, and their restore from the record.
   virtual void resetLevelFlags() {}
   virtual void restoreLevelFlags() {}
@@ -512,13 +508,14 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // The route prompt (route_prompt.cpp).
  public:
   // The level's route question: the counter that records the answer, whether "yes" takes the
-  // dynamic route (`dynamicgame` true), the level sound of an answer ("" none), and the rooms
-  // whose entry hides the question (none listed: every room's).
+  // dynamic route (`dynamicgame` true), the level sound of an answer ("" none), the rooms whose
+  // entry hides the question (none listed: every room's), and the prompt's two buttons.
   struct RoutePrompt {
     std::string answered;
     bool yesIsDynamic;
     std::string sound;
     std::vector<std::string> hiddenByRooms = {};
+    std::string yesButton = "yes", noButton = "no";
   };
   virtual std::optional<RoutePrompt> routePrompt() const { return std::nullopt; }
   // Shows the question on the current language with its two buttons armed.
@@ -683,6 +680,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual tables::LevelTables levelTables() const { return {}; }
   // Runs after a glide-to-marker find has set its counter.
   virtual void afterFind() {}
+  // The tables' medium presets, as the start of a medium game applies them.
+  void applyMediumPresets();
 
  private:
   StepScript stepScript(const tables::View& v, const tables::Step& s);
@@ -693,7 +692,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void armFind(const tables::View& v);
   void showHintSlide(const tables::View& v, const tables::SlideRow& row, const MovieClipPtr& holder);
   void bindToys(std::string_view room);
-  void applyMediumPresets();
   std::map<std::string, OwnStep, std::less<>> ownSteps_;
   std::map<std::string, ViewSetup, std::less<>> viewSetups_;
   mutable std::optional<std::vector<LockedTarget>> derivedTargets_;
@@ -997,6 +995,21 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void rearmHintButton();
   void upFun();
   void upFun1();
+  // The solve bar of the in-panel puzzles (solve_bar.cpp): in its view while the view's counter
+  // is below 2, button `n1` shows the free tip on text hint page `tipPage`, `n2` plays the level
+  // effect `resetSound` and runs the handler `reset` (the puzzle's own restart), `n3` asks for the
+  // skip of `skipId`.
+  struct SolveBar {
+    std::string view, counter;
+    int tipPage;
+    std::string resetSound, reset;
+    int skipId;
+  };
+  // Puts the shared solve bar into the slot `solveUI2` of `holder` and arms it for this level;
+  // takes it out again.
+  void mountSolveBar(const MovieClipPtr& holder);
+  void removeSolveBar();
+  void solveBarPress(const std::string& button);
   // A drag under way when the level is taken down ends with the item at home, so that no
   // release after the pause meets the drop table with it.
   void endItemDrag();
@@ -1049,6 +1062,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual void landingRules() {}
   // Whether the window rules close a done window without setting its counter.
   virtual bool closeKeepsCounter() const { return false; }
+  virtual std::vector<SolveBar> solveBars() const { return {}; }
   // The message of a press on a room's bag clip (0: none).
   virtual int bagMessage() const { return 0; }
   // The lock's wrong-code message (0: none) and the sound of its opening ("" none).
