@@ -43,7 +43,7 @@ class LevelHintFacts final : public HintFacts {
 
 void Vgamecontainer::loadHintRules() {
   if (hintRuleTree_ || hintRules().empty()) return;
-  std::set<std::string, std::less<>> known;
+  std::set<std::string, std::less<>> known{std::string(kSearchState)};
   for (const auto& [name, fresh] : progressCounters()) known.insert(name);
   hintRuleTree_ = std::make_shared<const HintRuleTree>(hintRules(), hintSettings(), kInventorySlots,
                                                       [&known](std::string_view name) { return known.count(name) > 0; });
