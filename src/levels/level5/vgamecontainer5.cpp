@@ -51,13 +51,13 @@ void Vgamecontainer5::startRule() {
     // The right tile placed, unless the player placed it already (1).
     if (c("puzzle73") < 1) setCounter("puzzle73", 2);
   }
-  if (tasvar[kTasks] >= 2) toScene("cong");
+  if (tasvar[level5::kTasks] >= 2) toScene("cong");
 }
 
 void Vgamecontainer5::taskEndRule() {
   if (auto* t = timers())
     t->timeout(1000, [this] {
-      if (tasvar[kTasks] == 2) toScene("cong");
+      if (tasvar[level5::kTasks] == 2) toScene("cong");
     });
 }
 

@@ -29,14 +29,14 @@ class Vgamecontainer5 : public Vgamecontainer {
   tables::LevelTables levelTables() const override { return allTables(); }
   int LastFNo() const override { return kEmptyFrame; }
   ProgressRate progressRate() const override;
-  bool barFull() const override { return tasvar[kTasks] >= 1; }
+  bool barFull() const override { return tasvar[level5::kTasks] >= 1; }
   bool closeKeepsCounter() const override { return true; }
   std::vector<int> noGlowKinds() const override { return {17, 19}; }
   std::string walkthroughLink() const override;
   void startRule() override;
-  int taskCount() const override { return kTasks; }
+  int taskCount() const override { return level5::kTasks; }
   // While the last task is raised the banner stays down; its acknowledgement ends the level.
-  bool keepsBanner() const override { return tasvar[kTasks] >= 1; }
+  bool keepsBanner() const override { return tasvar[level5::kTasks] >= 1; }
   void taskEndRule() override;
   std::vector<std::string> skipVideoRow() const override;
   std::string puzzleRoom() const override;

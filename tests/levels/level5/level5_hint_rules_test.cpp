@@ -1,0 +1,191 @@
+// Level 5's hint tree read by the engine's rule language, and walked with chosen counters: the
+// rules are read whole, each view answers at its exact bounds, the two routes keep to their own
+// rows, and the charge ids reach the engine as the tree names them.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "levels/level5/level5_tables.h"
+
+namespace quorlin::level5 {
+namespace {
+
+struct Facts final : HintFacts {
+  std::map<std::string, int, std::less<>> values;
+  bool isMedium = false, dynamic = false, drawerIn = true;
+  int counter(std::string_view name) const override {
+    auto it = values.find(name);
+    return it == values.end() ? 0 : it->second;
+  }
+  bool medium() const override { return isMedium; }
+  bool yesRoute() const override { return dynamic; }
+  bool drawerClosed() const override { return drawerIn; }
+  int frameOf(const std::string&) const override { return 0; }
+  int bagKind(int) const override { return 0; }
+  // Every counter at `value` except the ones given.
+  void all(int value) {
+    for (std::string_view n : counters()) values[std::string(n)] = value;
+    for (std::string_view n : startCounters()) values[std::string(n)] = value;
+    values["HidPuzvar"] = value;
+  }
+};
+
+const HintRuleTree& tree() {
+  static const HintRuleTree t = [] {
+    std::set<std::string, std::less<>> known(counters().begin(), counters().end());
+    known.insert(startCounters().begin(), startCounters().end());
+    known.insert("HidPuzvar");
+    return HintRuleTree(hintRules(), HintSettings{}, 34, [&known](std::string_view n) { return known.count(n) > 0; });
+  }();
+  return t;
+}
+
+using K = HintLeafSpec::Kind;
+
+TEST(Level5HintRules, EveryViewOfTheLevelHasItsRules) {
+  for (std::string_view v : {"main1", "main2", "main3", "main4", "zoom5", "zoom51", "zoom52", "zoom53"})
+    EXPECT_TRUE(tree().rules(v)) << v;
+  for (int k = 1; k <= 16; ++k) EXPECT_TRUE(tree().rules("a" + std::to_string(k))) << k;
+  for (int k = 1; k <= 10; ++k) EXPECT_TRUE(tree().rules("iner" + std::to_string(k))) << k;
+  EXPECT_FALSE(tree().rules("zoom58"));
+}
+
+// A counter exactly at its bound passes the row; one below stops there.
+TEST(Level5HintRules, RoomRowsAnswerAtTheirBounds) {
+  Facts f;
+  f.all(0);
+  const HintLeafSpec* leaf = tree().choose("main1", f);
+  ASSERT_TRUE(leaf);
+  EXPECT_EQ(leaf->kind, K::Hotspot);
+  EXPECT_EQ(leaf->value, 40);
+  EXPECT_EQ(leaf->room, "main1");
+  f.values["puzzle40"] = 1;  // the rope taken: the static route's panel a2
+  leaf = tree().choose("main1", f);
+  ASSERT_TRUE(leaf);
+  EXPECT_EQ(leaf->value, 2);
+  f.dynamic = true;  // the dynamic route asks for the red wheel first
+  leaf = tree().choose("main1", f);
+  ASSERT_TRUE(leaf);
+  EXPECT_EQ(leaf->kind, K::Pointer);
+  EXPECT_EQ(leaf->value, 1);
+  // main4's last counted row: with the panel a15 pick-ups one short, hotspot 15; all done, pointer 87.
+  f.all(9);
+  f.values["puzzle15c"] = 0;
+  leaf = tree().choose("main4", f);
+  ASSERT_TRUE(leaf);
+  EXPECT_EQ(leaf->value, 15);
+  f.values["puzzle15c"] = 1;
+  leaf = tree().choose("main4", f);
+  ASSERT_TRUE(leaf);
+  EXPECT_EQ(leaf->kind, K::Pointer);
+  EXPECT_EQ(leaf->value, 87);
+}
+
+TEST(Level5HintRules, AFinishedRoomEndsInItsPointerOrNothing) {
+  Facts f;
+  f.all(9);
+  const std::map<std::string, int> last = {{"main1", 91}, {"main3", 86}, {"main4", 87}};
+  for (bool dynamic : {false, true}) {
+    f.dynamic = dynamic;
+    for (const auto& [room, pointer] : last) {
+      const HintLeafSpec* leaf = tree().choose(room, f);
+      ASSERT_TRUE(leaf) << room;
+      EXPECT_EQ(leaf->kind, K::Pointer) << room;
+      EXPECT_EQ(leaf->value, pointer) << room;
+    }
+    EXPECT_FALSE(tree().choose("main2", f)) << "main2 has no last row";
+  }
+}
+
+// main2's static row 7 takes the player to main1 before the pointer; the dynamic route never does
+// there (its machine row asks for puzzle60 below 3).
+TEST(Level5HintRules, StepsBeforeTheHintComeWithTheirRow) {
+  Facts f;
+  f.all(9);
+  f.values["puzzle60"] = 0;
+  const HintLeafSpec* leaf = tree().choose("main2", f);
+  ASSERT_TRUE(leaf);
+  EXPECT_EQ(leaf->kind, K::Pointer);
+  EXPECT_EQ(leaf->value, 1);
+  EXPECT_TRUE(leaf->close);
+  EXPECT_EQ(leaf->goRoom, "main1");
+  f.values["puzzle60"] = 2;  // static: done at 2
+  EXPECT_FALSE(tree().choose("main2", f));
+  f.dynamic = true;  // dynamic: not done before 3
+  leaf = tree().choose("main2", f);
+  ASSERT_TRUE(leaf);
+  EXPECT_EQ(leaf->goRoom, "main1");
+}
+
+TEST(Level5HintRules, ChargeIdsReachTheLeafAsWritten) {
+  Facts f;
+  f.all(9);
+  bool negative = false;
+  for (const auto& rule : *tree().rules("a10"))
+    negative = negative || rule.leaf.chargeId == -565679375;
+  EXPECT_TRUE(negative) << "panel a10 points at item 11 with its own id";
+  const HintLeafSpec* leaf = tree().choose("zoom51", f);
+  ASSERT_TRUE(leaf);
+  EXPECT_EQ(leaf->kind, K::Text);
+  EXPECT_EQ(leaf->value, 14);
+  EXPECT_EQ(leaf->chargeId, 20067);
+}
+
+TEST(Level5HintRules, PanelA16AsksForTheHiddenBoxInHardModeOnly) {
+  Facts f;
+  f.all(0);
+  f.values["HidPuzvar"] = 1;
+  const HintLeafSpec* leaf = tree().choose("a16", f);
+  ASSERT_TRUE(leaf);
+  EXPECT_EQ(leaf->kind, K::Hotspot);
+  EXPECT_EQ(leaf->value, 13);
+  f.values["HidPuzvar"] = 2;  // at the bound: the drawer's hand
+  leaf = tree().choose("a16", f);
+  ASSERT_TRUE(leaf);
+  EXPECT_EQ(leaf->kind, K::Hand);
+  f.drawerIn = false;  // the drawer out: the hand from the first bag place
+  leaf = tree().choose("a16", f);
+  ASSERT_TRUE(leaf);
+  EXPECT_EQ(leaf->kind, K::Item);
+  EXPECT_EQ(leaf->dragId, 51);
+  EXPECT_EQ(leaf->chargeId, 501);
+  f.isMedium = true;  // medium starts at the gem's pointer
+  leaf = tree().choose("a16", f);
+  ASSERT_TRUE(leaf);
+  EXPECT_EQ(leaf->kind, K::Pointer);
+  EXPECT_EQ(leaf->value, 89);
+  f.values["puzzle16"] = 2;
+  leaf = tree().choose("a16", f);
+  ASSERT_TRUE(leaf);
+  EXPECT_EQ(leaf->kind, K::Back);
+}
+
+TEST(Level5HintRules, TheSearchPointsAtItsObjectsThenItsCupboard) {
+  Facts f;
+  f.all(1);
+  f.values["puzzle62"] = 2;
+  const HintLeafSpec* leaf = tree().choose("zoom5", f);
+  ASSERT_TRUE(leaf);
+  EXPECT_EQ(leaf->kind, K::Pointer);
+  EXPECT_EQ(leaf->value, 69);
+  f.values["puzzle62"] = 3;
+  EXPECT_FALSE(tree().choose("zoom5", f));
+  f.values["puzzle66"] = 0;
+  leaf = tree().choose("zoom5", f);
+  ASSERT_TRUE(leaf);
+  EXPECT_EQ(leaf->value, 66);
+  EXPECT_EQ(leaf->room, "zoom5");
+}
+
+TEST(Level5HintRules, TheStaticOnlyWindowIsSilentOnTheDynamicRoute) {
+  Facts f;
+  f.all(0);
+  EXPECT_TRUE(tree().choose("iner3", f));
+  f.dynamic = true;
+  EXPECT_FALSE(tree().choose("iner3", f));
+}
+
+}  // namespace
+}  // namespace quorlin::level5
