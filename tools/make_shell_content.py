@@ -59,8 +59,8 @@ class MovieBuilder:
     def symbol(self, cls, w=None, h=None, frames=1, labels=None, stops=None, children=None,
                kind=None, caption=None):
         """A symbol; kind says what the box is for its placeholder look (background, panel, shade,
-        button, text, hotspot, item, cell, counter, progress, glow; guessed when absent) and caption is
-        a short word drawn on it."""
+        button, text, hotspot, item, cell, counter, progress, glow, picture; guessed when absent)
+        and caption is a short word drawn on it."""
         s = {"class": cls}
         if w is not None:
             s["bounds"] = [0, 0, w, h]
@@ -96,8 +96,9 @@ class MovieBuilder:
         return self.symbol(cls, w, h, frames=26, labels=LANG_LABELS, stops=True, children=children,
                            kind="text")
 
-    def button(self, cls, caption, w=200, h=60, caption_clip=None, caption_name="txt", size=18):
-        """A box button with a language caption clip (or a plain text) centred inside."""
+    def button(self, cls, caption, w=200, h=60, caption_clip=None, caption_name="txt", size=18, kind="button"):
+        """A box button with a language caption clip (or a plain text) centred inside; kind "leave"
+        sets apart a button that leaves the screen or costs something."""
         kids = []
         if caption_clip:
             self.lang_text(caption_clip, caption, w - 16, h - 12, size)
@@ -106,7 +107,7 @@ class MovieBuilder:
             fh = line_box(size)
             kids.append(text(caption_name, caption, 6, (h - fh) / 2, w - 12, fh, size, mouse=False,
                              align="center"))
-        return self.symbol(cls, w, h, children=kids, kind="button")
+        return self.symbol(cls, w, h, children=kids, kind=kind)
 
     def modal(self, cls, x, y):
         """Puts a shade over the whole stage below panel cls placed at (x, y): the panel then
@@ -301,6 +302,8 @@ def shell_movie():
     kids.append(child("Txt_loading", "loadTxt", 390, 250, frames=page, visible=False))
     m.lang_text("Txt_loadError", "The level could not be loaded", 600, 40, 24)
     kids.append(child("Txt_loadError", "txtInfo1", 340, 250, frames=page, visible=False))
+    m.lang_text("Txt_notVerified", "This level could not be verified. Please try again later.", 800, 40, 22)
+    kids.append(child("Txt_notVerified", "verifyTxt", 240, 250, frames=page, visible=False))
     m.button("refresBtn", "Retry", 200, 60)
     kids.append(child("refresBtn", "refresBtn", 420, 330, frames=page, visible=False))
     m.button("LHomebtn", "Home", 200, 60)
@@ -478,8 +481,12 @@ def shell_movie():
         child(m.button("clbtn", "Close", 140, 60), "clbtn", 440, 10)])
     kids.append(child(m.modal("loginpopup_mc", 340, 180), "loginpopup", 340, 180))
     # One banner serves the sign-in, sign-out and cloud-restore notices, so it says what they share.
-    m.symbol("RS_POP", 500, 80, children=[text("", "Games service updated", 20, 20, 460, 40, 22)])
-    kids.append(child("RS_POP", "RS_POP", 390, -120, mouse=False))
+    # It slides in to y 80 into the strip at the upper left that the title, the level selection's
+    # heading and panel, and the balances above them all leave free.
+    m.symbol("RS_POP", 440, 36, kind="panel", children=[
+        text("", "Games service updated", 10, (36 - line_box(18)) / 2, 420, line_box(18), 18, mouse=False,
+             align="center")])
+    kids.append(child("RS_POP", "RS_POP", 30, -120, mouse=False))
 
     # Cloud save: the saving indicator, the retrieving popup and the sync popup.
     m.symbol("saveAnim", 60, 60, frames=24, children=[text("", "...", 10, 10, 40, 40, 20)])
@@ -602,6 +609,10 @@ def shell_movie():
         child("heldPlate", "plate", 340, 295, mouse=False), child("Txt_heldTap", "txt", 380, 335, mouse=False)])
 
     services_panels.shell_stage(m, kids, sys.modules[__name__])
+    # The pause panel, the tap-to-continue cover and the exit panel lie over every other panel.
+    covers = ["popupMc1", "popupMc", "exit_panel"]
+    kids = [k for k in kids if k.get("name") not in covers] + \
+        sorted((k for k in kids if k.get("name") in covers), key=lambda k: covers.index(k["name"]))
     labels = dict(FRAMES)
     labels["splash"] = 1
     m.symbol("Shell", W, H, frames=18, labels=labels, stops=True, children=kids)
@@ -648,7 +659,7 @@ def ui_library():
         buttons.append(child("levelButton", "L" + str(k), col * 150, row * 90))
     # The state clip under the number: a locked level is dimmed under a shade; a completed one
     # says so in gold.
-    states = [("Locked", "#c9cfdc"), ("Play", "#ffffff"), ("Last played", "#9fe3a8"),
+    states = [("Locked", "#c9cfdc"), ("Play", "#ffffff"), ("Continue", "#9fe3a8"),
               ("★ Done", "#ffd75e"), ("Started", "#9fd0ff")]
     m.symbol("levelLockShade", 130, 76, kind="shade")
     state_kids = [child("levelLockShade", "shade", 0, -44, frames=1, mouse=False)]
@@ -792,6 +803,8 @@ def level_clips(m):
         w = 80 if name in ("prevbtn", "nextbtn") else 90
         m.symbol("hud_" + name, w, 60, frames=frames, stops=True, kind="button", children=kids)
         hud.append(child("hud_" + name, name, x, y))
+    # Above the bag's < and > buttons: which held items the bar shows, of how many.
+    hud.append(text("bagView", "", 110, 621, 170, 18, 13, mouse=False, align="center", color=MUTED))
     # The hint and task buttons' captions, in the player's language.
     hud += [child("Symbol22copy3_140", "Ltxt1", 1180, 220, mouse=False),
             child("Symbol13copy12_117", "Ltxt2", 1180, 330, mouse=False)]
@@ -839,10 +852,15 @@ def level_clips(m):
         text("", "Pay hints without asking", 44, 4, 180, 42, 14, mouse=False),
         text("", "[ ]", 6, 8, 34, 34, 18, frames=1, mouse=False),
         text("", "[x]", 6, 8, 34, 34, 18, frames=2, mouse=False)]), "chk_box", 70, 290))
-    for k, (n, caption) in enumerate([("grate_btn", "Rate"), ("gHome_btn", "Levels"), ("gLevel_btn", "Home"),
-                                      ("gskip_btn", "Skip level"), ("Earn_btn", "Store"), ("ResetBtn", "Restart"),
-                                      ("sharebtn", "Share"), ("cbtn", "Close")]):
-        settings.append(child(m.button("set_" + n, caption, 160, 60), n, 320 + (k % 2) * 180, 80 + (k // 2) * 80))
+    # Two columns: what stays in the level, with Close at its foot; and, set apart in the leaving
+    # look under their heading, what leaves the level (none of them asks first) or costs skips.
+    for k, (n, caption) in enumerate([("grate_btn", "Rate"), ("Earn_btn", "Store"), ("sharebtn", "Share"),
+                                      ("cbtn", "Close")]):
+        settings.append(child(m.button("set_" + n, caption, 160, 60), n, 320, 80 + k * 80))
+    settings.append(text("", "Leave the level", 500, 50, 180, 24, 15, mouse=False, align="center", color=MUTED))
+    for k, (n, caption) in enumerate([("gHome_btn", "Levels"), ("gLevel_btn", "Home"), ("ResetBtn", "Restart"),
+                                      ("gskip_btn", "Skip level")]):
+        settings.append(child(m.button("set_" + n, caption, 160, 60, kind="leave"), n, 510, 80 + k * 80))
     for k, (n, caption) in enumerate([("fborv", "Page"), ("instaorv", "Photos"), ("tweetorv", "News"),
                                       ("Wapporv", "Chat"), ("mailorv", "Mail")]):
         settings.append(child(m.button("set_" + n, caption, 90, 50), n, 80 + k * 100, 420))
@@ -1010,7 +1028,7 @@ def level_engine_clips(m):
         text("", "Start the level anew?", 20, 20, 460, 40, 24, mouse=False),
         child(m.button("MShareNew", "New game", 200, 70), "btnPlay", 30, 150),
         child(m.button("MShareKeep", "Continue", 200, 70), "btnContinue", 270, 150)])
-    m.symbol("newinv", 120, 120, kind="item")
+    m.symbol("newinv", 120, 120, kind="text")
     plate = m.symbol("invNamePlate", 140, 30, kind="text", children=[
         child(m.symbol("invNamePlateBox", 140, 30, kind="panel"), "txtmc", 0, 0),
         text("txtObject", "", 4, 4, 132, 22, 14)])
@@ -1020,11 +1038,15 @@ def level_engine_clips(m):
     # No box of its own: the bar's buttons beside the strip stay free to press.
     m.symbol("MinvUI", **two, kind="text",
              children=[child(cell, "cell" + str(k), 11 + 95 * k, 3) for k in range(1, 35)])
-    m.symbol("taskpan", 600, 300, **two, children=[
-        child(m.lang_text("Txt_taskTitle", "Tasks", 300, 40), "txt", 20, 10),
-        child(m.symbol("taskPages", 560, 220, frames=6, stops=True,
-                       children=[child(m.lang_text("Txt_taskPage", "Task", 500, 40), "txt", 20, 20)]),
-              "tpan", 20, 60)])
+    # The task panel: the face of a level's task banner, whose page text lies on it below the
+    # heading; with a done task its tick and "Well done" show at the right.
+    m.symbol("taskpan", 640, 110, **two, kind="panel", children=[
+        child(m.symbol("taskPages", 400, 30, frames=6, stops=True, kind="text", children=[
+            child(m.lang_text("Txt_taskPage", "Your task", 400, 30, 16, align="left"), "txt", 0, 0, frames=[1, 1]),
+            child(m.lang_text("Txt_taskPageDone", "Task complete", 400, 30, 16, align="left"), "txt", 0, 0,
+                  frames=[2, 6])]),
+              "tpan", 16, 8),
+        child(m.lang_text("Txt_taskTitle", "Well done", 140, 30, 16), "txt", 420, 8)])
     m.symbol("zoomUI", W, H, kind="text")
     # The solve bar under an in-panel puzzle: its rule text, restart and skip buttons.
     bar_buttons = []
@@ -1041,7 +1063,8 @@ def level_engine_clips(m):
     m.symbol("MGlow_mc", 80, 80)
     m.symbol("MPauseUI", 80, 80, **two, kind="text")
     m.symbol("MHintpanel", 600, 300, **two)
-    m.symbol("hitspark", 40, 40)
+    # The sparkle on what waits for an item: drawn as a mark that says "here".
+    m.symbol("hitspark", 40, 40, kind="glow")
     m.symbol("MgameZoom", W, H, kind="text")
 
 
@@ -1049,8 +1072,9 @@ def level_engine_clips(m):
 
 def level_flow_clips(m):
     # The task panel's tick, shown with a done task.
-    m.symbol("taskTick", 60, 60)
-    m.symbols["taskpan"]["children"].append(child("taskTick", "a1", 520, 10))
+    m.symbol("taskTick", 50, 50, kind="counter",
+             children=[text("", "\u2713", 0, 4, 50, 42, 30, mouse=False, align="center", color="#7be07f")])
+    m.symbols["taskpan"]["children"].append(child("taskTick", "a1", 570, 25))
     for name in ["taskopen", "tasktick", "puzzlecompletesound"]:
         m.sound(name)
 

@@ -110,9 +110,12 @@ void HintCharge::TweencoinDecrese(int amount) {
   num->setVisible(true);
   num->setAlpha(1);
   PanelView{num, e_.state().Language}.text("txt", amount);
+  // The float ends back at its start at half opacity with its digits gone: a price left on the
+  // HUD would read as a stray mark.
   e_.host().stage().tweens().to(num, 1, {{TweenProperty::Y, 130}, {TweenProperty::Alpha, 0.5}},
                                 TweenOptions().owner(this).onComplete([this, num] {
                                   num->setY(0);
+                                  PanelView{num, e_.state().Language}.text("txt", std::string());
                                   e_.hideInLevelPanels();
                                 }));
 }

@@ -20,6 +20,11 @@ constexpr Milestone kMilestones[] = {{9, "gani", 2, 0, 0},   {21, "cani", 0, 2, 
 
 std::string named(const char* family, int k) { return family + std::to_string(k); }
 
+// The strip follows the finger in 0.1 s with an exponential ease-out once it has moved 1 px,
+// flings on release, and leaves gestures that move more than 10% of the window up or down.
+constexpr TouchScrollerSettings kStripScrolling{
+    .ease = Ease::expoOut, .followSeconds = 0.1, .holdArea = 1, .stickToTouch = false, .yPercentage = 10};
+
 }  // namespace
 
 PanelView StarTrack::panel() const { return PanelView{piggy_, e_.state().Language}; }
@@ -78,7 +83,8 @@ void StarTrack::psetScroller() {
   strip_->addEventListener(EventType::PointerDown, this, "ponTouchDown", [this](Event& e) { ponTouchDown(e); });
   stageListeners_.listen(e_.host().stage(), EventType::MouseUp, "ponTouchUp", [this](Event& e) { ponTouchUp(e); });
   if (!scroller_)
-    scroller_ = TouchScroller::create(e_.host().stage(), strip_, Rect{0, 0, s.PMASK_WIDTH, s.PMASK_HEIGHT});
+    scroller_ = TouchScroller::create(e_.host().stage(), strip_, Rect{0, 0, s.PMASK_WIDTH, s.PMASK_HEIGHT},
+                                      kStripScrolling);
 }
 
 void StarTrack::ponTouchDown(Event& e) {

@@ -83,6 +83,7 @@ void VideoHelp::deductWalkthroughCoins() {
     e_.earn.showPage(2);
   } else {
     p.frame("", 2);
+    p.lang({"txt1", "txt2"});
     s.isEnoughCoinAvaiable_Walkthrough = false;
   }
   if (p) p.root->addEventListener(EventType::MouseDown, this, "mcWalkthroughAction", [this](Event& e) { onWalkthroughPress(e); });

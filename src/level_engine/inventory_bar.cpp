@@ -53,6 +53,7 @@ void Vgamecontainer::emptySlot(int k) {
     item->gotoAndStop(LastFNo());
   }
   toFrame(cellClip(k), 1);
+  showBagView();
 }
 
 void Vgamecontainer::hideinventary() {
@@ -245,6 +246,7 @@ void Vgamecontainer::Groupinerfun() {
 }
 
 void Vgamecontainer::GroupObjFun() {
+  showBagView();
   for (const Stackable& s : stackables())
     for (int k = 1; k <= kInventorySlots; ++k) {
       auto item = itemClip(k);
@@ -310,6 +312,8 @@ void Vgamecontainer::scrollBag(int views) {
 }
 
 void Vgamecontainer::showSlotsInView(double offset) {
+  bagOffset = offset;
+  showBagView();
   const int inView = slotsInView();
   const double step = slotStep();
   if (inView == 0 || step <= 0) return;
@@ -322,6 +326,21 @@ void Vgamecontainer::showSlotsInView(double offset) {
     }
     if (auto cell = cellClip(k)) cell->setAlpha(in ? 1 : 0);
   }
+}
+
+void Vgamecontainer::showBagView() {
+  auto label = mcGamePlayUI ? mcGamePlayUI->findAs<TextField>("bagView") : nullptr;
+  if (!label) return;
+  const int inView = slotsInView();
+  const double step = slotStep();
+  int held = 0;
+  for (int k = 1; k <= kInventorySlots; ++k) held += placedAt(k) ? 1 : 0;
+  if (inView == 0 || step <= 0 || held <= inView) return label->setText("");
+  // Held items fill the bar from slot 1; the view starts at the first slot whose middle it shows.
+  const int first = std::max(1, static_cast<int>(std::ceil(bagOffset / step - 0.5)) + 1);
+  const int last = std::min(first + inView - 1, held);
+  if (first > held) return label->setText("none of " + std::to_string(held) + " here");
+  label->setText(std::to_string(first) + "-" + std::to_string(last) + " of " + std::to_string(held));
 }
 
 }  // namespace quorlin

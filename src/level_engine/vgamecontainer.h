@@ -292,6 +292,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   static constexpr std::string_view kSearchState = "HidPuzvar";
   std::array<int, kTasks + 1> tasvar{};  // tasvar1 .. tasvar5
   int tickedTask = 0;  // the task whose tick page waits for the shell's answer (in memory only)
+  double bagOffset = 0;  // the bar's scroll along its strip, as the view last showed it
   bool collected1 = false;
 
   // Running fields.
@@ -901,6 +902,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // Slots whose middle lies outside the bar's view at scroll `offset` (along the strip) are not
   // drawn and take no taps, as a masked bar shows them; 0 when the art marks no view.
   void showSlotsInView(double offset);
+  // The HUD's `bagView` beside the bag buttons: which held items the bar shows and how many are
+  // held ("11-17 of 17"); empty while every held item is in view.
+  void showBagView();
   int slotsInView() const;
   double slotStep() const;
   // Slot k's item clip `i<k>` and its cell `cell<k>`; null when absent.

@@ -144,7 +144,20 @@ DisplayObjectPtr DisplayObjectContainer::childAt(std::size_t index) const {
 }
 
 bool DisplayObjectContainer::addChild(const DisplayObjectPtr& child) {
-  return addChildAt(child, children_.size());
+  auto keepSelf = self();  // an added handler may drop this container's last owner
+  if (!addChildAt(child, children_.size())) return false;
+  raiseKept();
+  return true;
+}
+
+void DisplayObjectContainer::keepOnTop(std::vector<std::weak_ptr<DisplayObject>> children) {
+  keptOnTop_ = std::move(children);
+  raiseKept();
+}
+
+void DisplayObjectContainer::raiseKept() {
+  for (const auto& kept : keptOnTop_)
+    if (auto child = kept.lock(); child && child->parent_ == this) setChildIndex(*child, children_.size());
 }
 
 bool DisplayObjectContainer::addChildAt(const DisplayObjectPtr& child, std::size_t index) {
@@ -240,6 +253,7 @@ bool DisplayObjectContainer::setChildIndex(DisplayObject& child, std::size_t ind
 
 void DisplayObjectContainer::bringToTop(DisplayObject& child) {
   setChildIndex(child, children_.size());
+  raiseKept();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject& o) const {

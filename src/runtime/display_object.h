@@ -172,6 +172,9 @@ class DisplayObjectContainer : public DisplayObject {
   int getChildIndex(const DisplayObject& child) const;
   bool setChildIndex(DisplayObject& child, std::size_t index);
   void bringToTop(DisplayObject& child);
+  // These children stay above every child added on top or brought to the top later, in this
+  // order (the last topmost). A child added at an index stays where it was put.
+  void keepOnTop(std::vector<std::weak_ptr<DisplayObject>> children);
   // This object or one of its descendants.
   bool contains(const DisplayObject& o) const;
 
@@ -200,8 +203,10 @@ class DisplayObjectContainer : public DisplayObject {
  private:
   friend class Stage;
   void detach(std::size_t index);
+  void raiseKept();
 
   std::vector<DisplayObjectPtr> children_;
+  std::vector<std::weak_ptr<DisplayObject>> keptOnTop_;
   bool mouseChildren_ = true;
 };
 

@@ -19,8 +19,10 @@ std::optional<Rect> narrowed(const std::optional<Rect>& within, const Matrix& m,
               std::max(0.0, std::min(cut.bottom(), within->bottom()) - t)};
 }
 
+// Hands every item of the list to emit, in paint order.
+template <class Emit>
 void walk(const DisplayObject& o, const Matrix& world, double alpha, int depth,
-          std::optional<Rect> clip, std::vector<DrawItem>& out) {
+          std::optional<Rect> clip, Emit& emit) {
   if (!o.visible()) return;
   if (o.clipRect()) {
     clip = narrowed(clip, world, *o.clipRect());
@@ -31,26 +33,38 @@ void walk(const DisplayObject& o, const Matrix& world, double alpha, int depth,
   // A graphic wholly outside the clip is not drawn; its children may still show.
   const std::optional<Rect> own = clip ? o.ownBounds() : std::nullopt;
   const bool cutAway = own && !m.transformBounds(*own).intersects(*clip);
-  if (a > 0 && !cutAway) out.push_back({&o, m, a, depth, clip});
+  if (a > 0 && !cutAway) emit(DrawItem{&o, m, a, depth, clip});
   if (const auto* c = o.asContainer())
-    for (const auto& child : c->children()) walk(*child, m, a, depth + 1, clip, out);
+    for (const auto& child : c->children()) walk(*child, m, a, depth + 1, clip, emit);
+}
+
+template <class Emit>
+void walkRoot(const DisplayObject& root, Emit& emit) {
+  if (!root.visible()) return;
+  if (const auto* c = root.asContainer())
+    for (const auto& child : c->children())
+      walk(*child, root.worldMatrix(), root.worldAlpha(), 0, std::nullopt, emit);
 }
 }  // namespace
 
 std::vector<DrawItem> drawList(const DisplayObject& root) {
   std::vector<DrawItem> out;
-  if (!root.visible()) return out;
-  if (const auto* c = root.asContainer())
-    for (const auto& child : c->children())
-      walk(*child, root.worldMatrix(), root.worldAlpha(), 0, std::nullopt, out);
+  auto emit = [&out](DrawItem&& item) { out.push_back(std::move(item)); };
+  walkRoot(root, emit);
   return out;
 }
 
-std::uint64_t drawDigest(const std::vector<DrawItem>& items) {
+std::uint64_t drawDigest(const DisplayObject& root, const Rect& shown) {
   std::uint64_t h = 1469598103934665603ull;
   auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull + (h >> 29); };
   auto mixD = [&mix](double d) { mix(std::bit_cast<std::uint64_t>(d)); };
-  for (const DrawItem& item : items) {
+  auto emit = [&](DrawItem&& item) {
+    if (std::optional<Rect> own = item.object->ownBounds()) {
+      Rect r = item.world.transformBounds(*own);
+      if (r.right() <= shown.x || r.x >= shown.right() || r.bottom() <= shown.y ||
+          r.y >= shown.bottom())
+        return;
+    }
     mix(reinterpret_cast<std::uintptr_t>(item.object));
     for (double v : {item.world.a, item.world.b, item.world.c, item.world.d, item.world.tx,
                      item.world.ty, item.alpha})
@@ -70,7 +84,8 @@ std::uint64_t drawDigest(const std::vector<DrawItem>& items) {
       mix(g.color | (std::uint64_t(g.inner) << 32));
       for (double v : {g.alpha, g.blurX, g.blurY, g.strength}) mixD(v);
     }
-  }
+  };
+  walkRoot(root, emit);
   return h;
 }
 

@@ -37,10 +37,11 @@ struct DrawnText {
   const DisplayObject* object = nullptr;  // valid only until the tree changes
 };
 
-// A digest of everything the items draw (objects, transforms, alpha, clip frames, texts and
-// their colours, filters): equal digests mean an unchanged picture, so a window can skip the
-// redraw.
-std::uint64_t drawDigest(const std::vector<DrawItem>& items);
+// A digest of everything the items of drawList(root) draw (objects, transforms, alpha, clip
+// frames, texts and their colours, filters), leaving out those whose own graphic lies wholly
+// outside `shown` (the root's space): equal digests mean an unchanged picture, so a window can
+// skip the redraw. It walks the tree without making the list, as a window does every frame.
+std::uint64_t drawDigest(const DisplayObject& root, const Rect& shown);
 
 // The object's instance names from below the root (the stage) down to it, joined by '.' ("?" for an
 // unnamed one), as play scripts and drawn-text dumps show it.

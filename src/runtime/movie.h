@@ -14,7 +14,8 @@
 //         "image": "bg1",                    optional; its size gives the bounds when none are set
 //         "kind": "button",                  what the box is, for its placeholder look (optional):
 //                                            background, panel, button, text, hotspot, item,
-//                                            cell, counter, progress, shade
+//                                            cell, counter, progress, shade, glow, leave (a
+//                                            button that leaves or costs)
 //         "caption": "Play",                 a short word for the player, drawn on the box
 //         "frames": 10,                      number of frames (default 1)
 //         "labels": { "empty": 1, "start": 2 },

@@ -5,18 +5,22 @@
 
 namespace quorlin {
 
-TouchScroller::TouchScroller(Stage& stage, DisplayObjectPtr content, Rect window)
-    : stage_(stage.self()), content_(std::move(content)), window_(window) {}
+TouchScroller::TouchScroller(Stage& stage, DisplayObjectPtr content, Rect window,
+                             TouchScrollerSettings settings)
+    : stage_(stage.self()), content_(std::move(content)), window_(window), settings_(settings) {}
 
 std::shared_ptr<TouchScroller> TouchScroller::create(Stage& stage, DisplayObjectPtr content,
-                                                     Rect window) {
-  std::shared_ptr<TouchScroller> s(new TouchScroller(stage, std::move(content), window));
+                                                     Rect window, TouchScrollerSettings settings) {
+  std::shared_ptr<TouchScroller> s(new TouchScroller(stage, std::move(content), window, settings));
   s->listen();
   return s;
 }
 
 TouchScroller::~TouchScroller() {
-  if (auto stage = stage_.lock()) stage->removeListenersOf(this);
+  if (auto stage = stage_.lock()) {
+    stage->removeListenersOf(this);
+    static_cast<Stage&>(*stage).tweens().kill(followTween_);
+  }
   content_->removeListenersOf(this);
 }
 
@@ -46,42 +50,68 @@ double TouchScroller::minX() const {
 }
 
 void TouchScroller::scrollTo(double x) {
+  if (auto stage = stage_.lock()) static_cast<Stage&>(*stage).tweens().kill(followTween_);
   content_->setX(std::clamp(x, minX(), maxX()));
   speed_ = 0;
 }
 
-double TouchScroller::pointerLocalX(double stageX) const {
+Point TouchScroller::pointerLocal(double stageX) const {
   auto stage = stage_.lock();
   double stageY = stage ? static_cast<Stage&>(*stage).pointerY() : 0;
-  if (auto* parent = content_->parent()) return parent->globalToLocal({stageX, stageY}).x;
-  return stageX;
+  if (auto* parent = content_->parent()) return parent->globalToLocal({stageX, stageY});
+  return {stageX, stageY};
 }
 
 void TouchScroller::onDown(Event& e) {
   Point local{e.stageX, e.stageY};
   if (auto* parent = content_->parent()) local = parent->globalToLocal(local);
   if (!window_.contains(local.x, local.y)) return;
-  dragging_ = true;
+  if (auto stage = stage_.lock()) static_cast<Stage&>(*stage).tweens().kill(followTween_);
   speed_ = 0;
+  pressed_ = true;
+  dragging_ = false;
+  pressAt_ = local;
   grabOffset_ = content_->x() - local.x;
   grabX_ = content_->x();
   lastFrameX_ = content_->x();
 }
 
 void TouchScroller::onMove(Event& e) {
-  if (!dragging_) return;
-  content_->setX(std::clamp(pointerLocalX(e.stageX) + grabOffset_, minX(), maxX()));
-  if (std::abs(content_->x() - grabX_) > TapSlop)
+  if (!pressed_) return;
+  const Point at = pointerLocal(e.stageX);
+  if (!dragging_) {
+    if (std::abs(at.y - pressAt_.y) > window_.height * settings_.yPercentage / 100) {
+      pressed_ = false;  // an up or down gesture, not a sideways scroll
+      return;
+    }
+    if (std::abs(at.x - pressAt_.x) < settings_.holdArea) return;
+    dragging_ = true;
+  }
+  const double x = std::clamp(at.x + grabOffset_, minX(), maxX());
+  follow(x);
+  if (std::abs(x - grabX_) > TapSlop)
     if (auto stage = stage_.lock()) static_cast<Stage&>(*stage).cancelTap();
 }
 
+void TouchScroller::follow(double x) {
+  auto stage = stage_.lock();
+  if (settings_.followSeconds <= 0 || !stage) return content_->setX(x);
+  followTween_ = static_cast<Stage&>(*stage).tweens().to(content_, settings_.followSeconds,
+                                                          {{TweenProperty::X, x}},
+                                                          TweenOptions().ease(settings_.ease));
+}
+
 void TouchScroller::onUp() {
-  if (!dragging_) return;
-  dragging_ = false;
+  if (!pressed_) return;
+  const bool dragged = dragging_;
+  pressed_ = dragging_ = false;
+  if (!dragged) return;
+  if (auto stage = stage_.lock()) static_cast<Stage&>(*stage).tweens().kill(followTween_);
+  if (settings_.stickToTouch) speed_ = 0;
 }
 
 void TouchScroller::onFrame() {
-  if (dragging_) {
+  if (pressed_) {
     speed_ = content_->x() - lastFrameX_;
     lastFrameX_ = content_->x();
     return;

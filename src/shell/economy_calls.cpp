@@ -111,7 +111,6 @@ void Shell::EarnPanelFun2() { earnPanelFor(1); }
 void Shell::EarnPanelFun3() { earnPanelFor(3); }
 
 void Shell::earnPanelFor(int page) {
-  if (page != 0 && (!levelLoaded() || !gamecontainer() || gamecontainer()->sceneLabel() == "cong")) return;
   panelSoundFun();
   economy_->earn.openFromButton(page);
   timers_.timeout(500, [this] {

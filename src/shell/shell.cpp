@@ -124,7 +124,8 @@ void Shell::showError(const std::string& message) {
   }
   screen->setText("Quorlin cannot start.\n\n" + message +
                   "\n\nPlease reinstall the game. Your saved progress is kept.");
-  addChild(screen);  // on top of everything
+  addChild(screen);
+  keepOnTop({screen});  // on top of everything, covers too
   setMouseChildren(false);
 }
 

@@ -20,6 +20,9 @@ void Shell::splashFrame() {
       {call(&Shell::Activate), call(&Shell::deActivate), call(&Shell::buttonPressed)});
   setVisible("popupMc", false);
   setVisible("popupMc1", false);
+  // The pause panel, the tap-to-continue cover and the exit panel lie over every panel that is
+  // opened later (the exit panel topmost, so the back key's question is always seen).
+  keepOnTop({find("popupMc1"), find("popupMc"), find("exit_panel")});
   onPress("popupMc", "continueFun", [this] { continueFun(); });
   onPress("popupMc1.continu", "continueFun", [this] { continueFun(); });
   stop();

@@ -1,25 +1,38 @@
-// One frame of the desktop game: the stage's tick plus drawing the whole tree with SDL's
-// software renderer (the slowest one the window may get), on a stage of a few thousand named
-// boxes and text fields, some turned, some glowing, and on the game's own first screen drawn
-// from the shell movie and on its level selection, the heaviest it has. The frame must fit in
-// 1/24 s. And the idle cost of a still screen in the window's own loop.
+// One frame of the desktop game with SDL's software renderer (the slowest one the window may
+// get): the stage's tick plus the window's drawing, which repaints only what changed since the
+// last frame, and, for the screens of the game, the whole picture drawn anew (as when a room
+// opens, and as a screenshot draws it). On a stage of a few thousand named boxes and text
+// fields, some turned, some glowing, on the shell's screens and on every room of the levels,
+// each reached by playing. The frame must fit in 1/24 s; a room should take at most 2 ms and
+// the title 1 ms. And the idle cost of a still screen in the window's own loop.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include "app/headless_backends.h"
+#include "app/headless_host.h"
+#include "app/options.h"
+#include "app/play_runner.h"
+#include "app/play_script.h"
 #include "platform/desktop/desktop_window.h"
+#include "platform/desktop/offscreen_renderer.h"
 #include "runtime/class_space.h"
 #include "runtime/movie.h"
+#include "runtime/movie_clip.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
 
@@ -81,61 +94,74 @@ struct HeavyStage {
   }
 };
 
-// The whole game on fresh folders, played on to its first screen after the start-up frames.
-struct GameScreen {
+// The whole game on fresh folders in a window, played by a play script of the tests up to the
+// line that takes a screenshot of the screen to measure (the screenshots and dumps before it are
+// left out: they draw nothing the window keeps).
+struct PlayedScreen {
   std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                  ("quorlin-frame-bench-" + std::to_string(::getpid()));
   Scheduler scheduler;
   std::unique_ptr<GameApp> app;
   std::unique_ptr<DesktopWindow> window;
 
-  GameScreen() {
+  // The window's renderer as the game picks it, or SDL's software one.
+  PlayedScreen(const std::string& script, const std::string& screenshot, bool software = true) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     std::filesystem::remove_all(folder);
-    GameApp::Setup setup;
-    setup.storageDir = folder / "storage";
-    setup.cloudDir = folder / "cloud";
-    setup.contentDir = QUORLIN_CONTENT_DIR;
-    auto backends = headlessBackends(scheduler, setup.cloudDir);
+    Options options;
+    options.headless = true;
+    options.storageDir = (folder / "storage").string();
+    options.cloudDir = (folder / "cloud").string();
+    auto resolved = GameApp::resolveSetup(options);
+    if (!resolved) throw std::runtime_error(resolved.error());
+    GameApp::Setup setup = std::move(resolved).value();
+    HeadlessStandIns standIns;
+    auto backends = headlessBackends(scheduler, setup.cloudDir, &standIns);
     app = std::make_unique<GameApp>(scheduler, std::move(setup), std::move(backends));
     window = std::make_unique<DesktopWindow>(
         app->stage(), WindowOptions{.keepWindowed = true, .width = 1280, .height = 720,
-                                    .softwareRenderer = true});
+                                    .softwareRenderer = software});
     app->start();
-    pass(10000);
+    HeadlessHost host(*app, standIns);
+    std::ostringstream out;
+    PlayRunner runner(host, out);
+    std::string failure = runner.run(commandsBefore(script, screenshot));
+    if (!failure.empty()) throw std::runtime_error(script + ": " + failure);
   }
-  void pass(double ms) {
-    for (double t = 0; t < ms; t += 1000.0 / 24) scheduler.advance(1000.0 / 24);
-  }
-  // A press and release at the middle of the shell's object at path.
-  void tap(const std::string& path) {
-    DisplayObjectPtr o = app->shell()->find(path);
-    if (!o) throw std::runtime_error("no " + path);
-    Rect r = o->getBounds(&app->stage());
-    app->stage().pointerDown(r.x + r.width / 2, r.y + r.height / 2);
-    app->stage().pointerUp(r.x + r.width / 2, r.y + r.height / 2);
-    pass(500);
-  }
-  // On to the level selection: its 25 level buttons with their numbers, states and lock
-  // shades under the balances make the shell's heaviest screen.
-  void toLevelSelection() {
-    tap("Lmc.LangPanel.Titlecontinue");
-    tap("playerpopup.p1");
-    tap("levelbtn");
-  }
-  ~GameScreen() {
+  ~PlayedScreen() {
     window.reset();
     app.reset();
     std::filesystem::remove_all(folder);
   }
+
+  static std::vector<PlayCommand> commandsBefore(const std::string& script,
+                                                 const std::string& screenshot) {
+    std::ifstream in(std::string(QUORLIN_SOURCE_DIR "/tests/play/") + script);
+    std::stringstream text;
+    text << in.rdbuf();
+    ParsedScript parsed = parsePlayScript(text.str());
+    if (!parsed.error.empty()) throw std::runtime_error(script + ": " + parsed.error);
+    std::vector<PlayCommand> before;
+    for (PlayCommand& c : parsed.commands) {
+      if (c.kind == PlayCommand::Kind::Screenshot && c.args[0] == screenshot) return before;
+      if (c.kind != PlayCommand::Kind::Screenshot && c.kind != PlayCommand::Kind::Dump)
+        before.push_back(std::move(c));
+    }
+    throw std::runtime_error(script + " takes no screenshot " + screenshot);
+  }
 };
 
-void measureFrames(benchmark::State& state, Stage& stage, DesktopWindow& window) {
+// draw: one frame's drawing (the window's frame by default).
+void measureFrames(benchmark::State& state, Stage& stage, DesktopWindow& window,
+                   const std::function<void()>& draw = {}) {
   double worstMs = 0, totalMs = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     stage.tick();
-    window.drawFrame();
+    if (draw)
+      draw();
+    else
+      window.drawFrame();
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count();
     worstMs = std::max(worstMs, ms);
@@ -153,18 +179,79 @@ void Frame(benchmark::State& state) {
 }
 BENCHMARK(Frame)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
-void GameFirstScreen(benchmark::State& state) {
-  GameScreen g;
-  measureFrames(state, g.app->stage(), *g.window);
+// A screen reached by a script: the window's frame (which repaints only what changed: on a
+// still screen, nothing), or the whole picture drawn anew each frame, as a screenshot draws it
+// and as the window does when a room opens.
+void PlayedFrames(benchmark::State& state, const std::string& script,
+                  const std::string& screenshot, bool whole) {
+  PlayedScreen g(script, screenshot);
+  if (!whole) {
+    measureFrames(state, g.app->stage(), *g.window);
+    return;
+  }
+  OffscreenRenderer offscreen(g.app->stage());
+  measureFrames(state, g.app->stage(), *g.window, [&] { offscreen.draw(g.app->stage()); });
 }
-BENCHMARK(GameFirstScreen)->Unit(benchmark::kMillisecond);
 
-void GameLevelSelection(benchmark::State& state) {
-  GameScreen g;
-  g.toLevelSelection();
-  measureFrames(state, g.app->stage(), *g.window);
+// The shell's screens, as the screenshot test of the shell meets them: the first one (the
+// language screen), the title, and the level selection, the heaviest of them (25 level buttons
+// with their numbers, states and lock shades under the balances).
+void ShellScreen(benchmark::State& state, const std::string& screenshot, bool whole) {
+  PlayedFrames(state, "screens/shell_screens.play", screenshot, whole);
 }
-BENCHMARK(GameLevelSelection)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShellScreen, Language, "language.png", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShellScreen, Title, "title.png", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShellScreen, TitleWhole, "title.png", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShellScreen, LevelSelection, "level_selection.png", false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShellScreen, LevelSelectionWhole, "level_selection.png", true)
+    ->Unit(benchmark::kMillisecond);
+
+// A loop turn of the window in a still room: the look at the draw list that finds the picture
+// unchanged, 24 times a second.
+void StillRoomCheck(benchmark::State& state) {
+  PlayedScreen g("level1/hard_yes.play", "level1_main1.png");
+  g.window->drawIfChanged();
+  for (auto _ : state) benchmark::DoNotOptimize(g.window->drawIfChanged());
+  state.counters["items"] = static_cast<double>(drawList(g.app->stage()).size());
+}
+BENCHMARK(StillRoomCheck)->Unit(benchmark::kMicrosecond);
+
+// A frame of a still level 1 room whose play clock ticks: one text changes, the window
+// repaints it alone.
+void StillRoomClockTick(benchmark::State& state) {
+  PlayedScreen g("level1/hard_yes.play", "level1_main1.png");
+  auto level = std::dynamic_pointer_cast<MovieClip>(HeadlessHost(*g.app, HeadlessStandIns{}).levelRoot());
+  auto clock = level ? level->findAs<TextField>("gamebtn.mcGamePlayUI.timeText") : nullptr;
+  if (!clock) throw std::runtime_error("no play clock in the room");
+  g.window->drawFrame();
+  int second = 0;
+  for (auto _ : state) {
+    clock->setText("00:01:" + std::to_string(10 + second++ % 50));
+    g.window->drawFrame();
+  }
+}
+BENCHMARK(StillRoomClockTick)->Unit(benchmark::kMillisecond);
+
+// Every room picture the playthroughs take; a later level's playthrough joins the list.
+const char* const kPlaythroughs[] = {"level1/hard_yes.play"};
+
+void registerLevelRooms() {
+  const std::regex room(R"(level\d+_main\d+\.png)");
+  for (const char* script : kPlaythroughs) {
+    std::ifstream in(std::string(QUORLIN_SOURCE_DIR "/tests/play/") + script);
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const PlayCommand& c : parsePlayScript(text.str()).commands) {
+      if (c.kind != PlayCommand::Kind::Screenshot || !std::regex_match(c.args[0], room)) continue;
+      std::string room = c.args[0].substr(0, c.args[0].size() - 4);
+      for (bool whole : {false, true})
+        benchmark::RegisterBenchmark((std::string(whole ? "LevelRoomWhole/" : "LevelRoom/") + room).c_str(),
+                                     PlayedFrames, std::string(script), c.args[0], whole)
+            ->Unit(benchmark::kMillisecond);
+    }
+  }
+}
 
 double processCpuMs() {
   rusage u{};
@@ -173,16 +260,31 @@ double processCpuMs() {
   return ms(u.ru_utime) + ms(u.ru_stime);
 }
 
-// The window's own loop on a still screen (the language screen, waiting for a choice) for two
-// seconds of real time: the share of one core it takes. It draws only when the picture changes,
-// so the share is small; a loop that redraws every turn takes a whole core here.
-void StillScreenIdle(benchmark::State& state) {
-  GameScreen g;
+// The window's own loop on a still screen for five seconds of real time, after a second to
+// settle (the first frame draws every look anew): the share of one core it takes (the process's
+// CPU time, every thread's, over the wall time) and the frames it drew. It draws only when the
+// picture changes. The language screen waits for a choice with nothing moving; in a level 1
+// room the play clock ticks once a second. Each with the renderer the game picks and with SDL's
+// software one; under a virtual display (SDL_VIDEODRIVER=x11 xvfb-run -a ...) the window is a
+// real one, and the game's pick there is Mesa's software OpenGL.
+void StillScreenIdle(benchmark::State& state, const std::string& script,
+                     const std::string& screenshot, bool software) {
+  PlayedScreen g(script, screenshot, software);
+  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::string(driver) == "dummy") {
+    // SDL's dummy driver cannot wait for events: its loop polls, which is no measure.
+    state.SkipWithError("needs a display: SDL_VIDEODRIVER=x11 xvfb-run -a frame_bench");
+    return;
+  }
   for (auto _ : state) {
-    std::uint64_t before = g.window->framesDrawn();
-    g.app->scheduler().setTimeout(2000, [&g] { g.window->requestExit(); });
-    auto start = std::chrono::steady_clock::now();
-    double cpu = processCpuMs();
+    std::uint64_t before = 0;
+    std::chrono::steady_clock::time_point start;
+    double cpu = 0;
+    g.app->scheduler().setTimeout(1000, [&] {
+      before = g.window->framesDrawn();
+      start = std::chrono::steady_clock::now();
+      cpu = processCpuMs();
+    });
+    g.app->scheduler().setTimeout(6000, [&g] { g.window->requestExit(); });
     g.window->run();
     double wall =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -190,8 +292,21 @@ void StillScreenIdle(benchmark::State& state) {
     state.counters["frames_drawn"] = static_cast<double>(g.window->framesDrawn() - before);
   }
 }
-BENCHMARK(StillScreenIdle)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(StillScreenIdle, Language, "screens/shell_screens.play", "language.png", false)
+    ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(StillScreenIdle, Level1Room, "level1/hard_yes.play", "level1_main1.png", false)
+    ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(StillScreenIdle, Level1RoomSoftware, "level1/hard_yes.play", "level1_main1.png",
+                  true)
+    ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  registerLevelRooms();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

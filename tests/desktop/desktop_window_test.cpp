@@ -1,5 +1,8 @@
 #include "platform/desktop/desktop_window.h"
 
+#include <SDL_image.h>
+
+#include <cstring>
 #include <filesystem>
 
 #include "platform/desktop/desktop_adverts.h"
@@ -242,6 +245,24 @@ TEST_F(DesktopWindowTest, AnAdvertTakesEveryPressUntilItsCloseButton) {
   adverts.show(AdUnit::Interstitial);
   ASSERT_TRUE(adverts.showing());
   window->setAdverts(&adverts);
+  // Drawn over the stage: its panel, and its close button at the top right.
+  {
+    const std::string shot = tempFile("advert.png");
+    ASSERT_TRUE(window->saveScreenshot(shot));
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    auto at = [s](int x, int y) {
+      std::uint32_t px;
+      std::memcpy(&px, static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + 4 * x, 4);
+      return px & 0xFFFFFF;
+    };
+    const AdvertPlaceholder shown = adverts.placeholder(s->w, s->h);
+    EXPECT_EQ(at(s->w / 8 + 2, s->h / 2), 0x3C466Eu) << "the advert's panel";
+    EXPECT_EQ(at(shown.closeX + 2, shown.closeY + 2), 0xC8C8C8u) << "its close button";
+    SDL_FreeSurface(s);
+  }
   window->handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 640, 360));
   window->handleEvent(mouse(SDL_MOUSEBUTTONUP, 640, 360));
   EXPECT_TRUE(adverts.showing());

@@ -87,8 +87,13 @@ TEST_F(StageRendererTest, EachKindHasItsLookAndAHeldButtonLooksPressed) {
   add("Slot", 400, 100);
   auto wired = add("Crate", 700, 100);
   wired->addEventListener(EventType::MouseDown, this, "press", [](Event&) {});
+  add("Leave", 100, 300);
   Pixels up(shot());
   EXPECT_TRUE(same(up.at(200, 140), StageRenderer::style(BoxKind::Button).fill)) << show(up.at(200, 140));
+  // A button that leaves or costs is set well apart from a plain one.
+  const SDL_Color leave = StageRenderer::style(BoxKind::Leave).fill, plain = StageRenderer::style(BoxKind::Button).fill;
+  EXPECT_TRUE(same(up.at(200, 340), leave)) << show(up.at(200, 340));
+  EXPECT_GT(std::abs(leave.r - plain.r) + std::abs(leave.g - plain.g) + std::abs(leave.b - plain.b), 150);
   EXPECT_TRUE(same(up.at(450, 150), StageRenderer::style(BoxKind::Cell).fill, 12)) << show(up.at(450, 150));
   // A box that answers presses is drawn as a button though its data names no kind.
   EXPECT_TRUE(same(up.at(800, 160), StageRenderer::style(BoxKind::Button).fill)) << show(up.at(800, 160));

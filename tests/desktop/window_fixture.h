@@ -50,6 +50,7 @@ inline MoviePtr fixtureMovie() {
         {"class": "Button", "bounds": [0, 0, 200, 80], "kind": "button", "caption": "Play"},
         {"class": "Backdrop", "bounds": [0, 0, 1280, 720]},
         {"class": "Slot", "bounds": [0, 0, 100, 100], "kind": "cell"},
+        {"class": "Leave", "bounds": [0, 0, 200, 80], "kind": "leave", "caption": "Home"},
         {"class": "Lamp", "bounds": [-50, -50, 100, 100]},
         {"class": "Picture", "image": "blue", "bounds": [0, 0, 100, 100]},
         {"class": "Torn", "image": "broken", "bounds": [0, 0, 100, 100]}]})",

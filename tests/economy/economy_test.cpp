@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "economy/economy_fixture.h"
+#include "runtime/text_field.h"
 
 namespace quorlin::testing {
 namespace {
@@ -216,6 +217,41 @@ TEST_F(LevelSkip, InsideTheWindowTheSkipIsFreeButStillMarkedAndNeverRemembered) 
   EXPECT_EQ(s.NewTotalSkipCount, 3);
   EXPECT_TRUE(s.levelComplete);
   EXPECT_EQ(s.levelSkipCount, 2);
+}
+
+// A level whose HUD carries the hint price float `num_text` with its text `txt`.
+struct LevelWithHud : FakeLevel {
+  MovieClipPtr gameUi = std::make_shared<MovieClip>();
+  MovieClipPtr num = std::make_shared<MovieClip>();
+  std::shared_ptr<TextField> digits = std::make_shared<TextField>();
+  LevelWithHud() {
+    num->setName("num_text");
+    digits->setName("txt");
+    num->addChild(digits);
+    gameUi->addChild(num);
+  }
+  MovieClipPtr hud() const override { return gameUi; }
+};
+
+// A paid hint floats its price up and away over one second; at the end the float rests where it
+// started, at half opacity, with no digits left to read as a mark on the HUD.
+TEST_F(EconomyTest, TheHintPriceFloatsAwayAndLeavesNoDigitsBehind) {
+  auto level = std::make_unique<LevelWithHud>();
+  LevelWithHud& hud = *level;
+  host.running = std::move(level);
+  startWindow(*this);
+  std::vector<bool> answers;
+  economy.hints.deductHintPuzzleCoins([&](bool paid) { answers.push_back(paid); }, 1, 5, 1);
+  EXPECT_EQ(answers, std::vector<bool>{true});
+  EXPECT_EQ(hud.digits->text(), "1");
+  EXPECT_TRUE(hud.num->visible());
+  host.scheduler_.advance(500);
+  EXPECT_GT(hud.num->y(), 0);
+  EXPECT_EQ(hud.digits->text(), "1") << "still floating";
+  host.scheduler_.advance(600);
+  EXPECT_DOUBLE_EQ(hud.num->y(), 0);
+  EXPECT_DOUBLE_EQ(hud.num->alpha(), 0.5);
+  EXPECT_EQ(hud.digits->text(), "");
 }
 
 }  // namespace

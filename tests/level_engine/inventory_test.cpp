@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "level_engine/level_game.h"
+#include "runtime/text_field.h"
 
 namespace quorlin::testing {
 namespace {
@@ -139,6 +140,33 @@ TEST_F(Inventory, APickUpWhileTheBarIsScrolledBringsSlotOneBackIntoView) {
   level->update(1);
   g.wait(600);
   EXPECT_DOUBLE_EQ(container->y(), 0);
+}
+
+// Beside the bag's buttons the HUD says which held items the bar shows, of how many, once they
+// are more than its view of four slots holds; scrolled past them it says none are there.
+TEST_F(Inventory, TheBagSaysWhichHeldItemsItShowsOnceTheyOutnumberItsView) {
+  auto label = level->mcGamePlayUI->findAs<TextField>("bagView");
+  ASSERT_TRUE(label);
+  struct Case { int held; int views; const char* shown; };
+  const Case cases[] = {
+      {0, 0, ""},           {4, 0, ""},           {5, 0, "1-4 of 5"}, {5, 1, "5-5 of 5"},
+      {8, 1, "5-8 of 8"},   {8, 2, "none of 8 here"}, {9, 2, "9-9 of 9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.held) + " held, " + std::to_string(c.views) + " views on");
+    for (int kind = 1; kind <= c.held; ++kind) level->visibletrue(kind);
+    for (int v = 0; v < c.views; ++v) level->scrollBag(1);
+    EXPECT_EQ(label->text(), c.shown);
+    for (int kind = 1; kind <= c.held; ++kind) level->visiblefalse(kind);
+    level->scrollBag(-c.views);
+  }
+  // Using up an item says so at once.
+  for (int kind = 1; kind <= 6; ++kind) level->visibletrue(kind);
+  EXPECT_EQ(label->text(), "1-4 of 6");
+  level->visiblefalse(3);
+  EXPECT_EQ(label->text(), "1-4 of 5");
+  level->visiblefalse(4);
+  EXPECT_EQ(label->text(), "");
 }
 
 TEST_F(Inventory, RemovingAndGivingKindsKeepsOneRunAndTheSavedList) {

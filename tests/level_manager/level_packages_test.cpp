@@ -1,6 +1,7 @@
 // Level packages from the loopback level server: downloaded with their signature, verified,
 // stored and loaded; a stale stored package replaced; failed downloads shown with retry and home,
-// refused downloads with home alone; the next level prefetched; home during a download.
+// refused downloads fetched again, and home alone once the same bytes are refused twice; the next
+// level prefetched; home during a download.
 #include <gtest/gtest.h>
 #include <sodium.h>
 
@@ -107,6 +108,15 @@ struct Packages : ::testing::Test {
   bool errorShown() { return shown("txtInfo1") && shown("refresBtn") && shown("LHomebtn"); }
   bool handedOver() { return g.shell->gamecontainer() != nullptr; }
   bool isStored(int n) { return storage.exists(*packageName(n)); }
+  // On the error page of level n: a sound package is published, and the retry downloads, stores
+  // and hands it over.
+  void retryLoadsMended(int n) {
+    publish(n);
+    g.tap(g.shell->find("refresBtn"));
+    EXPECT_FALSE(shown("txtInfo1"));
+    ASSERT_TRUE(pump([&] { return handedOver(); }));
+    EXPECT_TRUE(isStored(n));
+  }
 };
 
 TEST_F(Packages, DownloadedPackageIsVerifiedStoredLoadedAndTheNextPrefetched) {
@@ -191,11 +201,7 @@ TEST_F(Packages, FailedDownloadShowsRetryAndHomeAndRetryDownloadsAgain) {
   ASSERT_TRUE(pump([&] { return errorShown(); }));
   EXPECT_FALSE(shown("loadTxt"));
   EXPECT_FALSE(isStored(10));
-  publish(10);
-  g.tap(g.shell->find("refresBtn"));
-  EXPECT_FALSE(shown("txtInfo1"));
-  ASSERT_TRUE(pump([&] { return handedOver(); }));
-  EXPECT_TRUE(isStored(10));
+  retryLoadsMended(10);
 }
 
 // Streamed with no announced size, a package past 21.5 MB once took the progress share beyond what
@@ -237,23 +243,23 @@ TEST_F(Packages, LevelAfterTheLastEndsOnTheErrorPage) {
   EXPECT_FALSE(handedOver());
 }
 
-// A download the server sent that fails verification would be refused again: home alone. A
-// signature that did not arrive, or a stored copy that was tampered with, is fetched again on retry.
+// Every refused package is deleted and never loaded, and its retry downloads again: bytes damaged
+// on the way are the common cause of a refusal.
 TEST_F(Packages, RefusedPackagesAreNeverStoredNorLoaded) {
-  struct Case { const char* what; bool retry; std::function<void()> setUp; };
+  struct Case { const char* what; std::function<void()> setUp; };
   const Case cases[] = {
-      {"bad signature", false, [&] {
+      {"bad signature", [&] {
          Bytes b = levelPackage(11);
          write(served.path() / "Pellimor_11", b);
          write(served.path() / "Pellimor_11.sig", sign(levelPackage(11, "other")));
        }},
-      {"not a package", false, [&] {
+      {"not a package", [&] {
          const Bytes b{'n', 'o', 't'};
          write(served.path() / "Pellimor_11", b);
          write(served.path() / "Pellimor_11.sig", sign(b));
        }},
-      {"no signature", true, [&] { write(served.path() / "Pellimor_11", levelPackage(11)); }},
-      {"tampered stored package", true, [&] {
+      {"no signature", [&] { write(served.path() / "Pellimor_11", levelPackage(11)); }},
+      {"tampered stored package", [&] {
          Bytes b = levelPackage(11);
          ASSERT_TRUE(storeDownloadedPackage(storage, "Pellimor_11", b, sign(b), publicKey));
          b.back() ^= 1;
@@ -268,8 +274,8 @@ TEST_F(Packages, RefusedPackagesAreNeverStoredNorLoaded) {
     c.setUp();
     enter(11);
     ASSERT_TRUE(pump([&] { return shown("txtInfo1"); }));
-    EXPECT_TRUE(shown("LHomebtn"));
-    EXPECT_EQ(shown("refresBtn"), c.retry);
+    EXPECT_TRUE(errorShown());
+    EXPECT_FALSE(shown("verifyTxt"));
     EXPECT_FALSE(shown("loadTxt"));
     EXPECT_FALSE(handedOver());
     EXPECT_FALSE(isStored(11));
@@ -278,25 +284,54 @@ TEST_F(Packages, RefusedPackagesAreNeverStoredNorLoaded) {
   }
 }
 
-TEST_F(Packages, HomeLeavesTheErrorPageOfARefusedDownload) {
+// A download damaged on the way is refused; its retry fetches it again, and the sound bytes then
+// load.
+TEST_F(Packages, ARetryAfterARefusalLoadsTheMendedDownload) {
+  Bytes b = levelPackage(11);
+  b.back() ^= 1;
+  write(served.path() / "Pellimor_11", b);
+  write(served.path() / "Pellimor_11.sig", sign(levelPackage(11)));
+  boot();
+  enter(11);
+  ASSERT_TRUE(pump([&] { return shown("txtInfo1"); }));
+  ASSERT_TRUE(shown("refresBtn"));
+  retryLoadsMended(11);
+}
+
+// The same bytes refused a second time: the page says that the level could not be verified and
+// offers home alone. Other bytes refused after that are fetched again on retry.
+TEST_F(Packages, TheSameBytesRefusedTwiceCannotBeVerified) {
   Bytes b = levelPackage(11);
   write(served.path() / "Pellimor_11", b);
   write(served.path() / "Pellimor_11.sig", sign(levelPackage(11, "other")));
   boot();
   enter(11);
   ASSERT_TRUE(pump([&] { return shown("txtInfo1"); }));
-  ASSERT_FALSE(shown("refresBtn"));
-  // A tap where the hidden button lies does nothing.
+  g.tap(g.shell->find("refresBtn"));
+  ASSERT_TRUE(pump([&] { return shown("LHomebtn") && !shown("loadTxt"); }));
+  EXPECT_TRUE(shown("verifyTxt"));
+  EXPECT_FALSE(shown("txtInfo1"));
+  EXPECT_FALSE(shown("refresBtn"));
+  // A tap where the hidden retry button lies does nothing.
   const Rect hidden = g.shell->find("refresBtn")->getBounds(g.stage.get());
   g.stage->pointerDown(hidden.x + hidden.width / 2, hidden.y + hidden.height / 2);
   g.stage->pointerUp(hidden.x + hidden.width / 2, hidden.y + hidden.height / 2);
-  EXPECT_TRUE(shown("txtInfo1"));
+  EXPECT_TRUE(shown("verifyTxt"));
+  EXPECT_FALSE(isStored(11));
+  // Other bytes, refused too, are a new refusal: retry again.
+  write(served.path() / "Pellimor_11.sig", sign(levelPackage(11, "third")));
   g.tap(g.shell->find("LHomebtn"));
   EXPECT_TRUE(pump([&] { return g.shell->currentLabel() == "selectionLevel"; }, 600));
-  // Entering again downloads again, and a mended package then loads.
+  enter(11);
+  EXPECT_FALSE(shown("verifyTxt"));
+  ASSERT_TRUE(pump([&] { return shown("txtInfo1"); }));
+  EXPECT_TRUE(shown("refresBtn"));
+  EXPECT_FALSE(shown("verifyTxt"));
+  // Home, and a mended package then loads.
+  g.tap(g.shell->find("LHomebtn"));
+  EXPECT_TRUE(pump([&] { return g.shell->currentLabel() == "selectionLevel"; }, 600));
   publish(11);
   enter(11);
-  EXPECT_FALSE(shown("txtInfo1"));
   ASSERT_TRUE(pump([&] { return handedOver(); }));
   EXPECT_TRUE(isStored(11));
 }

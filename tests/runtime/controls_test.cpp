@@ -83,6 +83,62 @@ TEST_F(Controls, TheScrollerStopsListeningWhenItIsGone) {
   EXPECT_DOUBLE_EQ(strip->x(), 100);
 }
 
+// The settings a scroller may be given: the finger must leave the hold area before the content
+// follows, at exactly its width too; a gesture that strays up or down past its share of the
+// window's height is no scroll.
+TEST_F(Controls, TheScrollerFollowsOnceTheFingerLeavesTheHoldArea) {
+  struct Case { const char* what; double dx, dy; double x; };
+  const Case cases[] = {
+      {"inside the hold area", -0.5, 0, 100},
+      {"at its edge", -1, 0, 99},
+      {"past it", -30, 0, 70},
+      {"up and down within 10%", -30, 5, 70},
+      {"up and down past 10%", -30, 6, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto scroller = TouchScroller::create(
+        *stage, strip, Rect{100, 0, 300, 50}, TouchScrollerSettings{.holdArea = 1, .yPercentage = 10});
+    scroller->scrollTo(100);
+    stage->pointerDown(350, 20);
+    stage->pointerMove(350, 20 + c.dy);  // the stray up or down comes first
+    stage->pointerMove(350 + c.dx, 20 + c.dy);
+    EXPECT_DOUBLE_EQ(strip->x(), c.x);
+    stage->pointerUp(350 + c.dx, 20 + c.dy);
+  }
+}
+
+// Eased following: the content reaches the finger over the follow time with the ease, and a
+// content stuck to the touch stops where it is released.
+TEST_F(Controls, TheScrollerEasesAfterTheFingerAndFlingsUnlessStuck) {
+  for (bool stuck : {false, true}) {
+    SCOPED_TRACE(stuck ? "stuck to the touch" : "flinging");
+    auto scroller = TouchScroller::create(
+        *stage, strip, Rect{100, 0, 300, 50},
+        TouchScrollerSettings{.ease = Ease::expoOut, .followSeconds = 0.1, .holdArea = 1, .stickToTouch = stuck});
+    scroller->scrollTo(100);
+    stage->pointerDown(350, 20);
+    stage->pointerMove(250, 20);
+    EXPECT_DOUBLE_EQ(strip->x(), 100) << "not there at once";
+    frame();  // 1/24 s of 0.1 s
+    EXPECT_NEAR(strip->x(), 100 - 100 * Ease::expoOut(0.41667), 0.5);
+    frame();
+    frame();
+    EXPECT_DOUBLE_EQ(strip->x(), 0);
+    stage->pointerMove(230, 20);
+    frame();
+    frame();
+    frame();
+    stage->pointerUp(230, 20);
+    const double released = strip->x();
+    for (int i = 0; i < 5; ++i) frame();
+    if (stuck)
+      EXPECT_DOUBLE_EQ(strip->x(), released);
+    else
+      EXPECT_LT(strip->x(), released);
+  }
+}
+
 TEST_F(Controls, TheScrollBarReportsItsPositionWhileTheThumbIsDragged) {
   auto thumb = box(0, 100, 20, 20, "thumb");
   holder->addChild(thumb);

@@ -37,6 +37,34 @@ TEST_F(DisplayTree, AddRemoveReparentAndOrder) {
   EXPECT_EQ(c->parent(), nullptr);
 }
 
+// Children kept on top stay above whatever is added on top or raised later, in their order; a
+// child placed at an index, or one that has left, is not moved.
+TEST_F(DisplayTree, ChildrenKeptOnTopStayAboveLaterPanels) {
+  auto root = std::make_shared<MovieClip>();
+  auto cover = box(0, 0, 1, 1, "cover");
+  auto question = box(0, 0, 1, 1, "question");
+  auto screen = box(0, 0, 1, 1, "screen");
+  auto panel = box(0, 0, 1, 1, "panel");
+  auto gone = box(0, 0, 1, 1, "gone");
+  for (const auto& c : {question, cover, screen}) root->addChild(c);
+  root->keepOnTop({cover, question, gone});
+  auto order = [&] {
+    std::string names;
+    for (const auto& c : root->children()) names += c->name() + " ";
+    return names;
+  };
+  EXPECT_EQ(order(), "screen cover question ");
+  root->addChild(panel);
+  EXPECT_EQ(order(), "screen panel cover question ");
+  root->bringToTop(*screen);
+  EXPECT_EQ(order(), "panel screen cover question ");
+  root->addChildAt(gone, 4);
+  EXPECT_EQ(order(), "panel screen cover question gone ") << "placed at an index";
+  gone->removeFromParent();
+  root->bringToTop(*cover);
+  EXPECT_EQ(order(), "panel screen cover question ");
+}
+
 TEST_F(DisplayTree, ChildrenAreFoundByNameAndDottedPath) {
   auto root = std::make_shared<MovieClip>();
   auto panel = std::make_shared<MovieClip>();

@@ -99,6 +99,13 @@ struct Game {
     stage->pointerDown(r.x + r.width / 2, r.y + r.height / 2);
     stage->pointerUp(r.x + r.width / 2, r.y + r.height / 2);
   }
+  // A first start: past the language screen's continue, to the title.
+  bool firstTitle() {
+    if (!waitFor("LangBg")) return false;
+    wait(100);
+    tap("Lmc.LangPanel.Titlecontinue");
+    return reachTitle();
+  }
   // Waits for the title and its first frame's clips.
   bool reachTitle() {
     if (!waitFor("Title")) return false;
@@ -484,6 +491,76 @@ TEST_F(ShellRun, LeavingALevelHidesEveryPopupAndTakesTheStripOutOfTheTrack) {
                              "Emc1.mcEarnCoins"})
     EXPECT_FALSE(g.visible(hidden)) << hidden;
   EXPECT_EQ(swap->numChildren(), 0u);
+}
+
+// The games-service notice, at rest where it slides in, covers no text of the title or of the
+// level selection (headings, balances, captions).
+TEST_F(ShellRun, TheNoticeAtRestHidesNoTextOfTheTitleOrTheLevelSelection) {
+  Game g(files, config);
+  ASSERT_TRUE(g.firstTitle());
+  auto notice = g.at("RS_POP");
+  ASSERT_TRUE(notice);
+  for (const char* screen : {"Title", "selectionLevel"}) {
+    SCOPED_TRACE(screen);
+    g.shell->gotoAndStop(screen);
+    g.wait(100);
+    notice->setY(80);
+    const Rect banner = notice->getBounds(g.stage.get());
+    std::vector<DisplayObjectPtr> all;
+    collectSubtree(*g.shell, all);
+    int texts = 0;
+    for (const auto& o : all) {
+      auto field = std::dynamic_pointer_cast<TextField>(o);
+      if (!field || field->text().empty() || !field->visibleOnStage() || notice->asContainer()->contains(*field))
+        continue;
+      ++texts;
+      // Where the letters lie, not the whole field.
+      const double w = field->textWidth(), fw = field->fieldWidth();
+      const double left = field->align() == TextAlign::Center ? (fw - w) / 2
+                          : field->align() == TextAlign::Right ? fw - TextField::Gutter - w
+                                                               : TextField::Gutter;
+      const Point a = field->localToGlobal({left, TextField::Gutter});
+      const Point b = field->localToGlobal({left + w, TextField::Gutter + field->textHeight()});
+      const Rect r{a.x, a.y, b.x - a.x, b.y - a.y};
+      EXPECT_FALSE(r.intersects(banner)) << field->name() << " \"" << field->text() << "\" at " << r.x << "," << r.y;
+    }
+    EXPECT_GT(texts, 5);
+  }
+}
+
+// The star track's strip follows a sideways drag once the finger has moved a pixel, easing after
+// it for a tenth of a second; a drag that strays up or down moves nothing.
+TEST_F(ShellRun, TheStarTrackStripFollowsASidewaysDragWithItsEase) {
+  Game g(files, config);
+  ASSERT_TRUE(g.firstTitle());
+  g.shell->pfunn();
+  auto strip = g.at("piggy.SwapMc.Slide");
+  ASSERT_TRUE(strip);
+  const Rect r = strip->getBounds(g.stage.get());
+  const double x = r.x + 600, y = r.y + 20, start = strip->x();
+  struct Case { const char* what; double dx, dy; bool moves; };
+  const Case cases[] = {{"under a pixel", -0.5, 0, false}, {"a pixel", -1, 0, true},
+                        {"sideways", -200, 0, true},        {"straying down", -200, 130, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    strip->setX(start);
+    g.stage->pointerDown(x, y);
+    g.stage->pointerMove(x, y + c.dy);
+    g.stage->pointerMove(x + c.dx, y + c.dy);
+    if (c.moves && c.dx < -1) {
+      EXPECT_DOUBLE_EQ(strip->x(), start) << "eased, not at once";
+      g.wait(1000.0 / 24);
+      EXPECT_LT(strip->x(), start);
+      EXPECT_GT(strip->x(), start + c.dx);
+    }
+    g.wait(150);
+    if (c.moves)
+      EXPECT_DOUBLE_EQ(strip->x(), start + c.dx);
+    else
+      EXPECT_DOUBLE_EQ(strip->x(), start);
+    g.stage->pointerUp(x + c.dx, y + c.dy);
+    g.wait(1000);
+  }
 }
 
 TEST_F(ShellRun, TheConsentReminderHidesItselfWhenItsSpinnerEnds) {

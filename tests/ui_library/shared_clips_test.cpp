@@ -101,6 +101,18 @@ TEST_F(SharedClips, SettingsSwitchesFollowTheSettingsAtEveryStart) {
   EXPECT_TRUE(bridge.calls.empty());
 }
 
+// The in-level settings set the buttons that leave the level or cost skips apart from the rest:
+// none of them asks first, so they must not look like Close.
+TEST_F(SharedClips, TheInLevelSettingsSetTheLeavingButtonsApart) {
+  auto settings = mount("setting_mc");
+  auto kindOf = [&](const char* button) {
+    auto clip = settings->findAs<MovieClip>(button);
+    return clip && clip->symbol() ? clip->symbol()->kind : std::string("none");
+  };
+  for (const char* leaving : {"gHome_btn", "gLevel_btn", "ResetBtn", "gskip_btn"}) EXPECT_EQ(kindOf(leaving), "leave") << leaving;
+  for (const char* staying : {"cbtn", "grate_btn", "Earn_btn", "sharebtn"}) EXPECT_EQ(kindOf(staying), "button") << staying;
+}
+
 TEST_F(SharedClips, PuzzleHudPricesAreFixed) {
   auto hud = mount("puzzle_design");
   EXPECT_EQ(textAt(*hud, "hint_btn.txt.txt"), "-1");

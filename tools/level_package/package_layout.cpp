@@ -91,7 +91,8 @@ void engineParts(Writer& w, const LevelArt& art) {
   json& hintBox = w.symbol(w.cls("hintBox"), 460, 200, 22);
   hintBox["children"].push_back(child(w.cls("langClip"), "lang_box", 0, 0));
   hintBox["children"].push_back(text("Txtbox1", "", 20, 40, 420, 140, 18));
-  hintBox["children"].push_back(child(w.box(w.cls("hintClose"), "Close", 70, 36), "but", 380, 4));
+  // Its close button sits at the foot, clear of the text, which is centred about the box's top.
+  hintBox["children"].push_back(child(w.box(w.cls("hintClose"), "Close", 80, 36, 1, "button"), "but", 370, 156));
   json& story = w.symbol(w.cls("story"), 620, 240, art.storyPages);
   story["children"].push_back(child(w.cls("layouts"), "lang_box", 90, 20));
   const char* const buttons[][2] = {{"prevbtn", "Back"}, {"nextbtn", "Next"}, {"skipbtn", "Skip story"}, {"closetextbtn", "Close"}};
@@ -102,14 +103,16 @@ void engineParts(Writer& w, const LevelArt& art) {
                                       buttons[i][0], 40 + 140 * i, 186));
   json& fail = w.symbol(w.cls("failpanel"), 460, 120, 5);
   fail["children"].push_back(child(w.cls("layouts"), "lang_box", 10, 0));
+  // The task banner: the UI library's task panel is its face, the page's text lies on it, and
+  // dropped to y 500 the whole banner stands in the stage above the bag bar.
   const int taskPages = static_cast<int>(art.taskPages.size());
-  json& pages = w.symbol(w.cls("taskPages"), 300, 60, taskPages);
+  json& pages = w.symbol(w.cls("taskPages"), 600, 50, taskPages, "text");
   pages["children"].push_back(child(w.cls("langClip"), "txt", 0, 0));
   for (int p = 0; p < taskPages; ++p)
-    pages["children"].push_back(text("label", art.taskPages[static_cast<std::size_t>(p)], 10, 10, 280, 40, 18, p + 1));
-  json& banner = w.symbol(w.cls("banner"), 320, 130, 2);
-  banner["children"].push_back(child(holder, "mpan", 0, 60));
-  banner["children"].push_back(child(w.cls("taskPages"), "txt", 10, 0));
+    pages["children"].push_back(text("label", art.taskPages[static_cast<std::size_t>(p)], 0, 8, 600, 34, 22, p + 1));
+  json& banner = w.symbol(w.cls("banner"), 640, 110, 2, "text");
+  banner["children"].push_back(child(holder, "mpan", 0, 0));
+  banner["children"].push_back(child(w.cls("taskPages"), "txt", 20, 42));
   if (!art.routeQuestion.empty()) {
     json& prompt = w.symbol(w.cls("atxt"), 540, 170);
     prompt["children"].push_back(child(w.langClip(w.cls("atxt_q"), art.routeQuestion, 520, 60), "txt", 10, 10));
@@ -118,10 +121,11 @@ void engineParts(Writer& w, const LevelArt& art) {
   }
   if (!art.tileNames.empty()) {
     json& drawer = w.symbol(w.cls("hiddenbox"), 410, 130);
-    drawer["children"].push_back(child(w.box(w.cls("depth"), "Hidden box", 410, 130), "depth", 0, 0));
+    drawer["children"].push_back(
+        child(w.box(w.cls("depth"), "Hidden box: drag a tile onto the lock", 410, 130, 1, "panel"), "depth", 0, 0));
     drawer["children"].push_back(child(holder, "hb", 0, 0));
     for (int k = 1; k <= static_cast<int>(art.tileNames.size()); ++k)
-      drawer["children"].push_back(hidden(child(w.box(w.cls("tile" + std::to_string(k)), art.tileNames[static_cast<std::size_t>(k - 1)], 58, 60),
+      drawer["children"].push_back(hidden(child(w.box(w.cls("tile" + std::to_string(k)), art.tileNames[static_cast<std::size_t>(k - 1)], 58, 60, 1, "item"),
                                                 "i" + std::to_string(k), 8 + 66 * (k - 1), 50)));
   }
   json& table = w.symbol(w.cls("texts"), 10, 10, 26);
@@ -173,38 +177,105 @@ bool partClip(Writer& w, const View& v, const Thing& t, const std::string& sym) 
   return true;
 }
 
-// The step clip of a view, with its things inside.
+// The frames of each step of a view: from its label to the frame before the next step's.
+std::vector<std::pair<int, int>> stepFrames(const View& v, const json& labels, int frames) {
+  std::vector<std::pair<int, int>> out;
+  for (std::size_t i = 0; i < v.steps.size(); ++i) {
+    const int from = labels[std::string(v.steps[i].label)].get<int>();
+    const int to = i + 1 < v.steps.size() ? labels[std::string(v.steps[i + 1].label)].get<int>() - 1 : frames;
+    out.emplace_back(from, to);
+  }
+  return out;
+}
+
+json span(std::pair<int, int> frames) { return json::array({json::array({frames.first, frames.second})}); }
+
+// What a step's target says: the level's words, else those of its kind ("" none).
+std::string_view promptOf(const LevelArt& art, const View& v, const tables::Step& step) {
+  if (auto own = art.stepPrompts.find(std::string(v.label) + "/" + std::string(step.label)); own != art.stepPrompts.end())
+    return own->second;
+  if (step.act == tables::Act::Click) return "Tap to look closer";
+  if (step.act == tables::Act::Drop) return "Use an item from the bag here";
+  return "";
+}
+
+// A code lock's dials stand in a row, each with its button right under it and its number large;
+// the open button stands at the row's end. Returns where each part goes, by name.
+std::map<std::string, std::pair<int, int>, std::less<>> lockLayout(Writer& w, const Lock& lock, const View& v,
+                                                                    const std::string& cls) {
+  constexpr int kDialW = 100, kDialH = 80, kButtonH = 44, kGapX = 24, kTop = 110;
+  std::map<std::string, std::pair<int, int>, std::less<>> at;
+  int dials = 0;
+  for (const Thing& t : v.inClip) {
+    if (!numberedPart(t.name, lock.dialPrefix)) continue;
+    const int k = t.name.back() - '0';
+    dials = std::max(dials, k);
+    const int x = 60 + (kDialW + kGapX) * (k - 1);
+    // A dial that is its own button looks like one.
+    const bool pressed = lock.dialPrefix == lock.buttonPrefix;
+    json& d = w.symbol(cls + "_" + std::string(t.name), kDialW, kDialH, lock.frames, pressed ? "button" : "cell");
+    d["children"].push_back(text("caption", std::string(t.caption) + (pressed ? ": tap" : ""), 4, 2, kDialW - 8, 22, 13));
+    for (int f = 1; f <= lock.frames; ++f) {
+      json digit = text("caption", std::to_string(f), 4, 22, kDialW - 8, kDialH - 24, 34, f);
+      digit["align"] = "center";
+      d["children"].push_back(digit);
+    }
+    at[std::string(t.name)] = {x, kTop};
+  }
+  for (const Thing& t : v.inClip) {
+    if (at.count(t.name)) continue;
+    if (numberedPart(t.name, lock.buttonPrefix)) {
+      at[std::string(t.name)] = {60 + (kDialW + kGapX) * (t.name.back() - '1'), kTop + kDialH + 8};
+      w.box(cls + "_" + std::string(t.name), t.caption, kDialW, kButtonH, 2, "button");
+    } else if (t.name == "lock1") {
+      at[std::string(t.name)] = {60 + (kDialW + kGapX) * dials, kTop + (kDialH + kButtonH) / 2 - 10};
+      w.box(cls + "_" + std::string(t.name), t.caption, kDialW, kButtonH + 12, 2, "button");
+    }
+  }
+  return at;
+}
+
+// The step clip of a view, with its things inside. Each step has a target that says what a tap
+// or a drop there does, drawn only while the clip rests at that step, so that every step taken
+// changes what is drawn.
 std::string viewClip(Writer& w, const LevelArt& art, const View& v, const std::string& cls, const std::string& where,
                      double x0, double y0) {
   w.note(where, x0, y0, 760, 400);
   int frames = 1;
   json labels = clipLabels(v.clipLabels, frames);
-  json& s = w.symbol(cls, 760, 400, frames);
+  json& s = w.symbol(cls, 760, 400, frames, "panel");
   s["labels"] = labels;
   s.erase("stops");
   s["children"].push_back(text("caption", v.caption, 10, 6, 740, 30, 18));
-  std::vector<std::pair<int, int>> sizes;
-  for (const Thing& t : v.inClip) sizes.emplace_back(t.w, t.h);
-  auto at = flow(sizes, 20, 200, 720);
+  const auto steps = stepFrames(v, labels, frames);
+  for (std::size_t i = 0; i < v.steps.size(); ++i) {
+    const std::string_view prompt = promptOf(art, v, v.steps[i]);
+    if (prompt.empty()) continue;
+    // It takes no taps itself: a tap on it is a tap on the clip, which the step waits for.
+    const std::string sym = w.box(cls + "_step" + std::to_string(i + 1), prompt, 360, 64, 1, "hotspot");
+    s["children"].push_back(noTaps(child(sym, "prompt" + std::to_string(i + 1), 200, 44, span(steps[i]))));
+  }
   const Lock* lock = lockOf(art, v);
-  for (std::size_t i = 0; i < v.inClip.size(); ++i) {
-    const Thing& t = v.inClip[i];
+  // The sparkle that marks a step waiting for an item sits beside its target.
+  auto fixedAt = lock ? lockLayout(w, *lock, v, cls) : std::map<std::string, std::pair<int, int>, std::less<>>{};
+  fixedAt["spark"] = {572, 56};
+  std::vector<std::pair<int, int>> sizes;
+  for (const Thing& t : v.inClip)
+    if (!fixedAt.count(t.name)) sizes.emplace_back(t.w, t.h);
+  auto flowAt = flow(sizes, 20, lock ? 270 : 200, 720);
+  std::size_t flowed = 0;
+  for (const Thing& t : v.inClip) {
     const std::string sym = cls + "_" + std::string(t.name);
     const ThingArt made = art.thingArt ? art.thingArt(w, v, t, sym) : ThingArt::Box;
+    const auto placed = fixedAt.find(t.name);
+    const bool lockPart = placed != fixedAt.end() && t.name != "spark";
+    const auto [x, y] = placed != fixedAt.end() ? placed->second : flowAt[flowed++];
     if (made == ThingArt::Skip) continue;
-    if (made == ThingArt::Box) {
-      if (lock && numberedPart(t.name, lock->dialPrefix)) {
-        json& d = w.symbol(sym, t.w, t.h, lock->frames);
-        for (int f = 1; f <= lock->frames; ++f)
-          d["children"].push_back(text("caption", std::string(t.caption) + ": " + std::to_string(f), 4, 4, t.w - 8, t.h - 8, 13, f));
-      } else if (t.name == "lock1" || (lock && numberedPart(t.name, lock->buttonPrefix))) {
-        w.box(sym, t.caption, t.w, t.h, 2);
-      } else if (!partClip(w, v, t, sym)) {
-        w.box(sym, t.caption, t.w, t.h);
-      }
-    }
-    w.note(where + "." + std::string(t.name), x0 + at[i].first, y0 + at[i].second, t.w, t.h);
-    json c = child(sym, t.name, at[i].first, at[i].second);
+    if (made == ThingArt::Box && !lockPart && !partClip(w, v, t, sym))
+      w.box(sym, t.caption, t.w, t.h, 1, t.name == "spark" ? "text" : "");
+    const json& b = w.find(sym)["bounds"];
+    w.note(where + "." + std::string(t.name), x0 + x, y0 + y, b[2].get<double>(), b[3].get<double>());
+    json c = child(sym, t.name, x, y);
     if (t.name == "spark") c = noTaps(c);
     s["children"].push_back(c);
   }
@@ -306,9 +377,10 @@ json over(const Writer& w, std::string_view name, const Spot& s, json frames = n
 // The hotspot glow, the free pointer and the hand's path, each frame's mark over its thing; the
 // back mark over the panel's close button.
 void hintMarksArt(Writer& w, const LevelArt& art, json& stage) {
-  json& hotspots = w.symbol(w.cls("hotspotMarks"), 10, 10, 61);
-  json& pointers = w.symbol(w.cls("pointerMarks"), 10, 10, 115);
-  json& hand = w.symbol(w.cls("invHint"), 10, 10, 60);
+  // The marks' holders draw nothing of their own: only their marks show.
+  json& hotspots = w.symbol(w.cls("hotspotMarks"), 10, 10, 61, "text");
+  json& pointers = w.symbol(w.cls("pointerMarks"), 10, 10, 115, "text");
+  json& hand = w.symbol(w.cls("invHint"), 10, 10, 60, "text");
   for (const Mark& m : art.hintMarks) {
     const Spot& s = w.spotOf(m.place);
     if (m.kind == 'H') {
@@ -416,7 +488,7 @@ void rooms(Writer& w, const LevelArt& art, json& stage, int firstFrame) {
       const std::size_t i = wall[n];
       auto [x, y] = wallAt[n];
       if (pictureOf[i] >= 0) {
-        place[static_cast<std::size_t>(pictureOf[i])] = {x, y, kUnitW, kPictureH, "panel"};
+        place[static_cast<std::size_t>(pictureOf[i])] = {x, y, kUnitW, kPictureH, "picture"};
         y += kPictureH + 4;
       }
       place[i] = {x, y, kUnitW, kHotspotH, "hotspot"};
@@ -427,7 +499,7 @@ void rooms(Writer& w, const LevelArt& art, json& stage, int firstFrame) {
       const std::size_t i = floor[n];
       const RoomThing& t = r.things[i];
       place[i] = {floorAt[n].first, floorAt[n].second, floorSizes[n].first, floorSizes[n].second,
-                  isPickup(t) ? "item" : t.takesTaps ? "hotspot" : "panel"};
+                  isPickup(t) ? "item" : t.takesTaps ? "hotspot" : "picture"};
     }
     for (std::size_t i = 0; i < r.things.size(); ++i) {
       const RoomThing& t = r.things[i];
@@ -439,15 +511,36 @@ void rooms(Writer& w, const LevelArt& art, json& stage, int firstFrame) {
       json labels = clipLabels(t.labels, frames);
       for (const auto& [name, count] : art.thingFrames)
         if (t.name == name) frames = count;
-      json& s = w.symbol(cls, wd, h, frames, kind);
+      // A thing whose look follows its stage draws one box per stage instead of its own.
+      const auto looks = art.stageLooks.find(where);
+      const bool staged = looks != art.stageLooks.end();
+      json& s = w.symbol(cls, wd, h, frames, staged ? "text" : kind);
       if (!t.labels.empty()) {
         s["labels"] = labels;
         s.erase("stops");
       }
-      const bool centred = kind == "hotspot" || kind == "button" || kind == "item";
-      json caption = text("caption", t.caption, 6, 6, wd - 12, t.children.empty() ? h - 12 : 36, 14);
-      if (centred) caption["align"] = "center";
-      s["children"].push_back(caption);
+      auto captionOf = [&](std::string_view words, std::string_view boxKind) {
+        json c = text("caption", words, 6, 6, wd - 12, t.children.empty() ? h - 12 : 36, 14);
+        if (boxKind == "hotspot" || boxKind == "button" || boxKind == "item") c["align"] = "center";
+        return c;
+      };
+      if (staged) {
+        if (looks->second.size() != t.labels.size())
+          throw std::runtime_error(where + " has " + std::to_string(t.labels.size()) + " stages but not as many looks");
+        for (std::size_t n = 0; n < t.labels.size(); ++n) {
+          const StageLook& look = looks->second[n];
+          if (look.kind.empty()) continue;
+          const int from = labels[std::string(t.labels[n])].get<int>();
+          const int to = n + 1 < t.labels.size() ? labels[std::string(t.labels[n + 1])].get<int>() - 1 : frames;
+          const json span = json::array({json::array({from, to})});
+          const std::string stageCls = cls + "_stage" + std::to_string(n + 1);
+          json& box = w.symbol(stageCls, wd, h, 1, look.kind);
+          box["children"].push_back(captionOf(look.caption, look.kind));
+          s["children"].push_back(child(stageCls, "look" + std::to_string(n + 1), 0, 0, span));
+        }
+      } else {
+        s["children"].push_back(captionOf(t.caption, kind));
+      }
       // The things inside along its foot, below its caption.
       std::vector<std::pair<int, int>> kidSizes;
       int kidH = 0;
@@ -460,11 +553,13 @@ void rooms(Writer& w, const LevelArt& art, json& stage, int firstFrame) {
         const Thing& k = t.children[j];
         const std::string kc = cls + "_" + std::string(k.name);
         // A part with no caption only shows what lies in the thing (a map piece in the kennel):
-        // it is drawn as an item and takes no taps; the parts to tap say what they are.
+        // it is drawn as a picture of it and takes no taps; the parts to tap say what they are.
         const bool shows = k.caption.empty();
-        w.box(kc, k.caption, kidSizes[j].first, kidSizes[j].second, 1, shows ? "item" : "hotspot");
-        w.note(where + "." + std::string(k.name), x + kidAt[j].first, y + kidAt[j].second, kidSizes[j].first,
-               kidSizes[j].second);
+        const std::string partWhere = where + "." + std::string(k.name);
+        const auto shown = art.partCaptions.find(partWhere);
+        w.box(kc, shows && shown != art.partCaptions.end() ? shown->second : k.caption, kidSizes[j].first,
+              kidSizes[j].second, 1, shows ? "picture" : "hotspot");
+        w.note(partWhere, x + kidAt[j].first, y + kidAt[j].second, kidSizes[j].first, kidSizes[j].second);
         json kid = child(kc, k.name, kidAt[j].first, kidAt[j].second);
         s["children"].push_back(shows ? noTaps(kid) : kid);
       }
@@ -504,12 +599,17 @@ std::string Writer::box(const std::string& cls, std::string_view caption, int w,
                         std::string_view kind) {
   if (defined(cls)) return cls;
   json& s = symbol(cls, w, h, frames, kind);
-  if (!caption.empty()) s["children"].push_back(text("caption", caption, 4, 4, w - 8, h - 8, h < 44 ? 12 : 15));
+  if (caption.empty()) return cls;
+  json c = text("caption", caption, 4, 4, w - 8, h - 8, h < 44 ? 12 : 15);
+  // What is pressed says so in its middle, as a button does.
+  if (kind == "button" || kind == "hotspot" || kind == "item") c["align"] = "center";
+  s["children"].push_back(c);
   return cls;
 }
 
 std::string Writer::langClip(const std::string& cls, std::string_view caption, int w, int h, int size) {
-  json& s = symbol(cls, w, h, 26);
+  // With no caption it only holds a place (the engine's language frame): it draws nothing.
+  json& s = symbol(cls, w, h, 26, caption.empty() ? "text" : "");
   s["labels"] = languageLabels();
   if (!caption.empty()) s["children"].push_back(text("caption", caption, 4, 4, w - 8, h - 8, size));
   return cls;
@@ -652,7 +752,7 @@ json levelMovie(const LevelArt& art) {
   push(hidden(child(w.cls("hintBox"), "mcHintContainer", 410, 260)));
   push(child(w.cls("texts"), "LanguageMC", -50, -50));
   push(hidden(child(w.cls("story"), "stxt", 330, 240)));
-  push(child(w.cls("banner"), "taskcompl", 480, -400));
+  push(child(w.cls("banner"), "taskcompl", 320, -400));
   push(child(w.box(w.cls("point"), "", 10, 10, 1, "text"), "p_mc", 600, 300));
   push(child(w.cls("point"), "pobjMc", 54, 100));
   push(hidden(child(w.cls("flyer"), "_tween12", 600, 300)));

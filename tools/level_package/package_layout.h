@@ -89,6 +89,13 @@ struct Scene {
   std::function<void(Writer&, json& stage, int frame)> draw;
 };
 
+// How a room thing looks on one of its stages: a box of `kind` with `caption`; kind "": nothing
+// of the thing itself is drawn on that stage.
+struct StageLook {
+  std::string_view caption;
+  std::string_view kind;
+};
+
 // A level's own description.
 struct LevelArt {
   int level;
@@ -111,6 +118,13 @@ struct LevelArt {
   std::vector<std::pair<std::string_view, std::string_view>> sharedSpots;
   // Room things without labels that still have more than one frame.
   std::vector<std::pair<std::string_view, int>> thingFrames;
+  // Room things whose look follows their stage, by "room/thing": one look per label, in order.
+  std::map<std::string, std::vector<StageLook>, std::less<>> stageLooks;
+  // What the parts of a room thing that only show what lies in it show, by "room/thing.part".
+  std::map<std::string, std::string_view, std::less<>> partCaptions;
+  // What the target of a view's step says, by "view/label" (a click step with none says
+  // "Tap to look closer"; a drop step with none, "Use an item from the bag here").
+  std::map<std::string, std::string_view, std::less<>> stepPrompts;
   // The level's scenes after its rooms, in frame order; the puzzle-complete screen "zoom58"
   // follows them.
   std::vector<Scene> scenes;

@@ -459,14 +459,18 @@ def bag_scroll(p):
              "# slots on and back; only the slots in view are drawn and take taps."]
     lines += actions(p.lines[:p.full_at])
     first, last = BAG % 1, BAG % (SLOTS_IN_VIEW + 1)
-    lines += ["expect %s alpha 1" % first, "expect %s alpha 0" % last,
+    # Beside the buttons the bar says which of the held items (twelve by now) it shows.
+    view = "expect @level.gamebtn.mcGamePlayUI.bagView text "
+    lines += ["expect %s alpha 1" % first, "expect %s alpha 0" % last, view + "1-10 of 12",
               "tap @level.gamebtn.mcGamePlayUI.nextbtn", "wait 700",
               "expect @level.mcContent.mcContainer y -950", "expect %s alpha 0" % first, "expect %s alpha 1" % last,
+              view + "11-12 of 12",
               "screenshot level1_bag_scrolled.png", "dump screen",
               # The slot now in view takes the press, and the bar's buttons stay free.
               "press " + last, "release " + last, "wait 300",
               "tap @level.gamebtn.mcGamePlayUI.prevbtn", "wait 700",
               "expect @level.mcContent.mcContainer y 0", "expect %s alpha 1" % first, "expect %s alpha 0" % last,
+              view + "1-10 of 12",
               # At the bar's start, back stays there.
               "tap @level.gamebtn.mcGamePlayUI.prevbtn", "wait 700", "expect @level.mcContent.mcContainer y 0",
               # A hint at an item out of view glows the button that scrolls to it; scrolled there,

@@ -8,7 +8,14 @@ def _lang(m, cls, caption, w, h, size=20):
     return m.lang_text("Txt_eco_" + cls, caption, w, h, size)
 
 
-def _txt(m, cls, name, caption, x, y, w=520, h=40, size=20, frames=None, child=None):
+# The spend panels' Close button stands at the upper right (520, 20 to 660, 80): a line beside it
+# ends before it, a line below it may run to the panel's right margin.
+CLOSE_LEFT, CLOSE_BOTTOM, RIGHT_MARGIN = 520, 80, 660
+
+
+def _txt(m, cls, name, caption, x, y, w=None, h=40, size=20, frames=None, child=None):
+    if w is None:
+        w = (CLOSE_LEFT - 20 if y < CLOSE_BOTTOM else RIGHT_MARGIN) - x
     return child(_lang(m, cls, caption, w, h, size), name, x, y, frames=frames, mouse=False)
 
 
@@ -121,7 +128,8 @@ def ui_library(m, child, text):
         *video_ask("walk", "Watch the walkthrough for 15 videos?", "The walkthrough", "costs 15 videos"),
         *dont_ask(),
         child(_button(m, "walkConfirm", "Watch"), "btnConfirm", 60, 300, frames=p1),
-        text("", "The walkthrough costs 15 videos: you need more", 40, 30, 620, 40, 20, frames=p2, mouse=False),
+        _txt(m, "walkShort1", "txt1", "The walkthrough costs 15 videos", 40, 30, child=child, frames=p2),
+        _txt(m, "walkShort2", "txt2", "You need more videos", 40, 90, child=child, frames=p2),
         child(_button(m, "walkGetMore", "Get videos"), "btnConfirm", 60, 300, frames=p2),
         child(_button(m, "walkWatch", "Watch a video"), "btnConfirm1", 280, 300, frames=p2),
         child(wait, "pros1", 600, 160, frames=p2, visible=False),

@@ -20,6 +20,7 @@ void Vgamecontainer1::swapSetup() {
   if (!puz) return;
   for (int k = 1; k <= 12; ++k)
     if (auto q = puz->findAs<MovieClip>("c1.q" + std::to_string(k))) q->gotoAndStop(kEmptySlot);
+  uprightPieces();
   armNumberedButtons(puz, "q", 13, 14, this, "move", [this](int loader) { moveLoader(loader); });
   armNumberedButtons(puz, "r", 1, 2, this, "rttt", [this](int b) { rttt(b); });
 }
@@ -47,6 +48,7 @@ void Vgamecontainer1::moveLoader(int loader) {
       if (slot->currentFrame() != kEmptySlot || piece == kEmptySlot) break;
       q->gotoAndStop(kEmptySlot);
       slot->gotoAndStop(piece);
+      uprightPieces();
       if (auto* t = timers())
         t->timeout(100, [this, q, piece, back] {
           enablefalse();
@@ -83,9 +85,18 @@ void Vgamecontainer1::rttt(int button) {
   enablefalse();
   wheelAngle = wheel->rotation() + (button == 1 ? -60 : 60);
   s->tweens().to(wheel, kMoveSeconds, {{TweenProperty::Rotation, wheelAngle}}, TweenOptions().owner(this).onComplete([this] {
+    uprightPieces();
     enabletrue();
     connectorCheck();
   }));
+}
+
+void Vgamecontainer1::uprightPieces() {
+  auto wheel = clipAt(stageClip("puz51"), "c1");
+  if (!wheel) return;
+  for (int k = 1; k <= 12; ++k)
+    if (auto slot = clipAt(wheel, "q" + std::to_string(k)))
+      if (auto face = slot->find("face")) face->setRotation(-(slot->rotation() + wheel->rotation()));
 }
 
 void Vgamecontainer1::connectorCheck() {

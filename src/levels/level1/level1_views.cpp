@@ -44,7 +44,7 @@ const std::vector<View>& table() {
       // Room main1, the bedroom.
       {"a1", "main1", "puzzle1", true, "A bedside drawer", {"a1", "a2"},
        {click("a1", 1, "woodslide"), pickup("a2", 2, "knob", 1)}, {},
-       {{"knob", "A brass knob", 110, 70}}, {}},
+       {{"knob", "A brass knob", 110, 70, true}}, {}},
       {"a2", "main1", "puzzle2", true, "The torn painting",
        {"a1", "s1", "a2", "s2", "s3", "a3", "s4", "s5", "s6", "a4", "s7", "a5", "s8", "s9", "s10", "a6"},
        {drop("a1", 1, 35, 30), drop("a2", 2, 23, 11), drop("a3", 3, 24, 11), drop("a4", 4, 25, 11),

@@ -158,6 +158,8 @@ void Vgamecontainer1::door1Step(int stage) {
 }
 
 void Vgamecontainer1::puppy1Step(int stage) {
+  // Until the puppy has come, the paper it brings is not here either.
+  if (auto puppy = stageClip("puppy1"); puppy && stage == 1) show(puppy->find("paper1"), false);
   const bool back = c("puzzle3") >= 6;
   auto puppy = laterStage("puppy1", stage, back && c("puzzle56") >= 1, back, "dogwalk", false);
   if (!puppy) return;

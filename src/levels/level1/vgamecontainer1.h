@@ -37,6 +37,8 @@ class Vgamecontainer1 : public BoardLevel {
   void swapSetup();
   void moveLoader(int loader);
   void rttt(int button);
+  // Turns each laid piece's number upright again, whatever the wheel's angle.
+  void uprightPieces();
   void connectorCheck();
   void connectorExit();
   void fun22();

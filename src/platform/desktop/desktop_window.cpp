@@ -25,6 +25,21 @@ namespace quorlin {
 namespace {
 constexpr double kLongestSleepMs = 100;
 
+// Whether the renderer is OpenGL drawn by the processor (Mesa's llvmpipe or softpipe, on a
+// machine with no GPU): SDL's own software renderer draws the game's frames for far less, and
+// presents them without a second pass through OpenGL.
+bool softwareOpenGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") ||
+                  std::strstr(name, "Software Rasterizer"));
+}
+
 bool windowedByEnvironment() {
   const char* v = std::getenv("QUORLIN_WINDOWED");
   return v && std::strcmp(v, "") != 0 && std::strcmp(v, "0") != 0;
@@ -66,9 +81,18 @@ DesktopWindow::DesktopWindow(Stage& stage, WindowOptions options)
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw std::runtime_error("cannot open the window: " + why);
   }
-  if (!options_.softwareRenderer)
+  if (!options_.softwareRenderer) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ && softwareOpenGl(renderer_)) {
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+    }
+  }
+  if (!renderer_) {
+    // The window's picture goes to the display as it is, not through OpenGL again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!renderer_) {
     std::string why = SDL_GetError();
     SDL_DestroyWindow(window_);
@@ -147,16 +171,7 @@ int DesktopWindow::run(const RunOptions& options) {
 bool DesktopWindow::drawIfChanged() {
   StageView v = outputView();
   // What lies wholly off the stage (clips kept beside it) changes nothing the player sees.
-  std::vector<DrawItem> items = drawList(stage_);
-  Rect shown{0, 0, stage_.stageWidth(), stage_.stageHeight()};
-  std::erase_if(items, [&shown](const DrawItem& item) {
-    std::optional<Rect> own = item.object->ownBounds();
-    if (!own) return false;
-    Rect r = item.world.transformBounds(*own);
-    return r.right() <= shown.x || r.x >= shown.right() || r.bottom() <= shown.y ||
-           r.y >= shown.bottom();
-  });
-  std::uint64_t digest = drawDigest(items);
+  std::uint64_t digest = drawDigest(stage_, {0, 0, stage_.stageWidth(), stage_.stageHeight()});
   auto mix = [&digest](std::uint64_t x) { digest = (digest ^ x) * 1099511628211ull; };
   mix(reinterpret_cast<std::uintptr_t>(stage_.pressedObject().get()));
   mix(reinterpret_cast<std::uintptr_t>(stage_.hoveredObject().get()));
@@ -191,6 +206,11 @@ void DesktopWindow::handleEvent(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false);
       else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true);
       else if (e.window.event == SDL_WINDOWEVENT_LEAVE && !finger_) stage_.pointerLeave();
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      painter_->repaintAll();
+      redraw_ = true;
       break;
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
@@ -308,7 +328,7 @@ StageView DesktopWindow::outputView() const {
 
 void DesktopWindow::render() {
   StageView v = outputView();
-  painter_->draw(stage_, v, stage_.pressedObject().get(), stage_.hoveredObject().get());
+  painter_->drawChanges(stage_, v, stage_.pressedObject().get(), stage_.hoveredObject().get());
   if (!notice_.empty()) painter_->drawNotice(notice_, v.windowWidth, v.windowHeight);
   if (adverts_)
     painter_->drawAdvert(adverts_->placeholder(v.windowWidth, v.windowHeight), v.windowWidth,

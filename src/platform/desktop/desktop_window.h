@@ -4,7 +4,10 @@
 // stage's hit test; Escape and the Android back key as the back key; focus as deactivate and
 // activate; closing as exit), calls the per-frame pollers, and draws a frame only when the
 // picture changed, at most once per game frame, sleeping until the next frame tick or timer in
-// between, until the game or the player asks to exit. A still screen costs next to no CPU.
+// between, until the game or the player asks to exit. A still screen costs next to no CPU, and
+// a frame repaints only the part of the picture that changed. The renderer is an accelerated
+// one unless it is OpenGL drawn by the processor (a machine with no GPU), where SDL's own
+// software renderer costs far less.
 #pragma once
 
 #include <SDL.h>

@@ -44,11 +44,17 @@ SdlTextMetrics::~SdlTextMetrics() {
 }
 
 double SdlTextMetrics::advance(std::string_view text, double size) const {
+  constexpr std::size_t kKeptWidths = 4096;
   if (text.empty()) return 0;
   std::string run(text);  // SDL_ttf wants a terminated string
-  int w = 0, h = 0;
-  if (TTF_SizeUTF8(font_, run.c_str(), &w, &h) != 0) return 0;
-  return w * size / kReferenceSize;
+  auto it = widths_.find(run);
+  if (it == widths_.end()) {
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font_, run.c_str(), &w, &h) != 0) w = 0;
+    if (widths_.size() >= kKeptWidths) widths_.clear();
+    it = widths_.emplace(std::move(run), w).first;
+  }
+  return it->second * size / kReferenceSize;
 }
 
 double SdlTextMetrics::lineHeight(double size) const {

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "runtime/text_metrics.h"
 
@@ -34,6 +36,9 @@ class SdlTextMetrics : public TextMetrics {
  private:
   explicit SdlTextMetrics(TTF_Font* font) : font_(font) {}
   TTF_Font* font_;
+  // Widths at the reference size by text: every drawn line is measured each frame, and
+  // shaping a text costs more than drawing it. Emptied when it grows past a bound.
+  mutable std::unordered_map<std::string, int> widths_;
 };
 
 }  // namespace quorlin

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <functional>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/desktop/shapes.h"
 #include "runtime/event.h"
 #include "runtime/movie_clip.h"
 #include "runtime/text_field.h"
@@ -56,18 +59,15 @@ SDL_Color readableOn(SDL_Color wanted, SDL_Color fill) {
   return contrast(kWhite, fill) >= contrast(kInk, fill) ? kWhite : kInk;
 }
 
+// A colour and a text as values of a paint call's digest.
+double colorValue(SDL_Color c) {
+  return double(std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a);
+}
+double textValue(const std::string& text) {
+  return std::bit_cast<double>(static_cast<std::uint64_t>(std::hash<std::string>{}(text)));
+}
+
 double screenScale(const Matrix& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
-
-SDL_Vertex vertex(const Matrix& m, double x, double y, SDL_Color c, double alpha, float u = 0,
-                  float v = 0) {
-  Point p = m.apply({x, y});
-  c.a = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * c.a));
-  return {{static_cast<float>(p.x), static_cast<float>(p.y)}, c, {u, v}};
-}
-
-Rect inset(const Rect& r, double by) {
-  return {r.x + by, r.y + by, std::max(0.0, r.width - 2 * by), std::max(0.0, r.height - 2 * by)};
-}
 
 bool within(const DisplayObject* inner, const DisplayObject& outer) {
   for (const DisplayObject* o = inner; o; o = o->parent())
@@ -83,11 +83,12 @@ bool debugByEnvironment() {
 }  // namespace
 
 std::optional<BoxKind> boxKindNamed(std::string_view kind) {
-  static const std::array<std::pair<std::string_view, BoxKind>, 11> names{{
+  static const std::array<std::pair<std::string_view, BoxKind>, 13> names{{
       {"background", BoxKind::Background}, {"panel", BoxKind::Panel}, {"shade", BoxKind::Shade},
       {"button", BoxKind::Button}, {"text", BoxKind::Text}, {"hotspot", BoxKind::Hotspot},
       {"item", BoxKind::Item}, {"cell", BoxKind::Cell}, {"counter", BoxKind::Counter},
-      {"progress", BoxKind::Progress}, {"glow", BoxKind::Glow}}};
+      {"progress", BoxKind::Progress}, {"glow", BoxKind::Glow}, {"leave", BoxKind::Leave},
+      {"picture", BoxKind::Picture}}};
   for (const auto& [name, k] : names)
     if (name == kind) return k;
   return std::nullopt;
@@ -95,7 +96,7 @@ std::optional<BoxKind> boxKindNamed(std::string_view kind) {
 
 const BoxStyle& StageRenderer::style(BoxKind kind) {
   // fill, border, border width, corner radius, caption colour
-  static const std::array<BoxStyle, 11> styles{{
+  static const std::array<BoxStyle, 13> styles{{
       {{28, 36, 54, 255}, {0, 0, 0, 0}, 0, 0, kWhite},                 // background
       {{38, 50, 76, 255}, {126, 148, 196, 255}, 2, 12, kWhite},        // panel
       {{6, 8, 14, 170}, {0, 0, 0, 0}, 0, 10, kWhite},                  // shade
@@ -106,7 +107,9 @@ const BoxStyle& StageRenderer::style(BoxKind kind) {
       {{16, 21, 33, 230}, {86, 98, 126, 255}, 2, 6, kWhite},           // cell
       {{14, 18, 28, 255}, {224, 181, 74, 255}, 2, 0, kWhite},          // counter
       {{14, 18, 28, 255}, {86, 98, 126, 255}, 2, 0, kWhite},           // progress
-      {{255, 255, 0, 40}, {255, 255, 0, 255}, 4, 10, kWhite}}};        // glow: a hint's mark
+      {{255, 255, 0, 40}, {255, 255, 0, 255}, 4, 10, kWhite},          // glow: a hint's mark
+      {{170, 62, 48, 255}, {246, 170, 150, 255}, 2, 10, kWhite},       // leave: a button that leaves or costs
+      {{52, 58, 70, 255}, {0, 0, 0, 0}, 0, 0, {206, 210, 220, 255}}}};  // picture
   return styles[static_cast<std::size_t>(kind)];
 }
 
@@ -123,11 +126,12 @@ BoxKind StageRenderer::kindOf(const MovieClip& clip) {
 }
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer, const std::filesystem::path& font)
-    : renderer_(renderer), text_(renderer, font), debugNames_(debugByEnvironment()) {
+    : renderer_(renderer), text_(renderer, font), looks_(renderer), debugNames_(debugByEnvironment()) {
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
 StageRenderer::~StageRenderer() {
+  if (canvas_) SDL_DestroyTexture(canvas_);
   for (auto& [key, cached] : images_)
     if (cached.texture) SDL_DestroyTexture(cached.texture);
   IMG_Quit();
@@ -138,9 +142,71 @@ void StageRenderer::draw(const DisplayObject& root, const StageView& view,
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
   SDL_RenderClear(renderer_);
-  drawn_.clear();
-  Matrix toWindow = view.matrix();
+  paint_ = true;
+  dirty_.reset();
+  paintItems(drawList(root), view, pressed, hovered);
+}
+
+void StageRenderer::drawChanges(const DisplayObject& root, const StageView& view,
+                                const DisplayObject* pressed, const DisplayObject* hovered) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (!canvas_ || w != canvasWidth_ || h != canvasHeight_) {
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    canvasWidth_ = w;
+    canvasHeight_ = h;
+    lastSlots_.clear();
+  }
+  if (!canvas_ || SDL_SetRenderTarget(renderer_, canvas_) != 0) {
+    draw(root, view, pressed, hovered);  // no canvas: the whole frame each time
+    return;
+  }
+  SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
   std::vector<DrawItem> items = drawList(root);
+  // First what each slot would paint and where, then only what differs from the last frame.
+  paint_ = false;
+  dirty_.reset();
+  paintItems(items, view, pressed, hovered);
+  const bool whole = slots_.size() != lastSlots_.size();
+  Rect changed;
+  if (!whole)
+    for (std::size_t i = 0; i < slots_.size(); ++i)
+      if (slots_[i].what != lastSlots_[i].what)
+        changed = changed.united(slots_[i].bounds).united(lastSlots_[i].bounds);
+  if (whole) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
+    SDL_RenderClear(renderer_);
+    paint_ = true;
+    paintItems(items, view, pressed, hovered);
+  } else if (!changed.isEmpty()) {
+    SDL_Rect r{static_cast<int>(std::floor(changed.x)), static_cast<int>(std::floor(changed.y)), 0, 0};
+    r.w = static_cast<int>(std::ceil(changed.right())) - r.x;
+    r.h = static_cast<int>(std::ceil(changed.bottom())) - r.y;
+    SDL_Rect all{0, 0, w, h};
+    if (SDL_IntersectRect(&r, &all, &r)) {
+      dirty_ = r;
+      SDL_RenderSetClipRect(renderer_, &r);
+      drawQuad(renderer_, Matrix{}, {double(r.x), double(r.y), double(r.w), double(r.h)}, kBackground, 1);
+      paint_ = true;
+      paintItems(items, view, pressed, hovered);
+    }
+  }
+  lastSlots_ = slots_;
+  dirty_.reset();
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+}
+
+void StageRenderer::paintItems(const std::vector<DrawItem>& items, const StageView& view,
+                               const DisplayObject* pressed, const DisplayObject* hovered) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  drawn_.clear();
+  slots_.assign(items.size() + 1, Slot{});
+  slot_ = 0;
+  Matrix toWindow = view.matrix();
   // Inner glows wait until everything their object's subtree draws is drawn.
   std::vector<const DrawItem*> innerGlows;
   auto flushInner = [&](int depth) {
@@ -154,6 +220,7 @@ void StageRenderer::draw(const DisplayObject& root, const StageView& view,
   std::vector<Backdrop> backdrops{{-1, kBackground}};
   int pressedDepth = -1;
   for (const DrawItem& item : items) {
+    slot_ = static_cast<std::size_t>(&item - items.data());
     flushInner(item.depth);
     while (backdrops.size() > 1 && backdrops.back().depth >= item.depth) backdrops.pop_back();
     if (pressedDepth >= 0 && item.depth <= pressedDepth) pressedDepth = -1;
@@ -169,7 +236,7 @@ void StageRenderer::draw(const DisplayObject& root, const StageView& view,
     if (const auto* clip = dynamic_cast<const MovieClip*>(item.object)) {
       BoxKind kind = kindOf(*clip);
       bool lit = false, down = false;
-      if (kind == BoxKind::Button || kind == BoxKind::Item) {
+      if (kind == BoxKind::Button || kind == BoxKind::Leave || kind == BoxKind::Item) {
         lit = within(hovered, *clip);
         down = lit && within(pressed, *clip);
       }
@@ -189,6 +256,7 @@ void StageRenderer::draw(const DisplayObject& root, const StageView& view,
                                   [&item](const DrawnText& t) { return !t.rect.intersects(*item.clip); }),
                    drawn_.end());
   }
+  slot_ = items.size();
   flushInner(-1);
   SDL_RenderSetClipRect(renderer_, nullptr);
   // What the player reads: texts that show on the stage and lie under no later box.
@@ -200,8 +268,9 @@ void StageRenderer::draw(const DisplayObject& root, const StageView& view,
 }
 
 bool StageRenderer::clipTo(const std::optional<Rect>& clip, const Matrix& toWindow) {
+  clippedAway_ = false;
   if (!clip) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, dirty_ ? &*dirty_ : nullptr);
     return true;
   }
   Rect w = toWindow.transformBounds(*clip);
@@ -209,8 +278,31 @@ bool StageRenderer::clipTo(const std::optional<Rect>& clip, const Matrix& toWind
   r.w = static_cast<int>(std::ceil(w.right())) - r.x;
   r.h = static_cast<int>(std::ceil(w.bottom())) - r.y;
   if (r.w <= 0 || r.h <= 0) return false;
-  SDL_RenderSetClipRect(renderer_, &r);
+  slots_[slot_].what = mixed(slots_[slot_].what, {w.x, w.y, w.width, w.height});
+  // Repainting a part: the clip cut to it (nothing of the object may show there).
+  if (dirty_ && !SDL_IntersectRect(&r, &*dirty_, &r)) clippedAway_ = true;
+  if (!clippedAway_) SDL_RenderSetClipRect(renderer_, &r);
   return true;
+}
+
+std::uint64_t StageRenderer::mixed(std::uint64_t h, const double* values, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i)
+    h = (h ^ std::bit_cast<std::uint64_t>(values[i])) * 1099511628211ull + (h >> 29);
+  return h;
+}
+
+bool StageRenderer::paints(const Matrix& m, const Rect& local, std::initializer_list<double> what) {
+  Slot& slot = slots_[slot_];
+  Rect w = m.transformBounds(local);
+  // A pixel more on each side: shapes reach into the pixels their edges cross.
+  w = {w.x - 1, w.y - 1, w.width + 2, w.height + 2};
+  slot.bounds = slot.bounds.united(w);
+  slot.what = mixed(mixed(slot.what, {m.a, m.b, m.c, m.d, m.tx, m.ty, local.x, local.y,
+                                      local.width, local.height}),
+                    what);
+  if (!paint_ || clippedAway_) return false;
+  if (!dirty_) return true;
+  return w.intersects({double(dirty_->x), double(dirty_->y), double(dirty_->w), double(dirty_->h)});
 }
 
 void StageRenderer::coverTexts(const Rect& shade) {
@@ -226,7 +318,8 @@ void StageRenderer::drawClip(const MovieClip& clip, const Matrix& m, const Matri
   if (!r || r->isEmpty()) return;
   if (ImageDataPtr image = clip.image()) {
     if (SDL_Texture* t = imageTexture(image)) {
-      quad(m, *r, kWhite, alpha, t);
+      if (paints(m, *r, {alpha, double(reinterpret_cast<std::uintptr_t>(image.get()))}))
+        drawQuad(renderer_, m, *r, kWhite, alpha, t);
       return;
     }
   }
@@ -243,20 +336,32 @@ void StageRenderer::drawBox(const MovieClip& clip, const Rect& r, const Matrix& 
   // Only the bands that show beyond the box are drawn: filling whole rectangles twice costs
   // the software renderer dearly.
   double band = std::max(2 * radius, 8.0);
+  std::vector<BoxLayer> layers;
   if (kind == BoxKind::Panel) {  // a soft shadow to the lower right
     constexpr SDL_Color kShadow{0, 0, 0, 90};
-    roundedRect(m, {r.x + 4, r.bottom() - band + 6, r.width, band}, radius, kShadow, alpha);
-    roundedRect(m, {r.right() - band + 4, r.y + 6, band, r.height - band}, radius, kShadow, alpha);
+    layers.push_back({{r.x + 4, r.bottom() - band + 6, r.width, band}, radius, 0, kShadow});
+    layers.push_back({{r.right() - band + 4, r.y + 6, band, r.height - band}, radius, 0, kShadow});
   }
-  if (kind == BoxKind::Button && !pressed)  // the button's lower edge, so it stands up
-    roundedRect(m, {r.x, r.bottom() - band + 3, r.width, band}, radius, shifted(s.fill, -60), alpha);
-  if (fill.a > 0) roundedRect(m, r, radius, fill, alpha);
-  if (s.border.a > 0) roundedRing(m, r, radius, s.borderWidth, s.border, alpha);
+  if ((kind == BoxKind::Button || kind == BoxKind::Leave) && !pressed)  // the lower edge, so it stands up
+    layers.push_back({{r.x, r.bottom() - band + 3, r.width, band}, radius, 0, shifted(s.fill, -60)});
+  if (fill.a > 0) layers.push_back({r, radius, 0, fill});
+  if (s.border.a > 0) layers.push_back({r, radius, s.borderWidth, s.border});
+  Rect all;
+  std::vector<double> what{alpha};
+  for (const BoxLayer& l : layers) {
+    all = all.united(l.rect);
+    what.insert(what.end(), {l.rect.x, l.rect.y, l.rect.width, l.rect.height, l.radius, l.ring,
+                             colorValue(l.color)});
+  }
+  if (!layers.empty() && paints(m, all, {std::bit_cast<double>(mixed(0, what.data(), what.size()))}))
+    looks_.draw(layers, m, alpha);
   if (kind == BoxKind::Progress && clip.totalFrames() > 1) {
     double done = double(clip.currentFrame() - 1) / (clip.totalFrames() - 1);
     Rect bar = inset(r, s.borderWidth + 2);
     bar.width *= std::clamp(done, 0.0, 1.0);
-    if (!bar.isEmpty()) quad(m, bar, {76, 175, 80, 255}, alpha);
+    constexpr SDL_Color kDone{76, 175, 80, 255};
+    if (!bar.isEmpty() && paints(m, bar, {alpha}))
+      drawQuad(renderer_, m, bar, kDone, alpha);
   }
   if (const Symbol* sym = clip.symbol(); sym && !sym->caption.empty()) {
     std::vector<std::string> lines{sym->caption};
@@ -296,7 +401,8 @@ std::vector<Rect> StageRenderer::drawLabel(const std::vector<std::string>& lines
     if (run.texture) {
       double w = run.width / scale, h = run.height / scale;
       double left = centred ? r.x + (r.width - w) / 2 : r.x + 3 / scale;
-      quad(m, {left, top, w, h}, color, alpha, run.texture);
+      if (paints(m, {left, top, w, h}, {alpha, colorValue(color), double(size), textValue(l)}))
+        drawQuad(renderer_, m, {left, top, w, h}, color, alpha, run.texture);
       drawn.push_back({left, top, w, h});
     }
     top += lineH;
@@ -328,11 +434,13 @@ void StageRenderer::drawText(const TextField& field, const Matrix& m, const Matr
     if (r.isEmpty() || px < 1) continue;
     record(r, world, field, line);
     if (!text_.hasFont()) {
-      quad(m, {r.x, r.y + lineH * 0.2, r.width, lineH * 0.6}, color, alpha * 0.5);
+      Rect bar{r.x, r.y + lineH * 0.2, r.width, lineH * 0.6};
+      if (paints(m, bar, {alpha, colorValue(color)})) drawQuad(renderer_, m, bar, color, alpha * 0.5);
       continue;
     }
-    if (TextPainter::Run run = text_.run(line, px); run.texture)
-      quad(m, r, color, alpha, run.texture);
+    if (TextPainter::Run run = text_.run(line, px);
+        run.texture && paints(m, r, {alpha, colorValue(color), double(px), textValue(line)}))
+      drawQuad(renderer_, m, r, color, alpha, run.texture);
   }
 }
 
@@ -351,115 +459,11 @@ void StageRenderer::drawGlows(const DrawItem& item, const Matrix& m, bool inner)
                      : Rect{r.x - dx, r.y - dy, r.width + 2 * dx, r.height + 2 * dy};
     SDL_Color c = rgb(g.color);
     double a = std::clamp(g.alpha * std::min(1.0, g.strength), 0.0, 1.0) * item.alpha;
-    // A ring from the object's edge (full glow) to the far edge (transparent).
-    std::array<SDL_Vertex, 8> v{
-        vertex(m, edge.left(), edge.top(), c, a),    vertex(m, edge.right(), edge.top(), c, a),
-        vertex(m, edge.right(), edge.bottom(), c, a), vertex(m, edge.left(), edge.bottom(), c, a),
-        vertex(m, far.left(), far.top(), c, 0),      vertex(m, far.right(), far.top(), c, 0),
-        vertex(m, far.right(), far.bottom(), c, 0),  vertex(m, far.left(), far.bottom(), c, 0)};
-    std::array<int, 24> idx{};
-    for (int side = 0; side < 4; ++side) {
-      int a0 = side, a1 = (side + 1) % 4, b0 = side + 4, b1 = (side + 1) % 4 + 4;
-      int k = side * 6;
-      idx[k] = a0, idx[k + 1] = a1, idx[k + 2] = b1;
-      idx[k + 3] = a0, idx[k + 4] = b1, idx[k + 5] = b0;
-    }
-    SDL_RenderGeometry(renderer_, nullptr, v.data(), 8, idx.data(), 24);
-    outline(m, edge, c, a);
+    if (!paints(m, edge.united(far), {a, colorValue(c), far.x, far.y, far.width, far.height}))
+      continue;
+    drawFadingRing(renderer_, m, edge, far, c, a);
+    drawOutline(renderer_, m, edge, c, a);
   }
-}
-
-void StageRenderer::quad(const Matrix& m, const Rect& r, SDL_Color color, double alpha,
-                         SDL_Texture* texture) {
-  if (!texture && m.b == 0 && m.c == 0) {
-    // An upright plain rectangle: the renderer's own fill is much quicker than two triangles.
-    Point a = m.apply({r.left(), r.top()}), b = m.apply({r.right(), r.bottom()});
-    SDL_FRect f{static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
-                static_cast<float>(std::fabs(b.x - a.x)), static_cast<float>(std::fabs(b.y - a.y))};
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b,
-                           static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * color.a)));
-    SDL_RenderFillRectF(renderer_, &f);
-    return;
-  }
-  std::array<SDL_Vertex, 4> v{vertex(m, r.left(), r.top(), color, alpha, 0, 0),
-                              vertex(m, r.right(), r.top(), color, alpha, 1, 0),
-                              vertex(m, r.left(), r.bottom(), color, alpha, 0, 1),
-                              vertex(m, r.right(), r.bottom(), color, alpha, 1, 1)};
-  static constexpr std::array<int, 6> idx{0, 1, 2, 1, 3, 2};
-  SDL_RenderGeometry(renderer_, texture, v.data(), 4, idx.data(), 6);
-}
-
-namespace {
-// The outline of a rounded rectangle, clockwise from its top right corner.
-std::vector<Point> roundedPath(const Rect& r, double radius) {
-  constexpr int kSteps = 6;
-  constexpr double kQuarter = 3.14159265358979323846 / 2;
-  radius = std::max(0.0, std::min({radius, r.width / 2, r.height / 2}));
-  const std::array<Point, 4> centres{{{r.right() - radius, r.top() + radius},
-                                      {r.right() - radius, r.bottom() - radius},
-                                      {r.left() + radius, r.bottom() - radius},
-                                      {r.left() + radius, r.top() + radius}}};
-  std::vector<Point> path;
-  for (int corner = 0; corner < 4; ++corner)
-    for (int step = 0; step <= kSteps; ++step) {
-      double angle = kQuarter * (corner - 1 + double(step) / kSteps);
-      path.push_back({centres[corner].x + radius * std::cos(angle),
-                      centres[corner].y + radius * std::sin(angle)});
-    }
-  return path;
-}
-}  // namespace
-
-void StageRenderer::roundedRect(const Matrix& m, const Rect& r, double radius, SDL_Color color,
-                                double alpha) {
-  if (r.isEmpty()) return;
-  if (radius < 1) {
-    quad(m, r, color, alpha);
-    return;
-  }
-  // A fan from the centre.
-  std::vector<Point> path = roundedPath(r, radius);
-  std::vector<SDL_Vertex> v{vertex(m, r.x + r.width / 2, r.y + r.height / 2, color, alpha)};
-  for (const Point& p : path) v.push_back(vertex(m, p.x, p.y, color, alpha));
-  int n = static_cast<int>(path.size());
-  std::vector<int> idx;
-  for (int i = 0; i < n; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
-  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
-                     static_cast<int>(idx.size()));
-}
-
-void StageRenderer::roundedRing(const Matrix& m, const Rect& r, double radius, double width,
-                                SDL_Color color, double alpha) {
-  if (r.isEmpty() || width <= 0) return;
-  // The band between the outline and the same outline moved inwards.
-  std::vector<Point> outer = roundedPath(r, radius);
-  std::vector<Point> inner = roundedPath(inset(r, width), std::max(0.0, radius - width));
-  std::vector<SDL_Vertex> v;
-  for (std::size_t i = 0; i < outer.size(); ++i) {
-    v.push_back(vertex(m, outer[i].x, outer[i].y, color, alpha));
-    v.push_back(vertex(m, inner[i].x, inner[i].y, color, alpha));
-  }
-  int n = static_cast<int>(outer.size());
-  std::vector<int> idx;
-  for (int i = 0; i < n; ++i) {
-    int a0 = 2 * i, a1 = 2 * i + 1, b0 = 2 * ((i + 1) % n), b1 = b0 + 1;
-    idx.insert(idx.end(), {a0, b0, a1, a1, b0, b1});
-  }
-  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
-                     static_cast<int>(idx.size()));
-}
-
-void StageRenderer::outline(const Matrix& m, const Rect& r, SDL_Color color, double alpha) {
-  std::array<SDL_FPoint, 5> p;
-  Point corners[5] = {{r.left(), r.top()}, {r.right(), r.top()}, {r.right(), r.bottom()},
-                      {r.left(), r.bottom()}, {r.left(), r.top()}};
-  for (int i = 0; i < 5; ++i) {
-    Point q = m.apply(corners[i]);
-    p[i] = {static_cast<float>(q.x), static_cast<float>(q.y)};
-  }
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b,
-                         static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
-  SDL_RenderDrawLinesF(renderer_, p.data(), 5);
 }
 
 SDL_Texture* StageRenderer::imageTexture(const ImageDataPtr& image) {
@@ -481,8 +485,8 @@ void StageRenderer::drawNotice(const std::string& text, int windowWidth, int win
   Matrix id;
   double w = windowWidth, h = windowHeight;
   Rect bar{w * 0.15, h * 0.82, w * 0.7, h * 0.1};
-  roundedRect(id, bar, bar.height / 2, {10, 12, 18, 235}, 1);
-  roundedRing(id, bar, bar.height / 2, 2, style(BoxKind::Counter).border, 1);
+  drawRoundedRect(renderer_, id, bar, bar.height / 2, {10, 12, 18, 235}, 1);
+  drawRoundedRing(renderer_, id, bar, bar.height / 2, 2, style(BoxKind::Counter).border, 1);
   drawLabel({text}, inset(bar, bar.height * 0.2), id, kWhite, 1, bar.height * 0.4, true);
 }
 
@@ -491,18 +495,21 @@ void StageRenderer::drawAdvert(const AdvertPlaceholder& advert, int windowWidth,
   if (!advert.showing) return;
   Matrix id;
   double w = windowWidth, h = windowHeight;
-  quad(id, {0, 0, w, h}, {12, 12, 16, 255}, 1);
-  quad(id, {w * 0.1, h * 0.2, w * 0.8, h * 0.6}, {60, 70, 110, 255}, 1);
-  std::vector<std::string> lines{advert.kind == AdUnit::Interstitial ? "Advert"
-                                                                     : "Rewarded advert"};
-  if (advert.secondsLeft > 0) lines.push_back(std::to_string(advert.secondsLeft));
-  drawLabel(lines, {w * 0.1, h * 0.2, w * 0.8, h * 0.6}, id, {240, 240, 240, 255}, 1,
-            std::max(16.0, h / 12), true);
+  drawQuad(renderer_, id, {0, 0, w, h}, {12, 12, 16, 255}, 1);
+  drawQuad(renderer_, id, {w * 0.1, h * 0.2, w * 0.8, h * 0.6}, {60, 70, 110, 255}, 1);
+  // It says what it is: the stand-in for an advert a phone would show, and how it ends.
+  const bool rewarded = advert.kind != AdUnit::Interstitial;
+  std::vector<std::string> title{rewarded ? "Rewarded advert" : "Advert"};
+  if (rewarded && advert.secondsLeft > 0) title.push_back("Reward in " + std::to_string(advert.secondsLeft) + " s");
+  drawLabel(title, {w * 0.1, h * 0.22, w * 0.8, h * 0.3}, id, {240, 240, 240, 255}, 1, std::max(16.0, h / 12), true);
+  drawLabel({rewarded ? "This stands for the video advert a phone plays here." : "This stands for the advert a phone shows here.",
+             "Close it with the button at the top right."},
+            {w * 0.12, h * 0.55, w * 0.76, h * 0.2}, id, {210, 214, 230, 255}, 1, std::max(14.0, h / 30), true);
   Rect close{double(advert.closeX), double(advert.closeY), double(advert.closeWidth),
              double(advert.closeHeight)};
-  quad(id, close, {200, 200, 200, 255}, 1);
-  outline(id, close, {255, 255, 255, 255}, 1);
-  drawLabel({"X"}, close, id, {20, 20, 20, 255}, 1, close.height * 0.7, true);
+  drawQuad(renderer_, id, close, {200, 200, 200, 255}, 1);
+  drawOutline(renderer_, id, close, {255, 255, 255, 255}, 1);
+  drawLabel({"X", "Close"}, close, id, {20, 20, 20, 255}, 1, close.height * 0.4, true);
 }
 
 }  // namespace quorlin

@@ -13,17 +13,25 @@
 // whose colour would not stand out from the box it lies on is drawn in white or near black,
 // whichever reads better. Class and instance names are written on the boxes only when
 // debugNames is on (QUORLIN_DEBUG=1).
+//
+// What costs the software renderer most is kept between frames, always giving the same pixels:
+// each box's look (BoxLooks), and, for the window, the whole picture, of which only the part
+// whose paint calls changed since the last frame is painted again (drawChanges()).
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/desktop/box_looks.h"
 #include "platform/desktop/desktop_adverts.h"
 #include "platform/desktop/stage_view.h"
 #include "platform/desktop/text_painter.h"
@@ -37,7 +45,12 @@ class MovieClip;
 class TextField;
 
 // The kinds of thing the placeholder look tells apart.
-enum class BoxKind { Background, Panel, Shade, Button, Text, Hotspot, Item, Cell, Counter, Progress, Glow };
+// Leave: a button that leaves the screen or costs the player something, set apart from the rest.
+// A picture shows a thing that takes no taps: flat, with no border or shadow, so it never reads
+// as something to press.
+enum class BoxKind {
+  Background, Panel, Shade, Button, Text, Hotspot, Item, Cell, Counter, Progress, Glow, Leave, Picture
+};
 
 // A box's kind by its symbol's "kind" (an unknown or empty word gives nullopt).
 std::optional<BoxKind> boxKindNamed(std::string_view kind);
@@ -62,18 +75,32 @@ class StageRenderer {
   // press and the pointer's object (either may be null) give the pressed and lit buttons.
   void draw(const DisplayObject& root, const StageView& view,
             const DisplayObject* pressed = nullptr, const DisplayObject* hovered = nullptr);
+  // The same picture, kept from frame to frame in a texture of the output's size: only the
+  // part where what is painted differs from the last frame is painted again, and the whole of
+  // it is copied to the output. A still room whose clock ticks repaints the clock alone.
+  void drawChanges(const DisplayObject& root, const StageView& view,
+                   const DisplayObject* pressed = nullptr, const DisplayObject* hovered = nullptr);
+  // The kept picture is lost (the renderer's textures were reset): the next drawChanges()
+  // paints all of it.
+  void repaintAll() { lastSlots_.clear(); }
   // A message for the player in a bar along the bottom of the window.
   void drawNotice(const std::string& text, int windowWidth, int windowHeight);
   // The full-window advert placeholder.
   void drawAdvert(const AdvertPlaceholder& advert, int windowWidth, int windowHeight);
-  // Ends a frame (drops text runs no longer drawn).
-  void endFrame() { text_.endFrame(); }
+  // Ends a frame (drops text runs and box looks no longer drawn).
+  void endFrame() {
+    text_.endFrame();
+    looks_.endFrame();
+  }
 
   // Every text of the last draw() that a player reads, in paint order: texts wholly off the
   // stage, and texts that a later box (a panel, the dim shade under a modal panel) covers whole,
   // are left out.
   const std::vector<DrawnText>& drawnTexts() const { return drawn_; }
   void setDebugNames(bool on) { debugNames_ = on; }
+  // Off: boxes are drawn shape by shape each frame rather than from their kept looks.
+  void setKeptLooks(bool on) { looks_.setEnabled(on); }
+  std::size_t keptLooks() const { return looks_.kept(); }
 
   // The kind a box is drawn as, and each kind's style.
   static BoxKind kindOf(const MovieClip& clip);
@@ -85,6 +112,21 @@ class StageRenderer {
     int depth;
     SDL_Color fill;
   };
+  // What one item of the draw list paints (a digest of its paint calls, with their clip) and
+  // where (window pixels).
+  struct Slot {
+    std::uint64_t what = 1469598103934665603ull;
+    Rect bounds;
+  };
+  void paintItems(const std::vector<DrawItem>& items, const StageView& view,
+                  const DisplayObject* pressed, const DisplayObject* hovered);
+  // Notes a paint call of the current item (m over the local rectangle, with what else it
+  // depends on); true when it is to be painted now.
+  bool paints(const Matrix& m, const Rect& local, std::initializer_list<double> what);
+  static std::uint64_t mixed(std::uint64_t h, const double* values, std::size_t count);
+  static std::uint64_t mixed(std::uint64_t h, std::initializer_list<double> values) {
+    return mixed(h, values.begin(), values.size());
+  }
   void drawClip(const MovieClip& clip, const Matrix& m, const Matrix& world, double alpha,
                 BoxKind kind, bool lit, bool pressed);
   void drawBox(const MovieClip& clip, const Rect& r, const Matrix& m, const Matrix& world,
@@ -103,12 +145,6 @@ class StageRenderer {
   bool clipTo(const std::optional<Rect>& clip, const Matrix& toWindow);
   void record(const Rect& local, const Matrix& world, const DisplayObject& owner,
               const std::string& text);
-  void quad(const Matrix& m, const Rect& r, SDL_Color color, double alpha,
-            SDL_Texture* texture = nullptr);
-  void roundedRect(const Matrix& m, const Rect& r, double radius, SDL_Color color, double alpha);
-  void roundedRing(const Matrix& m, const Rect& r, double radius, double width, SDL_Color color,
-                   double alpha);
-  void outline(const Matrix& m, const Rect& r, SDL_Color color, double alpha);
   SDL_Texture* imageTexture(const ImageDataPtr& image);
 
   struct CachedImage {
@@ -117,9 +153,18 @@ class StageRenderer {
   };
   SDL_Renderer* renderer_;
   TextPainter text_;
+  BoxLooks looks_;
   std::map<const ImageData*, CachedImage> images_;
   std::vector<DrawnText> drawn_;
   bool debugNames_ = false;
+  // The kept picture of drawChanges(), and what each slot painted into it.
+  SDL_Texture* canvas_ = nullptr;
+  int canvasWidth_ = 0, canvasHeight_ = 0;
+  std::vector<Slot> slots_, lastSlots_;
+  std::size_t slot_ = 0;
+  bool paint_ = true;                // false: paint calls are only noted
+  bool clippedAway_ = false;         // the current clip leaves nothing of the repainted part
+  std::optional<SDL_Rect> dirty_;    // the part being repainted; none: all of it
 };
 
 }  // namespace quorlin

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/desktop/kept_textures.h"
+
 namespace quorlin {
 
 namespace {
@@ -61,15 +63,9 @@ TextPainter::Run TextPainter::run(const std::string& text, int pixelSize) {
 
 void TextPainter::endFrame() {
   ++frame_;
-  if (runs_.size() <= kKeptRuns) return;
-  for (auto it = runs_.begin(); it != runs_.end();) {
-    if (frame_ - it->second.lastUsed > kKeptFrames) {
-      if (it->second.run.texture) SDL_DestroyTexture(it->second.run.texture);
-      it = runs_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  dropUnused(runs_, frame_, kKeptRuns, kKeptFrames, [](Cached& cached) {
+    if (cached.run.texture) SDL_DestroyTexture(cached.run.texture);
+  });
 }
 
 }  // namespace quorlin

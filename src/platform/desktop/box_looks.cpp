@@ -1,0 +1,195 @@
+#include "platform/desktop/box_looks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/desktop/kept_textures.h"
+#include "platform/desktop/shapes.h"
+
+namespace quorlin {
+
+namespace {
+constexpr std::size_t kKeptLooks = 256;     // below this many looks nothing is dropped
+constexpr std::uint64_t kKeptFrames = 1;    // beyond that, looks not drawn in the last frame go
+
+void drawLayer(SDL_Renderer* renderer, const BoxLayer& layer, const Matrix& m, double alpha) {
+  if (layer.ring > 0)
+    drawRoundedRing(renderer, m, layer.rect, layer.radius, layer.ring, layer.color, alpha);
+  else
+    drawRoundedRect(renderer, m, layer.rect, layer.radius, layer.color, alpha);
+}
+
+// A plain rectangle is filled as quickly as a blit, and a see-through border band is blended
+// one triangle at a time (some pixels twice): they stay drawn straight, in their place.
+bool drawnStraight(const BoxLayer& layer, double alpha) {
+  if (layer.ring > 0) return shapeAlpha(layer.color, alpha) < 255;
+  return layer.radius < 1;
+}
+
+Rect windowBounds(const std::vector<BoxLayer>& layers, const Matrix& m) {
+  Rect r;
+  for (const BoxLayer& layer : layers)
+    if (!layer.rect.isEmpty()) r = r.united(m.transformBounds(layer.rect));
+  return r;
+}
+}  // namespace
+
+void BoxLooks::release(Look& look) {
+  for (const Piece& p : look.pieces)
+    if (p.texture) SDL_DestroyTexture(p.texture);
+  look.pieces.clear();
+}
+
+BoxLooks::~BoxLooks() {
+  for (auto& [key, look] : looks_) release(look);
+}
+
+void BoxLooks::drawStraight(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha) {
+  for (const BoxLayer& layer : layers) drawLayer(renderer_, layer, m, alpha);
+}
+
+void BoxLooks::draw(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha) {
+  Rect bounds = windowBounds(layers, m);
+  bool keepable = enabled_ && m.b == 0 && m.c == 0 && !bounds.isEmpty() && bounds.x >= 0 &&
+                  bounds.y >= 0 &&
+                  !std::all_of(layers.begin(), layers.end(),
+                               [alpha](const BoxLayer& l) { return drawnStraight(l, alpha); });
+  if (!keepable) {
+    drawStraight(layers, m, alpha);
+    return;
+  }
+  // The look in window pixels from its origin: the same key, the same pixels.
+  int ox = static_cast<int>(std::floor(bounds.x)), oy = static_cast<int>(std::floor(bounds.y));
+  std::vector<double> key{m.a, m.d};
+  for (const BoxLayer& layer : layers)
+    key.insert(key.end(), {m.a * layer.rect.x + m.tx - ox, m.d * layer.rect.y + m.ty - oy,
+                           layer.rect.width, layer.rect.height, layer.radius, layer.ring,
+                           double(layer.color.r), double(layer.color.g), double(layer.color.b),
+                           double(shapeAlpha(layer.color, alpha))});
+  auto it = looks_.find(key);
+  if (it == looks_.end()) {
+    Look look = make(layers, m, alpha, ox, oy);
+    if (look.pieces.empty()) {
+      drawStraight(layers, m, alpha);
+      return;
+    }
+    it = looks_.emplace(std::move(key), std::move(look)).first;
+  }
+  it->second.lastUsed = frame_;
+  for (const Piece& p : it->second.pieces) {
+    if (p.texture)
+      blit(p, ox + p.x, oy + p.y);
+    else
+      drawLayer(renderer_, layers[p.layer], m, alpha);
+  }
+}
+
+void BoxLooks::blit(const Piece& p, int x, int y) {
+  const SDL_Rect& mid = p.middle;
+  if (mid.w <= 0) {
+    SDL_Rect at{x, y, p.w, p.h};
+    SDL_RenderCopy(renderer_, p.texture, nullptr, &at);
+    return;
+  }
+  // The bands above, below, left and right of the middle, then the middle filled.
+  const SDL_Rect bands[4] = {{0, 0, p.w, mid.y},
+                             {0, mid.y + mid.h, p.w, p.h - mid.y - mid.h},
+                             {0, mid.y, mid.x, mid.h},
+                             {mid.x + mid.w, mid.y, p.w - mid.x - mid.w, mid.h}};
+  for (const SDL_Rect& band : bands) {
+    if (band.w <= 0 || band.h <= 0) continue;
+    SDL_Rect at{x + band.x, y + band.y, band.w, band.h};
+    SDL_RenderCopy(renderer_, p.texture, &band, &at);
+  }
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetRenderDrawBlendMode(renderer_, &mode);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, p.middleColor.r, p.middleColor.g, p.middleColor.b, 255);
+  SDL_Rect at{x + mid.x, y + mid.y, mid.w, mid.h};
+  SDL_RenderFillRect(renderer_, &at);
+  SDL_SetRenderDrawBlendMode(renderer_, mode);
+}
+
+// The widest run of opaque pixels of one colour through the texture's middle row, grown up and
+// down while whole rows of it keep that colour.
+void BoxLooks::findMiddle(Piece& p) {
+  std::vector<Uint32> px(static_cast<std::size_t>(p.w) * static_cast<std::size_t>(p.h));
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), p.w * 4) != 0)
+    return;
+  auto at = [&](int x, int y) { return px[static_cast<std::size_t>(y) * p.w + x]; };
+  int cx = p.w / 2, cy = p.h / 2;
+  Uint32 c = at(cx, cy);
+  if (c >> 24 != 255) return;
+  int x0 = cx, x1 = cx + 1;
+  while (x0 > 0 && at(x0 - 1, cy) == c) --x0;
+  while (x1 < p.w && at(x1, cy) == c) ++x1;
+  auto rowIs = [&](int y) {
+    for (int x = x0; x < x1; ++x)
+      if (at(x, y) != c) return false;
+    return true;
+  };
+  int y0 = cy, y1 = cy + 1;
+  while (y0 > 0 && rowIs(y0 - 1)) --y0;
+  while (y1 < p.h && rowIs(y1)) ++y1;
+  p.middle = {x0, y0, x1 - x0, y1 - y0};
+  p.middleColor = {Uint8(c >> 16), Uint8(c >> 8), Uint8(c), 255};
+}
+
+BoxLooks::Look BoxLooks::make(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha,
+                              int ox, int oy) {
+  Look look{{}, frame_};
+  // Back on a texture target, the renderer forgets its clip: it is set again after.
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_Rect clip{0, 0, 0, 0};
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  SDL_RenderGetClipRect(renderer_, &clip);
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetRenderDrawBlendMode(renderer_, &mode);
+  std::size_t i = 0;
+  while (i < layers.size()) {
+    if (drawnStraight(layers[i], alpha)) {
+      look.pieces.push_back({nullptr, i++, 0, 0, 0, 0});
+      continue;
+    }
+    // The group: a layer and the opaque ones over it, each written over the others as it is.
+    std::size_t end = i + 1;
+    while (end < layers.size() && !drawnStraight(layers[end], alpha) &&
+           shapeAlpha(layers[end].color, alpha) == 255)
+      ++end;
+    std::vector<BoxLayer> group(layers.begin() + static_cast<std::ptrdiff_t>(i),
+                                layers.begin() + static_cast<std::ptrdiff_t>(end));
+    i = end;
+    Rect r = windowBounds(group, m);
+    if (r.isEmpty()) continue;
+    int gx = static_cast<int>(std::floor(r.x)), gy = static_cast<int>(std::floor(r.y));
+    int w = static_cast<int>(std::ceil(r.right())) - gx + 1;
+    int h = static_cast<int>(std::ceil(r.bottom())) - gy + 1;
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t || SDL_SetRenderTarget(renderer_, t) != 0) {
+      if (t) SDL_DestroyTexture(t);
+      release(look);
+      break;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    Matrix local{m.a, 0, 0, m.d, m.tx - gx, m.ty - gy};
+    for (const BoxLayer& layer : group) drawLayer(renderer_, layer, local, alpha);
+    Piece piece{t, 0, gx - ox, gy - oy, w, h};
+    findMiddle(piece);
+    SDL_SetRenderTarget(renderer_, target);
+    look.pieces.push_back(piece);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, mode);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  return look;
+}
+
+void BoxLooks::endFrame() {
+  ++frame_;
+  dropUnused(looks_, frame_, kKeptLooks, kKeptFrames, release);
+}
+
+}  // namespace quorlin

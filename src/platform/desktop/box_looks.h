@@ -1,0 +1,76 @@
+// The drawn look of placeholder boxes (shadow, lower edge, fill, border), kept as textures:
+// SDL's software renderer fills a rounded box triangle by triangle, each through a scratch
+// picture the size of its bounds, which costs a room tens of milliseconds a frame; one blit of
+// the kept look costs a fraction of that. A look is made the first time a box of its layers,
+// size, scale and place within a window pixel is drawn, by drawing its layers exactly as they
+// are drawn straight onto the frame, so a kept look gives the very same pixels: the layers go
+// into as few textures as keeps that true (an opaque layer joins the texture of those under it,
+// a see-through one over others starts the next), and the layers a texture would not speed up
+// or not keep the same stay drawn straight in their place: a plain rectangle (filled as fast as
+// it is blitted, and a see-through one blends differently from a blit) and a see-through
+// border (whose bands the renderer blends a triangle at a time, some pixels twice). A box whose
+// look cannot be kept so (a turned one, one reaching left of or above the window) is drawn
+// straight. The opaque middle of a look, all of one colour, is filled rather than blitted: a
+// blit costs the software renderer several times a fill. Looks unused for a while are dropped
+// at the end of a frame.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "runtime/geometry.h"
+
+namespace quorlin {
+
+// One shape of a box's look, in the box's space.
+struct BoxLayer {
+  Rect rect;
+  double radius = 0;
+  double ring = 0;  // 0: filled; else the width of the border band
+  SDL_Color color{};
+};
+
+class BoxLooks {
+ public:
+  explicit BoxLooks(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~BoxLooks();
+  BoxLooks(const BoxLooks&) = delete;
+  BoxLooks& operator=(const BoxLooks&) = delete;
+
+  // Draws the layers in order under m at alpha, blended over what is drawn.
+  void draw(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha);
+  void endFrame();
+  // Off: every box is drawn straight (to compare the two).
+  void setEnabled(bool on) { enabled_ = on; }
+  std::size_t kept() const { return looks_.size(); }
+
+ private:
+  struct Piece {
+    SDL_Texture* texture;  // null: the layer is drawn straight
+    std::size_t layer;
+    int x, y, w, h;  // window pixels from the look's origin
+    // The texture's opaque one-colour middle, in its pixels, which is filled rather than
+    // blitted (w 0: none).
+    SDL_Rect middle{0, 0, 0, 0};
+    SDL_Color middleColor{};
+  };
+  struct Look {
+    std::vector<Piece> pieces;
+    std::uint64_t lastUsed;
+  };
+  static void release(Look& look);
+  void findMiddle(Piece& piece);
+  void blit(const Piece& piece, int x, int y);
+  void drawStraight(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha);
+  Look make(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha, int ox, int oy);
+
+  SDL_Renderer* renderer_;
+  std::map<std::vector<double>, Look> looks_;
+  std::uint64_t frame_ = 0;
+  bool enabled_ = true;
+};
+
+}  // namespace quorlin

@@ -1,0 +1,146 @@
+#include "platform/desktop/shapes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace quorlin {
+
+namespace {
+
+SDL_Vertex vertex(const Matrix& m, double x, double y, SDL_Color c, double alpha, float u = 0,
+                  float v = 0) {
+  Point p = m.apply({x, y});
+  c.a = shapeAlpha(c, alpha);
+  return {{static_cast<float>(p.x), static_cast<float>(p.y)}, c, {u, v}};
+}
+
+// The outline of a rounded rectangle, clockwise from its top right corner.
+std::vector<Point> roundedPath(const Rect& r, double radius) {
+  constexpr int kSteps = 6;
+  constexpr double kQuarter = 3.14159265358979323846 / 2;
+  radius = std::max(0.0, std::min({radius, r.width / 2, r.height / 2}));
+  const std::array<Point, 4> centres{{{r.right() - radius, r.top() + radius},
+                                      {r.right() - radius, r.bottom() - radius},
+                                      {r.left() + radius, r.bottom() - radius},
+                                      {r.left() + radius, r.top() + radius}}};
+  std::vector<Point> path;
+  for (int corner = 0; corner < 4; ++corner)
+    for (int step = 0; step <= kSteps; ++step) {
+      double angle = kQuarter * (corner - 1 + double(step) / kSteps);
+      path.push_back({centres[corner].x + radius * std::cos(angle),
+                      centres[corner].y + radius * std::sin(angle)});
+    }
+  return path;
+}
+
+}  // namespace
+
+Uint8 shapeAlpha(SDL_Color color, double alpha) {
+  return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * color.a));
+}
+
+Rect inset(const Rect& r, double by) {
+  return {r.x + by, r.y + by, std::max(0.0, r.width - 2 * by), std::max(0.0, r.height - 2 * by)};
+}
+
+void drawQuad(SDL_Renderer* renderer, const Matrix& m, const Rect& r, SDL_Color color,
+              double alpha, SDL_Texture* texture) {
+  if (!texture && m.b == 0 && m.c == 0) {
+    // An upright plain rectangle: the renderer's own fill is much quicker than two triangles,
+    // and an opaque one needs no blending (blending it gives the very same pixels, slowly).
+    Point a = m.apply({r.left(), r.top()}), b = m.apply({r.right(), r.bottom()});
+    SDL_FRect f{static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
+                static_cast<float>(std::fabs(b.x - a.x)), static_cast<float>(std::fabs(b.y - a.y))};
+    Uint8 a8 = shapeAlpha(color, alpha);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(renderer, &mode);
+    if (a8 == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, a8);
+    SDL_RenderFillRectF(renderer, &f);
+    if (a8 == 255) SDL_SetRenderDrawBlendMode(renderer, mode);
+    return;
+  }
+  std::array<SDL_Vertex, 4> v{vertex(m, r.left(), r.top(), color, alpha, 0, 0),
+                              vertex(m, r.right(), r.top(), color, alpha, 1, 0),
+                              vertex(m, r.left(), r.bottom(), color, alpha, 0, 1),
+                              vertex(m, r.right(), r.bottom(), color, alpha, 1, 1)};
+  static constexpr std::array<int, 6> idx{0, 1, 2, 1, 3, 2};
+  SDL_RenderGeometry(renderer, texture, v.data(), 4, idx.data(), 6);
+}
+
+void drawRoundedRect(SDL_Renderer* renderer, const Matrix& m, const Rect& r, double radius,
+                     SDL_Color color, double alpha) {
+  if (r.isEmpty()) return;
+  if (radius < 1) {
+    drawQuad(renderer, m, r, color, alpha);
+    return;
+  }
+  // A fan from the centre.
+  std::vector<Point> path = roundedPath(r, radius);
+  std::vector<SDL_Vertex> v{vertex(m, r.x + r.width / 2, r.y + r.height / 2, color, alpha)};
+  for (const Point& p : path) v.push_back(vertex(m, p.x, p.y, color, alpha));
+  int n = static_cast<int>(path.size());
+  std::vector<int> idx;
+  for (int i = 0; i < n; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
+  SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                     static_cast<int>(idx.size()));
+}
+
+void drawRoundedRing(SDL_Renderer* renderer, const Matrix& m, const Rect& r, double radius,
+                     double width, SDL_Color color, double alpha) {
+  if (r.isEmpty() || width <= 0) return;
+  // The band between the outline and the same outline moved inwards.
+  std::vector<Point> outer = roundedPath(r, radius);
+  std::vector<Point> inner = roundedPath(inset(r, width), std::max(0.0, radius - width));
+  std::vector<SDL_Vertex> v;
+  for (std::size_t i = 0; i < outer.size(); ++i) {
+    v.push_back(vertex(m, outer[i].x, outer[i].y, color, alpha));
+    v.push_back(vertex(m, inner[i].x, inner[i].y, color, alpha));
+  }
+  int n = static_cast<int>(outer.size());
+  std::vector<int> idx;
+  for (int i = 0; i < n; ++i) {
+    int a0 = 2 * i, a1 = 2 * i + 1, b0 = 2 * ((i + 1) % n), b1 = b0 + 1;
+    idx.insert(idx.end(), {a0, b0, a1, a1, b0, b1});
+  }
+  SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                     static_cast<int>(idx.size()));
+}
+
+void drawOutline(SDL_Renderer* renderer, const Matrix& m, const Rect& r, SDL_Color color,
+                 double alpha) {
+  std::array<SDL_FPoint, 5> p;
+  Point corners[5] = {{r.left(), r.top()}, {r.right(), r.top()}, {r.right(), r.bottom()},
+                      {r.left(), r.bottom()}, {r.left(), r.top()}};
+  for (int i = 0; i < 5; ++i) {
+    Point q = m.apply(corners[i]);
+    p[i] = {static_cast<float>(q.x), static_cast<float>(q.y)};
+  }
+  SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, shapeAlpha(color, alpha));
+  SDL_RenderDrawLinesF(renderer, p.data(), 5);
+}
+
+void drawFadingRing(SDL_Renderer* renderer, const Matrix& m, const Rect& edge, const Rect& far,
+                    SDL_Color color, double alpha) {
+  std::array<SDL_Vertex, 8> v{
+      vertex(m, edge.left(), edge.top(), color, alpha),
+      vertex(m, edge.right(), edge.top(), color, alpha),
+      vertex(m, edge.right(), edge.bottom(), color, alpha),
+      vertex(m, edge.left(), edge.bottom(), color, alpha),
+      vertex(m, far.left(), far.top(), color, 0),
+      vertex(m, far.right(), far.top(), color, 0),
+      vertex(m, far.right(), far.bottom(), color, 0),
+      vertex(m, far.left(), far.bottom(), color, 0)};
+  std::array<int, 24> idx{};
+  for (int side = 0; side < 4; ++side) {
+    int a0 = side, a1 = (side + 1) % 4, b0 = side + 4, b1 = (side + 1) % 4 + 4;
+    int k = side * 6;
+    idx[k] = a0, idx[k + 1] = a1, idx[k + 2] = b1;
+    idx[k + 3] = a0, idx[k + 4] = b1, idx[k + 5] = b0;
+  }
+  SDL_RenderGeometry(renderer, nullptr, v.data(), 8, idx.data(), 24);
+}
+
+}  // namespace quorlin

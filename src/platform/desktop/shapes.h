@@ -1,0 +1,35 @@
+// The plain shapes the placeholder look is made of, drawn with SDL2's renderer under a matrix
+// (local units to window pixels) at an alpha that multiplies the colour's: rectangles (plain or
+// with a texture stretched over them), rounded rectangles as one filled fan, the band of a
+// rounded border, a one-pixel outline and a fading band (a glow). Each blends over what is
+// drawn, as the renderer's draw blend mode says; an opaque upright rectangle is written
+// straight, which looks the same and costs the software renderer a twentieth.
+#pragma once
+
+#include <SDL.h>
+
+#include "runtime/geometry.h"
+
+namespace quorlin {
+
+// The colour's alpha times alpha, as the shapes draw it.
+Uint8 shapeAlpha(SDL_Color color, double alpha);
+
+void drawQuad(SDL_Renderer* renderer, const Matrix& m, const Rect& r, SDL_Color color,
+              double alpha, SDL_Texture* texture = nullptr);
+// A rounded rectangle (a radius below one pixel: a plain one).
+void drawRoundedRect(SDL_Renderer* renderer, const Matrix& m, const Rect& r, double radius,
+                     SDL_Color color, double alpha);
+// The band between the rounded outline of r and the same outline `width` inwards.
+void drawRoundedRing(SDL_Renderer* renderer, const Matrix& m, const Rect& r, double radius,
+                     double width, SDL_Color color, double alpha);
+void drawOutline(SDL_Renderer* renderer, const Matrix& m, const Rect& r, SDL_Color color,
+                 double alpha);
+// A band from the rectangle edge (in the full colour) to the rectangle far (transparent), outside
+// or inside edge: a glow.
+void drawFadingRing(SDL_Renderer* renderer, const Matrix& m, const Rect& edge, const Rect& far,
+                    SDL_Color color, double alpha);
+
+Rect inset(const Rect& r, double by);
+
+}  // namespace quorlin

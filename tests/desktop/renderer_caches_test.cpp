@@ -1,0 +1,230 @@
+#include "platform/desktop/box_looks.h"
+#include "platform/desktop/sdl_text_metrics.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/stage_renderer.h"
+#include "runtime/class_space.h"
+#include "runtime/event.h"
+#include "runtime/movie.h"
+#include "runtime/stage.h"
+#include "runtime/text_field.h"
+#include "runtime/text_metrics.h"
+
+namespace quorlin::testing {
+namespace {
+
+// One box of each kind of the placeholder look, with no captions (the looks hold no text).
+MoviePtr kindsMovie() {
+  return loadMovieBytes(R"({"symbols": [
+      {"class": "Panel", "bounds": [0, 0, 180, 90], "kind": "panel"},
+      {"class": "Button", "bounds": [0, 0, 160, 50], "kind": "button"},
+      {"class": "Hotspot", "bounds": [0, 0, 120, 70], "kind": "hotspot"},
+      {"class": "Shade", "bounds": [0, 0, 300, 200], "kind": "shade"},
+      {"class": "Item", "bounds": [0, 0, 70, 70], "kind": "item"},
+      {"class": "Cell", "bounds": [0, 0, 90, 90], "kind": "cell"},
+      {"class": "Counter", "bounds": [0, 0, 150, 40], "kind": "counter"},
+      {"class": "Progress", "bounds": [0, 0, 150, 24], "kind": "progress", "frames": 3},
+      {"class": "Glow", "bounds": [0, 0, 80, 60], "kind": "glow"},
+      {"class": "Backdrop", "bounds": [0, 0, 1280, 720], "kind": "background"}]})",
+                        [](const std::string&) { return std::nullopt; })
+      .movie;
+}
+
+const char* const kKinds[] = {"Panel", "Item", "Button", "Hotspot", "Shade",
+                              "Cell",  "Counter", "Progress", "Glow"};
+
+// The renderer drawing into a picture of the window's size, as screenshots do.
+class BoxLooksTest : public ::testing::Test {
+ protected:
+  void SetUp() override { classes->addMovie(kindsMovie()); }
+  void TearDown() override {
+    painter.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+  }
+  void open(int w, int h) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    painter = std::make_unique<StageRenderer>(renderer, std::filesystem::path());
+  }
+  MovieClipPtr add(const std::string& cls, double x, double y) {
+    MovieClipPtr clip = classes->create(cls).value();
+    clip->setPosition(x, y);
+    stage->addChild(clip);
+    return clip;
+  }
+  std::vector<std::uint8_t> draw(bool kept) {
+    painter->setKeptLooks(kept);
+    StageView view{1280, 720, surface->w, surface->h};
+    DisplayObjectPtr pressed = stage->pressedObject();
+    painter->draw(*stage, view, pressed.get(), stage->hoveredObject().get());
+    SDL_RenderPresent(renderer);
+    painter->endFrame();
+    const auto* p = static_cast<const std::uint8_t*>(surface->pixels);
+    return {p, p + static_cast<std::size_t>(surface->pitch) * surface->h};
+  }
+  // Every kind in rows: at whole pixels, between pixels, half see-through, turned, and reaching
+  // past the window's left and top edges; a held button and a progress bar half done.
+  void fill() {
+    add("Backdrop", 0, 0);
+    double y = 10;
+    for (const char* kind : kKinds) {
+      add(kind, 20, y);
+      add(kind, 240.25, y + 0.5);
+      add(kind, 460, y)->setAlpha(0.5);
+      add(kind, 700, y)->setRotation(30);
+      add(kind, -30.5, y + 20);
+      y += 75;
+    }
+    add("Shade", 900, -40);
+    add("Progress", 1000, 100)->gotoAndStop(2);
+    auto held = add("Button", 1000, 200);
+    held->addEventListener(EventType::MouseDown, this, "press", [](Event&) {});
+    stage->pointerDown(1050, 220);
+  }
+
+  Scheduler scheduler;
+  std::shared_ptr<Stage> stage = std::make_shared<Stage>(scheduler, 1280, 720);
+  std::shared_ptr<ClassSpace> classes = std::make_shared<ClassSpace>();
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<StageRenderer> painter;
+};
+
+// The kept looks are only worth having if they look exactly like the boxes drawn shape by
+// shape, in the window at the stage's size and scaled to one between pixels.
+TEST_F(BoxLooksTest, KeptLooksGiveTheSamePixelsAsShapesDrawnStraight) {
+  struct Case {
+    int w, h;
+  };
+  for (Case c : {Case{1280, 720}, Case{1000, 607}}) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    TearDown();
+    stage = std::make_shared<Stage>(scheduler, 1280, 720);
+    open(c.w, c.h);
+    fill();
+    std::vector<std::uint8_t> straight = draw(false);
+    EXPECT_EQ(painter->keptLooks(), 0u);
+    std::vector<std::uint8_t> made = draw(true);
+    EXPECT_GT(painter->keptLooks(), 0u);
+    EXPECT_TRUE(made == straight) << "the frame that makes the looks differs";
+    std::vector<std::uint8_t> reused = draw(true);
+    EXPECT_TRUE(reused == straight) << "the frame that reuses the looks differs";
+  }
+}
+
+TEST_F(BoxLooksTest, ALookIsReusedWhereverTheBoxMovesByWholePixels) {
+  open(1280, 720);
+  add("Backdrop", 0, 0);
+  auto panel = add("Panel", 100.5, 100.25);
+  auto hotspot = add("Hotspot", 400, 300);
+  draw(true);
+  std::size_t kept = painter->keptLooks();
+  panel->setPosition(317.5, 211.25);
+  hotspot->setPosition(10, 600);
+  std::vector<std::uint8_t> moved = draw(true);
+  EXPECT_EQ(painter->keptLooks(), kept);
+  EXPECT_TRUE(moved == draw(false));
+}
+
+// Boxes sliding a fraction of a pixel each frame make a new look every frame; the kept ones
+// stay bounded by what one frame draws.
+TEST_F(BoxLooksTest, LooksOfBoxesMovingBetweenPixelsAreDropped) {
+  open(1280, 720);
+  std::vector<MovieClipPtr> boxes;
+  for (int i = 0; i < 300; ++i) boxes.push_back(add("Button", (i % 20) * 60.0, (i / 20) * 45.0));
+  for (int frame = 1; frame <= 30; ++frame) {
+    for (auto& b : boxes) b->setPosition(b->x() + 0.1, b->y());
+    draw(true);
+    ASSERT_LE(painter->keptLooks(), boxes.size()) << "frame " << frame;
+  }
+}
+
+// Repainting only where what is painted changed must give the frame a whole redraw gives, at
+// the stage's size and scaled: each step changes one thing a frame of play changes.
+TEST_F(BoxLooksTest, RepaintingWhatChangedGivesTheWholeFrame) {
+  std::optional<std::filesystem::path> font = findGameFont();
+  if (font) setTextMetrics(SdlTextMetrics::open(*font));
+  for (int width : {1280, 1000}) {
+    SCOPED_TRACE(width);
+    TearDown();
+    stage = std::make_shared<Stage>(scheduler, 1280, 720);
+    int height = width * 720 / 1280 + 3;
+    open(width, height);
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* wholeRenderer = SDL_CreateSoftwareRenderer(whole);
+    auto wholePainter =
+        std::make_unique<StageRenderer>(wholeRenderer, font.value_or(std::filesystem::path()));
+    painter = std::make_unique<StageRenderer>(renderer, font.value_or(std::filesystem::path()));
+    add("Backdrop", 0, 0);
+    auto panel = add("Panel", 100, 100);
+    auto clock = std::make_shared<TextField>();
+    clock->setFieldSize(120, 24);
+    clock->setPosition(1100, 20);
+    clock->setText("00:00:05");
+    stage->addChild(clock);
+    auto button = add("Button", 500, 300);
+    button->addEventListener(EventType::MouseDown, this, "press", [](Event&) {});
+    auto hotspot = add("Hotspot", 130, 120);
+    auto glow = add("Item", 800, 500);
+    auto scroller = add("Panel", 300, 450);
+    scroller->setClipRect(Rect{300, 450, 120, 60});  // in its parent's space
+    auto inside = classes->create("Cell").value();
+    inside->setPosition(40, 20);
+    scroller->addChild(inside);
+    auto progress = add("Progress", 900, 40);
+    std::vector<std::pair<std::string, std::function<void()>>> steps{
+        {"first frame", [] {}},
+        {"nothing", [] {}},
+        {"the clock ticks", [&] { clock->setText("00:00:06"); }},
+        {"a panel moves", [&] { panel->setPosition(140.5, 90); }},
+        {"a hotspot hides", [&] { hotspot->setVisible(false); }},
+        {"a button is held", [&] { stage->pointerDown(550, 320); }},
+        {"and let go", [&] { stage->pointerUp(550, 320); }},
+        {"an item glows", [&] { glow->setFilters({GlowFilter{}}); }},
+        {"a scrolled cell", [&] { inside->setPosition(40, 45); }},
+        {"the scroller's window narrows", [&] { scroller->setClipRect(Rect{300, 450, 120, 50}); }},
+        {"the bar fills", [&] { progress->gotoAndStop(3); }},
+        {"a fade", [&] { panel->setAlpha(0.4); }},
+        {"a box is added", [&] { add("Shade", 200, 200); }},
+    };
+    for (auto& [name, step] : steps) {
+      SCOPED_TRACE(name);
+      step();
+      stage->runDeferred();
+      StageView view{1280, 720, width, height};
+      wholePainter->draw(*stage, view, stage->pressedObject().get(), stage->hoveredObject().get());
+      SDL_RenderPresent(wholeRenderer);
+      painter->drawChanges(*stage, view, stage->pressedObject().get(), stage->hoveredObject().get());
+      SDL_RenderPresent(renderer);
+      int differ = 0;
+      for (int y = 0; y < height; ++y)
+        differ += std::memcmp(static_cast<std::uint8_t*>(whole->pixels) + y * whole->pitch,
+                              static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch,
+                              static_cast<std::size_t>(width) * 4) != 0;
+      EXPECT_EQ(differ, 0) << "rows differ";
+      EXPECT_EQ(wholePainter->drawnTexts().size(), painter->drawnTexts().size());
+      wholePainter->endFrame();
+      painter->endFrame();
+    }
+    wholePainter.reset();
+    SDL_DestroyRenderer(wholeRenderer);
+    SDL_FreeSurface(whole);
+  }
+  setTextMetrics(nullptr);
+}
+
+}  // namespace
+}  // namespace quorlin::testing
