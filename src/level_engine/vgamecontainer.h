@@ -735,6 +735,10 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void BghintFun();
   // The level's decision tree: marks cleared, then the first unmet test of the view's branch.
   void HintCountFun1();
+  // A scene's own hand (a free hint): the clip at `path` shown and played from frame 2 with input
+  // off; 600 ms later input is back and the hand hidden at its last frame.
+  void sceneHand(const std::string& path);
+  static constexpr double kSceneHandMs = 600;
   // Shows one leaf: a charged one fills the hint leaf record and goes to `ShowHintCheckzoom`.
   void emitHint(const HintLeaf& leaf);
   // Reads the level's hint rules, once; rule text the language refuses throws `HintRuleError`.

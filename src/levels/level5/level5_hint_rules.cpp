@@ -22,7 +22,7 @@ std::span<const HintRules> hintRules() {
        "puzzle65<1 -> H65 in zoom5; "
        "puzzle63<1 -> H63 in zoom5; "
        "puzzle66<1 -> H66 in zoom5; "
-       "puzzle62<1 -> none; "
+       "puzzle62<1 -> hand zm5.hand; "
        "puzzle62<3 -> P69"},
       {"main1",
        "puzzle40<1 -> H40 in main1; "

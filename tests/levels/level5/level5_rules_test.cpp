@@ -135,5 +135,16 @@ TEST_F(Level5Test, TheLastTaskRaisedKeepsTheBannerAndFillsTheBar) {
   EXPECT_EQ(bar->currentFrame(), bar->totalFrames());
 }
 
+// The tree is read at the hand-over; the first request of a new game glows the rope's hotspot
+// in main1, charged under its own number.
+TEST_F(Level5Test, TheHintTreeIsReadAtHandOverAndAnswersInTheRoom) {
+  start({});
+  level->HintCountFun1();
+  EXPECT_EQ(level->ComeId, 2);
+  EXPECT_EQ(level->HID, 40);
+  EXPECT_EQ(level->zoomID, 40);
+  EXPECT_EQ(level->backGoLabel, "main1");
+}
+
 }  // namespace
 }  // namespace quorlin::testing
