@@ -98,7 +98,7 @@ GameApp::GameApp(Scheduler& scheduler, Setup setup, PlatformBackends backends)
       backends_(std::move(backends)),
       stage_(std::make_shared<Stage>(scheduler, kStageWidth, kStageHeight)),
       storage_(setup_.storageDir),
-      saveFiles_(storage_),
+      saveFiles_(storage_, StorageSaveFiles::Writes::Background),
       sounds_(*backends_.audio, soundLibrary_) {}
 
 GameApp::~GameApp() {

@@ -87,7 +87,7 @@ class GameApp {
   PlatformBackends backends_;
   std::shared_ptr<Stage> stage_;
   Storage storage_;
-  StorageSaveFiles saveFiles_;
+  StorageSaveFiles saveFiles_;  // written by the save writer's thread: no frame waits on the disk
   SoundLibrary soundLibrary_;
   SoundSystem sounds_;
   // The game's one random source; a fixed seed, so that a headless run plays the same each time.

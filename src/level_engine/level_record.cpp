@@ -3,6 +3,7 @@
 // at once, and the shell files it.
 #include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
+#include "runtime/stage.h"
 
 namespace quorlin {
 
@@ -106,6 +107,25 @@ bool Vgamecontainer::setCounter(std::string_view name, int value) {
 
 void Vgamecontainer::presetCounter(std::string_view name, int value) {
   if (auto it = counters_.find(name); it != counters_.end()) it->second = value;
+}
+
+void Vgamecontainer::storeOnRoomEntry() {
+  if (!parentContainer) return;
+  const double now = parentContainer->stage().scheduler().now();
+  const double wait = lastRoomStoreMs_ ? *lastRoomStoreMs_ + kRoomStoreSpacingMs - now : 0;
+  if (wait <= 0) {
+    fileRoomRecord();
+    return;
+  }
+  if (!roomStoreDue_ && timers()) timers()->timeout(wait, [this] { if (roomStoreDue_) fileRoomRecord(); });
+  roomStoreDue_ = true;
+}
+
+void Vgamecontainer::fileRoomRecord() {
+  roomStoreDue_ = false;
+  if (!parentContainer || !sharedobj.data) return;
+  lastRoomStoreMs_ = parentContainer->stage().scheduler().now();
+  parentContainer->storeData1(sharedobj.data);
 }
 
 void Vgamecontainer::recordScene(std::string_view label) {

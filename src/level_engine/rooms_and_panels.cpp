@@ -51,6 +51,7 @@ void Vgamecontainer::enterRoom(std::string_view label) {
   updatecheckFun();
   NProgresscheck1();
   roomEntered(label);
+  storeOnRoomEntry();
 }
 
 void Vgamecontainer::updatecheckFun() {

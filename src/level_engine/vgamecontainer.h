@@ -123,6 +123,14 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void presetCounter(std::string_view name, int value);
   // A scene handler that records itself: `currentlabel`, and `labelname` and `saved` in the record.
   void recordScene(std::string_view label);
+  // A room entered files the record, so that a crash or a power cut costs at most the steps since:
+  // at most once every kRoomStoreSpacingMs of game time; an entry within that spacing is filed
+  // when the spacing has passed.
+  static constexpr double kRoomStoreSpacingMs = 5000;
+  void storeOnRoomEntry();
+  void fileRoomRecord();
+  std::optional<double> lastRoomStoreMs_;
+  bool roomStoreDue_ = false;
 
   // The game scene set-up.
   void gameHandler();

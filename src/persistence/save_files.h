@@ -44,6 +44,9 @@ class SaveFiles {
   // same name does not destroy what it held. False when it could not: the file is then held.
   bool keepAside(std::string_view fileName);
   bool held(std::string_view fileName) const { return held_.find(fileName) != held_.end(); }
+  // Waits until every write made so far has reached its file (the app goes to the background,
+  // where it may be ended at any moment); false when one of them could not be written.
+  virtual bool flush() { return true; }
 
  protected:
   virtual bool writeFile(std::string_view fileName, const Value& whole) = 0;

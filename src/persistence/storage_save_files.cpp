@@ -22,7 +22,23 @@ SaveFiles::ReadResult readSaveBytes(std::span<const std::uint8_t> bytes) {
   return out;
 }
 
+StorageSaveFiles::StorageSaveFiles(Storage& storage, Writes writes)
+    : storage_(storage),
+      writer_(writes == Writes::Background ? std::make_unique<SaveWriter>(storage) : nullptr) {}
+
+StorageSaveFiles::~StorageSaveFiles() { settle(); }
+
+bool StorageSaveFiles::settle() {
+  if (!writer_) return true;
+  const auto failures = writer_->flush();
+  for (const auto& [name, error] : failures) trace("save: " + name + " not written: " + error);
+  return failures.empty();
+}
+
+bool StorageSaveFiles::flush() { return settle(); }
+
 SaveFiles::ReadResult StorageSaveFiles::read(std::string_view fileName) {
+  if (writer_) writer_->settle(fileName);
   if (!storage_.exists(fileName)) return {};
   auto bytes = storage_.readAll(fileName, kMaxSaveFileBytes);
   if (!bytes) return {ReadStatus::Damaged, Value(), bytes.error()};
@@ -35,16 +51,25 @@ bool StorageSaveFiles::writeFile(std::string_view fileName, const Value& whole) 
     trace("save: " + std::string(fileName) + " not written: " + bytes.error());
     return false;
   }
+  if (writer_) return handOver(fileName, std::move(bytes).value());
   auto status = storage_.writeAll(fileName, bytes.value());
   if (!status) trace("save: " + std::string(fileName) + " not written: " + status.error());
   return status.ok();
 }
 
+bool StorageSaveFiles::handOver(std::string_view fileName, Bytes bytes) {
+  auto failed = writer_->write(fileName, std::move(bytes));
+  if (failed) trace("save: " + std::string(fileName) + " not written: " + *failed);
+  return !failed;
+}
+
 bool StorageSaveFiles::createEmptyFile(std::string_view fileName) {
+  if (writer_) return handOver(fileName, {});
   return storage_.writeAll(fileName, std::string_view()).ok();
 }
 
 bool StorageSaveFiles::moveAside(std::string_view fileName) {
+  settle();
   // A rename needs nothing of the file's content, so a file that cannot even be read is kept too.
   for (int k = 1; k < 1000; ++k) {
     std::string aside = std::string(fileName) + ".damaged-" + std::to_string(k);

@@ -1,12 +1,21 @@
 // The save files of the storage folder: each one AMF3 value, written whole through the storage
 // folder's temporary-file-and-rename, so a crash leaves the old file or the new one. A file
 // larger than kMaxSaveFileBytes is damaged, and refused before it is read.
+//
+// Writes are made in place, or by the save writer's thread (the game's choice, so that no frame
+// waits on the disk): the value is encoded on the caller's thread and its bytes handed over, and a
+// write then fails when the last one of that name failed (its newer bytes are tried anew). An
+// empty file is created the same way. A read of a file first waits for the bytes handed over for
+// it, so it sees the newest state; a move waits for every write. flush() waits for every write too,
+// and tells whether each one landed.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "persistence/save_files.h"
+#include "persistence/save_writer.h"
 #include "platform/storage.h"
 
 namespace quorlin {
@@ -16,9 +25,13 @@ SaveFiles::ReadResult readSaveBytes(std::span<const std::uint8_t> bytes);
 
 class StorageSaveFiles : public SaveFiles {
  public:
-  explicit StorageSaveFiles(Storage& storage) : storage_(storage) {}
+  enum class Writes { InPlace, Background };
+  explicit StorageSaveFiles(Storage& storage, Writes writes = Writes::InPlace);
+  // Waits for the writes handed over; the ones that could not be written are traced.
+  ~StorageSaveFiles() override;
 
   ReadResult read(std::string_view fileName) override;
+  bool flush() override;
 
  protected:
   bool writeFile(std::string_view fileName, const Value& whole) override;
@@ -28,7 +41,12 @@ class StorageSaveFiles : public SaveFiles {
   bool moveAside(std::string_view fileName) override;
 
  private:
+  // Waits for every write handed over, tracing the ones that failed.
+  bool settle();
+  bool handOver(std::string_view fileName, Bytes bytes);
+
   Storage& storage_;
+  std::unique_ptr<SaveWriter> writer_;  // null for writes in place
 };
 
 }  // namespace quorlin

@@ -138,8 +138,8 @@ HttpRequestId CurlHttpClient::get(const std::string& url, HttpHandlers handlers)
   curl().easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   curl().easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   curl().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
-  curl().easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl().easy_setopt(e, CURLOPT_LOW_SPEED_TIME, options_.stallTimeoutS);
+  curl().easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, options_.floorBytesPerS);
+  curl().easy_setopt(e, CURLOPT_LOW_SPEED_TIME, options_.floorWindowS);
   curl().easy_setopt(e, CURLOPT_TIMEOUT_MS, options_.totalTimeoutMs);
   curl().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   curl().easy_setopt(e, CURLOPT_WRITEFUNCTION, onData);

@@ -14,7 +14,11 @@ namespace quorlin {
 // The limits of every transfer.
 struct CurlHttpOptions {
   long connectTimeoutMs = 15000;
-  long stallTimeoutS = 30;  // a transfer that moves no byte for this long fails
+  // A transfer slower than the floor all through a window fails as a network failure: a server
+  // that trickles a byte a second is given up on in a window, not at the deadline. The window is
+  // whole seconds, as libcurl counts it.
+  long floorBytesPerS = 1024;
+  long floorWindowS = 30;
   // Every request ends by this deadline, however slowly its bytes keep coming: long enough for
   // the largest package (64 MiB) on a slow phone link of about 300 kbit/s.
   long totalTimeoutMs = 30 * 60 * 1000;

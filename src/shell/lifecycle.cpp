@@ -40,6 +40,8 @@ void Shell::deActivate() {
     save_.MainStorage();
   }
   stopAllSounds();
+  // In the background the app may be ended at any moment: what was saved is on the disk first.
+  services_.saveFiles.flush();
   pause_ = nextPauseState(pause_, LifecycleEvent::Deactivate, frame);
   if (deactivationEndsApp(frame)) {
     halted_ = true;

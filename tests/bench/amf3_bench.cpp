@@ -1,5 +1,6 @@
-// Encoding and decoding main save objects: the long-played save built from the field catalogue
-// (the one the codec's cost targets are measured on), and a synthetic one of about 700 keys of
+// Encoding and decoding main save objects: the long-played save built from the field catalogue,
+// the heavy save of a player 35 levels in (the one the codec's cost targets are measured on: at
+// most 0.09 ms each way), and a synthetic one of about 700 keys of
 // mixed kinds, the per-level lists, the completion map and mirrors holding fifty level records.
 #include <benchmark/benchmark.h>
 
@@ -72,6 +73,19 @@ Value mainSaveObject() {
   return Value(save);
 }
 
+// Keys and lists of the whole value, nested ones included.
+void count(const Value& v, double& keys, double& lists) {
+  if (v.isArray()) {
+    ++lists;
+    for (const auto& e : v.asArray()->dense) count(e, keys, lists);
+  } else if (v.isObject()) {
+    for (const auto& [k, member] : v.asObject()->members.entries()) {
+      ++keys;
+      count(member, keys, lists);
+    }
+  }
+}
+
 void encode(benchmark::State& state, const Value& save) {
   std::size_t size = 0;
   for (auto _ : state) {
@@ -80,7 +94,10 @@ void encode(benchmark::State& state, const Value& save) {
     benchmark::DoNotOptimize(bytes);
   }
   state.counters["bytes"] = static_cast<double>(size);
-  state.counters["keys"] = static_cast<double>(save.asObject()->members.size());
+  double keys = 0, lists = 0;
+  count(save, keys, lists);
+  state.counters["keys"] = keys;
+  state.counters["lists"] = lists;
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
 
@@ -98,6 +115,10 @@ void BM_EncodeLongPlayedSave(benchmark::State& state) { encode(state, bench::lon
 BENCHMARK(BM_EncodeLongPlayedSave);
 void BM_DecodeLongPlayedSave(benchmark::State& state) { decode(state, bench::longPlayedSave()); }
 BENCHMARK(BM_DecodeLongPlayedSave);
+void BM_EncodeHeavySave(benchmark::State& state) { encode(state, bench::heavySave()); }
+BENCHMARK(BM_EncodeHeavySave);
+void BM_DecodeHeavySave(benchmark::State& state) { decode(state, bench::heavySave()); }
+BENCHMARK(BM_DecodeHeavySave);
 void BM_EncodeMainSave(benchmark::State& state) { encode(state, mainSaveObject()); }
 BENCHMARK(BM_EncodeMainSave);
 void BM_DecodeMainSave(benchmark::State& state) { decode(state, mainSaveObject()); }

@@ -2,9 +2,25 @@
 // chosen on the selection and played through every room and mini-game to its level-complete
 // panel by the play script the tests play. The virtual clock moves the game's minutes in no time,
 // so what is measured is the work of the game itself; it stays under one second.
+//
+// The longest frame of the same playthrough with the storage folder on a slow disk: every fsync
+// there takes the delay given (the argument, in microseconds) on top of its own, so that a save file's write, with
+// its two syncs, costs what it costs on a slow phone's flash. Each frame and each input is timed
+// alone; the counters say how long the longest took, and the longest of those that did not take the
+// app to the background (going there waits for the writes, so that nothing is lost if the app is
+// ended there), and how many syncs of the storage folder ran
+// on the game's thread (where a frame would wait for them) and how long they held it. The games
+// service's stand-in, which keeps the cloud copy in a folder of its own, syncs there too: those are
+// counted apart, and not slowed, as they stand for a remote service.
 #include <benchmark/benchmark.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,7 +34,68 @@
 
 namespace {
 
+std::atomic<long> syncDelayUs{0};
+std::atomic<long> gameThreadSyncs{0};
+std::atomic<long> gameThreadSyncUs{0};
+std::atomic<long> standInSyncs{0};
+std::thread::id gameThread;
+std::filesystem::path storageFolder;
+
+// Whether the descriptor is of the storage folder or a file in it (the games service's stand-in
+// keeps its folder elsewhere).
+bool ofStorage(int fd) {
+  std::error_code ec;
+  auto path = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), ec);
+  return !ec && (path == storageFolder || path.parent_path() == storageFolder);
+}
+
+}  // namespace
+
+// The slow disk: this definition stands in for the C library's for the whole program.
+extern "C" int fsync(int fd) {
+  const auto start = std::chrono::steady_clock::now();
+  const bool slow = ofStorage(fd);
+  if (long us = syncDelayUs.load(); us && slow) std::this_thread::sleep_for(std::chrono::microseconds(us));
+  const int result = static_cast<int>(syscall(SYS_fsync, fd));
+  if (std::this_thread::get_id() == gameThread && !slow) {
+    ++standInSyncs;
+  } else if (std::this_thread::get_id() == gameThread) {
+    ++gameThreadSyncs;
+    gameThreadSyncUs += std::chrono::duration_cast<std::chrono::microseconds>(
+                            std::chrono::steady_clock::now() - start)
+                            .count();
+  }
+  return result;
+}
+
+namespace {
+
 using namespace quorlin;
+
+// The game started headless, with its script runner.
+struct HeadlessGame {
+  // Fresh storage and cloud folders under `root`.
+  static GameApp::Setup freshSetup(const std::filesystem::path& root) {
+    std::filesystem::remove_all(root);
+    Options options;
+    options.headless = true;
+    options.storageDir = (root / "storage").string();
+    options.cloudDir = (root / "cloud").string();
+    return GameApp::resolveSetup(options).value();
+  }
+  explicit HeadlessGame(const GameApp::Setup& setup)
+      : app(scheduler, setup, headlessBackends(scheduler, setup.cloudDir, &standIns)),
+        host(app, standIns) {
+    app.start();
+  }
+
+  Scheduler scheduler{0};
+  HeadlessStandIns standIns;
+  GameApp app;
+  HeadlessHost host;
+  std::ostringstream out;
+  PlayRunner runner{host, out};
+};
 
 void BM_Level1HardPlaythrough(benchmark::State& state) {
   std::ifstream in(QUORLIN_SOURCE_DIR "/tests/play/level1/hard_yes.play");
@@ -36,27 +113,10 @@ void BM_Level1HardPlaythrough(benchmark::State& state) {
   const auto root = std::filesystem::temp_directory_path() / "quorlin_level1_bench";
   for (auto _ : state) {
     state.PauseTiming();
-    std::filesystem::remove_all(root);
-    Options options;
-    options.headless = true;
-    options.storageDir = (root / "storage").string();
-    options.cloudDir = (root / "cloud").string();
-    auto setup = GameApp::resolveSetup(options);
-    if (!setup) {
-      state.SkipWithError(setup.error().c_str());
-      return;
-    }
+    const GameApp::Setup setup = HeadlessGame::freshSetup(root);
     state.ResumeTiming();
-    Scheduler scheduler(0);
-    HeadlessStandIns standIns;
-    GameApp::Setup resolved = std::move(setup).value();
-    auto backends = headlessBackends(scheduler, resolved.cloudDir, &standIns);
-    GameApp app(scheduler, std::move(resolved), std::move(backends));
-    app.start();
-    HeadlessHost host(app, standIns);
-    std::ostringstream out;
-    PlayRunner runner(host, out);
-    const std::string failure = runner.run(parsed.commands);
+    HeadlessGame game(setup);
+    const std::string failure = game.runner.run(parsed.commands);
     if (!failure.empty()) {
       state.SkipWithError(failure.c_str());
       return;
@@ -65,6 +125,71 @@ void BM_Level1HardPlaythrough(benchmark::State& state) {
   std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_Level1HardPlaythrough)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The playthrough with each wait cut into frames, without its checks and pictures: what the
+// window's loop runs, but for drawing.
+std::vector<PlayCommand> framesOfPlaythrough() {
+  std::ifstream in(QUORLIN_SOURCE_DIR "/tests/play/level1/hard_yes.play");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::vector<PlayCommand> frames;
+  for (PlayCommand& c : parsePlayScript(text.str()).commands) {
+    using K = PlayCommand::Kind;
+    if (c.kind == K::Expect || c.kind == K::Dump || c.kind == K::Screenshot) continue;
+    if (c.kind != K::Wait) {
+      frames.push_back(std::move(c));
+      continue;
+    }
+    constexpr double kFrameMs = 1000.0 / 24;
+    for (double left = std::stod(c.args.at(0)); left > 0; left -= kFrameMs) {
+      PlayCommand frame = c;
+      frame.args[0] = std::to_string(std::min(left, kFrameMs));
+      frames.push_back(std::move(frame));
+    }
+  }
+  return frames;
+}
+
+void BM_Level1LongestFrameOnASlowDisk(benchmark::State& state) {
+  const std::vector<PlayCommand> frames = framesOfPlaythrough();
+  const auto root = std::filesystem::temp_directory_path() / "quorlin_level1_slow_disk";
+  gameThread = std::this_thread::get_id();
+  double longestMs = 0, longestInPlayMs = 0;
+  for (auto _ : state) {
+    const GameApp::Setup setup = HeadlessGame::freshSetup(root);
+    storageFolder = setup.storageDir;
+    syncDelayUs = state.range(0);
+    gameThreadSyncs = 0;
+    gameThreadSyncUs = 0;
+    standInSyncs = 0;
+    {
+      HeadlessGame game(setup);
+      for (const PlayCommand& frame : frames) {
+        const PauseState before = game.app.shell()->pauseState();
+        const auto start = std::chrono::steady_clock::now();
+        const std::string failure = game.runner.run({frame});
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        if (!failure.empty()) {
+          state.SkipWithError(failure.c_str());
+          return;
+        }
+        longestMs = std::max(longestMs, took.count());
+        const bool toBackground = before != PauseState::Covered &&
+                                  game.app.shell()->pauseState() == PauseState::Covered;
+        if (!toBackground) longestInPlayMs = std::max(longestInPlayMs, took.count());
+      }
+    }
+    syncDelayUs = 0;
+  }
+  std::filesystem::remove_all(root);
+  state.counters["longest_frame_ms"] = longestMs;
+  state.counters["longest_in_play_ms"] = longestInPlayMs;
+  state.counters["game_thread_syncs"] = static_cast<double>(gameThreadSyncs.load());
+  state.counters["game_thread_sync_ms"] = static_cast<double>(gameThreadSyncUs.load()) / 1000;
+  state.counters["stand_in_syncs"] = static_cast<double>(standInSyncs.load());
+}
+// No delay, and 3.5 ms a sync: a write with its two syncs then takes about 7 ms.
+BENCHMARK(BM_Level1LongestFrameOnASlowDisk)->Arg(0)->Arg(3500)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

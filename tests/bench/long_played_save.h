@@ -2,7 +2,9 @@
 // family member holds a value of its type, the paid-once lists are long, the per-level lists are
 // filled, the completion map holds many games and the first in-progress mirror holds ten levels'
 // records. The keys are the ones the main save writes (MainSave::store), so a field added to the
-// catalogue shows up here too.
+// catalogue shows up here too. The heavy save is the same after 35 levels played: every mirror
+// holds its levels' records, each with 79 counters and 34 four-item bag lists (about 5,000 keys,
+// 1,300 lists, 40 KB).
 #pragma once
 
 #include <string>
@@ -41,6 +43,18 @@ inline ObjectPtr levelRecord(int level) {
   return r;
 }
 
+// A record of a level with many counters and bag slots, as the later levels keep.
+inline ObjectPtr heavyLevelRecord(int level) {
+  ObjectPtr r = levelRecord(level);
+  for (int k = 13; k <= 28; ++k) r->set("count" + std::to_string(k), Value(k * level % 9));
+  for (int k = 1; k <= 34; ++k) {
+    auto bag = std::make_shared<Array>();
+    for (int i = 0; i < 4; ++i) bag->push(Value((k + i + level) % 6));
+    r->set("bag" + std::to_string(k), Value(bag));
+  }
+  return r;
+}
+
 // A list of `n` different paid-once keys (level number then charge number, as the economy writes
 // them); lists of different salts share few keys.
 inline ArrayPtr paidOnceList(int n, int salt) {
@@ -74,7 +88,8 @@ inline Value fieldValue(const FieldInfo& f, int index) {
   return Value();
 }
 
-inline Value longPlayedSave() {
+// `played` levels' records, made by `record`, are in their buckets.
+inline Value longPlayedSave(int played = 10, ObjectPtr (*record)(int) = levelRecord) {
   struct NoFiles : SaveFiles {
     ReadResult read(std::string_view) override { return {}; }
     bool writeFile(std::string_view, const Value&) override { return true; }
@@ -104,13 +119,17 @@ inline Value longPlayedSave() {
       }
     }
   }
-  auto bucket = state.Object1to10;
-  for (int n = 1; n <= 10; ++n) bucket->set(ShellState::keyGame(n), Value(levelRecord(n)));
+  ObjectPtr* buckets[] = {&state.Object1to10, &state.Object11to20, &state.Object21to30,
+                         &state.Object31to40, &state.Object41to50};
+  for (int n = 1; n <= played; ++n)
+    (*buckets[(n - 1) / 10])->set(ShellState::keyGame(n), Value(record(n)));
   auto completed = state.sharedobj->get("data").asObject();
   for (int g = 1; g <= 60; ++g) completed->set("com.quorlin.game" + std::to_string(g), Value(true));
   save.store("completed");
   save.store("tcoin");
   return Value(save.object());
 }
+
+inline Value heavySave() { return longPlayedSave(35, heavyLevelRecord); }
 
 }  // namespace quorlin::bench

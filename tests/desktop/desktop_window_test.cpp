@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 
@@ -232,6 +233,21 @@ TEST_F(DesktopWindowTest, ClosingTheWindowGoesToTheBackgroundThenExits) {
   EXPECT_EQ(seen, std::vector<std::string>{"deactivate"});
   EXPECT_TRUE(lifecycle.exitRequested());
   EXPECT_TRUE(window->exitRequested());
+}
+
+// SIGTERM (a session ending, a system shutting down) ends the game as closing the window does: it
+// goes to the background first, and saves what it saves there.
+TEST_F(DesktopWindowTest, SigtermGoesToTheBackgroundThenEndsTheRun) {
+  std::vector<std::string> seen;
+  DesktopLifecycle lifecycle({}, nullptr);
+  LifecycleListener listener;
+  listener.deactivate = [&] { seen.push_back("deactivate"); };
+  lifecycle.setListener(listener);
+  window->setLifecycle(&lifecycle);
+  scheduler.setTimeout(200, [] { std::raise(SIGTERM); });
+  EXPECT_EQ(window->run(), 0);
+  EXPECT_EQ(seen, std::vector<std::string>{"deactivate"});
+  EXPECT_LT(scheduler.now(), 1000);
 }
 
 TEST_F(DesktopWindowTest, AnAdvertTakesEveryPressUntilItsCloseButton) {

@@ -42,6 +42,36 @@ TEST_F(Rooms, EnteringARoomRecordsItHidesTheOverlayAndShowsTheGameHud) {
   EXPECT_FALSE(clip("Mtxt")->visible());
 }
 
+// A room entered files the record, at most once in the spacing: entries within it are filed once,
+// when it has passed, and an entry at exactly the spacing at once. The clock need not run: a
+// puzzle screen stops it.
+TEST_F(Rooms, ARoomEnteredFilesTheRecordAtMostOnceInTheSpacing) {
+  const double spacing = Vgamecontainer::kRoomStoreSpacingMs;
+  auto filedScene = [this] { return g.filedRecordKey("labelname").toString(); };
+  auto writes = [this] { return g.files.writeCount("File1to10.conf"); };
+  g.wait(spacing);
+  level->toScene("main2");
+  EXPECT_EQ(filedScene(), "main2");
+  const int filed = writes();
+  g.wait(spacing - 2);
+  level->toScene("main3");
+  level->clearClock();
+  g.wait(1);
+  level->toScene("main1");
+  EXPECT_EQ(filedScene(), "main2") << "within the spacing";
+  EXPECT_EQ(writes(), filed);
+  g.wait(1);
+  EXPECT_EQ(filedScene(), "main1") << "when the spacing has passed";
+  EXPECT_EQ(writes(), filed + 1);
+  g.wait(3 * spacing);
+  EXPECT_EQ(writes(), filed + 1) << "filed once";
+  level->toScene("main2");
+  EXPECT_EQ(filedScene(), "main2") << "past the spacing, at once";
+  g.wait(spacing);
+  level->toScene("main3");
+  EXPECT_EQ(filedScene(), "main3") << "at exactly the spacing, at once";
+}
+
 TEST_F(Rooms, TheRoomViewFollowsTheCountersAtEveryRefresh) {
   toMain3();
   EXPECT_FALSE(clip("door")->visible());

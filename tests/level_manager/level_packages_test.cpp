@@ -32,6 +32,8 @@ struct Packages : ::testing::Test {
   // A client whose requests end after one second, for a server that never finishes; it outlives
   // the game, which may still hold a request of it when the test ends.
   CurlHttpClient shortDeadline{CurlHttpOptions{.totalTimeoutMs = 1000}};
+  // The game's rate floor with a two-second window in place of thirty.
+  CurlHttpClient shortFloor{CurlHttpOptions{.floorWindowS = 2}};
   CurlHttpClient* net = &http;  // the client the game is given
   PublicKey publicKey{};
   unsigned char secretKey[crypto_sign_SECRETKEYBYTES];
@@ -234,6 +236,22 @@ TEST_F(Packages, ATricklingDownloadEndsAtItsDeadlineOnTheErrorPage) {
   g.tap(g.shell->find("refresBtn"));
   EXPECT_TRUE(shown("loadTxt"));
   EXPECT_TRUE(pump([&] { return errorShown(); }, 80000)) << "the retry downloads, and times out, again";
+}
+
+// A server that sends a byte a second keeps the transfer alive far past the slow-network notice;
+// the rate floor ends it as a network failure, long before the half-hour deadline.
+TEST_F(Packages, ADownloadUnderTheRateFloorEndsOnTheErrorPageWithinAMinute) {
+  publish(15);
+  net = &shortFloor;
+  boot(1, 1000, true);
+  enter(15);
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_TRUE(pump([&] { return errorShown() || std::chrono::steady_clock::now() - started > std::chrono::minutes(1); },
+                   1e9));
+  EXPECT_TRUE(errorShown());
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+  EXPECT_FALSE(handedOver());
+  EXPECT_FALSE(isStored(15));
 }
 
 TEST_F(Packages, LevelAfterTheLastEndsOnTheErrorPage) {

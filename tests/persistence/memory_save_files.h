@@ -46,6 +46,7 @@ class MemorySaveFiles : public SaveFiles {
   };
   std::map<std::string, File, std::less<>> files;
   std::map<std::string, int, std::less<>> writes;  // successful writes per file
+  std::map<std::string, int, std::less<>> writesAtFlush;  // `writes` at the last flush
   std::vector<std::string> keptAside;
   bool failWrites = false;
   bool failKeepAside = false;
@@ -60,6 +61,11 @@ class MemorySaveFiles : public SaveFiles {
   int writeCount(const std::string& name) const {
     auto it = writes.find(name);
     return it == writes.end() ? 0 : it->second;
+  }
+
+  bool flush() override {
+    writesAtFlush = writes;
+    return !failWrites;
   }
 
   ReadResult read(std::string_view name) override {

@@ -64,17 +64,20 @@ Value bigSave(int mark) {
   return Value(save);
 }
 
+// Written in place or, as the game writes them, by the save writer's thread.
 TEST(StorageFolder, AWriterKilledWhileItRewritesTheMainSaveLeavesAReadableFile) {
   auto disk = testing::freshFolder("killed-write");
   Storage storage(disk);
   StorageSaveFiles files(storage);
   ASSERT_TRUE(files.write(MainSave::kFileName, bigSave(0)));
   for (int round = 0; round < 6; ++round) {
+    const auto writes = round % 2 ? StorageSaveFiles::Writes::Background : StorageSaveFiles::Writes::InPlace;
     SCOPED_TRACE(round);
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (int mark = 1;; ++mark) (void)files.write(MainSave::kFileName, bigSave(mark));
+      StorageSaveFiles writer(storage, writes);
+      for (int mark = 1;; ++mark) (void)writer.write(MainSave::kFileName, bigSave(mark));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20 + 37 * round));
     kill(child, SIGKILL);

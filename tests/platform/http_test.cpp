@@ -197,6 +197,38 @@ TEST_F(Http, ATricklingBodyEndsAtTheDeadline) {
   EXPECT_FALSE(o.progress.empty()) << "bytes did arrive";
 }
 
+// A body whose rate stays under the floor all through the window fails as too slow, though its
+// bytes keep coming; one above the floor arrives whole.
+TEST_F(Http, ABodyUnderTheRateFloorFailsWithinTheWindow) {
+  CurlHttpClient floored(CurlHttpOptions{.floorBytesPerS = 100 * 1024, .floorWindowS = 1});
+  struct Case {
+    const char* what;
+    std::size_t chunkBytes;
+    bool arrives;
+  } cases[] = {
+      {"40 KB/s, under the floor", 4 * 1024, false},
+      {"640 KB/s, over the floor", 64 * 1024, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto server = serve(c.chunkBytes, 100, true);
+    Outcome o;
+    auto started = std::chrono::steady_clock::now();
+    floored.get(server->baseUrl() + "Pellimor_8", recordInto(o));
+    ASSERT_TRUE(pollUntil(floored, [&] { return o.done(); }, 8000));
+    auto took = std::chrono::steady_clock::now() - started;
+    if (c.arrives) {
+      ASSERT_EQ(o.completions, 1) << o.error;
+      EXPECT_EQ(o.body, big);
+      continue;
+    }
+    EXPECT_EQ(o.errors, 1);
+    EXPECT_NE(o.error.find("too slow"), std::string::npos) << o.error;
+    EXPECT_LT(took, std::chrono::milliseconds(4000));
+    EXPECT_FALSE(o.progress.empty()) << "bytes did arrive";
+  }
+}
+
 // The default deadline lets the largest package through on a slow phone link (300 kbit/s).
 TEST(HttpDeadline, TheDefaultLetsTheLargestPackageThroughASlowLink) {
   const double seconds = static_cast<double>(CurlHttpOptions{}.totalTimeoutMs) / 1000;

@@ -217,6 +217,7 @@ TEST_F(ShellRun, DeactivationOnTheFirstFramesEndsTheAppLaterItCovers) {
   EXPECT_FALSE(g.lifecycle.exitRequested());
   EXPECT_TRUE(g.visible("popupMc"));
   EXPECT_EQ(g.shell->pauseState(), PauseState::Covered);
+  EXPECT_EQ(g.files.writesAtFlush, g.files.writes) << "in the background, every save is on the disk";
   ASSERT_TRUE(g.waitFor("LangBg"));
   g.lifecycle.activate();
   EXPECT_TRUE(g.visible("popupMc"));  // coming back leaves the cover up

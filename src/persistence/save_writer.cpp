@@ -1,0 +1,82 @@
+#include "persistence/save_writer.h"
+
+#include <algorithm>
+
+namespace quorlin {
+
+SaveWriter::SaveWriter(Storage& storage) : storage_(storage), thread_([this] { run(); }) {}
+
+SaveWriter::~SaveWriter() {
+  flush();
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_one();
+  thread_.join();
+}
+
+std::optional<std::string> SaveWriter::write(std::string_view name, Bytes bytes) {
+  std::optional<std::string> failed;
+  {
+    std::lock_guard lock(mutex_);
+    if (auto it = failures_.find(name); it != failures_.end()) failed = it->second;
+    auto [it, added] = waiting_.insert_or_assign(std::string(name), std::move(bytes));
+    if (added) order_.push_back(it->first);
+    parked_.clear();
+  }
+  wake_.notify_one();
+  return failed;
+}
+
+std::map<std::string, std::string> SaveWriter::flush() {
+  std::unique_lock lock(mutex_);
+  parked_.clear();
+  wake_.notify_one();
+  done_.wait(lock, [this] { return !writing_ && !next(); });
+  return {failures_.begin(), failures_.end()};
+}
+
+void SaveWriter::settle(std::string_view name) {
+  std::unique_lock lock(mutex_);
+  done_.wait(lock, [this, name] {
+    return writing_ != name && (!waiting_.contains(name) || parked_.contains(name));
+  });
+}
+
+std::optional<std::string> SaveWriter::next() const {
+  for (const std::string& name : order_)
+    if (!parked_.contains(name)) return name;
+  return std::nullopt;
+}
+
+void SaveWriter::run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stop_ || next(); });
+    std::optional<std::string> name = next();
+    if (!name) return;  // stopped with nothing to write
+    auto it = waiting_.find(*name);
+    Bytes bytes = std::move(it->second);
+    waiting_.erase(it);
+    std::erase(order_, *name);
+    writing_ = *name;
+    lock.unlock();
+    Status written = storage_.writeAll(*name, bytes);
+    lock.lock();
+    writing_.reset();
+    if (written) {
+      failures_.erase(*name);
+    } else {
+      failures_.insert_or_assign(*name, written.error());
+      // Tried again with the next hand-over; newer bytes that came meanwhile are tried at once.
+      if (waiting_.try_emplace(*name, std::move(bytes)).second) {
+        order_.push_back(*name);
+        parked_.insert(*name);
+      }
+    }
+    done_.notify_all();
+  }
+}
+
+}  // namespace quorlin

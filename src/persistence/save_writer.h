@@ -1,0 +1,63 @@
+// The save files' writer thread, so that no frame waits on the disk. The game's thread encodes a
+// save and hands its bytes over; this thread writes them through the storage folder (temporary
+// file, sync, rename, folder sync), so each file is still written whole or not at all.
+//
+// The hand-over is one map of the bytes waiting per file name, under one lock: bytes handed over
+// for a name replace those still waiting for it (never a write in progress), so the newest state
+// is always the one that lands, and names are written in the order they were first handed over.
+// A write that fails keeps its bytes waiting, unless newer ones replace them; they are tried again
+// at the next hand-over or flush, and the failure is told by the next write of that name. flush()
+// waits until every handed-over write is done; the destructor flushes, so nothing is lost at exit.
+// The thread touches nothing but the storage folder and the writer's own fields.
+#pragma once
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "platform/storage.h"
+
+namespace quorlin {
+
+class SaveWriter {
+ public:
+  explicit SaveWriter(Storage& storage);
+  ~SaveWriter();
+  SaveWriter(const SaveWriter&) = delete;
+  SaveWriter& operator=(const SaveWriter&) = delete;
+
+  // Hands the whole file over and returns at once. The error of the last write of this name when
+  // it failed (these bytes are then tried anew), else nullopt.
+  std::optional<std::string> write(std::string_view name, Bytes bytes);
+  // Waits until every write handed over has landed or failed; failed ones are tried once more
+  // first. The errors of the failed ones, by name (empty when every write landed).
+  std::map<std::string, std::string> flush();
+  // Waits until the bytes handed over for this name have landed or failed (failed ones are not
+  // tried again here).
+  void settle(std::string_view name);
+
+ private:
+  void run();
+  // The next name to write: the first waiting one that has not failed since the last hand-over.
+  std::optional<std::string> next() const;
+
+  Storage& storage_;
+  std::mutex mutex_;
+  std::condition_variable wake_;  // work to do, or the end
+  std::condition_variable done_;  // a write finished
+  std::map<std::string, Bytes, std::less<>> waiting_;
+  std::vector<std::string> order_;                             // waiting names, first handed first
+  std::set<std::string, std::less<>> parked_;                  // failed, until the next hand-over
+  std::map<std::string, std::string, std::less<>> failures_;   // the last write's error, by name
+  std::optional<std::string> writing_;  // the name being written
+  bool stop_ = false;
+  std::thread thread_;  // last: it starts once the fields above are made
+};
+
+}  // namespace quorlin
