@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -23,8 +25,12 @@ inline fs::path level5OnTestArt() {
   for (std::string_view name : {"Vgamecontainer", "Pellimor_"})
     for (std::size_t at = 0; (at = movie.find(std::string(name) + "1", at)) != std::string::npos; at += name.size())
       movie[at + name.size()] = '5';
+  // Tests run side by side in their own processes: each writes the same text whole and renames
+  // it into place, so none reads a half-written file.
   fs::create_directories(dir / "Pellimor_5");
-  std::ofstream(dir / "Pellimor_5" / "movie.json") << movie;
+  const fs::path part = dir / "Pellimor_5" / ("movie.json." + std::to_string(::getpid()));
+  std::ofstream(part) << movie;
+  fs::rename(part, dir / "Pellimor_5" / "movie.json");
   return dir;
 }
 
