@@ -7,30 +7,20 @@
 #include <set>
 #include <string>
 
+#include "level_engine/hint_facts.h"
 #include "levels/level5/level5_tables.h"
 
 namespace quorlin::level5 {
 namespace {
 
-struct Facts final : HintFacts {
-  std::map<std::string, int, std::less<>> values;
-  bool isMedium = false, dynamic = false, drawerIn = true;
-  int counter(std::string_view name) const override {
-    auto it = values.find(name);
-    return it == values.end() ? 0 : it->second;
-  }
-  bool medium() const override { return isMedium; }
-  bool yesRoute() const override { return dynamic; }
-  bool drawerClosed() const override { return drawerIn; }
-  int frameOf(const std::string&) const override { return 0; }
-  int bagKind(int) const override { return 0; }
-  // Every counter at `value` except the ones given.
-  void all(int value) {
-    for (std::string_view n : counters()) values[std::string(n)] = value;
-    for (std::string_view n : startCounters()) values[std::string(n)] = value;
-    values["HidPuzvar"] = value;
-  }
-};
+using testing::Facts;
+
+// Every counter of the level at `value`.
+void allAt(Facts& f, int value) {
+  for (auto list : {counters(), startCounters()})
+    for (std::string_view n : list) f.counters[std::string(n)] = value;
+  f.counters["HidPuzvar"] = value;
+}
 
 const HintRuleTree& tree() {
   static const HintRuleTree t = [] {
@@ -55,28 +45,28 @@ TEST(Level5HintRules, EveryViewOfTheLevelHasItsRules) {
 // A counter exactly at its bound passes the row; one below stops there.
 TEST(Level5HintRules, RoomRowsAnswerAtTheirBounds) {
   Facts f;
-  f.all(0);
+  allAt(f, 0);
   const HintLeafSpec* leaf = tree().choose("main1", f);
   ASSERT_TRUE(leaf);
   EXPECT_EQ(leaf->kind, K::Hotspot);
   EXPECT_EQ(leaf->value, 40);
   EXPECT_EQ(leaf->room, "main1");
-  f.values["puzzle40"] = 1;  // the rope taken: the static route's panel a2
+  f.counters["puzzle40"] = 1;  // the rope taken: the static route's panel a2
   leaf = tree().choose("main1", f);
   ASSERT_TRUE(leaf);
   EXPECT_EQ(leaf->value, 2);
-  f.dynamic = true;  // the dynamic route asks for the red wheel first
+  f.yes = true;  // the dynamic route asks for the red wheel first
   leaf = tree().choose("main1", f);
   ASSERT_TRUE(leaf);
   EXPECT_EQ(leaf->kind, K::Pointer);
   EXPECT_EQ(leaf->value, 1);
   // main4's last counted row: with the panel a15 pick-ups one short, hotspot 15; all done, pointer 87.
-  f.all(9);
-  f.values["puzzle15c"] = 0;
+  allAt(f, 9);
+  f.counters["puzzle15c"] = 0;
   leaf = tree().choose("main4", f);
   ASSERT_TRUE(leaf);
   EXPECT_EQ(leaf->value, 15);
-  f.values["puzzle15c"] = 1;
+  f.counters["puzzle15c"] = 1;
   leaf = tree().choose("main4", f);
   ASSERT_TRUE(leaf);
   EXPECT_EQ(leaf->kind, K::Pointer);
@@ -85,10 +75,10 @@ TEST(Level5HintRules, RoomRowsAnswerAtTheirBounds) {
 
 TEST(Level5HintRules, AFinishedRoomEndsInItsPointerOrNothing) {
   Facts f;
-  f.all(9);
+  allAt(f, 9);
   const std::map<std::string, int> last = {{"main1", 91}, {"main3", 86}, {"main4", 87}};
   for (bool dynamic : {false, true}) {
-    f.dynamic = dynamic;
+    f.yes = dynamic;
     for (const auto& [room, pointer] : last) {
       const HintLeafSpec* leaf = tree().choose(room, f);
       ASSERT_TRUE(leaf) << room;
@@ -99,21 +89,21 @@ TEST(Level5HintRules, AFinishedRoomEndsInItsPointerOrNothing) {
   }
 }
 
-// main2's static row 7 takes the player to main1 before the pointer; the dynamic route never does
-// there (its machine row asks for puzzle60 below 3).
+// main2's machine row takes the player to main1 before the pointer: on the static route while
+// puzzle60 is below 2, on the dynamic one while it is below 3.
 TEST(Level5HintRules, StepsBeforeTheHintComeWithTheirRow) {
   Facts f;
-  f.all(9);
-  f.values["puzzle60"] = 0;
+  allAt(f, 9);
+  f.counters["puzzle60"] = 0;
   const HintLeafSpec* leaf = tree().choose("main2", f);
   ASSERT_TRUE(leaf);
   EXPECT_EQ(leaf->kind, K::Pointer);
   EXPECT_EQ(leaf->value, 1);
   EXPECT_TRUE(leaf->close);
   EXPECT_EQ(leaf->goRoom, "main1");
-  f.values["puzzle60"] = 2;  // static: done at 2
+  f.counters["puzzle60"] = 2;  // static: done at 2
   EXPECT_FALSE(tree().choose("main2", f));
-  f.dynamic = true;  // dynamic: not done before 3
+  f.yes = true;  // dynamic: not done before 3
   leaf = tree().choose("main2", f);
   ASSERT_TRUE(leaf);
   EXPECT_EQ(leaf->goRoom, "main1");
@@ -121,7 +111,7 @@ TEST(Level5HintRules, StepsBeforeTheHintComeWithTheirRow) {
 
 TEST(Level5HintRules, ChargeIdsReachTheLeafAsWritten) {
   Facts f;
-  f.all(9);
+  allAt(f, 9);
   bool negative = false;
   for (const auto& rule : *tree().rules("a10"))
     negative = negative || rule.leaf.chargeId == -565679375;
@@ -135,17 +125,18 @@ TEST(Level5HintRules, ChargeIdsReachTheLeafAsWritten) {
 
 TEST(Level5HintRules, PanelA16AsksForTheHiddenBoxInHardModeOnly) {
   Facts f;
-  f.all(0);
-  f.values["HidPuzvar"] = 1;
+  allAt(f, 0);
+  f.counters["HidPuzvar"] = 1;
+  f.drawer = true;
   const HintLeafSpec* leaf = tree().choose("a16", f);
   ASSERT_TRUE(leaf);
   EXPECT_EQ(leaf->kind, K::Hotspot);
   EXPECT_EQ(leaf->value, 13);
-  f.values["HidPuzvar"] = 2;  // at the bound: the drawer's hand
+  f.counters["HidPuzvar"] = 2;  // at the bound: the drawer's hand
   leaf = tree().choose("a16", f);
   ASSERT_TRUE(leaf);
   EXPECT_EQ(leaf->kind, K::Hand);
-  f.drawerIn = false;  // the drawer out: the hand from the first bag place
+  f.drawer = false;  // the drawer out: the hand from the first bag place
   leaf = tree().choose("a16", f);
   ASSERT_TRUE(leaf);
   EXPECT_EQ(leaf->kind, K::Item);
@@ -156,7 +147,7 @@ TEST(Level5HintRules, PanelA16AsksForTheHiddenBoxInHardModeOnly) {
   ASSERT_TRUE(leaf);
   EXPECT_EQ(leaf->kind, K::Pointer);
   EXPECT_EQ(leaf->value, 89);
-  f.values["puzzle16"] = 2;
+  f.counters["puzzle16"] = 2;
   leaf = tree().choose("a16", f);
   ASSERT_TRUE(leaf);
   EXPECT_EQ(leaf->kind, K::Back);
@@ -164,15 +155,15 @@ TEST(Level5HintRules, PanelA16AsksForTheHiddenBoxInHardModeOnly) {
 
 TEST(Level5HintRules, TheSearchPointsAtItsObjectsThenItsCupboard) {
   Facts f;
-  f.all(1);
-  f.values["puzzle62"] = 2;
+  allAt(f, 1);
+  f.counters["puzzle62"] = 2;
   const HintLeafSpec* leaf = tree().choose("zoom5", f);
   ASSERT_TRUE(leaf);
   EXPECT_EQ(leaf->kind, K::Pointer);
   EXPECT_EQ(leaf->value, 69);
-  f.values["puzzle62"] = 3;
+  f.counters["puzzle62"] = 3;
   EXPECT_FALSE(tree().choose("zoom5", f));
-  f.values["puzzle66"] = 0;
+  f.counters["puzzle66"] = 0;
   leaf = tree().choose("zoom5", f);
   ASSERT_TRUE(leaf);
   EXPECT_EQ(leaf->value, 66);
@@ -181,9 +172,9 @@ TEST(Level5HintRules, TheSearchPointsAtItsObjectsThenItsCupboard) {
 
 TEST(Level5HintRules, TheStaticOnlyWindowIsSilentOnTheDynamicRoute) {
   Facts f;
-  f.all(0);
+  allAt(f, 0);
   EXPECT_TRUE(tree().choose("iner3", f));
-  f.dynamic = true;
+  f.yes = true;
   EXPECT_FALSE(tree().choose("iner3", f));
 }
 
