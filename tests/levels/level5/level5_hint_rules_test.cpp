@@ -34,6 +34,17 @@ const HintRuleTree& tree() {
 
 using K = HintLeafSpec::Kind;
 
+// Whether `view` gives a leaf of `kind` with `value` (for a hotspot, also in `room`).
+::testing::AssertionResult gives(std::string_view view, const Facts& f, K kind, int value,
+                                 std::string_view room = {}) {
+  const HintLeafSpec* leaf = tree().choose(view, f);
+  if (!leaf) return ::testing::AssertionFailure() << view << " gives nothing";
+  if (leaf->kind != kind || leaf->value != value || (!room.empty() && leaf->room != room))
+    return ::testing::AssertionFailure() << view << " gives kind " << static_cast<int>(leaf->kind) << " value "
+                                         << leaf->value << " in \"" << leaf->room << "\"";
+  return ::testing::AssertionSuccess();
+}
+
 TEST(Level5HintRules, EveryViewOfTheLevelHasItsRules) {
   for (std::string_view v : {"main1", "main2", "main3", "main4", "zoom5", "zoom51", "zoom52", "zoom53"})
     EXPECT_TRUE(tree().rules(v)) << v;
@@ -46,45 +57,27 @@ TEST(Level5HintRules, EveryViewOfTheLevelHasItsRules) {
 TEST(Level5HintRules, RoomRowsAnswerAtTheirBounds) {
   Facts f;
   allAt(f, 0);
-  const HintLeafSpec* leaf = tree().choose("main1", f);
-  ASSERT_TRUE(leaf);
-  EXPECT_EQ(leaf->kind, K::Hotspot);
-  EXPECT_EQ(leaf->value, 40);
-  EXPECT_EQ(leaf->room, "main1");
+  EXPECT_TRUE(gives("main1", f, K::Hotspot, 40, "main1"));
   f.counters["puzzle40"] = 1;  // the rope taken: the static route's panel a2
-  leaf = tree().choose("main1", f);
-  ASSERT_TRUE(leaf);
-  EXPECT_EQ(leaf->value, 2);
+  EXPECT_TRUE(gives("main1", f, K::Hotspot, 2, "main1"));
   f.yes = true;  // the dynamic route asks for the red wheel first
-  leaf = tree().choose("main1", f);
-  ASSERT_TRUE(leaf);
-  EXPECT_EQ(leaf->kind, K::Pointer);
-  EXPECT_EQ(leaf->value, 1);
-  // main4's last counted row: with the panel a15 pick-ups one short, hotspot 15; all done, pointer 87.
+  EXPECT_TRUE(gives("main1", f, K::Pointer, 1));
+  // main4's last counted row: with a panel a15 pick-up left, hotspot 15; all done, pointer 87.
   allAt(f, 9);
   f.counters["puzzle15c"] = 0;
-  leaf = tree().choose("main4", f);
-  ASSERT_TRUE(leaf);
-  EXPECT_EQ(leaf->value, 15);
+  EXPECT_TRUE(gives("main4", f, K::Hotspot, 15, "main4"));
   f.counters["puzzle15c"] = 1;
-  leaf = tree().choose("main4", f);
-  ASSERT_TRUE(leaf);
-  EXPECT_EQ(leaf->kind, K::Pointer);
-  EXPECT_EQ(leaf->value, 87);
+  EXPECT_TRUE(gives("main4", f, K::Pointer, 87));
 }
 
 TEST(Level5HintRules, AFinishedRoomEndsInItsPointerOrNothing) {
   Facts f;
   allAt(f, 9);
-  const std::map<std::string, int> last = {{"main1", 91}, {"main3", 86}, {"main4", 87}};
   for (bool dynamic : {false, true}) {
     f.yes = dynamic;
-    for (const auto& [room, pointer] : last) {
-      const HintLeafSpec* leaf = tree().choose(room, f);
-      ASSERT_TRUE(leaf) << room;
-      EXPECT_EQ(leaf->kind, K::Pointer) << room;
-      EXPECT_EQ(leaf->value, pointer) << room;
-    }
+    EXPECT_TRUE(gives("main1", f, K::Pointer, 91));
+    EXPECT_TRUE(gives("main3", f, K::Pointer, 86));
+    EXPECT_TRUE(gives("main4", f, K::Pointer, 87));
     EXPECT_FALSE(tree().choose("main2", f)) << "main2 has no last row";
   }
 }
@@ -95,28 +88,20 @@ TEST(Level5HintRules, StepsBeforeTheHintComeWithTheirRow) {
   Facts f;
   allAt(f, 9);
   f.counters["puzzle60"] = 0;
-  const HintLeafSpec* leaf = tree().choose("main2", f);
-  ASSERT_TRUE(leaf);
-  EXPECT_EQ(leaf->kind, K::Pointer);
-  EXPECT_EQ(leaf->value, 1);
-  EXPECT_TRUE(leaf->close);
-  EXPECT_EQ(leaf->goRoom, "main1");
-  f.counters["puzzle60"] = 2;  // static: done at 2
+  EXPECT_TRUE(gives("main2", f, K::Pointer, 1));
+  EXPECT_TRUE(tree().choose("main2", f)->close);
+  EXPECT_EQ(tree().choose("main2", f)->goRoom, "main1");
+  f.counters["puzzle60"] = 2;
   EXPECT_FALSE(tree().choose("main2", f));
-  f.yes = true;  // dynamic: not done before 3
-  leaf = tree().choose("main2", f);
-  ASSERT_TRUE(leaf);
-  EXPECT_EQ(leaf->goRoom, "main1");
+  f.yes = true;
+  EXPECT_TRUE(gives("main2", f, K::Pointer, 1));
 }
 
 TEST(Level5HintRules, ChargeIdsReachTheLeafAsWritten) {
-  Facts f;
-  allAt(f, 9);
   bool negative = false;
-  for (const auto& rule : *tree().rules("a10"))
-    negative = negative || rule.leaf.chargeId == -565679375;
+  for (const auto& rule : *tree().rules("a10")) negative = negative || rule.leaf.chargeId == -565679375;
   EXPECT_TRUE(negative) << "panel a10 points at item 11 with its own id";
-  const HintLeafSpec* leaf = tree().choose("zoom51", f);
+  const HintLeafSpec* leaf = tree().choose("zoom51", Facts{});
   ASSERT_TRUE(leaf);
   EXPECT_EQ(leaf->kind, K::Text);
   EXPECT_EQ(leaf->value, 14);
@@ -128,51 +113,37 @@ TEST(Level5HintRules, PanelA16AsksForTheHiddenBoxInHardModeOnly) {
   allAt(f, 0);
   f.counters["HidPuzvar"] = 1;
   f.drawer = true;
-  const HintLeafSpec* leaf = tree().choose("a16", f);
-  ASSERT_TRUE(leaf);
-  EXPECT_EQ(leaf->kind, K::Hotspot);
-  EXPECT_EQ(leaf->value, 13);
+  EXPECT_TRUE(gives("a16", f, K::Hotspot, 13, "main4"));
   f.counters["HidPuzvar"] = 2;  // at the bound: the drawer's hand
-  leaf = tree().choose("a16", f);
-  ASSERT_TRUE(leaf);
-  EXPECT_EQ(leaf->kind, K::Hand);
+  EXPECT_TRUE(gives("a16", f, K::Hand, 0));
   f.drawer = false;  // the drawer out: the hand from the first bag place
-  leaf = tree().choose("a16", f);
+  const HintLeafSpec* leaf = tree().choose("a16", f);
   ASSERT_TRUE(leaf);
   EXPECT_EQ(leaf->kind, K::Item);
   EXPECT_EQ(leaf->dragId, 51);
   EXPECT_EQ(leaf->chargeId, 501);
   f.isMedium = true;  // medium starts at the gem's pointer
-  leaf = tree().choose("a16", f);
-  ASSERT_TRUE(leaf);
-  EXPECT_EQ(leaf->kind, K::Pointer);
-  EXPECT_EQ(leaf->value, 89);
+  EXPECT_TRUE(gives("a16", f, K::Pointer, 89));
   f.counters["puzzle16"] = 2;
-  leaf = tree().choose("a16", f);
-  ASSERT_TRUE(leaf);
-  EXPECT_EQ(leaf->kind, K::Back);
+  EXPECT_TRUE(gives("a16", f, K::Back, 0));
 }
 
-TEST(Level5HintRules, TheSearchPointsAtItsObjectsThenItsCupboard) {
+TEST(Level5HintRules, TheSearchPointsAtItsObjectsThenItsHandAndCupboard) {
   Facts f;
   allAt(f, 1);
+  f.counters["puzzle62"] = 0;
+  EXPECT_TRUE(gives("zoom5", f, K::Hand, 0));
+  EXPECT_EQ(tree().choose("zoom5", f)->clip, "zm5.hand");
   f.counters["puzzle62"] = 2;
-  const HintLeafSpec* leaf = tree().choose("zoom5", f);
-  ASSERT_TRUE(leaf);
-  EXPECT_EQ(leaf->kind, K::Pointer);
-  EXPECT_EQ(leaf->value, 69);
+  EXPECT_TRUE(gives("zoom5", f, K::Pointer, 69));
   f.counters["puzzle62"] = 3;
   EXPECT_FALSE(tree().choose("zoom5", f));
   f.counters["puzzle66"] = 0;
-  leaf = tree().choose("zoom5", f);
-  ASSERT_TRUE(leaf);
-  EXPECT_EQ(leaf->value, 66);
-  EXPECT_EQ(leaf->room, "zoom5");
+  EXPECT_TRUE(gives("zoom5", f, K::Hotspot, 66, "zoom5"));
 }
 
 TEST(Level5HintRules, TheStaticOnlyWindowIsSilentOnTheDynamicRoute) {
   Facts f;
-  allAt(f, 0);
   EXPECT_TRUE(tree().choose("iner3", f));
   f.yes = true;
   EXPECT_FALSE(tree().choose("iner3", f));
