@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,11 @@ struct DropSpec {
   std::string_view needs = {};
   int needsAtLeast = 0;
   int route = 0;
+  // Whether the row takes a drop now, on the route given and with these counters.
+  bool allows(bool dynamic, const std::function<int(std::string_view)>& counter) const {
+    if ((route == 1 && dynamic) || (route == 2 && !dynamic)) return false;
+    return needs.empty() || counter(needs) >= needsAtLeast;
+  }
 };
 std::span<const DropSpec> dropRows();
 

@@ -112,11 +112,7 @@ std::vector<Vgamecontainer::DropRow> Vgamecontainer5::dropTable() const {
     DropRow row{std::string(d.room), std::string(d.view), std::string(d.target), std::string(d.label), d.kind,
                 std::string(d.counter), std::string(d.sound), {}, {}};
     if (!d.needs.empty() || d.route != 0)
-      row.extra = [this, &d] {
-        if (d.route == 1 && dynamicgame) return false;
-        if (d.route == 2 && !dynamicgame) return false;
-        return d.needs.empty() || counter(d.needs) >= d.needsAtLeast;
-      };
+      row.extra = [this, &d] { return d.allows(dynamicgame, [this](std::string_view n) { return counter(n); }); };
     rows.push_back(std::move(row));
   }
   return rows;

@@ -85,6 +85,22 @@ TEST_F(Level5Test, ProgressStepsChangeAtTheirBounds) {
   }
 }
 
+// A used-up item leaves the bag once its window is finished: the clue (kind 13) only once it was
+// read and the balls' window is done as well, the glasses case (11) once both balls are out.
+TEST_F(Level5Test, OpenableItemsLeaveOnceTheirWindowsAreDone) {
+  start({{"invFrameHint", Value(std::make_shared<Array>(std::initializer_list<Value>{Value(13), Value(11)}))},
+         {"ipuzzle3", Value(1)}, {"ipuzzle5", Value(4)}, {"ipuzzle4a", Value(1)}});
+  level->inerwindowfun();
+  EXPECT_TRUE(bagHolds(*level, 13));
+  EXPECT_TRUE(bagHolds(*level, 11));
+  level->setCounter("ipuzzle5", 5);
+  level->setCounter("ipuzzle4b", 1);
+  level->inerwindowfun();
+  EXPECT_FALSE(bagHolds(*level, 13));
+  EXPECT_FALSE(bagHolds(*level, 11));
+  EXPECT_TRUE(bagHolds(*level, 39));
+}
+
 TEST_F(Level5Test, TheHammerComesBackWhileAUseIsOpen) {
   start({{"puzzle1", Value(2)}, {"puzzle3", Value(1)}, {"puzzle56", Value(1)}, {"ipuzzle4", Value(1)},
          {"puzzle6", Value(5)}});

@@ -52,6 +52,46 @@ TEST(Level5Tables, WindowsDropsPresetsAndTargetsNameKnownCounters) {
   }
 }
 
+// Each drop row's condition at its bound, and the route each row keeps to.
+TEST(Level5Tables, DropRowsTakeTheirItemOnlyWhereTheirConditionHolds) {
+  auto row = [](std::string_view view, std::string_view label, int kind) -> const DropSpec& {
+    for (const DropSpec& d : dropRows())
+      if (d.view == view && d.label == label && d.kind == kind) return d;
+    ADD_FAILURE() << view << " " << label << " " << kind;
+    return dropRows()[0];
+  };
+  struct Case {
+    std::string_view view, label;
+    int kind;
+    bool dynamic;
+    std::map<std::string, int> counters;
+    bool takes;
+  };
+  const Case cases[] = {
+      {"iner5", "a1", 21, false, {{"ipuzzle3", 0}}, false},  // the clue window not read yet
+      {"iner5", "a1", 21, false, {{"ipuzzle3", 1}}, true},
+      {"a6", "a4", 35, false, {{"puzzle6a", 0}}, false},  // the scale of that step not taken
+      {"a6", "a4", 35, true, {{"puzzle6a", 1}}, true},
+      {"a6", "a1", 28, false, {{"puzzle3", 0}}, false},
+      {"a10", "a2", 22, false, {{"puzzle10a", 1}}, true},
+      {"a2", "a1", 1, false, {}, true},  // the rope's first use: the static route's
+      {"a2", "a1", 1, true, {}, false},
+      {"a2", "a5", 1, true, {}, true},  // its one use on the dynamic route
+      {"a2", "a5", 1, false, {}, false},
+      {"iner9", "a3", 8, true, {}, true},
+  };
+  for (const Case& c : cases) {
+    auto value = [&c](std::string_view n) {
+      auto it = c.counters.find(std::string(n));
+      return it == c.counters.end() ? 0 : it->second;
+    };
+    EXPECT_EQ(row(c.view, c.label, c.kind).allows(c.dynamic, value), c.takes)
+        << c.view << " " << c.label << " kind " << c.kind << (c.dynamic ? " dynamic" : " static");
+  }
+  // Every row's place is a window with no room, or a room with its panel or none.
+  for (const DropSpec& d : dropRows()) EXPECT_EQ(d.room.empty(), d.view.substr(0, 4) == "iner") << d.view;
+}
+
 TEST(Level5Tables, OpenableKindsOpenOneWindowEachInPressOrder) {
   const auto kinds = openableKinds();
   ASSERT_EQ(kinds.size(), windows().size());
