@@ -199,6 +199,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // the puzzle's hint charge id and rule page.
   void enterPuzzleScreen(const std::string& scene, const std::string& room, int chargeId, int textPage,
                          bool resetPanel = true);
+  // A cutscene's entry: the scene recorded, its music, the room its back button leads to, the
+  // task banner hidden and the overlay closed.
+  void enterCutscene(const std::string& scene, const std::string& room);
   // Arms the puzzle HUD of a puzzle screen; the screen runs its set-up `setup` itself.
   void startpuzzz(int skipId, std::string setup);
   // A puzzle screen's whole entry: the screen entered as above; with a follow-up, entered while

@@ -1,5 +1,5 @@
-// A level's state as a hint rule reads it, given whole by a test: counters, mode and route, the
-// hidden box's drawer, clip frames and bag slots.
+// What a hint rule reads, as a test gives it: counters, the mode and route, the drawer, clip
+// frames and the bag's slots, each set by hand.
 #pragma once
 
 #include <map>

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "level_engine/hint_rules.h"
 #include "level_engine/hint_facts.h"
+#include "level_engine/hint_rules.h"
 #include "level_engine/level_game.h"
 
 namespace quorlin::testing {

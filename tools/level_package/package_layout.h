@@ -143,5 +143,6 @@ json levelMovie(const LevelArt& art);
 
 // Each level's own description (level<n>_art.cpp).
 LevelArt level1Art();
+LevelArt level2Art();
 
 }  // namespace quorlin::package
