@@ -91,10 +91,10 @@ void Vgamecontainer::writeRecord(std::string_view key, Value v) {
 }
 
 int Vgamecontainer::counter(std::string_view name) const {
-  // The search's state is an engine field that a level's rules read like a counter.
-  if (name == kSearchState) return HidPuzvar;
   auto it = counters_.find(name);
-  return it == counters_.end() ? 0 : it->second;
+  if (it != counters_.end()) return it->second;
+  // The search's state is an engine field, read by its name unless the level counts it itself.
+  return name == kSearchState ? HidPuzvar : 0;
 }
 
 bool Vgamecontainer::setCounter(std::string_view name, int value) {

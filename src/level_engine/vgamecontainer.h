@@ -299,7 +299,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   int Gobj1 = 0, Gobj2 = 0;
   std::array<int, kSlides + 1> slide{};  // slide1 .. slide6
   int HidPuzvar = 0, labclose = 0, task1 = 0, procount = 0;
-  // The record key of `HidPuzvar`, which `counter` and the hint rules read by that name.
+  // The record key of `HidPuzvar`, which `counter` and the hint rules read by that name when the
+  // level has no counter of its own under it.
   static constexpr std::string_view kSearchState = "HidPuzvar";
   std::array<int, kTasks + 1> tasvar{};  // tasvar1 .. tasvar5
   int tickedTask = 0;  // the task whose tick page waits for the shell's answer (in memory only)
