@@ -81,7 +81,9 @@ std::string Vgamecontainer5::messageKey(int n) const {
 StoryData Vgamecontainer5::storyData() const {
   StoryData d;
   for (int p = 1; p <= kStoryPages; ++p) d.pages.push_back({text(storyPage(p).body), text(storyPage(p).speaker)});
-  d.chunks = {{1, 5, "panel1"}, {6, 6, "panel2"}};
+  // The opening story can be skipped on its middle pages; the last chunk only closed.
+  d.chunks = {{1, 5, "panel1", {2, 3, 4}}, {6, 6, "panel2"}};
+  d.skipsByChunk = true;
   return d;
 }
 
@@ -90,9 +92,8 @@ void Vgamecontainer5::storyFollowUp(const StoryChunk& chunk) {
   else girlfun2();
 }
 
-void Vgamecontainer5::storySkipRule() {
-  setCounter("panel1", 1);
-  girlfun1();
+void Vgamecontainer5::storySkipped(const StoryChunk& chunk) {
+  storyFollowUp(chunk);
   updatecheckFun();
 }
 

@@ -44,7 +44,7 @@ class Vgamecontainer5 : public Vgamecontainer {
   std::string messageKey(int n) const override;
   StoryData storyData() const override;
   void storyFollowUp(const StoryChunk& chunk) override;
-  void storySkipRule() override;
+  void storySkipped(const StoryChunk& chunk) override;
   std::string sceneMusic(std::string_view scene) const override { return std::string(sceneMusicOf(scene)); }
   std::vector<std::string> cutscenes() const override { return {"zoom1", "zoom2"}; }
   double sceneVolume(std::string_view scene) const override;
