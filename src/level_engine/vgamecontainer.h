@@ -51,6 +51,7 @@
 #include "runtime/scroll_bar.h"
 #include "runtime/scheduler.h"
 #include "runtime/sound.h"
+#include "runtime/text_field.h"
 #include "ui_library/locked_targets.h"
 #include "ui_library/message_box.h"
 #include "ui_library/story_box.h"
@@ -779,11 +780,18 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void mcHintAdd();
   void GlowVisFalseFun() override;
   // The text box `mcHintContainer` on `frame` with its language layout; `key` (when not "") is
-  // the level text written into `Txtbox1`, grown from its top-left or its middle and kept centred.
+  // the level text written into `Txtbox1`, grown from its top-left or its middle and centred on
+  // the field's laid-out middle; a text taller than the laid-out field grows down from its top.
   void showTextBox(int frame, const std::string& key, bool centred);
   bool GolwDISINV = false, GetFin = false;
   int GetFinNo = 0, FHitHHno = 0, HitHHno = 0, checkhitNo = 0, kMLL = 0;
   double IMX = 0, IMY = 0;
+  // `Txtbox1` as the art lays it out (its top and height), noted the first time it is filled:
+  // each text is laid out afresh from there, never from the size of the text before it.
+  struct LaidOutField {
+    std::weak_ptr<TextField> field;
+    double y = 0, height = 0;
+  } textBoxField;
 
  protected:
   // The level's decision tree: its rules in the engine's rule language with the settings they
