@@ -98,7 +98,9 @@ std::vector<std::pair<std::string, int>> Vgamecontainer::freshCounters(std::span
 
 int Vgamecontainer::counter(std::string_view name) const {
   auto it = counters_.find(name);
-  return it == counters_.end() ? 0 : it->second;
+  if (it != counters_.end()) return it->second;
+  // The search's state is an engine field, read by its name unless the level counts it itself.
+  return name == kSearchState ? HidPuzvar : 0;
 }
 
 bool Vgamecontainer::setCounter(std::string_view name, int value) {

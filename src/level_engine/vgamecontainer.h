@@ -300,6 +300,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   int Gobj1 = 0, Gobj2 = 0;
   std::array<int, kSlides + 1> slide{};  // slide1 .. slide8
   int HidPuzvar = 0, labclose = 0, task1 = 0, procount = 0;
+  // The record key of `HidPuzvar`, which `counter` and the hint rules read by that name when the
+  // level has no counter of its own under it.
+  static constexpr std::string_view kSearchState = "HidPuzvar";
   std::array<int, kTasks + 1> tasvar{};  // tasvar1 .. tasvar5
   int tickedTask = 0;  // the task whose tick page waits for the shell's answer (in memory only)
   double bagOffset = 0;  // the bar's scroll along its strip, as the view last showed it
@@ -757,6 +760,10 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void BghintFun();
   // The level's decision tree: marks cleared, then the first unmet test of the view's branch.
   void HintCountFun1();
+  // A scene's own hand (a free hint): the clip at `path` shown and played from frame 2 with input
+  // off; 600 ms later input is back and the hand hidden at its last frame.
+  void sceneHand(const std::string& path);
+  static constexpr double kSceneHandMs = 600;
   // Shows one leaf: a charged one fills the hint leaf record and goes to `ShowHintCheckzoom`.
   void emitHint(const HintLeaf& leaf);
   // Reads the level's hint rules, once; rule text the language refuses throws `HintRuleError`.
