@@ -11,14 +11,14 @@ void Vgamecontainer::showRoutePrompt() {
   if (!prompt || !parentContainer) return;
   GlowVisFalseFun();
   prompt->setVisible(true);
-  const std::optional<RoutePrompt> route = routePrompt();
-  const std::string yesButton = route ? route->yesButton : "yes", noButton = route ? route->noButton : "no";
   const std::string language = parentContainer->state().Language();
-  for (const std::string& part : {std::string("txt"), yesButton, noButton})
+  const std::optional<RoutePrompt> route = routePrompt();
+  const std::string yesName = route ? route->yesButton : "yes", noName = route ? route->noButton : "no";
+  for (const std::string& part : {std::string("txt"), yesName, noName})
     if (auto c = clipAt(prompt, part)) c->gotoAndStop(std::string_view(language));
-  if (auto yes = clipAt(prompt, yesButton))
+  if (auto yes = clipAt(prompt, yesName))
     yes->addEventListener(EventType::MouseDown, this, "yesfun", [this](Event&) { yesfun(); });
-  if (auto no = clipAt(prompt, noButton))
+  if (auto no = clipAt(prompt, noName))
     no->addEventListener(EventType::MouseDown, this, "nofun", [this](Event&) { nofun(); });
 }
 

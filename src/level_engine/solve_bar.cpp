@@ -1,30 +1,50 @@
-// The solve bar: the UI library's bar of three buttons (hint, restart, skip) that a panel shows
-// in its holder `solveUI2` while its puzzle is unsolved.
+// The solve bar of the in-panel puzzles: the shared clip `solveUI` with its free tip, restart and
+// skip buttons, mounted into a puzzle's view by its step and answering for the level whose view
+// is open.
 #include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
 
 namespace quorlin {
 
-void Vgamecontainer::mountSolveBar(const MovieClipPtr& holder, std::function<void(const std::string&)> press) {
-  if (!holder || !solveUI1) return;
-  holder->addChild(solveUI1);
-  solveUI1->setVisible(true);
+void Vgamecontainer::mountSolveBar(const MovieClipPtr& holder) {
+  auto slot = clipAt(holder, "solveUI2");
+  if (!slot || !solveUI1) return;
+  slot->addChild(solveUI1);
   show(solveUI1->find("txt"), false);
   // The bar is the shell's cached clip and outlives the level: its press reaches this level only
   // while the level is alive.
   std::weak_ptr<DisplayObject> alive = self();
-  solveUI1->addEventListener(EventType::MouseDown, this, "solvefun", [this, alive, press](Event& e) {
+  solveUI1->addEventListener(EventType::MouseDown, this, "solvefun", [this, alive](Event& e) {
     if (alive.expired()) return;
-    DisplayObject* pressed = e.targetObject();
-    while (pressed && pressed->parent() && pressed->parent() != solveUI1.get()) pressed = pressed->parent();
-    press(pressed ? pressed->name() : "");
+    auto* pressed = dynamic_cast<DisplayObject*>(e.target);
+    solveBarPress(pressed ? pressed->name() : "");
   });
 }
 
-void Vgamecontainer::unmountSolveBar() {
+void Vgamecontainer::removeSolveBar() {
   if (!solveUI1) return;
   solveUI1->removeEventListener(EventType::MouseDown, this, "solvefun");
   solveUI1->removeFromParent();
+}
+
+void Vgamecontainer::solveBarPress(const std::string& button) {
+  GlowVisFalseFun();
+  const std::string open = CFrameLabel();
+  for (const SolveBar& bar : solveBars()) {
+    if (bar.view != open || counter(bar.counter) >= 2) continue;
+    if (button == "n1") {
+      ComeId = 4;
+      hintId = bar.tipPage;
+      showHint();
+    } else if (button == "n2") {
+      playsoundk(bar.resetSound);
+      runHandler(bar.reset);
+    } else if (button == "n3") {
+      videoID1 = bar.skipId;
+      yes_skip();
+    }
+    return;
+  }
 }
 
 }  // namespace quorlin

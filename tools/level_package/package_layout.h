@@ -148,5 +148,6 @@ json levelMovie(const LevelArt& art);
 LevelArt level1Art();
 LevelArt level2Art();
 LevelArt level3Art();
+LevelArt level4Art();
 
 }  // namespace quorlin::package

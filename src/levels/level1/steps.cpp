@@ -154,7 +154,7 @@ void Vgamecontainer1::tilesStep(const View& v, const MovieClipPtr& mc) {
     return;
   }
   fun22();
-  mountSolveBar(clipAt(viewHolder(v), "solveUI2"), [this](const std::string& button) { solvefun(button); });
+  mountSolveBar(viewHolder(v));
 }
 
 void Vgamecontainer1::keyParts(const MovieClipPtr& mc) {

@@ -1,4 +1,4 @@
-// Level 3's puzzles inside its panels: the needle lock of panel a12 with its solve bar, the bell
+// Level 3's puzzles inside its panels: the needle lock of panel a12 (with the engine's solve bar), the bell
 // order of panel a17 and the number dials of panel a24. The look: each needle points at its
 // angle (0 is straight up, the solved picture) and its indicator counts its presses; the bells
 // carry their numbers and the rhyme of the order is the panel's message; a24's dials show their
@@ -68,22 +68,6 @@ void Vgamecontainer3::turnNeedle(int k) {
           if (auto mc = stageClip("panell.n12.mc12.mc12a")) mc->gotoAndPlay("a2");
         });
       }));
-}
-
-void Vgamecontainer3::solvefun(const std::string& button) {
-  GlowVisFalseFun();
-  playsoundk("sound59");
-  const bool waiting = CFrameLabel() == "a12" && c("puzzle12") < 2;
-  if (button == "n1" && waiting) {
-    ComeId = 4;
-    hintId = 6;
-    showHint();
-  } else if (button == "n2") {
-    rotatefunn();
-  } else if (button == "n3" && waiting) {
-    videoID1 = 4;
-    yes_skip();
-  }
 }
 
 void Vgamecontainer3::nninit() {

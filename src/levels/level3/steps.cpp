@@ -82,7 +82,7 @@ void Vgamecontainer3::addViewSteps() {
            mc->gotoAndStop("a3");
            return;
          }
-         mountSolveBar(stageClip("panell.n12.solveUI2"), [this](const std::string& button) { solvefun(button); });
+         mountSolveBar(stageClip("panell.n12"));
          rotatefunn();
        }},
       {"a12/a3", [this](auto&, auto&, auto&) {

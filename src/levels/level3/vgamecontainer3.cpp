@@ -19,6 +19,7 @@ std::string text(int n) { return n ? "txt" + std::to_string(n) : ""; }
 void Vgamecontainer3::addSceneHandlers() {
   addViewSteps();
   addHandler("zoom1Handler", [this] { zoom1Handler(); });
+  addHandler("rotatefunn", [this] { rotatefunn(); });
   addHandler("zoom2Handler", [this] { zoom2Handler(); });
   addHandler("zoom3Handler", [this] { zoom3Handler(); });
   addHandler("zoom51Handler", [this] {
@@ -82,7 +83,7 @@ void Vgamecontainer3::skipOutcome() {
     setCounter("puzzle12", 2);
     NProgresscheck();
     enablefalse();
-    unmountSolveBar();
+    removeSolveBar();
     if (auto mc = stageClip("panell.n12.mc12.mc12a")) mc->gotoAndPlay("a2");
   }
 }

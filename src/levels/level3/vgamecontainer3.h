@@ -26,7 +26,6 @@ class Vgamecontainer3 : public BoardLevel {
   // Panel a12's needle lock (puzzles.cpp): its set-up, a needle's turn and the solve bar.
   void rotatefunn();
   void turnNeedle(int needle);
-  void solvefun(const std::string& button);
   // Panel a17's bell order: the set-up and a press on bell k.
   void nninit();
   void ringBell(int bell);
@@ -92,6 +91,7 @@ class Vgamecontainer3 : public BoardLevel {
   int bagMessage() const override { return 15; }
   int wrongCodeMessage() const override { return 14; }
   std::string lockSound() const override { return "locks"; }
+  std::vector<SolveBar> solveBars() const override { return {{"a12", "puzzle12", 6, "sound59", "rotatefunn", 4}}; }
   std::span<const HintRules> hintRules() const override { return level3::hintRules(); }
   HintSettings hintSettings() const override { return level3::hintSettings(); }
   std::map<int, std::string> hintTexts() const override { return {{1, "txt27"}, {6, "txt28"}, {7, "txt28"}}; }
