@@ -42,6 +42,7 @@
 
 #include "formats/xml_bridge.h"
 #include "level_engine/hint_rules.h"
+#include "level_engine/level_media.h"
 #include "level_engine/level_tables.h"
 #include "level_engine/puzzle_complete_form.h"
 #include "level_engine/puzzle_game.h"
@@ -419,8 +420,11 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual bool barFull() const { return false; }
   // Whether the item window closed from `lastFrame` shows its opening item again.
   virtual bool closeShowsItem() const { return true; }
-  // The level's walkthrough link for the current mode and route.
-  virtual std::string walkthroughLink() const { return ""; }
+  // The level's web videos (none: no walkthrough and no puzzle videos).
+  virtual const VideoLinks* videoLinks() const { return nullptr; }
+  // The level's walkthrough link for the current mode and route: in hard mode the other way's once
+  // the no way is taken.
+  std::string walkthroughLink() const;
   // Writes walkthroughLink() into the shell's table at the running level's number: at the start
   // of play, and again once the route question has chosen the way through.
   void writeWalkthroughLink();
@@ -446,7 +450,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // The level's end rule, run by every `taskStop` (with its own delays).
   virtual void taskEndRule() {}
   // The puzzle-video links of the level for the current mode: entry i for skip id i, entry 0 "".
-  virtual std::vector<std::string> skipVideoRow() const { return {}; }
+  std::vector<std::string> skipVideoRow() const;
   // What a granted skip does on the current scene or open panel.
   virtual void skipOutcome() {}
   // The room the close button of the current puzzle screen leads to.

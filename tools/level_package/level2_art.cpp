@@ -284,7 +284,7 @@ LevelArt level2Art() {
   art.scenes = {{"zoom1", intro}, {"zoom2", passage}, {"zoom3", shelves},
                 {"zoom5", shed},  {"zoom51", lamps},  {"zoom52", tiles}};
   art.thingArt = thingArt;
-  art.sounds = soundClasses();
+  art.sounds = sounds().classes();
   return art;
 }
 

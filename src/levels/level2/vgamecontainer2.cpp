@@ -72,10 +72,6 @@ std::vector<std::string> Vgamecontainer2::main2Arr() const {
   return {"zoom1", "zoom2", "zoom3", "zoom6", "zoom4", "zoom5", "zoom7"};
 }
 
-std::string Vgamecontainer2::walkthroughLink() const {
-  return std::string(_Mediummode ? videoLinks().medium : videoLinks().hard);
-}
-
 std::string Vgamecontainer2::introScene() const { return counter("puzzle38") < 1 ? "zoom1" : ""; }
 
 void Vgamecontainer2::startRule() {
@@ -97,10 +93,6 @@ void Vgamecontainer2::taskEndRule() {
     show(stageClip("taskcompl"), false);
     toScene("cong");
   });
-}
-
-std::vector<std::string> Vgamecontainer2::skipVideoRow() const {
-  return {"", std::string(_Mediummode ? videoLinks().mediumPuzzle1 : videoLinks().hardPuzzle1), "", ""};
 }
 
 std::string Vgamecontainer2::puzzleRoom() const { return sceneLabel() == "zoom52" ? "main3" : "main4"; }
