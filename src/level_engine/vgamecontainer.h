@@ -346,7 +346,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // stops until it ends. With voices off, or a line the package lacks, the line counts as ended.
   void playsoundChar(const std::string& name) override;
   void soundCompleteHandler();
-  // The story box's first page shows its buttons (the voice line is over).
+  // The story box's first page shows its buttons (the voice line is over): the paging buttons,
+  // and close and skip where they act.
   void soundComplete() override;
   void stopVoice() override;
   // The music of the scene shown (`sceneMusic`), looped at volume 1 while the music switch is on.
