@@ -62,12 +62,6 @@ void Vgamecontainer2::addSceneHandlers() {
   addHandler("zoom52Handler", [this] { zoom52Handler(); });
 }
 
-std::vector<std::pair<std::string, int>> Vgamecontainer2::progressCounters() const {
-  std::vector<std::pair<std::string, int>> out;
-  for (std::string_view name : counters()) out.emplace_back(std::string(name), 0);
-  return out;
-}
-
 std::vector<std::string> Vgamecontainer2::main2Arr() const {
   return {"zoom1", "zoom2", "zoom3", "zoom6", "zoom4", "zoom5", "zoom7"};
 }

@@ -43,7 +43,7 @@ class Vgamecontainer2 : public BoardLevel {
 
  protected:
   void addSceneHandlers() override;
-  std::vector<std::pair<std::string, int>> progressCounters() const override;
+  std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
   tables::LevelTables levelTables() const override { return allTables(); }
   std::span<const LockedTarget> lockedTargets() const override { return level2::lockedTargets(); }
   void roomStep(std::string_view room) override;
