@@ -260,14 +260,14 @@ void Vgamecontainer::tweenanimation(const MovieClipPtr& clip, int mode) {
 }
 
 std::string Vgamecontainer::walkthroughLink() const {
-  const VideoLinks* links = videoLinks();
+  const VideoLinks* links = levelVideos();
   if (!links) return "";
   if (_Mediummode) return std::string(links->medium);
   return std::string(dynamicgame || links->hardOtherWay.empty() ? links->hard : links->hardOtherWay);
 }
 
 std::vector<std::string> Vgamecontainer::skipVideoRow() const {
-  const VideoLinks* links = videoLinks();
+  const VideoLinks* links = levelVideos();
   if (!links) return {};
   const auto& row = _Mediummode ? links->mediumPuzzles : links->hardPuzzles;
   return {row.begin(), row.end()};

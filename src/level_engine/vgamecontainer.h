@@ -428,10 +428,10 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // Whether the item window closed from `lastFrame` shows its opening item again.
   virtual bool closeShowsItem() const { return true; }
   // The level's web videos (none: no walkthrough and no puzzle videos).
-  virtual const VideoLinks* videoLinks() const { return nullptr; }
-  // The level's walkthrough link for the current mode and route: in hard mode the other way's once
-  // the no way is taken.
-  std::string walkthroughLink() const;
+  virtual const VideoLinks* levelVideos() const { return nullptr; }
+  // The level's walkthrough link for the current mode and route; from levelVideos() the hard
+  // mode's other way once the no way is taken.
+  virtual std::string walkthroughLink() const;
   // Writes walkthroughLink() into the shell's table at the running level's number: at the start
   // of play, and again once the route question has chosen the way through.
   void writeWalkthroughLink();
@@ -457,7 +457,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // The level's end rule, run by every `taskStop` (with its own delays).
   virtual void taskEndRule() {}
   // The puzzle-video links of the level for the current mode: entry i for skip id i, entry 0 "".
-  std::vector<std::string> skipVideoRow() const;
+  // From levelVideos() by default.
+  virtual std::vector<std::string> skipVideoRow() const;
   // What a granted skip does on the current scene or open panel.
   virtual void skipOutcome() {}
   // The room the close button of the current puzzle screen leads to.

@@ -54,7 +54,7 @@ class Vgamecontainer2 : public BoardLevel {
   double roomMusicDelayMs() const override { return 2000; }
   ProgressRate progressRate() const override { return {{3, 89, 1}, {2, 85, 1}}; }
   bool barFull() const override { return tasvar[3] >= 1; }
-  const VideoLinks* videoLinks() const override { return &videos(); }
+  const VideoLinks* levelVideos() const override { return &videos(); }
   std::string introScene() const override;
   void startRule() override;
   int taskCount() const override { return 3; }

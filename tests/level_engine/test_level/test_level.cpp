@@ -232,7 +232,7 @@ void TestLevel::taskEndRule() {
     });
 }
 
-const VideoLinks* TestLevel::videoLinks() const {
+const VideoLinks* TestLevel::levelVideos() const {
   static const VideoLinks links{"", "", "", {"", "https://videos.example/hard1", "https://videos.example/hard2"},
                                 {"", "https://videos.example/medium1"}};
   return &links;
