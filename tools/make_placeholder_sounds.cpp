@@ -184,8 +184,9 @@ void music(Shape& s, std::uint32_t h) {
   }
 }
 
-std::vector<std::uint8_t> placeholder(const std::string& className) {
-  const std::uint32_t h = hashOf(className);
+// `seed` tells sounds of one name apart (see main); `className` gives the kind.
+std::vector<std::uint8_t> placeholder(const std::string& className, const std::string& seed) {
+  const std::uint32_t h = hashOf(seed);
   // Each sound's own pitch: 0.8 .. 1.25 times its kind's.
   const double p = 0.8 + 0.45 * static_cast<double>(h % 1000) / 1000;
   const Kind kind = kindOf(className);
@@ -288,12 +289,17 @@ int main(int argc, char** argv) {
     }
     const fs::path dir = moviePath.parent_path();
     const json sounds = movie.value("sounds", json::object());
+    // Every level names its music alike ("MsoundBg1"): a level package's class without the
+    // level's suffix "_<n>" is told apart by the package's name.
+    const std::string name = movie.value("movie", "");
+    const std::string level = name.starts_with("Pellimor_") ? name.substr(9) : "";
     for (const auto& [className, entry] : sounds.items()) {
       if (!entry.is_string() || entry.get<std::string>() != kFolder + className + ".wav") continue;
       const fs::path file = dir / entry.get<std::string>();
       named.insert(file);
       folders.insert(file.parent_path());
-      std::vector<std::uint8_t> wav = placeholder(className);
+      const bool shared = !level.empty() && !className.ends_with("_" + level);
+      std::vector<std::uint8_t> wav = placeholder(className, shared ? className + " of " + name : className);
       if (check) {
         if (!fs::exists(file) || readFile(file) != wav) {
           std::cerr << file.string() << ": " << (fs::exists(file) ? "differs from" : "missing, unlike")

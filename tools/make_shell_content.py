@@ -481,12 +481,13 @@ def shell_movie():
         child(m.button("clbtn", "Close", 140, 60), "clbtn", 440, 10)])
     kids.append(child(m.modal("loginpopup_mc", 340, 180), "loginpopup", 340, 180))
     # One banner serves the sign-in, sign-out and cloud-restore notices, so it says what they share.
-    # It slides in to y 80 into the strip at the upper left that the title, the level selection's
-    # heading and panel, and the balances above them all leave free.
-    m.symbol("RS_POP", 440, 36, kind="panel", children=[
-        text("", "Games service updated", 10, (36 - line_box(18)) / 2, 420, line_box(18), 18, mouse=False,
+    # It slides in to y 80 into the strip that the title, the level selection's heading, panel and
+    # balances, and a level's rooms all leave free: right of a room's name, left of the game's name
+    # and the level selection's heading, and above the things of a room (which start at y 108).
+    m.symbol("RS_POP", 276, 28, kind="panel", children=[
+        text("", "Games service updated", 10, (28 - line_box(18)) / 2, 256, line_box(18), 18, mouse=False,
              align="center")])
-    kids.append(child("RS_POP", "RS_POP", 30, -120, mouse=False))
+    kids.append(child("RS_POP", "RS_POP", 224, -120, mouse=False))
 
     # Cloud save: the saving indicator, the retrieving popup and the sync popup.
     m.symbol("saveAnim", 60, 60, frames=24, children=[text("", "...", 10, 10, 40, 40, 20)])

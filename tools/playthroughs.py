@@ -3,8 +3,10 @@
 selection through the level's rooms, panels, item windows and mini-games to the level-complete
 panel, by taps and drags through the real input handlers, and the games led by the hints alone,
 found by playing: the built game runs headless and the player asks for a hint, reads the mark it
-shows and does what it means, step by step (hint_led.py). What is the level's own (its routes,
-its puzzles' moves, what its hints point at) is its module, tools/playthroughs/level<n>.py.
+shows and does what it means, step by step (hint_led.py). Where the module names its tasks' last
+steps, the scripts that leave the level between a task's goal and its answer are cut from one of
+its playthroughs too (tasks_left.py). What is the level's own (its routes, its puzzles' moves,
+what its hints point at, its tasks' last steps) is its module, tools/playthroughs/level<n>.py.
 
     python3 tools/playthroughs.py --level N [--game build/quorlin] [--check]
 """
@@ -13,6 +15,7 @@ import importlib.util
 import os
 
 import hint_led
+import tasks_left
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(TOOLS, "..")
@@ -68,7 +71,10 @@ def main():
     args = parser.parse_args()
     level = level_module(args.level)
     scripts = Scripts(args.level, args.check)
-    for name, lines in level.scripts():
+    plays = level.scripts()
+    if hasattr(level, "TASK_LAST_STEPS"):
+        plays += tasks_left.scripts(args.level, level, dict(plays))
+    for name, lines in plays:
         scripts.write(name, lines)
     # The hint-led games are played only once the others are current (they take a while).
     scripts.fail_if_stale()

@@ -9,6 +9,7 @@
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
 #include "ui_library/language_layouts.h"
+#include "ui_library/text_fitting.h"
 
 namespace quorlin {
 
@@ -70,12 +71,11 @@ void Vgamecontainer::showTextBox(int frame, const std::string& key, bool centred
   if (drawnTextLanguage(language) || key.empty() || !Textxml) return;
   auto field = box->findAs<TextField>("Txtbox1");
   if (!field) return;
-  field->setMultiline(true);
-  field->setWordWrap(true);
-  field->setAutoSize(centred ? AutoSize::Center : AutoSize::Left);
-  const double before = field->height();
-  field->setText(Textxml->childText(key));
-  field->setY(field->y() + (before - field->height()) / 2);
+  if (textBoxField.field.lock() != field) textBoxField = {field, field->y(), field->height()};
+  field->setY(textBoxField.y);
+  fillGrowing(*field, Textxml->childText(key), centred ? AutoSize::Center : AutoSize::Left);
+  keepCentred(*field, textBoxField.height);
+  field->setY(std::max(field->y(), textBoxField.y));
 }
 
 void Vgamecontainer::BGHintGlow() {

@@ -10,6 +10,7 @@
 
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui_library/locked_targets.h"
@@ -118,6 +119,14 @@ struct RoomThing {
   std::vector<Thing> children = {};
   bool takesTaps = true;
 };
+
+// Shorthands of a room's things: a hotspot or a way out (a thing to tap), and a picture of
+// progress that takes no taps, its stages its labels.
+inline RoomThing hotspot(std::string_view name, std::string_view caption) { return {name, caption}; }
+inline RoomThing picture(std::string_view name, std::string_view caption, std::vector<std::string_view> labels = {},
+                         std::vector<Thing> children = {}) {
+  return {name, caption, std::move(labels), std::move(children), false};
+}
 
 // A room: its scene label, its number (`labclose`), the overlay frames of the panels it owns,
 // what it shows, and the pick-ups lying in it (below the stage clip), armed at every refresh.

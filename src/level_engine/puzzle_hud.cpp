@@ -83,6 +83,14 @@ void Vgamecontainer::enterPuzzle(const PuzzleScreen& screen, const std::function
   setup();
 }
 
+void Vgamecontainer::enterCutscene(const std::string& scene, const std::string& room) {
+  recordScene(scene);
+  gamesound();
+  backFrame = room;
+  show(stageClip("taskcompl"), false);
+  closeOverlay();
+}
+
 void Vgamecontainer::startpuzzz(int skipId, std::string setup) {
   if (parentContainer) {
     ShellFields& s = parentContainer->state();

@@ -7,7 +7,10 @@ std::optional<int> lockedTargetMessage(std::span<const LockedTarget> table, std:
   for (const LockedTarget& line : table) {
     if (line.panel != panel) continue;
     int v = counterValue(line.counter);
-    if (v >= line.from && v <= line.to) return line.message;
+    if (v < line.from || v > line.to) continue;
+    bool open = true;
+    for (std::string_view other : line.allBelowOne) open = open && counterValue(other) < 1;
+    if (open) return line.message;
   }
   return std::nullopt;
 }

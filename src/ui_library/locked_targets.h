@@ -16,6 +16,8 @@ struct LockedTarget {
   int from;                  // the counter's range, both ends included
   int to;
   int message;
+  // Further counters that must all still be below 1 for the line to match (none by default).
+  std::span<const std::string_view> allBelowOne = {};
 };
 
 // The message of the first line that matches; nullopt when none does.

@@ -1,5 +1,7 @@
 #include "ui_library/story_box.h"
 
+#include <algorithm>
+
 #include "runtime/movie_clip.h"
 #include "ui_library/language_layouts.h"
 #include "ui_library/text_fitting.h"
@@ -110,6 +112,17 @@ void StoryBox::stxtfun(Event& e) {
     level_.gamesound();
     level_.playsound("Mclosebtn");
     level_.GlowVisFalseFun();
+    if (data_.skipsByChunk) {
+      const int p = b->currentFrame();
+      for (const StoryChunk& chunk : data_.chunks)
+        if (std::find(chunk.skipOn.begin(), chunk.skipOn.end(), p) != chunk.skipOn.end()) {
+          level_.setCounter(chunk.flag, 1);
+          close();
+          level_.storySkipped(chunk);
+          return;
+        }
+      return;
+    }
     level_.storySkipRule();
     close();
   } else if (name == "closetextbtn") {

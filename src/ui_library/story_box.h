@@ -23,16 +23,21 @@ struct StoryPage {
   std::string second;  // text key of `Txtbox2`; "" for a page without one
 };
 
-// Pages first..last open together; closing page last sets the story flag.
+// Pages first..last open together; closing page last sets the story flag, and so does the skip
+// button on a page of `skipOn` where the level's skips go by chunk.
 struct StoryChunk {
   int first;
   int last;
   std::string flag;
+  std::vector<int> skipOn = {};
 };
 
 struct StoryData {
   std::vector<StoryPage> pages;  // page p at index p - 1
   std::vector<StoryChunk> chunks;
+  // The skip button ends a chunk only on a page of its `skipOn` (the box stays open elsewhere);
+  // otherwise it runs the level's skip rule and closes the box on any page.
+  bool skipsByChunk = false;
 };
 
 // What the story box needs of the running level beyond its texts.
@@ -54,6 +59,9 @@ class StoryHost : public LevelTextHost {
   virtual void storyFollowUp(const StoryChunk& chunk) = 0;
   // The level's rule for the skip button, before the box is hidden.
   virtual void storySkipRule() = 0;
+  // What follows a chunk ended by its skip button, where skips go by chunk, after its flag has
+  // been set and saved.
+  virtual void storySkipped(const StoryChunk& chunk) { storyFollowUp(chunk); }
 };
 
 class StoryBox {

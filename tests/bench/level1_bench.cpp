@@ -1,4 +1,4 @@
-// Wall time of level 1's whole hard-mode playthrough, headless: the game started, the level
+// Wall time of a level's whole hard-mode playthrough, headless (levels 1 and 2): the game started, the level
 // chosen on the selection and played through every room and mini-game to its level-complete
 // panel by the play script the tests play. The virtual clock moves the game's minutes in no time,
 // so what is measured is the work of the game itself; it stays under one second.
@@ -97,8 +97,8 @@ struct HeadlessGame {
   PlayRunner runner{host, out};
 };
 
-void BM_Level1HardPlaythrough(benchmark::State& state) {
-  std::ifstream in(QUORLIN_SOURCE_DIR "/tests/play/level1/hard_yes.play");
+void BM_HardPlaythrough(benchmark::State& state, const char* script) {
+  std::ifstream in(std::string(QUORLIN_SOURCE_DIR "/tests/play/") + script);
   std::stringstream text;
   text << in.rdbuf();
   auto parsed = parsePlayScript(text.str());
@@ -124,7 +124,8 @@ void BM_Level1HardPlaythrough(benchmark::State& state) {
   }
   std::filesystem::remove_all(root);
 }
-BENCHMARK(BM_Level1HardPlaythrough)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_HardPlaythrough, Level1, "level1/hard_yes.play")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_HardPlaythrough, Level2, "level2/hard.play")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The playthrough with each wait cut into frames, without its checks and pictures: what the
 // window's loop runs, but for drawing.

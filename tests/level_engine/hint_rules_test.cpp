@@ -4,36 +4,15 @@
 
 #include <map>
 
+#include "level_engine/hint_facts.h"
 #include "level_engine/hint_rules.h"
+#include "level_engine/hint_facts.h"
 #include "level_engine/level_game.h"
 
 namespace quorlin::testing {
 namespace {
 
 using Kind = HintLeafSpec::Kind;
-
-struct Facts final : HintFacts {
-  std::map<std::string, int, std::less<>> counters;
-  bool isMedium = false, yes = false, drawer = false;
-  std::map<std::string, int> frames;
-  std::map<int, int> bag;  // slot -> kind
-
-  int counter(std::string_view name) const override {
-    auto it = counters.find(name);
-    return it == counters.end() ? 0 : it->second;
-  }
-  bool medium() const override { return isMedium; }
-  bool yesRoute() const override { return yes; }
-  bool drawerClosed() const override { return drawer; }
-  int frameOf(const std::string& clip) const override {
-    auto it = frames.find(clip);
-    return it == frames.end() ? 0 : it->second;
-  }
-  int bagKind(int slot) const override {
-    auto it = bag.find(slot);
-    return it == bag.end() ? 0 : it->second;
-  }
-};
 
 HintSettings settings() {
   HintSettings s;
@@ -266,6 +245,17 @@ TEST(HintRules, EachLeafTokenGivesItsKindFieldsAndChargeId) {
   }
 }
 
+// "hand" alone is the hidden box's hand; with a path it is the scene's own hand clip.
+TEST(HintRules, AHandLeafNamesTheScenesHandClipOrNone) {
+  const HintRuleTree box = treeOf("a16", "always -> hand");
+  EXPECT_EQ(box.choose("a16", Facts{})->kind, Kind::Hand);
+  EXPECT_EQ(box.choose("a16", Facts{})->clip, "");
+  const HintRuleTree scene = treeOf("zoom5", "always -> hand zm5.hand");
+  const HintLeafSpec* leaf = scene.choose("zoom5", Facts{});
+  EXPECT_EQ(leaf->kind, Kind::Hand);
+  EXPECT_EQ(leaf->clip, "zm5.hand");
+}
+
 TEST(HintRules, StepsBeforeALeafAreReadWithIt) {
   const HintRuleTree go = treeOf("a3", "always -> go main1, D33/10");
   const HintLeafSpec* leaf = go.choose("a3", Facts{});
@@ -318,6 +308,8 @@ TEST(HintRules, RuleTextOutsideTheLanguageIsRefusedNamingTheViewAndTheFault) {
       {"p<1 -> H99", "hotspot 99 has no room"},
       {"p<1 -> D/51", "no item and no charge id"},
       {"p<1 -> go, P1", "unknown step \"go\""},
+      {"p<1 -> hand zm5..hand", "unknown hand clip \"zm5..hand\""},
+      {"p<1 -> hand zm5.hand #3", "not charged"},
       {"unknownCounter<1 -> P1", "unknown counter unknownCounter"},
   };
   for (const Case& c : cases) {

@@ -284,6 +284,30 @@ TEST_F(Hints, ATextHintPageFollowsTheLanguageOnlyWhereTheLevelsFormSaysSo) {
   }
 }
 
+// Each text of the hint box is laid out from the field as the art lays it out, not from the size
+// of the text shown before it: a text that fits is centred on the field's middle, a longer one
+// grows down from the field's top and never rises over the box's top.
+TEST_F(Hints, TheHintBoxLaysOutEachTextAfreshFromTheFieldsLaidOutFrame) {
+  std::string longText;
+  for (int k = 0; k < 40; ++k) longText += "a long hint text that wraps ";
+  level->Textxml = parseXml("<texts><short>Look under the mat</short><long>" + longText + "</long></texts>").value();
+  auto box = clip("mcHintContainer");
+  auto field = box->findAs<TextField>("Txtbox1");
+  const double top = field->y(), middle = top + field->height() / 2;
+  for (bool centred : {false, true}) {
+    for (const char* key : {"short", "long", "short"}) {
+      SCOPED_TRACE(std::string(key) + (centred ? ", centred" : ", from the left"));
+      level->showTextBox(4, key, centred);
+      EXPECT_EQ(field->text(), level->levelText(key));
+      EXPECT_GE(field->y(), 0) << "over the box's top";
+      if (std::string_view(key) == "short")
+        EXPECT_DOUBLE_EQ(field->y() + field->height() / 2, middle);
+      else
+        EXPECT_DOUBLE_EQ(field->y(), top);
+    }
+  }
+}
+
 TEST_F(Hints, AFreePointerIsShownAtOnceWithoutACharge) {
   room("main2");
   const int before = shell().NewTotalHintCount;
@@ -296,6 +320,23 @@ TEST_F(Hints, AFreePointerIsShownAtOnceWithoutACharge) {
   EXPECT_EQ(paidKeys(), 0);
   room("main1");
   EXPECT_FALSE(path->visible());
+}
+
+// A scene's own hand plays once, free, with input off until it is put away 600 ms later.
+TEST_F(Hints, ASceneHandPlaysOnceWithInputOffUntilItIsPutAway) {
+  MovieClipPtr hand = clip("chest");
+  ASSERT_TRUE(hand);
+  hand->setVisible(false);
+  level->sceneHand("chest");
+  EXPECT_TRUE(hand->visible());
+  EXPECT_FALSE(level->gameMc->mouseChildren());
+  g.wait(550);
+  EXPECT_FALSE(level->gameMc->mouseChildren());
+  g.wait(100);
+  EXPECT_TRUE(level->gameMc->mouseChildren());
+  EXPECT_FALSE(hand->visible());
+  EXPECT_EQ(hand->currentFrame(), hand->totalFrames());
+  EXPECT_EQ(paidKeys(), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/http.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "runtime/text_field.h"
 #include "shell/languages.h"
 #include "shell/scrollbar_clip.h"
+#include "shell/texts_under.h"
 
 namespace quorlin {
 namespace {
@@ -506,26 +508,9 @@ TEST_F(ShellRun, TheNoticeAtRestHidesNoTextOfTheTitleOrTheLevelSelection) {
     g.shell->gotoAndStop(screen);
     g.wait(100);
     notice->setY(80);
-    const Rect banner = notice->getBounds(g.stage.get());
-    std::vector<DisplayObjectPtr> all;
-    collectSubtree(*g.shell, all);
-    int texts = 0;
-    for (const auto& o : all) {
-      auto field = std::dynamic_pointer_cast<TextField>(o);
-      if (!field || field->text().empty() || !field->visibleOnStage() || notice->asContainer()->contains(*field))
-        continue;
-      ++texts;
-      // Where the letters lie, not the whole field.
-      const double w = field->textWidth(), fw = field->fieldWidth();
-      const double left = field->align() == TextAlign::Center ? (fw - w) / 2
-                          : field->align() == TextAlign::Right ? fw - TextField::Gutter - w
-                                                               : TextField::Gutter;
-      const Point a = field->localToGlobal({left, TextField::Gutter});
-      const Point b = field->localToGlobal({left + w, TextField::Gutter + field->textHeight()});
-      const Rect r{a.x, a.y, b.x - a.x, b.y - a.y};
-      EXPECT_FALSE(r.intersects(banner)) << field->name() << " \"" << field->text() << "\" at " << r.x << "," << r.y;
-    }
-    EXPECT_GT(texts, 5);
+    const auto under = testing::textsUnder(*g.shell, *notice, *g.stage);
+    EXPECT_THAT(under.hidden, ::testing::IsEmpty());
+    EXPECT_GT(under.looked, 5);
   }
 }
 
@@ -733,6 +718,20 @@ TEST_F(ShellRun, SmallClipsStopOrReturnAtTheirLastFrameAndTheDesignsLanguageClip
     g.wait(5 * frame);
     EXPECT_EQ(clip->currentFrame(), c.after) << c.name << " stays";
     clip->removeFromParent();
+  }
+  // The spinners kept beside the stage loop on, taking no input, and their frames leave a still
+  // screen still.
+  for (const char* name : {"Symbol14copy17_1604", "Symbol163copy2_1559"}) {
+    auto spinner = g.shell->getClass(name);
+    ASSERT_TRUE(spinner) << name;
+    spinner->setPosition(-100, 190);
+    g.shell->addChild(spinner);
+    g.wait(30 * frame);
+    EXPECT_EQ(spinner->currentFrame(), 31 % 24) << name;
+    EXPECT_FALSE(spinner->mouseEnabled()) << name;
+    EXPECT_FALSE(spinner->mouseChildren()) << name;
+    EXPECT_TRUE(spinner->framesOnlyCount()) << name;
+    spinner->removeFromParent();
   }
   for (const auto& [name, takesInput] : {std::pair{"Txt_designTitle", false}, std::pair{"designSubtitle", true}}) {
     auto clip = g.shell->getClass(name);

@@ -96,6 +96,27 @@ TEST_F(StoryBoxTest, SkipAppliesTheLevelsRuleAndClosesFromAnyPage) {
   EXPECT_FALSE(story->listening());
 }
 
+TEST_F(StoryBoxTest, WhereSkipsGoByChunkTheSkipEndsAChunkOnlyOnItsListedPages) {
+  StoryData d = level1Story();
+  d.chunks = {{5, 7, "panel3", {5, 6}}, {18, 18, "panel6"}};
+  d.skipsByChunk = true;
+  StoryBox byChunk(gameMc, level, d);
+  byChunk.open(7);  // the close page is not on the skip list: the box stays open
+  pressOn("skipbtn");
+  EXPECT_EQ(level.log, (std::vector<std::string>{"glowsOff", "stopVoice", "gamesound", "sound Mclosebtn", "glowsOff"}));
+  EXPECT_TRUE(box()->visible());
+  EXPECT_TRUE(byChunk.listening());
+  box()->gotoAndStop(6);  // the last page of its list ends the chunk, by the skip's own follow-up
+  pressOn("skipbtn");
+  EXPECT_EQ(level.log.back(), "followUp 7");
+  EXPECT_EQ(level.log[level.log.size() - 2], "panel3=1");
+  EXPECT_FALSE(box()->visible());
+  EXPECT_FALSE(byChunk.listening());
+  byChunk.open(18);  // a chunk without a skip list ends only by its close button
+  pressOn("skipbtn");
+  EXPECT_TRUE(box()->visible());
+}
+
 TEST_F(StoryBoxTest, ResetPutsTheBoxOnPageOneHiddenWithTheSkipLabelInTheLanguage) {
   level.language = "korean";
   story->open(9);

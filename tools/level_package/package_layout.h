@@ -143,5 +143,7 @@ json levelMovie(const LevelArt& art);
 
 // Each level's own description (level<n>_art.cpp).
 LevelArt level1Art();
+LevelArt level2Art();
+LevelArt level4Art();
 
 }  // namespace quorlin::package

@@ -84,7 +84,11 @@ PUZZLES = {3: "tiles", 14: "ring", 16: "connector"}
 PUZZLE_SCENES = ("zoom51", "zoom52")
 # The hidden box's panel shows its own hand: the box slides out of the bag button.
 HAND_MARKS = {"a19": "@level.panell.n19.mc19.handmc"}
-TASKS = ("tasvar1", "tasvar2")
+# The tasks by their record keys, in order, each with the step clip its last drop goes to; the
+# scripts that leave the level between a task's goal and its answer are cut from hard_yes there.
+TASK_LAST_STEPS = {"tasvar1": mc(2), "tasvar2": mc(26)}
+TASKS = tuple(TASK_LAST_STEPS)
+TASKS_LEFT_FROM = ("hard_yes", "hard")
 # The item kind that opens each item window -> the window's number.
 WINDOW_KINDS = {31: 1, 6: 2, 40: 3, 28: 4, 13: 5, 14: 6, 45: 7, 39: 8, 36: 9}
 # The videos video_links.play opens, in order (the level's table of links).

@@ -13,11 +13,7 @@ constexpr int kIntroLabels = 15;
 }  // namespace
 
 void Vgamecontainer1::zoom1Handler() {
-  recordScene("zoom1");
-  gamesound();
-  backFrame = "main1";
-  show(stageClip("taskcompl"), false);
-  closeOverlay();
+  enterCutscene("zoom1", "main1");
   show(stageClip("stxt"), false);
   auto cutsc = stageClip("cutsc");
   if (!cutsc) return;

@@ -6,13 +6,9 @@ namespace quorlin::level1 {
 
 namespace {
 
-RoomThing hotspot(std::string_view name, std::string_view caption) { return {name, caption}; }
+using tables::hotspot;
+using tables::picture;
 RoomThing exitTo(std::string_view room, std::string_view caption) { return {room, caption}; }
-// A picture of progress that takes no taps: its stages are its labels.
-RoomThing picture(std::string_view name, std::string_view caption, std::vector<std::string_view> labels,
-                  std::vector<Thing> children = {}) {
-  return {name, caption, std::move(labels), std::move(children), false};
-}
 
 const std::vector<Room>& table() {
   static const std::vector<Room> r = {

@@ -1,6 +1,8 @@
 // Level 1's english text table: the title, the story pages, the messages, the hint and rule
 // texts, the fail panel's texts and the item names. The package carries it as the text table of
 // every language (a translation replaces a language's table).
+#include "level_engine/sound_classes.h"
+#include "level_engine/text_rows.h"
 #include "levels/level1/level1_tables.h"
 
 #include <array>
@@ -9,12 +11,7 @@ namespace quorlin::level1 {
 
 namespace {
 
-struct Text {
-  int n;
-  std::string_view text;
-};
-
-constexpr Text kTexts[] = {
+constexpr TextRow kTexts[] = {
     {1, "Maya"},
     {2, "The Pellimor House"},
     // Story pages 1 to 15 (pages 16 to 26 follow below).
@@ -141,11 +138,7 @@ constexpr Text kTexts[] = {
 
 }  // namespace
 
-std::string_view englishText(int n) {
-  for (const Text& t : kTexts)
-    if (t.n == n) return t.text;
-  return "";
-}
+std::string_view englishText(int n) { return textOf(kTexts, n); }
 
 int messageText(int n) {
   if (n >= 1 && n <= 32) return 20 + n;
@@ -165,14 +158,7 @@ std::span<const std::string_view> effectSounds() {
   return names;
 }
 
-std::vector<std::string> soundClasses() {
-  std::vector<std::string> out;
-  for (std::string_view effect : effectSounds()) out.push_back(std::string(effect) + "_1");
-  out.emplace_back(kRoomMusic);
-  out.emplace_back(kIntroMusic);
-  for (int p = 1; p <= kStoryPages; ++p) out.push_back("text" + std::to_string(p) + "_1");
-  return out;
-}
+std::vector<std::string> soundClasses() { return levelSoundClasses(1, effectSounds(), {kRoomMusic, kIntroMusic}, kStoryPages); }
 
 const VideoLinks& videoLinks() {
   static const VideoLinks links{

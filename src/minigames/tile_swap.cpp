@@ -1,0 +1,114 @@
+// The tile-swap puzzle's rules and its scene.
+#include "minigames/tile_swap.h"
+
+#include <algorithm>
+
+#include "level_engine/clip_helpers.h"
+#include "level_engine/vgamecontainer.h"
+#include "runtime/stage.h"
+
+namespace quorlin {
+
+namespace {
+
+constexpr double kSwapWaitMs = 200, kSwapSeconds = 0.5, kAfterSwapMs = 200, kSolvedWaitMs = 150;
+
+}  // namespace
+
+TileSwapRules::TileSwapRules(TileSwapLayout layout) : layout_(std::move(layout)) { reset(); }
+
+void TileSwapRules::reset() {
+  pictures_ = layout_.start;
+  first_ = 0;
+  lastSwap_ = {0, 0};
+}
+
+TileSwapRules::Choice TileSwapRules::choose(int place) {
+  if (first_ == 0) {
+    first_ = place;
+    return Choice::First;
+  }
+  const std::vector<int>& list = layout_.partners.at(static_cast<std::size_t>(first_ - 1));
+  const int from = first_;
+  first_ = 0;
+  if (place == from || std::find(list.begin(), list.end(), place) == list.end()) return Choice::Refused;
+  std::swap(pictures_.at(static_cast<std::size_t>(from - 1)), pictures_.at(static_cast<std::size_t>(place - 1)));
+  lastSwap_ = {from, place};
+  return Choice::Swap;
+}
+
+TileSwap::TileSwap(Vgamecontainer& level, TileSwapLayout layout, std::function<void()> solved)
+    : level_(level), rules_(std::move(layout)), solved_(std::move(solved)) {}
+
+MovieClipPtr TileSwap::tile(int k) const { return clipAt(level_.stageClip(rules_.layout().clip), numbered("q", k)); }
+
+void TileSwap::mark(int k, bool on) {
+  if (auto t = tile(k)) t->setFilters(on ? std::vector<GlowFilter>{{0xFFFF00, 1, 12, 12, 3}} : std::vector<GlowFilter>{});
+}
+
+void TileSwap::setUp() {
+  rules_.reset();
+  moving_ = 0;
+  homes_.assign(static_cast<std::size_t>(rules_.places() + 1), {0, 0});
+  for (int k = 1; k <= rules_.places(); ++k) {
+    auto t = tile(k);
+    if (!t) continue;
+    t->gotoAndStop(rules_.picture(k));
+    t->setVisible(true);
+    t->setButtonMode(true);
+    t->clearFilters();
+    homes_[static_cast<std::size_t>(k)] = {t->x(), t->y()};
+    t->addEventListener(EventType::MouseDown, &level_, "puz44_fun", [this, k](Event&) { press(k); });
+  }
+}
+
+void TileSwap::press(int k) {
+  if (rules_.solved() || moving_ > 0) return;
+  const int from = rules_.first();
+  switch (rules_.choose(k)) {
+    case TileSwapRules::Choice::First:
+      mark(k, true);
+      return;
+    case TileSwapRules::Choice::Refused:
+      mark(from, false);
+      mark(k, false);
+      return;
+    case TileSwapRules::Choice::Swap:
+      break;
+  }
+  mark(k, true);
+  level_.enablefalse();
+  TimerScope* timers = level_.timers();
+  Stage* stage = level_.stage();
+  if (!timers || !stage) return;
+  moving_ = 2;
+  timers->timeout(kSwapWaitMs, [this, from, k, stage] {
+    const auto a = homes_[static_cast<std::size_t>(from)], b = homes_[static_cast<std::size_t>(k)];
+    for (auto [t, to] : {std::pair{tile(from), b}, std::pair{tile(k), a}})
+      if (t)
+        stage->tweens().to(t, kSwapSeconds, {{TweenProperty::X, to.first}, {TweenProperty::Y, to.second}},
+                           TweenOptions().owner(&level_).onComplete([this] { swapEnd(); }));
+  });
+}
+
+void TileSwap::swapEnd() {
+  if (--moving_ > 0) return;
+  const auto [a, b] = rules_.lastSwap();
+  for (int k : {a, b})
+    if (auto t = tile(k)) {
+      t->setPosition(homes_[static_cast<std::size_t>(k)].first, homes_[static_cast<std::size_t>(k)].second);
+      t->gotoAndStop(rules_.picture(k));
+      t->clearFilters();
+    }
+  TimerScope* timers = level_.timers();
+  if (!timers) return;
+  timers->timeout(kAfterSwapMs, [this] {
+    level_.enabletrue();
+    if (!rules_.solved()) return;
+    for (int k = 1; k <= rules_.places(); ++k)
+      if (auto t = tile(k)) t->removeEventListener(EventType::MouseDown, &level_, "puz44_fun");
+    if (auto* t = level_.timers()) t->timeout(kSolvedWaitMs, [this] { solved_(); });
+  });
+}
+
+}  // namespace quorlin

@@ -1,0 +1,80 @@
+// The tile-swap puzzle, a mini-game a level carries as a member made from its layout: picture
+// tiles `q1` .. `q<n>` of a puzzle clip stand on fixed places; the player taps a first tile and
+// then a second one from the first one's partner list, and the two exchange their pictures (each
+// tile glides to the other's place and back home with the other's picture). When every place
+// shows its goal picture the puzzle is solved. `TileSwapRules` is the choice and the goal as
+// rules; `TileSwap` runs them on the clips: the choosing marks, the input held from the second
+// choice until after the swap, and the solved step 150 ms after the solving swap. Nothing of the
+// puzzle is saved: every set-up starts from the start pictures.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "runtime/movie_clip.h"
+
+namespace quorlin {
+
+class Vgamecontainer;
+
+struct TileSwapLayout {
+  std::string clip;                        // the puzzle clip on the stage clip
+  std::vector<int> start;                  // entry k - 1: place k's start picture
+  std::vector<int> goal;                   // entry k - 1: place k's goal picture
+  std::vector<std::vector<int>> partners;  // entry k - 1: the places a first choice k may swap with
+};
+
+class TileSwapRules {
+ public:
+  explicit TileSwapRules(TileSwapLayout layout);
+
+  enum class Choice { First, Refused, Swap };
+  // Start pictures, nothing chosen.
+  void reset();
+  // A tap on place p: the first choice, a refused second one (the same place, or one not in the
+  // first one's list), or a swap of the two, whose pictures are exchanged at once (the scene
+  // shows it after the glide). After a second choice nothing is chosen.
+  Choice choose(int place);
+  // The chosen place (0: none), and the two places of the last swap.
+  int first() const { return first_; }
+  std::pair<int, int> lastSwap() const { return lastSwap_; }
+  int picture(int place) const { return pictures_.at(static_cast<std::size_t>(place - 1)); }
+  int places() const { return static_cast<int>(pictures_.size()); }
+  bool solved() const { return pictures_ == layout_.goal; }
+  const TileSwapLayout& layout() const { return layout_; }
+
+ private:
+  TileSwapLayout layout_;
+  std::vector<int> pictures_;
+  int first_ = 0;
+  std::pair<int, int> lastSwap_{0, 0};
+};
+
+class TileSwap {
+ public:
+  // `solved` runs 150 ms after the solving swap.
+  TileSwap(Vgamecontainer& level, TileSwapLayout layout, std::function<void()> solved);
+  TileSwap(const TileSwap&) = delete;
+  TileSwap& operator=(const TileSwap&) = delete;
+
+  // The set-up (`funz421`): the start pictures, the tiles armed, their homes remembered.
+  void setUp();
+  // A press on tile k (`puz44_fun`).
+  void press(int k);
+  const TileSwapRules& rules() const { return rules_; }
+
+ private:
+  MovieClipPtr tile(int k) const;
+  void mark(int k, bool on);
+  void swapEnd();
+
+  Vgamecontainer& level_;
+  TileSwapRules rules_;
+  std::function<void()> solved_;
+  std::vector<std::pair<double, double>> homes_;
+  int moving_ = 0;
+};
+
+}  // namespace quorlin

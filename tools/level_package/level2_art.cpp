@@ -1,0 +1,291 @@
+// Level 2's description for the package writer: its texts, hint marks and task pages, the two
+// code locks and the wall hole inside their panels, and its own scenes: the intro, the cellar
+// passage, the two searches and the two puzzle screens.
+//
+// The look, chosen so that each puzzle can be solved by looking: the dials and wheels show their
+// digit; the lamp puzzle's spots say the dial angle they answer to and the lamps are numbered in
+// the order they light; the tile puzzle's tiles show their number and a goal card beside the grid
+// shows the number each place must end with; each search object is captioned with what it is,
+// and its mark in the row below shows the same caption, faint until found.
+#include "levels/level2/level2_tables.h"
+#include "tools/level_package/package_layout.h"
+
+namespace quorlin::package {
+
+namespace {
+
+using namespace quorlin::level2;
+
+std::string num(std::string_view family, int k) { return std::string(family) + std::to_string(k); }
+
+// A clip with its labels, each on its own frame, and a caption on every frame.
+json& labelled(Writer& w, const std::string& cls, const std::vector<std::string_view>& labels, int wd, int h,
+               std::string_view caption, std::string_view kind = "") {
+  int frames = 1;
+  json l = clipLabels(labels, frames);
+  json& s = w.symbol(cls, wd, h, frames, kind);
+  s["labels"] = l;
+  s.erase("stops");
+  if (!caption.empty()) s["children"].push_back(text("caption", caption, 6, 6, wd - 12, 40, 16));
+  return s;
+}
+
+// A clip of `frames` frames, each with its own caption.
+json& framed(Writer& w, const std::string& cls, int wd, int h, const std::vector<std::string>& captions,
+             std::string_view kind = "") {
+  json& s = w.symbol(cls, wd, h, static_cast<int>(captions.size()), kind);
+  for (std::size_t f = 0; f < captions.size(); ++f)
+    s["children"].push_back(text("caption", captions[f], 4, 4, wd - 8, h - 8, 15, static_cast<int>(f + 1)));
+  return s;
+}
+
+ThingArt thingArt(Writer& w, const View& v, const Thing& t, const std::string& sym) {
+  const std::string name(t.name);
+  // A way into a search or puzzle screen is a thing to tap.
+  if (name.starts_with("zoom")) {
+    w.box(sym, t.caption, t.w, t.h, 1, "hotspot");
+    return ThingArt::Made;
+  }
+  if (v.label == "a8" && name.size() == 2 && name[0] == 'n') {
+    std::vector<std::string> digits;
+    for (int f = 1; f <= 9; ++f) digits.push_back("Dial " + name.substr(1) + ": " + std::to_string(f));
+    framed(w, sym, t.w, t.h, digits, "button");
+    return ThingArt::Made;
+  }
+  if (v.label == "a8" && name == "lock1") {
+    framed(w, sym, t.w, t.h, {"Open", "Open"}, "button");
+    return ThingArt::Made;
+  }
+  if (v.label == "a15" && (name == "i1" || name == "i2")) {
+    const std::string what = name == "i1" ? "Latch" : "Gear";
+    framed(w, sym, t.w, t.h, {what + " place: empty", what + " in place"});
+    return ThingArt::Made;
+  }
+  if (v.label == "a16" && name == "juno12") {
+    json& lock = w.symbol(sym, t.w, t.h);
+    lock["children"].push_back(text("caption", "Set the four wheels", 10, 0, 300, 24, 15));
+    std::vector<std::string> digits;
+    for (int f = 1; f <= 10; ++f) digits.push_back(std::to_string(f % 10));
+    framed(w, w.cls("wheel"), 60, 60, digits, "panel");
+    w.box(w.cls("wheel_up"), "+", 60, 36, 2, "button");
+    w.box(w.cls("wheel_down"), "-", 60, 36, 2, "button");
+    for (int k = 1; k <= 4; ++k) {
+      const double x = 20 + 100 * (k - 1);
+      lock["children"].push_back(child(w.cls("wheel_up"), num("z", 2 * k - 1), x, 30));
+      lock["children"].push_back(noTaps(child(w.cls("wheel"), num("i", k), x, 72)));
+      lock["children"].push_back(child(w.cls("wheel_down"), num("z", 2 * k), x, 138));
+    }
+    return ThingArt::Made;
+  }
+  if (v.label == "a17" && name == "hole") {
+    json& hole = w.symbol(sym, t.w, t.h);
+    hole["children"].push_back(child(w.box(w.cls("hole_a1"), "The hole", 120, 100, 1, "panel"), "a1", 0, 10));
+    labelled(w, w.cls("hole_wire"), {"a1", "s1", "a2"}, 140, 100, "A wire across (cut it)", "hotspot");
+    labelled(w, w.cls("hole_lock"), {"a1", "s1", "a2"}, 140, 100, "A star-shaped keyhole", "hotspot");
+    hole["children"].push_back(child(w.cls("hole_wire"), "a2", 140, 10));
+    hole["children"].push_back(child(w.cls("hole_lock"), "a3", 290, 10));
+    return ThingArt::Made;
+  }
+  return ThingArt::Box;
+}
+
+json closeButton(Writer& w, int frame) {
+  return child(w.box(w.cls("butt"), "Close", 90, 44), "butt", kAreaX + kAreaW - 100, kAreaY, frame);
+}
+
+// A cutscene's clip: its stops and cues, a caption for each part, and its skip button.
+void cutscene(Writer& w, json& stage, int frame, const std::string& clip, const std::vector<std::string_view>& labels,
+              std::string_view first, std::string_view second) {
+  // Its parts last long enough to read: a label every two seconds.
+  constexpr int kPart = 48;
+  json l = json::object();
+  for (std::size_t i = 0; i < labels.size(); ++i) l[std::string(labels[i])] = 1 + kPart * static_cast<int>(i);
+  const int frames = 1 + kPart * static_cast<int>(labels.size() - 1);
+  json& s = w.symbol(w.cls(clip), kAreaW, kAreaH, frames, "background");
+  s["labels"] = l;
+  s.erase("stops");
+  const int a2 = l["a2"].get<int>();
+  s["children"].push_back(text("caption", first, 40, 40, 900, 60, 24, json::array({json::array({1, a2 - 1})})));
+  s["children"].push_back(text("caption", second, 40, 40, 900, 60, 24, json::array({json::array({a2, frames})})));
+  json& skip = w.symbol(w.cls(clip + "_skip"), 150, 50, 1, "button");
+  skip["children"].push_back(noTaps(child(w.langClip(w.cls(clip + "_skip_txt"), "Skip", 140, 40, 18), "txt", 5, 5)));
+  s["children"].push_back(child(w.cls(clip + "_skip"), "skipbtn", kAreaW - 170, 10));
+  stage["children"].push_back(child(w.cls(clip), clip, kAreaX, kAreaY, frame));
+}
+
+void intro(Writer& w, json& stage, int frame) {
+  cutscene(w, stage, frame, "zm1", {"a1", "s1", "s2", "a2"}, "Story: a snowstorm, and the old lodge in the woods",
+           "Story: the door shuts behind the children");
+}
+
+void passage(Writer& w, json& stage, int frame) {
+  cutscene(w, stage, frame, "zm2", {"a1", "s1", "s2", "s3", "s4", "s5", "a2"},
+           "Story: through the cellar door and up the garden steps", "Story: the garden shed");
+}
+
+// A search: its objects on the frames given, their marks in a row below, the miss area behind
+// them, the counters, the buttons and the reward panel.
+struct Found {
+  std::string object, slot, caption;
+  int x, y, stage;
+};
+
+void search(Writer& w, json& stage, int frame, const std::string& clip, const std::vector<Found>& objects, int stages,
+            std::string_view reward) {
+  json& s = w.symbol(w.cls(clip), kAreaW, kAreaH, stages, "background");
+  s["children"].push_back(text("caption", "Find the hidden things. Their row is at the bottom.", 20, 8, 700, 30, 18));
+  json touch = child(w.box(w.cls(clip + "_touch"), "", kAreaW - 40, 400, 1, "cell"), "touch", 20, 44);
+  s["children"].push_back(touch);
+  int row = 0;
+  for (const Found& f : objects) {
+    const json frames = stages > 1 ? json(f.stage) : json(nullptr);
+    s["children"].push_back(child(w.box(w.cls(clip + "_" + f.object), f.caption, 110, 60, 1, "item"), f.object, f.x, f.y, frames));
+    const int slotX = 20 + 130 * row++;
+    const int slotFrames = clip == "zm3" && f.slot == "i5" ? 2 : 1;
+    w.box(w.cls(clip + "_" + f.slot), f.caption, 110, 50, slotFrames, "item");
+    s["children"].push_back(noTaps(child(w.cls(clip + "_" + f.slot), f.slot, slotX, 460, frames)));
+    w.note(std::string(clip == "zm3" ? "zoom3/" : "zoom5/") + clip + "." + f.object, kAreaX + f.x, kAreaY + f.y, 110, 60);
+  }
+  s["children"].push_back(text("caption", "Misses left:", kAreaW - 330, 460, 130, 30, 16));
+  s["children"].push_back(text("txt", "", kAreaW - 200, 460, 60, 30, 18));
+  json& notice = labelled(w, w.cls(clip + "_tt"), {"a1", "a2"}, 420, 90, "", "panel");
+  notice["children"].push_back(noTaps(child(w.langClip(w.cls(clip + "_tt_txt"), "Too many misses! Wait a moment.", 400, 60, 18), "txt1", 10, 10)));
+  s["children"].push_back(hidden(child(w.cls(clip + "_tt"), "tt", 340, 200)));
+  json& hint = w.symbol(w.cls(clip + "_fhint"), 110, 44, 1, "button");
+  hint["children"].push_back(noTaps(child(w.langClip(w.cls(clip + "_fhint_txt"), "Hint", 100, 36, 16), "txt", 5, 4)));
+  s["children"].push_back(child(w.cls(clip + "_fhint"), "fhint", kAreaW - 120, 4));
+  s["children"].push_back(child(w.box(w.cls(clip + "_skipbtn"), "Skip search", 130, 44, 1, "button"), "skipbtn", kAreaW - 260, 4));
+  s["children"].push_back(child(w.box(w.cls(clip + "_back"), "Back", 90, 44, 1, "button"), "downbtn", kAreaW - 360, 4));
+  json& panel = w.symbol(w.cls(clip + "_reward"), 500, 260);
+  panel["children"].push_back(child(w.box(w.cls(clip + "_backdrop"), "All found!", 500, 260, 1, "panel"), "panel", 0, 0));
+  labelled(w, w.cls(clip + "_obj"), {"a1", "a2"}, 300, 60, reward, "item");
+  labelled(w, w.cls(clip + "_obj1"), {"a1", "a2"}, 300, 60, reward, "item");
+  panel["children"].push_back(child(w.cls(clip + "_obj"), "obj", 100, 70));
+  panel["children"].push_back(child(w.cls(clip + "_obj1"), "obj1", 100, 70));
+  panel["children"].push_back(child(w.langClip(w.cls(clip + "_collect"), "Collect", 160, 50, 20), "collect", 170, 180));
+  s["children"].push_back(hidden(child(w.cls(clip + "_reward"), "hidenpanel", 300, 120)));
+  stage["children"].push_back(child(w.cls(clip), clip, kAreaX, kAreaY, frame));
+}
+
+void shelves(Writer& w, json& stage, int frame) {
+  search(w, stage, frame, "zm3",
+         {{"q1", "i1", "A mitten", 80, 90, 1}, {"q2", "i2", "A pine cone", 420, 260, 1},
+          {"q3", "i3", "A candle", 760, 120, 1}, {"q4", "i4", "A compass", 240, 330, 1},
+          {"q5", "i5", "A lantern", 600, 360, 1}},
+         1, "Reward: a lantern");
+}
+
+void shed(Writer& w, json& stage, int frame) {
+  search(w, stage, frame, "zm5",
+         {{"q1", "i1", "A scarf", 100, 120, 1}, {"q2", "i2", "A tile", 560, 280, 1},
+          {"p1", "j1", "A funnel", 200, 300, 2}, {"p2", "j2", "A paint jar", 520, 110, 2},
+          {"p3", "j3", "Scissors", 820, 260, 2}},
+         2, "Reward: the shed's tools");
+}
+
+void lamps(Writer& w, json& stage, int frame) {
+  json& puz = w.symbol(w.cls("puz47"), 1000, 520);
+  puz["children"].push_back(text("caption", "Light lamps 1 to 8 in order: turn the dial, then tap the spot whose angle it shows",
+                                 20, 0, 960, 30, 17));
+  json& dial = w.symbol(w.cls("dial"), 120, 120, 1, "panel");
+  dial["bounds"] = {-60, -60, 120, 120};
+  dial["children"].push_back(text("caption", "^ Dial ^", -50, -50, 100, 30, 16));
+  puz["children"].push_back(noTaps(child(w.cls("dial"), "r1", 200, 230)));
+  puz["children"].push_back(text("caption", "0 at the top; + turns clockwise", 100, 310, 240, 40, 14));
+  puz["children"].push_back(child(w.box(w.cls("dial_n1"), "Turn +30", 120, 44, 2, "button"), "n1", 80, 370));
+  puz["children"].push_back(child(w.box(w.cls("dial_n2"), "Turn -30", 120, 44, 2, "button"), "n2", 220, 370));
+  const char* const spots[] = {"Spot at -60", "Spot at 60", "Spot at -90", "Spot at -120", "Spot at 30", "Spot at 90",
+                               "Spot at 180"};
+  for (int k = 1; k <= 7; ++k)
+    puz["children"].push_back(child(w.box(w.cls(num("spot", k)), spots[k - 1], 130, 44, 1, "hotspot"), num("l", k),
+                                    420 + 140 * ((k - 1) % 4), 80 + 70 * ((k - 1) / 4)));
+  for (int k = 1; k <= 5; ++k)
+    puz["children"].push_back(child(w.box(w.cls("decoy"), "Spot", 100, 44, 1, "hotspot"), num("j", k), 420 + 115 * (k - 1), 230));
+  for (int k = 1; k <= 8; ++k) {
+    framed(w, w.cls(num("lamp", k)), 100, 50, {"Lamp " + std::to_string(k) + ": off", "Lamp " + std::to_string(k) + ": ON"},
+           "panel");
+    puz["children"].push_back(noTaps(child(w.cls(num("lamp", k)), num("s", k), 420 + 115 * ((k - 1) % 4), 320 + 70 * ((k - 1) / 4))));
+  }
+  stage["children"].push_back(child(w.cls("puz47"), "puz47", kAreaX, kAreaY, frame));
+  stage["children"].push_back(closeButton(w, frame));
+}
+
+void tiles(Writer& w, json& stage, int frame) {
+  json& puz = w.symbol(w.cls("puz44"), 1000, 520);
+  puz["children"].push_back(text("caption", "Tap two neighbouring tiles to swap them. Match the goal card.", 20, 0, 900, 30, 17));
+  std::vector<std::string> numbers;
+  for (int f = 1; f <= 12; ++f) numbers.push_back("Tile " + std::to_string(f));
+  framed(w, w.cls("tile"), 110, 90, numbers, "button");
+  for (int k = 1; k <= 12; ++k)
+    puz["children"].push_back(child(w.cls("tile"), num("q", k), 60 + 120 * ((k - 1) % 3), 50 + 100 * ((k - 1) / 3)));
+  const int goal[] = {3, 8, 3, 10, 7, 2, 1, 6, 12, 11, 5, 4};
+  puz["children"].push_back(text("caption", "Goal card", 560, 50, 300, 30, 18));
+  for (int k = 1; k <= 12; ++k)
+    puz["children"].push_back(noTaps(child(w.box(w.cls(num("goal", k)), std::to_string(goal[k - 1]), 70, 60, 1, "panel"),
+                                           num("g", k), 560 + 80 * ((k - 1) % 3), 90 + 70 * ((k - 1) / 3))));
+  stage["children"].push_back(child(w.cls("puz44"), "puz44", kAreaX, kAreaY, frame));
+  stage["children"].push_back(closeButton(w, frame));
+}
+
+std::vector<Mark> marks() {
+  std::vector<Mark> out;
+  static std::vector<std::string> places;
+  places.clear();
+  places.reserve(128);
+  auto add = [&out](char kind, int frame, std::string place) {
+    places.push_back(std::move(place));
+    out.push_back({kind, frame, places.back()});
+  };
+  for (int k = 1; k <= 17; ++k) {
+    const char* room = k <= 3 ? "main1" : k <= 8 ? "main2" : k <= 12 ? "main3" : "main4";
+    add('H', k, std::string(room) + "/" + num("mov", k));
+  }
+  add('H', 18, "main4/zoom5");
+  add('H', 51, "main4/obj13");
+  add('H', 52, "main4/obj14");
+  add('H', 53, "main4/obj15");
+  for (int k = 1; k <= 5; ++k) add('H', 40 + k, "zoom3/zm3." + num("q", k));
+  add('H', 47, "zoom5/zm5.q2");
+  for (int k = 1; k <= 3; ++k) add('H', 47 + k, "zoom5/zm5." + num("p", k));
+  const std::pair<int, const char*> pointers[] = {
+      {1, "main1/mc1"},  {2, "a2/mc2.mc2a"}, {3, "main2/mc8"}, {4, "a2/mc2.mc2a.zoom3"}, {5, "main3/coin"},
+      {6, "a4/mc4.mc4a"}, {7, "a5/mc5.mc5a"}, {8, "a6/mc6.mc6a"}, {9, "a7/mc7.mc7a"}, {11, "a1/mc1.mc1a.obj1"},
+      {12, "iner2/mc.obj8"}, {13, "a8/mc8.mc8a"}, {14, "main5/main4"}, {15, "a9/obj4"}, {16, "iner3/mc"},
+      {17, "iner3/mc.obj10"}, {18, "a10/obj5"}, {19, "a11/obj6"}, {20, "a12/t1"}, {21, "a13/mc13.mc13a.obj11"},
+      {22, "iner3/mc.obj17"}, {23, "a14/obj12"}, {24, "a15/mc15.mc15a"}, {25, "a16/mc16.mc16a"},
+      {26, "a16/mc16.mc16a.obj24"}, {27, "a17/mc17.mc17a.obj23"}, {28, "iner1/mc"}, {29, "iner1/mc.obj2"},
+      {30, "iner4/mc.obj16"}, {31, "iner5/mc.obj22"}, {32, "iner6/mc.zoom51"}, {37, "iner1/mc.obj3"},
+      {71, "a1/mc1.mc1a.obj25"}, {72, "a15/mc15.mc15a.obj27"}, {89, "a8/mc8.mc8a.lock1"}, {90, "window/closeBtn"}};
+  for (const auto& [frame, place] : pointers) add('P', frame, place);
+  const std::pair<int, const char*> targets[] = {
+      {11, "main1/mc1"},      {12, "a2/mc2.mc2a"},       {15, "a15/mc15.mc15a"}, {16, "a15/mc15.mc15a.i1"},
+      {17, "a15/mc15.mc15a"}, {18, "a17/mc17.mc17a.hole"}, {19, "iner2/mc"},     {20, "iner4/mc"},
+      {21, "iner5/mc"},       {22, "a13/mc13.mc13a"},    {26, "iner3/mc"},       {27, "a15/mc15.mc15a.i2"},
+      {30, "main3/coin"},     {31, "a3/mc3.mc3a"}};
+  for (const auto& [frame, place] : targets) add('D', frame, place);
+  return out;
+}
+
+}  // namespace
+
+LevelArt level2Art() {
+  LevelArt art;
+  art.level = 2;
+  art.title = englishText(110);
+  art.tables = allTables();
+  art.englishText = englishText;
+  art.texts = kTextCount;
+  art.itemKinds = kItemKinds;
+  art.emptyFrame = kEmptyFrame;
+  art.messages = kMessages;
+  art.storyPages = kStoryPages;
+  art.taskPages = {englishText(111), englishText(112), englishText(113), "Task done!"};
+  art.hintMarks = marks();
+  art.scenes = {{"zoom1", intro}, {"zoom2", passage}, {"zoom3", shelves},
+                {"zoom5", shed},  {"zoom51", lamps},  {"zoom52", tiles}};
+  art.thingArt = thingArt;
+  art.sounds = soundClasses();
+  return art;
+}
+
+}  // namespace quorlin::package
