@@ -4,6 +4,8 @@ moves, or, with `skips`, every puzzle skipped. The player keeps the bag as the g
 picked item goes to slot 1, a given-back one to the first free slot), so each drag starts on the
 slot that holds its item."""
 
+from play_script import open_level, save_file
+
 P = "@level.panell"
 
 # The moves of the puzzles, found by search: the block turns of "zoom51" (the fewest, 7), the
@@ -24,6 +26,19 @@ class Player:
         self.name = name
         self.shots = shots
         self.leave_in_ending = False
+        self.leaves = False
+
+    def leave(self, scene, back=None, *checks, settle=0):
+        """With `leaves`, leaves the level through the exit panel and opens it again from the level
+        selection: it comes back on its saved scene (or, for a scene that goes on by itself, on
+        `back`, `settle` ms later), where the `checks` hold."""
+        if not self.leaves:
+            return
+        self.add("key back", "tap exit_btn", "expect @shell label selectionLevel",
+                 "expect file %s Game3.labelname %s" % (save_file(3), scene), *open_level(3))
+        if settle:
+            self.add("wait %d" % settle)
+        self.add("expect @level label " + (back or scene), *checks)
 
     def add(self, *lines):
         self.lines.extend(lines)
@@ -89,9 +104,14 @@ class Player:
 def start(p, mode):
     p.add("wait 8100", "tap Titlecontinue", "tap playerpopup.p%d" % (2 if mode == "medium" else 1))
     p.add("tap levelbtn", "expect @shell label selectionLevel", "tap mMc2.levePanel.TotalLevel.L3", "wait 500",
-          "tap cantUse_Panel.cbtn",
-          "# The level's entry interstitial closes by itself; the intro's map and walk play on.",
+          "tap cantUse_Panel.cbtn")
+    if p.leaves:
+        p.add("wait 5500", "expect @level label zoom1")
+        # The intro not yet at its end plays again from its start, on to its story scene.
+        p.leave("zoom1", "zoom2", settle=4000)
+    p.add("# The level's entry interstitial closes by itself; the intro's map and walk play on.",
           "wait 12000", "expect @level label zoom2")
+    p.leave("zoom2", None, "wait 1000", "expect @level.stxt visible true")
     if mode == "medium":
         p.add("# A level is played in medium mode once it was played and the shell latched it: leave,",
               "# latch level 3 and come back, which starts it afresh in medium mode.",
@@ -122,6 +142,9 @@ def cellar(p, medium, skips):
         p.expect("puzzle5", 1)
         p.close()
     p.tap("@level.mov3")
+    if p.leaves:
+        p.leave("main1", None, "wait 500", "expect %s visible false" % P)
+        p.tap("@level.mov3")
     mc = P + ".n3.mc3.mc3a"
     if not medium:
         p.tap(mc, 1000)
@@ -133,6 +156,9 @@ def cellar(p, medium, skips):
     p.expect("puzzle3", 3)
     p.close()
     p.open_window(4, "iner1")
+    if p.leaves:
+        p.leave("main1", None, "wait 500", "expect %s visible false" % P)
+        p.open_window(4, "iner1")
     p.shot("iner1")
     p.tap(P + ".mc", 1000)
     p.expect("ipuzzle1", 1)
@@ -156,9 +182,17 @@ def cellar(p, medium, skips):
         if skips:
             skip_puzzle(p)
         else:
+            if p.leaves:
+                for b in BLOCK_TURNS[:3]:
+                    p.tap("@level.puz48.n%d" % b, 700)
+                p.leave("zoom51")
             for b in BLOCK_TURNS:
                 p.tap("@level.puz48.n%d" % b, 700)
-            p.add("expect @level label zoom58", "wait 6000")
+            p.add("expect @level label zoom58")
+            # Left on the puzzle-complete screen, the level comes back on the puzzle screen, which
+            # counts the puzzle solved and goes on to its panel.
+            p.leave("zoom51", "main1")
+            p.add("wait 6000")
         p.add("expect @level label main1", "expect %s label a4" % P, "wait 500")
         p.expect("puzzle51", 1)
         p.expect("puzzle4", 1)
@@ -197,6 +231,9 @@ def hall(p, medium, hot, skips):
         else:
             p.story(1)
             p.expect("panel3", 1)
+    # The cellar's counters stay where they are (medium mode's presets raise, never lower).
+    p.leave("main2", None, "wait 500", "expect @level.stxt visible false", "expect record puzzle3 3",
+            "expect record puzzle4 3")
     mc = P + ".n13.mc13.mc13a"
     p.tap("@level.mov13")
     p.tap(mc, 1000)
@@ -274,6 +311,7 @@ def tour(p):
     """The kitchen and the yard, which the way out does not need: a look at each, a panel and the
     board, then back to the workshop."""
     p.room("main4")
+    p.leave("main4", None, "wait 500")
     p.tap("@level.mov20")
     p.shot("a20")
     p.pick(P + ".n20.obj23", 23)
@@ -298,12 +336,14 @@ def tour(p):
     p.used_up(24)
     p.expect("ipuzzle8", 3)
     p.room("main5")
+    p.leave("main5", None, "wait 500")
     p.drop(25, "@level.mc25")
     p.expect("puzzle25", 1)
     p.drop(30, "@level.mc25")
     p.expect("puzzle25", 2)
     p.tap("@level.zoom53", 800)
     p.add("expect @level label zoom53")
+    p.leave("zoom53")
     p.shot("zoom53")
     p.tap("@level.butt", 1500)
     p.add("expect @level label main4")
@@ -328,7 +368,8 @@ def workshop_items(p, hot):
     p.expect("puzzle19", 1)
     if not hot:
         return
-    if p.shots:
+    p.leave("main3", None, "wait 500")
+    if p.shots or p.leaves:
         tour(p)
     p.open_window(17, "iner5")
     p.drop(8, P + ".mc")
@@ -369,9 +410,16 @@ def cupboard(p, medium, hot, skips):
     if skips:
         skip_puzzle(p)
     else:
+        if p.leaves:
+            for a, b in GRID_SWAPS[:3]:
+                p.tap("@level.puz44.q%d" % a, 100)
+                p.tap("@level.puz44.q%d" % b, 1100)
+            p.leave("zoom52")
         for a, b in GRID_SWAPS:
             p.tap("@level.puz44.q%d" % a, 100)
             p.tap("@level.puz44.q%d" % b, 1100)
+        p.add("expect @level label zoom58")
+        p.leave("zoom52", "main2")
         p.add("wait 6000")
     p.add("expect @level label main2", "wait 500")
     p.expect("puzzle52", 1)
@@ -431,14 +479,19 @@ def bell_frame(p, medium, skips):
     p.shot("cong")
 
 
-def play(name, mode, hot=True, skips=False, shots=False, leave_in_ending=False):
+def play(name, mode, hot=True, skips=False, shots=False, leave_in_ending=False, leaves=False):
     p = Player(name, shots)
     p.leave_in_ending = leave_in_ending
+    p.leaves = leaves
     medium = mode == "medium"
     route = "" if medium else (", the route question answered hot" if hot else ", the route question answered cold")
     p.add("# Level 3 in %s mode%s: from the level selection through its rooms, panels, item windows and" % (mode, route),
           "# %s to the level-complete panel. Written by tools/playthroughs.py --level 3." %
           ("puzzles, each skipped," if skips else "puzzles, each played by its moves,"))
+    if leaves:
+        p.add("# Left and opened again in each cutscene, in each room, with a panel and an item window open,",
+              "# midway through each puzzle and on its puzzle-complete screen, and in the closing scene:",
+              "# each comes back on the scene it saved, with no panel open, and plays on.")
     start(p, mode)
     if skips:
         p.add("set shell NewTotalSkipCount 20", "set shell dontshow_skipvar true")
@@ -459,3 +512,5 @@ def scripts():
     yield "hard_cold", play("hard_cold", "hard", hot=False, leave_in_ending=True)
     yield "medium", play("medium", "medium", shots=True)
     yield "skips", play("skips", "hard", hot=True, skips=True)
+    yield "resume", play("resume", "hard", hot=True, leave_in_ending=True, leaves=True)
+    yield "resume_medium", play("resume_medium", "medium", leave_in_ending=True, leaves=True)
