@@ -157,26 +157,9 @@ void pushBoard(Writer& w, json& stage, int frame) {
   closeButton(w, stage, frame, "zoom53");
 }
 
-// Where the room hotspot glows sit: on the hotspot of their panel, or on the thing their hint
-// is about (a room's pick-up, the route question's chair). A number two rooms share glows on the
-// first room's thing.
-std::vector<Mark> hotspotMarks() {
+std::vector<Mark> marks() {
   std::vector<Mark> out;
-  static const std::vector<std::string> places = [] {
-    std::vector<std::string> p;
-    for (int k = 1; k <= 5; ++k) p.push_back("main1/mov" + num(k));
-    for (int k = 6; k <= 13; ++k) p.push_back("main2/mov" + num(k));
-    for (int k = 14; k <= 17; ++k) p.push_back("main3/mov" + num(k));
-    for (int k = 22; k <= 24; ++k) p.push_back((k == 24 ? "main5/mov" : "main4/mov") + num(k));
-    return p;
-  }();
-  static const int frames[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 22, 23, 24};
-  for (std::size_t i = 0; i < places.size(); ++i) out.push_back({'H', frames[i], places[i]});
-  out.push_back({'H', 18, "main1/obj4"});
-  out.push_back({'H', 19, "main3/obj18"});
-  out.push_back({'H', 20, "main3/obj17"});
-  out.push_back({'H', 21, "main2/chair"});
-  out.push_back({'H', 56, "main4/obj28"});
+  for (const HintMark& m : hintMarks()) out.push_back({m.kind, m.frame, m.place});
   return out;
 }
 
@@ -198,7 +181,7 @@ LevelArt level3Art() {
   art.routeQuestion = "Light the stove and warm the house, or stay cool and search?";
   art.routeAnswers = {{"hot", "Warm it"}, {"cold", "Stay cool"}};
   art.sounds = soundClasses();
-  art.hintMarks = hotspotMarks();
+  art.hintMarks = marks();
   art.thingFrames = {{"door", 2}, {"mc2", 2}, {"mc6", 2}, {"door2", 2}};
   art.scenes = {
       {"zoom1", [](Writer& w, json& stage, int frame) {

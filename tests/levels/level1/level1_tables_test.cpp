@@ -68,24 +68,7 @@ TEST(Level1Tables, EachRoomOwnsThePanelsOfItsHotspots) {
 
 // The connector wheel's art: a piece beside its twin joins its own kind, beside the next number
 // the kind six higher, and nothing else meets.
-// A glow, pointer or hand the tree gives with no place drawn would show the player nothing.
-TEST(Level1Tables, EveryHintMarkOfTheTreeHasItsPlace) {
-  std::set<std::pair<char, int>> marked;
-  for (const HintMark& m : hintMarks()) EXPECT_TRUE(marked.insert({m.kind, m.frame}).second) << m.kind << m.frame;
-  const std::regex leaf(R"((?:^|[ >,])(H|P|D)(\d*)(?:/(\d+))?(?=$|[ ;)#]))");
-  std::set<std::pair<char, int>> given;
-  for (const HintRules& r : hintRules()) {
-    const std::string text(r.rules);
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), leaf); it != std::sregex_iterator(); ++it) {
-      const char kind = (*it)[1].str()[0];
-      const int frame = std::stoi(kind == 'D' ? (*it)[3].str() : (*it)[2].str());
-      given.insert({kind, frame});
-      EXPECT_TRUE(marked.count({kind, frame})) << r.view << ": " << kind << frame << " has no place";
-    }
-  }
-  // And no mark is drawn that no hint shows.
-  for (const auto& [kind, frame] : marked) EXPECT_TRUE(given.count({kind, frame})) << kind << frame << " is never given";
-}
+TEST(Level1Tables, EveryHintMarkOfTheTreeHasItsPlace) { testing::expectHintMarksPlaced(hintMarks(), hintRules()); }
 
 TEST(Level1Tables, ConnectorMarksMeetOnlyAcrossTheRightNeighbours) {
   auto edgeConnectors = [](int frame) {

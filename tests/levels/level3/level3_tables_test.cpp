@@ -17,6 +17,8 @@ namespace {
 
 TEST(Level3Tables, EveryStepAndCueLabelIsOnItsClipInOrder) { testing::expectStepsOnTheirClips(views()); }
 
+TEST(Level3Tables, EveryHintMarkOfTheTreeHasItsPlace) { testing::expectHintMarksPlaced(hintMarks(), hintRules()); }
+
 TEST(Level3Tables, EveryPanelBelongsToTheRoomThatShowsItsHotspot) {
   for (const Room& r : rooms())
     for (const RoomThing& t : r.things)
