@@ -124,20 +124,6 @@ void Vgamecontainer::hitchecksfun() {
   if (globalMc->currentFrame() == countTextKind()) showCountText(globalMc, true);
 }
 
-namespace {
-
-// The content clip of the view the overlay shows: `n<k>.mc<k>` of panel a<k>, `mc` of an item
-// window.
-MovieClipPtr viewContent(const MovieClipPtr& panell, const std::string& view) {
-  if (!panell) return nullptr;
-  if (view.size() > 1 && view[0] == 'a') {
-    std::string k = view.substr(1);
-    return panell->findAs<MovieClip>("n" + k + ".mc" + k);
-  }
-  return panell->findAs<MovieClip>("mc");
-}
-
-}  // namespace
 
 void Vgamecontainer::upFun() {
   if (!clicked) return;

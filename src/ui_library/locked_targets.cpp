@@ -7,7 +7,12 @@ std::optional<int> lockedTargetMessage(std::span<const LockedTarget> table, std:
   for (const LockedTarget& line : table) {
     if (line.panel != panel) continue;
     int v = counterValue(line.counter);
-    if (v >= line.from && v <= line.to) return line.message;
+    if (v < line.from || v > line.to) continue;
+    if (!line.also.empty()) {
+      int a = counterValue(line.also);
+      if (a < line.alsoFrom || a > line.alsoTo) continue;
+    }
+    return line.message;
   }
   return std::nullopt;
 }
