@@ -43,7 +43,7 @@ class LevelHintFacts final : public HintFacts {
 
 void Vgamecontainer::loadHintRules() {
   if (hintRuleTree_ || hintRules().empty()) return;
-  std::set<std::string, std::less<>> known;
+  std::set<std::string, std::less<>> known{std::string(kSearchState)};
   for (const auto& [name, fresh] : progressCounters()) known.insert(name);
   hintRuleTree_ = std::make_shared<const HintRuleTree>(hintRules(), hintSettings(), kInventorySlots,
                                                       [&known](std::string_view name) { return known.count(name) > 0; });
@@ -63,8 +63,9 @@ Vgamecontainer::HintBranch Vgamecontainer::ruleBranch(const std::string& view) {
       case HintLeafSpec::Kind::Pointer: leaf = HintLeaf::pointer(spec.value); break;
       case HintLeafSpec::Kind::Back: leaf = HintLeaf::back(); break;
       case HintLeafSpec::Kind::Hand:
-        leaf = HintLeaf::ownStep([this] {
-          if (const std::optional<HiddenBox> box = hiddenBox()) show(stageClip(box->hand), true);
+        leaf = HintLeaf::ownStep([this, clip = spec.clip] {
+          if (!clip.empty()) sceneHand(clip);
+          else if (const std::optional<HiddenBox> box = hiddenBox()) show(stageClip(box->hand), true);
         });
         break;
       case HintLeafSpec::Kind::None: leaf = HintLeaf::ownStep({}); break;
@@ -84,6 +85,23 @@ Vgamecontainer::HintBranch Vgamecontainer::ruleBranch(const std::string& view) {
     branch.tests.push_back({[this, &rule] { return !HintRuleTree::holds(rule, LevelHintFacts(*this)); }, leaf});
   }
   return branch;
+}
+
+void Vgamecontainer::sceneHand(const std::string& path) {
+  MovieClipPtr hand = stageClip(path);
+  if (!hand) return;
+  show(hand, true);
+  hand->gotoAndPlay(2);
+  enablefalse();
+  std::weak_ptr<MovieClip> held = hand;
+  if (auto* t = timers())
+    t->timeout(kSceneHandMs, [this, held] {
+      enabletrue();
+      if (auto h = held.lock()) {
+        show(h, false);
+        h->gotoAndStop(h->totalFrames());
+      }
+    });
 }
 
 void Vgamecontainer::HintCountFun1() {

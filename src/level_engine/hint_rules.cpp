@@ -197,6 +197,15 @@ class Reader {
       leaf.kind = s == "B" ? K::Back : s == "hand" ? K::Hand : K::None;
       return leaf;
     }
+    if (startsWith(s, "hand ")) {
+      noId();
+      const std::string_view clip = trim(s.substr(5));
+      for (std::string_view name : split(clip, ".", rule))
+        if (!isName(name)) fail("the unknown hand clip \"" + std::string(clip) + "\"", rule);
+      leaf.kind = K::Hand;
+      leaf.clip = clip;
+      return leaf;
+    }
     if (s.empty()) fail("a rule without its leaf", rule);
     const char token = s.front();
     std::string_view args = s.substr(1);

@@ -28,6 +28,8 @@
 //            Th #id                                 text hint page h
 //            Pn | B | hand | none                   pointer n, back arrow, the hidden box's hand,
 //                                                   nothing
+//            hand clip                              a scene's own hand, the stage clip at that
+//                                                   path, played once with input off
 //            step, ..., leaf                        steps first: "close" hides the overlay on
 //                                                   its frame, "go room" closes it and enters
 //                                                   the room, "refresh" refreshes the room shown
@@ -97,6 +99,7 @@ struct HintLeafSpec {
   int chargeId = 0;  // `zoomID` of the charged leaves
   int dragId = 0;    // item: the hand's path frame; 0 blinks the item's cell
   std::string room;  // hotspot: `backGoLabel`
+  std::string clip;  // hand: the scene's hand clip ("" the hidden box's)
   // What happens first, in this order.
   std::string goRoom;
   bool close = false;

@@ -240,7 +240,7 @@ bool Vgamecontainer::objectHitFunction(const DropRow& row) {
 
 bool Vgamecontainer::multiDrop(const MultiDrop& drop) {
   auto content = viewContent(stageClip("panell"), drop.view);
-  auto mj = hmc ? hmc->find("mj") : nullptr;
+  DisplayObjectPtr mj = !hmc ? nullptr : drop.wholeItem ? hmc : hmc->find("mj");
   if (!content || !mj || content->currentLabel() != drop.label) return false;
   for (const DropPlace& place : drop.places) {
     if (place.kind != CFrameL || counter(place.counter) >= 1 || !content->hitTestObject(*mj)) continue;
@@ -248,13 +248,17 @@ bool Vgamecontainer::multiDrop(const MultiDrop& drop) {
     // The slot is emptied whole (its picture too), so that no lookup by kind finds it again.
     if (int k = slotNumber(*hmc); k >= 1 && k <= kInventorySlots) emptySlot(k);
     if (auto picture = content->find(place.picture)) picture->setVisible(true);
-    if (counter(drop.counter) < 1)
+    if (drop.partProgress) NProgresscheck();
+    if (counter(drop.counter) < drop.full)
       for (const DoneRule& rule : drop.done) {
         if (!std::all_of(rule.need.begin(), rule.need.end(), [this](const std::string& c) { return counter(c) >= 1; }))
           continue;
         for (const std::string& c : rule.fill) setCounter(c, 1);
-        setCounter(drop.counter, 1);
-        content->gotoAndStop("a2");
+        setCounter(drop.counter, drop.full);
+        if (drop.playsOn)
+          content->gotoAndPlay(std::string_view(drop.label));
+        else
+          content->gotoAndStop("a2");
         break;
       }
     rearrange();

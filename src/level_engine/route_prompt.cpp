@@ -12,11 +12,13 @@ void Vgamecontainer::showRoutePrompt() {
   GlowVisFalseFun();
   prompt->setVisible(true);
   const std::string language = parentContainer->state().Language();
-  for (const char* part : {"txt", "yes", "no"})
+  const std::optional<RoutePrompt> route = routePrompt();
+  const std::string yesName = route ? route->yesButton : "yes", noName = route ? route->noButton : "no";
+  for (const std::string& part : {std::string("txt"), yesName, noName})
     if (auto c = clipAt(prompt, part)) c->gotoAndStop(std::string_view(language));
-  if (auto yes = clipAt(prompt, "yes"))
+  if (auto yes = clipAt(prompt, yesName))
     yes->addEventListener(EventType::MouseDown, this, "yesfun", [this](Event&) { yesfun(); });
-  if (auto no = clipAt(prompt, "no"))
+  if (auto no = clipAt(prompt, noName))
     no->addEventListener(EventType::MouseDown, this, "nofun", [this](Event&) { nofun(); });
 }
 

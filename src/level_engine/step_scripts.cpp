@@ -70,8 +70,10 @@ Vgamecontainer::StepScript Vgamecontainer::dropStep(std::string label, int doneA
       slot->addChild(spark[1]);
       spark[1]->setVisible(_Mediummode);
     }
-    if (auto cover = clipAt(clip, "objtext"))
-      cover->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });
+    // The waiting target's tap zone: `objtext`, or `hit` in the later levels.
+    for (std::string_view zone : {"objtext", "hit"})
+      if (auto cover = clipAt(clip, zone))
+        cover->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });
   };
   return s;
 }

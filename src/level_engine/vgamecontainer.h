@@ -84,7 +84,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
  public:
   static constexpr int kInventorySlots = 34;
   static constexpr int kTasks = 5;
-  static constexpr int kSlides = 6;
+  static constexpr int kSlides = 8;
 
   Vgamecontainer();
   ~Vgamecontainer() override;
@@ -298,8 +298,11 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   ArrayPtr invFrameHint = std::make_shared<Array>();
   ArrayPtr arrShownHint = std::make_shared<Array>();
   int Gobj1 = 0, Gobj2 = 0;
-  std::array<int, kSlides + 1> slide{};  // slide1 .. slide6
+  std::array<int, kSlides + 1> slide{};  // slide1 .. slide8
   int HidPuzvar = 0, labclose = 0, task1 = 0, procount = 0;
+  // The record key of `HidPuzvar`, which `counter` and the hint rules read by that name when the
+  // level has no counter of its own under it.
+  static constexpr std::string_view kSearchState = "HidPuzvar";
   std::array<int, kTasks + 1> tasvar{};  // tasvar1 .. tasvar5
   int tickedTask = 0;  // the task whose tick page waits for the shell's answer (in memory only)
   double bagOffset = 0;  // the bar's scroll along its strip, as the view last showed it
@@ -393,6 +396,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // Level data and the steps a level fills in.
   // The progress counters of the level's set, each with its fresh value.
   virtual std::vector<std::pair<std::string, int>> progressCounters() const { return {}; }
+  // The counters of a level's list, each with its fresh value 0.
+  static std::vector<std::pair<std::string, int>> freshCounters(std::span<const std::string_view> names);
   // The level's own flags: their fresh values, and their restore from the record.
   virtual void resetLevelFlags() {}
   virtual void restoreLevelFlags() {}
@@ -506,13 +511,14 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // The route prompt (route_prompt.cpp).
  public:
   // The level's route question: the counter that records the answer, whether "yes" takes the
-  // dynamic route (`dynamicgame` true), the level sound of an answer ("" none), and the rooms
-  // whose entry hides the question (none listed: every room's).
+  // dynamic route (`dynamicgame` true), the level sound of an answer ("" none), the rooms whose
+  // entry hides the question (none listed: every room's), and the prompt's two buttons.
   struct RoutePrompt {
     std::string answered;
     bool yesIsDynamic;
     std::string sound;
     std::vector<std::string> hiddenByRooms = {};
+    std::string yesButton = "yes", noButton = "no";
   };
   virtual std::optional<RoutePrompt> routePrompt() const { return std::nullopt; }
   // Shows the question on the current language with its two buttons armed.
@@ -615,6 +621,14 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     std::function<bool()> when;
     Rule rule = Rule::Show;
     std::string label = {};
+    // The three rules by name.
+    static Shown showIff(std::string path, std::function<bool()> when) { return {std::move(path), std::move(when)}; }
+    static Shown hideWhen(std::string path, std::function<bool()> when) {
+      return {std::move(path), std::move(when), Rule::Hide};
+    }
+    static Shown stageWhen(std::string path, std::string label, std::function<bool()> when) {
+      return {std::move(path), std::move(when), Rule::Stage, std::move(label)};
+    }
   };
   virtual std::vector<Shown> roomView(std::string_view /*room*/) const { return {}; }
   virtual void roomRefresh(std::string_view /*room*/) {}
@@ -669,6 +683,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual tables::LevelTables levelTables() const { return {}; }
   // Runs after a glide-to-marker find has set its counter.
   virtual void afterFind() {}
+  // The tables' medium presets, as the start of a medium game applies them.
+  void applyMediumPresets();
 
  private:
   StepScript stepScript(const tables::View& v, const tables::Step& s);
@@ -679,7 +695,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void armFind(const tables::View& v);
   void showHintSlide(const tables::View& v, const tables::SlideRow& row, const MovieClipPtr& holder);
   void bindToys(std::string_view room);
-  void applyMediumPresets();
   std::map<std::string, OwnStep, std::less<>> ownSteps_;
   std::map<std::string, ViewSetup, std::less<>> viewSetups_;
   mutable std::optional<std::vector<LockedTarget>> derivedTargets_;
@@ -745,6 +760,10 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void BghintFun();
   // The level's decision tree: marks cleared, then the first unmet test of the view's branch.
   void HintCountFun1();
+  // A scene's own hand (a free hint): the clip at `path` shown and played from frame 2 with input
+  // off; 600 ms later input is back and the hand hidden at its last frame.
+  void sceneHand(const std::string& path);
+  static constexpr double kSceneHandMs = 600;
   // Shows one leaf: a charged one fills the hint leaf record and goes to `ShowHintCheckzoom`.
   void emitHint(const HintLeaf& leaf);
   // Reads the level's hint rules, once; rule text the language refuses throws `HintRuleError`.
@@ -886,6 +905,12 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     std::vector<DoneRule> done;
     std::string counter;
     std::string sound;
+    // The later levels' form: `counter` goes to `full` and the content plays on from `label`;
+    // each part makes a progress step; any part of the released item counts over the content.
+    int full = 1;
+    bool playsOn = false;
+    bool partProgress = false;
+    bool wholeItem = false;
   };
   // A stackable kind and its count field.
   struct Stackable {
@@ -977,6 +1002,21 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void rearmHintButton();
   void upFun();
   void upFun1();
+  // The solve bar of the in-panel puzzles (solve_bar.cpp): in its view while the view's counter
+  // is below 2, button `n1` shows the free tip on text hint page `tipPage`, `n2` plays the level
+  // effect `resetSound` and runs the handler `reset` (the puzzle's own restart), `n3` asks for the
+  // skip of `skipId`.
+  struct SolveBar {
+    std::string view, counter;
+    int tipPage;
+    std::string resetSound, reset;
+    int skipId;
+  };
+  // Puts the shared solve bar into the slot `solveUI2` of `holder` and arms it for this level;
+  // takes it out again.
+  void mountSolveBar(const MovieClipPtr& holder);
+  void removeSolveBar();
+  void solveBarPress(const std::string& button);
   // A drag under way when the level is taken down ends with the item at home, so that no
   // release after the pause meets the drop table with it.
   void endItemDrag();
@@ -1029,6 +1069,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual void landingRules() {}
   // Whether the window rules close a done window without setting its counter.
   virtual bool closeKeepsCounter() const { return false; }
+  virtual std::vector<SolveBar> solveBars() const { return {}; }
   // The message of a press on a room's bag clip (0: none).
   virtual int bagMessage() const { return 0; }
   // The lock's wrong-code message (0: none) and the sound of its opening ("" none).

@@ -101,6 +101,12 @@ std::optional<Rect> MovieClip::ownBounds() const {
   return std::nullopt;
 }
 
+bool MovieClip::framesOnlyCount() const {
+  return scripts_.empty() &&
+         (!symbol_ || std::all_of(symbol_->children.begin(), symbol_->children.end(),
+                                  [](const Placement& p) { return p.spans.empty(); }));
+}
+
 unsigned MovieClip::tickRole() const {
   return DisplayObjectContainer::tickRole() | (totalFrames() > 1 ? kTickAdvance : 0);
 }

@@ -57,6 +57,9 @@ class MovieClip : public DisplayObjectContainer {
   // Frame of a label, or 0.
   int frameOf(std::string_view label) const { return symbol_ ? symbol_->frameOf(label) : 0; }
   bool isPlaying() const { return playing_; }
+  // Whether its frames differ only in their number: no frame script, and no child placed on
+  // some frames only.
+  bool framesOnlyCount() const;
 
   void play() { playing_ = true; }
   void stop() { playing_ = false; }

@@ -117,10 +117,12 @@ void Scheduler::advanceTo(double time) {
 }
 
 double Scheduler::nextDue() const {
-  double due = frameHook_ ? nextFrame_ : std::numeric_limits<double>::infinity();
+  return std::min(frameHook_ ? nextFrame_ : std::numeric_limits<double>::infinity(), nextTimerDue());
+}
+
+double Scheduler::nextTimerDue() const {
   if (!waiting_.empty()) return now_;
-  if (!queue_.empty()) due = std::min(due, queue_.begin()->first.first);
-  return due;
+  return queue_.empty() ? std::numeric_limits<double>::infinity() : queue_.begin()->first.first;
 }
 
 }  // namespace quorlin

@@ -55,6 +55,9 @@ class Scheduler {
   // The game time at which the next timer or frame tick falls due (a loop that follows real
   // time can sleep until then).
   double nextDue() const;
+  // The same, frame ticks left out (infinity when no timer is set): a loop whose frame ticks
+  // would do nothing can sleep until then.
+  double nextTimerDue() const;
 
  private:
   struct Timer {

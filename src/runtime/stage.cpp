@@ -33,6 +33,20 @@ void Stage::runDeferred() {
   }
 }
 
+bool Stage::framesIdle() const {
+  // A changed tree is listed again by the next tick: until then it is taken as busy.
+  if (treeChanged_ || !deferred_.empty() || tweens_.activeCount() > 0) return false;
+  const Rect stage{0, 0, width_, height_};
+  for (std::size_t i = 0; i < frameObjects_.size(); ++i) {
+    if (frameRoles_[i] & kTickEnterFrame) return false;
+    if (!(frameRoles_[i] & kTickAdvance)) continue;
+    const auto& clip = static_cast<const MovieClip&>(*frameObjects_[i]);
+    if (clip.isPlaying() && !(clip.framesOnlyCount() && !clip.getBounds(this).intersects(stage)))
+      return false;
+  }
+  return true;
+}
+
 thread_local Stage* Stage::ticking_ = nullptr;
 
 void Stage::rebuildFrameList(DisplayObject& o) {

@@ -40,6 +40,10 @@ class Stage : public DisplayObjectContainer {
   void tick();
   // Runs the frame scripts waiting for a drain point (see MovieClip).
   void runDeferred();
+  // Whether frame ticks would change nothing the player sees: no object on the stage listens
+  // to enter-frame, no tween runs, no frame script waits, and every clip that plays through
+  // its frames lies wholly off the stage and only counts them (see framesOnlyCount()).
+  bool framesIdle() const;
 
   // The object a press at the stage point would go to: the topmost visible object under it
   // that takes input (alpha does not matter). An object with mouseEnabled false is no target:

@@ -141,6 +141,9 @@ class SmallClip : public MovieClip {
       if (behaviour_ & Hide) setVisible(false);
       if (behaviour_ & LanguageFrame)
         if (Shell* shell = findShell(*this)) gotoAndStop(std::string_view(shell->state().Language));
+      // A looping clip whose script only turns its input off needs it once: without it, its
+      // frames only count, and a still screen can sleep through them.
+      if (atEnd_ == AtEnd::Loop && (behaviour_ & ~(NoInput | NoOwnInput)) == 0) addFrameScript(1, nullptr);
     });
     if (atEnd_ != AtEnd::Loop)
       addFrameScript(lastFrame_, [this] {

@@ -16,6 +16,8 @@ struct LockedTarget {
   int from;                  // the counter's range, both ends included
   int to;
   int message;  // 0: the line ends the search and shows nothing
+  // Further counters that must all still be below 1 for the line to match (none by default).
+  std::span<const std::string_view> allBelowOne = {};
   // A second counter the line also needs in its range, both ends included ("" none).
   std::string_view also = {};
   int alsoFrom = 0;

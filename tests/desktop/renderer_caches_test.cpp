@@ -125,6 +125,50 @@ TEST_F(BoxLooksTest, KeptLooksGiveTheSamePixelsAsShapesDrawnStraight) {
   }
 }
 
+// What a later opaque box covers whole is not painted, and that changes no pixel: boxes of
+// every kind under full-stage backdrops (one on whole pixels, one half a pixel off), a plain
+// box and a rounded one covering others, one cut by a clip so that it covers less than its
+// size, at the stage's size and scaled between pixels.
+TEST_F(BoxLooksTest, BoxesCoveredByLaterOpaqueOnesAreLeftOutWithTheSamePixels) {
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{1000, 563}}) {
+    SCOPED_TRACE(width);
+    TearDown();
+    stage = std::make_shared<Stage>(scheduler, 1280, 720);
+    open(width, height);
+    fill();
+    add("Backdrop", 0, 0);
+    for (const char* kind : kKinds) add(kind, 300, 200);
+    add("Backdrop", 0.5, 0.5);
+    add("Hotspot", 40.25, 40.5);
+    add("Counter", 20.25, 30.5);  // plain, covering the hotspot with a pixel to spare
+    add("Hotspot", 400, 400);  // within the panel's bands
+    add("Counter", 382, 392);  // reaching into its rounded corner, which leaves it showing
+    add("Panel", 380, 390);
+    add("Item", 700, 300);
+    auto cut = add("Counter", 690, 290);
+    cut->setClipRect(Rect{690, 290, 40, 100});  // covers the item's left part alone
+    painter->setSkipCovered(false);
+    std::vector<std::uint8_t> all = draw(true);
+    painter->setSkipCovered(true);
+    std::vector<std::uint8_t> skipped = draw(true);
+    EXPECT_TRUE(skipped == all);
+    painter->setSkipCovered(false);
+    EXPECT_TRUE(draw(false) == all);
+  }
+}
+
+// Covered boxes are really left out: under a backdrop over the whole stage, no box makes a look.
+TEST_F(BoxLooksTest, NoLookIsMadeForBoxesUnderABackdropOverTheWholeStage) {
+  open(1280, 720);
+  for (const char* kind : kKinds) add(kind, 300, 200);
+  add("Backdrop", 0, 0);
+  draw(true);
+  EXPECT_EQ(painter->keptLooks(), 0u);
+  painter->setSkipCovered(false);
+  draw(true);
+  EXPECT_GT(painter->keptLooks(), 0u);
+}
+
 TEST_F(BoxLooksTest, ALookIsReusedWhereverTheBoxMovesByWholePixels) {
   open(1280, 720);
   add("Backdrop", 0, 0);

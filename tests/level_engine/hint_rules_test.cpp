@@ -6,6 +6,7 @@
 
 #include "level_engine/hint_facts.h"
 #include "level_engine/hint_rules.h"
+#include "level_engine/hint_facts.h"
 #include "level_engine/level_game.h"
 
 namespace quorlin::testing {
@@ -244,6 +245,17 @@ TEST(HintRules, EachLeafTokenGivesItsKindFieldsAndChargeId) {
   }
 }
 
+// "hand" alone is the hidden box's hand; with a path it is the scene's own hand clip.
+TEST(HintRules, AHandLeafNamesTheScenesHandClipOrNone) {
+  const HintRuleTree box = treeOf("a16", "always -> hand");
+  EXPECT_EQ(box.choose("a16", Facts{})->kind, Kind::Hand);
+  EXPECT_EQ(box.choose("a16", Facts{})->clip, "");
+  const HintRuleTree scene = treeOf("zoom5", "always -> hand zm5.hand");
+  const HintLeafSpec* leaf = scene.choose("zoom5", Facts{});
+  EXPECT_EQ(leaf->kind, Kind::Hand);
+  EXPECT_EQ(leaf->clip, "zm5.hand");
+}
+
 TEST(HintRules, StepsBeforeALeafAreReadWithIt) {
   const HintRuleTree go = treeOf("a3", "always -> go main1, D33/10");
   const HintLeafSpec* leaf = go.choose("a3", Facts{});
@@ -296,6 +308,8 @@ TEST(HintRules, RuleTextOutsideTheLanguageIsRefusedNamingTheViewAndTheFault) {
       {"p<1 -> H99", "hotspot 99 has no room"},
       {"p<1 -> D/51", "no item and no charge id"},
       {"p<1 -> go, P1", "unknown step \"go\""},
+      {"p<1 -> hand zm5..hand", "unknown hand clip \"zm5..hand\""},
+      {"p<1 -> hand zm5.hand #3", "not charged"},
       {"unknownCounter<1 -> P1", "unknown counter unknownCounter"},
   };
   for (const Case& c : cases) {

@@ -322,5 +322,22 @@ TEST_F(Hints, AFreePointerIsShownAtOnceWithoutACharge) {
   EXPECT_FALSE(path->visible());
 }
 
+// A scene's own hand plays once, free, with input off until it is put away 600 ms later.
+TEST_F(Hints, ASceneHandPlaysOnceWithInputOffUntilItIsPutAway) {
+  MovieClipPtr hand = clip("chest");
+  ASSERT_TRUE(hand);
+  hand->setVisible(false);
+  level->sceneHand("chest");
+  EXPECT_TRUE(hand->visible());
+  EXPECT_FALSE(level->gameMc->mouseChildren());
+  g.wait(550);
+  EXPECT_FALSE(level->gameMc->mouseChildren());
+  g.wait(100);
+  EXPECT_TRUE(level->gameMc->mouseChildren());
+  EXPECT_FALSE(hand->visible());
+  EXPECT_EQ(hand->currentFrame(), hand->totalFrames());
+  EXPECT_EQ(paidKeys(), 0);
+}
+
 }  // namespace
 }  // namespace quorlin::testing

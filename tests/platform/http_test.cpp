@@ -200,13 +200,13 @@ TEST_F(Http, ATricklingBodyEndsAtTheDeadline) {
 // A body whose rate stays under the floor all through the window fails as too slow, though its
 // bytes keep coming; one above the floor arrives whole.
 TEST_F(Http, ABodyUnderTheRateFloorFailsWithinTheWindow) {
-  CurlHttpClient floored(CurlHttpOptions{.floorBytesPerS = 100 * 1024, .floorWindowS = 1});
+  CurlHttpClient floored(CurlHttpOptions{.floorBytesPerS = 20 * 1024, .floorWindowS = 1});
   struct Case {
     const char* what;
     std::size_t chunkBytes;
     bool arrives;
   } cases[] = {
-      {"40 KB/s, under the floor", 4 * 1024, false},
+      {"10 KB/s, under the floor", 1024, false},
       {"640 KB/s, over the floor", 64 * 1024, true},
   };
   for (const auto& c : cases) {

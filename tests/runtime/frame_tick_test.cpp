@@ -125,5 +125,75 @@ TEST_F(FrameTick, AnObjectDroppedDuringTheTickLivesUntilItEnds) {
   EXPECT_TRUE(watch.expired());
 }
 
+// Frame ticks are idle only while none would change anything: each thing a tick runs keeps
+// them going, and its end lets them rest again.
+TEST_F(FrameTick, FramesAreIdleOnlyWhileNoTickWouldDoAnything) {
+  auto still = spinner("still");
+  still->stop();
+  stage->addChild(still);
+  EXPECT_FALSE(stage->framesIdle()) << "a changed tree is listed by the next tick";
+  frame();
+  EXPECT_TRUE(stage->framesIdle()) << "a stopped clip";
+
+  auto playing = spinner("playing");
+  stage->addChild(playing);
+  frame();
+  EXPECT_FALSE(stage->framesIdle()) << "a playing clip";
+  playing->stop();
+  EXPECT_TRUE(stage->framesIdle());
+
+  listen(*still);
+  EXPECT_FALSE(stage->framesIdle()) << "an enter-frame listener";
+  still->removeEventListener(EventType::EnterFrame, this, "log");
+  EXPECT_TRUE(stage->framesIdle());
+
+  stage->tweens().to(still, 0.1, {{TweenProperty::X, 5}});
+  EXPECT_FALSE(stage->framesIdle()) << "a running tween";
+  for (int i = 0; i < 4; ++i) frame();
+  EXPECT_TRUE(stage->framesIdle()) << "the tween has ended";
+}
+
+// A clip that plays through frames differing only in their number changes nothing while it
+// lies wholly off the stage (a clip kept beside it); one of a single frame has none to go
+// through. A frame script, or a clip reaching a pixel onto the stage, keeps frames going.
+TEST_F(FrameTick, ClipsWhoseFramesShowNothingLeaveFramesIdle) {
+  auto shapes = testing::movieFrom(R"({"symbols": [
+      {"class": "One", "bounds": [0, 0, 10, 10]},
+      {"class": "Count", "bounds": [0, 0, 40, 40], "frames": 24},
+      {"class": "Holder", "bounds": [0, 0, 40, 40], "frames": 2,
+       "children": [{"symbol": "One", "name": "inner", "frames": [2]}]},
+      {"class": "Framed", "bounds": [0, 0, 40, 40], "frames": 24,
+       "children": [{"symbol": "One", "name": "inner"}]}]})");
+  auto make = [&](const char* cls, double x) {
+    auto clip = std::make_shared<MovieClip>();
+    clip->attachSymbol(shapes, shapes->symbol(cls));
+    clip->setPosition(x, 190);
+    clip->play();
+    return clip;
+  };
+  struct Case {
+    const char* what;
+    const char* cls;
+    double x;
+    bool script;
+    bool idle;
+  };
+  for (const Case& c : {Case{"one frame on the stage", "One", 10, false, true},
+                        Case{"counting, its right edge on the stage's left", "Count", -40, false, true},
+                        Case{"counting, a pixel on the stage", "Count", -39, false, false},
+                        Case{"counting past the right edge", "Count", 800, false, true},
+                        Case{"counting off the stage, with a frame script", "Count", -100, true, false},
+                        Case{"placing a child on one frame, off the stage", "Holder", -100, false, false},
+                        Case{"a child on every frame, off the stage", "Framed", -100, false, true}}) {
+    SCOPED_TRACE(c.what);
+    stage->removeChildren();
+    auto clip = make(c.cls, c.x);
+    if (c.script) clip->addFrameScript(3, [] {});
+    stage->addChild(clip);
+    frame();
+    EXPECT_EQ(stage->framesIdle(), c.idle);
+  }
+}
+
 }  // namespace
 }  // namespace quorlin

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -93,6 +95,25 @@ TEST(Scheduler, FrameTicksFollowTheFrameRate) {
   EXPECT_EQ(frames, 24);
   s.advance(1001);
   EXPECT_EQ(frames, 25);
+}
+
+// A loop may sleep through idle frame ticks until the next timer: the frame tick does not count
+// there, an interval counts at its next due time, and a cut zero-delay chain is due at once.
+TEST(Scheduler, TheNextTimerLeavesFrameTicksOut) {
+  Scheduler s;
+  s.setFrameHook([] {});
+  EXPECT_EQ(s.nextTimerDue(), std::numeric_limits<double>::infinity());
+  EXPECT_DOUBLE_EQ(s.nextDue(), 1000.0 / 24);
+  TimerId clock = s.setInterval(1000, [] {});
+  EXPECT_DOUBLE_EQ(s.nextTimerDue(), 1000);
+  EXPECT_DOUBLE_EQ(s.nextDue(), 1000.0 / 24);
+  s.advance(1000);
+  EXPECT_DOUBLE_EQ(s.nextTimerDue(), 2000);
+  s.cancel(clock);
+  std::function<void()> again = [&] { s.setTimeout(0, again); };
+  s.setTimeout(0, again);
+  s.advance(0);
+  EXPECT_DOUBLE_EQ(s.nextTimerDue(), s.now());
 }
 
 TEST(Scheduler, WallClockFollowsGameTime) {

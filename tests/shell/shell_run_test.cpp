@@ -719,6 +719,20 @@ TEST_F(ShellRun, SmallClipsStopOrReturnAtTheirLastFrameAndTheDesignsLanguageClip
     EXPECT_EQ(clip->currentFrame(), c.after) << c.name << " stays";
     clip->removeFromParent();
   }
+  // The spinners kept beside the stage loop on, taking no input, and their frames leave a still
+  // screen still.
+  for (const char* name : {"Symbol14copy17_1604", "Symbol163copy2_1559"}) {
+    auto spinner = g.shell->getClass(name);
+    ASSERT_TRUE(spinner) << name;
+    spinner->setPosition(-100, 190);
+    g.shell->addChild(spinner);
+    g.wait(30 * frame);
+    EXPECT_EQ(spinner->currentFrame(), 31 % 24) << name;
+    EXPECT_FALSE(spinner->mouseEnabled()) << name;
+    EXPECT_FALSE(spinner->mouseChildren()) << name;
+    EXPECT_TRUE(spinner->framesOnlyCount()) << name;
+    spinner->removeFromParent();
+  }
   for (const auto& [name, takesInput] : {std::pair{"Txt_designTitle", false}, std::pair{"designSubtitle", true}}) {
     auto clip = g.shell->getClass(name);
     ASSERT_TRUE(clip) << name;

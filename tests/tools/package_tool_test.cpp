@@ -2,6 +2,7 @@
 // signed; the game then verifies and loads what the tool made, and refuses a tampered copy.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -20,7 +21,7 @@ class PackageTool : public testing::Test {
  protected:
   void SetUp() override {
     root_ = fs::temp_directory_path() /
-            ("quorlin-package-tool-" +
+            ("quorlin-package-tool-" + std::to_string(::getpid()) + "-" +
              std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(root_);
     fs::create_directories(root_ / "src/texts");

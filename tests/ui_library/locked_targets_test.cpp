@@ -32,7 +32,7 @@ TEST(LockedTargets, TheOpenViewAndItsCounterChooseTheMessage) {
 
 TEST(LockedTargets, ASecondCounterNarrowsALineAndAZeroMessageEndsTheSearch) {
   // Level 7's panel a27 after its rod: message 22 while a25 waits, nothing once it is done.
-  constexpr LockedTarget table[] = {{"a27", "puzzle27", 3, 3, 22, "puzzle25", 0, 0},
+  constexpr LockedTarget table[] = {{"a27", "puzzle27", 3, 3, 22, {}, "puzzle25", 0, 0},
                                     {"a27", "puzzle27", 3, 3, 0},
                                     {"a27", "puzzle27", 0, 3, 4}};
   std::map<std::string, int, std::less<>> counters;

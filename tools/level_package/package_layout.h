@@ -144,5 +144,6 @@ json levelMovie(const LevelArt& art);
 // Each level's own description (level<n>_art.cpp).
 LevelArt level1Art();
 LevelArt level2Art();
+LevelArt level4Art();
 
 }  // namespace quorlin::package

@@ -156,10 +156,7 @@ void Vgamecontainer1::skipOutcome() {
     setCounter("puzzle25", 2);
     NProgresscheck();
     enablefalse();
-    if (solveUI1) {
-      solveUI1->removeEventListener(EventType::MouseDown, this, "solvefun");
-      solveUI1->removeFromParent();
-    }
+    removeSolveBar();
     show(stageClip("panell.n25.slide3"), false);
     if (auto mc25 = stageClip("panell.n25.mc25")) mc25->play();
   }

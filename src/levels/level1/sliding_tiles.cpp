@@ -123,27 +123,8 @@ bool Vgamecontainer1::tilesSolved() {
   if (auto mc25 = stageClip("panell.n25.mc25")) mc25->play();
   playsoundk("woodopen");
   show(stageClip("panell.n25.slide3"), false);
-  if (solveUI1) {
-    solveUI1->removeEventListener(EventType::MouseDown, this, "solvefun");
-    solveUI1->removeFromParent();
-  }
+  removeSolveBar();
   return true;
-}
-
-void Vgamecontainer1::solvefun(const std::string& child) {
-  GlowVisFalseFun();
-  if (CFrameLabel() != "a25" || c("puzzle25") >= 2) return;
-  if (child == "n1") {
-    ComeId = 4;
-    hintId = 6;
-    showHint();
-  } else if (child == "n2") {
-    playsoundk("fix");
-    fun22();
-  } else if (child == "n3") {
-    videoID1 = 4;
-    yes_skip();
-  }
 }
 
 }  // namespace quorlin::level1

@@ -154,18 +154,7 @@ void Vgamecontainer1::tilesStep(const View& v, const MovieClipPtr& mc) {
     return;
   }
   fun22();
-  if (auto slot = clipAt(viewHolder(v), "solveUI2"); slot && solveUI1) {
-    slot->addChild(solveUI1);
-    show(solveUI1->find("txt"), false);
-    // The bar is the shell's cached clip and outlives the level: its press reaches this
-    // level only while the level is alive.
-    std::weak_ptr<DisplayObject> alive = self();
-    solveUI1->addEventListener(EventType::MouseDown, this, "solvefun", [this, alive](Event& e) {
-      if (alive.expired()) return;
-      auto* pressed = dynamic_cast<DisplayObject*>(e.target);
-      solvefun(pressed ? pressed->name() : "");
-    });
-  }
+  mountSolveBar(viewHolder(v));
 }
 
 void Vgamecontainer1::keyParts(const MovieClipPtr& mc) {

@@ -17,6 +17,7 @@ std::string text(int n) { return "txt" + std::to_string(n); }
 void Vgamecontainer1::addSceneHandlers() {
   addViewSteps();
   addHandler("zoom1Handler", [this] { zoom1Handler(); });
+  addHandler("fun22", [this] { fun22(); });
   // The puzzle screens on the engine's entry; the ring wheel's turns input on at once, the
   // connector wheel's leaves it as the way in left it.
   struct Puzzle {
@@ -34,12 +35,6 @@ void Vgamecontainer1::addSceneHandlers() {
       if (p.inputOn) enabletrue();
       enterPuzzle(p.screen, [this, &p] { (this->*p.setup)(); }, [this, &p] { (this->*p.exit)(); });
     });
-}
-
-std::vector<std::pair<std::string, int>> Vgamecontainer1::progressCounters() const {
-  std::vector<std::pair<std::string, int>> out;
-  for (std::string_view name : counters()) out.emplace_back(std::string(name), 0);
-  return out;
 }
 
 std::string Vgamecontainer1::walkthroughLink() const {

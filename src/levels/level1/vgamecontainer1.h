@@ -43,7 +43,6 @@ class Vgamecontainer1 : public BoardLevel {
   void connectorExit();
   void fun22();
   void puz41fun(int cell);
-  void solvefun(const std::string& child);
   bool tilesSolved();
 
   // Move state of the mini-games (in memory only).
@@ -54,7 +53,7 @@ class Vgamecontainer1 : public BoardLevel {
 
  protected:
   void addSceneHandlers() override;
-  std::vector<std::pair<std::string, int>> progressCounters() const override;
+  std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
   tables::LevelTables levelTables() const override { return allTables(); }
   void afterFind() override { HiddenBoxCheck(); }
   void roomStep(std::string_view room) override;
@@ -90,6 +89,8 @@ class Vgamecontainer1 : public BoardLevel {
   int wrongCodeMessage() const override { return 6; }
   std::string lockSound() const override { return "lock"; }
   void dialPressed(int k) override;
+  // The sliding tiles' solve bar in panel a25.
+  std::vector<SolveBar> solveBars() const override { return {{"a25", "puzzle25", 6, "fix", "fun22", 4}}; }
   std::span<const HintRules> hintRules() const override { return level1::hintRules(); }
   HintSettings hintSettings() const override;
   std::map<int, std::string> hintTexts() const override;

@@ -147,13 +147,15 @@ int DesktopWindow::run(const RunOptions& options) {
   Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   while (!exitRequested()) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) handleEvent(e);
-    if (exitRequested()) break;
+    // The clock first: input that woke the loop happened now, after the frame ticks it slept
+    // through.
     Uint64 now = SDL_GetPerformanceCounter();
     double elapsed = static_cast<double>(now - last) * 1000.0 / static_cast<double>(frequency);
     last = now;
     clock.advance(std::min(elapsed, options.maxStepMs));
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handleEvent(e);
+    if (exitRequested()) break;
     for (auto& poll : pollers_) poll();
     stage_.runDeferred();
     if (exitRequested()) break;
@@ -161,8 +163,10 @@ int DesktopWindow::run(const RunOptions& options) {
       return saveScreenshot(options.screenshotFile) ? 0 : 1;
     if (drawIfChanged()) updateCursor();
     // Sleep until the next frame tick or timer (input wakes the loop at once), a tenth of a
-    // second at most so the network and the sound are looked at meanwhile.
-    double wait = std::clamp(clock.nextDue() - clock.now(), 1.0, kLongestSleepMs);
+    // second at most so the network and the sound are looked at meanwhile. While frame ticks
+    // would do nothing, the loop sleeps through them; they are caught up when it wakes.
+    double due = stage_.framesIdle() ? clock.nextTimerDue() : clock.nextDue();
+    double wait = std::clamp(due - clock.now(), 1.0, kLongestSleepMs);
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait)));
   }
   return 0;

@@ -3,8 +3,9 @@
 // with real time, turns window events into the stage's input (mouse and touch through the
 // stage's hit test; Escape and the Android back key as the back key; focus as deactivate and
 // activate; closing as exit), calls the per-frame pollers, and draws a frame only when the
-// picture changed, at most once per game frame, sleeping until the next frame tick or timer in
-// between, until the game or the player asks to exit. A still screen costs next to no CPU, and
+// picture changed, at most once per game frame, sleeping until the next timer (and, while
+// anything plays, the next frame tick) in between, until the game or the player asks to exit.
+// A still screen wakes for its timers and input alone and costs next to no CPU, and
 // a frame repaints only the part of the picture that changed. The renderer is an accelerated
 // one unless it is OpenGL drawn by the processor (a machine with no GPU), where SDL's own
 // software renderer costs far less.

@@ -75,6 +75,11 @@ bool within(const DisplayObject* inner, const DisplayObject& outer) {
   return false;
 }
 
+bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
 bool debugByEnvironment() {
   const char* v = std::getenv("QUORLIN_DEBUG");
   return v && std::strcmp(v, "") != 0 && std::strcmp(v, "0") != 0;
@@ -139,12 +144,83 @@ StageRenderer::~StageRenderer() {
 
 void StageRenderer::draw(const DisplayObject& root, const StageView& view,
                          const DisplayObject* pressed, const DisplayObject* hovered) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
-  SDL_RenderClear(renderer_);
-  paint_ = true;
+  std::vector<DrawItem> items = drawList(root);
+  // First what each slot would paint and where, then what no later box covers.
+  paint_ = false;
   dirty_.reset();
-  paintItems(drawList(root), view, pressed, hovered);
+  paintItems(items, view, pressed, hovered);
+  hideCovered();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  fillBackground({0, 0, w, h});
+  paint_ = true;
+  paintItems(items, view, pressed, hovered);
+}
+
+void StageRenderer::fillBackground(const SDL_Rect& area) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (covered(area)) return;
+  drawQuad(renderer_, Matrix{}, {double(area.x), double(area.y), double(area.w), double(area.h)},
+           kBackground, 1);
+}
+
+void StageRenderer::noteCover(const Matrix& m, const Rect& r, double radius) {
+  if (!skipCovered_ || m.b != 0 || m.c != 0) return;
+  Rect w = m.transformBounds(r);
+  double rx = radius * std::fabs(m.a), ry = radius * std::fabs(m.d);
+  // A plain rectangle on whole pixels is filled exactly; any other edge may leave the pixels
+  // it crosses, and a rounded one is drawn as triangles: the pixels a whole pixel within.
+  auto whole = [](double v) { return std::fabs(v - std::round(v)) < 1e-6; };
+  const bool exact = radius < 1 && whole(w.x) && whole(w.y) && whole(w.right()) && whole(w.bottom());
+  const double margin = radius < 1 ? 0 : 1;
+  auto add = [&](double x0, double y0, double x1, double y1) {
+    SDL_Rect c;
+    if (exact) {
+      c = {int(std::lround(x0)), int(std::lround(y0)), 0, 0};
+      c.w = int(std::lround(x1)) - c.x;
+      c.h = int(std::lround(y1)) - c.y;
+    } else {
+      c = {int(std::ceil(x0 + margin)), int(std::ceil(y0 + margin)), 0, 0};
+      c.w = int(std::floor(x1 - margin)) - 1 - c.x;
+      c.h = int(std::floor(y1 - margin)) - 1 - c.y;
+    }
+    if (clip_ && !SDL_IntersectRect(&c, &*clip_, &c)) return;
+    if (c.w > 0 && c.h > 0) covers_.push_back({slot_, c});
+  };
+  if (radius < 1) {
+    add(w.x, w.y, w.right(), w.bottom());
+    return;
+  }
+  add(w.x, w.y + ry, w.right(), w.bottom() - ry);  // the band across, between the corners
+  add(w.x + rx, w.y, w.right() - rx, w.bottom());  // and the band down
+}
+
+bool StageRenderer::covered(const SDL_Rect& area) const {
+  return std::any_of(covers_.begin(), covers_.end(),
+                     [&area](const Cover& c) { return holds(c.rect, area); });
+}
+
+void StageRenderer::hideCovered() {
+  hidden_.assign(slots_.size(), 0);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const SDL_Rect output{0, 0, w, h};
+  // From the last slot back, against the covers of the slots after it.
+  std::vector<SDL_Rect> later;
+  std::size_t next = covers_.size();
+  for (std::size_t i = slots_.size(); i-- > 0;) {
+    while (next > 0 && covers_[next - 1].slot > i) later.push_back(covers_[--next].rect);
+    const Rect& b = slots_[i].bounds;
+    if (later.empty() || b.isEmpty()) continue;
+    // Only what lies on the output is painted.
+    SDL_Rect px{int(std::floor(b.x)), int(std::floor(b.y)), 0, 0};
+    px.w = int(std::ceil(b.right())) - px.x;
+    px.h = int(std::ceil(b.bottom())) - px.y;
+    if (!SDL_IntersectRect(&px, &output, &px)) continue;
+    hidden_[i] = std::any_of(later.begin(), later.end(),
+                             [&px](const SDL_Rect& c) { return holds(c, px); });
+  }
 }
 
 void StageRenderer::drawChanges(const DisplayObject& root, const StageView& view,
@@ -168,6 +244,7 @@ void StageRenderer::drawChanges(const DisplayObject& root, const StageView& view
   paint_ = false;
   dirty_.reset();
   paintItems(items, view, pressed, hovered);
+  hideCovered();
   const bool whole = slots_.size() != lastSlots_.size();
   Rect changed;
   if (!whole)
@@ -175,9 +252,8 @@ void StageRenderer::drawChanges(const DisplayObject& root, const StageView& view
       if (slots_[i].what != lastSlots_[i].what)
         changed = changed.united(slots_[i].bounds).united(lastSlots_[i].bounds);
   if (whole) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
-    SDL_RenderClear(renderer_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    fillBackground({0, 0, w, h});
     paint_ = true;
     paintItems(items, view, pressed, hovered);
   } else if (!changed.isEmpty()) {
@@ -188,7 +264,7 @@ void StageRenderer::drawChanges(const DisplayObject& root, const StageView& view
     if (SDL_IntersectRect(&r, &all, &r)) {
       dirty_ = r;
       SDL_RenderSetClipRect(renderer_, &r);
-      drawQuad(renderer_, Matrix{}, {double(r.x), double(r.y), double(r.w), double(r.h)}, kBackground, 1);
+      fillBackground(r);
       paint_ = true;
       paintItems(items, view, pressed, hovered);
     }
@@ -204,6 +280,7 @@ void StageRenderer::paintItems(const std::vector<DrawItem>& items, const StageVi
                                const DisplayObject* pressed, const DisplayObject* hovered) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   drawn_.clear();
+  covers_.clear();
   slots_.assign(items.size() + 1, Slot{});
   slot_ = 0;
   Matrix toWindow = view.matrix();
@@ -269,6 +346,7 @@ void StageRenderer::paintItems(const std::vector<DrawItem>& items, const StageVi
 
 bool StageRenderer::clipTo(const std::optional<Rect>& clip, const Matrix& toWindow) {
   clippedAway_ = false;
+  clip_.reset();
   if (!clip) {
     SDL_RenderSetClipRect(renderer_, dirty_ ? &*dirty_ : nullptr);
     return true;
@@ -278,6 +356,7 @@ bool StageRenderer::clipTo(const std::optional<Rect>& clip, const Matrix& toWind
   r.w = static_cast<int>(std::ceil(w.right())) - r.x;
   r.h = static_cast<int>(std::ceil(w.bottom())) - r.y;
   if (r.w <= 0 || r.h <= 0) return false;
+  clip_ = r;
   slots_[slot_].what = mixed(slots_[slot_].what, {w.x, w.y, w.width, w.height});
   // Repainting a part: the clip cut to it (nothing of the object may show there).
   if (dirty_ && !SDL_IntersectRect(&r, &*dirty_, &r)) clippedAway_ = true;
@@ -300,7 +379,7 @@ bool StageRenderer::paints(const Matrix& m, const Rect& local, std::initializer_
   slot.what = mixed(mixed(slot.what, {m.a, m.b, m.c, m.d, m.tx, m.ty, local.x, local.y,
                                       local.width, local.height}),
                     what);
-  if (!paint_ || clippedAway_) return false;
+  if (!paint_ || clippedAway_ || (slot_ < hidden_.size() && hidden_[slot_])) return false;
   if (!dirty_) return true;
   return w.intersects({double(dirty_->x), double(dirty_->y), double(dirty_->w), double(dirty_->h)});
 }
@@ -345,6 +424,7 @@ void StageRenderer::drawBox(const MovieClip& clip, const Rect& r, const Matrix& 
   if ((kind == BoxKind::Button || kind == BoxKind::Leave) && !pressed)  // the lower edge, so it stands up
     layers.push_back({{r.x, r.bottom() - band + 3, r.width, band}, radius, 0, shifted(s.fill, -60)});
   if (fill.a > 0) layers.push_back({r, radius, 0, fill});
+  if (shapeAlpha(fill, alpha) == 255) noteCover(m, r, radius);
   if (s.border.a > 0) layers.push_back({r, radius, s.borderWidth, s.border});
   Rect all;
   std::vector<double> what{alpha};

@@ -16,7 +16,10 @@
 //
 // What costs the software renderer most is kept between frames, always giving the same pixels:
 // each box's look (BoxLooks), and, for the window, the whole picture, of which only the part
-// whose paint calls changed since the last frame is painted again (drawChanges()).
+// whose paint calls changed since the last frame is painted again (drawChanges()). Nor is
+// anything painted that a later opaque box paints over whole: each frame first notes what every
+// item would paint and where, and which pixels each opaque fill surely writes, then paints only
+// the items that some later fill does not cover, on a background that no fill covers.
 #pragma once
 
 #include <SDL.h>
@@ -100,6 +103,8 @@ class StageRenderer {
   void setDebugNames(bool on) { debugNames_ = on; }
   // Off: boxes are drawn shape by shape each frame rather than from their kept looks.
   void setKeptLooks(bool on) { looks_.setEnabled(on); }
+  // Off: what later opaque boxes cover whole is painted all the same (to compare the two).
+  void setSkipCovered(bool on) { skipCovered_ = on; }
   std::size_t keptLooks() const { return looks_.kept(); }
 
   // The kind a box is drawn as, and each kind's style.
@@ -118,8 +123,22 @@ class StageRenderer {
     std::uint64_t what = 1469598103934665603ull;
     Rect bounds;
   };
+  // Window pixels that one slot's opaque fill writes whole.
+  struct Cover {
+    std::size_t slot;
+    SDL_Rect rect;
+  };
   void paintItems(const std::vector<DrawItem>& items, const StageView& view,
                   const DisplayObject* pressed, const DisplayObject* hovered);
+  // After the pass that notes the paint calls: marks the slots whose paint lies under a later
+  // slot's cover.
+  void hideCovered();
+  // Whether some slot's cover holds the area whole (what lies under it there is never seen).
+  bool covered(const SDL_Rect& area) const;
+  // Paints the background colour over the area, unless a box covers it.
+  void fillBackground(const SDL_Rect& area);
+  // Notes the pixels an opaque upright fill of r (with rounded corners) surely writes.
+  void noteCover(const Matrix& m, const Rect& r, double radius);
   // Notes a paint call of the current item (m over the local rectangle, with what else it
   // depends on); true when it is to be painted now.
   bool paints(const Matrix& m, const Rect& local, std::initializer_list<double> what);
@@ -165,6 +184,10 @@ class StageRenderer {
   bool paint_ = true;                // false: paint calls are only noted
   bool clippedAway_ = false;         // the current clip leaves nothing of the repainted part
   std::optional<SDL_Rect> dirty_;    // the part being repainted; none: all of it
+  std::optional<SDL_Rect> clip_;     // the current item's clip, window pixels; none: uncut
+  std::vector<Cover> covers_;        // in slot order
+  std::vector<char> hidden_;         // per slot: all it paints lies under a later cover
+  bool skipCovered_ = true;
 };
 
 }  // namespace quorlin

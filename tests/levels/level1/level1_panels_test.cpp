@@ -1,5 +1,6 @@
 // Level 1's close-up panels as their steps run them: the hint slides of the code locks, the box
-// that falls from panel a17 into a18, and the way back from the ring wheel into panel a12.
+// that falls from panel a17 into a18, the way back from the ring wheel into panel a12, and the
+// sliding tiles' solve bar.
 #include "levels/level1/level1_game.h"
 
 namespace quorlin::testing {
@@ -117,6 +118,28 @@ TEST_P(PromptRoom, EntryPutsTheRoutePromptAwayOnlyInMain2AndMain4) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, PromptRoom, ::testing::Values("main1", "main2", "main3", "main4", "main5", "main6"),
                          [](const auto& info) { return std::string(info.param); });
+
+// The sliding tiles' solve bar: its tip, its restart and, once the tiles are solved, nothing.
+TEST_F(Level1Test, TheSolveBarGivesItsTipAndRestartOnlyWhileThePuzzleIsUnsolved) {
+  start("main5");
+  openPanel(25);
+  tap("panell.n25.mc25");  // the panel's first step: the tiles come out with the bar
+  g.wait(300);
+  const std::string bar = "panell.n25.solveUI2.solveUI1.";
+  ASSERT_TRUE(at(bar + "n1"));
+  tap(bar + "n1");
+  ASSERT_TRUE(shown("mcHintContainer"));
+  EXPECT_EQ(at("mcHintContainer")->currentFrame(), 6);
+  at("mcHintContainer")->setVisible(false);
+  const int fixes = played(g, "fix_1");
+  tap(bar + "n2");
+  EXPECT_EQ(played(g, "fix_1"), fixes + 1);
+  level->setCounter("puzzle25", 2);
+  tap(bar + "n1");
+  tap(bar + "n2");
+  EXPECT_FALSE(shown("mcHintContainer"));
+  EXPECT_EQ(played(g, "fix_1"), fixes + 1);
+}
 
 }  // namespace
 }  // namespace quorlin::testing

@@ -1,0 +1,177 @@
+// Level 4's six rooms: what each shows (hotspots, exits, pick-ups and room clips, drawn in that
+// order), and the room refresh as rules of the room view: which hotspots and exits show and at
+// which stage each room clip stands, by the counters. The exits the game leaves to us join the
+// rooms as a hall (main1) with the study (main2) and the cellar (main3), the cellar with the
+// stone room (main4), and the stone room with the workshop (main5) and the library (main6).
+#include <deque>
+
+#include "level_engine/clip_helpers.h"
+#include "levels/level4/level4_tables.h"
+#include "levels/level4/vgamecontainer4.h"
+
+namespace quorlin::level4 {
+
+namespace {
+
+using tables::RoomThing;
+
+// Hotspot mov<k> of every panel k from..to, captioned as its panel.
+std::vector<RoomThing> hotspots(int from, int to) {
+  std::vector<RoomThing> out;
+  static std::deque<std::string> names;  // stays put as it grows, so the views into it hold
+  for (int k = from; k <= to; ++k) {
+    names.push_back("mov" + std::to_string(k));
+    const View* v = nullptr;
+    for (const View& view : views())
+      if (view.label == "a" + std::to_string(k)) v = &view;
+    out.push_back({names.back(), v ? v->caption : ""});
+  }
+  return out;
+}
+
+std::vector<RoomThing> with(std::vector<RoomThing> a, std::vector<RoomThing> b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+RoomThing exitTo(std::string_view room, std::string_view caption) { return {room, caption}; }
+RoomThing item(std::string_view obj, std::string_view caption) { return {obj, caption}; }
+RoomThing roomClip(std::string_view name, std::string_view caption, std::vector<std::string_view> labels = {"a1", "a2"},
+                   std::vector<Thing> children = {}) {
+  return {name, caption, std::move(labels), std::move(children), false};
+}
+
+}  // namespace
+
+std::span<const Room> rooms() {
+  static const std::vector<Room> r = {
+      {"main1", 1, "The hall", 1, 5,
+       with(hotspots(1, 5),
+            {exitTo("main2", "To the study"), exitTo("main3", "To the cellar"), item("obj1", "A sealed box"),
+             item("obj3", "A cabinet key"), roomClip("mc5", "The hall door"),
+             roomClip("cutscene1", "A glowing pendant", {"a1", "q1", "a2", "a3", "a4", "a5"})}),
+       {}},
+      {"main2", 2, "The study", 6, 12, with(hotspots(6, 12), {exitTo("main1", "To the hall")}), {}},
+      {"main3", 3, "The cellar", 13, 20,
+       with(hotspots(13, 20),
+            {exitTo("main1", "To the hall"), exitTo("main4", "To the stone room"), roomClip("mc15", "A dark corner"),
+             roomClip("cutscene2", "The Keeper's chair", {"a1", "a2", "q1", "a3", "q2", "w1", "a4"})}),
+       {}},
+      {"main4", 4, "The stone room", 21, 27,
+       with(hotspots(21, 27),
+            {exitTo("main3", "To the cellar"), exitTo("main5", "To the workshop"), exitTo("main6", "To the library"),
+             item("obj20", "A magnet"), roomClip("mc22", "A heavy door", {"a1", "a2"}, {{"obj26", "A door piece", 110, 70, true}}),
+             roomClip("mc24", "A left stone", {"a1", "a2", "a3"}), roomClip("mc25", "A right stone", {"a1", "a2", "a3"}),
+             roomClip("oc1", "The altar cover"), roomClip("mc26", "A coil")}),
+       {{"obj20", "puzzle20a", 20, 1}}},
+      {"main5", 5, "The workshop", 28, 32,
+       with(hotspots(28, 32),
+            {exitTo("main4", "To the stone room"), item("obj22", "Part 1"), item("obj23", "Part 2"),
+             item("obj24", "Part 3"), item("obj25", "Part 4"), roomClip("mc30", "A number lock", {"a1", "q1", "q2", "a2"}),
+             roomClip("oc2", "The Guard's table", {"a1", "a2"}, {{"zoom4", "Play pairs with the Guard", 150, 60}})}),
+       {{"obj22", "puzzle44a", 22, 1}, {"obj23", "puzzle44b", 23, 2}, {"obj24", "puzzle44c", 24, 3},
+        {"obj25", "puzzle44d", 25, 4}}},
+      {"main6", 6, "The library", 33, 39,
+       with(hotspots(33, 39), {exitTo("main4", "To the stone room"), item("obj35", "A token board")}),
+       {{"obj35", "puzzle35a", 35, 1}}},
+  };
+  return r;
+}
+
+std::vector<Vgamecontainer::Shown> Vgamecontainer4::roomView(std::string_view room) const {
+  using S = Shown;
+  auto at = [this](std::string counter, int value) { return atLeast(std::move(counter), value); };
+  auto both = [this](std::string a, int va, std::string b, int vb) {
+    return [this, a, va, b, vb] { return c(a) >= va && c(b) >= vb; };
+  };
+  // Shown while `open` is still below `value` once `after` has been reached.
+  auto between = [this](std::string after, std::string open, int value) {
+    return [this, after, open, value] { return c(after) >= 1 && c(open) < value; };
+  };
+  if (room == "main1")
+    return {S::showIff("obj1", [this] { return !_Mediummode && c("puzzle60") < 1; }),
+            S::showIff("obj3", [this] { return _Mediummode && c("puzzle60") < 1; }),
+            S::showIff("main3", at("puzzle5", 1)),
+            S::hideWhen("mov1", at("puzzle1", 2)),
+            S::hideWhen("mov2", at("puzzle2", 2)),
+            S::hideWhen("mov3", both("puzzle3", 2, "puzzle5", 1)),
+            S::hideWhen("mov4", at("puzzle4", 1)),
+            S::hideWhen("mov5", at("puzzle5", 1))};
+  if (room == "main2") {
+    std::vector<Shown> rules{S::showIff("main1", at("puzzle8", 4)), S::hideWhen("mov6", both("puzzle6", 1, "puzzle7", 3)),
+                             S::hideWhen("mov7", at("puzzle7", 4)), S::hideWhen("mov8", at("puzzle8", 4))};
+    for (int k = 9; k <= 12; ++k) rules.push_back(S::hideWhen("mov" + std::to_string(k), at("puzzle8", 3)));
+    return rules;
+  }
+  if (room == "main3")
+    return {S::stageWhen("mc15", "a2", [this] { return dynamicgame || c("puzzle15a") >= 1; }),
+            S::hideWhen("mov13", at("puzzle13", 3)),
+            S::hideWhen("mov14", at("puzzle14", 1)),
+            S::hideWhen("mov15", at("puzzle15", 1)),
+            S::hideWhen("mov16", at("puzzle16", 1)),
+            S::hideWhen("mov17", both("puzzle17", 1, "puzzle18", 2)),
+            S::hideWhen("mov18", both("puzzle18a", 1, "puzzle18", 3)),
+            S::showIff("mov19", between("puzzle15", "puzzle19", 2)),
+            S::hideWhen("mov20", at("puzzle40", 2))};
+  if (room == "main4")
+    return {S::hideWhen("mov21", at("puzzle21", 1)),
+            S::hideWhen("mov27", at("puzzle27", 1)),
+            S::hideWhen("mov23", at("puzzle23", 2)),
+            S::showIff("mov24", between("puzzle23a", "puzzle24", 1)),
+            S::showIff("mov25", between("puzzle25a", "puzzle25", 1)),
+            S::showIff("mov26", between("puzzle24a", "puzzle26", 1)),
+            S::hideWhen("main6", at("ipuzzle7", 3)),
+            S::hideWhen("main5", both("puzzle31", 4, "puzzle31a", 1)),
+            S::stageWhen("mc22", "a2", at("puzzle22a", 1)),
+            S::stageWhen("mc24", "a3", at("puzzle24", 1)),
+            S::stageWhen("mc25", "a3", at("puzzle25", 1)),
+            S::stageWhen("oc1", "a2", at("puzzle47", 1)),
+            S::hideWhen("mc22.obj26", at("puzzle22b", 1))};
+  if (room == "main5")
+    return {S::hideWhen("mov28", at("puzzle28", 2)),
+            S::hideWhen("mov29", at("puzzle29", 1)),
+            S::hideWhen("mov31", both("puzzle31a", 1, "puzzle31", 4)),
+            S::showIff("mov32", between("puzzle32a", "puzzle32", 2)),
+            S::showIff("mov30", between("puzzle28a", "puzzle30", 3)),
+            S::showIff("oc2.zoom4", [this] { return !_Mediummode && c("puzzle32a") < 1; }),
+            S::stageWhen("mc30", "a2", at("puzzle28a", 1)),
+            S::stageWhen("oc2", "a2", at("puzzle36a", 1))};
+  if (room == "main6")
+    return {S::hideWhen("mov33", at("puzzle33", 1)),
+            S::hideWhen("mov34", at("puzzle34", 2)),
+            S::hideWhen("mov35", at("puzzle35", 3)),
+            S::hideWhen("mov36", at("puzzle36", 1)),
+            S::hideWhen("mov37", at("puzzle38", 2)),
+            S::hideWhen("mov38", at("puzzle38", 3)),
+            S::hideWhen("mov39", both("puzzle39", 1, "ipuzzle7", 3))};
+  return {};
+}
+
+void Vgamecontainer4::roomRefresh(std::string_view room) {
+  if (room == "main1") {
+    // The room's pick-up: the sealed box in hard mode, the cabinet key itself in medium mode.
+    armPickupIn(gameMc, _Mediummode ? "obj3" : "obj1", _Mediummode ? 3 : 1, "puzzle60", 1, 1);
+  }
+  if (room == "main3" && dynamicgame) levelPresets();
+}
+
+void Vgamecontainer4::roomStep(std::string_view room) {
+  if (room == "main2" && c("panel4") < 1)
+    if (StoryBox* story = storyBox()) story->open(6);
+  if (room == "main4" && c("puzzle26") >= 1) raiseTask(4);
+}
+
+void Vgamecontainer4::roomEntered(std::string_view room) {
+  if (room != "main1") return;
+  show(stageClip("atxt"), false);
+  setCounter("puzzle38a", 1);
+  auto story = stageClip("stxt");
+  const bool storyHidden = !story || !story->visible();
+  if (task1 < 1 && storyHidden &&
+      ((dynamicgame && c("puzzle8c") >= 1) || (!dynamicgame && c("puzzle50a") >= 1)))
+    taskappearfun();
+  if (task1 < 1 && _Mediummode) taskappearfun();
+  if (c("puzzle5a") >= 1) raiseTask(1);
+}
+
+}  // namespace quorlin::level4

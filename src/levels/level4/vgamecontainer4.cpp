@@ -1,0 +1,147 @@
+// Level 4's level script: its registration, and the engine's level hooks filled from its tables.
+#include "levels/level4/vgamecontainer4.h"
+
+#include "level_engine/clip_helpers.h"
+#include "level_engine/level_classes.h"
+
+namespace quorlin::level4 {
+
+namespace {
+
+const LevelClassRegistration<Vgamecontainer4> kRegistration("Vgamecontainer4");
+
+std::string text(int n) { return "txt" + std::to_string(n); }
+
+}  // namespace
+
+void Vgamecontainer4::addSceneHandlers() {
+  for (const TwoItemStep& step : twoItemSteps())
+    addOwnStep(std::string(step.view) + "/" + std::string(step.label),
+               [this, &step](const View&, const Step&, const MovieClipPtr& clip) {
+                 for (const RoomPickup& p : step.items) armPickupIn(clip, p.clip, p.kind, p.counter, p.slot, p.doneAt);
+               });
+}
+
+std::string Vgamecontainer4::walkthroughLink() const {
+  const VideoLinks& links = videoLinks();
+  if (_Hardmode) return std::string(dynamicgame ? links.hardYes : links.hardNo);
+  return _Mediummode ? std::string(links.medium) : "";
+}
+
+void Vgamecontainer4::levelPresets() {
+  if (_Mediummode && c("puzzle3") == 1) presetCounter("puzzle3", 2);
+  if (!dynamicgame) return;
+  for (const Preset& p : routePresets())
+    if (c(p.counter) < p.value) presetCounter(p.counter, p.value);
+}
+
+void Vgamecontainer4::startRule() {
+  if (c("puzzle38b") >= 1) toScene("cong");
+  levelPresets();
+}
+
+void Vgamecontainer4::raiseTask(int k) {
+  if (tasvar[static_cast<std::size_t>(k)] >= 1) return;
+  tasvar[static_cast<std::size_t>(k)] = 1;
+  writeRecord("tasvar" + std::to_string(k), Value(1));
+  taskappearfun();
+}
+
+void Vgamecontainer4::landingRules() {
+  if (c("puzzle8") >= 4 && c("puzzle8d") < 1) {
+    setCounter("puzzle8d", 1);
+    toScene("main1");
+  }
+  if (!_Mediummode && c("puzzle35") >= 3 && c("puzzle36") >= 1 && c("puzzle38") >= 3) raiseTask(3);
+  if (c("puzzle26") >= 1) raiseTask(4);
+}
+
+void Vgamecontainer4::taskEndRule() {
+  if (c("puzzle26") >= 1 && tasvar[4] >= 1) toScene("cong");
+}
+
+std::vector<std::string> Vgamecontainer4::skipVideoRow() const {
+  const auto& row = _Mediummode ? videoLinks().mediumPuzzles : videoLinks().hardPuzzles;
+  return {row.begin(), row.end()};
+}
+
+std::string Vgamecontainer4::puzzleRoom() const {
+  const std::string scene = sceneLabel();
+  if (scene == "zoom51") return "main3";
+  if (scene == "zoom52") return "main4";
+  return backFrame;
+}
+
+RuleText Vgamecontainer4::ruleText() const {
+  const std::string scene = sceneLabel();
+  if (scene == "zoom4") return {9, text(68), true};
+  if (scene == "zoom51") return {13, text(69), true};
+  if (scene == "zoom52") return {15, text(70), true};
+  return {};
+}
+
+std::string Vgamecontainer4::messageKey(int n) const {
+  const int t = messageText(n);
+  return t ? text(t) : "";
+}
+
+StoryData Vgamecontainer4::storyData() const {
+  StoryData d;
+  for (int p = 1; p <= kStoryPages; ++p) {
+    const StoryPageText page = storyPage(p);
+    d.pages.push_back({text(page.body), text(page.speaker)});
+  }
+  for (const Chunk& chunk : chunks()) d.chunks.push_back({chunk.first, chunk.last, std::string(chunk.flag)});
+  return d;
+}
+
+std::string Vgamecontainer4::sceneMusic(std::string_view scene) const {
+  if (scene == "main1") return std::string(kMusic1);
+  if (scene == "zoom1" || (scene.size() == 5 && scene.starts_with("main") && scene[4] >= '2' && scene[4] <= '6'))
+    return std::string(kMusic2);
+  return "";
+}
+
+double Vgamecontainer4::sceneVolume(std::string_view scene) const {
+  if (scene == "main1" || scene == "main2" || scene == "main3") return 1;
+  if (scene == "zoom1" || scene == "zoom2") return 0.5;
+  return 0.3;
+}
+
+std::vector<Vgamecontainer::DropRow> Vgamecontainer4::dropTable() const {
+  std::vector<DropRow> rows = Vgamecontainer::dropTable();
+  // The pendant opens the music box in place of the bucket, and the gift box in place of its tap.
+  rows.push_back({"", "iner4", "", "a1", 8, "ipuzzle4", "pendent", {}, {}});
+  rows.push_back({"", "iner5", "", "a1", 8, "ipuzzle5", "fix", {}, {}});
+  return rows;
+}
+
+std::vector<Vgamecontainer::MultiDrop> Vgamecontainer4::multiDrops() const {
+  std::vector<MultiDrop> out;
+  for (const Socket& socket : sockets()) {
+    MultiDrop d{"", std::string(socket.view), std::string(socket.label), {}, {{{}, {}}}, std::string(socket.counter), "fix"};
+    for (const SocketPart& part : socket.parts) {
+      d.places.push_back({std::string(part.picture), part.kind, std::string(part.counter)});
+      d.done.front().need.emplace_back(part.counter);
+    }
+    d.full = socket.full;
+    d.playsOn = d.partProgress = d.wholeItem = true;
+    out.push_back(std::move(d));
+  }
+  return out;
+}
+
+HintSettings Vgamecontainer4::hintSettings() const {
+  HintSettings settings;
+  settings.hotspotRoom = [](int hid) { return std::string(hotspotRoom(hid)); };
+  for (const DialLock& lock : dialLocks()) settings.dialClips[std::string(lock.view)] = std::string(lock.dials);
+  return settings;
+}
+
+std::vector<Vgamecontainer::HintSlide> Vgamecontainer4::hintSlides() const {
+  return {{"a5", 1, 1, "n5.slide1"},   {"a7", 2, 2, "n7.slide2"},   {"a8", 3, 3, "n8.slide3"},
+          {"a18", 4, 4, "n18.slide4"}, {"a35", 5, 5, "n35.slide5"}, {"a38", 6, 6, "n38.slide6"},
+          {"a30", 7, 7, "n30.slide7"}, {"iner7", 8, 8, "mc.slide8"}};
+}
+
+}  // namespace quorlin::level4

@@ -1,0 +1,99 @@
+// Level 5's tables, in the level engine's schema (level_engine/level_tables.h) and beside it:
+// its four rooms, its progress counters, its medium presets, its item windows and drop rows, its
+// locked targets, messages, story pages, music and hint rules, and the data of its two
+// in-panel puzzles. The level script runs them on the level engine. The rooms' things, the
+// panels' step lists and the scenes themselves are not written yet: the tables hold what the
+// rules need, and the scenes add their views to the same tables.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "level_engine/hint_rules.h"
+#include "level_engine/level_tables.h"
+
+namespace quorlin::level5 {
+
+inline constexpr int kItemKinds = 40;
+inline constexpr int kEmptyFrame = 41;
+inline constexpr int kMessages = 37;
+inline constexpr int kStoryPages = 6;
+inline constexpr int kTasks = 3;
+// The par time of the level end's stars and score, in seconds.
+inline constexpr int kParTime = 600;
+
+tables::LevelTables allTables();
+std::span<const tables::Room> rooms();
+std::span<const tables::WindowRow> windows();
+std::span<const tables::Preset> mediumPresets();
+std::span<const LockedTarget> lockedTargets();
+// Every progress counter of the level, with its fresh value 0.
+std::span<const std::string_view> counters();
+// The counters raised to 1 at every start, in either mode.
+std::span<const std::string_view> startCounters();
+// The hint decision tree, in the engine's rule language (level5_hint_rules.cpp).
+std::span<const HintRules> hintRules();
+
+// A drop row: in `room` with the overlay showing `view` ("" hidden), the target `target` (""
+// the view's content clip) standing at `label` takes item `kind`; the counter goes one up and
+// `sound` plays ("" none). `needs` must be at least `needsAtLeast` (no name: no such test);
+// `route` is 0 on either route, 1 on the static route only, 2 on the dynamic route only.
+struct DropSpec {
+  std::string_view room, view, target, label;
+  int kind;
+  std::string_view counter, sound;
+  std::string_view needs = {};
+  int needsAtLeast = 0;
+  int route = 0;
+  // Whether the row takes a drop now, on the route given and with these counters.
+  bool allows(bool dynamic, const std::function<int(std::string_view)>& counter) const {
+    if ((route == 1 && dynamic) || (route == 2 && !dynamic)) return false;
+    return needs.empty() || counter(needs) >= needsAtLeast;
+  }
+};
+std::span<const DropSpec> dropRows();
+
+// The openable kinds, in the order a press tests them, and the kept ones that stay in the bag.
+std::span<const int> openableKinds();
+inline constexpr int kGivenAtStart = 39;
+
+// Text keys. Item kind k is named by txt<70 + k>; message n by `messageText(n)`; story page p by
+// its body and speaker keys; the fail panel's frame f by `failText(f)`.
+int messageText(int n);
+struct PageKeys {
+  int body, speaker;
+};
+PageKeys storyPage(int p);
+int failText(int frame);
+// The english text table, `txt<n>` ("" where unused).
+std::string_view englishText(int n);
+
+// The scene music classes of the rooms main1 .. main4 and the intro cutscene.
+std::string_view sceneMusicOf(std::string_view scene);
+
+// The tile-swap puzzle of panel a5: the start and goal pictures of tiles 1 to 16 (entry k - 1).
+extern const std::array<int, 16> kSwapStart;
+extern const std::array<int, 16> kSwapGoal;
+// The path puzzle's 7 x 9 board, cells 1 .. 63 row by row: the cells a path may step to from
+// cell k, and the five sources with their colour frame, path length and goal region.
+inline constexpr int kPathColumns = 9, kPathCells = 63;
+std::vector<int> pathNeighbours(int cell);
+struct PathSource {
+  int cell;
+  int frame;
+  int length;
+  std::vector<int> region;
+};
+std::span<const PathSource> pathSources();
+
+// The level's web videos: walkthroughs by mode and route, and the puzzle videos by skip id.
+struct VideoLinks {
+  std::string_view hardDynamic, hardStatic, medium;
+  std::array<std::string_view, 5> puzzles;
+};
+const VideoLinks& videoLinks();
+
+}  // namespace quorlin::level5

@@ -1,0 +1,147 @@
+// Level 5's level script: its registration, and the engine's level hooks filled from its tables.
+#include "levels/level5/vgamecontainer5.h"
+
+#include "level_engine/level_classes.h"
+
+namespace quorlin::level5 {
+
+namespace {
+
+const LevelClassRegistration<Vgamecontainer5> kRegistration("Vgamecontainer5");
+
+std::string text(int n) { return "txt" + std::to_string(n); }
+
+}  // namespace
+
+std::vector<std::pair<std::string, int>> Vgamecontainer5::progressCounters() const {
+  std::vector<std::pair<std::string, int>> out;
+  for (std::string_view name : counters()) out.emplace_back(std::string(name), 0);
+  for (std::string_view name : startCounters()) out.emplace_back(std::string(name), 0);
+  return out;
+}
+
+// Two points a step up to a bound, one from there on; the bound is the mode's, and in hard mode
+// the route's.
+ProgressRate Vgamecontainer5::progressRate() const {
+  return {{2, 76, 1}, {2, dynamicgame ? 73 : 32, 1}};
+}
+
+std::string Vgamecontainer5::walkthroughLink() const {
+  const VideoLinks& links = videoLinks();
+  return std::string(_Mediummode ? links.medium : dynamicgame ? links.hardDynamic : links.hardStatic);
+}
+
+void Vgamecontainer5::raiseTo(std::string_view name, int value) {
+  if (c(name) < value) setCounter(name, value);
+}
+
+void Vgamecontainer5::startRule() {
+  for (std::string_view name : startCounters()) raiseTo(name, 1);
+  visibletrue(kGivenAtStart);
+  if (_Mediummode) {
+    if (!dynamicgame) {
+      dynamicgame = true;
+      writeRecord("dynamicgame", Value(true));
+    }
+    if (c("puzzle10a") >= 1) raiseTo("puzzle10", 4);
+    if (HidPuzvar < 2) {
+      HidPuzvar = 2;
+      writeRecord(std::string(kSearchState), Value(2));
+    }
+    // The right tile placed, unless the player placed it already (1).
+    if (c("puzzle73") < 1) setCounter("puzzle73", 2);
+  }
+  if (tasvar[level5::kTasks] >= 2) toScene("cong");
+}
+
+void Vgamecontainer5::taskEndRule() {
+  if (auto* t = timers())
+    t->timeout(1000, [this] {
+      if (tasvar[level5::kTasks] == 2) toScene("cong");
+    });
+}
+
+std::vector<std::string> Vgamecontainer5::skipVideoRow() const {
+  const auto& row = videoLinks().puzzles;
+  return {row.begin(), row.end()};
+}
+
+std::string Vgamecontainer5::puzzleRoom() const { return sceneLabel() == "zoom5" ? "main4" : "main3"; }
+
+RuleText Vgamecontainer5::ruleText() const {
+  if (sceneLabel() == "zoom51") return {13, text(129), true};
+  return {};
+}
+
+std::string Vgamecontainer5::messageKey(int n) const {
+  const int t = messageText(n);
+  return t ? text(t) : "";
+}
+
+StoryData Vgamecontainer5::storyData() const {
+  StoryData d;
+  for (int p = 1; p <= kStoryPages; ++p) d.pages.push_back({text(storyPage(p).body), text(storyPage(p).speaker)});
+  // The opening story can be skipped on its middle pages; the last chunk only closed.
+  d.chunks = {{1, 5, "panel1", {2, 3, 4}}, {6, 6, "panel2"}};
+  d.skipsByChunk = true;
+  return d;
+}
+
+void Vgamecontainer5::storyFollowUp(const StoryChunk& chunk) {
+  if (chunk.flag == "panel1") girlfun1();
+  else girlfun2();
+}
+
+void Vgamecontainer5::storySkipped(const StoryChunk& chunk) {
+  storyFollowUp(chunk);
+  updatecheckFun();
+}
+
+// The girl is a room object of the scenes, which are not built yet: her stages start nothing.
+void Vgamecontainer5::girlfun1() {}
+void Vgamecontainer5::girlfun2() {}
+
+double Vgamecontainer5::sceneVolume(std::string_view scene) const {
+  if (scene == "zoom1" || scene == "zoom2") return 0.5;
+  if (scene == "main1" || scene == "main2" || scene == "main3") return 1;
+  return 0.3;
+}
+
+std::vector<Vgamecontainer::DropRow> Vgamecontainer5::dropTable() const {
+  std::vector<DropRow> rows;
+  for (const DropSpec& d : dropRows()) {
+    DropRow row{std::string(d.room), std::string(d.view), std::string(d.target), std::string(d.label), d.kind,
+                std::string(d.counter), std::string(d.sound), {}, {}};
+    if (!d.needs.empty() || d.route != 0)
+      row.extra = [this, &d] { return d.allows(dynamicgame, [this](std::string_view n) { return counter(n); }); };
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+bool Vgamecontainer5::holds(int kind) const {
+  for (int k = 1; k <= kInventorySlots; ++k)
+    if (placedAt(k) && slotKind(k) == kind) return true;
+  return false;
+}
+
+void Vgamecontainer5::keepWhile(int kind, bool open) {
+  if (open && !holds(kind)) visibletrue(kind);
+  if (!open && holds(kind)) visiblefalse(kind);
+}
+
+void Vgamecontainer5::toolRules() {
+  keepWhile(2, c("puzzle1") >= 2 &&
+                   (c("puzzle3") < 1 || c("puzzle56") < 1 || c("ipuzzle4") < 1 || c("puzzle6") < 6));
+  keepWhile(1, c("puzzle40") >= 1 && (c("puzzle2") < 3 || (dynamicgame && c("puzzle2") < 5)));
+}
+
+std::map<int, std::string> Vgamecontainer5::hintTexts() const {
+  return {{4, text(55)}, {6, text(134)}, {11, text(52)}, {13, text(53)}, {15, text(54)}};
+}
+
+std::vector<Vgamecontainer::HintSlide> Vgamecontainer5::hintSlides() const {
+  return {{"a5", 1, 1, "n5.sld1"}, {"a11", 2, 2, "n11.sld2"}, {"a13", 3, 3, "n13.sld3"}, {"iner6", 4, 5, "mc.slide5"}};
+}
+
+}  // namespace quorlin::level5

@@ -1,0 +1,138 @@
+// Level 6's rules as tables, in the level engine's schema (level_engine/level_tables.h): its five
+// rooms with the panels they own, its progress counters, item names, openable items and their
+// windows, its drop table, its medium presets, its messages and locked targets, its story pages,
+// its puzzle screens and its hint rules. The level script `Vgamecontainer6` runs them on the level
+// engine. The rooms' contents, the panels' and windows' steps and the puzzles are the level's
+// scenes, written on these tables: where a rule here meets one of their steps, the script names
+// the step and leaves its body to them.
+//
+// Two story routes: the hot route (`puzzle100` 1; medium mode always plays it) and the cold route
+// (`puzzle100` 0); `puzzle1c` records that the route question was answered.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "level_engine/hint_rules.h"
+#include "level_engine/level_tables.h"
+
+namespace quorlin::level6 {
+
+using tables::Preset;
+using tables::Room;
+using tables::WindowRow;
+
+inline constexpr int kItemKinds = 38;
+inline constexpr int kEmptyFrame = 39;
+inline constexpr int kMessages = 23;
+inline constexpr int kStoryPages = 6;
+
+// Everything the engine runs of level 6 as tables.
+tables::LevelTables allTables();
+std::span<const Room> rooms();
+std::span<const WindowRow> windows();
+std::span<const Preset> mediumPresets();
+// The locked-target lines of the panels and item windows, tried in this order.
+std::span<const LockedTarget> lockedTargets();
+// Every progress counter of the level, with its fresh value 0.
+std::span<const std::string_view> counters();
+
+// Where a drop row applies: on either route, or only on the cold route (`puzzle100` 0).
+enum class Route { Any, Cold };
+
+// One row of the drop table. `view` is "" for a room object (no panel or window open), else the
+// panel or item window the overlay must show; `target` is the room object's stage clip, or ""
+// for the view's content clip; a panel's target is its animation clip `mc<k>a` inside it
+// (`part`). `kinds` holds the one kind the row takes, or the two it takes in either order.
+struct DropSpec {
+  int row;
+  std::string_view room;  // "" any room (item windows)
+  std::string_view view;
+  std::string_view target;
+  std::string_view part;
+  std::string_view label;
+  std::vector<int> kinds;
+  std::string_view counter;
+  std::string_view sound;
+  Route route = Route::Any;
+};
+std::span<const DropSpec> dropRows();
+
+// A room object's tap message while it waits at `label` with `counter` below `below`.
+struct ObjectMessage {
+  std::string_view object;
+  std::string_view label;
+  std::string_view counter;
+  int below;
+  int message;
+};
+std::span<const ObjectMessage> objectMessages();
+// The message of a tap on room object `object` resting at `label` (0: none), every matching line
+// in order, the last one shown.
+int objectMessage(std::string_view object, std::string_view label,
+                  const std::function<int(std::string_view counter)>& counterValue);
+
+// Message n (1 to 23) shows text key txt(30 + n), message 23 (the bag) txt61.
+int messageText(int n);
+inline constexpr int kBagMessage = 23;
+
+// A story page: its body and speaker texts and its voice line `<voice>_6`.
+struct StoryPageRow {
+  int body, speaker;
+  std::string_view voice;
+};
+std::span<const StoryPageRow> storyPages();
+
+// A puzzle screen: its skip id, the room its exit button leads to, the counter a solve raises
+// ("" for the board, which hands back itself), and its info card (hint box frame, text key; the
+// board's medium card is frame 22 with its own drawn content).
+struct PuzzleScreenRow {
+  std::string_view scene;
+  int skipId;
+  std::string_view exitRoom;
+  std::string_view solved;
+  int exitPanel;  // the panel opened after the solve or a skip (0: none)
+  int infoFrame;
+  std::string_view infoText;
+};
+std::span<const PuzzleScreenRow> puzzleScreens();
+inline constexpr int kBoardMediumInfoFrame = 22;
+
+// An in-panel puzzle of the solve bar: its view, the counter below 2 while it is unsolved, the
+// free tip's hint box frame and text, the skip id, the puzzle's restart (a handler its scene
+// registers), and the clip that plays on from "a2" when it is skipped (a path below the overlay).
+struct SolveBarRow {
+  std::string_view view;
+  std::string_view counter;
+  int tipFrame;
+  std::string_view tipText;
+  int skipId;
+  std::string_view reset;
+  std::string_view played;
+  std::string_view slide;  // the hint slide the skip hides, below the overlay
+};
+std::span<const SolveBarRow> solveBars();
+
+// The hint decision tree, in the engine's rule language (level6_hint_rules.cpp), and the room of
+// each hotspot glow.
+std::span<const HintRules> hintRules();
+std::string_view hotspotRoom(int hid);
+
+// Texts of the level text table, english: `txt<n>` ("" where unused).
+std::string_view englishText(int n);
+
+// The level's web videos: the walkthroughs (hard hot route, hard cold route, medium) and the
+// puzzle videos by skip id (entry 0 unused; 1 the hexagon screen, 2 the tile screen).
+struct VideoLinks {
+  std::string_view hardHot, hardCold, medium;
+  std::vector<std::string_view> hardPuzzles, mediumPuzzles;
+};
+const VideoLinks& videoLinks();
+
+// The music of rooms main1 to main3, a class of the level's package.
+inline constexpr std::string_view kRoomMusic = "MsoundBgA";
+
+}  // namespace quorlin::level6

@@ -1,0 +1,109 @@
+// Level 6's english text table: the story pages, the messages, the puzzle screens' info cards,
+// the solve bars' tips and the item names. The package carries it as the text table of every
+// language (a translation replaces a language's table).
+#include "levels/level6/level6_tables.h"
+
+namespace quorlin::level6 {
+
+namespace {
+
+struct Text {
+  int n;
+  std::string_view text;
+};
+
+constexpr Text kTexts[] = {
+    // Story pages: bodies 1, 3 to 7; speakers 2, 8, 9, 10.
+    {1, "The door slammed shut behind us. Frost crept over the windows, though it was summer outside."},
+    {2, "Nora"},
+    {3, "Someone is stuck under the ice in the workshop! Help me break it free."},
+    {4, "I have been frozen here since the old clock stopped. Only its heat can melt the house."},
+    {5, "Then we must start the clock again. Where are its parts?"},
+    {6, "The girl in the yard keeps the last key. She is cold and will not move."},
+    {7, "Warm her, and she will give it to you. Go now, before the frost comes back."},
+    {8, "Nora"},
+    {9, "The stuck man"},
+    {10, "The stuck man"},
+    // Messages 1 to 22.
+    {31, "Nothing to do here yet."},
+    {32, "It does not move."},
+    {33, "The stick is stuck fast in the floor."},
+    {34, "It needs something to light it."},
+    {35, "Something belongs in this slot."},
+    {36, "The socket is empty."},
+    {37, "A small hole: something thin could press in here."},
+    {38, "The screws are too tight for bare hands."},
+    {39, "A wheel is missing from the works."},
+    {40, "It needs its key."},
+    {41, "He is frozen solid. Something heavy could crack the ice."},
+    {42, "The wires are cut."},
+    {43, "It needs more before it will work."},
+    {44, "A lever would open this."},
+    {45, "The fuse box is empty."},
+    {46, "It is locked."},
+    {47, "The gun is empty."},
+    {48, "The door of the little house is frozen shut."},
+    {49, "The girl is shivering. She needs something warm."},
+    {50, "She is still cold."},
+    {51, "Thick ice. Something heavy could break it."},
+    {52, "The ice is cracked, but not yet open."},
+    // Puzzle screens' info cards.
+    {54, "Push the rows and columns so that the three pieces reach the marked cells of the left column."},
+    {56, "Turn the hexagons until every line runs unbroken."},
+    {57, "Swap the tiles two at a time until the picture is whole."},
+    // Solve bar tips.
+    {58, "Each switch flips its neighbours too. Light every lamp."},
+    {59, "Turn the dials until the marks line up with the arrows."},
+    {60, "Turn the dial to the number the clock shows."},
+    // The bag.
+    {61, "Tap an item in the bag to look at it, or drag it onto what it fits."},
+    // Item names: kind k is txt(70 + k).
+    {71, "Long hook"},
+    {72, "Brass key"},
+    {73, "Screwdriver"},
+    {74, "Gear"},
+    {75, "Sealed tin"},
+    {76, "Lamp bulb"},
+    {77, "Locked casket"},
+    {78, "Small key"},
+    {79, "Hammer"},
+    {80, "Music box"},
+    {81, "Crank handle"},
+    {82, "Wooden box"},
+    {83, "Fuse"},
+    {84, "Lever"},
+    {85, "Torch"},
+    {86, "Pin"},
+    {87, "Wire"},
+    {88, "Cartridge"},
+    {89, "Door key"},
+    {90, "Iron rod"},
+    {91, "Frozen pouch"},
+    {92, "Metal case"},
+    {93, "Scarf"},
+    {94, "Mittens"},
+    {95, "Warm cocoa"},
+    {96, "Chest"},
+    {97, "Map"},
+    {98, "Lantern"},
+    {99, "Cog wheel"},
+    {100, "Spring"},
+    {101, "Nail"},
+    {102, "Rope"},
+    {103, "Bottle"},
+    {104, "Coin"},
+    {105, "Feather"},
+    {106, "Button"},
+    {107, "Candle"},
+    {108, "Chain"},
+};
+
+}  // namespace
+
+std::string_view englishText(int n) {
+  for (const Text& t : kTexts)
+    if (t.n == n) return t.text;
+  return "";
+}
+
+}  // namespace quorlin::level6

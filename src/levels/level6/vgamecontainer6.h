@@ -1,0 +1,77 @@
+// Level 6's level script `Vgamecontainer6`: five rooms, two story routes chosen after the intro,
+// two tasks, three puzzle screens (the hexagon, the tile swap and the push board that levels 1
+// to 6 carry), run on the level engine from the tables of level6_tables.h. What is written here
+// as code is only where level 6's rules do more than the engine's: its start rule with the two
+// fixed items, the route's effects, the end chain, the drop rows' follow-ups, the landing
+// follow-ups, the skips and exits of its puzzles, and its sound and hint settings. The rooms'
+// contents and refresh, the panels' and windows' steps and the puzzles themselves are its scenes,
+// reached here through the engine's hooks (`updatecheckFun`, `panelSetup`, the window handlers).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "levels/level6/level6_tables.h"
+#include "minigames/board_level.h"
+
+namespace quorlin::level6 {
+
+class Vgamecontainer6 : public BoardLevel {
+ public:
+  // The ending scene "zoom2": recorded, the level marked ended, and on to "cong" at once.
+  void zoom2Handler();
+
+ protected:
+  void addSceneHandlers() override;
+  std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
+  tables::LevelTables levelTables() const override { return allTables(); }
+  int LastFNo() const override { return kEmptyFrame; }
+  double roomMusicDelayMs() const override { return 2000; }
+  std::string roomChangeSound() const override { return "boot"; }
+  // Medium: 3 points a step below 70, then 2; hard: 2 below 82, then 3.
+  ProgressRate progressRate() const override { return {{3, 70, 2}, {2, 82, 3}}; }
+  bool barFull() const override { return tasvar[2] >= 1; }
+  // Task 1: the stuck object in main3 reached its stage a2; task 2: the inner item of window
+  // iner4 taken.
+  std::vector<TaskGoal> taskGoals() const override { return {{"ipuzzle9", 1}, {"ipuzzle4", 2}}; }
+  std::string walkthroughLink() const override;
+  // Asked 2500 ms after the intro; entering main1 puts it away.
+  std::optional<RoutePrompt> routePrompt() const override {
+    return RoutePrompt{"puzzle1c", true, "", {"main1"}, "hot", "cold"};
+  }
+  void routeChosen(bool hot) override;
+  void startRule() override;
+  void taskEndRule() override;
+  std::vector<std::string> skipVideoRow() const override;
+  void skipOutcome() override;
+  std::string puzzleRoom() const override;
+  RuleText ruleText() const override;
+  PuzzleCompleteForm puzzleCompleteForm() const override {
+    return PuzzleCompleteForm::byCounter({{"puzzle51", "zoom51"}, {"puzzle52", "zoom52"}});
+  }
+  void solvedPuzzleExit(std::string_view puzzle) override;
+  std::string messageKey(int n) const override;
+  StoryData storyData() const override;
+  void storyFollowUp(const StoryChunk& chunk) override;
+  void storySkipRule() override;
+  std::string sceneMusic(std::string_view scene) const override;
+  std::vector<std::string> cutscenes() const override { return {"zoom1", "zoom2"}; }
+  double sceneVolume(std::string_view scene) const override;
+  std::vector<DropRow> dropTable() const override;
+  void landingRules() override;
+  int bagMessage() const override { return kBagMessage; }
+  std::vector<SolveBar> solveBars() const override;
+  std::span<const HintRules> hintRules() const override { return level6::hintRules(); }
+  HintSettings hintSettings() const override;
+  std::map<int, std::string> hintTexts() const override;
+  std::vector<HintSlide> hintSlides() const override;
+  TextHintLayout textHintLayout() const override;
+
+ private:
+  // The overlay opened on panel k of `room` after a puzzle screen, with the panel's set-up.
+  void openPanelAfterPuzzle(std::string_view room, int k);
+  int c(std::string_view name) const { return counter(name); }
+  bool coldRoute() const { return c("puzzle100") < 1; }
+};
+
+}  // namespace quorlin::level6

@@ -1,0 +1,67 @@
+// Level 5 started headless on the engine's test art: the test level's package, copied as level
+// 5's with its classes named `Pellimor_5` and `Vgamecontainer5`, so that level 5's rules run on rooms
+// main1 to main4 before level 5's own art exists.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "level_engine/level_game.h"
+#include "levels/level5/vgamecontainer5.h"
+
+namespace quorlin::testing {
+
+inline fs::path level5OnTestArt() {
+  const fs::path dir = fs::temp_directory_path() / "quorlin_level5_test_art";
+  const fs::path from = fs::path(QUORLIN_SOURCE_DIR) / "tests/level_engine/test_level/Pellimor_1/movie.json";
+  std::ifstream in(from);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string movie = text.str();
+  for (std::string_view name : {"Vgamecontainer", "Pellimor_"})
+    for (std::size_t at = 0; (at = movie.find(std::string(name) + "1", at)) != std::string::npos; at += name.size())
+      movie[at + name.size()] = '5';
+  // Tests run side by side in their own processes: each writes the same text whole and renames
+  // it into place, so none reads a half-written file.
+  fs::create_directories(dir / "Pellimor_5");
+  const fs::path part = dir / "Pellimor_5" / ("movie.json." + std::to_string(::getpid()));
+  std::ofstream(part) << movie;
+  fs::rename(part, dir / "Pellimor_5" / "movie.json");
+  return dir;
+}
+
+struct Level5Test : ::testing::Test {
+  LevelGame g{level5OnTestArt()};
+  level5::Vgamecontainer5* level = nullptr;
+
+  // Level 5 started from a record with these keys (none: a new game), the shell in `medium`.
+  void start(std::initializer_list<std::pair<const char*, Value>> keys, bool medium = false) {
+    auto bucket = std::make_shared<Object>();
+    if (keys.size()) {
+      ObjectPtr record = savedRecord({{"labelname", Value("main1")}, {"task1", Value(1)}});
+      record->set(medium ? "_Mediummode" : "_Hardmode", Value(true));
+      for (const auto& [k, v] : keys) record->set(k, v);
+      bucket->set("Game5", Value(record));
+    }
+    g.files.put("File1to10.conf", Value(bucket));
+    g.boot();
+    if (medium) {
+      // The shell keeps a saved level in medium mode when it is its default level's.
+      g.shell->state().Defaultmode = true;
+      g.shell->state().chap1num = 5;
+    }
+    g.shell->state().ssst = 5;
+    g.shell->gotoAndStop("game page");
+    for (double t = 0; t < 15000 && !g.shell->gamecontainer(); t += 50) g.wait(50);
+    level = dynamic_cast<level5::Vgamecontainer5*>(g.shell->gamecontainer());
+    ASSERT_TRUE(level) << g.shell->currentLabel() << " " << (g.shell->gamecontainer() != nullptr);
+    g.wait(100);
+  }
+  Value recordKey(std::string_view key) const { return g.shell->state().record(5)->get(key); }
+};
+
+}  // namespace quorlin::testing

@@ -1,0 +1,166 @@
+// Level 5's rules played on the engine: the start rule and its presets, the progress rates of
+// the modes and routes at their bounds, the tools given back, and the tasks' end rule.
+#include "levels/level5/level5_game.h"
+
+namespace quorlin::testing {
+namespace {
+
+bool bagHolds(const level5::Vgamecontainer5& level, int kind) {
+  for (int k = 1; k <= Vgamecontainer::kInventorySlots; ++k)
+    if (level.placedAt(k) && level.slotKind(k) == kind) return true;
+  return false;
+}
+
+int bagCount(const level5::Vgamecontainer5& level, int kind) {
+  int n = 0;
+  for (int k = 1; k <= Vgamecontainer::kInventorySlots; ++k) n += level.placedAt(k) && level.slotKind(k) == kind;
+  return n;
+}
+
+TEST_F(Level5Test, ANewHardGameCompletesItsThreeCountersAndGivesTheLantern) {
+  start({});
+  EXPECT_TRUE(level->_Hardmode);
+  EXPECT_FALSE(level->dynamicgame);
+  for (const char* name : {"puzzle47", "puzzle14", "puzzle52"}) {
+    EXPECT_EQ(level->counter(name), 1) << name;
+    EXPECT_EQ(recordKey(name).toInt(), 1) << name;
+  }
+  EXPECT_EQ(bagCount(*level, 39), 1);
+  EXPECT_EQ(level->counter("puzzle59"), 0);
+  EXPECT_EQ(level->HidPuzvar, 0);
+}
+
+TEST_F(Level5Test, ARestartKeepsOneLanternAndARaisedCounter) {
+  start({{"invFrameHint", Value(std::make_shared<Array>(std::initializer_list<Value>{Value(39)}))}, {"puzzle14", Value(2)}});
+  EXPECT_EQ(bagCount(*level, 39), 1);
+  EXPECT_EQ(level->counter("puzzle14"), 2);
+}
+
+TEST_F(Level5Test, MediumPresetsRaiseButNeverLower) {
+  start({{"puzzle62", Value(3)}, {"ipuzzle5", Value(6)}, {"puzzle73", Value(1)}, {"puzzle10a", Value(0)}}, true);
+  ASSERT_TRUE(level->_Mediummode);
+  EXPECT_TRUE(level->dynamicgame);
+  EXPECT_TRUE(recordKey("dynamicgame").toBoolean());
+  EXPECT_EQ(level->counter("puzzle59"), 1);
+  EXPECT_EQ(level->counter("puzzle38"), 1);
+  EXPECT_EQ(recordKey("puzzle38").toInt(), 1);
+  EXPECT_EQ(level->counter("puzzle9"), 3);
+  EXPECT_EQ(level->counter("puzzle13"), 2);
+  EXPECT_EQ(level->HidPuzvar, 2);
+  EXPECT_EQ(recordKey("HidPuzvar").toInt(), 2);
+  EXPECT_EQ(level->counter("puzzle62"), 3);  // above its preset 2
+  EXPECT_EQ(level->counter("ipuzzle5"), 6);  // above its preset 5
+  EXPECT_EQ(level->counter("puzzle73"), 1);  // the right tile placed by hand stays 1
+  EXPECT_EQ(level->counter("puzzle10"), 0);  // the fire not taken yet
+}
+
+TEST_F(Level5Test, MediumCompletesPanelA10OnceTheFireIsTaken) {
+  start({{"puzzle10a", Value(1)}, {"puzzle73", Value(0)}}, true);
+  EXPECT_EQ(level->counter("puzzle10"), 4);
+  EXPECT_EQ(level->counter("puzzle73"), 2);
+}
+
+// The step is two points below the bound and one from it on; the bound is 76 in medium mode, 73
+// on the hard dynamic route and 32 on the hard static route.
+TEST_F(Level5Test, ProgressStepsChangeAtTheirBounds) {
+  start({{"puzzle1", Value(0)}});
+  struct Case {
+    bool dynamic;
+    int before, after;
+  };
+  for (const Case& c : {Case{false, 31, 33}, Case{false, 32, 33}, Case{true, 72, 74}, Case{true, 73, 74},
+                        Case{true, 31, 33}}) {
+    level->dynamicgame = c.dynamic;
+    level->procount = c.before;
+    level->NProgresscheck();
+    EXPECT_EQ(level->procount, c.after) << (c.dynamic ? "dynamic " : "static ") << c.before;
+    EXPECT_EQ(recordKey("procount").toInt(), c.after);
+  }
+  level->_Hardmode = false;
+  level->_Mediummode = true;
+  for (auto [before, after] : {std::pair{75, 77}, std::pair{76, 77}}) {
+    level->procount = before;
+    level->NProgresscheck();
+    EXPECT_EQ(level->procount, after) << "medium " << before;
+  }
+}
+
+// A used-up item leaves the bag once its window is finished: the clue (kind 13) only once it was
+// read and the balls' window is done as well, the glasses case (11) once both balls are out.
+TEST_F(Level5Test, OpenableItemsLeaveOnceTheirWindowsAreDone) {
+  start({{"invFrameHint", Value(std::make_shared<Array>(std::initializer_list<Value>{Value(13), Value(11)}))},
+         {"ipuzzle3", Value(1)}, {"ipuzzle5", Value(4)}, {"ipuzzle4a", Value(1)}});
+  level->inerwindowfun();
+  EXPECT_TRUE(bagHolds(*level, 13));
+  EXPECT_TRUE(bagHolds(*level, 11));
+  level->setCounter("ipuzzle5", 5);
+  level->setCounter("ipuzzle4b", 1);
+  level->inerwindowfun();
+  EXPECT_FALSE(bagHolds(*level, 13));
+  EXPECT_FALSE(bagHolds(*level, 11));
+  EXPECT_TRUE(bagHolds(*level, 39));
+}
+
+TEST_F(Level5Test, TheHammerComesBackWhileAUseIsOpen) {
+  start({{"puzzle1", Value(2)}, {"puzzle3", Value(1)}, {"puzzle56", Value(1)}, {"ipuzzle4", Value(1)},
+         {"puzzle6", Value(5)}});
+  level->toolRules();
+  EXPECT_TRUE(bagHolds(*level, 2));
+  level->setCounter("puzzle6", 6);  // its last use done
+  level->toolRules();
+  EXPECT_FALSE(bagHolds(*level, 2));
+}
+
+// The rope stays while panel a2 still wants it: below 3 on the static route, below 5 on the
+// dynamic one.
+TEST_F(Level5Test, TheRopeIsKeptToEachRoutesLastUse) {
+  start({{"puzzle40", Value(1)}, {"puzzle2", Value(3)}});
+  level->toolRules();
+  EXPECT_FALSE(bagHolds(*level, 1));
+  level->dynamicgame = true;
+  level->toolRules();
+  EXPECT_TRUE(bagHolds(*level, 1));
+  level->setCounter("puzzle2", 5);
+  level->toolRules();
+  EXPECT_FALSE(bagHolds(*level, 1));
+}
+
+TEST_F(Level5Test, AnAcknowledgedLastTaskEndsTheLevelAtOnce) {
+  start({{"tasvar1", Value(2)}, {"tasvar2", Value(2)}, {"tasvar3", Value(2)}});
+  EXPECT_EQ(level->sceneLabel(), "cong");
+}
+
+// A game left between the last task's tick page and its acknowledgement shows the tick page
+// again on resume, and its acknowledgement ends the level.
+TEST_F(Level5Test, APendingLastTaskIsAcknowledgedOnResume) {
+  start({{"tasvar1", Value(2)}, {"tasvar2", Value(2)}, {"tasvar3", Value(1)}});
+  EXPECT_NE(level->sceneLabel(), "cong");
+  g.wait(2100);  // the tick page's hand-over to the shell
+  EXPECT_EQ(level->tasvar[3], 2);
+  EXPECT_NE(level->sceneLabel(), "cong");
+  g.wait(1000);
+  EXPECT_EQ(level->sceneLabel(), "cong");
+}
+
+TEST_F(Level5Test, TheLastTaskRaisedKeepsTheBannerAndFillsTheBar) {
+  start({{"tasvar1", Value(2)}, {"tasvar2", Value(2)}, {"procount", Value(10)}});
+  level->raiseTask(3);
+  EXPECT_EQ(recordKey("tasvar3").toInt(), 1);
+  auto bar = level->mcGamePlayUI->findAs<MovieClip>("progressbar");
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->currentFrame(), bar->totalFrames());
+}
+
+// The tree is read at the hand-over; the first request of a new game glows the rope's hotspot
+// in main1, charged under its own number.
+TEST_F(Level5Test, TheHintTreeIsReadAtHandOverAndAnswersInTheRoom) {
+  start({});
+  level->HintCountFun1();
+  EXPECT_EQ(level->ComeId, 2);
+  EXPECT_EQ(level->HID, 40);
+  EXPECT_EQ(level->zoomID, 40);
+  EXPECT_EQ(level->backGoLabel, "main1");
+}
+
+}  // namespace
+}  // namespace quorlin::testing
