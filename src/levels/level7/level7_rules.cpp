@@ -123,7 +123,7 @@ std::span<const SlotRule> slotRules() {
       {"D14", "main2", "a15", "a1",
        {{"t1", 22, "puzzle15a"}, {"t2", 22, "puzzle15b"}, {"t3", 22, "puzzle15c"}, {"t4", 22, "puzzle15d"}},
        "puzzle15"},
-      {"D29", "main5", "a31", "a1", {{"r1", 40, "puzzle31a"}, {"r2", 40, "puzzle31b"}}, "puzzle31"},
+      {"D29", "main5", "a31", "a1", {{"r1", 40, "puzzle31a"}, {"r2", 40, "puzzle31b"}}, "puzzle31", {}, 0, false, true},
   };
   return table;
 }

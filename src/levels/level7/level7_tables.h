@@ -85,6 +85,8 @@ struct SlotRule {
   std::string_view counter;
   std::string_view needCounter = {};
   int needValue = 0;
+  bool slotAtRest = true;      // a slot takes a piece only while it stands at "a1"
+  bool oneSlotPerDrop = false;  // one slot at most per drop (r2 only when r1 takes nothing)
 };
 std::span<const SlotRule> slotRules();
 

@@ -183,6 +183,17 @@ std::vector<Vgamecontainer::DropRow> Vgamecontainer7::dropTable() const {
   return rows;
 }
 
+std::vector<Vgamecontainer::SlotDrop> Vgamecontainer7::slotDrops() const {
+  std::vector<SlotDrop> out;
+  for (const SlotRule& r : slotRules()) {
+    SlotDrop d{std::string(r.room), std::string(r.view), std::string(r.label), {}, std::string(r.counter),
+               std::string(r.needCounter), r.needValue, r.slotAtRest, r.oneSlotPerDrop};
+    for (const SlotRule::Slot& s : r.slots) d.slots.push_back({std::string(s.clip), s.kind, std::string(s.flag)});
+    out.push_back(std::move(d));
+  }
+  return out;
+}
+
 void Vgamecontainer7::sharedKindRule() {
   if (counter("puzzle1") >= 1 && counter("puzzle2") >= 1)
     visiblefalse(7);

@@ -50,6 +50,7 @@ class Vgamecontainer7 : public Vgamecontainer {
   std::vector<std::string> cutscenes() const override { return {"zoom1", "zoom2"}; }
   double sceneVolume(std::string_view scene) const override;
   std::vector<DropRow> dropTable() const override;
+  std::vector<SlotDrop> slotDrops() const override;
   std::vector<Stackable> stackables() const override;
   std::vector<int> noGlowKinds() const override { return {}; }
   int countTextKind() const override { return 0; }

@@ -284,6 +284,7 @@ struct Probe : Vgamecontainer7 {
   using Vgamecontainer7::dropTable;
   using Vgamecontainer7::itemWindows;
   using Vgamecontainer7::NProgresscheck;
+  using Vgamecontainer7::slotDrops;
   using Vgamecontainer7::storyData;
 };
 
@@ -304,6 +305,18 @@ TEST(Level7Tables, TheDropTableAndItemWindowsDeriveFromTheRows) {
       level.setCounter("puzzle27", 3);
       EXPECT_TRUE(row.extra()) << row.view;
     }
+  // The slot rules of panels a4, a15 and a31: a4 waits for the little box's window; a31's
+  // slots take one piece a drop, whatever their labels.
+  const auto slots = level.slotDrops();
+  ASSERT_EQ(slots.size(), 3u);
+  EXPECT_EQ(slots[0].view, "a4");
+  EXPECT_EQ(slots[0].needCounter, "ipuzzle1");
+  EXPECT_EQ(slots[0].needValue, 2);
+  EXPECT_EQ(slots[1].slots.size(), 4u);
+  EXPECT_FALSE(slots[1].oneSlotPerDrop);
+  EXPECT_EQ(slots[2].view, "a31");
+  EXPECT_TRUE(slots[2].oneSlotPerDrop);
+  EXPECT_FALSE(slots[2].slotAtRest);
   const auto windowsDerived = level.itemWindows();
   ASSERT_EQ(windowsDerived.size(), 6u);
   EXPECT_EQ(windowsDerived[1].companions, (std::vector<std::string>{"ipuzzle2a", "ipuzzle2b", "ipuzzle2c"}));
