@@ -223,7 +223,9 @@ bool Vgamecontainer::objectHitFunction(const DropRow& row) {
   GlowVisFalseFun();
   if (!row.sound.empty()) playsoundk(row.sound);
   setCounter(row.counter, row.value.value_or(value + 1));
-  if (row.playDelayMs > 0 && timers()) {
+  if (!row.playsOn) {
+    // The level's follow-up plays the target on, when it does.
+  } else if (row.playDelayMs > 0 && timers()) {
     std::weak_ptr<MovieClip> weak = played;
     timers()->timeout(row.playDelayMs, [weak, label = row.label] {
       if (auto p = weak.lock()) p->gotoAndPlay(std::string_view(label));

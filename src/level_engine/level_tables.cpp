@@ -27,6 +27,17 @@ const Lock* findLock(std::span<const Lock> locks, std::string_view view) { retur
 
 }  // namespace tables
 
+namespace {
+
+// The stage path of a panel's nested step clip (`panell.n<k>.mc<k>.mc<k>a`); "" for the view's
+// content clip, which the drop rows find by themselves.
+std::string dropTarget(const tables::View& v) {
+  if (v.clip.empty() || v.room.empty()) return "";
+  return "panell.n" + std::string(v.label.substr(1)) + "." + std::string(v.clip);
+}
+
+}  // namespace
+
 const tables::View* Vgamecontainer::viewOf(std::string_view label) const {
   return tables::findView(levelTables().views, label);
 }
@@ -51,7 +62,7 @@ std::vector<Vgamecontainer::DropRow> Vgamecontainer::dropTable() const {
   for (const tables::View& v : levelTables().views)
     for (const tables::Step& s : v.steps)
       if (s.act == tables::Act::Drop)
-        rows.push_back({std::string(v.room), std::string(v.label), "", std::string(s.label), s.kind,
+        rows.push_back({std::string(v.room), std::string(v.label), dropTarget(v), std::string(s.label), s.kind,
                         std::string(v.counter), "fix", {}, {}});
   return rows;
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -101,7 +102,8 @@ struct View {
 };
 
 // A code lock of a view: dials `<dialPrefix>1`.. turned by buttons `<buttonPrefix>1`.., one
-// answer frame per dial, opened once the clue counter is at least 1.
+// answer frame per dial, opened once the clue counter is at least 1; the step clip plays on
+// with `openSound`.
 struct Lock {
   std::string_view view;
   std::string_view buttonPrefix;
@@ -109,6 +111,7 @@ struct Lock {
   std::vector<int> answer;  // entry k - 1 for dial k
   int frames;               // frames of each dial
   std::string_view clue;
+  std::string_view openSound = "fix";
 };
 
 // A clip of a room: a hotspot, an exit, a pick-up or a room object with its stage labels.
@@ -123,6 +126,7 @@ struct RoomThing {
 // Shorthands of a room's things: a hotspot or a way out (a thing to tap), and a picture of
 // progress that takes no taps, its stages its labels.
 inline RoomThing hotspot(std::string_view name, std::string_view caption) { return {name, caption}; }
+inline RoomThing exitTo(std::string_view room, std::string_view caption) { return {room, caption}; }
 inline RoomThing picture(std::string_view name, std::string_view caption, std::vector<std::string_view> labels = {},
                          std::vector<Thing> children = {}) {
   return {name, caption, std::move(labels), std::move(children), false};
@@ -206,6 +210,14 @@ struct LevelTables {
   std::span<const Preset> presets;
   // Locked-target lines beyond the ones derived from the steps, tried first.
   std::span<const LockedTarget> lockedTargets;
+};
+
+// A level's web videos: the walkthrough of each way through it (the route question's yes and no
+// answers in hard mode, and medium mode), and the videos of its puzzles by skip id in each mode
+// (entry 0 unused).
+struct VideoLinks {
+  std::string_view hardYes, hardNo, medium;
+  std::vector<std::string_view> hardPuzzles, mediumPuzzles;
 };
 
 // Lookups by label; null when the table has none.

@@ -631,6 +631,19 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     }
   };
   virtual std::vector<Shown> roomView(std::string_view /*room*/) const { return {}; }
+  // A room view written rule by rule, with the three rules by name.
+  struct RoomViewRules {
+    std::vector<Shown> rules;
+    void showIff(std::string path, std::function<bool()> when) {
+      rules.push_back(Shown::showIff(std::move(path), std::move(when)));
+    }
+    void hideWhen(std::string path, std::function<bool()> when) {
+      rules.push_back(Shown::hideWhen(std::move(path), std::move(when)));
+    }
+    void stageWhen(std::string path, std::string label, std::function<bool()> when) {
+      rules.push_back(Shown::stageWhen(std::move(path), std::move(label), std::move(when)));
+    }
+  };
   virtual void roomRefresh(std::string_view /*room*/) {}
   // The set-up of close-up panel k (the family `panelln<k>fun2`).
   // By default the set-up of the tables' view a<k>.
@@ -883,6 +896,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     bool wholeItem = false;
     std::optional<int> value = std::nullopt;
     double playDelayMs = 0;
+    // Whether the target plays on from `label` (else the follow-up decides).
+    bool playsOn = true;
   };
   // A target of the drop table that takes several items in any order, each into its own place:
   // the place's letter counter goes to 1 and its picture shows. When one of the `done` rules

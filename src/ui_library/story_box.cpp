@@ -77,12 +77,13 @@ void StoryBox::stxtLanguagecontrol() {
   std::shared_ptr<MovieClip> layouts;
   auto body = layoutBody(*b, language, layouts);
   const bool known = p >= 1 && p <= static_cast<int>(data_.pages.size());
-  const StoryPage* pageData = known ? &data_.pages[static_cast<std::size_t>(p - 1)] : nullptr;
-  level_.playsoundChar(pageData && !pageData->voice.empty() ? pageData->voice : "text" + std::to_string(p));
-  if (!body || !pageData) return;
-  double start = fillGrowing(*body, level_.levelText(pageData->body), AutoSize::Center);
-  if (!pageData->second.empty())
-    if (auto second = layouts->findAs<TextField>("Txtbox2")) second->setText(level_.levelText(pageData->second));
+  const std::string voice = known ? data_.pages[static_cast<std::size_t>(p - 1)].voice : "";
+  level_.playsoundChar(voice.empty() ? "text" + std::to_string(p) : voice);
+  if (!body || !known) return;
+  const StoryPage& pageData = data_.pages[static_cast<std::size_t>(p - 1)];
+  double start = fillGrowing(*body, level_.levelText(pageData.body), AutoSize::Center);
+  if (!pageData.second.empty())
+    if (auto second = layouts->findAs<TextField>("Txtbox2")) second->setText(level_.levelText(pageData.second));
   keepCentred(*body, start);
 }
 

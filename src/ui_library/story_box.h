@@ -21,7 +21,7 @@ namespace quorlin {
 struct StoryPage {
   std::string body;    // text key of `Txtbox1`
   std::string second;  // text key of `Txtbox2`; "" for a page without one
-  std::string voice = {};  // the voice line; "" for `text<p>`
+  std::string voice = "";  // the page's voice line; "" for `text<p>`
 };
 
 // Pages first..last open together; closing page last sets the story flag, and so does the skip

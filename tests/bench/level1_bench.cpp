@@ -1,4 +1,4 @@
-// Wall time of a level's whole hard-mode playthrough, headless (levels 1 and 2): the game started, the level
+// Wall time of a level's whole hard-mode playthrough, headless (levels 1 to 3): the game started, the level
 // chosen on the selection and played through every room and mini-game to its level-complete
 // panel by the play script the tests play. The virtual clock moves the game's minutes in no time,
 // so what is measured is the work of the game itself; it stays under one second.
@@ -126,6 +126,7 @@ void BM_HardPlaythrough(benchmark::State& state, const char* script) {
 }
 BENCHMARK_CAPTURE(BM_HardPlaythrough, Level1, "level1/hard_yes.play")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_HardPlaythrough, Level2, "level2/hard.play")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_HardPlaythrough, Level3, "level3/hard_hot.play")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The playthrough with each wait cut into frames, without its checks and pictures: what the
 // window's loop runs, but for drawing.

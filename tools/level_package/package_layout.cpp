@@ -116,8 +116,9 @@ void engineParts(Writer& w, const LevelArt& art) {
   if (!art.routeQuestion.empty()) {
     json& prompt = w.symbol(w.cls("atxt"), 540, 170);
     prompt["children"].push_back(child(w.langClip(w.cls("atxt_q"), art.routeQuestion, 520, 60), "txt", 10, 10));
-    prompt["children"].push_back(child(w.langClip(w.cls("atxt_yes"), "Yes", 140, 50, 20), "yes", 70, 100));
-    prompt["children"].push_back(child(w.langClip(w.cls("atxt_no"), "No", 140, 50, 20), "no", 330, 100));
+    const auto& [yes, no] = art.routeAnswers;
+    prompt["children"].push_back(child(w.langClip(w.cls("atxt_yes"), yes.second, 140, 50, 20), yes.first, 70, 100));
+    prompt["children"].push_back(child(w.langClip(w.cls("atxt_no"), no.second, 140, 50, 20), no.first, 330, 100));
   }
   if (!art.tileNames.empty()) {
     json& drawer = w.symbol(w.cls("hiddenbox"), 410, 130);

@@ -109,6 +109,9 @@ struct LevelArt {
   std::vector<std::string_view> taskPages;
   // The route question ("" none) and the hidden box's tiles (none: no hidden box).
   std::string_view routeQuestion;
+  // The route question's two answer buttons: instance name and caption, the first answer first.
+  std::pair<std::pair<std::string_view, std::string_view>, std::pair<std::string_view, std::string_view>> routeAnswers{
+      {"yes", "Yes"}, {"no", "No"}};
   std::vector<std::string_view> tileNames;
   std::vector<Mark> hintMarks;
   // Every sound class the package carries, as a file `sounds/<class>.wav` beside the movie
@@ -144,6 +147,7 @@ json levelMovie(const LevelArt& art);
 // Each level's own description (level<n>_art.cpp).
 LevelArt level1Art();
 LevelArt level2Art();
+LevelArt level3Art();
 LevelArt level4Art();
 
 }  // namespace quorlin::package

@@ -6,9 +6,9 @@ namespace quorlin::level1 {
 
 namespace {
 
+using tables::exitTo;
 using tables::hotspot;
 using tables::picture;
-RoomThing exitTo(std::string_view room, std::string_view caption) { return {room, caption}; }
 
 const std::vector<Room>& table() {
   static const std::vector<Room> r = {

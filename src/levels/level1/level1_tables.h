@@ -107,10 +107,7 @@ MarkPlace receptorMark(int frame, int mark);
 // The level's web videos: the walkthrough of each way through it, and the videos of its puzzles
 // by skip id (entry 0 unused; ids 1 the ring wheel, 2 the connector wheel, 3 the sliding tiles,
 // which has none). Placeholders on the game's own example site until the videos exist.
-struct VideoLinks {
-  std::string_view hardYes, hardNo, medium;
-  std::vector<std::string_view> hardPuzzles, mediumPuzzles;
-};
+using tables::VideoLinks;
 const VideoLinks& videoLinks();
 
 // The level's effects (`playsoundk` names), each carried as the class `<name>_1`.

@@ -23,101 +23,93 @@ void Vgamecontainer1::HiddenBoxCheck() {
 }
 
 std::vector<Vgamecontainer::Shown> Vgamecontainer1::roomView(std::string_view room) const {
-  std::vector<Shown> rules;
-  using When = std::function<bool()>;
-  auto showIff = [&rules](std::string path, When when) { rules.push_back({std::move(path), std::move(when)}); };
-  auto hideWhen = [&rules](std::string path, When when) {
-    rules.push_back({std::move(path), std::move(when), Shown::Rule::Hide});
-  };
-  auto stageWhen = [&rules](std::string path, std::string label, When when) {
-    rules.push_back({std::move(path), std::move(when), Shown::Rule::Stage, std::move(label)});
-  };
+  RoomViewRules view;
   auto at = [this](std::string counter, int value) { return atLeast(std::move(counter), value); };
   if (room == "main1") {
-    hideWhen("mov1", at("puzzle1", 2));
-    hideWhen("mov2", at("puzzle2", 5));
-    hideWhen("mov3", at("puzzle3", 6));
-    hideWhen("mov4", at("puzzle4", 1));
-    hideWhen("obj4", at("puzzle4", 1));
-    showIff("mov5", [this] { return dynamicgame && c("puzzle5") == 0; });
-    hideWhen("obj5", at("puzzle5", 1));
-    showIff("mov6", [this] { return !dynamicgame && c("puzzle62") >= 1 && c("puzzle6") == 0; });
-    hideWhen("obj6", at("puzzle6", 1));
-    showIff("mov7", [this] { return c("ipuzzle6") >= 2 && c("puzzle8") < 2; });
-    showIff("mov8", [this] { return !_Mediummode && c("puzzle44") >= 1 && c("puzzle8") < 3; });
-    stageWhen("mc7", "a2", at("puzzle7", 1));
-    for (int v = 1; v <= 5; ++v) stageWhen("mc2", numbered("a", v + 1), at("puzzle2", v));
-    stageWhen("mc2", "a7", [this] { return c("puzzle3") >= 2 && c("puzzle2") >= 5; });
-    stageWhen("mc3", "a2", at("puzzle3", 1));
-    stageWhen("mc3", "a3", at("puzzle3", 2));
-    stageWhen("mc3", "a4", [this] { return c("puzzle3") >= 3 && c("puzzle2") >= 5; });
-    stageWhen("mc3", "a5", at("puzzle3", 4));
-    stageWhen("mc3", "a6", at("puzzle3", 5));
-    hideWhen("mc3.obj3", at("puzzle3", 6));
-    stageWhen("mc3", "a7", at("puzzle45", 2));
+    view.hideWhen("mov1", at("puzzle1", 2));
+    view.hideWhen("mov2", at("puzzle2", 5));
+    view.hideWhen("mov3", at("puzzle3", 6));
+    view.hideWhen("mov4", at("puzzle4", 1));
+    view.hideWhen("obj4", at("puzzle4", 1));
+    view.showIff("mov5", [this] { return dynamicgame && c("puzzle5") == 0; });
+    view.hideWhen("obj5", at("puzzle5", 1));
+    view.showIff("mov6", [this] { return !dynamicgame && c("puzzle62") >= 1 && c("puzzle6") == 0; });
+    view.hideWhen("obj6", at("puzzle6", 1));
+    view.showIff("mov7", [this] { return c("ipuzzle6") >= 2 && c("puzzle8") < 2; });
+    view.showIff("mov8", [this] { return !_Mediummode && c("puzzle44") >= 1 && c("puzzle8") < 3; });
+    view.stageWhen("mc7", "a2", at("puzzle7", 1));
+    for (int v = 1; v <= 5; ++v) view.stageWhen("mc2", numbered("a", v + 1), at("puzzle2", v));
+    view.stageWhen("mc2", "a7", [this] { return c("puzzle3") >= 2 && c("puzzle2") >= 5; });
+    view.stageWhen("mc3", "a2", at("puzzle3", 1));
+    view.stageWhen("mc3", "a3", at("puzzle3", 2));
+    view.stageWhen("mc3", "a4", [this] { return c("puzzle3") >= 3 && c("puzzle2") >= 5; });
+    view.stageWhen("mc3", "a5", at("puzzle3", 4));
+    view.stageWhen("mc3", "a6", at("puzzle3", 5));
+    view.hideWhen("mc3.obj3", at("puzzle3", 6));
+    view.stageWhen("mc3", "a7", at("puzzle45", 2));
   } else if (room == "main2") {
-    hideWhen("mov9", at("puzzle9", 2));
-    hideWhen("mov10", at("puzzle11", 2));
-    hideWhen("mov11", at("puzzle11", 3));
-    hideWhen("mov12", at("puzzle12", 4));
+    view.hideWhen("mov9", at("puzzle9", 2));
+    view.hideWhen("mov10", at("puzzle11", 2));
+    view.hideWhen("mov11", at("puzzle11", 3));
+    view.hideWhen("mov12", at("puzzle12", 4));
     // The hatch goes once the attic is done in hard mode, once its key is taken in medium mode.
-    hideWhen("mov13", [this] {
+    view.hideWhen("mov13", [this] {
       if (_Mediummode) return c("puzzle13a") >= 1;
       for (const char* n : {"puzzle29", "puzzle30", "puzzle31", "puzzle32", "puzzle33", "puzzle36"})
         if (c(n) < 2) return false;
       return c("puzzle34") >= 5 && c("puzzle59") >= 1 && c("puzzle60") >= 1;
     });
-    stageWhen("mc12", "a1", at("puzzle12", 1));
-    stageWhen("mc12", "a2", at("puzzle12", 3));
+    view.stageWhen("mc12", "a1", at("puzzle12", 1));
+    view.stageWhen("mc12", "a2", at("puzzle12", 3));
   } else if (room == "main3") {
-    showIff("main4", at("puzzle49", 1));
-    showIff("main2", at("puzzle48", 1));
-    hideWhen("mov14", at("puzzle14", 1));
+    view.showIff("main4", at("puzzle49", 1));
+    view.showIff("main2", at("puzzle48", 1));
+    view.hideWhen("mov14", at("puzzle14", 1));
   } else if (room == "main4") {
-    hideWhen("mov15", at("puzzle15", 1));
-    showIff("mov16", [this] { return c("puzzle6") >= 1 && !dynamicgame && c("puzzle16") == 0; });
-    hideWhen("mov17", at("puzzle17", 1));
-    hideWhen("mov18", [this] { return !_Mediummode || dynamicgame; });
-    hideWhen("mov18", at("puzzle18", 1));
-    showIff("mov19", [this] { return HidPuzvar >= 2 && c("puzzle19") == 0; });
-    hideWhen("mov20", at("puzzle20", 1));
-    hideWhen("obj20", at("puzzle20", 1));
-    hideWhen("mov21", [this] { return c("puzzle21") >= 1 && c("puzzle21a") >= 1; });
-    showIff("main5", [this] { return c("puzzle52") >= 1 && c("puzzle50") >= 1; });
+    view.hideWhen("mov15", at("puzzle15", 1));
+    view.showIff("mov16", [this] { return c("puzzle6") >= 1 && !dynamicgame && c("puzzle16") == 0; });
+    view.hideWhen("mov17", at("puzzle17", 1));
+    view.hideWhen("mov18", [this] { return !_Mediummode || dynamicgame; });
+    view.hideWhen("mov18", at("puzzle18", 1));
+    view.showIff("mov19", [this] { return HidPuzvar >= 2 && c("puzzle19") == 0; });
+    view.hideWhen("mov20", at("puzzle20", 1));
+    view.hideWhen("obj20", at("puzzle20", 1));
+    view.hideWhen("mov21", [this] { return c("puzzle21") >= 1 && c("puzzle21a") >= 1; });
+    view.showIff("main5", [this] { return c("puzzle52") >= 1 && c("puzzle50") >= 1; });
     // The wheel lock of the back door is there to play until the door is open.
-    showIff("zoom52", below("puzzle52", 1));
-    stageWhen("mc16", "a2", at("puzzle16", 1));
-    hideWhen("mc16", at("puzzle22", 3));
-    stageWhen("mc17", "a2", at("puzzle17", 1));
-    stageWhen("mc18", "a2", at("puzzle17", 1));
-    stageWhen("mc18", "a3", at("puzzle18", 1));
-    stageWhen("mc19", "a2", at("puzzle19", 1));
+    view.showIff("zoom52", below("puzzle52", 1));
+    view.stageWhen("mc16", "a2", at("puzzle16", 1));
+    view.hideWhen("mc16", at("puzzle22", 3));
+    view.stageWhen("mc17", "a2", at("puzzle17", 1));
+    view.stageWhen("mc18", "a2", at("puzzle17", 1));
+    view.stageWhen("mc18", "a3", at("puzzle18", 1));
+    view.stageWhen("mc19", "a2", at("puzzle19", 1));
   } else if (room == "main5") {
-    stageWhen("mc24", "a2", at("puzzle24", 1));
-    hideWhen("mc24.obj24", at("puzzle24", 2));
-    hideWhen("mov24", at("puzzle24", 2));
-    stageWhen("mc25", "a2", at("puzzle25", 2));
-    hideWhen("mc25.obj25", at("puzzle25", 3));
-    hideWhen("mov25", at("puzzle25", 3));
-    hideWhen("mov26", at("puzzle26", 1));
-    stageWhen("mc27", "a2", at("puzzle27", 1));
-    hideWhen("mov27", at("puzzle27", 2));
-    hideWhen("puppy1.paper1", at("puzzle56", 2));
+    view.stageWhen("mc24", "a2", at("puzzle24", 1));
+    view.hideWhen("mc24.obj24", at("puzzle24", 2));
+    view.hideWhen("mov24", at("puzzle24", 2));
+    view.stageWhen("mc25", "a2", at("puzzle25", 2));
+    view.hideWhen("mc25.obj25", at("puzzle25", 3));
+    view.hideWhen("mov25", at("puzzle25", 3));
+    view.hideWhen("mov26", at("puzzle26", 1));
+    view.stageWhen("mc27", "a2", at("puzzle27", 1));
+    view.hideWhen("mov27", at("puzzle27", 2));
+    view.hideWhen("puppy1.paper1", at("puzzle56", 2));
   } else if (room == "main6") {
     for (int k : {29, 30, 31, 32, 33, 36}) {
       const std::string counter = numbered("puzzle", k);
-      stageWhen(numbered("mc", k), "a2", at(counter, 1));
+      view.stageWhen(numbered("mc", k), "a2", at(counter, 1));
       // The things that lie in the coat, the lamp and the book go with them.
-      if (k >= 32) hideWhen(numbered("mc", k) + numbered(".obj", k), at(counter, 2));
-      hideWhen(numbered("mov", k), at(counter, 2));
+      if (k >= 32) view.hideWhen(numbered("mc", k) + numbered(".obj", k), at(counter, 2));
+      view.hideWhen(numbered("mov", k), at(counter, 2));
     }
-    for (int v = 1; v <= 4; ++v) stageWhen("mc34", numbered("a", v + 1), at("puzzle34", v));
-    hideWhen("mc34.obj34", at("puzzle34", 5));
-    hideWhen("mov34", at("puzzle34", 5));
-    stageWhen("mc35", "a1", at("puzzle35", 1));
-    hideWhen("mov35", at("puzzle30", 1));
+    for (int v = 1; v <= 4; ++v) view.stageWhen("mc34", numbered("a", v + 1), at("puzzle34", v));
+    view.hideWhen("mc34.obj34", at("puzzle34", 5));
+    view.hideWhen("mov34", at("puzzle34", 5));
+    view.stageWhen("mc35", "a1", at("puzzle35", 1));
+    view.hideWhen("mov35", at("puzzle30", 1));
   }
-  return rules;
+  return view.rules;
 }
 
 void Vgamecontainer1::roomRefresh(std::string_view sceneView) {

@@ -105,18 +105,23 @@ TEST(GameSounds, EachPlaceholderHasTheShapeOfItsKind) {
   }
 }
 
-// No two sounds sound the same, and a music loop's end runs on into its start no more steeply than
-// it moves anywhere inside, so it repeats without a click.
+// No two sounds that play together sound the same (the UI library's and one level's; two levels
+// may carry a music class of the same name), and a music loop's end runs on into its start no more
+// steeply than it moves anywhere inside, so it repeats without a click.
 TEST(GameSounds, EveryPlaceholderIsItsOwnAndMusicLoopsSmoothly) {
-  std::map<std::vector<std::uint8_t>, std::string> seen;
-  auto check = [&seen](const std::map<std::string, SoundDataPtr>& sounds) {
+  using Seen = std::map<std::vector<std::uint8_t>, std::string>;
+  auto check = [](Seen& seen, const std::map<std::string, SoundDataPtr>& sounds) {
     for (const auto& [name, sound] : sounds) {
       auto [at, fresh] = seen.emplace(sound->bytes, name);
       EXPECT_TRUE(fresh) << name << " is the same as " << at->second;
     }
   };
-  check(uiSounds());
-  for (const auto& [level, sounds] : levelSounds()) check(sounds);
+  Seen ui;
+  check(ui, uiSounds());
+  for (const auto& [level, sounds] : levelSounds()) {
+    Seen withUi = ui;
+    check(withUi, sounds);
+  }
   for (const SoundDataPtr& music : {uiSounds().at("bgSnd"), levelSounds().at(1).at("MsoundBg1")}) {
     const auto& b = music->bytes;  // 8-bit samples after a 44-byte header, 128 the middle
     const std::size_t samples = b[40] | b[41] << 8 | b[42] << 16 | std::size_t(b[43]) << 24;

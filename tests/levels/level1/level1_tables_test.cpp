@@ -10,32 +10,12 @@
 #include <string>
 
 #include "levels/level1/level1_tables.h"
+#include "levels/view_table_checks.h"
 
 namespace quorlin::level1 {
 namespace {
 
-bool hasLabel(const View& v, std::string_view label) {
-  return std::find(v.clipLabels.begin(), v.clipLabels.end(), label) != v.clipLabels.end();
-}
-
-TEST(Level1Tables, EveryStepAndCueLabelIsOnItsClipInOrder) {
-  for (const View& v : views()) {
-    SCOPED_TRACE(std::string(v.label));
-    if (v.clipLabels.empty()) {
-      EXPECT_TRUE(v.steps.empty());
-      continue;
-    }
-    EXPECT_EQ(v.clipLabels.front(), "a1");
-    std::ptrdiff_t last = -1;
-    for (const Step& s : v.steps) {
-      auto at = std::find(v.clipLabels.begin(), v.clipLabels.end(), s.label);
-      ASSERT_NE(at, v.clipLabels.end()) << s.label;
-      EXPECT_GT(at - v.clipLabels.begin(), last) << "steps out of clip order at " << s.label;
-      last = at - v.clipLabels.begin();
-    }
-    for (const Cue& c : v.cues) EXPECT_TRUE(hasLabel(v, c.label)) << c.label;
-  }
-}
+TEST(Level1Tables, EveryStepAndCueLabelIsOnItsClipInOrder) { testing::expectStepsOnTheirClips(views()); }
 
 TEST(Level1Tables, MessagesAndItemNamesHaveTheirTexts) {
   for (const View& v : views())

@@ -1,0 +1,71 @@
+// Level 3's cutscenes: the intro's map "zoom1" and walk "zoom2", each played once and passed
+// straight to its end afterwards, the walk's end opening the first story chunk, and the closing
+// scene "zoom3" with the ending chunk.
+#include "level_engine/clip_helpers.h"
+#include "levels/level3/vgamecontainer3.h"
+
+namespace quorlin::level3 {
+
+namespace {
+
+// A cutscene clip's two steps: "a1" plays the clip on with its sound until `seen` is set, then
+// passes to "a2", whose step `end` runs.
+std::vector<Vgamecontainer::StepScript> cutsceneSteps(Vgamecontainer3& level, std::string sound,
+                                                      std::function<void()> end) {
+  Vgamecontainer::StepScript play{"a1", 1, {}, {}, false};
+  play.arm = [&level, sound](const MovieClipPtr& clip, const std::string&) {
+    level.playsoundk(sound);
+    level.enablefalse();
+    clip->play();
+  };
+  Vgamecontainer::StepScript last{"a2", 1, {}, {}, false};
+  last.done = [end](const MovieClipPtr&) { end(); };
+  last.arm = [end](const MovieClipPtr&, const std::string&) { end(); };
+  return {play, last};
+}
+
+}  // namespace
+
+void Vgamecontainer3::zoom1Handler() {
+  recordScene("zoom1");
+  gamesound();
+  backFrame = "main1";
+  show(stageClip("taskcompl"), false);
+  closeOverlay();
+  if (StoryBox* story = storyBox()) story->reset();
+  show(mcGamePlayUI, false);
+  auto zm1 = stageClip("zm1");
+  bindSteps(zm1, "puzzle38", cutsceneSteps(*this, "mapmove", [this] {
+              enabletrue();
+              raise("puzzle38", 1);
+              toScene("zoom2");
+            }));
+  bindCue(zm1, "s1", "mapmove");
+}
+
+void Vgamecontainer3::zoom2Handler() {
+  recordScene("zoom2");
+  gamesound();
+  backFrame = "main1";
+  show(stageClip("taskcompl"), false);
+  closeOverlay();
+  if (StoryBox* story = storyBox()) story->reset();
+  auto zm2 = stageClip("zm2");
+  bindSteps(zm2, "puzzle39", cutsceneSteps(*this, "walking", [this] {
+              enabletrue();
+              raise("puzzle39", 1);
+              if (StoryBox* story = storyBox(); story && c("panel1") < 1) story->open(1);
+            }));
+  bindCue(zm2, "s1", "walking");
+  bindCue(zm2, "s2", "turninghead");
+}
+
+void Vgamecontainer3::zoom3Handler() {
+  recordScene("zoom3");
+  gamesound();
+  show(stageClip("taskcompl"), false);
+  closeOverlay();
+  if (StoryBox* story = storyBox(); story && c("panel6") < 1) story->open(18);
+}
+
+}  // namespace quorlin::level3

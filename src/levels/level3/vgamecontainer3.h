@@ -1,0 +1,117 @@
+// Level 3's level script `Vgamecontainer3`: five rooms, 24 close-up panels, eight item windows,
+// three cutscenes, the story route question, two puzzle screens of its own, the needle lock,
+// the bell frame and the hint tree, run on the level engine from the tables of level3_tables.h
+// (with the push board that levels 1 to 6 carry). What is written here as code is only what does
+// more than the engine's rules: the room views and room objects, the view steps with a script of
+// their own, the cutscenes, the puzzles' places in the level and the story and end rules.
+#pragma once
+
+#include <string>
+
+#include "levels/level3/level3_tables.h"
+#include "minigames/block_turns.h"
+#include "minigames/board_level.h"
+#include "minigames/neighbour_swap.h"
+
+namespace quorlin::level3 {
+
+class Vgamecontainer3 : public BoardLevel {
+ public:
+  // The cutscenes (cutscenes.cpp).
+  void zoom1Handler();
+  void zoom2Handler();
+  void zoom3Handler();
+  // The route question's chair of room main2: the prompt while unanswered.
+  void chairfun11();
+  // Panel a12's needle lock (puzzles.cpp): its set-up, a needle's turn and the solve bar.
+  void rotatefunn();
+  void turnNeedle(int needle);
+  // Panel a17's bell order: the set-up and a press on bell k.
+  void nninit();
+  void ringBell(int bell);
+  // Panel a24's dials: a press on dial k.
+  void keyclickln24(int dial);
+  // The way back from a solved or skipped puzzle screen to the panel waiting for it.
+  void returnToPanel(std::string_view room, int panel);
+
+  // The mini-games played inside the level's views and on its puzzle screens.
+  NeighbourSwap rowTiles{*this, {5,
+                                 {std::begin(kRowTilesStart), std::end(kRowTilesStart)},
+                                 {std::begin(kRowTilesGoal), std::end(kRowTilesGoal)},
+                                 "woodclick1", "swap", 0, 200}};
+  NeighbourSwap gridTiles{*this, {3,
+                                  {std::begin(kGridTilesStart), std::end(kGridTilesStart)},
+                                  {std::begin(kGridTilesGoal), std::end(kGridTilesGoal)},
+                                  "sound59", "swaping", 200, 150}};
+  BlockTurns blocks{*this, {8, 4,
+                            {std::begin(kBlockMarkedStart), std::end(kBlockMarkedStart)},
+                            {std::begin(kBlockGoal), std::end(kBlockGoal)}}};
+  // The bells pressed so far, in order.
+  std::string bellPresses;
+
+ protected:
+  void addSceneHandlers() override;
+  std::vector<std::pair<std::string, int>> progressCounters() const override;
+  tables::LevelTables levelTables() const override { return allTables(); }
+  int LastFNo() const override { return kEmptyFrame; }
+  std::vector<std::string> main2Arr() const override;
+  double roomMusicDelayMs() const override { return 2000; }
+  std::string roomChangeSound() const override { return "boot"; }
+  ProgressRate progressRate() const override { return {{4, 83, 3}, {2, 90, 1}}; }
+  bool barFull() const override { return tasvar[3] >= 1; }
+  std::string walkthroughLink() const override;
+  std::string introScene() const override;
+  void startRule() override;
+  int taskCount() const override { return 3; }
+  void taskEndRule() override;
+  std::vector<std::string> skipVideoRow() const override;
+  void skipOutcome() override;
+  std::string puzzleRoom() const override;
+  RuleText ruleText() const override;
+  void solvedPuzzleExit(std::string_view puzzle) override;
+  PuzzleCompleteForm puzzleCompleteForm() const override { return PuzzleCompleteForm::kept(); }
+  std::optional<RoutePrompt> routePrompt() const override {
+    return RoutePrompt{"puzzle1c", true, "", {"main2"}, "hot", "cold"};
+  }
+  void routeChosen(bool hot) override;
+  std::string messageKey(int n) const override;
+  StoryData storyData() const override;
+  void storyFollowUp(const StoryChunk& chunk) override;
+  void storySkipRule() override;
+  std::string sceneMusic(std::string_view scene) const override;
+  std::vector<std::string> cutscenes() const override { return {"zoom1", "zoom2"}; }
+  double sceneVolume(std::string_view scene) const override;
+  void roomStep(std::string_view room) override;
+  std::vector<Shown> roomView(std::string_view room) const override;
+  void roomRefresh(std::string_view room) override;
+  void roomEntered(std::string_view room) override;
+  std::vector<DropRow> dropTable() const override;
+  void landingRules() override;
+  std::vector<int> noGlowKinds() const override { return {}; }
+  int bagMessage() const override { return 15; }
+  int wrongCodeMessage() const override { return 14; }
+  std::string lockSound() const override { return "locks"; }
+  std::vector<SolveBar> solveBars() const override { return {{"a12", "puzzle12", 6, "sound59", "rotatefunn", 4}}; }
+  std::span<const HintRules> hintRules() const override { return level3::hintRules(); }
+  HintSettings hintSettings() const override { return level3::hintSettings(); }
+  std::map<int, std::string> hintTexts() const override { return {{1, "txt27"}, {6, "txt28"}, {7, "txt28"}}; }
+  std::vector<HintSlide> hintSlides() const override {
+    return {{"a3", 1, 1, "n3.slide1"}, {"a11", 2, 2, "n11.slide2"}, {"a15", 3, 3, "n15.slide3"}};
+  }
+  TextHintLayout textHintLayout() const override { return {HintPages::every(), HintPages::just({1, 6, 7})}; }
+
+ private:
+  // The view set-ups and own steps of the tables, registered by name (steps.cpp).
+  void addViewSteps();
+  void later(double ms, std::function<void()> fn);
+  // Kind 8 serves two targets on the hot route: given back while the other still waits for it.
+  void bladeBack(bool otherDone);
+  // The room objects of main2 and main5 (room_objects.cpp).
+  void lampStep();
+  void chairStep();
+  void gateStep();
+  void raiseTask(int k);
+  int c(std::string_view name) const { return counter(name); }
+};
+
+}  // namespace quorlin::level3

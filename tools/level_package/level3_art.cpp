@@ -1,0 +1,221 @@
+// Level 3's description for the package writer: its texts, task pages and route question, the
+// puzzles inside its panels (the needles of a12, the tiles and bells of a17, the number dials of
+// a24) and its own scenes: the two intro cutscenes, the closing scene and the three puzzle
+// screens. Every puzzle shows its goal: the needles' goal is "straight up" (0 degrees), the
+// tiles and dials name the pictures or numbers wanted, the block puzzle outlines its goal block.
+#include <cmath>
+
+#include "levels/level3/level3_tables.h"
+#include "tools/level_package/package_layout.h"
+
+namespace quorlin::package {
+
+namespace {
+
+using namespace quorlin::level3;
+
+std::string num(int k) { return std::to_string(k); }
+
+// A clip of `frames` frames, each showing `label` and its frame number.
+std::string numberedClip(Writer& w, const std::string& cls, const std::string& label, int wd, int h, int frames,
+                         int size = 14) {
+  if (w.defined(cls)) return cls;
+  json& s = w.symbol(cls, wd, h, frames, "hotspot");
+  for (int f = 1; f <= frames; ++f) s["children"].push_back(text("caption", label + num(f), 4, 4, wd - 8, h - 8, size, f));
+  return cls;
+}
+
+void needles(Writer& w, const std::string& sym) {
+  json& puzz = w.symbol(sym, 600, 190);
+  puzz["children"].push_back(text("caption", "Goal: every needle points straight up", 0, 0, 600, 24, 16));
+  json& needle = w.symbol(w.cls("needle"), 12, 70, 1, "item");
+  needle["bounds"] = {-6, -35, 12, 70};
+  needle["children"].push_back(text("caption", "^", -6, -35, 12, 18, 14));
+  for (int k = 1; k <= 4; ++k) {
+    const int x = 20 + 150 * (k - 1);
+    puzz["children"].push_back(noTaps(child(w.box(w.cls("dialface"), "", 90, 90, 1, "panel"), "face" + num(k), x + 10, 26)));
+    puzz["children"].push_back(noTaps(child(w.cls("needle"), "a" + num(k), x + 55, 71)));
+    puzz["children"].push_back(noTaps(child(numberedClip(w, w.cls("needle_r"), "Presses: ", 110, 22, 5, 12), "r" + num(k), x, 120)));
+    puzz["children"].push_back(child(w.box(w.cls("needle_n" + num(k)), "Turn needle " + num(k), 110, 40, 2), "n" + num(k), x, 146));
+  }
+}
+
+void rowTiles(Writer& w, const std::string& sym) {
+  json& puz = w.symbol(sym, 560, 110, 1, "text");  // no box of its own where it stands
+  std::string goal = "Goal:";
+  for (int g : kRowTilesGoal) goal += " " + num(g);
+  // Drawn a row up, where the bells show at the next step: the two never show together.
+  constexpr int up = -140;
+  puz["children"].push_back(text("caption", "Swap neighbours. " + goal, 0, up, 560, 24, 15));
+  for (int k = 1; k <= 5; ++k)
+    puz["children"].push_back(child(numberedClip(w, w.cls("rowtile"), "Picture ", 100, 70, 5), "q" + num(k), 110 * (k - 1), up + 32));
+}
+
+void bells(Writer& w, const std::string& sym) {
+  json& puz = w.symbol(sym, 600, 130);
+  puz["children"].push_back(text("caption", "Ring the bells in the rhyme's order", 0, 0, 600, 24, 15));
+  for (int k = 1; k <= 5; ++k) {
+    json& b = w.symbol(w.cls("bell" + num(k)), 100, 60, 2, "hotspot");
+    b["children"].push_back(text("caption", "Bell " + num(k), 4, 4, 92, 52, 15, 1));
+    b["children"].push_back(text("caption", "Bell " + num(k) + " rings", 4, 4, 92, 52, 13, 2));
+    puz["children"].push_back(child(w.cls("bell" + num(k)), "a" + num(k), 115 * (k - 1), 36));
+  }
+}
+
+ThingArt thingArt(Writer& w, const View& v, const Thing& t, const std::string& sym) {
+  if (v.label == "a12" && t.name == "puzz") {
+    needles(w, sym);
+    return ThingArt::Made;
+  }
+  if (v.label == "a17" && t.name == "puz41") {
+    rowTiles(w, sym);
+    return ThingArt::Made;
+  }
+  if (v.label == "a17" && t.name == "puz42") {
+    bells(w, sym);
+    return ThingArt::Made;
+  }
+  if (v.label == "a24" && t.name.size() == 2 && t.name[0] == 'n') {
+    numberedClip(w, sym, std::string(t.caption) + ": ", t.w, t.h, 3, 13);
+    return ThingArt::Made;
+  }
+  return ThingArt::Box;
+}
+
+// A cutscene: its clip's labels, each stretch captioned.
+void cutscene(Writer& w, json& stage, int frame, const std::string& name, std::vector<std::string_view> labels,
+              std::vector<std::string> captions) {
+  int frames = 1;
+  json l = clipLabels(labels, frames);
+  json& clip = w.symbol(w.cls(name), kAreaW, kAreaH, frames);
+  clip["labels"] = l;
+  clip.erase("stops");
+  clip["children"].push_back(text("caption", captions[0], 20, 20, 900, 40, 22, json::array({json::array({1, frames - 1})})));
+  clip["children"].push_back(text("caption", captions[1], 20, 20, 900, 40, 22, json::array({json::array({frames, frames})})));
+  stage["children"].push_back(child(w.cls(name), name, kAreaX, kAreaY, frame));
+}
+
+void closeButton(Writer& w, json& stage, int frame, const std::string& screen) {
+  stage["children"].push_back(child(w.box(w.cls("butt_" + screen), "Close", 90, 44), "butt", kAreaX + kAreaW - 100, kAreaY, frame));
+}
+
+void blockPuzzle(Writer& w, json& stage, int frame) {
+  constexpr int cell = 80, x0 = 150, y0 = 70;
+  json& puz = w.symbol(w.cls("puz48"), 1000, 520);
+  puz["children"].push_back(text("caption", "Bring the four X cells into the blue-outlined block. Each Turn button turns the four cells around it.",
+                                 20, 0, 960, 44, 16));
+  // The goal block stands out behind its four cells, with its name above them.
+  puz["children"].push_back(noTaps(child(w.box(w.cls("goalblock"), "", 2 * cell + 24, 2 * cell + 24, 1, "button"), "goal",
+                                         x0 + 3 * cell - 12, y0 + cell - 12)));
+  puz["children"].push_back(text("caption", "Goal: an X in each cell of the blue-outlined block", x0, y0 + 4 * cell + 20, 8 * cell, 24, 15));
+  json& c = w.symbol(w.cls("blockcell"), cell - 6, cell - 6, 2, "item");
+  c["children"].push_back(text("caption", "", 4, 4, cell - 14, cell - 14, 14, 1));
+  json mark = text("caption", "X", 4, 16, cell - 14, cell - 30, 30, 2);
+  mark["align"] = "center";
+  c["children"].push_back(mark);
+  for (int k = 1; k <= 32; ++k)
+    puz["children"].push_back(noTaps(child(w.cls("blockcell"), "q" + num(k), x0 + cell * ((k - 1) % 8) + 3, y0 + cell * ((k - 1) / 8) + 3)));
+  for (int k = 1; k <= 21; ++k) {
+    const int r = (k - 1) / 7, col = (k - 1) % 7;
+    puz["children"].push_back(child(w.box(w.cls("turn" + num(k)), "Turn", 44, 30), "n" + num(k),
+                                    x0 + cell * (col + 1) - 22, y0 + cell * (r + 1) - 15));
+  }
+  stage["children"].push_back(child(w.cls("puz48"), "puz48", kAreaX, kAreaY, frame));
+  closeButton(w, stage, frame, "zoom51");
+}
+
+void gridPuzzle(Writer& w, json& stage, int frame) {
+  json& puz = w.symbol(w.cls("puz44"), 1000, 520);
+  std::string goal = "Goal, row by row:";
+  for (int g : kGridTilesGoal) goal += " " + num(g);
+  puz["children"].push_back(text("caption", "Tap two neighbouring tiles to swap them. " + goal, 20, 0, 960, 44, 16));
+  for (int k = 1; k <= 12; ++k)
+    puz["children"].push_back(child(numberedClip(w, w.cls("gridtile"), "Picture ", 110, 90, 12), "q" + num(k),
+                                    300 + 120 * ((k - 1) % 3), 60 + 100 * ((k - 1) / 3)));
+  // The goal as a picture beside the tiles.
+  puz["children"].push_back(text("caption", "Goal", 720, 60, 200, 24, 16));
+  for (int k = 1; k <= 12; ++k)
+    puz["children"].push_back(noTaps(child(w.box(w.cls("goaltile" + num(k)), num(kGridTilesGoal[k - 1]), 60, 44, 1, "panel"),
+                                           "g" + num(k), 720 + 66 * ((k - 1) % 3), 90 + 50 * ((k - 1) / 3))));
+  stage["children"].push_back(child(w.cls("puz44"), "puz44", kAreaX, kAreaY, frame));
+  closeButton(w, stage, frame, "zoom52");
+}
+
+void pushBoard(Writer& w, json& stage, int frame) {
+  json& puz = w.symbol(w.cls("puz59"), 1000, 520);
+  puz["children"].push_back(text("caption", "Push the pieces. Goal: pieces 1, 3 and 2 down the left column, rows 2 to 4", 20, 0, 960, 30, 16));
+  json& cell = w.symbol(w.cls("boardcell"), 62, 62, 4, "item");
+  for (int f = 1; f <= 3; ++f) cell["children"].push_back(text("caption", "Piece " + num(f), 4, 4, 54, 54, 13, f));
+  cell["children"].push_back(text("caption", "", 4, 4, 54, 54, 13, 4));
+  for (int k = 1; k <= 36; ++k)
+    puz["children"].push_back(noTaps(child(w.cls("boardcell"), "i" + num(k), 300 + 66 * ((k - 1) % 6), 84 + 66 * ((k - 1) / 6))));
+  const char* const pushes[] = {"Push up", "Push right", "Push down", "Push left"};
+  const int at[4][2] = {{480, 14}, {720, 244}, {480, 476}, {180, 244}};
+  for (int k = 1; k <= 4; ++k)
+    puz["children"].push_back(child(w.box(w.cls("push" + num(k)), pushes[k - 1], 110, 44, 2), "n" + num(k), at[k - 1][0], at[k - 1][1] + 20));
+  stage["children"].push_back(child(w.cls("puz59"), "puz59", kAreaX, kAreaY, frame));
+  closeButton(w, stage, frame, "zoom53");
+}
+
+// Where the room hotspot glows sit: on the hotspot of their panel, or on the thing their hint
+// is about (a room's pick-up, the route question's chair). A number two rooms share glows on the
+// first room's thing.
+std::vector<Mark> hotspotMarks() {
+  std::vector<Mark> out;
+  static const std::vector<std::string> places = [] {
+    std::vector<std::string> p;
+    for (int k = 1; k <= 5; ++k) p.push_back("main1/mov" + num(k));
+    for (int k = 6; k <= 13; ++k) p.push_back("main2/mov" + num(k));
+    for (int k = 14; k <= 17; ++k) p.push_back("main3/mov" + num(k));
+    for (int k = 22; k <= 24; ++k) p.push_back((k == 24 ? "main5/mov" : "main4/mov") + num(k));
+    return p;
+  }();
+  static const int frames[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 22, 23, 24};
+  for (std::size_t i = 0; i < places.size(); ++i) out.push_back({'H', frames[i], places[i]});
+  out.push_back({'H', 18, "main1/obj4"});
+  out.push_back({'H', 19, "main3/obj18"});
+  out.push_back({'H', 20, "main3/obj17"});
+  out.push_back({'H', 21, "main2/chair"});
+  out.push_back({'H', 56, "main4/obj28"});
+  return out;
+}
+
+}  // namespace
+
+LevelArt level3Art() {
+  LevelArt art;
+  art.level = 3;
+  art.title = "Level 3: The Mill House";
+  art.tables = allTables();
+  art.englishText = englishText;
+  art.texts = kTexts;
+  art.itemKinds = kItemKinds;
+  art.emptyFrame = kEmptyFrame;
+  art.messages = kMessages;
+  art.storyPages = kStoryPages;
+  art.taskPages = {"Task: open the cellar door", "Task: open the workshop door", "Task: hang and ring the bells",
+                   "Task done!"};
+  art.routeQuestion = "Light the stove and warm the house, or stay cool and search?";
+  art.routeAnswers = {{"hot", "Warm it"}, {"cold", "Stay cool"}};
+  art.sounds = soundClasses();
+  art.hintMarks = hotspotMarks();
+  art.thingFrames = {{"door", 2}, {"mc2", 2}, {"mc6", 2}, {"door2", 2}};
+  art.scenes = {
+      {"zoom1", [](Writer& w, json& stage, int frame) {
+         cutscene(w, stage, frame, "zm1", {"a1", "s1", "a2"}, {"Story: a map of the valley", "Story: the mill house"});
+       }},
+      {"zoom2", [](Writer& w, json& stage, int frame) {
+         cutscene(w, stage, frame, "zm2", {"a1", "s1", "s2", "a2"}, {"Story: the walk in the storm", "Story: the cellar"});
+       }},
+      {"zoom3", [](Writer&, json& stage, int frame) {
+         stage["children"].push_back(text("caption", "Story: the gate opens", kAreaX + 20, kAreaY + 20, 900, 40, 22, frame));
+       }},
+      {"zoom51", blockPuzzle},
+      {"zoom52", gridPuzzle},
+      {"zoom53", pushBoard},
+  };
+  art.thingArt = thingArt;
+  return art;
+}
+
+}  // namespace quorlin::package

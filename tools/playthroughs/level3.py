@@ -1,0 +1,461 @@
+"""Level 3's playthroughs: a new game from the level selection to the level-complete panel, in
+hard mode on each answer of the route question and in medium mode, every puzzle played by its
+moves, or, with `skips`, every puzzle skipped. The player keeps the bag as the game does (a
+picked item goes to slot 1, a given-back one to the first free slot), so each drag starts on the
+slot that holds its item."""
+
+P = "@level.panell"
+
+# The moves of the puzzles, found by search: the block turns of "zoom51" (the fewest, 7), the
+# swaps of "zoom52" along its snake of tiles and the swaps of panel a17's row of tiles.
+BLOCK_TURNS = [1, 1, 4, 6, 9, 3, 12]
+GRID_SWAPS = [(2, 3), (1, 2), (8, 9), (7, 8), (4, 7), (5, 4), (6, 5), (3, 6), (2, 3), (11, 10), (12, 11), (9, 12),
+              (8, 9), (7, 8), (4, 7), (5, 4), (6, 5), (3, 6), (6, 5), (9, 12), (8, 9), (7, 8), (4, 7), (5, 4),
+              (11, 10), (12, 11), (9, 12), (8, 9), (7, 8), (4, 7), (12, 11), (9, 12), (12, 11)]
+ROW_SWAPS = [(1, 2), (3, 4), (2, 3), (4, 5), (3, 4)]
+BELLS = [2, 4, 1, 3, 5]
+NEEDLE_PRESSES = [6, 7, 5, 4]
+
+
+class Player:
+    def __init__(self, name, shots):
+        self.lines = []
+        self.bag = [19]
+        self.name = name
+        self.shots = shots
+        self.leave_in_ending = False
+
+    def add(self, *lines):
+        self.lines.extend(lines)
+
+    def tap(self, path, wait=300):
+        self.add("tap " + path, "wait %d" % wait)
+
+    def expect(self, key, value):
+        self.add("expect record %s %s" % (key, value))
+
+    def shot(self, what):
+        if self.shots:
+            self.add("screenshot level3_%s_%s.png" % (self.name, what))
+
+    def slot(self, kind):
+        return "@level.mcContent.mcContainer.i%d" % (self.bag.index(kind) + 1)
+
+    def pick(self, path, kind, wait=1500):
+        self.tap(path, wait)
+        self.bag.insert(0, kind)
+
+    def drop(self, kind, target, wait=1500):
+        self.add("drag %s %s" % (self.slot(kind), target), "wait %d" % wait)
+        self.bag.remove(kind)
+
+    def used_up(self, kind):
+        if kind in self.bag:
+            self.bag.remove(kind)
+
+    def given_back(self, kind):
+        if kind not in self.bag:
+            self.bag.append(kind)
+
+    def open_window(self, kind, label):
+        self.tap(self.slot(kind), 600)
+        self.add("expect %s label %s" % (P, label))
+
+    def close(self):
+        self.tap(P + ".but", 800)
+
+    def room(self, name):
+        self.tap("@level." + name, 1500)
+        self.add("expect @level label " + name)
+        self.shot(name)
+
+    def dials(self, clip, presses):
+        for dial, n in presses:
+            for _ in range(n):
+                self.tap("%s.%s" % (clip, dial), 100)
+        self.tap(clip + ".lock1", 1500)
+
+    def story(self, pages):
+        for _ in range(pages - 1):
+            self.tap("@level.stxt.nextbtn")
+        self.tap("@level.stxt.closetextbtn", 500)
+
+    def wait_ack(self, task):
+        self.expect("tasvar%d" % task, 1)
+        self.add("wait 6000")
+        self.expect("tasvar%d" % task, 2)
+
+
+def start(p, mode):
+    p.add("wait 8100", "tap Titlecontinue", "tap playerpopup.p%d" % (2 if mode == "medium" else 1))
+    p.add("tap levelbtn", "expect @shell label selectionLevel", "tap mMc2.levePanel.TotalLevel.L3", "wait 500",
+          "tap cantUse_Panel.cbtn",
+          "# The level's entry interstitial closes by itself; the intro's map and walk play on.",
+          "wait 12000", "expect @level label zoom2")
+    if mode == "medium":
+        p.add("# A level is played in medium mode once it was played and the shell latched it: leave,",
+              "# latch level 3 and come back, which starts it afresh in medium mode.",
+              "key back", "tap exit_btn", "expect @shell label selectionLevel", "set shell Defaultmode true",
+              "set shell chap1num 3", "tap mMc2.levePanel.TotalLevel.L3", "wait 12000")
+        p.expect("_Mediummode", "true")
+        p.add("expect @level label zoom2")
+    p.expect("puzzle38", 1)
+    p.expect("puzzle39", 1)
+    p.shot("story")
+    p.tap("@level.stxt.skipbtn", 1000)
+    p.add("expect @level label main1")
+    p.expect("panel1", 1)
+    p.add("wait 5000")
+    p.expect("task1", 1)
+    p.shot("main1")
+
+
+def skip_puzzle(p):
+    p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 600)
+
+
+def cellar(p, medium, skips):
+    p.pick("@level.obj4", 4)
+    p.expect("puzzle1a", 1)
+    if not medium:
+        p.tap("@level.mov5")
+        p.expect("puzzle5", 1)
+        p.close()
+    p.tap("@level.mov3")
+    mc = P + ".n3.mc3.mc3a"
+    if not medium:
+        p.tap(mc, 1000)
+        p.expect("puzzle3", 1)
+        p.shot("a3")
+        p.dials(mc, [("n1", 4), ("n2", 2), ("n3", 1), ("n4", 3)])
+        p.expect("puzzle3", 2)
+    p.pick(mc + ".obj2", 2)
+    p.expect("puzzle3", 3)
+    p.close()
+    p.open_window(4, "iner1")
+    p.shot("iner1")
+    p.tap(P + ".mc", 1000)
+    p.expect("ipuzzle1", 1)
+    p.drop(2, P + ".mc")
+    p.expect("ipuzzle1", 2)
+    p.pick(P + ".mc.obj5", 5)
+    p.used_up(4)
+    p.expect("ipuzzle1", 4)
+    p.add("expect %s visible false" % P)
+    p.tap("@level.mov2")
+    p.drop(5, P + ".n2.mc2.mc2a")
+    p.expect("puzzle2", 1)
+    p.pick(P + ".n2.mc2.mc2a.obj1", 1)
+    p.expect("puzzle2", 2)
+    p.close()
+    p.tap("@level.mov4")
+    if not medium:
+        p.tap(P + ".n4.mc4.mc4a.zoom51", 800)
+        p.add("expect @level label zoom51")
+        p.shot("zoom51")
+        if skips:
+            skip_puzzle(p)
+        else:
+            for b in BLOCK_TURNS:
+                p.tap("@level.puz48.n%d" % b, 700)
+            p.add("expect @level label zoom58", "wait 6000")
+        p.add("expect @level label main1", "expect %s label a4" % P, "wait 500")
+        p.expect("puzzle51", 1)
+        p.expect("puzzle4", 1)
+    mc = P + ".n4.mc4.mc4a"
+    p.drop(1, mc)
+    p.expect("puzzle4", 2)
+    p.pick(mc + ".obj3", 3)
+    p.expect("puzzle4", 3)
+    p.close()
+    p.tap("@level.mov1")
+    p.drop(3, P + ".n1.mc1.mc1a")
+    p.expect("puzzle1", 1)
+    p.wait_ack(1)
+    p.close()
+
+
+def hall(p, medium, hot, skips):
+    p.room("main2")
+    p.story(2)
+    p.expect("panel2", 1)
+    if not medium:
+        p.add("expect @level.mov6 visible false")
+        p.tap("@level.chair", 500)
+        p.add("expect @level.atxt visible true")
+        p.shot("route")
+        p.tap("@level.atxt." + ("hot" if hot else "cold"), 500)
+        p.expect("puzzle1c", 1)
+        p.expect("dynamicgame", "true" if hot else "false")
+        if hot:
+            p.story(3)
+            p.expect("panel4", 1)
+            p.expect("puzzle7a", 1)
+            p.add("expect @level.mov7 visible true")
+            p.story(5)
+            p.expect("panel5", 1)
+        else:
+            p.story(1)
+            p.expect("panel3", 1)
+    mc = P + ".n13.mc13.mc13a"
+    p.tap("@level.mov13")
+    p.tap(mc, 1000)
+    p.pick(mc + ".obj11", 11)
+    if not medium:
+        p.pick(mc + ".obj12", 12)
+        p.expect("puzzle13a", 1)
+    p.expect("puzzle13", 2)
+    p.close()
+    p.tap("@level.mov8")
+    p.expect("puzzle8", 1)
+    p.close()
+    p.open_window(11, "iner2")
+    p.tap(P + ".mc", 1000)
+    p.expect("ipuzzle2", 1)
+    p.expect("puzzle8b", 1)
+    p.tap(P + ".closeBtn", 800)
+    mc = P + ".n11.mc11.mc11a"
+    p.tap("@level.mov11")
+    p.tap(mc, 1000)
+    p.expect("puzzle11", 1)
+    p.dials(mc, [("a1", 1), ("a2", 15), ("a3", 14), ("a4", 7)])
+    p.expect("puzzle11", 2)
+    p.used_up(11)
+    p.pick(mc + ".obj10", 10)
+    p.expect("puzzle11", 3)
+    p.close()
+    if not medium:
+        p.open_window(12, "iner4")
+        p.tap(P + ".mc", 1000)
+        p.pick(P + ".mc.obj8", 8)
+        p.used_up(12)
+        p.expect("ipuzzle4", 3)
+    mc = P + ".n9.mc9.mc9a"
+    p.tap("@level.mov9")
+    if not medium:
+        p.drop(8, mc)
+        p.expect("puzzle9", 1)
+        if hot:
+            p.given_back(8)
+    p.drop(10, mc)
+    p.expect("puzzle9", 2)
+    p.tap(mc, 1500)
+    p.expect("puzzle9", 3)
+    p.add("wait 500")
+    p.expect("puzzle10a", 1)
+    p.tap("@level.mov10", 500)
+    p.pick(P + ".n10.obj9", 9)
+    p.expect("puzzle10", 2)
+    p.close()
+    p.open_window(9, "iner3")
+    p.tap(P + ".mc", 1000)
+    p.pick(P + ".mc.obj7", 7)
+    p.used_up(9)
+    p.expect("ipuzzle3", 3)
+    mc = P + ".n12.mc12.mc12a"
+    p.tap("@level.mov12")
+    p.drop(7, mc)
+    p.expect("puzzle12", 1 if not medium else 2)
+    if not medium:
+        p.shot("a12")
+        if skips:
+            p.tap(P + ".n12.solveUI2.solveUI1.n3", 1500)
+        else:
+            for needle, n in enumerate(NEEDLE_PRESSES, 1):
+                for _ in range(n):
+                    p.tap(mc + ".puzz.n%d" % needle, 900)
+            p.add("wait 1500")
+        p.expect("puzzle12", 2)
+    p.wait_ack(2)
+    p.shot("main2_open")
+
+
+def tour(p):
+    """The kitchen and the yard, which the way out does not need: a look at each, a panel and the
+    board, then back to the workshop."""
+    p.room("main4")
+    p.tap("@level.mov20")
+    p.shot("a20")
+    p.pick(P + ".n20.obj23", 23)
+    p.expect("puzzle20", 1)
+    p.close()
+    mc = P + ".n21.mc21.mc21a"
+    p.tap("@level.mov21")
+    p.drop(23, mc)
+    p.pick(mc + ".obj24", 24)
+    p.expect("puzzle21", 2)
+    p.close()
+    mc = P + ".n22.mc22.mc22a"
+    p.tap("@level.mov22")
+    p.tap(mc, 1000)
+    p.pick(mc + ".obj25", 25)
+    p.expect("puzzle22", 2)
+    p.close()
+    # The sealed letter opens to the wax seal that the yard's gate takes at its second stage.
+    p.open_window(24, "iner8")
+    p.tap(P + ".mc", 1000)
+    p.pick(P + ".mc.obj30", 30)
+    p.used_up(24)
+    p.expect("ipuzzle8", 3)
+    p.room("main5")
+    p.drop(25, "@level.mc25")
+    p.expect("puzzle25", 1)
+    p.drop(30, "@level.mc25")
+    p.expect("puzzle25", 2)
+    p.tap("@level.zoom53", 800)
+    p.add("expect @level label zoom53")
+    p.shot("zoom53")
+    p.tap("@level.butt", 1500)
+    p.add("expect @level label main4")
+    p.room("main3")
+
+
+def workshop_items(p, hot):
+    p.room("main3")
+    if not hot:
+        # The spice jar of the kitchen first: the workshop's red button is still there after.
+        p.room("main4")
+        p.tap("@level.mov19")
+        p.pick(P + ".n19.obj22", 22)
+        p.expect("puzzle19a", 1)
+        p.close()
+        p.add("expect @level.mov19 visible false")
+        p.room("main3")
+    if hot:
+        p.pick("@level.obj17", 17)
+        p.expect("puzzle18", 1)
+    p.pick("@level.obj18", 18)
+    p.expect("puzzle19", 1)
+    if not hot:
+        return
+    if p.shots:
+        tour(p)
+    p.open_window(17, "iner5")
+    p.drop(8, P + ".mc")
+    p.expect("ipuzzle5", 1)
+    p.pick(P + ".mc.obj14", 14)
+    p.used_up(17)
+    p.expect("ipuzzle5", 3)
+    p.open_window(14, "iner6")
+    p.tap(P + ".mc", 1000)
+    p.pick(P + ".mc.obj15", 15)
+    p.pick(P + ".mc.obj16", 16)
+    p.used_up(14)
+    p.expect("ipuzzle6", 3)
+    p.room("main2")
+    mc = P + ".n7.mc7.mc7a"
+    p.tap("@level.mov7")
+    p.drop(16, mc)
+    p.expect("puzzle7", 1)
+    p.drop(15, mc)
+    p.expect("puzzle7", 2)
+    p.expect("puzzle7a", 2)
+    p.close()
+
+
+def cupboard(p, medium, hot, skips):
+    # Medium mode is still in the hall, the hot route's first aid ends there; the cold route
+    # comes back from the workshop.
+    if not medium and not hot:
+        p.room("main2")
+    mc = P + ".n6.mc6.mc6a"
+    p.tap("@level.mov6")
+    if not medium:
+        p.drop(18, mc)
+        p.expect("puzzle6", 1)
+    p.tap(mc + ".zoom52", 800)
+    p.add("expect @level label zoom52")
+    p.shot("zoom52")
+    if skips:
+        skip_puzzle(p)
+    else:
+        for a, b in GRID_SWAPS:
+            p.tap("@level.puz44.q%d" % a, 100)
+            p.tap("@level.puz44.q%d" % b, 1100)
+        p.add("wait 6000")
+    p.add("expect @level label main2", "wait 500")
+    p.expect("puzzle52", 1)
+    p.expect("puzzle6", 2)
+    p.pick(mc + ".obj6", 6)
+    p.expect("puzzle6", 3)
+    p.close()
+
+
+def bell_frame(p, medium, skips):
+    p.room("main3")
+    p.tap("@level.mov14")
+    p.expect("puzzle14", 1)
+    p.close()
+    mc = P + ".n15.mc15.mc15a"
+    p.tap("@level.mov15")
+    p.dials(mc, [("a1", 2), ("a2", 1), ("a3", 4), ("a4", 3)])
+    p.expect("puzzle15", 1)
+    p.pick(mc + ".obj13", 13)
+    p.expect("puzzle15", 2)
+    p.close()
+    if not medium:
+        p.tap("@level.mov16")
+        p.tap(P + ".n16.mc16.mc16a", 1000)
+        p.expect("puzzle16", 1)
+        p.close()
+    mc = P + ".n17.mc17.mc17a"
+    p.tap("@level.mov17")
+    p.shot("a17")
+    for kind in (13, 6, 19):
+        p.drop(kind, mc, 800)
+    # In medium mode the tiles are passed at once.
+    p.expect("puzzle17", 2 if medium else 1)
+    p.add("wait 1000")
+    if not medium:
+        for a, b in ROW_SWAPS:
+            p.tap("%s.puz41.q%d" % (mc, a), 100)
+            p.tap("%s.puz41.q%d" % (mc, b), 1000)
+        p.add("wait 1000")
+    p.expect("puzzle17", 2)
+    p.shot("a17_bells")
+    for b in BELLS:
+        p.tap("%s.puz42.a%d" % (mc, b), 200)
+    p.expect("puzzle17", 3)
+    p.wait_ack(3)
+    p.add("wait 1500", "expect @level label zoom3")
+    p.shot("zoom3")
+    if p.leave_in_ending:
+        p.add("# Left in the closing scene, the level comes back to it with the ending's first page,",
+              "# and a skip there ends the level as the close of its last page does.",
+              "key back", "tap exit_btn", "expect @shell label selectionLevel", "tap mMc2.levePanel.TotalLevel.L3",
+              "wait 12000", "expect @level label zoom3", "expect @level.stxt visible true", "expect @level.stxt frame 18")
+        p.tap("@level.stxt.skipbtn", 500)
+    else:
+        p.story(3)
+    p.add("wait 2500", "expect @level label cong")
+    p.shot("cong")
+
+
+def play(name, mode, hot=True, skips=False, shots=False, leave_in_ending=False):
+    p = Player(name, shots)
+    p.leave_in_ending = leave_in_ending
+    medium = mode == "medium"
+    route = "" if medium else (", the route question answered hot" if hot else ", the route question answered cold")
+    p.add("# Level 3 in %s mode%s: from the level selection through its rooms, panels, item windows and" % (mode, route),
+          "# %s to the level-complete panel. Written by tools/playthroughs.py --level 3." %
+          ("puzzles, each skipped," if skips else "puzzles, each played by its moves,"))
+    start(p, mode)
+    if skips:
+        p.add("set shell NewTotalSkipCount 20", "set shell dontshow_skipvar true")
+    cellar(p, medium, skips)
+    hall(p, medium, hot and not medium, skips)
+    if not medium:
+        workshop_items(p, hot)
+    cupboard(p, medium, hot, skips)
+    bell_frame(p, medium, skips)
+    return p.lines
+
+
+HINT_LED = []
+
+
+def scripts():
+    yield "hard_hot", play("hard_hot", "hard", hot=True, shots=True)
+    yield "hard_cold", play("hard_cold", "hard", hot=False, leave_in_ending=True)
+    yield "medium", play("medium", "medium", shots=True)
+    yield "skips", play("skips", "hard", hot=True, skips=True)
