@@ -525,6 +525,9 @@ class WrittenTable {
     return HashSlots::kNone;
   }
 
+  // How many keys have a number: the next key added gets this one.
+  std::uint32_t size() const { return static_cast<std::uint32_t>(keys_.size()); }
+
   // Forgets every key; keeps the room unless it grew large.
   void clear() {
     if (keys_.capacity() > kKeptRoom) {
@@ -542,6 +545,15 @@ class WrittenTable {
 
 // ---------------------------------------------------------------------------------------------
 
+// A text written at one member place of an object, with its number in the string table. Objects
+// of one kind (the level records of a save) list the same keys in the same order, so the text
+// written at the same place of the object before is tried first: comparing two short texts that
+// were just read costs less than hashing and probing a table larger than the cache.
+struct Guess {
+  std::string_view text;
+  std::uint32_t number = HashSlots::kNone;
+};
+
 // What an encode builds besides its result. The main save is written at every change of state, so
 // this is kept per thread between calls, emptied but with its room.
 struct EncoderScratch {
@@ -549,12 +561,15 @@ struct EncoderScratch {
   std::size_t used = 0;
   WrittenTable<std::string_view> strings;
   WrittenTable<const void*> objects;
+  std::vector<Guess> guesses;  // by member place
 
   void clear() {
     if (out.size() > kKeptRoom * 16) out = {};
+    if (guesses.capacity() > kKeptRoom) guesses = {};
     used = 0;
     strings.clear();
     objects.clear();
+    guesses.clear();
   }
 };
 
@@ -562,7 +577,7 @@ class Encoder {
  public:
   explicit Encoder(EncoderScratch& scratch)
       : out_(scratch.out), used_(scratch.used), strings_(scratch.strings),
-        objects_(scratch.objects) {}
+        objects_(scratch.objects), guesses_(scratch.guesses) {}
 
   std::vector<std::uint8_t> encodeWhole(const Value& v) {
     value(v, 0);
@@ -630,16 +645,32 @@ class Encoder {
     if (!s.empty()) std::memcpy(put(s.size()), s.data(), s.size());
   }
 
-  // `s` must stay alive for the whole encode: the string table keeps a view of it.
-  void string(std::string_view s) {
-    if (!s.empty()) {
-      std::uint32_t n = strings_.numberOrAdd(s);
-      if (n != HashSlots::kNone) {
-        u29(n << 1);
-        return;
-      }
+  // Writes a text, by reference when it was written before, and returns its number (kNone for the
+  // empty text, which is never referenced). `s` must stay alive for the whole encode: the string
+  // table keeps a view of it.
+  std::uint32_t string(std::string_view s) {
+    if (s.empty()) {
+      u29(1);
+      return HashSlots::kNone;
+    }
+    std::uint32_t n = strings_.numberOrAdd(s);
+    if (n != HashSlots::kNone) {
+      u29(n << 1);
+      return n;
     }
     rawBytes(s, "string");
+    return strings_.size() - 1;
+  }
+
+  // A member name at `place` of its object, found first by the guess for that place.
+  void memberName(std::string_view s, std::size_t place) {
+    if (place >= guesses_.size()) guesses_.resize(place + 1);
+    Guess& g = guesses_[place];
+    if (g.number != HashSlots::kNone && g.text == s) {
+      u29(g.number << 1);
+      return;
+    }
+    g = {s, string(s)};
   }
 
   // Writes a reference when the container was written before; otherwise registers it.
@@ -735,9 +766,10 @@ class Encoder {
         typedTraits_.emplace(std::move(key), traitsCount_++);
       }
     }
+    std::size_t place = 0;
     for (const auto& [name, v] : o.members.entries()) {
       if (name.empty()) continue;  // as for arrays
-      if (anonymous) string(name);
+      if (anonymous) memberName(name, place++);
       value(v, depth);
     }
     if (anonymous) string("");
@@ -828,6 +860,7 @@ class Encoder {
   std::size_t& used_;
   WrittenTable<std::string_view>& strings_;
   WrittenTable<const void*>& objects_;
+  std::vector<Guess>& guesses_;
   std::map<std::pair<std::string_view, std::vector<std::string_view>>, std::uint32_t> typedTraits_;
   std::uint32_t anonymousTraits_ = HashSlots::kNone;
   std::uint32_t traitsCount_ = 0;

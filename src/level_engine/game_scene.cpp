@@ -259,6 +259,20 @@ void Vgamecontainer::tweenanimation(const MovieClipPtr& clip, int mode) {
   }
 }
 
+std::string Vgamecontainer::walkthroughLink() const {
+  const VideoLinks* links = levelVideos();
+  if (!links) return "";
+  if (_Mediummode) return std::string(links->medium);
+  return std::string(dynamicgame || links->hardOtherWay.empty() ? links->hard : links->hardOtherWay);
+}
+
+std::vector<std::string> Vgamecontainer::skipVideoRow() const {
+  const VideoLinks* links = levelVideos();
+  if (!links) return {};
+  const auto& row = _Mediummode ? links->mediumPuzzles : links->hardPuzzles;
+  return {row.begin(), row.end()};
+}
+
 void Vgamecontainer::writeWalkthroughLink() {
   if (!parentContainer) return;
   ShellFields& s = parentContainer->state();

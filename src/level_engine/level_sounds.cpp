@@ -60,8 +60,9 @@ void Vgamecontainer::soundCompleteHandler() {
 void Vgamecontainer::soundComplete() {
   auto box = stageClip("stxt");
   if (!box || box->currentFrame() != 1) return;
-  for (const char* button : {"closetextbtn", "nextbtn", "prevbtn", "skipbtn"})
+  for (const char* button : {"nextbtn", "prevbtn"})
     if (auto b = box->find(button)) b->setVisible(true);
+  if (StoryBox* story = storyBox()) story->showButtons();
 }
 
 void Vgamecontainer::stopVoice() { stopChannel(mySoundChanelChar); }

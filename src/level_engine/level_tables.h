@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "level_engine/level_media.h"
 #include "ui_library/locked_targets.h"
 
 namespace quorlin::tables {
@@ -210,14 +211,6 @@ struct LevelTables {
   std::span<const Preset> presets;
   // Locked-target lines beyond the ones derived from the steps, tried first.
   std::span<const LockedTarget> lockedTargets;
-};
-
-// A level's web videos: the walkthrough of each way through it (the route question's yes and no
-// answers in hard mode, and medium mode), and the videos of its puzzles by skip id in each mode
-// (entry 0 unused).
-struct VideoLinks {
-  std::string_view hardYes, hardNo, medium;
-  std::vector<std::string_view> hardPuzzles, mediumPuzzles;
 };
 
 // Lookups by label; null when the table has none.

@@ -42,6 +42,7 @@
 
 #include "formats/xml_bridge.h"
 #include "level_engine/hint_rules.h"
+#include "level_engine/level_media.h"
 #include "level_engine/level_tables.h"
 #include "level_engine/puzzle_complete_form.h"
 #include "level_engine/puzzle_game.h"
@@ -349,7 +350,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // stops until it ends. With voices off, or a line the package lacks, the line counts as ended.
   void playsoundChar(const std::string& name) override;
   void soundCompleteHandler();
-  // The story box's first page shows its buttons (the voice line is over).
+  // The story box's first page shows its buttons (the voice line is over): the paging buttons,
+  // and close and skip where they act.
   void soundComplete() override;
   void stopVoice() override;
   // The music of the scene shown (`sceneMusic`), looped at volume 1 while the music switch is on.
@@ -425,8 +427,11 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual bool barFull() const { return false; }
   // Whether the item window closed from `lastFrame` shows its opening item again.
   virtual bool closeShowsItem() const { return true; }
-  // The level's walkthrough link for the current mode and route.
-  virtual std::string walkthroughLink() const { return ""; }
+  // The level's web videos (none: no walkthrough and no puzzle videos).
+  virtual const VideoLinks* levelVideos() const { return nullptr; }
+  // The level's walkthrough link for the current mode and route; from levelVideos() the hard
+  // mode's other way once the no way is taken.
+  virtual std::string walkthroughLink() const;
   // Writes walkthroughLink() into the shell's table at the running level's number: at the start
   // of play, and again once the route question has chosen the way through.
   void writeWalkthroughLink();
@@ -452,7 +457,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // The level's end rule, run by every `taskStop` (with its own delays).
   virtual void taskEndRule() {}
   // The puzzle-video links of the level for the current mode: entry i for skip id i, entry 0 "".
-  virtual std::vector<std::string> skipVideoRow() const { return {}; }
+  // From levelVideos() by default.
+  virtual std::vector<std::string> skipVideoRow() const;
   // What a granted skip does on the current scene or open panel.
   virtual void skipOutcome() {}
   // The room the close button of the current puzzle screen leads to.

@@ -7,12 +7,15 @@
 #include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
 #include "runtime/stage.h"
+#include "runtime/text_field.h"
 
 namespace quorlin {
 
 namespace {
 
 constexpr double kTurnSeconds = 0.8, kReleaseMs = 150, kSolvedWaitMs = 150;
+// How far above its lamp the next lamp's mark stands.
+constexpr double kMarkAbove = 26;
 
 }  // namespace
 
@@ -47,6 +50,12 @@ bool DialLampsRules::solved() const {
   return true;
 }
 
+int DialLampsRules::nextLamp() const {
+  for (const LampRow& row : layout_.rows)
+    if (!lit(row.lamp)) return row.lamp;
+  return 0;
+}
+
 DialLamps::DialLamps(Vgamecontainer& level, DialLampsLayout layout, std::function<void()> solved)
     : level_(level), rules_(std::move(layout)), solved_(std::move(solved)) {}
 
@@ -66,6 +75,21 @@ void DialLamps::setUp() {
   armNumberedButtons(clip, "l", 1, l.spots, &level_, "rot1m_fun1", [this](int k) { tap(k); });
   armNumberedButtons(clip, "j", 1, l.decoys, &level_, "dummyfun", [this](int) { level_.playsoundk("btnclick"); });
   armNumberedButtons(clip, "n", 1, 2, &level_, "rot1m_fun", [this](int k) { turn(k); });
+  showState();
+}
+
+void DialLamps::showState() {
+  auto clip = level_.stageClip(rules_.layout().clip);
+  if (!clip) return;
+  if (auto readout = clip->findAs<TextField>("dialtxt")) readout->setText("Dial at " + std::to_string(rules_.angle()));
+  auto mark = part("nextmc");
+  if (!mark) return;
+  const int next = rules_.nextLamp();
+  auto lamp = next ? part(numbered("s", next)) : nullptr;
+  mark->setVisible(lamp != nullptr);
+  if (!lamp) return;
+  mark->setX(lamp->x());
+  mark->setY(lamp->y() - kMarkAbove);
 }
 
 void DialLamps::turn(int k) {
@@ -92,6 +116,7 @@ void DialLamps::turn(int k) {
                        if (auto d = part("r1")) d->setRotation(rules_.angle());
                        turning_ = false;
                        level_.enabletrue();
+                       showState();
                        check();
                      }));
 }
@@ -101,6 +126,7 @@ void DialLamps::tap(int k) {
   level_.playsoundk("btnclick");
   if (int lamp = rules_.tap(k))
     if (auto clip = part(numbered("s", lamp))) clip->gotoAndStop(2);
+  showState();
   check();
 }
 

@@ -5,7 +5,9 @@
 // those it must not follow are not); when every lamp is lit the puzzle is solved.
 // `DialLampsRules` is the dial and the lamp table as rules; `DialLamps` runs them on the clips:
 // the 0.8 s turn with input held, the button's press look, and the solved step 150 ms after the
-// last lamp. Nothing is saved: every set-up starts with every lamp off.
+// last lamp. Where the puzzle clip has them, a text `dialtxt` shows the dial's angle in digits and
+// a mark `nextmc` stands over the next lamp to light. Nothing is saved: every set-up starts with
+// every lamp off.
 #pragma once
 
 #include <functional>
@@ -50,6 +52,8 @@ class DialLampsRules {
   int tap(int spot);
   bool lit(int lamp) const { return lit_.at(static_cast<std::size_t>(lamp)); }
   bool solved() const;
+  // The lamp of the first row not yet lit, which the player lights next (0: solved).
+  int nextLamp() const;
   const DialLampsLayout& layout() const { return layout_; }
 
  private:
@@ -75,6 +79,8 @@ class DialLamps {
  private:
   MovieClipPtr part(std::string_view name) const;
   void check();
+  // The angle readout and the next lamp's mark.
+  void showState();
 
   Vgamecontainer& level_;
   DialLampsRules rules_;

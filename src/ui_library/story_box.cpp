@@ -69,9 +69,25 @@ void StoryBox::reset() {
   skipLabel();
 }
 
+void StoryBox::showButtons() {
+  auto b = box();
+  if (!b) return;
+  const int p = b->currentFrame();
+  bool closes = false, skips = !data_.skipsByChunk;
+  for (const StoryChunk& chunk : data_.chunks) {
+    closes = closes || chunk.last == p;
+    skips = skips || std::find(chunk.skipOn.begin(), chunk.skipOn.end(), p) != chunk.skipOn.end();
+  }
+  auto paging = b->find("nextbtn");
+  const bool shown = !paging || paging->visible();
+  for (auto [name, acts] : {std::pair{"closetextbtn", closes}, {"skipbtn", skips}})
+    if (auto button = b->find(name)) button->setVisible(shown && acts);
+}
+
 void StoryBox::stxtLanguagecontrol() {
   auto b = box();
   if (!b) return;
+  showButtons();
   int p = b->currentFrame();
   std::string language = level_.shellLanguage();
   std::shared_ptr<MovieClip> layouts;

@@ -73,8 +73,12 @@ class StoryBox {
   void open(int firstPage);
   // A room's entry: page 1, hidden, listening, the skip label in the current language.
   void reset();
-  // Fills the current page: layout, voice line, texts.
+  // Fills the current page: layout, voice line, texts, and the buttons it has.
   void stxtLanguagecontrol();
+  // The close and skip buttons show with the paging buttons, and only on the pages where they
+  // act: close on a chunk's last page; skip on every page, or where skips go by chunk on the pages
+  // of a chunk's `skipOn`.
+  void showButtons();
   // The press handler, by the name of the pressed child.
   void stxtfun(Event& e);
   // Whether the box takes presses.

@@ -461,6 +461,26 @@ TEST(Amf3Encode, MembersWithAnEmptyNameAreLeftOut) {
   EXPECT_EQ(toHex(encoded(v)), toHex(hex("0A 0B 01 03 62 09 03 01 04 01 01")));
 }
 
+// Records list the same keys in the same order, and the encoder tries the key written at the same
+// place of the object before; a key that differs there, or one first written by the object before,
+// must still get its own string reference.
+TEST(Amf3Encode, KeysRepeatedAtTheSamePlaceGetTheirOwnReferences) {
+  Value v = arr({obj("", {{"a", 1}, {"b", 2}}), obj("", {{"a", 3}, {"c", 4}}),
+                 obj("", {{"d", 5}, {"c", 6}}), obj("", {{"c", 7}, {"a", 8}})});
+  EXPECT_EQ(toHex(encoded(v)), toHex(hex("09 09 01"
+                                         "0A 0B 01 03 61 04 01 03 62 04 02 01"  // a=0, b=1
+                                         "0A 01 00 04 03 03 63 04 04 01"        // c=2
+                                         "0A 01 03 64 04 05 04 04 06 01"        // d=3
+                                         "0A 01 04 04 07 00 04 08 01")));
+  EXPECT_TRUE(decoded(encoded(v)).deepEquals(v));
+}
+
+TEST(Amf3Encode, AnEncodeStartsWithNoneOfTheKeysOfTheOneBefore) {
+  (void)encoded(obj("", {{"a", 1}, {"b", 2}}));
+  EXPECT_EQ(toHex(encoded(obj("", {{"x", 1}, {"b", 2}}))),
+            toHex(hex("0A 0B 01 03 78 04 01 03 62 04 02 01")));
+}
+
 TEST(Amf3Encode, VectorItemsAreConvertedToTheElementType) {
   Value v = obj("__amf3_vector_int", {{"fixed", false}, {"items", arr({2.9, "7"})}});
   EXPECT_EQ(toHex(encoded(v)), toHex(hex("0D 05 00 00 00 00 02 00 00 00 07")));

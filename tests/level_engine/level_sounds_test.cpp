@@ -22,7 +22,8 @@ struct LevelSounds : StartedLevel {
     return std::all_of(std::begin(kStoryButtons), std::end(kStoryButtons),
                        [this](const char* b) { return story()->find(b)->visible(); });
   }
-  static constexpr const char* kStoryButtons[] = {"closetextbtn", "nextbtn", "prevbtn", "skipbtn"};
+  // The buttons that act on page 1, which does not end its chunk (its close button stays hidden).
+  static constexpr const char* kStoryButtons[] = {"nextbtn", "prevbtn", "skipbtn"};
 };
 
 TEST_F(LevelSounds, TheRoomPlaysItsMusicLoopedAndARoomChangeRestartsItAfterTheLevelsWait) {
@@ -110,10 +111,12 @@ TEST_F(LevelSounds, AStoryVoiceStopsTheMusicAndItsEndShowsTheButtonsAndRestartsI
   EXPECT_FALSE(storyButtonsShown());
   g.wait(1000);
   EXPECT_TRUE(storyButtonsShown());
+  EXPECT_FALSE(story()->find("closetextbtn")->visible());
   EXPECT_EQ(count(kRoomMusic), 1);
   // The next page through a real press, then its close ends the chunk.
   g.tap(story()->find("nextbtn"));
   EXPECT_EQ(story()->currentFrame(), 2);
+  EXPECT_TRUE(story()->find("closetextbtn")->visible());
   EXPECT_EQ(count("play text2_1 plays=1 volume=1"), 1);
   g.tap(story()->find("closetextbtn"));
   EXPECT_EQ(level->counter("puzzle2"), 1);

@@ -127,6 +127,41 @@ TEST_F(StoryBoxTest, WhereSkipsGoByChunkTheSkipEndsAChunkOnlyOnItsListedPages) {
   EXPECT_TRUE(box()->visible());
 }
 
+TEST_F(StoryBoxTest, CloseAndSkipShowOnlyOnThePagesWhereTheyAct) {
+  // Paging into a chunk's last page brings its close button, and out of it takes it away.
+  story->open(3);
+  pressOn("nextbtn");
+  EXPECT_TRUE(box()->find("closetextbtn")->visible());
+  pressOn("prevbtn");
+  EXPECT_FALSE(box()->find("closetextbtn")->visible());
+  // Hidden paging buttons (a voice line still playing) keep close and skip hidden too.
+  box()->find("nextbtn")->setVisible(false);
+  story->open(4);
+  EXPECT_FALSE(box()->find("closetextbtn")->visible());
+  EXPECT_FALSE(box()->find("skipbtn")->visible());
+  box()->find("nextbtn")->setVisible(true);
+  StoryData d = level1Story();
+  d.chunks = {{5, 7, "panel3", {5, 6}}, {18, 18, "panel6"}};
+  d.skipsByChunk = true;
+  StoryBox byChunk(gameMc, level, d);
+  struct Case {
+    StoryBox* story;
+    int page;
+    bool close, skip;
+  };
+  const Case cases[] = {
+      {story.get(), 2, false, true},  {story.get(), 3, false, true}, {story.get(), 4, true, true},
+      {story.get(), 1, true, true},   {&byChunk, 5, false, true},    {&byChunk, 6, false, true},
+      {&byChunk, 7, true, false},     {&byChunk, 18, true, false},
+  };
+  for (const Case& c : cases) {
+    c.story->open(c.page);
+    const bool chunked = c.story == &byChunk;
+    EXPECT_EQ(box()->find("closetextbtn")->visible(), c.close) << c.page << (chunked ? " by chunk" : "");
+    EXPECT_EQ(box()->find("skipbtn")->visible(), c.skip) << c.page << (chunked ? " by chunk" : "");
+  }
+}
+
 TEST_F(StoryBoxTest, ResetPutsTheBoxOnPageOneHiddenWithTheSkipLabelInTheLanguage) {
   level.language = "korean";
   story->open(9);

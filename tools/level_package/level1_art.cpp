@@ -304,7 +304,7 @@ LevelArt level1Art() {
   art.routeQuestion = "Feed the rat in the mouse hole instead of the cat?";
   art.tileNames = {std::begin(kTiles), std::end(kTiles)};
   art.hintMarks = marks();
-  art.sounds = soundClasses();
+  art.sounds = sounds().classes();
   // The cat's corner and the mouse hole are never shown together (one for each route): the
   // mouse hole takes the cat's corner's spot, where hotspot hint 30 glows for both.
   art.sharedSpots = {{"mov22", "mov23"}};

@@ -3,10 +3,13 @@
 // passage, the two searches and the two puzzle screens.
 //
 // The look, chosen so that each puzzle can be solved by looking: the dials and wheels show their
-// digit; the lamp puzzle's spots say the dial angle they answer to and the lamps are numbered in
-// the order they light; the tile puzzle's tiles show their number and a goal card beside the grid
-// shows the number each place must end with; each search object is captioned with what it is,
-// and its mark in the row below shows the same caption, faint until found.
+// digit; the lamp puzzle's dial shows its angle in digits, every spot says the angle it answers
+// to, each lamp says the angle that lights it, a mark stands over the next lamp to light and a lit
+// lamp says LIT; the tile puzzle's tiles show their number and a goal card beside the grid shows
+// the number each place must end with; each search object is captioned with what it is, and its
+// mark in the row below shows the same caption, faint until found.
+#include <map>
+
 #include "levels/level2/level2_tables.h"
 #include "tools/level_package/package_layout.h"
 
@@ -184,28 +187,41 @@ void shed(Writer& w, json& stage, int frame) {
 }
 
 void lamps(Writer& w, json& stage, int frame) {
+  const DialLampsLayout layout = lampLayout();
   json& puz = w.symbol(w.cls("puz47"), 1000, 520);
-  puz["children"].push_back(text("caption", "Light lamps 1 to 8 in order: turn the dial, then tap the spot whose angle it shows",
-                                 20, 0, 960, 30, 17));
+  puz["children"].push_back(text("caption", "Light the lamps in order, from the one marked NEXT: turn the dial to the "
+                                            "lamp's angle, then tap the spot of that angle",
+                                 20, 0, 960, 44, 17));
   json& dial = w.symbol(w.cls("dial"), 120, 120, 1, "panel");
   dial["bounds"] = {-60, -60, 120, 120};
   dial["children"].push_back(text("caption", "^ Dial ^", -50, -50, 100, 30, 16));
-  puz["children"].push_back(noTaps(child(w.cls("dial"), "r1", 200, 230)));
-  puz["children"].push_back(text("caption", "0 at the top; + turns clockwise", 100, 310, 240, 40, 14));
+  puz["children"].push_back(noTaps(child(w.cls("dial"), "r1", 200, 200)));
+  puz["children"].push_back(text("dialtxt", "Dial at 0", 100, 272, 200, 30, 20));
+  puz["children"].push_back(text("caption", "0 at the top; + turns clockwise", 80, 308, 260, 40, 14));
   puz["children"].push_back(child(w.box(w.cls("dial_n1"), "Turn +30", 120, 44, 2, "button"), "n1", 80, 370));
   puz["children"].push_back(child(w.box(w.cls("dial_n2"), "Turn -30", 120, 44, 2, "button"), "n2", 220, 370));
-  const char* const spots[] = {"Spot at -60", "Spot at 60", "Spot at -90", "Spot at -120", "Spot at 30", "Spot at 90",
-                               "Spot at 180"};
-  for (int k = 1; k <= 7; ++k)
-    puz["children"].push_back(child(w.box(w.cls(num("spot", k)), spots[k - 1], 130, 44, 1, "hotspot"), num("l", k),
-                                    420 + 140 * ((k - 1) % 4), 80 + 70 * ((k - 1) / 4)));
-  for (int k = 1; k <= 5; ++k)
-    puz["children"].push_back(child(w.box(w.cls("decoy"), "Spot", 100, 44, 1, "hotspot"), num("j", k), 420 + 115 * (k - 1), 230));
-  for (int k = 1; k <= 8; ++k) {
-    framed(w, w.cls(num("lamp", k)), 100, 50, {"Lamp " + std::to_string(k) + ": off", "Lamp " + std::to_string(k) + ": ON"},
-           "panel");
-    puz["children"].push_back(noTaps(child(w.cls(num("lamp", k)), num("s", k), 420 + 115 * ((k - 1) % 4), 320 + 70 * ((k - 1) / 4))));
+  // The spots in three rows of four, each saying its angle; the decoys answer to angles no lamp
+  // uses, so no spot gives itself away by its place or its caption.
+  std::map<int, int> spotAngle, lampAngle;
+  for (const LampRow& row : layout.rows) spotAngle[row.spot] = lampAngle[row.lamp] = row.angle;
+  const std::pair<char, int> order[] = {{'l', 1}, {'j', 1}, {'l', 2}, {'l', 3}, {'j', 2}, {'l', 4},
+                                        {'l', 5}, {'j', 3}, {'l', 6}, {'j', 4}, {'l', 7}, {'j', 5}};
+  const int decoyAngle[] = {0, 0, 120, -30, 150, -150};
+  for (std::size_t p = 0; p < std::size(order); ++p) {
+    const auto [family, k] = order[p];
+    const int angle = family == 'l' ? spotAngle.at(k) : decoyAngle[k];
+    const std::string name = num(std::string(1, family), k);
+    puz["children"].push_back(child(w.box(w.cls("spot_" + name), "Spot at " + std::to_string(angle), 130, 44, 1, "hotspot"),
+                                    name, 420 + 140 * static_cast<int>(p % 4), 60 + 60 * static_cast<int>(p / 4)));
   }
+  // Each lamp says the angle that lights it; a lit lamp says LIT in yellow.
+  for (int k = 1; k <= layout.lamps; ++k) {
+    const std::string lamp = "Lamp " + std::to_string(k) + " at " + std::to_string(lampAngle.at(k));
+    json& s = framed(w, w.cls(num("lamp", k)), 130, 56, {lamp + ": off", lamp + ": LIT"}, "panel");
+    s["children"].back()["color"] = "#ffd84a";
+    puz["children"].push_back(noTaps(child(w.cls(num("lamp", k)), num("s", k), 420 + 140 * ((k - 1) % 4), 300 + 100 * ((k - 1) / 4))));
+  }
+  puz["children"].push_back(noTaps(child(w.box(w.cls("nextmark"), "NEXT", 130, 22, 1, "glow"), "nextmc", 420, 274)));
   stage["children"].push_back(child(w.cls("puz47"), "puz47", kAreaX, kAreaY, frame));
   stage["children"].push_back(closeButton(w, frame));
 }
@@ -284,7 +300,7 @@ LevelArt level2Art() {
   art.scenes = {{"zoom1", intro}, {"zoom2", passage}, {"zoom3", shelves},
                 {"zoom5", shed},  {"zoom51", lamps},  {"zoom52", tiles}};
   art.thingArt = thingArt;
-  art.sounds = soundClasses();
+  art.sounds = sounds().classes();
   return art;
 }
 

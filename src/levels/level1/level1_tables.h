@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "level_engine/hint_rules.h"
+#include "level_engine/level_media.h"
 #include "level_engine/level_tables.h"
 
 namespace quorlin::level1 {
@@ -104,19 +105,14 @@ int receptorOf(int kind);
 MarkPlace connectorMark(int frame, int kind);
 MarkPlace receptorMark(int frame, int mark);
 
-// The level's web videos: the walkthrough of each way through it, and the videos of its puzzles
-// by skip id (entry 0 unused; ids 1 the ring wheel, 2 the connector wheel, 3 the sliding tiles,
-// which has none). Placeholders on the game's own example site until the videos exist.
-using tables::VideoLinks;
-const VideoLinks& videoLinks();
+// The level's web videos: the walkthrough of the mouse hole's way (yes) and of the cat's (no), and
+// the puzzle videos by skip id (1 the ring wheel, 2 the connector wheel, 3 the sliding tiles,
+// which has none).
+const VideoLinks& videos();
 
-// The level's effects (`playsoundk` names), each carried as the class `<name>_1`.
-std::span<const std::string_view> effectSounds();
 // The scene music classes, created by their names as they stand.
 inline constexpr std::string_view kRoomMusic = "MsoundBg1";
 inline constexpr std::string_view kIntroMusic = "MsoundBg1a";
-// Every sound class the package carries: the effects `<name>_1`, the scene music and the story
-// pages' voice lines `text<p>_1`.
-std::vector<std::string> soundClasses();
+const LevelSounds& sounds();
 
 }  // namespace quorlin::level1

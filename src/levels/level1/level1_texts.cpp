@@ -1,7 +1,6 @@
 // Level 1's english text table: the title, the story pages, the messages, the hint and rule
 // texts, the fail panel's texts and the item names. The package carries it as the text table of
 // every language (a translation replaces a language's table).
-#include "level_engine/sound_classes.h"
 #include "level_engine/text_rows.h"
 #include "levels/level1/level1_tables.h"
 
@@ -147,20 +146,19 @@ int messageText(int n) {
   return 0;
 }
 
-std::span<const std::string_view> effectSounds() {
-  static const std::string_view names[] = {
+const LevelSounds& sounds() {
+  static const std::string_view effects[] = {
       "woodslide", "fix", "booksilde", "invent", "catbreath", "clothfall", "meow", "clothwipe", "lipopen",
       "gluedrop", "scrollop", "scrissor", "puppy", "dogfood", "woodopen", "keyunlock", "metal", "knob",
       "woodbox", "cardbox", "lock", "gun", "hook", "stick", "rope", "pouring", "catwalk", "cateat",
       "paperfall", "paperattach", "sound41", "keyfall", "bookopen", "woodswoosh", "brush", "dogwalk",
       "dooropen", "boxani", "toy", "swoosh", "walk", "toysplay", "kidswalk", "bookglow", "evil", "shock",
       "magic", "woodrotate", "swap"};
-  return names;
+  static const LevelSounds table{1, effects, {kRoomMusic, kIntroMusic}, kStoryPages};
+  return table;
 }
 
-std::vector<std::string> soundClasses() { return levelSoundClasses(1, effectSounds(), {kRoomMusic, kIntroMusic}, kStoryPages); }
-
-const VideoLinks& videoLinks() {
+const VideoLinks& videos() {
   static const VideoLinks links{
       "https://quorlin.example/videos/level1/walkthrough-hard-mouse-hole",
       "https://quorlin.example/videos/level1/walkthrough-hard-cat",

@@ -37,11 +37,6 @@ void Vgamecontainer1::addSceneHandlers() {
     });
 }
 
-std::string Vgamecontainer1::walkthroughLink() const {
-  const VideoLinks& links = videoLinks();
-  return std::string(_Mediummode ? links.medium : dynamicgame ? links.hardYes : links.hardNo);
-}
-
 void Vgamecontainer1::startRule() {
   if (_Mediummode) dynamicgame = true;
   if (counter("puzzle38") < 1) toScene("zoom1");
@@ -55,11 +50,6 @@ void Vgamecontainer1::taskEndRule() {
       enabletrue();
       if (StoryBox* story = storyBox()) story->open(kStoryPages);
     });
-}
-
-std::vector<std::string> Vgamecontainer1::skipVideoRow() const {
-  const auto& row = _Mediummode ? videoLinks().mediumPuzzles : videoLinks().hardPuzzles;
-  return {row.begin(), row.end()};
 }
 
 std::string Vgamecontainer1::puzzleRoom() const {

@@ -63,7 +63,7 @@ class Vgamecontainer1 : public BoardLevel {
   bool barFull() const override { return tasvar[2] >= 1; }
   // Task 1: the torn painting of panel a2 whole; task 2: the map of panel a26 complete.
   std::vector<TaskGoal> taskGoals() const override { return {{"puzzle2", 5}, {"puzzle26", 2}}; }
-  std::string walkthroughLink() const override;
+  const VideoLinks* levelVideos() const override { return &videos(); }
   std::optional<HiddenBox> hiddenBox() const override;
   // Asked in panel a22; entering main2 or main4 puts it away.
   std::optional<RoutePrompt> routePrompt() const override {
@@ -72,7 +72,6 @@ class Vgamecontainer1 : public BoardLevel {
   void routeChosen(bool yes) override;
   void startRule() override;
   void taskEndRule() override;
-  std::vector<std::string> skipVideoRow() const override;
   void skipOutcome() override;
   std::string puzzleRoom() const override;
   RuleText ruleText() const override;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "level_engine/hint_rules.h"
+#include "level_engine/level_media.h"
 #include "level_engine/level_tables.h"
 #include "minigames/dial_lamps.h"
 #include "minigames/tile_swap.h"
@@ -76,19 +77,12 @@ struct Chunk {
 };
 std::span<const Chunk> storyChunks();
 
-// The level's web videos: the walkthrough of each mode and the dial puzzle's video of each mode.
-// Placeholders on the game's own example site until the videos exist.
-struct VideoLinks {
-  std::string_view hard, medium, hardPuzzle1, mediumPuzzle1;
-};
-const VideoLinks& videoLinks();
+// The level's web videos: the walkthrough of each mode, and the dial puzzle's video (skip id 1).
+const VideoLinks& videos();
 
-// The level's effects (`playsoundk` names), each carried as the class `<name>_2`.
-std::span<const std::string_view> effectSounds();
 // The scene music classes, created by their names as they stand.
 inline constexpr std::string_view kFirstRoomMusic = "MsoundBg1";
 inline constexpr std::string_view kRoomMusic = "MsoundBg2";
-// Every sound class the package carries: the effects, the scene music and the voice lines.
-std::vector<std::string> soundClasses();
+const LevelSounds& sounds();
 
 }  // namespace quorlin::level2

@@ -3,7 +3,6 @@
 // table as the text table of every language (a translation replaces a language's table).
 #include <array>
 
-#include "level_engine/sound_classes.h"
 #include "level_engine/text_rows.h"
 #include "levels/level2/level2_tables.h"
 
@@ -135,23 +134,23 @@ std::span<const Chunk> storyChunks() {
   return table;
 }
 
-const VideoLinks& videoLinks() {
+const VideoLinks& videos() {
   static const VideoLinks links{"https://quorlin.example/videos/level2/walkthrough-hard",
+                                "",
                                 "https://quorlin.example/videos/level2/walkthrough-medium",
-                                "https://quorlin.example/videos/level2/star-lamps-hard",
-                                "https://quorlin.example/videos/level2/star-lamps-medium"};
+                                {"", "https://quorlin.example/videos/level2/star-lamps-hard", "", ""},
+                                {"", "https://quorlin.example/videos/level2/star-lamps-medium", "", ""}};
   return links;
 }
 
-std::span<const std::string_view> effectSounds() {
-  static const std::vector<std::string_view> names = {
+const LevelSounds& sounds() {
+  static const std::string_view effects[] = {
       "coin",   "woodatt", "ropetie",  "cloth",  "oilpour",  "latch",   "woodendo", "star",    "sound31",
       "lockopen", "scisor", "keyin",   "flip",   "write",    "hammer",  "erase",    "liquidpo", "bookopen",
       "sound64", "sound23", "bell",    "fix",    "btnclick", "snow",    "toy",      "foots",   "glassd",
       "voilin", "nav",     "paperopen", "sound66", "sound90", "sound111", "puz3", "invent"};
-  return names;
+  static const LevelSounds table{2, effects, {kFirstRoomMusic, kRoomMusic}, kStoryPages};
+  return table;
 }
-
-std::vector<std::string> soundClasses() { return levelSoundClasses(2, effectSounds(), {kFirstRoomMusic, kRoomMusic}, kStoryPages); }
 
 }  // namespace quorlin::level2

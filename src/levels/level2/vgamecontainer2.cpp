@@ -62,18 +62,8 @@ void Vgamecontainer2::addSceneHandlers() {
   addHandler("zoom52Handler", [this] { zoom52Handler(); });
 }
 
-std::vector<std::pair<std::string, int>> Vgamecontainer2::progressCounters() const {
-  std::vector<std::pair<std::string, int>> out;
-  for (std::string_view name : counters()) out.emplace_back(std::string(name), 0);
-  return out;
-}
-
 std::vector<std::string> Vgamecontainer2::main2Arr() const {
   return {"zoom1", "zoom2", "zoom3", "zoom6", "zoom4", "zoom5", "zoom7"};
-}
-
-std::string Vgamecontainer2::walkthroughLink() const {
-  return std::string(_Mediummode ? videoLinks().medium : videoLinks().hard);
 }
 
 std::string Vgamecontainer2::introScene() const { return counter("puzzle38") < 1 ? "zoom1" : ""; }
@@ -97,10 +87,6 @@ void Vgamecontainer2::taskEndRule() {
     show(stageClip("taskcompl"), false);
     toScene("cong");
   });
-}
-
-std::vector<std::string> Vgamecontainer2::skipVideoRow() const {
-  return {"", std::string(_Mediummode ? videoLinks().mediumPuzzle1 : videoLinks().hardPuzzle1), "", ""};
 }
 
 std::string Vgamecontainer2::puzzleRoom() const { return sceneLabel() == "zoom52" ? "main3" : "main4"; }

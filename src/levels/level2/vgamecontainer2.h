@@ -43,7 +43,7 @@ class Vgamecontainer2 : public BoardLevel {
 
  protected:
   void addSceneHandlers() override;
-  std::vector<std::pair<std::string, int>> progressCounters() const override;
+  std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
   tables::LevelTables levelTables() const override { return allTables(); }
   std::span<const LockedTarget> lockedTargets() const override { return level2::lockedTargets(); }
   void roomStep(std::string_view room) override;
@@ -54,13 +54,12 @@ class Vgamecontainer2 : public BoardLevel {
   double roomMusicDelayMs() const override { return 2000; }
   ProgressRate progressRate() const override { return {{3, 89, 1}, {2, 85, 1}}; }
   bool barFull() const override { return tasvar[3] >= 1; }
-  std::string walkthroughLink() const override;
+  const VideoLinks* levelVideos() const override { return &videos(); }
   std::string introScene() const override;
   void startRule() override;
   int taskCount() const override { return 3; }
   bool keepsBanner() const override { return tasvar[3] >= 1; }
   void taskEndRule() override;
-  std::vector<std::string> skipVideoRow() const override;
   void skipOutcome() override;
   std::string puzzleRoom() const override;
   RuleText ruleText() const override;

@@ -1,6 +1,6 @@
 // Level 3's five rooms with what lies in them, the toys, the story chunks and pages, the medium
 // presets, the progress counters, the video links and the sounds.
-#include "level_engine/sound_classes.h"
+#include "level_engine/level_media.h"
 #include "levels/level3/level3_tables.h"
 
 namespace quorlin::level3 {
@@ -101,7 +101,7 @@ std::span<const std::string_view> counters() {
   return names;
 }
 
-const VideoLinks& videoLinks() {
+const VideoLinks& videos() {
   static const VideoLinks links = {
       "https://example.org/quorlin/level3/walkthrough-hard-hot",
       "https://example.org/quorlin/level3/walkthrough-hard-cold",
@@ -123,6 +123,6 @@ std::span<const std::string_view> effectSounds() {
   return names;
 }
 
-std::vector<std::string> soundClasses() { return levelSoundClasses(3, effectSounds(), {kFirstRoomMusic, kMusic}, kStoryPages); }
+std::vector<std::string> soundClasses() { return LevelSounds{3, effectSounds(), {kFirstRoomMusic, kMusic}, kStoryPages}.classes(); }
 
 }  // namespace quorlin::level3

@@ -87,8 +87,7 @@ inline constexpr int kBlockGoal[] = {12, 13, 20, 21};
 
 // The level's web videos (the hot route is the route question's yes). Placeholders on the game's
 // own example site until they exist.
-using tables::VideoLinks;
-const VideoLinks& videoLinks();
+const VideoLinks& videos();
 
 // The level's effects (`playsoundk` names), each carried as the class `<name>_3`.
 std::span<const std::string_view> effectSounds();

@@ -45,13 +45,6 @@ std::vector<std::string> Vgamecontainer3::main2Arr() const {
   return {"zoom1", "zoom2", "zoom3", "zoom6", "zoom4", "zoom5", "zoom7"};
 }
 
-std::string Vgamecontainer3::walkthroughLink() const {
-  const VideoLinks& links = videoLinks();
-  if (_Mediummode) return std::string(links.medium);
-  if (_Hardmode) return std::string(dynamicgame ? links.hardYes : links.hardNo);
-  return "";
-}
-
 std::string Vgamecontainer3::introScene() const {
   if (c("puzzle38") < 1) return "zoom1";
   if (tasvar[3] >= 2 && c("panel6") < 1) return "zoom3";
@@ -67,11 +60,6 @@ void Vgamecontainer3::taskEndRule() {
   later(1000, [this] {
     if (tasvar[3] >= 2 && (!dynamicgame || c("puzzle7") >= 2)) toScene("zoom3");
   });
-}
-
-std::vector<std::string> Vgamecontainer3::skipVideoRow() const {
-  const auto& row = _Mediummode ? videoLinks().mediumPuzzles : videoLinks().hardPuzzles;
-  return {row.begin(), row.end()};
 }
 
 void Vgamecontainer3::skipOutcome() {

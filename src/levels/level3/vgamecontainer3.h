@@ -59,12 +59,11 @@ class Vgamecontainer3 : public BoardLevel {
   std::string roomChangeSound() const override { return "boot"; }
   ProgressRate progressRate() const override { return {{4, 83, 3}, {2, 90, 1}}; }
   bool barFull() const override { return tasvar[3] >= 1; }
-  std::string walkthroughLink() const override;
+  const VideoLinks* levelVideos() const override { return &videos(); }
   std::string introScene() const override;
   void startRule() override;
   int taskCount() const override { return 3; }
   void taskEndRule() override;
-  std::vector<std::string> skipVideoRow() const override;
   void skipOutcome() override;
   std::string puzzleRoom() const override;
   RuleText ruleText() const override;

@@ -1,5 +1,5 @@
 // Level 4's english text table, its story pages and chunks, its web videos and its sounds.
-#include "level_engine/sound_classes.h"
+#include "level_engine/level_media.h"
 #include "levels/level4/level4_tables.h"
 
 #include <utility>
@@ -159,7 +159,7 @@ std::span<const std::string_view> effectSounds() {
 }
 
 std::vector<std::string> soundClasses() {
-  std::vector<std::string> out = levelSoundClasses(4, effectSounds(), {kMusic1, kMusic2}, kStoryPages);
+  std::vector<std::string> out = LevelSounds{4, effectSounds(), {kMusic1, kMusic2}, kStoryPages}.classes();
   out.emplace_back("text5a_4");  // page 5's second voice line
   return out;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "level_engine/hint_rules.h"
+#include "level_engine/level_media.h"
 #include "level_engine/level_tables.h"
 #include "ui_library/locked_targets.h"
 
@@ -133,19 +134,12 @@ struct Chunk {
 };
 std::span<const Chunk> storyChunks();
 
-// The level's web videos: the walkthrough of each mode and route, and the puzzle screens' videos
-// by skip id (entry 0 unused). Placeholders on the game's own example site.
-struct VideoLinks {
-  std::string_view hardFirstSlot, hardOtherSlot, medium;
-  std::vector<std::string_view> hardPuzzles, mediumPuzzles;
-};
-const VideoLinks& videoLinks();
-
-// The level's effects (`playsoundk` names), each carried as the class `<name>_7`.
-std::span<const std::string_view> effectSounds();
+// The level's web videos: hard mode's walkthrough of the route of panel a8's first slot, of the
+// other route, medium mode's, and the puzzle screens' videos by skip id.
+const VideoLinks& videos();
+// The level's sounds: its effects `<name>_7`, its one music and its voice lines `txt<p>_7`.
+const LevelSounds& sounds();
 // The one music of every scene.
 inline constexpr std::string_view kMusic = "MsoundBg1";
-// Every sound class the package carries: the effects, the music and the voice lines `txt<p>_7`.
-std::vector<std::string> soundClasses();
 
 }  // namespace quorlin::level7

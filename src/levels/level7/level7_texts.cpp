@@ -3,7 +3,6 @@
 // table as the text table of every language (a translation replaces a language's table).
 #include <array>
 
-#include "level_engine/sound_classes.h"
 #include "level_engine/text_rows.h"
 #include "levels/level7/level7_tables.h"
 
@@ -118,7 +117,7 @@ std::span<const Chunk> storyChunks() {
   return table;
 }
 
-const VideoLinks& videoLinks() {
+const VideoLinks& videos() {
   static const VideoLinks links{
       "https://quorlin.example/videos/level7/walkthrough-hard-first-slot",
       "https://quorlin.example/videos/level7/walkthrough-hard-other-slot",
@@ -131,11 +130,10 @@ const VideoLinks& videoLinks() {
   return links;
 }
 
-std::span<const std::string_view> effectSounds() {
-  static const std::vector<std::string_view> names = {"fix", "hit"};
-  return names;
+const LevelSounds& sounds() {
+  static const std::string_view effects[] = {"fix", "hit"};
+  static const LevelSounds table{7, effects, {kMusic}, kStoryPages, "txt"};
+  return table;
 }
-
-std::vector<std::string> soundClasses() { return levelSoundClasses(7, effectSounds(), {kMusic}, kStoryPages, "txt"); }
 
 }  // namespace quorlin::level7

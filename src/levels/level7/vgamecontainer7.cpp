@@ -43,9 +43,10 @@ std::vector<std::string> Vgamecontainer7::main2Arr() const {
 }
 
 std::string Vgamecontainer7::walkthroughLink() const {
-  const VideoLinks& links = videoLinks();
+  // The route is the slot of panel a8, not the route question's answer.
+  const VideoLinks& links = videos();
   if (_Mediummode) return std::string(links.medium);
-  return std::string(counter("puzzle8a") >= 1 ? links.hardFirstSlot : links.hardOtherSlot);
+  return std::string(counter("puzzle8a") >= 1 ? links.hard : links.hardOtherWay);
 }
 
 void Vgamecontainer7::startRule() {
@@ -62,11 +63,6 @@ void Vgamecontainer7::taskEndRule() {
   later(1200, [this] {
     if (tasvar[3] == 2) toScene("zoom2");
   });
-}
-
-std::vector<std::string> Vgamecontainer7::skipVideoRow() const {
-  const auto& row = _Mediummode ? videoLinks().mediumPuzzles : videoLinks().hardPuzzles;
-  return {row.begin(), row.end()};
 }
 
 void Vgamecontainer7::skipOutcome() {

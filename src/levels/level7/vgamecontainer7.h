@@ -31,13 +31,13 @@ class Vgamecontainer7 : public Vgamecontainer {
   // Medium: 2 points while below 75, then 1; hard: 1.
   ProgressRate progressRate() const override { return {{2, 75, 1}, {1, 0, 1}}; }
   bool barFull() const override { return tasvar[3] >= 1; }
+  const VideoLinks* levelVideos() const override { return &videos(); }
   std::string walkthroughLink() const override;
   std::string introScene() const override { return counter("puzzle38") < 1 ? "zoom1" : ""; }
   void startRule() override;
   int taskCount() const override { return 3; }
   bool keepsBanner() const override { return tasvar[3] >= 1; }
   void taskEndRule() override;
-  std::vector<std::string> skipVideoRow() const override;
   void skipOutcome() override;
   std::string puzzleRoom() const override;
   RuleText ruleText() const override;

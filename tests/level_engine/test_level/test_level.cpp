@@ -232,9 +232,10 @@ void TestLevel::taskEndRule() {
     });
 }
 
-std::vector<std::string> TestLevel::skipVideoRow() const {
-  if (_Mediummode) return {"", "https://videos.example/medium1"};
-  return {"", "https://videos.example/hard1", "https://videos.example/hard2"};
+const VideoLinks* TestLevel::levelVideos() const {
+  static const VideoLinks links{"", "", "", {"", "https://videos.example/hard1", "https://videos.example/hard2"},
+                                {"", "https://videos.example/medium1"}};
+  return &links;
 }
 
 void TestLevel::puzzleDone() {

@@ -123,7 +123,7 @@ class TestLevel : public Vgamecontainer {
     Vgamecontainer::congHandler();
   }
   void taskEndRule() override;
-  std::vector<std::string> skipVideoRow() const override;
+  const VideoLinks* levelVideos() const override;
   void skipOutcome() override;
   std::string puzzleRoom() const override { return "main3"; }
   RuleText ruleText() const override;

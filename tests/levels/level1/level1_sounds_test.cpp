@@ -186,7 +186,7 @@ TEST(GameSounds, EverySoundLevel1sTablesNameIsCarried) {
   ASSERT_FALSE(effects.empty());
   for (const std::string& e : effects) EXPECT_TRUE(carries(sounds, e + "_1")) << e;
   // The package writer's list: effects, the scene music, a voice line for every story page.
-  for (const std::string& name : level1::soundClasses()) EXPECT_TRUE(carries(sounds, name)) << name;
+  for (const std::string& name : level1::sounds().classes()) EXPECT_TRUE(carries(sounds, name)) << name;
   for (const auto& name : {"MsoundBg1", "MsoundBg1a", "text1_1", "text26_1"})
     EXPECT_TRUE(carries(sounds, name)) << name;
 }

@@ -1,5 +1,6 @@
 // The dial-and-lamps puzzle's rules: the dial's range with 180 and -180 as one position, the
-// lamp table's order, and the spot that serves two lamps, on level 2's layout.
+// lamp table's order, the spot that serves two lamps and the lamp marked next, on level 2's
+// layout.
 #include <gtest/gtest.h>
 
 #include "levels/level2/level2_tables.h"
@@ -67,6 +68,22 @@ TEST(DialLamps, TheSharedSpotLightsLampFourThenLampSevenOnlyOnceLampSixIsLit) {
     dialTo(r, angle), r.tap(spot);
   r.reset(r.angle());
   EXPECT_FALSE(r.lit(1)) << "a reset turns every lamp off";
+}
+
+TEST(DialLamps, TheNextLampIsTheFirstUnlitOneInTheTableAndNoneOnceSolved) {
+  DialLampsRules r(lampLayout());
+  EXPECT_EQ(r.nextLamp(), 1);
+  dialTo(r, 60);
+  r.tap(2);
+  EXPECT_EQ(r.nextLamp(), 1) << "a refused tap leaves the mark where it was";
+  int lamp = 1;
+  for (auto [angle, spot] : {std::pair{-60, 1}, {60, 2}, {-90, 3}, {-120, 4}, {30, 5}, {90, 6}, {-120, 4}, {180, 7}}) {
+    EXPECT_EQ(r.nextLamp(), lamp) << "before lamp " << lamp;
+    dialTo(r, angle);
+    EXPECT_EQ(r.tap(spot), lamp);
+    ++lamp;
+  }
+  EXPECT_EQ(r.nextLamp(), 0);
 }
 
 TEST(DialLamps, TheLastLampCountsAtBothNamesOfTheHalfTurn) {

@@ -356,6 +356,11 @@ TEST(Level7Tables, EachStoryChunkEndsOnEveryOneOfItsPagesAndVoicesItsOwnLines) {
       EXPECT_FALSE(englishText(t).empty()) << m;
     }
   EXPECT_EQ(messageText(3), 0);
+  // The package carries the voice lines by their own names.
+  const std::vector<std::string> classes = sounds().classes();
+  const std::set<std::string> carried(classes.begin(), classes.end());
+  for (const char* c : {"txt1_7", "txt12_7", "MsoundBg1", "fix_7"}) EXPECT_TRUE(carried.count(c)) << c;
+  EXPECT_FALSE(carried.count("text1_7"));
   EXPECT_EQ(messageText(24), 62);
 }
 
