@@ -6,6 +6,7 @@ drag starts on the slot that holds its item. tools/playthroughs.py writes the sc
 
     python3 tools/playthroughs.py --level 2
 """
+from hint_led import MARKS, Lost
 from play_script import WINDOW, Play, open_level
 
 P = "@level.panell"
@@ -34,7 +35,57 @@ SEED_BOX_DROPS = (20, 18)
 STAR_DOOR = (12, 17, 16)
 WALL_HOLE = (21, 22)
 
-HINT_LED = []
+# The games led by the hints alone: (script, mode, the route answer, which level 2 has not).
+HINT_LED = [("hint_led_hard", "hard", True), ("hint_led_medium", "medium", True)]
+
+# Hotspot glows: `HID` -> the clip the player taps, in the room or search the glow lies in.
+HOTSPOTS = {k: "mov%d" % k for k in range(1, 18)}
+HOTSPOTS.update({18: "zoom5", 51: "obj13", 52: "obj14", 53: "obj15", 47: "zm5.q2"})
+HOTSPOTS.update({40 + k: "zm3.q%d" % k for k in range(1, 6)})
+HOTSPOTS.update({47 + k: "zm5.p%d" % k for k in range(1, 4)})
+
+
+def place(where):
+    """A hint mark's place, "view/clip", as the path of the clip in the running level."""
+    view, clip = where.split("/", 1)
+    if view[0] == "a":
+        return "%s.n%s.%s" % (P, view[1:], clip)
+    if view.startswith("iner") or view == "window":
+        return "%s.%s" % (P, clip)
+    return "@level." + clip
+
+
+# Pointers: frame -> what the player taps (a list: the first one shown).
+POINTERS = {f: [place(w)] for f, w in {
+    1: "main1/mc1", 2: "a2/mc2.mc2a", 3: "main2/mc8", 4: "a2/mc2.mc2a.zoom3", 5: "main3/coin", 6: "a4/mc4.mc4a",
+    7: "a5/mc5.mc5a", 8: "a6/mc6.mc6a", 9: "a7/mc7.mc7a", 11: "a1/mc1.mc1a.obj1", 12: "iner2/mc.obj8",
+    13: "a8/mc8.mc8a", 14: "main5/main4", 15: "a9/obj4", 16: "iner3/mc", 17: "iner3/mc.obj10", 18: "a10/obj5",
+    19: "a11/obj6", 20: "a12/t1", 21: "a13/mc13.mc13a.obj11", 22: "iner3/mc.obj17", 23: "a14/obj12",
+    24: "a15/mc15.mc15a", 25: "a16/mc16.mc16a", 26: "a16/mc16.mc16a.obj24", 27: "a17/mc17.mc17a.obj23",
+    28: "iner1/mc", 29: "iner1/mc.obj2", 30: "iner4/mc.obj16", 31: "iner5/mc.obj22", 32: "iner6/mc.zoom51",
+    37: "iner1/mc.obj3", 71: "a1/mc1.mc1a.obj25", 72: "a15/mc15.mc15a.obj27", 89: "a8/mc8.mc8a.lock1",
+    90: "window/closeBtn"}.items()}
+# The seed packet's window shows its way to the lamps once its content is tapped open.
+POINTERS[32].append(WINDOW)
+# Panel a12's pointer glows on the bell, beside the diary the player takes.
+POINTERS[20] = [P + ".n12.obj7"]
+POINTED = {20: P + ".n12.t1"}
+# The hand's path: frame -> where the item is dragged to.
+HAND_TARGETS = {f: place(w) for f, w in {
+    11: "main1/mc1", 12: "a2/mc2.mc2a", 15: "a15/mc15.mc15a", 16: "a15/mc15.mc15a.i1", 17: "a15/mc15.mc15a",
+    18: "a17/mc17.mc17a.hole", 19: "iner2/mc", 20: "iner4/mc", 21: "iner5/mc", 22: "a13/mc13.mc13a",
+    26: "iner3/mc", 27: "a15/mc15.mc15a.i2", 30: "main3/coin", 31: "a3/mc3.mc3a"}.items()}
+# The hand's path 18 ends in panel a17's hole, on the part that takes its item.
+HAND_TARGETS[18] = place("a17/mc17.mc17a.hole.a3")
+HAND_MARKS = {}
+LOCKS = {}
+PUZZLES = {14: "lamps"}
+PUZZLE_SCENES = ("zoom51", "zoom52")
+# The searches: scene -> its clip, and their own hint buttons.
+SEARCHES = {"zoom3": "zm3", "zoom5": "zm5"}
+HINT_BUTTONS = {scene: "@level.%s.fhint" % clip for scene, clip in SEARCHES.items()}
+# The tasks whose tick page the player waits out (the last one ends the level).
+TASKS = ("tasvar1", "tasvar2")
 
 
 def step(k):
@@ -477,6 +528,89 @@ def lamps(p):
     p.wait(200)
     p.add("expect @level label zoom58")
     p.wait(6000)
+
+
+def solutions():
+    """The moves that solve each puzzle, as a player who read its text hint plays them."""
+    p = Player("hard", (), False)
+    lamps(p)
+    return {"lamps": p.lines}
+
+
+# The pointers that send the player on to another room: the room they glow in -> its ways out.
+# Where a room has two ways, the pointer means the one the player did not come in by.
+ROOM_POINTERS = {1: ("main1", ["main2"]), 3: ("main2", ["main1", "main3"]), 5: ("main3", ["main2"]),
+                 14: ("main5", ["main4"])}
+
+
+# Hotspot glows whose place a later hotspot takes: once panel a2 is done, the shelves' search
+# "zoom3" stands where its hotspot was.
+SHARED_GLOWS = {2: ["mov2", "zoom3"]}
+# The code locks whose answer a text hint gives: page -> (each dial's clip, the button that turns
+# it on, the frame it shows at the answer). Panel a8's wheels turn where they are tapped; panel
+# a16's wheels each have a button that turns them on and one that turns them back.
+CODE_LOCKS = {1: [("%s.n%d" % (step(8), d), "%s.n%d" % (step(8), d), d + 1) for d in range(1, 6)],
+              2: [("%s.juno12.i%d" % (step(16), w), "%s.juno12.z%d" % (step(16), 2 * w - 1), answer)
+                  for w, answer in enumerate((5, 3, 5, 4), 1)]}
+
+
+def own_move(player, kind, number, view):
+    """The hint-led moves that are level 2's own: the pointers to the next room, and the code
+    locks a text hint gives the answer of."""
+    if kind == "H" and number in SHARED_GLOWS:
+        target = player.first_shown(["@level." + c for c in SHARED_GLOWS[number]])
+        player.over(MARKS["H"] + ".mcHintVis.hintGlow", target)
+        player.tap(target)
+        return True
+    if kind == "T" and number in CODE_LOCKS:
+        player.tap("@level.mcHintContainer.but", 300)
+        for dial, button, frame in CODE_LOCKS[number]:
+            for _ in range(12):
+                if player.g.read(dial)["frame"] == frame:
+                    break
+                player.tap(button, 200)
+            else:
+                raise Lost("%s never shows %d" % (dial, frame))
+        player.g.send("wait 2000")
+        return True
+    if kind == "P" and number in ROOM_POINTERS and view == ROOM_POINTERS[number][0]:
+        ways = ROOM_POINTERS[number][1]
+        ways = [w for w in ways if w != getattr(player, "came_from", None)] or ways
+        player.came_from = view
+        player.tap("@level." + ways[0], 2500)
+        return True
+    return False
+
+
+def own_view(player):
+    """What the player does before asking: a search's reward panel waits for its collect button,
+    the passage's cutscene plays out, and the last task's end leads to the level-complete panel (the
+    hint button shows nothing in any of them)."""
+    scene = player.scene()
+    if player.g.record().get("tasvar3") == 1:
+        player.g.send("wait 5000")
+        return True
+    if scene == "zoom2":
+        player.g.send("wait 13000")
+        player.settle()
+        return True
+    if scene in SEARCHES and player.shown("@level.%s.hidenpanel" % SEARCHES[scene]):
+        player.tap("@level.%s.hidenpanel.collect" % SEARCHES[scene], 1000)
+        return True
+    return False
+
+
+def hint_led_start(mode):
+    """From the title into the first room, with hints enough for the whole level; a medium game is
+    latched by leaving and starting again."""
+    lines = ["wait 9000", "tap Titlecontinue", "tap playerpopup.p1", "wait 3000", "tap levelbtn",
+             "set shell NewTotalHintCount 400", *open_level(2)[:1], "tap cantUse_Panel.cbtn", "wait 5000",
+             "tap @level.zm1.skipbtn", "wait 500", "tap @level.stxt.skipbtn", "wait 4500"]
+    if mode == "medium":
+        lines += ["key back", "tap exit_btn", "set shell Defaultmode true", "set shell chap1num 2",
+                  *open_level(2)[:1], "wait 5000", "tap @level.zm1.skipbtn", "wait 500", "tap @level.stxt.skipbtn",
+                  "wait 4500"]
+    return lines
 
 
 def play(mode, title, skips=False, shots=False):
