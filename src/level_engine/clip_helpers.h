@@ -17,6 +17,17 @@ inline void show(const DisplayObjectPtr& o, bool visible) {
   if (o) o->setVisible(visible);
 }
 
+// The content clip of the view the overlay shows: `n<k>.mc<k>` of panel a<k>, `mc` of an item
+// window.
+inline MovieClipPtr viewContent(const MovieClipPtr& panell, const std::string& view) {
+  if (!panell) return nullptr;
+  if (view.size() > 1 && view[0] == 'a') {
+    std::string k = view.substr(1);
+    return panell->findAs<MovieClip>("n" + k + ".mc" + k);
+  }
+  return panell->findAs<MovieClip>("mc");
+}
+
 // A member of a numbered family: `numbered("tasvar", 2)` is "tasvar2".
 inline std::string numbered(std::string_view family, int k) { return std::string(family) + std::to_string(k); }
 

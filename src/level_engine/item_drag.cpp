@@ -124,20 +124,6 @@ void Vgamecontainer::hitchecksfun() {
   if (globalMc->currentFrame() == countTextKind()) showCountText(globalMc, true);
 }
 
-namespace {
-
-// The content clip of the view the overlay shows: `n<k>.mc<k>` of panel a<k>, `mc` of an item
-// window.
-MovieClipPtr viewContent(const MovieClipPtr& panell, const std::string& view) {
-  if (!panell) return nullptr;
-  if (view.size() > 1 && view[0] == 'a') {
-    std::string k = view.substr(1);
-    return panell->findAs<MovieClip>("n" + k + ".mc" + k);
-  }
-  return panell->findAs<MovieClip>("mc");
-}
-
-}  // namespace
 
 void Vgamecontainer::upFun() {
   if (!clicked) return;
@@ -176,6 +162,9 @@ void Vgamecontainer::upFun() {
   if (!used)
     for (const MultiDrop& drop : multiDrops())
       if (holds(drop.room, drop.view) && (used = multiDrop(drop))) break;
+  if (!used)
+    for (const SlotDrop& drop : slotDrops())
+      if (holds(drop.room, drop.view) && (used = slotDrop(drop))) break;
   if (static_cast<std::size_t>(k) < posXarray.size()) hmc->setPosition(posXarray[static_cast<std::size_t>(k)], posYarray[static_cast<std::size_t>(k)]);
   GroupObjFun();
   Groupinerfun();
@@ -282,6 +271,45 @@ bool Vgamecontainer::multiDrop(const MultiDrop& drop) {
     return true;
   }
   return false;
+}
+
+bool Vgamecontainer::slotDrop(const SlotDrop& drop) {
+  auto content = viewContent(stageClip("panell"), drop.view);
+  if (!content || !hmc || content->currentLabel() != drop.label) return false;
+  if (!drop.needCounter.empty() && counter(drop.needCounter) < drop.needValue) return false;
+  const Stackable* stack = nullptr;
+  const std::vector<Stackable> stacks = stackables();
+  for (const Stackable& s : stacks)
+    if (s.kind == CFrameL) stack = &s;
+  bool used = false, itemGone = false;
+  for (const SlotDrop::Slot& slot : drop.slots) {
+    if (slot.kind != CFrameL || counter(slot.flag) >= 1) continue;
+    auto clip = clipAt(content, slot.clip);
+    if (!clip || (drop.slotAtRest && clip->currentLabel() != "a1") || !clip->hitTestObject(*hmc)) continue;
+    used = true;
+    setCounter(slot.flag, 1);
+    clip->gotoAndPlay("a1");
+    NProgresscheck();
+    if (stack) {
+      writeRecord(stack->key, Value(--(this->*stack->count)));
+      itemGone = this->*stack->count <= 0;
+    } else {
+      itemGone = true;
+    }
+    const bool full = std::all_of(drop.slots.begin(), drop.slots.end(),
+                                  [this](const SlotDrop::Slot& s) { return counter(s.flag) >= 1; });
+    if (full && counter(drop.counter) < 1) {
+      setCounter(drop.counter, 1);
+      enablefalse();
+      content->gotoAndPlay(std::string_view(drop.label));
+    }
+    if (itemGone || drop.oneSlotPerDrop) break;
+  }
+  if (!used) return false;
+  if (itemGone)
+    if (int k = slotNumber(*hmc); k >= 1 && k <= kInventorySlots) emptySlot(k);
+  rearrange();
+  return true;
 }
 
 }  // namespace quorlin

@@ -1,6 +1,7 @@
 // A level's media as its tables give them: its web videos (the walkthrough of each way through the
 // level, the puzzle videos by skip id) and its sounds (the effects `<name>_<level>`, the scene music
-// by the names as they stand, the story pages' voice lines `text<p>_<level>`). The level script
+// by the names as they stand, the story pages' voice lines `text<p>_<level>` or the level's own
+// voice names). The level script
 // reads the videos for the walkthrough and skip links; the package writer reads the sound classes.
 #pragma once
 
@@ -26,6 +27,8 @@ struct LevelSounds {
   std::span<const std::string_view> effects;
   std::vector<std::string_view> music;
   int storyPages;
+  // The voice lines' name before the page number.
+  std::string_view voice = "text";
 
   // Every sound class the package carries.
   std::vector<std::string> classes() const {
@@ -33,7 +36,7 @@ struct LevelSounds {
     std::vector<std::string> out;
     for (std::string_view effect : effects) out.push_back(std::string(effect) + suffix);
     for (std::string_view m : music) out.emplace_back(m);
-    for (int p = 1; p <= storyPages; ++p) out.push_back("text" + std::to_string(p) + suffix);
+    for (int p = 1; p <= storyPages; ++p) out.push_back(std::string(voice) + std::to_string(p) + suffix);
     return out;
   }
 };

@@ -29,9 +29,12 @@ void Vgamecontainer::MFuntxt(int n) {
 void Vgamecontainer::needobjtext() {
   auto panell = stageClip("panell");
   if (!panell) return;
-  auto message = lockedTargetMessage(lockedTargets(), panell->currentLabel(),
-                                     [this](std::string_view c) { return counter(c); });
-  if (message) MFuntxt(*message);
+  auto value = [this](std::string_view c) { return counter(c); };
+  // A room target tapped with no view open is looked up by the scene first.
+  std::optional<int> message;
+  if (!panell->visible()) message = lockedTargetMessage(lockedTargets(), sceneLabel(), value);
+  if (!message) message = lockedTargetMessage(lockedTargets(), panell->currentLabel(), value);
+  if (message && *message > 0) MFuntxt(*message);
 }
 
 }  // namespace quorlin

@@ -933,6 +933,29 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     bool partProgress = false;
     bool wholeItem = false;
   };
+  // A panel's slot rule: slot clips below the content, each taking one piece of its kind while
+  // the content stands at `label` (and the slot at "a1" with `slotAtRest`), touched by the whole
+  // released item, once `needCounter` is at least `needValue`. A filled slot's flag goes to 1, the
+  // slot plays from "a1" and a progress step follows; once every flag is 1, `counter` goes to 1,
+  // input is blocked and the content plays on from `label`. A stackable item fills every free
+  // slot it touches while pieces last (one slot at most with `oneSlotPerDrop`); any other item
+  // fills one slot and leaves the bag.
+  struct SlotDrop {
+    std::string room;
+    std::string view;
+    std::string label;
+    struct Slot {
+      std::string clip;
+      int kind;
+      std::string flag;
+    };
+    std::vector<Slot> slots;
+    std::string counter;
+    std::string needCounter = "";
+    int needValue = 0;
+    bool slotAtRest = true;
+    bool oneSlotPerDrop = false;
+  };
   // A stackable kind and its count field.
   struct Stackable {
     int kind;
@@ -1044,6 +1067,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // One drop row tried against the released item; true when it applied.
   bool objectHitFunction(const DropRow& row);
   bool multiDrop(const MultiDrop& drop);
+  bool slotDrop(const SlotDrop& drop);
   void invdis();
   bool clicked = false;
   std::string num, lastobj1;
@@ -1082,6 +1106,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual std::vector<ItemWindow> itemWindows() const;
   virtual std::vector<DropRow> dropTable() const;
   virtual std::vector<MultiDrop> multiDrops() const { return {}; }
+  virtual std::vector<SlotDrop> slotDrops() const { return {}; }
   virtual std::vector<Stackable> stackables() const { return {}; }
   // Kinds that get no glow while dragged, and the kind whose count text a keep-out sends back.
   virtual std::vector<int> noGlowKinds() const { return {17}; }

@@ -10,7 +10,12 @@ std::optional<int> lockedTargetMessage(std::span<const LockedTarget> table, std:
     if (v < line.from || v > line.to) continue;
     bool open = true;
     for (std::string_view other : line.allBelowOne) open = open && counterValue(other) < 1;
-    if (open) return line.message;
+    if (!open) continue;
+    if (!line.also.empty()) {
+      int a = counterValue(line.also);
+      if (a < line.alsoFrom || a > line.alsoTo) continue;
+    }
+    return line.message;
   }
   return std::nullopt;
 }

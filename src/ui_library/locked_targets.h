@@ -1,6 +1,6 @@
 // The locked-target messages (`needobjtext`): which message a press on a target that cannot be
-// used yet shows, by the open close-up panel or item window (`gameMc.panell`'s label) and that
-// view's progress counter.
+// used yet shows, by the open close-up panel or item window (`gameMc.panell`'s label; the scene's
+// label for a room target tapped with no view open) and that view's progress counter.
 #pragma once
 
 #include <functional>
@@ -15,9 +15,13 @@ struct LockedTarget {
   std::string_view counter;  // the view's progress counter
   int from;                  // the counter's range, both ends included
   int to;
-  int message;
+  int message;  // 0: the line ends the search and shows nothing
   // Further counters that must all still be below 1 for the line to match (none by default).
   std::span<const std::string_view> allBelowOne = {};
+  // A second counter the line also needs in its range, both ends included ("" none).
+  std::string_view also = {};
+  int alsoFrom = 0;
+  int alsoTo = 0;
 };
 
 // The message of the first line that matches; nullopt when none does.

@@ -516,6 +516,37 @@ TEST_F(CodeLock, AManyPlaceTargetTakesEachItemOnceAndIsDoneByEitherOfItsRules) {
   EXPECT_EQ(bag(), std::vector<int>{12});
 }
 
+TEST_F(CodeLock, ASlotRuleWaitsForItsNeedFillsASlotOfTheKindAndIsDoneWhenAllAre) {
+  setUp();
+  for (int kind : {11, 12}) level->visibletrue(kind);
+  using V = Vgamecontainer;
+  V::SlotDrop drop{"", "a4", "a1", {{"a1", 11, "puzzle1"}, {"a2", 12, "puzzle2"}}, "puzzle10", "puzzle9", 1, false};
+  // Releases the held item of that kind over the lock's child `over`.
+  auto release = [&](int kind, std::string_view over) {
+    int k = level->checkGroupplace(kind);
+    if (k == 0) return false;
+    auto item = slot(k);
+    Point at = item->parent()->globalToLocal(centre(*lock()->find(over), *g.stage));
+    item->setPosition(at.x, at.y);
+    level->hmc = item;
+    level->CFrameL = kind;
+    return level->slotDrop(drop);
+  };
+  EXPECT_FALSE(release(11, "a1"));  // the rule's need is not met yet
+  level->setCounter("puzzle9", 1);
+  const int progress = level->procount;
+  EXPECT_TRUE(release(11, "a1"));
+  EXPECT_EQ(level->counter("puzzle1"), 1);
+  EXPECT_EQ(level->procount, progress + 1);
+  EXPECT_EQ(bag(), std::vector<int>{12});
+  EXPECT_EQ(level->counter("puzzle10"), 0);
+  EXPECT_TRUE(release(12, "a2"));
+  EXPECT_EQ(level->counter("puzzle10"), 1);
+  EXPECT_EQ(level->sharedobj.data->get("puzzle10").toInt(), 1);
+  EXPECT_FALSE(inputOn());
+  EXPECT_TRUE(bag().empty());
+}
+
 struct DropForms : Inventory {
   // Drags slot 1's item onto the object and releases it there.
   void dropOn(const DisplayObjectPtr& target) {

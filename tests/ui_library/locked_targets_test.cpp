@@ -30,5 +30,23 @@ TEST(LockedTargets, TheOpenViewAndItsCounterChooseTheMessage) {
   }
 }
 
+TEST(LockedTargets, ASecondCounterNarrowsALineAndAZeroMessageEndsTheSearch) {
+  // Level 7's panel a27 after its rod: message 22 while a25 waits, nothing once it is done.
+  constexpr LockedTarget table[] = {{"a27", "puzzle27", 3, 3, 22, {}, "puzzle25", 0, 0},
+                                    {"a27", "puzzle27", 3, 3, 0},
+                                    {"a27", "puzzle27", 0, 3, 4}};
+  std::map<std::string, int, std::less<>> counters;
+  auto value = [&](std::string_view name) {
+    auto it = counters.find(name);
+    return it == counters.end() ? 0 : it->second;
+  };
+  counters = {{"puzzle27", 3}};
+  EXPECT_EQ(lockedTargetMessage(table, "a27", value), 22);
+  counters["puzzle25"] = 1;
+  EXPECT_EQ(lockedTargetMessage(table, "a27", value), 0);
+  counters["puzzle27"] = 2;
+  EXPECT_EQ(lockedTargetMessage(table, "a27", value), 4);
+}
+
 }  // namespace
 }  // namespace quorlin

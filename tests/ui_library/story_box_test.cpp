@@ -50,6 +50,16 @@ TEST_F(StoryBoxTest, OpeningAChunkShowsItsFirstPageWithItsVoiceAndTexts) {
   EXPECT_TRUE(story->listening());
 }
 
+TEST_F(StoryBoxTest, APageThatNamesItsVoicePlaysThatLine) {
+  StoryData d = level1Story();
+  d.pages[1].voice = "txt2";
+  story = std::make_unique<StoryBox>(gameMc, level, d);
+  story->open(2);
+  EXPECT_EQ(level.log, std::vector<std::string>{"voice txt2"});
+  pressOn("prevbtn");
+  EXPECT_EQ(level.log.back(), "voice text1");
+}
+
 TEST_F(StoryBoxTest, NextAndPreviousTurnPagesAndKeepTheEnds) {
   story->open(1);
   pressOn("prevbtn");  // page 1 stays and its line plays again

@@ -1,0 +1,145 @@
+// Level 7's rules as data, as the level engine runs them: its progress counters, medium presets,
+// item windows, items and openable kinds, drop rows and slot rules, locked-target lines, puzzle
+// screens and their exits (level7_rules.cpp), its hint decision tree in the engine's rule
+// language (level7_hint_rules.cpp), and its english texts, messages, story pages, web videos and
+// sounds (level7_texts.cpp). Its rooms, close-up panels and puzzle screens are scenes built on
+// these tables; where a rule needs a scene's step, the level script names the hook.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "level_engine/hint_rules.h"
+#include "level_engine/level_media.h"
+#include "level_engine/level_tables.h"
+#include "ui_library/locked_targets.h"
+
+namespace quorlin::level7 {
+
+using tables::Preset;
+using tables::WindowRow;
+
+inline constexpr int kItemKinds = 44;   // frames of the item clip that may hold an item
+inline constexpr int kEmptyFrame = 45;  // `LastFNo`
+inline constexpr int kStoryPages = 12;
+inline constexpr int kMessages = 25;
+inline constexpr int kTextCount = 120;
+
+// Every progress counter of the level (its panels, item windows, room objects, story flags and
+// puzzle screens), with its fresh value 0.
+std::span<const std::string_view> counters();
+// Applied at every start in medium mode, in memory only; a preset only ever raises.
+std::span<const Preset> mediumPresets();
+// The item windows: the opening kind, the window, its counter, the value at which it is used up
+// with its companions, and the value a finished window closes at.
+std::span<const WindowRow> windows();
+
+// An item kind: its name is txt<70 + kind>; the window it opens ("" none); whether it stacks.
+struct Item {
+  int kind;
+  std::string_view opens = {};
+  bool stacks = false;
+};
+std::span<const Item> items();
+const Item* item(int kind);
+// The kinds held from the start while panel a28 has not taken them: kind 31 + i while `puzzle28`
+// is at most i.
+inline constexpr int kStartKinds[] = {31, 32, 33};
+
+// A single-target drop: in room `room` (any scene for an item window: ""), with the overlay on
+// `view` and its step clip (`clip` below the view's holder, "" the step clip itself) at `label`,
+// kind `kind` touching the step clip raises `counter` by one and plays `played` ("" the step
+// clip) from `playFrom`. `alsoAtLeast` is a further counter that must be at least `alsoValue`.
+struct DropSpec {
+  std::string_view row;
+  std::string_view room;
+  std::string_view view;
+  std::string_view label;
+  int kind;
+  std::string_view counter;
+  std::string_view played = {};
+  std::string_view playedAt = {};  // the label the played clip must stand at ("" any)
+  std::string_view sound = {};
+  std::string_view alsoCounter = {};
+  int alsoValue = 0;
+  std::string_view hitChild = {};  // the hit area, a child of the step clip ("" the clip)
+};
+std::span<const DropSpec> dropRows();
+
+// A slot rule of a panel: slot clips each taking one piece of its kind while the step clip stands
+// at `label`; each filled slot's flag goes to 1, and once every flag is 1 the panel's counter
+// goes to 1. `needCounter` must be at least `needValue` first ("" none). A stackable kind uses
+// one piece per slot.
+struct SlotRule {
+  std::string_view row;
+  std::string_view room;
+  std::string_view view;
+  std::string_view label;
+  struct Slot {
+    std::string_view clip;
+    int kind;
+    std::string_view flag;
+  };
+  std::vector<Slot> slots;
+  std::string_view counter;
+  std::string_view needCounter = {};
+  int needValue = 0;
+  bool slotAtRest = true;      // a slot takes a piece only while it stands at "a1"
+  bool oneSlotPerDrop = false;  // one slot at most per drop (r2 only when r1 takes nothing)
+};
+std::span<const SlotRule> slotRules();
+
+// The locked-target lines (`needobjtext`), tried in order.
+std::span<const LockedTarget> lockedTargets();
+
+// A puzzle screen of the frame: its skip id, its hint charge id and paid text hint page, its
+// info card (hint box frame, rule text, centred), the room its close button leads to, and the
+// room and panel its solve or skip hands over to.
+struct PuzzleFrame {
+  std::string_view scene;
+  std::string_view counter;
+  int skipId;
+  int chargeId;
+  int hintPage;
+  int infoFrame;
+  int infoText;
+  bool centred;
+  std::string_view closeRoom;
+  std::string_view exitRoom;
+  int exitPanel;
+};
+std::span<const PuzzleFrame> puzzleFrames();
+const PuzzleFrame* puzzleFrame(std::string_view scene);
+// Panel a30's sliding tiles: skip id 10, done (`puzzle30`) at 2.
+inline constexpr int kTilesSkipId = 10;
+
+// The hint decision tree (level7_hint_rules.cpp) and the room of each hotspot glow `HID`.
+std::span<const HintRules> hintRules();
+std::string_view hotspotRoom(int hid);
+
+// Texts of the level text table, english: `txt<n>` for n in 1 .. kTextCount ("" where unused).
+std::string_view englishText(int n);
+// Message n's text number; 0 for a number the level does not show.
+int messageText(int n);
+// Story page p's body text number, its speaker's (0: narration) and its voice line.
+int storyBody(int page);
+int storySpeaker(int page);
+std::string storyVoice(int page);
+// The story chunks: the intro (page 1), the outro (pages 2 to 11) and the route page (12).
+struct Chunk {
+  int first, last;
+  std::string_view flag;
+};
+std::span<const Chunk> storyChunks();
+
+// The level's web videos: hard mode's walkthrough of the route of panel a8's first slot, of the
+// other route, medium mode's, and the puzzle screens' videos by skip id.
+const VideoLinks& videos();
+// The level's sounds: its effects `<name>_7`, its one music and its voice lines `txt<p>_7`.
+const LevelSounds& sounds();
+// The one music of every scene.
+inline constexpr std::string_view kMusic = "MsoundBg1";
+
+}  // namespace quorlin::level7
