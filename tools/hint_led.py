@@ -9,7 +9,9 @@ shows a mark the level's tables do not know, or leads nowhere (the level stands 
 
 A level's module gives: FIRST_ROOM, PUZZLE_SCENES (where the puzzle screen's hint button asks),
 TASKS (the record keys of its tasks), HOTSPOTS, POINTERS, POINTED, HAND_TARGETS, HAND_MARKS,
-LOCKS, PUZZLES, solutions(), hint_led_start(mode) (the lines into the level's first room) and
+LOCKS, PUZZLES, solutions(), hint_led_start(mode), optionally HINT_BUTTONS (the scenes with a hint
+button of their own -> that button) and own_view(player), which does what a view asks of the player
+before any hint (a reward to collect) and says whether it did (the lines into the level's first room) and
 own_move(player, kind, number, view), which does the moves that are the level's alone and says
 whether it did.
 """
@@ -112,21 +114,12 @@ class HintLed:
         raise Lost("none of %s shows" % paths)
 
     def ask(self):
-        """Taps the hint button and reads the one mark it shows, as (kind, number)."""
-        button = PUZZLE_HINT if self.scene() in self.level.PUZZLE_SCENES else HINT
-        self.g.send("tap " + button)
-        if self.shown("@shell.Hmc1.mcHintPuzzleContainer"):
-            # The first paid hint asks: the player ticks "don't ask" and confirms.
-            self.g.send("tap mcHintPuzzle.chk_box")
-            self.g.send("tap mcHintPuzzle.btnConfirm")
-        marks = []
-        for kind, path in MARKS.items():
-            mark = self.g.read(path)
-            if mark["visible"]:
-                marks.append((kind, mark["frame"], path))
-        hand = self.level.HAND_MARKS.get(self.view())
-        if hand and self.shown(hand):
-            marks.append(("hand", 0, hand))
+        """Taps the hint button and reads the one mark it shows, as (kind, number). While a step's
+        animation holds the input the tap shows nothing: the player waits and asks again."""
+        marks = self.marks_shown()
+        if not marks:
+            self.g.send("wait 2000")
+            marks = self.marks_shown()
         if len(marks) != 1:
             raise Lost("in %s the hint shows %s" % (self.view(), [m[:2] for m in marks] or "nothing"))
         kind, number, path = marks[0]
@@ -141,6 +134,26 @@ class HintLed:
             # The blinking cell is the item's slot.
             kind = "D" if number != 8 else "I"
         return kind, number
+
+    def marks_shown(self):
+        """Taps the hint button and reads the marks it shows, as (kind, number, path)."""
+        scene = self.scene()
+        button = getattr(self.level, "HINT_BUTTONS", {}).get(scene)
+        button = button or (PUZZLE_HINT if scene in self.level.PUZZLE_SCENES else HINT)
+        self.g.send("tap " + button)
+        if self.shown("@shell.Hmc1.mcHintPuzzleContainer"):
+            # The first paid hint asks: the player ticks "don't ask" and confirms.
+            self.g.send("tap mcHintPuzzle.chk_box")
+            self.g.send("tap mcHintPuzzle.btnConfirm")
+        marks = []
+        for kind, path in MARKS.items():
+            mark = self.g.read(path)
+            if mark["visible"]:
+                marks.append((kind, mark["frame"], path))
+        hand = self.level.HAND_MARKS.get(self.view())
+        if hand and self.shown(hand):
+            marks.append(("hand", 0, hand))
+        return marks
 
     def blinking_slot(self):
         for k in range(1, SLOTS + 1):
@@ -225,8 +238,12 @@ class HintLed:
         self.settle()
         while self.scene() != "cong":
             if self.shown("@level.stxt"):
-                # The closing story page: the player reads it and closes it.
-                self.tap("@level.stxt.closetextbtn", 500)
+                # A story page: the player reads it and closes it, or skips a chunk of several pages.
+                close = "closetextbtn" if self.shown("@level.stxt.closetextbtn") else "skipbtn"
+                self.tap("@level.stxt." + close, 500)
+                self.settle()
+                continue
+            if hasattr(self.level, "own_view") and self.level.own_view(self):
                 continue
             view = self.view()
             kind, number = self.ask()

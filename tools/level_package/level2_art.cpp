@@ -275,7 +275,7 @@ std::vector<Mark> marks() {
   for (const auto& [frame, place] : pointers) add('P', frame, place);
   const std::pair<int, const char*> targets[] = {
       {11, "main1/mc1"},      {12, "a2/mc2.mc2a"},       {15, "a15/mc15.mc15a"}, {16, "a15/mc15.mc15a.i1"},
-      {17, "a15/mc15.mc15a"}, {18, "a17/mc17.mc17a.hole"}, {19, "iner2/mc"},     {20, "iner4/mc"},
+      {17, "a15/mc15.mc15a"}, {18, "a17/mc17.mc17a.hole.a3"}, {19, "iner2/mc"},     {20, "iner4/mc"},
       {21, "iner5/mc"},       {22, "a13/mc13.mc13a"},    {26, "iner3/mc"},       {27, "a15/mc15.mc15a.i2"},
       {30, "main3/coin"},     {31, "a3/mc3.mc3a"}};
   for (const auto& [frame, place] : targets) add('D', frame, place);
@@ -297,6 +297,9 @@ LevelArt level2Art() {
   art.storyPages = kStoryPages;
   art.taskPages = {englishText(111), englishText(112), englishText(113), "Task done!"};
   art.hintMarks = marks();
+  // The sled's hotspot goes once panel a2 is done, and only then the shelves' search shows: the
+  // search takes the sled's spot, where hotspot hint 2 glows for both.
+  art.sharedSpots = {{"mov2", "zoom3"}};
   art.scenes = {{"zoom1", intro}, {"zoom2", passage}, {"zoom3", shelves},
                 {"zoom5", shed},  {"zoom51", lamps},  {"zoom52", tiles}};
   art.thingArt = thingArt;

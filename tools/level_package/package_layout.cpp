@@ -276,6 +276,14 @@ std::string viewClip(Writer& w, const LevelArt& art, const View& v, const std::s
       w.box(sym, t.caption, t.w, t.h, 1, t.name == "spark" ? "text" : "");
     const json& b = w.find(sym)["bounds"];
     w.note(where + "." + std::string(t.name), x0 + x, y0 + y, b[2].get<double>(), b[3].get<double>());
+    // A thing drawn of parts (a hole of three drop targets) has each part's place too.
+    for (const json& part : w.find(sym).value("children", json::array())) {
+      if (!part.value("name", json()).is_string() || !part.value("symbol", json()).is_string()) continue;
+      const json& pb = w.find(part["symbol"].get<std::string>())["bounds"];
+      w.note(where + "." + std::string(t.name) + "." + part["name"].get<std::string>(),
+             x0 + x + part["x"].get<double>(), y0 + y + part["y"].get<double>(), pb[2].get<double>(),
+             pb[3].get<double>());
+    }
     json c = child(sym, t.name, x, y);
     if (t.name == "spark") c = noTaps(c);
     s["children"].push_back(c);
@@ -453,7 +461,7 @@ void rooms(Writer& w, const LevelArt& art, json& stage, int firstFrame) {
       while (i < r.things.size() && r.things[i].name != name) ++i;
       return i;
     };
-    // Hotspots never shown together share one spot.
+    // Things never shown together share one spot.
     std::vector<std::pair<std::size_t, std::size_t>> shared;
     for (const auto& [first, second] : art.sharedSpots) {
       const std::size_t a = indexOf(first), b = indexOf(second);
@@ -474,8 +482,9 @@ void rooms(Writer& w, const LevelArt& art, json& stage, int firstFrame) {
       const RoomThing& t = r.things[i];
       if (isExit(t)) {
         place[i] = {exitX, kWallTop + (kExitH + 16) * exits++, kExitW, kExitH, "button"};
+      } else if (takesSpotOf(i)) {
+        continue;
       } else if (isHotspot(t)) {
-        if (takesSpotOf(i)) continue;
         wall.push_back(i);
         wallSizes.emplace_back(kUnitW, pictureOf[i] < 0 ? kHotspotH : kPictureH + 4 + kHotspotH);
       } else if (!paired[i]) {
@@ -494,7 +503,6 @@ void rooms(Writer& w, const LevelArt& art, json& stage, int firstFrame) {
       }
       place[i] = {x, y, kUnitW, kHotspotH, "hotspot"};
     }
-    for (const auto& [a, b] : shared) place[b] = place[a];
     auto floorAt = flow(floorSizes, kAreaX + 20, kFloorTop + 20, roomW);
     for (std::size_t n = 0; n < floor.size(); ++n) {
       const std::size_t i = floor[n];
@@ -502,6 +510,7 @@ void rooms(Writer& w, const LevelArt& art, json& stage, int firstFrame) {
       place[i] = {floorAt[n].first, floorAt[n].second, floorSizes[n].first, floorSizes[n].second,
                   isPickup(t) ? "item" : t.takesTaps ? "hotspot" : "picture"};
     }
+    for (const auto& [a, b] : shared) place[b] = place[a];
     for (std::size_t i = 0; i < r.things.size(); ++i) {
       const RoomThing& t = r.things[i];
       const std::string cls = prefix + std::string(t.name);
