@@ -504,7 +504,94 @@ def play(name, mode, hot=True, skips=False, shots=False, leave_in_ending=False, 
     return p.lines
 
 
-HINT_LED = []
+# The hint-led games: what each hint mark stands for in level 3 (the glows' hotspots, the
+# pointers' things, the hand's drop targets), the code locks a text hint solves, and the puzzles
+# a hint on a puzzle screen solves.
+def panel_step(k):
+    return "%s.n%d.mc%d.mc%da" % (P, k, k, k)
+
+
+FIRST_ROOM = "main1"
+PUZZLE_SCENES = ("zoom51", "zoom52", "zoom53")
+TASKS = ("tasvar1", "tasvar2", "tasvar3")
+HOTSPOTS = {**{k: "mov%d" % k for k in (*range(1, 18), 22, 23, 24)},
+            18: "obj4", 19: "obj18", 20: "obj17", 21: "chair", 56: "obj28"}
+POINTERS = {1: [P + ".but"], 2: [panel_step(2) + ".obj1"], 3: [panel_step(3)], 4: [panel_step(3) + ".obj2"],
+            45: [panel_step(3) + ".lock1"], 5: [panel_step(4) + ".zoom51"], 6: [panel_step(4) + ".obj3"],
+            8: [panel_step(6) + ".zoom52"], 9: [panel_step(6) + ".obj6"], 65: [panel_step(9)], 10: [P + ".n10.obj9"],
+            11: [panel_step(11)], 46: [panel_step(11) + ".lock1"], 12: [panel_step(11) + ".obj10"],
+            13: [panel_step(13)], 14: [panel_step(13) + ".obj11"], 15: [panel_step(13) + ".obj12"],
+            20: [panel_step(15) + ".obj13"], 47: [panel_step(15) + ".lock1"], 21: [panel_step(16)],
+            7: [P + ".mc.obj5", P + ".mc"], 16: [P + ".mc"], 17: [P + ".mc"], 18: [P + ".mc.obj7"],
+            19: [P + ".mc.obj8", P + ".mc"], 22: [P + ".mc.obj14"], 23: [P + ".mc"], 24: [P + ".mc.obj15"],
+            25: [P + ".mc.obj16"], 90: [P + ".closeBtn"], 40: ["@level.main2"], 41: ["@level.main3"],
+            49: ["@level.main2"]}
+POINTED = {7: P + ".mc", 19: P + ".mc"}
+HAND_TARGETS = {11: panel_step(1), 12: panel_step(2), 13: panel_step(4), 15: panel_step(6), 16: panel_step(7),
+                17: panel_step(9), 18: panel_step(9), 19: panel_step(12), 20: panel_step(17), 14: P + ".mc",
+                21: P + ".mc"}
+HAND_MARKS = {}
+LOCKS = {}
+PUZZLES = {14: "blocks", 16: "grid", 4: "row", 5: "bells", 7: "needles"}
+# A text hint's number -> its panel, the dials' buttons ("n": a button per dial, "a": the dial
+# itself) and the dials' frames at the answer.
+TEXT_HINT_LOCKS = {1: (3, "n", [5, 3, 2, 4]), 2: (11, "a", [2, 16, 15, 8]), 3: (15, "a", [3, 2, 5, 4])}
+HINT_LED = [("hint_led_hard_hot", "hard", True), ("hint_led_hard_cold", "hard", False),
+            ("hint_led_medium", "medium", True)]
+
+
+def solutions():
+    def taps(path, ms):
+        return ["tap " + path, "wait %d" % ms]
+
+    a17, a12 = panel_step(17), panel_step(12)
+    return {"blocks": sum((taps("@level.puz48.n%d" % b, 700) for b in BLOCK_TURNS), []) + ["wait 6000"],
+            "grid": sum((taps("@level.puz44.q%d" % a, 100) + taps("@level.puz44.q%d" % b, 1100) for a, b in GRID_SWAPS),
+                        []) + ["wait 6000"],
+            "row": sum((taps("%s.puz41.q%d" % (a17, a), 100) + taps("%s.puz41.q%d" % (a17, b), 1000) for a, b in ROW_SWAPS),
+                       []) + ["wait 1000"],
+            "bells": sum((taps("%s.puz42.a%d" % (a17, b), 200) for b in BELLS), []),
+            "needles": sum((taps("%s.puzz.n%d" % (a12, k), 900) for k, n in enumerate(NEEDLE_PRESSES, 1) for _ in range(n)),
+                           []) + ["wait 1500"]}
+
+
+def own_move(player, kind, number, view):
+    """A text hint names a code lock's answer: close the hint and turn each dial to it."""
+    if kind != "T" or number not in TEXT_HINT_LOCKS:
+        return False
+    player.tap("@level.mcHintContainer.but", 300)
+    k, buttons, answer = TEXT_HINT_LOCKS[number]
+    for dial, frame in enumerate(answer, 1):
+        for _ in range(20):
+            if player.g.read("%s.a%d" % (panel_step(k), dial))["frame"] == frame:
+                break
+            player.tap("%s.%s%d" % (panel_step(k), buttons, dial), 120)
+    return True
+
+
+def own_view(player):
+    """The route question, asked by the hall's chair: yes takes the hot route. Its story chunks
+    follow one another (on the hot route the chair's collapse comes between two), so each is read
+    to its last page and closed, which leads on to the next."""
+    if not player.shown("@level.atxt"):
+        return False
+    player.tap("@level.atxt." + ("hot" if player.yes else "cold"), 500)
+    while player.shown("@level.stxt"):
+        last = player.shown("@level.stxt.closetextbtn")
+        player.tap("@level.stxt." + ("closetextbtn" if last else "nextbtn"), 500)
+    return True
+
+
+def hint_led_start(mode):
+    """From the title into the first room, with hints enough for the whole level; a medium game is
+    latched by leaving and starting again."""
+    lines = ["wait 8100", "tap Titlecontinue", "tap playerpopup.p%d" % (2 if mode == "medium" else 1),
+             "set shell NewTotalHintCount 400", "tap levelbtn", *open_level(3)[:1], "wait 500",
+             "tap cantUse_Panel.cbtn", "wait 12000"]
+    if mode == "medium":
+        lines += ["key back", "tap exit_btn", "set shell Defaultmode true", "set shell chap1num 3",
+                  *open_level(3)[:1], "wait 12000", "expect record _Mediummode true"]
+    return lines + ["tap @level.stxt.skipbtn", "wait 6000"]
 
 
 def scripts():

@@ -8,8 +8,9 @@
 // room's pick-up, the route question's chair); a glow number two rooms share sits on the first
 // room's thing. A pointer sits on what the player taps next in its panel or window (its step
 // clip, its open button, its item, its puzzle), or, in a room, on the way on; pointers 7 and 19
-// on their window's content, whose item lies inside it. The hand's path ends on the step clip
-// that takes the item (15 on panel a6's, 20 on the bell frame).
+// on their window's content, whose item lies inside it; pointer 1 on panel a1's close button, as
+// once the cellar door is open the way on is out to the room and through that door. The hand's
+// path ends on the step clip that takes the item (15 on panel a6's, 20 on the bell frame).
 #include "levels/level3/level3_tables.h"
 
 namespace quorlin::level3 {
@@ -26,7 +27,7 @@ std::span<const HintMark> hintMarks() {
       {'H', 19, "main3/obj18"}, {'H', 20, "main3/obj17"},
       {'H', 22, "main4/mov22"}, {'H', 23, "main4/mov23"}, {'H', 56, "main4/obj28"}, {'H', 24, "main5/mov24"},
       // Pointers in the panels and item windows.
-      {'P', 1, "a1/mc1.mc1a"}, {'P', 2, "a2/mc2.mc2a.obj1"}, {'P', 3, "a3/mc3.mc3a"}, {'P', 4, "a3/mc3.mc3a.obj2"},
+      {'P', 1, "panel/but"}, {'P', 2, "a2/mc2.mc2a.obj1"}, {'P', 3, "a3/mc3.mc3a"}, {'P', 4, "a3/mc3.mc3a.obj2"},
       {'P', 45, "a3/mc3.mc3a.lock1"}, {'P', 5, "a4/mc4.mc4a.zoom51"}, {'P', 6, "a4/mc4.mc4a.obj3"},
       {'P', 8, "a6/mc6.mc6a.zoom52"}, {'P', 9, "a6/mc6.mc6a.obj6"}, {'P', 65, "a9/mc9.mc9a"}, {'P', 10, "a10/obj9"},
       {'P', 11, "a11/mc11.mc11a"}, {'P', 46, "a11/mc11.mc11a.lock1"}, {'P', 12, "a11/mc11.mc11a.obj10"},
