@@ -4,6 +4,7 @@ moves, or, with `skips`, every puzzle skipped. The player keeps the bag as the g
 picked item goes to slot 1, a given-back one to the first free slot), so each drag starts on the
 slot that holds its item."""
 
+from hint_led import Lost
 from play_script import open_level, save_file
 
 P = "@level.panell"
@@ -566,6 +567,8 @@ def own_move(player, kind, number, view):
             if player.g.read("%s.a%d" % (panel_step(k), dial))["frame"] == frame:
                 break
             player.tap("%s.%s%d" % (panel_step(k), buttons, dial), 120)
+        else:
+            raise Lost("dial %d of a%d never shows %d" % (dial, k, frame))
     return True
 
 
