@@ -54,31 +54,31 @@ Vgamecontainer::HintBranch Vgamecontainer::ruleBranch(const std::string& view) {
   const std::vector<HintRuleTree::Rule>* rules = hintRuleTree_->rules(view);
   if (!rules) return branch;
   for (const HintRuleTree::Rule& rule : *rules) {
-    const HintLeafSpec& spec = rule.leaf;
+    const ReadHintLeaf& given = rule.leaf;
     HintLeaf leaf;
-    switch (spec.kind) {
-      case HintLeafSpec::Kind::Hotspot: leaf = HintLeaf::hotspot(spec.value, spec.room); break;
-      case HintLeafSpec::Kind::Item: leaf = HintLeaf::item(spec.value, spec.chargeId, spec.dragId); break;
-      case HintLeafSpec::Kind::Text: leaf = HintLeaf::text(spec.value, spec.chargeId); break;
-      case HintLeafSpec::Kind::Pointer: leaf = HintLeaf::pointer(spec.value); break;
-      case HintLeafSpec::Kind::Back: leaf = HintLeaf::back(); break;
-      case HintLeafSpec::Kind::Hand:
-        leaf = HintLeaf::ownStep([this, clip = spec.clip] {
+    switch (given.kind) {
+      case ReadHintLeaf::Kind::Hotspot: leaf = HintLeaf::hotspot(given.value, given.room); break;
+      case ReadHintLeaf::Kind::Item: leaf = HintLeaf::item(given.value, given.chargeId, given.dragId); break;
+      case ReadHintLeaf::Kind::Text: leaf = HintLeaf::text(given.value, given.chargeId); break;
+      case ReadHintLeaf::Kind::Pointer: leaf = HintLeaf::pointer(given.value); break;
+      case ReadHintLeaf::Kind::Back: leaf = HintLeaf::back(); break;
+      case ReadHintLeaf::Kind::Hand:
+        leaf = HintLeaf::ownStep([this, clip = given.clip] {
           if (!clip.empty()) sceneHand(clip);
           else if (const std::optional<HiddenBox> box = hiddenBox()) show(stageClip(box->hand), true);
         });
         break;
-      case HintLeafSpec::Kind::None: leaf = HintLeaf::ownStep({}); break;
+      case ReadHintLeaf::Kind::None: leaf = HintLeaf::ownStep({}); break;
     }
-    if (spec.close || !spec.goRoom.empty() || spec.refresh) {
+    if (given.close || !given.goRoom.empty() || given.refresh) {
       // The steps before the hint stand even when the player then declines to pay.
-      leaf = HintLeaf::ownStep([this, inner = leaf, &spec] {
-        if (spec.close) show(stageClip("panell"), false);
-        if (!spec.goRoom.empty()) {
+      leaf = HintLeaf::ownStep([this, inner = leaf, &given] {
+        if (given.close) show(stageClip("panell"), false);
+        if (!given.goRoom.empty()) {
           closeOverlay();
-          toScene(spec.goRoom);
+          toScene(given.goRoom);
         }
-        if (spec.refresh) updatecheckFun();
+        if (given.refresh) updatecheckFun();
         emitHint(inner);
       });
     }

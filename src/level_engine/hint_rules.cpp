@@ -171,8 +171,8 @@ class Reader {
     return {ge != std::string_view::npos ? K::AtLeast : K::Less, std::string(name), value, {}, "", 0};
   }
 
-  HintLeafSpec leaf(std::string_view text, std::string_view rule) {
-    HintLeafSpec leaf;
+  ReadHintLeaf leaf(std::string_view text, std::string_view rule) {
+    ReadHintLeaf leaf;
     // What happens first: every comma-separated part before the leaf itself.
     std::vector<std::string_view> parts = split(text, ",", rule);
     for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
@@ -191,7 +191,7 @@ class Reader {
     auto noId = [&] {
       if (id) fail("a charge id on a leaf that is not charged", rule);
     };
-    using K = HintLeafSpec::Kind;
+    using K = ReadHintLeaf::Kind;
     if (s == "B" || s == "hand" || s == "none") {
       noId();
       leaf.kind = s == "B" ? K::Back : s == "hand" ? K::Hand : K::None;
@@ -270,7 +270,7 @@ const std::vector<HintRuleTree::Rule>* HintRuleTree::rules(std::string_view view
   return it == views_.end() ? nullptr : &it->second;
 }
 
-const HintLeafSpec* HintRuleTree::choose(std::string_view view, const HintFacts& facts) const {
+const ReadHintLeaf* HintRuleTree::choose(std::string_view view, const HintFacts& facts) const {
   if (const std::vector<Rule>* list = rules(view))
     for (const Rule& rule : *list)
       if (holds(rule, facts)) return &rule.leaf;

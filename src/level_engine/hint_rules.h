@@ -93,7 +93,7 @@ struct HintCond {
 };
 
 // A leaf as the rules give it.
-struct HintLeafSpec {
+struct ReadHintLeaf {
   enum class Kind { Hotspot, Item, Text, Pointer, Back, Hand, None } kind = Kind::None;
   int value = 0;     // hotspot `HID`, item kind `invDisNo`, text page `hintId`, pointer `DummyNo`
   int chargeId = 0;  // `zoomID` of the charged leaves
@@ -112,7 +112,7 @@ class HintRuleTree {
   // One rule with every condition it inherits from its outer rules and its bag scan.
   struct Rule {
     std::vector<HintCond> all;
-    HintLeafSpec leaf;
+    ReadHintLeaf leaf;
   };
 
   // Reads every view's rules for a bag of `bagSlots` slots. `knownCounter`, when given, refuses a
@@ -123,7 +123,7 @@ class HintRuleTree {
   // The rules of a view in order; null when the tree has none.
   const std::vector<Rule>* rules(std::string_view view) const;
   // The leaf of the view's first rule that holds; null when none holds or the view has no rules.
-  const HintLeafSpec* choose(std::string_view view, const HintFacts& facts) const;
+  const ReadHintLeaf* choose(std::string_view view, const HintFacts& facts) const;
   static bool holds(const Rule& rule, const HintFacts& facts);
 
  private:

@@ -12,7 +12,7 @@
 namespace quorlin::testing {
 namespace {
 
-using Kind = HintLeafSpec::Kind;
+using Kind = ReadHintLeaf::Kind;
 
 HintSettings settings() {
   HintSettings s;
@@ -28,7 +28,7 @@ HintRuleTree treeOf(std::string_view view, std::string_view rules) {
 
 // The pointer frame the view's rules give, 0 for a back hint, -1 for none.
 int pointer(const HintRuleTree& tree, std::string_view view, const Facts& facts) {
-  const HintLeafSpec* leaf = tree.choose(view, facts);
+  const ReadHintLeaf* leaf = tree.choose(view, facts);
   if (!leaf) return -1;
   return leaf->kind == Kind::Pointer ? leaf->value : 0;
 }
@@ -190,7 +190,7 @@ TEST(HintRules, DialsHoldOnlyWhileEveryDialOfTheViewsLockShowsItsFrame) {
   for (const char* dial : {"panell.n8.mc8.a1", "panell.n8.mc8.a4"}) {
     Facts off = f;
     off.frames[dial] = 1;
-    const HintLeafSpec* leaf = tree.choose("a8", off);
+    const ReadHintLeaf* leaf = tree.choose("a8", off);
     EXPECT_EQ(leaf->kind, Kind::Text) << dial;
     EXPECT_EQ(leaf->chargeId, 801);
   }
@@ -206,7 +206,7 @@ TEST(HintRules, TheDrawerTestFollowsTheHiddenBox) {
   f.drawer = true;
   EXPECT_EQ(tree.choose("a19", f)->kind, Kind::Hand);
   f.drawer = false;
-  const HintLeafSpec* open = tree.choose("a19", f);
+  const ReadHintLeaf* open = tree.choose("a19", f);
   EXPECT_EQ(open->kind, Kind::Item);
   EXPECT_EQ(open->value, 0);
   EXPECT_EQ(open->dragId, 51);
@@ -234,7 +234,7 @@ TEST(HintRules, EachLeafTokenGivesItsKindFieldsAndChargeId) {
   };
   for (const Case& c : cases) {
     const HintRuleTree tree = treeOf("v", std::string("always -> ") + c.text);
-    const HintLeafSpec* leaf = tree.choose("v", Facts{});
+    const ReadHintLeaf* leaf = tree.choose("v", Facts{});
     ASSERT_NE(leaf, nullptr) << c.text;
     EXPECT_EQ(leaf->kind, c.kind) << c.text;
     EXPECT_EQ(leaf->value, c.value) << c.text;
@@ -251,14 +251,14 @@ TEST(HintRules, AHandLeafNamesTheScenesHandClipOrNone) {
   EXPECT_EQ(box.choose("a16", Facts{})->kind, Kind::Hand);
   EXPECT_EQ(box.choose("a16", Facts{})->clip, "");
   const HintRuleTree scene = treeOf("zoom5", "always -> hand zm5.hand");
-  const HintLeafSpec* leaf = scene.choose("zoom5", Facts{});
+  const ReadHintLeaf* leaf = scene.choose("zoom5", Facts{});
   EXPECT_EQ(leaf->kind, Kind::Hand);
   EXPECT_EQ(leaf->clip, "zm5.hand");
 }
 
 TEST(HintRules, StepsBeforeALeafAreReadWithIt) {
   const HintRuleTree go = treeOf("a3", "always -> go main1, D33/10");
-  const HintLeafSpec* leaf = go.choose("a3", Facts{});
+  const ReadHintLeaf* leaf = go.choose("a3", Facts{});
   EXPECT_EQ(leaf->goRoom, "main1");
   EXPECT_EQ(leaf->chargeId, 133);
   const HintRuleTree close = treeOf("a2", "always -> close, refresh, P1");

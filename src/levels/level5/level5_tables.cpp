@@ -75,8 +75,8 @@ std::span<const LockedTarget> lockedTargets() {
   return table;
 }
 
-std::span<const DropSpec> dropRows() {
-  static const DropSpec table[] = {
+std::span<const DropEntry> dropRows() {
+  static const DropEntry table[] = {
       // Item windows: the target is the window's own clip.
       {"", "iner1", "", "a1", 36, "ipuzzle1", ""},
       {"", "iner4", "", "a1", 2, "ipuzzle4", ""},

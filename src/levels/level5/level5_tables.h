@@ -41,7 +41,7 @@ std::span<const HintRules> hintRules();
 // the view's content clip) standing at `label` takes item `kind`; the counter goes one up and
 // `sound` plays ("" none). `needs` must be at least `needsAtLeast` (no name: no such test);
 // `route` is 0 on either route, 1 on the static route only, 2 on the dynamic route only.
-struct DropSpec {
+struct DropEntry {
   std::string_view room, view, target, label;
   int kind;
   std::string_view counter, sound;
@@ -54,7 +54,7 @@ struct DropSpec {
     return needs.empty() || counter(needs) >= needsAtLeast;
   }
 };
-std::span<const DropSpec> dropRows();
+std::span<const DropEntry> dropRows();
 
 // The openable kinds, in the order a press tests them, and the kept ones that stay in the bag.
 std::span<const int> openableKinds();

@@ -109,7 +109,7 @@ double Vgamecontainer5::sceneVolume(std::string_view scene) const {
 
 std::vector<Vgamecontainer::DropRow> Vgamecontainer5::dropTable() const {
   std::vector<DropRow> rows;
-  for (const DropSpec& d : dropRows()) {
+  for (const DropEntry& d : dropRows()) {
     DropRow row{std::string(d.room), std::string(d.view), std::string(d.target), std::string(d.label), d.kind,
                 std::string(d.counter), std::string(d.sound), {}, {}};
     if (!d.needs.empty() || d.route != 0)

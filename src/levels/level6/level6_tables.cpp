@@ -79,8 +79,8 @@ std::span<const std::string_view> counters() {
   return kNames;
 }
 
-std::span<const DropSpec> dropRows() {
-  static const std::vector<DropSpec> table = {
+std::span<const DropEntry> dropRows() {
+  static const std::vector<DropEntry> table = {
       {1, "", "iner1", "", "", "a1", {16}, "ipuzzle1", ""},
       {2, "", "iner2", "", "", "a2", {4}, "ipuzzle2", ""},
       {3, "", "iner4", "", "", "a1", {8}, "ipuzzle4", ""},

@@ -47,7 +47,7 @@ enum class Route { Any, Cold };
 // panel or item window the overlay must show; `target` is the room object's stage clip, or ""
 // for the view's content clip; a panel's target is its animation clip `mc<k>a` inside it
 // (`part`). `kinds` holds the one kind the row takes, or the two it takes in either order.
-struct DropSpec {
+struct DropEntry {
   int row;
   std::string_view room;  // "" any room (item windows)
   std::string_view view;
@@ -59,7 +59,7 @@ struct DropSpec {
   std::string_view sound;
   Route route = Route::Any;
 };
-std::span<const DropSpec> dropRows();
+std::span<const DropEntry> dropRows();
 
 // A room object's tap message while it waits at `label` with `counter` below `below`.
 struct ObjectMessage {

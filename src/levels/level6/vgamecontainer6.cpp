@@ -165,7 +165,7 @@ std::vector<Vgamecontainer::DropRow> Vgamecontainer6::dropTable() const {
     };
   };
   std::vector<DropRow> rows;
-  for (const DropSpec& s : dropRows())
+  for (const DropEntry& s : dropRows())
     for (int kind : s.kinds) {
       DropRow row{std::string(s.room), std::string(s.view), std::string(s.target), std::string(s.label), kind,
                   std::string(s.counter), std::string(s.sound), {}, {}};

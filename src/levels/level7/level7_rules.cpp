@@ -83,8 +83,8 @@ std::span<const Item> items() {
 
 const Item* item(int kind) { return findBy(items(), &Item::kind, kind); }
 
-std::span<const DropSpec> dropRows() {
-  static const DropSpec table[] = {
+std::span<const DropEntry> dropRows() {
+  static const DropEntry table[] = {
       {"D1", "", "iner1", "a2", 2, "ipuzzle1"},
       {"D2", "", "iner4", "a1", 19, "ipuzzle4"},
       {"D3", "", "iner8", "a1", 26, "ipuzzle8"},

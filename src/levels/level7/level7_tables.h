@@ -52,7 +52,7 @@ inline constexpr int kStartKinds[] = {31, 32, 33};
 // `view` and its step clip (`clip` below the view's holder, "" the step clip itself) at `label`,
 // kind `kind` touching the step clip raises `counter` by one and plays `played` ("" the step
 // clip) from `playFrom`. `alsoAtLeast` is a further counter that must be at least `alsoValue`.
-struct DropSpec {
+struct DropEntry {
   std::string_view row;
   std::string_view room;
   std::string_view view;
@@ -66,7 +66,7 @@ struct DropSpec {
   int alsoValue = 0;
   std::string_view hitChild = {};  // the hit area, a child of the step clip ("" the clip)
 };
-std::span<const DropSpec> dropRows();
+std::span<const DropEntry> dropRows();
 
 // A slot rule of a panel: slot clips each taking one piece of its kind while the step clip stands
 // at `label`; each filled slot's flag goes to 1, and once every flag is 1 the panel's counter

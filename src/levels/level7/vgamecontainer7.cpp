@@ -155,7 +155,7 @@ double Vgamecontainer7::sceneVolume(std::string_view scene) const {
 
 std::vector<Vgamecontainer::DropRow> Vgamecontainer7::dropTable() const {
   std::vector<DropRow> rows;
-  for (const DropSpec& d : dropRows()) {
+  for (const DropEntry& d : dropRows()) {
     const std::string view(d.view), stepLabel(d.label), also(d.alsoCounter);
     const int alsoValue = d.alsoValue;
     const bool slotPlayed = !d.played.empty();

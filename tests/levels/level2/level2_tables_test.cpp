@@ -13,7 +13,7 @@
 namespace quorlin::level2 {
 namespace {
 
-using Kind = HintLeafSpec::Kind;
+using Kind = ReadHintLeaf::Kind;
 
 using testing::Facts;
 
@@ -36,7 +36,7 @@ TEST(Level2Hints, TheDialLockPointsAtItsButtonOnlyWhileEveryDialShowsTheAnswer) 
   done(f, {{"puzzle8", 1}, {"puzzle4", 1}, {"puzzle5", 1}, {"puzzle6", 1}, {"puzzle7", 1}});
   const int answer[] = {2, 3, 4, 5, 6};
   for (int d = 1; d <= 5; ++d) f.frames["panell.n8.mc8.mc8a.n" + std::to_string(d)] = answer[d - 1];
-  const HintLeafSpec* leaf = tree().choose("a8", f);
+  const ReadHintLeaf* leaf = tree().choose("a8", f);
   ASSERT_NE(leaf, nullptr);
   EXPECT_EQ(leaf->kind, Kind::Pointer);
   EXPECT_EQ(leaf->value, 89);
@@ -53,7 +53,7 @@ TEST(Level2Hints, TheStarDoorPointsAtTheItemThatArrivedLastAndItsFirstHalfMayGiv
   Facts f;
   done(f, {{"puzzle1d", 1}, {"puzzle13", 2}, {"puzzle14", 1}, {"puzzle15", 2}});
   f.bag = {{1, 16}, {2, 17}};
-  const HintLeafSpec* leaf = tree().choose("a15", f);
+  const ReadHintLeaf* leaf = tree().choose("a15", f);
   ASSERT_NE(leaf, nullptr);
   EXPECT_EQ(leaf->value, 16);
   EXPECT_EQ(leaf->chargeId, 1024);
@@ -80,7 +80,7 @@ TEST(Level2Hints, TheLodgeGivesEachModeItsOwnNextStep) {
   f.isMedium = false;
   EXPECT_EQ(tree().choose("main1", f)->kind, Kind::Pointer);
   f.counters["puzzle9"] = 1;
-  const HintLeafSpec* leaf = tree().choose("main1", f);
+  const ReadHintLeaf* leaf = tree().choose("main1", f);
   EXPECT_EQ(leaf->kind, Kind::Item);
   EXPECT_EQ(leaf->value, 2);
   EXPECT_EQ(leaf->chargeId, 102);
@@ -102,7 +102,7 @@ TEST(Level2Hints, AnItemForAnotherRoomClosesThePanelAndEntersTheRoomFirst) {
   Facts f;
   done(f, {{"puzzle1", 2}, {"ipuzzle1", 2}, {"ipuzzle1a", 1}, {"puzzle4", 1}, {"puzzle5", 1}, {"puzzle6", 1},
            {"puzzle7", 1}, {"puzzle8", 2}, {"puzzle9", 1}, {"ipuzzle2", 2}});
-  const HintLeafSpec* leaf = tree().choose("a1", f);
+  const ReadHintLeaf* leaf = tree().choose("a1", f);
   ASSERT_NE(leaf, nullptr);
   EXPECT_EQ(leaf->goRoom, "main1");
   EXPECT_EQ(leaf->chargeId, 1099);

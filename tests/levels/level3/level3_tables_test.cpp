@@ -127,16 +127,16 @@ const HintRuleTree& tree() {
   return t;
 }
 
-using Kind = HintLeafSpec::Kind;
+using Kind = ReadHintLeaf::Kind;
 
-bool givesNothing(const HintLeafSpec* leaf) { return !leaf || leaf->kind == Kind::None; }
+bool givesNothing(const ReadHintLeaf* leaf) { return !leaf || leaf->kind == Kind::None; }
 
 TEST(Level3Hints, TheCodeLockPanelsPointAtTheOpenButtonOnlyWithTheDialsAtTheAnswer) {
   Facts f;
   f.counters = {{"puzzle3", 1}, {"puzzle5", 1}};
   const std::string dial = "panell.n3.mc3.mc3a.a";
   f.frames = {{dial + "1", 5}, {dial + "2", 3}, {dial + "3", 2}, {dial + "4", 4}};
-  const HintLeafSpec* leaf = tree().choose("a3", f);
+  const ReadHintLeaf* leaf = tree().choose("a3", f);
   ASSERT_NE(leaf, nullptr);
   EXPECT_EQ(leaf->kind, Kind::Pointer);
   EXPECT_EQ(leaf->value, 45);
@@ -151,7 +151,7 @@ TEST(Level3Hints, TheCodeLockPanelsPointAtTheOpenButtonOnlyWithTheDialsAtTheAnsw
 TEST(Level3Hints, TheBellFrameAsksForTheNewestBellStillMissing) {
   Facts f;
   f.bag = {{2, 19}, {5, 13}};
-  const HintLeafSpec* leaf = tree().choose("a17", f);
+  const ReadHintLeaf* leaf = tree().choose("a17", f);
   ASSERT_NE(leaf, nullptr);
   EXPECT_EQ(leaf->kind, Kind::Item);
   EXPECT_EQ(leaf->value, 19);
@@ -166,7 +166,7 @@ TEST(Level3Hints, TheBellFrameAsksForTheNewestBellStillMissing) {
 
 TEST(Level3Hints, TheHallAsksTheRouteQuestionFirstInHardModeOnly) {
   Facts f;
-  const HintLeafSpec* leaf = tree().choose("main2", f);
+  const ReadHintLeaf* leaf = tree().choose("main2", f);
   ASSERT_NE(leaf, nullptr);
   EXPECT_EQ(leaf->kind, Kind::Hotspot);
   EXPECT_EQ(leaf->value, 21);
@@ -184,7 +184,7 @@ TEST(Level3Hints, TheWorkshopEndsInNothingOnceItsWorkIsDone) {
   EXPECT_TRUE(givesNothing(tree().choose("main3", f)));
   // One step short of the bells' order: the bell frame's hotspot.
   f.counters["puzzle17"] = 2;
-  const HintLeafSpec* leaf = tree().choose("main3", f);
+  const ReadHintLeaf* leaf = tree().choose("main3", f);
   ASSERT_NE(leaf, nullptr);
   EXPECT_EQ(leaf->value, 17);
   EXPECT_EQ(leaf->room, "main3");
@@ -206,7 +206,7 @@ TEST(Level3Hints, PanelSixKeepsItsLongChainForHardMode) {
   Facts f;
   f.counters = {{"puzzle13", 2}, {"puzzle13a", 1}, {"puzzle8", 1}, {"puzzle11", 3}, {"ipuzzle2", 1}, {"ipuzzle4", 2},
                 {"puzzle9", 3}, {"puzzle10", 1}, {"ipuzzle3", 2}, {"puzzle12", 2}, {"puzzle19", 1}};
-  const HintLeafSpec* leaf = tree().choose("a6", f);
+  const ReadHintLeaf* leaf = tree().choose("a6", f);
   ASSERT_NE(leaf, nullptr);
   EXPECT_EQ(leaf->kind, Kind::Item);
   EXPECT_EQ(leaf->value, 18);

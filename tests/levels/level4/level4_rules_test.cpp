@@ -40,17 +40,17 @@ const HintRuleTree& tree() {
 
 // The leaf of a request in `view`, written as the rule language writes it ("none" for none).
 std::string leaf(std::string_view view, const Facts& f) {
-  const HintLeafSpec* l = tree().choose(view, f);
+  const ReadHintLeaf* l = tree().choose(view, f);
   if (!l) return "none";
   std::string out = l->goRoom.empty() ? "" : "go " + l->goRoom + ", ";
   switch (l->kind) {
-    case HintLeafSpec::Kind::Hotspot: return out + "H" + std::to_string(l->value) + " in " + l->room;
-    case HintLeafSpec::Kind::Item:
+    case ReadHintLeaf::Kind::Hotspot: return out + "H" + std::to_string(l->value) + " in " + l->room;
+    case ReadHintLeaf::Kind::Item:
       return out + (l->dragId ? "D" + std::to_string(l->value) + "/" + std::to_string(l->dragId)
                               : "I" + std::to_string(l->value)) + " #" + std::to_string(l->chargeId);
-    case HintLeafSpec::Kind::Text: return out + "T" + std::to_string(l->value) + " #" + std::to_string(l->chargeId);
-    case HintLeafSpec::Kind::Pointer: return out + "P" + std::to_string(l->value);
-    case HintLeafSpec::Kind::Back: return out + "B";
+    case ReadHintLeaf::Kind::Text: return out + "T" + std::to_string(l->value) + " #" + std::to_string(l->chargeId);
+    case ReadHintLeaf::Kind::Pointer: return out + "P" + std::to_string(l->value);
+    case ReadHintLeaf::Kind::Back: return out + "B";
     default: return out + "none";
   }
 }
@@ -76,13 +76,13 @@ TEST(Level4HintTree, EveryHotspotGlowAndDragPathTheTreeGivesHasItsPlaceInTheArt)
   int hotspots = 0, paths = 0;
   for (const HintRules& r : hintRules())
     for (const HintRuleTree::Rule& rule : *tree().rules(r.view)) {
-      const HintLeafSpec& l = rule.leaf;
-      if (l.kind == HintLeafSpec::Kind::Hotspot) {
+      const ReadHintLeaf& l = rule.leaf;
+      if (l.kind == ReadHintLeaf::Kind::Hotspot) {
         ++hotspots;
         EXPECT_TRUE(placed.count({'H', l.value})) << r.view << " H" << l.value;
         EXPECT_FALSE(l.room.empty()) << r.view << " H" << l.value;
       }
-      if (l.kind == HintLeafSpec::Kind::Item && l.dragId) {
+      if (l.kind == ReadHintLeaf::Kind::Item && l.dragId) {
         ++paths;
         EXPECT_TRUE(placed.count({'D', l.dragId})) << r.view << " D" << l.dragId;
       }

@@ -32,12 +32,12 @@ const HintRuleTree& tree() {
   return t;
 }
 
-using K = HintLeafSpec::Kind;
+using K = ReadHintLeaf::Kind;
 
 // Whether `view` gives a leaf of `kind` with `value` (for a hotspot, also in `room`).
 ::testing::AssertionResult gives(std::string_view view, const Facts& f, K kind, int value,
                                  std::string_view room = {}) {
-  const HintLeafSpec* leaf = tree().choose(view, f);
+  const ReadHintLeaf* leaf = tree().choose(view, f);
   if (!leaf) return ::testing::AssertionFailure() << view << " gives nothing";
   if (leaf->kind != kind || leaf->value != value || (!room.empty() && leaf->room != room))
     return ::testing::AssertionFailure() << view << " gives kind " << static_cast<int>(leaf->kind) << " value "
@@ -101,7 +101,7 @@ TEST(Level5HintRules, ChargeIdsReachTheLeafAsWritten) {
   bool negative = false;
   for (const auto& rule : *tree().rules("a10")) negative = negative || rule.leaf.chargeId == -565679375;
   EXPECT_TRUE(negative) << "panel a10 points at item 11 with its own id";
-  const HintLeafSpec* leaf = tree().choose("zoom51", Facts{});
+  const ReadHintLeaf* leaf = tree().choose("zoom51", Facts{});
   ASSERT_TRUE(leaf);
   EXPECT_EQ(leaf->kind, K::Text);
   EXPECT_EQ(leaf->value, 14);
@@ -117,7 +117,7 @@ TEST(Level5HintRules, PanelA16AsksForTheHiddenBoxInHardModeOnly) {
   f.counters["HidPuzvar"] = 2;  // at the bound: the drawer's hand
   EXPECT_TRUE(gives("a16", f, K::Hand, 0));
   f.drawer = false;  // the drawer out: the hand from the first bag place
-  const HintLeafSpec* leaf = tree().choose("a16", f);
+  const ReadHintLeaf* leaf = tree().choose("a16", f);
   ASSERT_TRUE(leaf);
   EXPECT_EQ(leaf->kind, K::Item);
   EXPECT_EQ(leaf->dragId, 51);

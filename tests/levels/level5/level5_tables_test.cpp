@@ -37,7 +37,7 @@ TEST(Level5Tables, WindowsDropsPresetsAndTargetsNameKnownCounters) {
     EXPECT_TRUE(known.count(w.counter)) << w.label;
     for (std::string_view c : w.companions) EXPECT_TRUE(known.count(c)) << w.label;
   }
-  for (const DropSpec& d : dropRows()) {
+  for (const DropEntry& d : dropRows()) {
     EXPECT_TRUE(known.count(d.counter)) << d.view << " " << d.label;
     if (!d.needs.empty()) {
       EXPECT_TRUE(known.count(d.needs)) << d.view << " " << d.label;
@@ -54,8 +54,8 @@ TEST(Level5Tables, WindowsDropsPresetsAndTargetsNameKnownCounters) {
 
 // Each drop row's condition at its bound, and the route each row keeps to.
 TEST(Level5Tables, DropRowsTakeTheirItemOnlyWhereTheirConditionHolds) {
-  auto row = [](std::string_view view, std::string_view label, int kind) -> const DropSpec& {
-    for (const DropSpec& d : dropRows())
+  auto row = [](std::string_view view, std::string_view label, int kind) -> const DropEntry& {
+    for (const DropEntry& d : dropRows())
       if (d.view == view && d.label == label && d.kind == kind) return d;
     ADD_FAILURE() << view << " " << label << " " << kind;
     return dropRows()[0];
@@ -89,7 +89,7 @@ TEST(Level5Tables, DropRowsTakeTheirItemOnlyWhereTheirConditionHolds) {
         << c.view << " " << c.label << " kind " << c.kind << (c.dynamic ? " dynamic" : " static");
   }
   // Every row's place is a window with no room, or a room with its panel or none.
-  for (const DropSpec& d : dropRows()) EXPECT_EQ(d.room.empty(), d.view.substr(0, 4) == "iner") << d.view;
+  for (const DropEntry& d : dropRows()) EXPECT_EQ(d.room.empty(), d.view.substr(0, 4) == "iner") << d.view;
 }
 
 TEST(Level5Tables, OpenableKindsOpenOneWindowEachInPressOrder) {

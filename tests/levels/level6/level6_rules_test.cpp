@@ -42,9 +42,9 @@ const HintRuleTree& tree() {
   return t;
 }
 
-using Kind = HintLeafSpec::Kind;
+using Kind = ReadHintLeaf::Kind;
 
-const HintLeafSpec* ask(std::string_view view, std::map<std::string, int, std::less<>> values) {
+const ReadHintLeaf* ask(std::string_view view, std::map<std::string, int, std::less<>> values) {
   testing::Facts f;
   f.counters = std::move(values);
   return tree().choose(view, f);
@@ -63,7 +63,7 @@ TEST(Level6Hints, PaidLeavesUseExactlyTheLevelsChargeIdsAndMarkFrames) {
   std::set<int> hotspots, items, texts, pointers, hands;
   for (const HintRules& r : hintRules())
     for (const auto& rule : *tree().rules(r.view)) {
-      const HintLeafSpec& l = rule.leaf;
+      const ReadHintLeaf& l = rule.leaf;
       if (l.kind == Kind::Hotspot) hotspots.insert(l.chargeId);
       if (l.kind == Kind::Item) items.insert(l.chargeId);
       if (l.kind == Kind::Item && l.dragId) hands.insert(l.dragId);
@@ -86,19 +86,19 @@ TEST(Level6Hints, PaidLeavesUseExactlyTheLevelsChargeIdsAndMarkFrames) {
 }
 
 TEST(Level6Hints, RoomsStartWhereTheirFirstOpenStepIs) {
-  const HintLeafSpec* fresh = ask("main1", {});
+  const ReadHintLeaf* fresh = ask("main1", {});
   ASSERT_TRUE(fresh);
   EXPECT_EQ(fresh->kind, Kind::Hotspot);
   EXPECT_EQ(fresh->value, 1);
   EXPECT_EQ(fresh->room, "main1");
   // A fresh medium game, its presets applied: the first hint is hotspot 15.
-  const HintLeafSpec* medium = ask("main1", {{"puzzle1", 1}, {"puzzle16", 1}, {"puzzle17", 1}, {"puzzle10", 3},
+  const ReadHintLeaf* medium = ask("main1", {{"puzzle1", 1}, {"puzzle16", 1}, {"puzzle17", 1}, {"puzzle10", 3},
                                              {"ipuzzle2", 3}, {"puzzle2b", 1}, {"puzzle2", 1}, {"puzzle6", 1},
                                              {"puzzle1c", 1}, {"puzzle100", 1}});
   ASSERT_TRUE(medium);
   EXPECT_EQ(medium->kind, Kind::Hotspot);
   EXPECT_EQ(medium->value, 15);
-  const HintLeafSpec* second = ask("main1", {{"puzzle1", 1}});
+  const ReadHintLeaf* second = ask("main1", {{"puzzle1", 1}});
   ASSERT_TRUE(second);
   EXPECT_EQ(second->kind, Kind::Item);
   EXPECT_EQ(second->value, 1);
@@ -137,7 +137,7 @@ TEST(Level6Hints, PanelChainsAtTheirBounds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.view) + " case " + std::to_string(&c - cases));
-    const HintLeafSpec* leaf = ask(c.view, c.values);
+    const ReadHintLeaf* leaf = ask(c.view, c.values);
     ASSERT_TRUE(leaf);
     EXPECT_EQ(leaf->kind, c.kind);
     if (c.kind != Kind::Back) {
@@ -150,7 +150,7 @@ TEST(Level6Hints, PanelChainsAtTheirBounds) {
 }
 
 TEST(Level6Hints, AnItemHintFromAPanelEntersMain1First) {
-  const HintLeafSpec* leaf = ask("a7", {{"puzzle1", 1}});
+  const ReadHintLeaf* leaf = ask("a7", {{"puzzle1", 1}});
   ASSERT_TRUE(leaf);
   EXPECT_EQ(leaf->goRoom, "main1");
   EXPECT_EQ(leaf->value, 1);
@@ -173,7 +173,7 @@ TEST(Level6Hints, TheRouteChoosesItsOwnOpenItemRow) {
   values["ipuzzle6"] = 1;
   EXPECT_FALSE(ask("main2", values));
   values["puzzle100"] = 1;
-  const HintLeafSpec* hot = ask("main2", values);
+  const ReadHintLeaf* hot = ask("main2", values);
   ASSERT_TRUE(hot);
   EXPECT_EQ(hot->kind, Kind::Item);
   EXPECT_EQ(hot->value, 5);
@@ -181,11 +181,11 @@ TEST(Level6Hints, TheRouteChoosesItsOwnOpenItemRow) {
   values = main2ColdDone();
   values["ipuzzle6"] = 2;
   values["ipuzzle7"] = 1;
-  const HintLeafSpec* cold = ask("main2", values);
+  const ReadHintLeaf* cold = ask("main2", values);
   ASSERT_TRUE(cold);
   EXPECT_EQ(cold->value, 22);
   values["puzzle100"] = 1;
-  const HintLeafSpec* hotNone = ask("main2", values);
+  const ReadHintLeaf* hotNone = ask("main2", values);
   EXPECT_TRUE(!hotNone || hotNone->value != 22);
 }
 
@@ -194,7 +194,7 @@ TEST(Level6Hints, CellarRowsPastPanelA14AreReached) {
                                                {"puzzle21", 2}, {"puzzle22", 2}, {"puzzle11", 1}};
   EXPECT_EQ(ask("main4", v)->value, 12);  // pointer 12 while panel a11 is not done
   v["puzzle11"] = 2;
-  const HintLeafSpec* next = ask("main4", v);
+  const ReadHintLeaf* next = ask("main4", v);
   ASSERT_TRUE(next);
   EXPECT_EQ(next->kind, Kind::Item);
   EXPECT_EQ(next->value, 16);

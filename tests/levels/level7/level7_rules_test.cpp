@@ -13,7 +13,7 @@
 namespace quorlin::level7 {
 namespace {
 
-using Kind = HintLeafSpec::Kind;
+using Kind = ReadHintLeaf::Kind;
 using testing::Facts;
 
 const std::set<std::string_view>& known() {
@@ -35,7 +35,7 @@ struct Leaf {
   int dragId = 0;
 };
 
-void expectLeaf(const HintLeafSpec* leaf, const Leaf& want) {
+void expectLeaf(const ReadHintLeaf* leaf, const Leaf& want) {
   ASSERT_NE(leaf, nullptr);
   EXPECT_EQ(leaf->kind, want.kind);
   EXPECT_EQ(leaf->value, want.value);
@@ -78,7 +78,7 @@ TEST(Level7Hints, EveryHotspotLeafLeadsToTheRoomOfItsGlow) {
   set(f, {{"puzzle15", 1}, {"puzzle72", 1}, {"puzzle13", 2}, {"puzzle17", 2}, {"puzzle17a", 1}, {"puzzle14", 3},
           {"puzzle18", 2}, {"puzzle18a", 1}, {"puzzle19", 2}, {"puzzle19a", 1}, {"puzzle10c", 1}, {"ipuzzle4", 2},
           {"puzzle16a", 1}});
-  const HintLeafSpec* leaf = tree().choose("a15", f);
+  const ReadHintLeaf* leaf = tree().choose("a15", f);
   expectLeaf(leaf, {Kind::Hotspot, 40, 40});
   EXPECT_EQ(leaf->room, "main1");
 }
@@ -226,7 +226,7 @@ TEST(Level7LockedTargets, SecondTestsPickTheMessage) {
 TEST(Level7Tables, EveryCounterTheRulesNameIsInTheLevelsSet) {
   EXPECT_EQ(known().size(), counters().size()) << "a counter is listed twice";
   std::vector<std::string_view> named;
-  for (const DropSpec& d : dropRows()) named.push_back(d.counter);
+  for (const DropEntry& d : dropRows()) named.push_back(d.counter);
   for (const SlotRule& s : slotRules()) {
     named.push_back(s.counter);
     for (const auto& slot : s.slots) named.push_back(slot.flag);
