@@ -213,6 +213,14 @@ struct LevelTables {
   std::span<const LockedTarget> lockedTargets;
 };
 
+// A hint mark's place: the mark of `kind` ('H' the room hotspot glow, 'P' the free pointer, 'D'
+// the end of the hand's path) on frame `frame` sits on `place`, written "view/path".
+struct HintMark {
+  char kind;
+  int frame;
+  std::string_view place;
+};
+
 // Lookups by label; null when the table has none.
 const View* findView(std::span<const View> views, std::string_view label);
 const Room* findRoom(std::span<const Room> rooms, std::string_view label);

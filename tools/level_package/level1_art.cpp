@@ -281,12 +281,6 @@ void connectorWheel(Writer& w, json& stage, int frame) {
   stage["children"].push_back(child(w.box(w.cls("butt52"), "Close", 90, 44, 1, "button"), "butt", kAreaX + kAreaW - 100, kAreaY, frame));
 }
 
-std::vector<Mark> marks() {
-  std::vector<Mark> out;
-  for (const HintMark& m : hintMarks()) out.push_back({m.kind, m.frame, m.place});
-  return out;
-}
-
 }  // namespace
 
 LevelArt level1Art() {
@@ -303,7 +297,7 @@ LevelArt level1Art() {
   art.taskPages = {"Mend the torn painting", "Mend the torn map", "Task done!"};
   art.routeQuestion = "Feed the rat in the mouse hole instead of the cat?";
   art.tileNames = {std::begin(kTiles), std::end(kTiles)};
-  art.hintMarks = marks();
+  art.hintMarks.assign(hintMarks().begin(), hintMarks().end());
   art.sounds = sounds().classes();
   // The cat's corner and the mouse hole are never shown together (one for each route): the
   // mouse hole takes the cat's corner's spot, where hotspot hint 30 glows for both.

@@ -157,12 +157,6 @@ void pushBoard(Writer& w, json& stage, int frame) {
   closeButton(w, stage, frame, "zoom53");
 }
 
-std::vector<Mark> marks() {
-  std::vector<Mark> out;
-  for (const HintMark& m : hintMarks()) out.push_back({m.kind, m.frame, m.place});
-  return out;
-}
-
 }  // namespace
 
 LevelArt level3Art() {
@@ -181,7 +175,7 @@ LevelArt level3Art() {
   art.routeQuestion = "Light the stove and warm the house, or stay cool and search?";
   art.routeAnswers = {{"hot", "Warm it"}, {"cold", "Stay cool"}};
   art.sounds = soundClasses();
-  art.hintMarks = marks();
+  art.hintMarks.assign(hintMarks().begin(), hintMarks().end());
   art.thingFrames = {{"door", 2}, {"mc2", 2}, {"mc6", 2}, {"door2", 2}};
   art.scenes = {
       {"zoom1", [](Writer& w, json& stage, int frame) {

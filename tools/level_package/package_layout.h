@@ -71,13 +71,8 @@ json clipLabels(const std::vector<std::string_view>& labels, int& frames);
 // Positions for boxes of the given sizes in rows from (x0, y0) within a width.
 std::vector<std::pair<int, int>> flow(const std::vector<std::pair<int, int>>& sizes, int x0, int y0, int width);
 
-// A hint mark's place: the mark of `kind` ('H' the room hotspot glow, 'P' the free pointer, 'D'
-// the end of the hand's path) on frame `frame` sits on `place`, written "view/path".
-struct Mark {
-  char kind;
-  int frame;
-  std::string_view place;
-};
+// A hint mark's place, as the level's tables give it.
+using Mark = tables::HintMark;
 
 // How a thing of a view's step clip is drawn: as a box (or the lock's dial or button), as the
 // level made it itself, or not at all (the level draws it with its view).

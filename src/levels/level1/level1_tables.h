@@ -61,14 +61,8 @@ std::span<const Preset> mediumPresets();
 // The hint decision tree, in the engine's rule language (level1_hint_rules.cpp).
 std::span<const HintRules> hintRules();
 
-// A hint mark's place (level1_hint_marks.cpp): the mark of `kind` ('H' the room hotspot glow,
-// 'P' the free pointer, 'D' the end of the hand's path) on frame `frame` sits on `place`, written
-// "view/path".
-struct HintMark {
-  char kind;
-  int frame;
-  std::string_view place;
-};
+// The places of the hint marks (level1_hint_marks.cpp).
+using tables::HintMark;
 std::span<const HintMark> hintMarks();
 // The room of a hotspot hint `HID`.
 std::string_view hotspotRoom(int hid);

@@ -43,14 +43,8 @@ std::span<const std::string_view> counters();
 // clips of its three code locks.
 std::span<const HintRules> hintRules();
 HintSettings hintSettings();
-// A hint mark's place (level3_hint_marks.cpp): the mark of `kind` ('H' the room hotspot glow,
-// 'P' the free pointer, 'D' the end of the hand's path) on frame `frame` sits on `place`, written
-// "view/path".
-struct HintMark {
-  char kind;
-  int frame;
-  std::string_view place;
-};
+// The places of the hint marks (level3_hint_marks.cpp).
+using tables::HintMark;
 std::span<const HintMark> hintMarks();
 
 // A story chunk: pages first..last, its flag, the pages whose skip ends it.
