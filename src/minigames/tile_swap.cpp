@@ -40,7 +40,7 @@ TileSwapRules::Choice TileSwapRules::choose(int place) {
 TileSwap::TileSwap(Vgamecontainer& level, TileSwapLayout layout, std::function<void()> solved)
     : level_(level), rules_(std::move(layout)), solved_(std::move(solved)) {}
 
-MovieClipPtr TileSwap::tile(int k) const { return clipAt(level_.stageClip(rules_.layout().clip), numbered("q", k)); }
+MovieClipPtr TileSwap::tile(int k) const { return clipAt(level_.stageClip(rules_.layout().clip), numbered(rules_.layout().tile, k)); }
 
 void TileSwap::mark(int k, bool on) {
   if (auto t = tile(k)) t->setFilters(on ? std::vector<GlowFilter>{{0xFFFF00, 1, 12, 12, 3}} : std::vector<GlowFilter>{});

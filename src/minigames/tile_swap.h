@@ -24,6 +24,7 @@ struct TileSwapLayout {
   std::vector<int> start;                  // entry k - 1: place k's start picture
   std::vector<int> goal;                   // entry k - 1: place k's goal picture
   std::vector<std::vector<int>> partners;  // entry k - 1: the places a first choice k may swap with
+  std::string tile = "q";                  // the tiles' names: this and the place's number
 };
 
 class TileSwapRules {
