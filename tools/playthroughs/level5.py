@@ -47,6 +47,7 @@ class Level5(Play):
         super().__init__(5, mode, title, WINDOWS, "main1")
         self.name = name
         self.bag = [39]
+        self.dynamic = False
 
     def shot(self, what):
         if self.shots:
@@ -120,6 +121,47 @@ def hall_first(p, static):
         p.take(L + "mc2.fan", 3)
         # The rope comes back once a pick-up lands: the pulley wants it again.
         p.given(1)
+
+
+def hall_wheel(p):
+    """The dynamic route: the red wheel stands for the winch until it is turned; the pulley then
+    takes the rope once and the winch is wound."""
+    p.add("expect @level.panell visible false", "expect @level.redwheel visible true")
+    p.expect("puzzle38", 1)
+    p.tap(L + "redwheel.t1", 1500)
+    p.expect("puzzle88", 1)
+    p.add("expect @level.mc2 visible true")
+    p.panel(2)
+    p.add("expect %s label a5" % mc(2))
+    p.drop(1, mc(2) + ".hit", 1200)
+    p.expect("puzzle2", 5)
+    p.close()
+    p.wait(500)
+    p.tap(L + "mc2.t3", 2000)
+    p.expect("puzzle60", 4)
+    p.tap(L + "door.t1", 2000)
+    p.expect("puzzle13a", 1)
+    p.wait(6000)
+    p.expect("tasvar1", 2)
+
+
+def kitchen_dynamic(p):
+    """The dynamic route's kitchen: the drawer, the stove and the fan's window count as done; the
+    sink gives its match and completes itself."""
+    p.room("main3")
+    p.tap(L + "stool2.t1", 1500)
+    p.take(L + "box", 10)
+    p.add("expect @level.pan1 visible false")
+    p.panel(7)
+    p.tap(mc(7) + ".t1", 1200)
+    p.take(mc(7) + ".bot", 14)
+    p.close()
+    p.panel(10)
+    p.drop(14, mc(10) + ".hit", 1200)
+    p.take(mc(10) + ".fire", 19)
+    p.close()
+    # The room's refresh completes the sink's later steps.
+    p.expect("puzzle10", 4)
 
 
 def garden_cloth(p):
@@ -226,16 +268,212 @@ def hall_door(p):
     p.expect("tasvar1", 2)
 
 
+def to_workshop(p, rooms):
+    for room in rooms:
+        p.room(room)
+
+
+def workshop(p):
+    for clip, kind in (("box", 24), ("r2", 25), ("bag1", 26), ("wood", 27), ("s1", 28)):
+        p.take(L + clip, kind)
+    p.drop(2, L + "lamp.hit", 2500)
+    p.expect("puzzle56", 1)
+    p.panel(12)
+    p.expect("puzzle12", 1)
+    p.close()
+    p.panel(13)
+    p.tap(mc(13) + ".t1", 1200)
+    p.wheels(mc(13), [4, 3, 2, 4])
+    p.wait(1500)
+    p.expect("puzzle13", 2)
+    p.shot("a13")
+    p.close()
+    p.panel(14)
+    p.take(mc(14) + ".bird", 31)
+    p.given(2)
+    p.close()
+    p.window(24)
+    p.tap(W + ".t1", 1200)
+    p.take(W + ".screw", 29)
+    p.used(24)
+    p.window(26)
+    p.tap(W + ".t1", 1200)
+    p.tap(W + ".t1", 1200)
+    p.take(W + ".key", 30)
+    p.used(26)
+
+
+def search(p):
+    p.tap(L + "mc13.zoom5", 1000)
+    p.add("expect @level label zoom5")
+    p.shot("zoom5")
+    for thing in ("glove", "cloth", "gloves2", "bowl", "needle"):
+        p.tap(L + "zm5." + thing, 800)
+    p.add("drag @level.zm5.cupboard.t1 @level.zm5.cupboard.mask1", "wait 1500")
+    p.expect("puzzle62", 1)
+    p.tap(L + "zm5.cupboard.candle", 800)
+    p.expect("HidPuzvar", 1)
+    p.shot("zoom5_reward")
+    p.tap(L + "zm5.hidenpanel.collect", 2000)
+    p.expect("HidPuzvar", 2)
+    p.add("expect @level label main4")
+
+
+def hidden_box(p):
+    p.panel(16)
+    p.tap(HUD + "bag", 2000)
+    p.shot("drawer")
+    p.add("drag @level.hiddenbox.i1 %s.hit" % mc(16), "wait 1500")
+    p.expect("puzzle71", 2)
+    p.shot("fail")
+    p.wait(2600)
+    p.add("drag @level.hiddenbox.i3 %s.hit" % mc(16), "wait 3000")
+    p.expect("puzzle16", 1)
+    p.take(mc(16) + ".gem", 38)
+    p.close()
+
+
+def colour_board(p):
+    p.room("main3")
+    p.panel(11)
+    p.tap(mc(11) + ".zoom51", 1000)
+    p.add("expect @level label zoom51")
+    p.shot("zoom51")
+    for cell, d in COLOUR_PUSHES:
+        p.tap(L + "puz41.a%d" % cell, 100)
+        p.tap(L + "puz41.h%d" % d, 1800)
+    p.wait(4000)
+    p.add("expect @level label main3", "expect @level.panell label a11")
+    p.expect("puzzle51", 2)
+    p.expect("puzzle11", 1)
+    p.tap(mc(11) + ".t1", 1500)
+    p.expect("puzzle11", 2)
+    p.shot("a11")
+    # The scale's message is read before the weighing.
+    p.wait(2600)
+    g = mc(11) + ".g1"
+    for left, rights in WEIGHINGS:
+        p.add("drag %s.a%d %s.c" % (g, left, g), "wait 300")
+        for r in rights:
+            p.add("drag %s.b%d %s.b" % (g, r, g), "wait 300")
+        p.wait(400)
+    p.wait(1500)
+    p.expect("puzzle11", 3)
+    p.close()
+
+
+def bird(p):
+    p.window(10)
+    p.tap(W + ".t1", 1200)
+    p.wheels(W, [1, 2, 3, 4])
+    p.wait(1200)
+    p.expect("ipuzzle6", 2)
+    p.take(W + ".r1", 23)
+    p.used(10)
+    p.window(31)
+    for kind in (23, 25, 8, 38, 30):
+        p.drop(kind, W + ".hit", 1200)
+    p.take(W + ".bird1", 37)
+    p.used(31)
+
+
+def cat(p):
+    p.room("main2")
+    p.drop(37, L + "cat.hit", 1500)
+    p.expect("puzzle48", 1)
+    p.expect("tasvar2", 1)
+    p.wait(6000)
+    p.expect("tasvar2", 2)
+    p.panel(4)
+    p.tap(mc(4) + ".t1", 1200)
+    p.take(mc(4) + ".key", 5)
+    p.close()
+
+
+def tiles(p):
+    p.panel(5)
+    p.shot("a5")
+    for a, b in swaps():
+        p.tap(mc(5) + ".puz1.a%d" % a, 200)
+        p.tap(mc(5) + ".puz1.a%d" % b, 1200)
+    p.wait(2000)
+    p.expect("puzzle5", 1)
+
+
+def scale_and_tree(p):
+    p.room("main3")
+    p.room("main4")
+    p.panel(15)
+    p.drop(5, mc(15) + ".hit", 1500)
+    p.take(mc(15) + ".paint", 32)
+    p.take(mc(15) + ".rambam", 33)
+    p.take(mc(15) + ".brush", 34)
+    p.close()
+    p.room("main3")
+    p.room("main2")
+    p.panel(6)
+    for kind in (28, 32, 34):
+        p.drop(kind, mc(6) + ".hit", 1500)
+    p.take(mc(6) + ".scale1", 7)
+    p.close()
+    p.room("main3")
+    p.room("main4")
+    p.window(27)
+    p.drop(7, W + ".hit", 1200)
+    p.drop(33, W + ".hit", 1200)
+    p.take(W + ".rock", 35)
+    p.used(27)
+    p.room("main3")
+    p.room("main2")
+    p.panel(6)
+    for kind in (35, 29, 2):
+        p.drop(kind, mc(6) + ".hit", 1500)
+    p.wait(4000)
+    p.expect("puzzle54", 1)
+    p.expect("puzzle49", 1)
+    p.add("expect @level.stxt visible true")
+    p.shot("story6")
+    p.tap(L + "stxt.closetextbtn", 1500)
+    p.expect("panel2", 1)
+    # The girl walks on to her last stage, the last task is raised and acknowledged: the end.
+    p.wait(6000)
+    p.add("expect @level label cong", "expect shell dynamicgame5 %s" % ("true" if p.dynamic else "false"))
+    p.shot("cong")
+
+
+def the_rest(p, rooms):
+    to_workshop(p, rooms)
+    workshop(p)
+    search(p)
+    hidden_box(p)
+    colour_board(p)
+    bird(p)
+    cat(p)
+    tiles(p)
+    scale_and_tree(p)
+
+
 def scripts():
-    p = Level5("hall", "hard", ["Level 5 in hard mode on the static route (the route question answered yes), from the",
-                                "level selection through the hall, garden and kitchen to the front door and the first",
-                                "task's acknowledgement.", "levels: @built/level5", "game: quorlin"])
-    p.shots = True
-    start(p)
-    hall_first(p, True)
-    garden_cloth(p)
-    kitchen_first(p)
-    hammer(p)
-    kitchen_fans(p)
-    hall_door(p)
-    return [("hall", p.lines)]
+    yes = Level5("hard_yes", "hard", ["Level 5 in hard mode on the static route (the route question answered yes), from the",
+                                      "level selection to the level-complete panel, every puzzle and the search played by",
+                                      "its moves."])
+    yes.shots = True
+    start(yes)
+    hall_first(yes, True)
+    garden_cloth(yes)
+    kitchen_first(yes)
+    hammer(yes)
+    kitchen_fans(yes)
+    hall_door(yes)
+    the_rest(yes, ("main2", "main3", "main4"))
+    no = Level5("hard_no", "hard", ["Level 5 in hard mode on the dynamic route (the route question answered no), from the",
+                                    "level selection to the level-complete panel."])
+    no.dynamic = True
+    start(no)
+    hall_first(no, False)
+    hall_wheel(no)
+    garden_cloth(no)
+    kitchen_dynamic(no)
+    hammer(no)
+    the_rest(no, ("main3", "main4"))
+    return [("hard_yes", yes.lines), ("hard_no", no.lines)]
