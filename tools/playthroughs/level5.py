@@ -90,6 +90,12 @@ def start(p):
     p.add(*to_levels(p.mode), "expect @shell label selectionLevel", "tap mMc2.levePanel.TotalLevel.L5", "wait 500",
           "tap cantUse_Panel.cbtn", "wait 2500", "tap popupMc", "wait 2500", "tap MC1.heldLevel", "wait 1000",
           "expect @level label main1", "expect @level.stxt visible true")
+    if p.mode == "medium":
+        p.add("# A level is played in medium mode once it was played and the shell latched it: leave,",
+              "# latch level 5 and come back, which starts it afresh in medium mode.",
+              "key back", "tap exit_btn", "expect @shell label selectionLevel", "set shell Defaultmode true",
+              "set shell chap1num 5", *open_level(5), "wait 3000", "expect record _Mediummode true",
+              "expect @level label main1", "expect @level.stxt visible true")
     p.shot("story")
     for _ in range(4):
         p.tap(L + "stxt.nextbtn", 400)
@@ -105,6 +111,11 @@ def start(p):
 
 def hall_first(p, static):
     p.take(L + "rope", 1)
+    if p.mode == "medium":
+        # The route is the dynamic one from the start, and no question is asked.
+        p.expect("puzzle59", 1)
+        p.expect("dynamicgame", "true")
+        return
     p.panel(2)
     p.wait(700)
     p.add("expect @level.atxt visible true")
@@ -278,16 +289,10 @@ def workshop(p):
         p.take(L + clip, kind)
     p.drop(2, L + "lamp.hit", 2500)
     p.expect("puzzle56", 1)
-    p.panel(12)
-    p.expect("puzzle12", 1)
-    p.close()
-    p.panel(13)
-    p.tap(mc(13) + ".t1", 1200)
-    p.wheels(mc(13), [4, 3, 2, 4])
-    p.wait(1500)
-    p.expect("puzzle13", 2)
-    p.shot("a13")
-    p.close()
+    if p.mode == "medium":
+        p.add("expect @level.mov12 visible false", "expect @level.mov13 visible false")
+    else:
+        clue_and_wheels(p)
     p.panel(14)
     p.take(mc(14) + ".bird", 31)
     p.given(2)
@@ -301,6 +306,19 @@ def workshop(p):
     p.tap(W + ".t1", 1200)
     p.take(W + ".key", 30)
     p.used(26)
+
+
+def clue_and_wheels(p):
+    p.panel(12)
+    p.expect("puzzle12", 1)
+    p.close()
+    p.panel(13)
+    p.tap(mc(13) + ".t1", 1200)
+    p.wheels(mc(13), [4, 3, 2, 4])
+    p.wait(1500)
+    p.expect("puzzle13", 2)
+    p.shot("a13")
+    p.close()
 
 
 def search(p):
@@ -321,6 +339,11 @@ def search(p):
 
 def hidden_box(p):
     p.panel(16)
+    if p.mode == "medium":
+        # The drawer stays shut: the right piece counts as placed and the gem waits.
+        p.take(mc(16) + ".gem", 38)
+        p.close()
+        return
     p.tap(HUD + "bag", 2000)
     p.shot("drawer")
     p.add("drag @level.hiddenbox.i1 %s.hit" % mc(16), "wait 1500")
@@ -444,7 +467,8 @@ def scale_and_tree(p):
 def the_rest(p, rooms):
     to_workshop(p, rooms)
     workshop(p)
-    search(p)
+    if p.mode != "medium":
+        search(p)
     hidden_box(p)
     colour_board(p)
     bird(p)
@@ -476,4 +500,15 @@ def scripts():
     kitchen_dynamic(no)
     hammer(no)
     the_rest(no, ("main3", "main4"))
-    return [("hard_yes", yes.lines), ("hard_no", no.lines)]
+    medium = Level5("medium", "medium", ["Level 5 in medium mode, which plays the dynamic route with panels a8, a9, a12 and",
+                                         "a13, four item windows, the search and the hidden box done, from the level",
+                                         "selection to the level-complete panel."])
+    medium.dynamic = True
+    start(medium)
+    hall_first(medium, False)
+    hall_wheel(medium)
+    garden_cloth(medium)
+    kitchen_dynamic(medium)
+    hammer(medium)
+    the_rest(medium, ("main3", "main4"))
+    return [("hard_yes", yes.lines), ("hard_no", no.lines), ("medium", medium.lines)]
