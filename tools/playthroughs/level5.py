@@ -48,6 +48,7 @@ class Level5(Play):
         self.name = name
         self.bag = [39]
         self.dynamic = False
+        self.skips = False
 
     def shot(self, what):
         if self.shots:
@@ -325,11 +326,15 @@ def search(p):
     p.tap(L + "mc13.zoom5", 1000)
     p.add("expect @level label zoom5")
     p.shot("zoom5")
-    for thing in ("glove", "cloth", "gloves2", "bowl", "needle"):
-        p.tap(L + "zm5." + thing, 800)
-    p.add("drag @level.zm5.cupboard.t1 @level.zm5.cupboard.mask1", "wait 1500")
-    p.expect("puzzle62", 1)
-    p.tap(L + "zm5.cupboard.candle", 800)
+    if p.skips:
+        p.tap(L + "zm5.glove", 800)
+        p.tap(L + "zm5.skipbtn", 800)
+    else:
+        for thing in ("glove", "cloth", "gloves2", "bowl", "needle"):
+            p.tap(L + "zm5." + thing, 800)
+        p.add("drag @level.zm5.cupboard.t1 @level.zm5.cupboard.mask1", "wait 1500")
+        p.expect("puzzle62", 1)
+        p.tap(L + "zm5.cupboard.candle", 800)
     p.expect("HidPuzvar", 1)
     p.shot("zoom5_reward")
     p.tap(L + "zm5.hidenpanel.collect", 2000)
@@ -362,10 +367,13 @@ def colour_board(p):
     p.tap(mc(11) + ".zoom51", 1000)
     p.add("expect @level label zoom51")
     p.shot("zoom51")
-    for cell, d in COLOUR_PUSHES:
-        p.tap(L + "puz41.a%d" % cell, 100)
-        p.tap(L + "puz41.h%d" % d, 1800)
-    p.wait(4000)
+    if p.skips:
+        p.tap(L + "puzzlebtn.puzzle_design.skipbtn", 1000)
+    else:
+        for cell, d in COLOUR_PUSHES:
+            p.tap(L + "puz41.a%d" % cell, 100)
+            p.tap(L + "puz41.h%d" % d, 1800)
+        p.wait(4000)
     p.add("expect @level label main3", "expect @level.panell label a11")
     p.expect("puzzle51", 2)
     p.expect("puzzle11", 1)
@@ -375,11 +383,16 @@ def colour_board(p):
     # The scale's message is read before the weighing.
     p.wait(2600)
     g = mc(11) + ".g1"
-    for left, rights in WEIGHINGS:
+    # With skips, one weighing and then the solve bar's skip.
+    for left, rights in WEIGHINGS[:1] if p.skips else WEIGHINGS:
         p.add("drag %s.a%d %s.c" % (g, left, g), "wait 300")
         for r in rights:
             p.add("drag %s.b%d %s.b" % (g, r, g), "wait 300")
         p.wait(400)
+    if p.skips:
+        p.tap(P + ".n11.solveUI2.solveUI1.n3", 1500)
+        # The colour board's skip cost 5, the search's 2; the scale shares the search's.
+        p.add("expect shell NewTotalSkipCount 13")
     p.wait(1500)
     p.expect("puzzle11", 3)
     p.close()
@@ -511,4 +524,15 @@ def scripts():
     kitchen_dynamic(medium)
     hammer(medium)
     the_rest(medium, ("main3", "main4"))
-    return [("hard_yes", yes.lines), ("hard_no", no.lines), ("medium", medium.lines)]
+    skips = Level5("skips", "hard", ["Level 5 in hard mode on the dynamic route with the colour board, the search and the",
+                                     "balance scale skipped, from the level selection to the level-complete panel."])
+    skips.dynamic = skips.skips = True
+    start(skips)
+    skips.add("set shell NewTotalSkipCount 20", "set shell dontshow_skipvar true")
+    hall_first(skips, False)
+    hall_wheel(skips)
+    garden_cloth(skips)
+    kitchen_dynamic(skips)
+    hammer(skips)
+    the_rest(skips, ("main3", "main4"))
+    return [("hard_yes", yes.lines), ("hard_no", no.lines), ("medium", medium.lines), ("skips", skips.lines)]
