@@ -83,10 +83,13 @@ ThingArt thingArt(Writer& w, const tables::View& v, const tables::Thing& t, cons
   return ThingArt::Box;
 }
 
+// A cutscene: its labels 2 s apart, so that each stretch can be read, each captioned.
 void cutscene(Writer& w, json& stage, int frame, const std::string& name, std::vector<std::string_view> labels,
               std::vector<std::string> captions) {
-  int frames = 1;
-  json l = clipLabels(labels, frames);
+  constexpr int kStretch = 48;
+  json l = json::object();
+  for (std::size_t i = 0; i < labels.size(); ++i) l[std::string(labels[i])] = 1 + kStretch * static_cast<int>(i);
+  const int frames = 2 + kStretch * static_cast<int>(labels.size() - 1);
   json& clip = w.symbol(w.cls(name), kAreaW, kAreaH, frames);
   clip["labels"] = l;
   clip.erase("stops");

@@ -49,6 +49,14 @@ class Level5(Play):
         self.bag = [39]
         self.dynamic = False
         self.skips = False
+        self.leaves = False
+
+    def leave(self, scene, back=None):
+        """With `leaves`, leaves the level here and opens it again from the level selection."""
+        if self.leaves:
+            self.wait(700)
+            self.leave_and_return(scene, back)
+            self.wait(1000)
 
     def shot(self, what):
         if self.shots:
@@ -108,6 +116,16 @@ def start(p):
     p.expect("puzzle58a", 1)
     p.bag.insert(0, 40) if False else p.given(40)
     p.shot("main1")
+    p.leave("main1")
+    if p.leaves:
+        # The opening scene again, left while it plays: it plays again on return, then the hall.
+        p.tap(L + "zoom1", 300)
+        p.add("expect @level label zoom1")
+        p.shot("zoom1")
+        p.leave("zoom1")
+        p.wait(11000)
+        p.add("expect @level label main1")
+        p.expect("puzzle58", 1)
 
 
 def hall_first(p, static):
@@ -144,6 +162,11 @@ def hall_wheel(p):
     p.expect("puzzle88", 1)
     p.add("expect @level.mc2 visible true")
     p.panel(2)
+    if p.leaves:
+        # Left with a panel open: the level comes back in its room, the panel closed.
+        p.leave("main1")
+        p.add("expect @level.panell visible false")
+        p.panel(2)
     p.add("expect %s label a5" % mc(2))
     p.drop(1, mc(2) + ".hit", 1200)
     p.expect("puzzle2", 5)
@@ -161,6 +184,7 @@ def kitchen_dynamic(p):
     """The dynamic route's kitchen: the drawer, the stove and the fan's window count as done; the
     sink gives its match and completes itself."""
     p.room("main3")
+    p.leave("main3")
     p.tap(L + "stool2.t1", 1500)
     p.take(L + "box", 10)
     p.add("expect @level.pan1 visible false")
@@ -288,6 +312,7 @@ def to_workshop(p, rooms):
 def workshop(p):
     for clip, kind in (("box", 24), ("r2", 25), ("bag1", 26), ("wood", 27), ("s1", 28)):
         p.take(L + clip, kind)
+    p.leave("main4")
     p.drop(2, L + "lamp.hit", 2500)
     p.expect("puzzle56", 1)
     if p.mode == "medium":
@@ -330,7 +355,10 @@ def search(p):
         p.tap(L + "zm5.glove", 800)
         p.tap(L + "zm5.skipbtn", 800)
     else:
-        for thing in ("glove", "cloth", "gloves2", "bowl", "needle"):
+        p.tap(L + "zm5.glove", 800)
+        p.leave("zoom5")
+        p.add("expect @level.zm5.i1 alpha 1")
+        for thing in ("cloth", "gloves2", "bowl", "needle"):
             p.tap(L + "zm5." + thing, 800)
         p.add("drag @level.zm5.cupboard.t1 @level.zm5.cupboard.mask1", "wait 1500")
         p.expect("puzzle62", 1)
@@ -370,6 +398,12 @@ def colour_board(p):
     if p.skips:
         p.tap(L + "puzzlebtn.puzzle_design.skipbtn", 1000)
     else:
+        if p.leaves:
+            # Left mid-board, the board starts again from its start layout.
+            for cell, d in COLOUR_PUSHES[:3]:
+                p.tap(L + "puz41.a%d" % cell, 100)
+                p.tap(L + "puz41.h%d" % d, 1800)
+            p.leave("zoom51")
         for cell, d in COLOUR_PUSHES:
             p.tap(L + "puz41.a%d" % cell, 100)
             p.tap(L + "puz41.h%d" % d, 1800)
@@ -535,4 +569,17 @@ def scripts():
     kitchen_dynamic(skips)
     hammer(skips)
     the_rest(skips, ("main3", "main4"))
-    return [("hard_yes", yes.lines), ("hard_no", no.lines), ("medium", medium.lines), ("skips", skips.lines)]
+    resume = Level5("resume", "hard", ["Level 5 in hard mode on the dynamic route, left and opened again from the level",
+                                       "selection in each room, with a panel open, in the opening scene, the search and",
+                                       "the colour board, and each time finished from where it came back."])
+    resume.dynamic = resume.leaves = True
+    start(resume)
+    hall_first(resume, False)
+    hall_wheel(resume)
+    garden_cloth(resume)
+    resume.leave("main2")
+    kitchen_dynamic(resume)
+    hammer(resume)
+    the_rest(resume, ("main3", "main4"))
+    return [("hard_yes", yes.lines), ("hard_no", no.lines), ("medium", medium.lines), ("skips", skips.lines),
+            ("resume", resume.lines)]
