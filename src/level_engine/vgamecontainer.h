@@ -377,8 +377,10 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // The music class of a scene ("" for none), and the cutscenes that play it at half volume.
   virtual std::string sceneMusic(std::string_view /*scene*/) const { return ""; }
   virtual std::vector<std::string> cutscenes() const { return {}; }
-  // The music volume of a scene with the overlay hidden: 0.5 in a cutscene, 1 in a room, else
-  // 0.3; at 0.3 (and with the overlay shown) the HUD's hint label is dimmed too.
+  // The rooms whose music plays at full volume; none listed: every room.
+  virtual std::vector<std::string> loudRooms() const { return {}; }
+  // The music volume of a scene with the overlay hidden: 0.5 in a cutscene, 1 in a loud room,
+  // else 0.3; at 0.3 (and with the overlay shown) the HUD's hint label is dimmed too.
   virtual double sceneVolume(std::string_view scene) const;
 
  private:

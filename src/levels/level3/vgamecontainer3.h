@@ -79,7 +79,7 @@ class Vgamecontainer3 : public BoardLevel {
   void storySkipRule() override;
   std::string sceneMusic(std::string_view scene) const override;
   std::vector<std::string> cutscenes() const override { return {"zoom1", "zoom2"}; }
-  double sceneVolume(std::string_view scene) const override;
+  std::vector<std::string> loudRooms() const override { return {"main1", "main2", "main3"}; }
   void roomStep(std::string_view room) override;
   std::vector<Shown> roomView(std::string_view room) const override;
   void roomRefresh(std::string_view room) override;
