@@ -864,6 +864,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void hintLabelAlpha(double alpha);
   // The level's timers; null until the shell has handed the level over.
   TimerScope* timers() { return timers_ ? &*timers_ : nullptr; }
+  // Runs `fn` once, `ms` from now, on the level's timers (so not once the level has stopped).
+  void later(double ms, std::function<void()> fn);
 
   // ---- Inventory: the bag, pick-ups, item windows, drags and drops, click steps and locks ----
  public:
@@ -1125,6 +1127,10 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual std::string lockSound() const { return ""; }
   // A dial button of the open lock was pressed (the level may show the press).
   virtual void dialPressed(int) {}
+  // A press on a code-lock dial that is its own button: the dial glows yellow with input off for
+  // `ms`, then shows its next number (its first after its last), the free pointer hint goes, and
+  // `turned` runs (the lock's check).
+  void pressDial(const MovieClipPtr& dial, std::string_view sound, double ms, std::function<void()> turned = {});
   // ---- end of inventory ----
 
 

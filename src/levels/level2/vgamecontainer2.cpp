@@ -130,8 +130,4 @@ std::vector<Vgamecontainer::HintSlide> Vgamecontainer2::hintSlides() const {
   return {{"a8", 1, 1, "n8.slide1"}, {"a16", 2, 2, "n16.slide2"}};
 }
 
-void Vgamecontainer2::later(double ms, std::function<void()> fn) {
-  if (auto* t = timers()) t->timeout(ms, std::move(fn));
-}
-
 }  // namespace quorlin::level2

@@ -85,7 +85,6 @@ class Vgamecontainer2 : public BoardLevel {
  private:
   // The view set-ups and own steps of the tables, registered by name (steps.cpp).
   void addViewSteps();
-  void later(double ms, std::function<void()> fn);
   // Opens the story box at page p; with `hideOverlay` the overlay is hidden first.
   void openStory(int page, bool hideOverlay = false);
   // Opens close-up panel k from a rule: the overlay on its frame with its close button shown

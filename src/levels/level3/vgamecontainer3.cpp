@@ -221,10 +221,6 @@ void Vgamecontainer3::landingRules() {
   }
 }
 
-void Vgamecontainer3::later(double ms, std::function<void()> fn) {
-  if (auto* t = timers()) t->timeout(ms, std::move(fn));
-}
-
 void Vgamecontainer3::raiseTask(int k) {
   if (tasvar[static_cast<std::size_t>(k)] >= 1) return;
   tasvar[static_cast<std::size_t>(k)] = 1;

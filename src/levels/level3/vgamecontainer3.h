@@ -102,7 +102,6 @@ class Vgamecontainer3 : public BoardLevel {
  private:
   // The view set-ups and own steps of the tables, registered by name (steps.cpp).
   void addViewSteps();
-  void later(double ms, std::function<void()> fn);
   // Kind 8 serves two targets on the hot route: given back while the other still waits for it.
   void bladeBack(bool otherDone);
   // The room objects of main2 and main5 (room_objects.cpp).
