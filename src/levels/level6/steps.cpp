@@ -167,7 +167,7 @@ void Vgamecontainer6::addViewSteps() {
   };
   for (const auto& [name, fn] : steps) addOwnStep(name, fn);
   // The casket's hint slide lies on the overlay, shown while the flag is set and the dials wait.
-  addViewSetup("iner3", [this](auto&, auto&) { show(stageClip("panell.slide3"), slide[3] >= 1 && c("ipuzzle3") < 2); });
+  addViewSetup("iner3", [this](auto&, auto&) { show(stageClip("panell.mc.slide3"), slide[3] >= 1 && c("ipuzzle3") < 2); });
 }
 
 }  // namespace quorlin::level6

@@ -1,0 +1,356 @@
+"""Level 6's playthroughs: a new game from the level selection to the level-complete panel, in
+hard mode on each answer of the route question and in medium mode, every puzzle played by its
+moves, or, with `skips`, every puzzle skipped. The player keeps the bag as the game does (a
+picked item goes to slot 1, a given-back one to the first free slot), so each drag starts on the
+slot that holds its item."""
+
+from play_script import open_level, save_file
+
+P = "@level.panell"
+
+# The moves of the puzzles: the hexagons of "zoom51" (the fewest, 15), the tile swaps of "zoom52"
+# (the fewest, 8), the clicks on each clock dial of panel a10, the fuses of panel a12, the
+# casket's dial taps of window iner3 and the presses on each key of panel a24.
+HEX_PRESSES = [1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 10, 7, 7, 9]
+TILE_SWAPS = [(4, 7), (1, 4), (1, 2), (2, 3), (5, 6), (5, 8), (2, 5), (6, 9)]
+CLOCK_CLICKS = [2, 3, 1, 2, 2, 2]
+FUSES = [7, 2, 3]
+CASKET_TAPS = [(2, 2), (4, 5), (3, 5)]
+KEY_PRESSES = [2, 2, 2, 2]
+
+
+def step_clip(k):
+    return "%s.n%d.mc%d.mc%da" % (P, k, k, k)
+
+
+class Player:
+    def __init__(self, name, shots):
+        self.lines = []
+        self.bag = [27, 28]
+        self.name = name
+        self.shots = shots
+        self.leaves = False
+
+    def add(self, *lines):
+        self.lines.extend(lines)
+
+    def tap(self, path, wait=300):
+        self.add("tap " + path, "wait %d" % wait)
+
+    def expect(self, key, value):
+        self.add("expect record %s %s" % (key, value))
+
+    def shot(self, what):
+        if self.shots:
+            self.add("screenshot level6_%s_%s.png" % (self.name, what), "dump screen")
+
+    def leave(self, scene, back=None, *checks, settle=0):
+        """With `leaves`, leaves the level through the exit panel and opens it again from the level
+        selection: it comes back on its saved scene (or on `back`), where the `checks` hold."""
+        if not self.leaves:
+            return
+        self.add("key back", "tap exit_btn", "expect @shell label selectionLevel",
+                 "expect file %s Game6.labelname %s" % (save_file(6), scene), *open_level(6))
+        if settle:
+            self.add("wait %d" % settle)
+        self.add("expect @level label " + (back or scene), *checks)
+
+    def slot(self, kind):
+        return "@level.mcContent.mcContainer.i%d" % (self.bag.index(kind) + 1)
+
+    def pick(self, path, kind, wait=1500):
+        self.tap(path, wait)
+        self.bag.insert(0, kind)
+
+    def drop(self, kind, target, wait=1500):
+        self.add("drag %s %s" % (self.slot(kind), target), "wait %d" % wait)
+        self.bag.remove(kind)
+
+    def used_up(self, kind):
+        if kind in self.bag:
+            self.bag.remove(kind)
+
+    def given_back(self, kind):
+        if kind not in self.bag:
+            self.bag.append(kind)
+
+    def panel(self, k):
+        self.tap("@level.mov%d" % k, 600)
+        self.add("expect %s label a%d" % (P, k))
+
+    def close(self):
+        self.tap(P + ".but", 800)
+
+    def window(self, kind, k):
+        self.tap(self.slot(kind), 600)
+        self.add("expect %s label iner%d" % (P, k))
+
+    def close_window(self):
+        self.tap(P + ".closeBtn", 800)
+
+    def room(self, name):
+        self.tap("@level." + name, 1500)
+        self.add("expect @level label " + name)
+
+
+def start(p, mode):
+    p.add("wait 8100", "set shell NewTotalKeyCount 3", "tap Titlecontinue",
+          "tap playerpopup.p%d" % (2 if mode == "medium" else 1), "tap levelbtn", "expect @shell label selectionLevel",
+          "tap mMc2.levePanel.TotalLevel.L6", "wait 500", "tap cantUse_Panel.cbtn",
+          "# The level's entry interstitial closes by itself; the intro passes at once to the hall.", "wait 6000")
+    if mode == "medium":
+        p.add("# A level is played in medium mode once it was played and the shell latched it: leave,",
+              "# latch level 6 and come back, which starts it afresh in medium mode.",
+              "key back", "tap exit_btn", "expect @shell label selectionLevel", "set shell Defaultmode true",
+              "set shell chap1num 6", "tap mMc2.levePanel.TotalLevel.L6", "wait 6000")
+        p.expect("_Mediummode", "true")
+    p.add("expect @level label main1")
+    p.expect("ipuzzle5a", 1)
+    p.add("wait 5000", "expect @level.atxt visible true")
+    p.expect("task1", 1)
+    p.shot("route")
+
+
+def answer(p, hot):
+    p.tap("@level.atxt." + ("hot" if hot else "cold"), 500)
+    p.expect("puzzle1c", 1)
+    p.expect("puzzle100", 1 if hot else 0)
+    p.shot("main1")
+
+
+def hall_first(p, medium):
+    """The hook, the stick's box, and on the hot route the hook's use in the chest later."""
+    if not medium:
+        p.panel(1)
+        p.shot("a1")
+        p.pick(P + ".n1.obj1", 1)
+        p.expect("puzzle1", 1)
+        p.close()
+        p.drop(1, "@level.stick")
+        p.expect("puzzle16", 1)
+        p.given_back(1)
+    p.pick("@level.stick.obj12", 12)
+    p.expect("puzzle4a", 1)
+
+
+def skip_puzzle(p):
+    p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 600)
+
+
+def hexagons(p, skips):
+    p.tap(step_clip(2) + ".zoom51", 1000)
+    p.add("expect @level label zoom51")
+    p.shot("zoom51")
+    if skips:
+        skip_puzzle(p)
+        p.add("wait 600")
+    else:
+        for k in HEX_PRESSES:
+            p.tap("@level.puzz1.a%d" % k, 1000)
+        p.expect("puzzle51", 1)
+        p.add("wait 6000")
+    p.add("expect @level label main1", "expect %s label a2" % P)
+    p.expect("puzzle51", 2)
+
+
+def cabinet(p, medium, skips):
+    """Panel a2: the hexagon lock, the cabinet's door and the brass key."""
+    p.panel(2)
+    if not medium:
+        p.shot("a2")
+        hexagons(p, skips)
+        p.add("wait 1000")
+        p.expect("puzzle2", 1)
+    p.tap(step_clip(2), 1200)
+    p.expect("puzzle2", 2)
+    p.pick(step_clip(2) + ".obj2", 2)
+    p.expect("puzzle2", 3)
+    p.close()
+
+
+def drawer_and_door(p, medium):
+    """Panel a3 takes the brass key and gives the screwdriver (and the gear in hard mode); panel
+    a4's door takes the screwdriver."""
+    p.panel(3)
+    p.drop(2, step_clip(3))
+    p.expect("puzzle3", 1)
+    p.pick(step_clip(3) + ".obj3", 3)
+    if not medium:
+        p.pick(step_clip(3) + ".obj4", 4)
+        p.expect("puzzle2b", 1)
+    p.close()
+    p.panel(4)
+    p.shot("a4")
+    p.drop(3, step_clip(4))
+    p.expect("puzzle4", 1)
+    p.close()
+
+
+def tiles(p, skips):
+    p.tap(step_clip(9) + ".zoom52", 1000)
+    p.add("expect @level label zoom52")
+    p.shot("zoom52")
+    if skips:
+        skip_puzzle(p)
+        p.add("wait 600")
+    else:
+        for a, b in TILE_SWAPS:
+            p.tap("@level.puzz.a%d" % a, 200)
+            p.tap("@level.puzz.a%d" % b, 1100)
+        p.expect("puzzle52", 1)
+        p.add("wait 6000")
+    p.add("expect @level label main2", "expect %s label a9" % P)
+    p.expect("puzzle52", 2)
+
+
+def yard_first(p, hot, skips):
+    """On the hot route the tool box gives the casket; the shutter's tile lock gives the small key."""
+    p.room("main2")
+    p.shot("main2")
+    if hot:
+        p.panel(8)
+        p.tap(step_clip(8), 1200)
+        p.expect("puzzle8", 1)
+        p.pick(step_clip(8) + ".obj7", 7)
+        p.close()
+    p.panel(9)
+    p.shot("a9")
+    tiles(p, skips)
+    p.add("wait 1000")
+    p.expect("puzzle9", 1)
+    p.pick(step_clip(9) + ".obj8", 8)
+    p.expect("puzzle9", 2)
+    p.close()
+
+
+def casket(p, skips):
+    """Window iner3: the casket opens, its dials turn to 4 and give the lamp bulb."""
+    p.window(7, 3)
+    p.tap(P + ".mc", 1200)
+    p.expect("ipuzzle3", 1)
+    p.shot("iner3")
+    if skips:
+        p.tap(P + ".mc.solveUI2.n3", 600)
+    else:
+        for dial, n in CASKET_TAPS:
+            for _ in range(n):
+                p.tap(P + ".mc.KING.n%d" % dial, 150)
+        p.add("wait 600")
+    p.expect("ipuzzle3", 2)
+    p.pick(P + ".mc.obj6", 6)
+    p.expect("ipuzzle3", 4)
+    p.used_up(7)
+
+
+def lamp(p):
+    """Panel a5 (hot route): the bulb in, the lamp lit, the sealed tin taken."""
+    p.panel(5)
+    p.drop(6, step_clip(5))
+    p.expect("puzzle5", 1)
+    p.tap(step_clip(5), 1200)
+    p.expect("puzzle5", 2)
+    p.pick(step_clip(5) + ".obj5", 5)
+    p.expect("puzzle5", 3)
+    p.close()
+
+
+def clock(p, skips):
+    """Panel a10: the clock case opens, its six dials are set and checked, the music box taken."""
+    p.panel(10)
+    p.tap(step_clip(10), 1200)
+    p.expect("puzzle10", 1)
+    p.shot("a10")
+    if skips:
+        p.tap(P + ".n10.solveUI2.n3", 600)
+    else:
+        for dial, n in enumerate(CLOCK_CLICKS, 1):
+            for _ in range(n):
+                p.tap(step_clip(10) + ".puz65.a%d" % dial, 150)
+        p.tap(step_clip(10) + ".puz65.w1", 1500)
+    p.expect("puzzle10", 2)
+    p.pick(step_clip(10) + ".obj10", 10)
+    p.expect("puzzle10", 3)
+    p.close()
+
+
+def music_box(p):
+    """Window iner2: opened, the gear in, the cartridge out."""
+    p.window(10, 2)
+    p.tap(P + ".mc", 1200)
+    p.expect("ipuzzle2", 1)
+    p.drop(4, P + ".mc")
+    p.expect("ipuzzle2", 2)
+    p.pick(P + ".mc.obj18", 18)
+    p.expect("ipuzzle2", 4)
+    p.used_up(10)
+
+
+def fuse_board(p, skips):
+    """Panels a12 and a11: the fuses lit, wire and pin taken, the wire through the hatch for the
+    crank, the crank on the board for the scarf."""
+    p.panel(12)
+    p.tap(step_clip(12), 1200)
+    p.expect("puzzle12", 1)
+    p.shot("a12")
+    if skips:
+        p.tap(P + ".n12.solveUI2.n3", 600)
+    else:
+        for k in FUSES:
+            p.tap(step_clip(12) + ".queen.a%d" % k, 200)
+        p.add("wait 1200")
+    p.expect("puzzle12", 2)
+    p.pick(step_clip(12) + ".obj17", 17)
+    p.expect("puzzle12", 3)
+    p.pick(step_clip(12) + ".obj16", 16)
+    p.expect("puzzle12a", 1)
+    p.close()
+    p.panel(11)
+    p.drop(17, step_clip(11))
+    p.expect("puzzle11", 1)
+    p.pick(step_clip(11) + ".obj11", 11)
+    p.expect("puzzle11", 2)
+    p.close()
+    p.panel(12)
+    p.drop(11, step_clip(12))
+    p.expect("puzzle12", 4)
+    p.pick(step_clip(12) + ".obj23", 23)
+    p.expect("puzzle12", 5)
+    p.close()
+
+
+def box_and_fireplace(p):
+    """Window iner1: the pin opens the box, the torch lights the fireplace of panel a7, which gives
+    the hammer."""
+    p.window(12, 1)
+    p.drop(16, P + ".mc")
+    p.expect("ipuzzle1", 1)
+    p.pick(P + ".mc.obj15", 15)
+    p.expect("ipuzzle1", 3)
+    p.used_up(12)
+    p.panel(7)
+    p.drop(15, step_clip(7))
+    p.expect("puzzle7", 1)
+    p.pick(step_clip(7) + ".obj9", 9)
+    p.expect("puzzle7", 2)
+    p.close()
+
+
+def gun_and_chest(p, medium, hot):
+    """The cartridge in the gun; in hard mode the frozen chest opens by itself, takes the hook (or
+    the rod) and gives the lever."""
+    if not medium:
+        p.drop(18, "@level.gun")
+        p.expect("puzzle17", 1)
+        p.add("wait 1500", "expect %s label a6" % P)
+        p.shot("a6")
+        p.drop(1, step_clip(6), 2000)
+        if hot:
+            p.used_up(1)
+        else:
+            p.given_back(1)
+    else:
+        p.panel(6)
+    p.expect("puzzle6", 1)
+    p.pick(step_clip(6) + ".obj14", 14)
+    p.expect("puzzle6", 2)
+    p.close()
