@@ -27,20 +27,20 @@ std::string stateClip(Writer& w, const std::string& cls, const std::string& labe
 }
 
 void clockBoard(Writer& w, const std::string& sym) {
-  json& board = w.symbol(sym, 640, 190);
+  json& board = w.symbol(sym, 560, 190);
   board["children"].push_back(
-      text("caption", "Goal: dials 1 2 4 1 1 1, then press Check. Each tap turns a dial 1, 2, 3, 4, 1 ..", 0, 0, 640, 24, 15));
+      text("caption", "Goal: dials 1 2 4 1 1 1, then Check. A tap turns a dial 1, 2, 3, 4, 1 ..", 0, 0, 560, 24, 14));
   for (int d = 1; d <= 6; ++d)
-    board["children"].push_back(child(stateClip(w, w.cls("clockdial"), "Dial at ", 96, 56, 4), "a" + num(d), 8 + 104 * (d - 1), 30));
+    board["children"].push_back(child(stateClip(w, w.cls("clockdial" + num(d)), "Dial " + num(d) + " at ", 86, 56, 4), "a" + num(d), 4 + 92 * (d - 1), 30));
   board["children"].push_back(
-      child(stateClip(w, w.cls("clockcheck"), "", 140, 50, 5, {"Check", "Check", "Check", "Check", "Checking .."}), "w1", 250, 96));
+      child(stateClip(w, w.cls("clockcheck"), "", 140, 50, 5, {"Check", "Check", "Check", "Check", "Checking .."}), "w1", 210, 96));
   int frames = 1;
   json labels = clipLabels({"a1", "a2"}, frames);
   json& result = w.symbol(w.cls("clockresult"), 300, 30, frames, "text");
   result["labels"] = labels;
   result.erase("stops");
   result["children"].push_back(text("caption", "Open!", 0, 0, 300, 30, 16, json::array({json::array({2, frames})})));
-  board["children"].push_back(noTaps(child(w.cls("clockresult"), "x1", 170, 154)));
+  board["children"].push_back(noTaps(child(w.cls("clockresult"), "x1", 130, 154)));
 }
 
 void fuseBoard(Writer& w, const std::string& sym) {
@@ -54,9 +54,10 @@ void fuseBoard(Writer& w, const std::string& sym) {
 void casketBoard(Writer& w, const std::string& sym) {
   json& board = w.symbol(sym, 600, 220);
   board["children"].push_back(
-      text("caption", "Goal: every dial at 4. A tap turns its dial up and a linked dial down.", 0, 0, 600, 24, 15));
+      text("caption", "Goal: every dial at 4. A tap turns its dial up one and another dial down one: dial 1 turns 2 down, 2 turns 1, 3 turns 5, 4 turns 3, 5 turns 3.",
+           0, 0, 600, 40, 14));
   for (int d = 1; d <= 5; ++d)
-    board["children"].push_back(child(stateClip(w, w.cls("casketdial"), "Dial at ", 100, 60, 7), "n" + num(d), 10 + 116 * (d - 1), 40));
+    board["children"].push_back(child(stateClip(w, w.cls("casketdial" + num(d)), "Dial " + num(d) + " at ", 100, 60, 7), "n" + num(d), 10 + 116 * (d - 1), 50));
 }
 
 ThingArt thingArt(Writer& w, const tables::View& v, const tables::Thing& t, const std::string& sym) {

@@ -114,7 +114,7 @@ def start(p, mode):
 def answer(p, hot):
     p.tap("@level.atxt." + ("hot" if hot else "cold"), 500)
     p.expect("puzzle1c", 1)
-    p.expect("puzzle100", 1 if hot else 0)
+    p.expect("dynamicgame", "true" if hot else "false")
     p.shot("main1")
 
 
@@ -230,7 +230,7 @@ def casket(p, skips):
     p.expect("ipuzzle3", 1)
     p.shot("iner3")
     if skips:
-        p.tap(P + ".mc.solveUI2.n3", 600)
+        p.tap(P + ".mc.solveUI2.solveUI1.n3", 1500)
     else:
         for dial, n in CASKET_TAPS:
             for _ in range(n):
@@ -261,7 +261,7 @@ def clock(p, skips):
     p.expect("puzzle10", 1)
     p.shot("a10")
     if skips:
-        p.tap(P + ".n10.solveUI2.n3", 600)
+        p.tap(P + ".n10.solveUI2.solveUI1.n3", 1500)
     else:
         for dial, n in enumerate(CLOCK_CLICKS, 1):
             for _ in range(n):
@@ -293,7 +293,7 @@ def fuse_board(p, skips):
     p.expect("puzzle12", 1)
     p.shot("a12")
     if skips:
-        p.tap(P + ".n12.solveUI2.n3", 600)
+        p.tap(P + ".n12.solveUI2.solveUI1.n3", 1500)
     else:
         for k in FUSES:
             p.tap(step_clip(12) + ".queen.a%d" % k, 200)
@@ -354,3 +354,154 @@ def gun_and_chest(p, medium, hot):
     p.pick(step_clip(6) + ".obj14", 14)
     p.expect("puzzle6", 2)
     p.close()
+
+
+def lever_window(p, hot):
+    """The lever opens the sealed tin (hot route, window iner6) or the metal case (cold route,
+    window iner7): mittens or cocoa."""
+    if hot:
+        p.window(5, 6)
+        p.drop(14, P + ".mc")
+        p.expect("ipuzzle6", 1)
+        p.pick(P + ".mc.obj24", 24)
+        p.expect("ipuzzle6", 3)
+        p.used_up(5)
+    else:
+        p.window(22, 7)
+        p.shot("iner7")
+        p.drop(14, P + ".mc")
+        p.expect("ipuzzle7", 1)
+        p.pick(P + ".mc.obj25", 25)
+        p.expect("ipuzzle7", 2)
+        p.used_up(22)
+        p.close_window()
+
+
+def stuck_man(p, hot):
+    """The hammer frees the man stuck in the ice; his story, closed on its last page, ends task 1."""
+    p.drop(9, "@level.stuck", 2500)
+    p.expect("puzzle21", 1)
+    if hot:
+        p.used_up(9)
+    p.add("expect @level.stxt visible true")
+    p.shot("story")
+    for _ in range(5):
+        p.tap("@level.stxt.nextbtn", 400)
+    p.tap("@level.stxt.closetextbtn", 1500)
+    p.expect("panel1", 1)
+    p.add("wait 6000")
+    p.expect("ipuzzle9", 1)
+    p.expect("tasvar1", 2)
+
+
+def girl_and_house(p, warm):
+    """The scarf and then `warm` (mittens or cocoa) warm the girl; the house thaws and gives the
+    chest."""
+    p.room("main2")
+    p.drop(23, "@level.girl", 2500)
+    p.expect("puzzle19", 1)
+    p.drop(warm, "@level.girl", 3000)
+    p.expect("puzzle19", 2)
+    p.add("wait 2000")
+    p.expect("puzzle20", 1)
+    p.pick("@level.home.obj26", 26)
+    p.expect("puzzle20", 2)
+
+
+def chest_and_end(p):
+    """Window iner4: the small key opens the chest, whose door key ends task 2 and the level."""
+    p.window(26, 4)
+    p.drop(8, P + ".mc")
+    p.expect("ipuzzle4", 1)
+    p.pick(P + ".mc.obj19", 19, 2500)
+    p.expect("tasvar2", 1)
+    p.add("wait 6000")
+    p.add("expect @level label cong")
+    p.shot("cong")
+
+
+def ice(p):
+    """The cold route's ice: the hammer cracks it (and comes back), the hook opens it, the pouch is
+    taken out; the stick's fuse opens the pouch for the iron rod, which breaks the ice for the
+    metal case."""
+    p.room("main2")
+    p.drop(9, "@level.ice", 2500)
+    p.expect("puzzle18", 1)
+    p.given_back(9)
+    p.drop(1, "@level.ice", 2500)
+    p.expect("puzzle18", 2)
+    p.pick("@level.ice.obj21", 21)
+    p.expect("puzzle18", 3)
+    p.expect("puzzle31", 1)
+    p.room("main1")
+    p.pick("@level.stick.obj13", 13)
+    p.expect("puzzle4b", 1)
+    p.window(21, 5)
+    p.shot("iner5")
+    p.drop(13, P + ".mc")
+    p.expect("ipuzzle5", 1)
+    p.pick(P + ".mc.obj20", 20)
+    p.expect("ipuzzle5", 3)
+    p.used_up(21)
+    p.room("main2")
+    p.drop(20, "@level.ice", 2500)
+    p.expect("puzzle18", 4)
+    p.pick("@level.ice.obj22", 22)
+    p.expect("puzzle18", 5)
+
+
+def play(name, mode, hot=True, skips=False, shots=False):
+    p = Player(name, shots)
+    medium = mode == "medium"
+    hot = hot or medium
+    route = "" if medium else (", the route question answered hot" if hot else ", the route question answered cold")
+    p.add("# Level 6 in %s mode%s: from the level selection through its rooms, panels, item windows and" % (mode, route),
+          "# %s to the level-complete panel. Written by tools/playthroughs.py --level 6." %
+          ("puzzles, each skipped," if skips else "puzzles, each played by its moves,"))
+    start(p, mode)
+    if skips:
+        p.add("set shell NewTotalSkipCount 20", "set shell dontshow_skipvar true")
+    answer(p, hot)
+    hall_first(p, medium)
+    cabinet(p, medium, skips)
+    drawer_and_door(p, medium)
+    yard_first(p, hot, skips)
+    if hot:
+        casket(p, skips)
+        p.room("main1")
+        lamp(p)
+        p.room("main2")
+    p.room("main3")
+    p.shot("main3")
+    if not medium:
+        clock(p, skips)
+        music_box(p)
+    fuse_board(p, skips)
+    p.room("main2")
+    p.room("main1")
+    box_and_fireplace(p)
+    gun_and_chest(p, medium, hot)
+    if hot:
+        lever_window(p, True)
+    else:
+        ice(p)
+        lever_window(p, False)
+        p.room("main1")
+    p.room("main2")
+    p.room("main3")
+    stuck_man(p, hot)
+    if not hot:
+        p.used_up(9)
+    girl_and_house(p, 24 if hot else 25)
+    chest_and_end(p)
+    return p.lines
+
+
+def scripts():
+    yield "hard_hot", play("hard_hot", "hard", hot=True, shots=True)
+    yield "hard_cold", play("hard_cold", "hard", hot=False, shots=True)
+    yield "medium", play("medium", "medium", shots=True)
+    yield "skips", play("skips", "hard", hot=True, skips=True)
+
+
+HINT_LED = []

@@ -178,8 +178,8 @@ std::span<const PuzzleScreenRow> puzzleScreens() {
 
 std::span<const SolveBarRow> solveBars() {
   static const SolveBarRow table[] = {
-      {"a10", "puzzle10", 4, "txt60", 4, "LEO", "n10.mc10a", "n10.slide1"},
-      {"a12", "puzzle12", 5, "txt58", 5, "MSD", "n12.mc12a", "n12.slide2"},
+      {"a10", "puzzle10", 4, "txt60", 4, "LEO", "n10.mc10.mc10a", "n10.slide1"},
+      {"a12", "puzzle12", 5, "txt58", 5, "MSD", "n12.mc12.mc12a", "n12.slide2"},
       {"iner3", "ipuzzle3", 6, "txt59", 6, "HHH", "mc", "mc.slide3"},
   };
   return table;
@@ -237,7 +237,7 @@ std::vector<std::string> soundClasses() {
       "mlock",  "ham",     "wheelrot", "rottt",   "sound59",   "sound36",  "sttelslide", "cloth", "swoosh",
       "mag",    "case",    "glow",     "gun",     "cry",       "water",    "fireL",   "eat",      "laugh",
       "cap1",   "magic",   "sound58",  "fall",    "sound18",   "sound31",  "gifts",   "snow",     "cloud",
-      "click",  "effect",
+      "click",  "effect",  "invent",
   };
   static const std::vector<std::string_view> kMusic = {kRoomMusic};
   return LevelSounds{6, kEffects, kMusic, kStoryPages}.classes();
