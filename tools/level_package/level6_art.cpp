@@ -90,12 +90,11 @@ void hexagons(Writer& w, json& stage, int frame) {
                                  20, 0, 960, 44, 16));
   json& piece = w.symbol(w.cls("hexpiece"), 90, 90, 2, "item");
   piece["bounds"] = {-45, -45, 90, 90};
-  piece["children"].push_back(text("caption", "^", -10, -44, 20, 24, 20));
-  piece["children"].push_back(text("caption", "turns", -40, -10, 80, 24, 13, 1));
-  piece["children"].push_back(text("caption", "locked", -40, -10, 80, 24, 13, 2));
+  // The arrow turns with the piece; the light under it says when the piece is set.
+  piece["children"].push_back(text("caption", "^", -14, -46, 28, 36, 34));
   json& light = w.symbol(w.cls("hexlight"), 70, 22, 2, "text");
   light["children"].push_back(text("caption", "", 0, 0, 70, 22, 12, 1));
-  light["children"].push_back(text("caption", "set", 0, 0, 70, 22, 12, 2));
+  light["children"].push_back(text("caption", "SET", 0, 0, 70, 22, 12, 2));
   const auto pieces = hexPieces();
   for (int p = 1; p <= 12; ++p) {
     const int x = 110 + 160 * ((p - 1) % 6), y = 120 + 190 * ((p - 1) / 6);
