@@ -145,9 +145,18 @@ def hexagons(p, skips):
         skip_puzzle(p)
         p.add("wait 600")
     else:
+        if p.leaves:
+            # Left midway, the hexagons come back at their start.
+            for k in HEX_PRESSES[:5]:
+                p.tap("@level.puzz1.a%d" % k, 1000)
+            p.leave("zoom51")
         for k in HEX_PRESSES:
             p.tap("@level.puzz1.a%d" % k, 1000)
         p.expect("puzzle51", 1)
+        if p.leaves:
+            # Left on the puzzle-complete screen, the level comes back there and leads on to panel a2.
+            p.add("wait 500")
+            p.leave("zoom58")
         p.add("wait 6000")
     p.add("expect @level label main1", "expect %s label a2" % P)
     p.expect("puzzle51", 2)
@@ -172,6 +181,10 @@ def drawer_and_door(p, medium):
     """Panel a3 takes the brass key and gives the screwdriver (and the gear in hard mode); panel
     a4's door takes the screwdriver."""
     p.panel(3)
+    if p.leaves:
+        # Left with a panel open, the level comes back in its room with the panel closed.
+        p.leave("main1", None, "expect %s visible false" % P)
+        p.panel(3)
     p.drop(2, step_clip(3))
     p.expect("puzzle3", 1)
     p.pick(step_clip(3) + ".obj3", 3)
@@ -194,6 +207,11 @@ def tiles(p, skips):
         skip_puzzle(p)
         p.add("wait 600")
     else:
+        if p.leaves:
+            for a, b in TILE_SWAPS[:3]:
+                p.tap("@level.puzz.a%d" % a, 200)
+                p.tap("@level.puzz.a%d" % b, 1100)
+            p.leave("zoom52")
         for a, b in TILE_SWAPS:
             p.tap("@level.puzz.a%d" % a, 200)
             p.tap("@level.puzz.a%d" % b, 1100)
@@ -207,6 +225,7 @@ def yard_first(p, hot, skips):
     """On the hot route the tool box gives the casket; the shutter's tile lock gives the small key."""
     p.room("main2")
     p.shot("main2")
+    p.leave("main2")
     if hot:
         p.panel(8)
         p.tap(step_clip(8), 1200)
@@ -226,6 +245,10 @@ def yard_first(p, hot, skips):
 def casket(p, skips):
     """Window iner3: the casket opens, its dials turn to 4 and give the lamp bulb."""
     p.window(7, 3)
+    if p.leaves:
+        # Left with an item window open, the level comes back in its room with the window closed.
+        p.leave("main2", None, "expect %s visible false" % P)
+        p.window(7, 3)
     p.tap(P + ".mc", 1200)
     p.expect("ipuzzle3", 1)
     p.shot("iner3")
@@ -385,6 +408,8 @@ def stuck_man(p, hot):
         p.used_up(9)
     p.add("expect @level.stxt visible true")
     p.shot("story")
+    # Left during the story, the level comes back in the workshop, where the man opens it again.
+    p.leave("main3", None, "wait 1500", "expect @level.stxt visible true")
     for _ in range(5):
         p.tap("@level.stxt.nextbtn", 400)
     p.tap("@level.stxt.closetextbtn", 1500)
@@ -413,8 +438,16 @@ def chest_and_end(p):
     p.window(26, 4)
     p.drop(8, P + ".mc")
     p.expect("ipuzzle4", 1)
-    p.pick(P + ".mc.obj19", 19, 2500)
-    p.expect("tasvar2", 1)
+    if p.leaves:
+        # Left between task 2's tick page and its answer: the task is shown again and answered, and
+        # the level ends.
+        p.pick(P + ".mc.obj19", 19, 1200)
+        p.expect("tasvar2", 1)
+        p.leave("main2")
+        p.add("wait 3000")
+    else:
+        p.pick(P + ".mc.obj19", 19, 2500)
+        p.expect("tasvar2", 1)
     p.add("wait 6000")
     p.add("expect @level label cong")
     p.shot("cong")
@@ -443,6 +476,9 @@ def ice(p):
     p.pick(P + ".mc.obj20", 20)
     p.expect("ipuzzle5", 3)
     p.used_up(21)
+
+
+def ice_end(p):
     p.room("main2")
     p.drop(20, "@level.ice", 2500)
     p.expect("puzzle18", 4)
@@ -450,18 +486,64 @@ def ice(p):
     p.expect("puzzle18", 5)
 
 
-def play(name, mode, hot=True, skips=False, shots=False):
+def cellar_and_tower(p, hot):
+    """The cellar's lantern, wheel and niche and the tower's key lid and clock: the wheel gives the
+    cocoa, the lid's keys the cog, which the niche takes for a chest (the map in medium mode), and
+    the clock takes the cocoa. On the cold route the iron rod is still in the bag for the ice, and
+    the lid leaves it there."""
+    p.room("main4")
+    p.shot("main4")
+    p.pick("@level.obj28", 28)
+    p.expect("puzzle1e", 1)
+    p.panel(22)
+    p.tap(step_clip(22), 1500)
+    p.expect("puzzle22", 1)
+    p.pick(step_clip(22) + ".obj25", 25)
+    p.expect("puzzle22", 2)
+    p.close()
+    p.room("main5")
+    p.shot("main5")
+    p.panel(24)
+    p.shot("a24")
+    for key, n in enumerate(KEY_PRESSES, 1):
+        for _ in range(n):
+            p.tap(step_clip(24) + ".n%d" % key, 500)
+    p.add("wait 1500")
+    p.expect("puzzle24", 1)
+    p.pick(step_clip(24) + ".obj29", 29)
+    p.expect("puzzle24", 2)
+    if hot:
+        p.used_up(20)
+    p.close()
+    p.drop(25, "@level.mc25", 3000)
+    p.expect("puzzle25", 1)
+    p.room("main4")
+    p.panel(23)
+    p.drop(29, step_clip(23), 2500)
+    p.expect("puzzle23", 1)
+    p.pick(step_clip(23) + ".obj26", 26)
+    p.expect("puzzle23", 2)
+    p.close()
+
+
+def play(name, mode, hot=True, skips=False, shots=False, leaves=False):
     p = Player(name, shots)
+    p.leaves = leaves
     medium = mode == "medium"
     hot = hot or medium
     route = "" if medium else (", the route question answered hot" if hot else ", the route question answered cold")
     p.add("# Level 6 in %s mode%s: from the level selection through its rooms, panels, item windows and" % (mode, route),
           "# %s to the level-complete panel. Written by tools/playthroughs.py --level 6." %
           ("puzzles, each skipped," if skips else "puzzles, each played by its moves,"))
+    if leaves:
+        p.add("# Left and opened again in each room, with a panel and an item window open, midway through",
+              "# each puzzle screen and on its puzzle-complete screen, during the story and between task 2's",
+              "# tick page and its answer: each comes back where it was saved, with no view open, and plays on.")
     start(p, mode)
     if skips:
         p.add("set shell NewTotalSkipCount 20", "set shell dontshow_skipvar true")
     answer(p, hot)
+    p.leave("main1")
     hall_first(p, medium)
     cabinet(p, medium, skips)
     drawer_and_door(p, medium)
@@ -473,6 +555,7 @@ def play(name, mode, hot=True, skips=False, shots=False):
         p.room("main2")
     p.room("main3")
     p.shot("main3")
+    p.leave("main3")
     if not medium:
         clock(p, skips)
         music_box(p)
@@ -483,11 +566,15 @@ def play(name, mode, hot=True, skips=False, shots=False):
     gun_and_chest(p, medium, hot)
     if hot:
         lever_window(p, True)
+        p.room("main2")
     else:
         ice(p)
+        p.room("main2")
+        p.room("main3")
+        cellar_and_tower(p, False)
+        p.room("main3")
+        ice_end(p)
         lever_window(p, False)
-        p.room("main1")
-    p.room("main2")
     p.room("main3")
     stuck_man(p, hot)
     if not hot:
@@ -502,6 +589,8 @@ def scripts():
     yield "hard_cold", play("hard_cold", "hard", hot=False, shots=True)
     yield "medium", play("medium", "medium", shots=True)
     yield "skips", play("skips", "hard", hot=True, skips=True)
+    yield "resume", play("resume", "hard", hot=True, leaves=True)
+    yield "resume_cold", play("resume_cold", "hard", hot=False, leaves=True)
 
 
 HINT_LED = []

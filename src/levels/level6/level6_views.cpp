@@ -77,6 +77,13 @@ const std::vector<View>& table() {
        {{"queen", "", 640, 200, true}, kObjtext, kSpark, {"obj17", "Wire", 120, 50}, {"obj16", "Pin", 120, 50},
         {"obj23", "Scarf", 120, 50}},
        {{"solveUI2", "", 200, 60}, {"slide2", "Hint: tap 7, 2 and 3", 300, 40}}, {}, "mc12.mc12a"},
+      // Panel k is the overlay's frame k: a13 to a18, which no hotspot opens, keep their frames.
+      {"a13", "main3", "puzzle13", false, "", {}, {}, {}, {}, {}},
+      {"a14", "main3", "puzzle14", false, "", {}, {}, {}, {}, {}},
+      {"a15", "main3", "puzzle15", false, "", {}, {}, {}, {}, {}},
+      {"a16", "main3", "puzzle16", false, "", {}, {}, {}, {}, {}},
+      {"a17", "main3", "puzzle17", false, "", {}, {}, {}, {}, {}},
+      {"a18", "main3", "puzzle18", false, "", {}, {}, {}, {}, {}},
       // Room main4, the cellar.
       {"a19", "main4", "puzzle19", true, "A shelf", {}, {}, {}, {}, {{"obj22", "Metal case", 140, 70}},
        {{"obj22", "puzzle19", 22, 1}}},

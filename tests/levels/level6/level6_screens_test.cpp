@@ -12,7 +12,7 @@ using screen_check::checkDumpedScreens;
 TEST(ScreenLayout, EveryLevel6ScreenReadsWithoutOverlaps) {
   if (!useGameFontMetrics()) GTEST_SKIP() << "no font installed";
   checkDumpedScreens("level6/hard_hot.play", 16, false, "@level.mcContent.mcContainer.");
-  checkDumpedScreens("level6/hard_cold.play", 17, false, "@level.mcContent.mcContainer.");
+  checkDumpedScreens("level6/hard_cold.play", 20, false, "@level.mcContent.mcContainer.");
 }
 
 // Medium mode shows the panels its presets have passed in their later states.
