@@ -4,6 +4,7 @@ moves, or, with `skips`, every puzzle skipped. The player keeps the bag as the g
 picked item goes to slot 1, a given-back one to the first free slot), so each drag starts on the
 slot that holds its item."""
 
+from hint_led import Lost
 from play_script import open_level, save_file
 
 P = "@level.panell"
@@ -593,4 +594,94 @@ def scripts():
     yield "resume_cold", play("resume_cold", "hard", hot=False, leaves=True)
 
 
-HINT_LED = []
+# The hint-led games: what each hint mark stands for in level 6 (the glows' hotspots, the
+# pointers' things, the hand's drop targets), and the puzzles a text hint solves.
+FIRST_ROOM = "main1"
+PUZZLE_SCENES = ("zoom51", "zoom52", "zoom53")
+TASKS = ("tasvar1", "tasvar2")
+HOTSPOTS = {**{k: "mov%d" % k for k in (*range(1, 13), *range(19, 25))}, 56: "obj28"}
+# The glows on a room object stand for the item it offers.
+OBJECT_GLOWS = {15: ("stick", ("obj12", "obj13")), 14: ("ice", ("obj22",)), 16: ("ice", ("obj21",)),
+                17: ("home", ("obj26",))}
+POINTERS = {1: [P + ".n1.obj1"], 2: [step_clip(2) + ".zoom51"], 3: [step_clip(2)], 4: [step_clip(2) + ".obj2"],
+            5: [step_clip(3) + ".obj3"], 6: [step_clip(3) + ".obj4"], 7: [P + ".but"], 36: [step_clip(5)],
+            8: [step_clip(5) + ".obj5"], 9: [step_clip(6) + ".obj14"], 10: [step_clip(7) + ".obj9"],
+            11: [step_clip(8)], 12: [step_clip(8) + ".obj7"], 13: [step_clip(9) + ".zoom52"],
+            14: [step_clip(9) + ".obj8"], 15: [step_clip(10)], 16: [step_clip(10) + ".obj10"],
+            17: [step_clip(11) + ".obj11"], 18: [step_clip(12)], 19: [step_clip(12) + ".obj17"],
+            20: [step_clip(12) + ".obj16"], 21: [step_clip(12) + ".obj23"], 22: [P + ".mc.obj15"], 30: [P + ".mc"],
+            23: [P + ".mc.obj18"], 24: [P + ".mc"], 25: [P + ".mc.obj6"], 26: [P + ".mc.obj19"],
+            27: [P + ".mc.obj20"], 28: [P + ".mc.obj24"], 29: [P + ".mc.obj25"], 90: [P + ".closeBtn"],
+            31: ["@level.main2"], 32: ["@level.main1"], 33: ["@level.main3"], 34: ["@level.main2"]}
+POINTED = {}
+HAND_TARGETS = {16: "@level.stick", 19: "@level.gun", 13: step_clip(3), 26: step_clip(4), 17: step_clip(5),
+                34: step_clip(6), 14: step_clip(6), 24: step_clip(11), 25: step_clip(12), 29: "@level.ice",
+                22: "@level.girl", 21: "@level.stuck", 15: "@level.mc25", 20: P + ".mc", 18: P + ".mc",
+                23: P + ".mc", 30: P + ".mc", 28: P + ".mc"}
+HAND_MARKS = {}
+LOCKS = {}
+PUZZLES = {1: "clock", 2: "fuses", 3: "casket", 13: "hexes", 15: "tiles"}
+HINT_LED = [("hint_led_hard_hot", "hard", True), ("hint_led_hard_cold", "hard", False),
+            ("hint_led_medium", "medium", True)]
+
+
+def solutions():
+    def taps(path, ms):
+        return ["tap " + path, "wait %d" % ms]
+
+    clock_dials = [taps(step_clip(10) + ".puz65.a%d" % d, 150) for d, n in enumerate(CLOCK_CLICKS, 1) for _ in range(n)]
+    casket_dials = [taps(P + ".mc.KING.n%d" % d, 150) for d, n in CASKET_TAPS for _ in range(n)]
+    return {"clock": sum(clock_dials, []) + taps(step_clip(10) + ".puz65.w1", 1500),
+            "fuses": sum((taps(step_clip(12) + ".queen.a%d" % k, 200) for k in FUSES), []) + ["wait 1200"],
+            "casket": sum(casket_dials, []) + ["wait 600"],
+            "hexes": sum((taps("@level.puzz1.a%d" % k, 1000) for k in HEX_PRESSES), []) + ["wait 6000"],
+            "tiles": sum((taps("@level.puzz.a%d" % a, 200) + taps("@level.puzz.a%d" % b, 1100) for a, b in TILE_SWAPS),
+                         []) + ["wait 6000"]}
+
+
+# The hand's path 17 ends on panel a5's step clip or on a7's, which lie on the same spot.
+SHARED_HANDS = {(17, "a7"): step_clip(7)}
+
+
+def own_move(player, kind, number, view):
+    """A glow on a room object stands for the item it offers: the player takes the one shown. A
+    hand's path that two panels share ends on the open one's target."""
+    if kind == "D" and (number, view) in SHARED_HANDS:
+        target = SHARED_HANDS[(number, view)]
+        player.over("@level.InvenHintpath_mc.mcHintVis1", target, point=True)
+        slot = player.blinking_slot()
+        if slot is None:
+            raise Lost("a hand hint in %s starts at no item" % view)
+        player.g.send("wait 1200")
+        player.act("drag @level.mcContent.mcContainer.i%d %s" % (slot, target), 1500)
+        return True
+    if kind != "H" or number not in OBJECT_GLOWS:
+        return False
+    clip, items = OBJECT_GLOWS[number]
+    player.over("@level.BGHintpath_mc.mcHintVis.hintGlow", "@level." + clip)
+    for item in items:
+        if player.shown("@level.%s.%s" % (clip, item)):
+            player.tap("@level.%s.%s" % (clip, item), 1500)
+            return True
+    raise Lost("the glow on %s offers nothing" % clip)
+
+
+def own_view(player):
+    """The route question: yes takes the hot route."""
+    if not player.shown("@level.atxt"):
+        return False
+    player.tap("@level.atxt." + ("hot" if player.yes else "cold"), 500)
+    return True
+
+
+def hint_led_start(mode):
+    """From the title into the first room, with hints enough for the whole level; a medium game is
+    latched by leaving and starting again."""
+    lines = ["wait 8100", "set shell NewTotalKeyCount 3", "tap Titlecontinue",
+             "tap playerpopup.p%d" % (2 if mode == "medium" else 1), "set shell NewTotalHintCount 400", "tap levelbtn",
+             *open_level(6)[:1], "wait 500", "tap cantUse_Panel.cbtn", "wait 6000"]
+    if mode == "medium":
+        lines += ["key back", "tap exit_btn", "set shell Defaultmode true", "set shell chap1num 6",
+                  *open_level(6)[:1], "wait 6000", "expect record _Mediummode true"]
+    # The task banner drops and lifts while the route question comes up.
+    return lines + ["wait 5000"]
