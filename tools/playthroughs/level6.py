@@ -5,7 +5,7 @@ picked item goes to slot 1, a given-back one to the first free slot), so each dr
 slot that holds its item."""
 
 from hint_led import Lost
-from play_script import open_level, save_file
+from play_script import Play, open_level
 
 P = "@level.panell"
 
@@ -24,48 +24,40 @@ def step_clip(k):
     return "%s.n%d.mc%d.mc%da" % (P, k, k, k)
 
 
-class Player:
+# The item kind that opens each item window -> the window's number.
+WINDOWS = {12: 1, 10: 2, 7: 3, 26: 4, 21: 5, 5: 6, 22: 7}
+
+
+class Player(Play):
+    """A new game as play_script's player plays it, with the waits level 6's steps take: an item
+    lands in the bag, a step plays on to the next, a panel or window opens and closes."""
+
     def __init__(self, name, shots):
-        self.lines = []
+        super().__init__(6, "", [], WINDOWS, "main1")
         self.bag = [27, 28]
         self.name = name
         self.shots = shots
         self.leaves = False
 
-    def add(self, *lines):
-        self.lines.extend(lines)
-
-    def tap(self, path, wait=300):
-        self.add("tap " + path, "wait %d" % wait)
-
     def expect(self, key, value):
         self.add("expect record %s %s" % (key, value))
 
     def shot(self, what):
-        if self.shots:
-            self.add("screenshot level6_%s_%s.png" % (self.name, what), "dump screen")
+        super().shot("%s_%s" % (self.name, what))
 
-    def leave(self, scene, back=None, *checks, settle=0):
+    def leave(self, scene, back=None, *checks):
         """With `leaves`, leaves the level through the exit panel and opens it again from the level
         selection: it comes back on its saved scene (or on `back`), where the `checks` hold."""
-        if not self.leaves:
-            return
-        self.add("key back", "tap exit_btn", "expect @shell label selectionLevel",
-                 "expect file %s Game6.labelname %s" % (save_file(6), scene), *open_level(6))
-        if settle:
-            self.add("wait %d" % settle)
-        self.add("expect @level label " + (back or scene), *checks)
-
-    def slot(self, kind):
-        return "@level.mcContent.mcContainer.i%d" % (self.bag.index(kind) + 1)
+        if self.leaves:
+            self.leave_and_return(scene, back)
+            self.add(*checks)
 
     def pick(self, path, kind, wait=1500):
-        self.tap(path, wait)
-        self.bag.insert(0, kind)
+        self.take(path, kind)
+        self.wait(wait - 900)
 
     def drop(self, kind, target, wait=1500):
-        self.add("drag %s %s" % (self.slot(kind), target), "wait %d" % wait)
-        self.bag.remove(kind)
+        super().drop(kind, target, wait)
 
     def used_up(self, kind):
         if kind in self.bag:
@@ -76,15 +68,25 @@ class Player:
             self.bag.append(kind)
 
     def panel(self, k):
-        self.tap("@level.mov%d" % k, 600)
-        self.add("expect %s label a%d" % (P, k))
+        super().panel(k)
+        self.wait(400)
 
     def close(self):
-        self.tap(P + ".but", 800)
+        super().close()
+        self.wait(600)
 
-    def window(self, kind, k):
-        self.tap(self.slot(kind), 600)
-        self.add("expect %s label iner%d" % (P, k))
+    def window(self, kind):
+        super().window(kind)
+        self.wait(400)
+
+    def trade(self, k, kind, counter, value, given, wait=1500):
+        """Panel a<k> takes `kind` (its `counter` to `value`) and gives `given` (one more)."""
+        self.panel(k)
+        self.drop(kind, step_clip(k), wait)
+        self.expect(counter, value)
+        self.pick("%s.obj%d" % (step_clip(k), given), given)
+        self.expect(counter, value + 1)
+        self.close()
 
     def close_window(self):
         self.tap(P + ".closeBtn", 800)
@@ -245,11 +247,11 @@ def yard_first(p, hot, skips):
 
 def casket(p, skips):
     """Window iner3: the casket opens, its dials turn to 4 and give the lamp bulb."""
-    p.window(7, 3)
+    p.window(7)
     if p.leaves:
         # Left with an item window open, the level comes back in its room with the window closed.
         p.leave("main2", None, "expect %s visible false" % P)
-        p.window(7, 3)
+        p.window(7)
     p.tap(P + ".mc", 1200)
     p.expect("ipuzzle3", 1)
     p.shot("iner3")
@@ -299,7 +301,7 @@ def clock(p, skips):
 
 def music_box(p):
     """Window iner2: opened, the gear in, the cartridge out."""
-    p.window(10, 2)
+    p.window(10)
     p.tap(P + ".mc", 1200)
     p.expect("ipuzzle2", 1)
     p.drop(4, P + ".mc")
@@ -328,35 +330,20 @@ def fuse_board(p, skips):
     p.pick(step_clip(12) + ".obj16", 16)
     p.expect("puzzle12a", 1)
     p.close()
-    p.panel(11)
-    p.drop(17, step_clip(11))
-    p.expect("puzzle11", 1)
-    p.pick(step_clip(11) + ".obj11", 11)
-    p.expect("puzzle11", 2)
-    p.close()
-    p.panel(12)
-    p.drop(11, step_clip(12))
-    p.expect("puzzle12", 4)
-    p.pick(step_clip(12) + ".obj23", 23)
-    p.expect("puzzle12", 5)
-    p.close()
+    p.trade(11, 17, "puzzle11", 1, 11)
+    p.trade(12, 11, "puzzle12", 4, 23)
 
 
 def box_and_fireplace(p):
     """Window iner1: the pin opens the box, the torch lights the fireplace of panel a7, which gives
     the hammer."""
-    p.window(12, 1)
+    p.window(12)
     p.drop(16, P + ".mc")
     p.expect("ipuzzle1", 1)
     p.pick(P + ".mc.obj15", 15)
     p.expect("ipuzzle1", 3)
     p.used_up(12)
-    p.panel(7)
-    p.drop(15, step_clip(7))
-    p.expect("puzzle7", 1)
-    p.pick(step_clip(7) + ".obj9", 9)
-    p.expect("puzzle7", 2)
-    p.close()
+    p.trade(7, 15, "puzzle7", 1, 9)
 
 
 def gun_and_chest(p, medium, hot):
@@ -384,14 +371,14 @@ def lever_window(p, hot):
     """The lever opens the sealed tin (hot route, window iner6) or the metal case (cold route,
     window iner7): mittens or cocoa."""
     if hot:
-        p.window(5, 6)
+        p.window(5)
         p.drop(14, P + ".mc")
         p.expect("ipuzzle6", 1)
         p.pick(P + ".mc.obj24", 24)
         p.expect("ipuzzle6", 3)
         p.used_up(5)
     else:
-        p.window(22, 7)
+        p.window(22)
         p.shot("iner7")
         p.drop(14, P + ".mc")
         p.expect("ipuzzle7", 1)
@@ -436,7 +423,7 @@ def girl_and_house(p, warm):
 
 def chest_and_end(p):
     """Window iner4: the small key opens the chest, whose door key ends task 2 and the level."""
-    p.window(26, 4)
+    p.window(26)
     p.drop(8, P + ".mc")
     p.expect("ipuzzle4", 1)
     if p.leaves:
@@ -470,7 +457,7 @@ def ice(p):
     p.room("main1")
     p.pick("@level.stick.obj13", 13)
     p.expect("puzzle4b", 1)
-    p.window(21, 5)
+    p.window(21)
     p.shot("iner5")
     p.drop(13, P + ".mc")
     p.expect("ipuzzle5", 1)
@@ -519,12 +506,7 @@ def cellar_and_tower(p, hot):
     p.drop(25, "@level.mc25", 3000)
     p.expect("puzzle25", 1)
     p.room("main4")
-    p.panel(23)
-    p.drop(29, step_clip(23), 2500)
-    p.expect("puzzle23", 1)
-    p.pick(step_clip(23) + ".obj26", 26)
-    p.expect("puzzle23", 2)
-    p.close()
+    p.trade(23, 29, "puzzle23", 1, 26, 2500)
 
 
 def play(name, mode, hot=True, skips=False, shots=False, leaves=False):
