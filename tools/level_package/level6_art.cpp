@@ -4,6 +4,8 @@
 // tile screens. Every puzzle shows its goal: the dials and keys name the numbers wanted, the
 // fuses say "on" or "off" with all on wanted, each hexagon carries an arrow and says where its
 // arrow must point, the tiles show their picture numbers beside a goal card.
+#include <map>
+
 #include "levels/level6/level6_tables.h"
 #include "tools/level_package/package_layout.h"
 
@@ -130,6 +132,17 @@ void caption(json& stage, int frame, std::string_view t) {
   stage["children"].push_back(text("caption", t, kAreaX + 20, kAreaY + 20, 900, 40, 22, frame));
 }
 
+// The stick's tap area and its two items in two rows along its foot, inside its box.
+void stickParts(Writer& w) {
+  const std::map<std::string, std::pair<int, int>> at = {{"hit", {5, 40}}, {"obj12", {5, 66}}, {"obj13", {83, 66}}};
+  for (json& c : w.find(w.cls("main1") + "_stick")["children"])
+    if (c.contains("name") && at.count(c["name"].get<std::string>())) {
+      const auto [x, y] = at.at(c["name"].get<std::string>());
+      c["x"] = x;
+      c["y"] = y;
+    }
+}
+
 }  // namespace
 
 LevelArt level6Art() {
@@ -145,7 +158,7 @@ LevelArt level6Art() {
   art.storyPages = kStoryPages;
   art.taskPages = {"Task: free the man stuck in the ice", "Task: find the key to the door", "Task done!"};
   art.routeQuestion = "Light the fire and warm the house, or stay in the cold and break the ice?";
-  art.routeAnswers = {{"hot", "Warm the house"}, {"cold", "Break the ice"}};
+  art.routeAnswers = {{"hot", "Warm it"}, {"cold", "Break ice"}};
   art.sounds = soundClasses();
   art.hintMarks.assign(hintMarks().begin(), hintMarks().end());
   art.scenes = {
@@ -155,6 +168,7 @@ LevelArt level6Art() {
       {"zoom52", tilesScreen},
   };
   art.thingArt = thingArt;
+  art.afterViews = stickParts;
   return art;
 }
 
