@@ -149,5 +149,6 @@ LevelArt level1Art();
 LevelArt level2Art();
 LevelArt level3Art();
 LevelArt level4Art();
+LevelArt level6Art();
 
 }  // namespace quorlin::package
