@@ -144,5 +144,6 @@ LevelArt level1Art();
 LevelArt level2Art();
 LevelArt level3Art();
 LevelArt level4Art();
+LevelArt level7Art();
 
 }  // namespace quorlin::package
