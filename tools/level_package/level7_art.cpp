@@ -91,21 +91,13 @@ void closeButton(Writer& w, json& stage, int frame, const std::string& screen) {
   stage["children"].push_back(child(w.box(w.cls("butt_" + screen), "Close", 90, 44), "butt", kAreaX + kAreaW - 100, kAreaY, frame));
 }
 
-// A cutscene clip: its labels, a caption while it plays and one at its end, and its skip button
-// with its language caption.
-void cutscene(Writer& w, json& stage, int frame, const std::string& name, std::vector<std::string_view> labels,
-              const std::string& playing, const std::string& end) {
-  int frames = 1;
-  json l = clipLabels(labels, frames);
-  json& clip = w.symbol(w.cls(name), kAreaW, kAreaH, frames);
-  clip["labels"] = l;
-  clip.erase("stops");
-  clip["children"].push_back(text("caption", playing, 20, 20, 900, 40, 22, json::array({json::array({1, frames - 1})})));
-  clip["children"].push_back(text("caption", end, 20, 20, 900, 40, 22, json::array({json::array({frames, frames})})));
+// A cutscene with its skip button and the button's language caption.
+void cutsceneWithSkip(Writer& w, json& stage, int frame, const std::string& name, std::vector<std::string_view> labels,
+                      std::string_view playing, std::string_view end) {
+  json& clip = cutscene(w, stage, frame, name, labels, playing, end);
   json& skip = w.symbol(w.cls(name + "_skip"), 120, 44, 1, "button");
   skip["children"].push_back(child(w.langClip(w.cls(name + "_skiptxt"), "Skip", 112, 36, 15), "txt", 4, 4));
   clip["children"].push_back(child(w.cls(name + "_skip"), "skipbtn", kAreaW - 140, kAreaH - 60));
-  stage["children"].push_back(child(w.cls(name), name, kAreaX, kAreaY, frame));
 }
 
 void turningTiles(Writer& w, json& stage, int frame) {
@@ -242,10 +234,10 @@ LevelArt level7Art() {
   art.sounds = sounds().classes();
   art.scenes = {
       {"zoom1", [](Writer& w, json& stage, int frame) {
-         cutscene(w, stage, frame, "zm1", {"a1", "a2"}, "Story: the boat reaches the last island", "Story: the lighthouse yard");
+         cutsceneWithSkip(w, stage, frame, "zm1", {"a1", "a2"}, "Story: the boat reaches the last island", "Story: the lighthouse yard");
        }},
       {"zoom2", [](Writer& w, json& stage, int frame) {
-         cutscene(w, stage, frame, "zm2", {"a1", "s1", "s2", "a2"}, "Story: the lamp is lit",
+         cutsceneWithSkip(w, stage, frame, "zm2", {"a1", "s1", "s2", "a2"}, "Story: the lamp is lit",
                   "Story: the light sweeps over the sea (tap to end)");
        }},
       {"zoom51", turningTiles},
