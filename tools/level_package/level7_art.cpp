@@ -179,22 +179,24 @@ void wheelScreen(Writer& w, json& stage, int frame) {
                                  "Goal: ball 1 in exit 1, ball 2 in exit 2.",
                                  20, 0, 960, 66, 14));
   const std::vector<std::string> holds{"Ball 1", "Ball 2", "empty"};
-  const std::string slot = framesClip(w, w.cls("wheelslot"), holds, 60, 30, "item", 12);
-  constexpr int size = 150;
-  const int centres[4][2] = {{200, 170}, {420, 170}, {200, 400}, {420, 400}};
+  const std::string slot = framesClip(w, w.cls("wheelslot"), holds, 50, 24, "item", 11);
+  constexpr int size = 190;
+  const int centres[4][2] = {{200, 175}, {430, 175}, {200, 400}, {430, 400}};
   for (int k = 1; k <= 4; ++k) {
-    json& wheel = centred(w, w.cls("wheel" + num(k)), size, 1, "panel");
-    // The carrying slot sits at the top (0 degrees), the other three round the rim.
-    const int rim[4][2] = {{-30, -70}, {40, -15}, {-30, 40}, {-70, -15}};
+    // The wheel turns its slots over a backing that stays put, so no turned box covers a card.
+    const std::string back = w.box(w.cls("wheelback" + num(k)), "", size - 20, size - 20, 1, "panel");
+    puz["children"].push_back(noTaps(child(back, "back" + num(k), centres[k - 1][0] - (size - 20) / 2,
+                                           centres[k - 1][1] - (size - 20) / 2)));
+    json& wheel = centred(w, w.cls("wheel" + num(k)), size, 1, "text");
+    // The carrying slot sits at the top (0 degrees), the other three round the rim, clear of
+    // each other at every angle; the wheel's name and angle are on its card.
+    const int rim[4][2] = {{-25, -80}, {45, -12}, {-25, 56}, {-95, -12}};
     for (int s = 0; s < 4; ++s) {
       const int q = 4 * (k - 1) + s + 1;
       const int carrying[] = {1, 6, 11, 16};
       const int place = (q - carrying[k - 1] + 4) % 4;
       wheel["children"].push_back(noTaps(child(slot, "q" + num(q), rim[place][0], rim[place][1])));
     }
-    json label = text("caption", "W" + num(k), -20, -10, 40, 20, 14);
-    label["align"] = "center";
-    wheel["children"].push_back(label);
     puz["children"].push_back(noTaps(child(w.cls("wheel" + num(k)), "s" + num(k), centres[k - 1][0], centres[k - 1][1])));
     std::vector<std::string> angles;
     for (int f = 0; f < 8; ++f) {
@@ -202,7 +204,7 @@ void wheelScreen(Writer& w, json& stage, int frame) {
       angles.push_back("W" + num(k) + " at " + num(a));
     }
     puz["children"].push_back(noTaps(child(framesClip(w, w.cls("wheelcard" + num(k)), angles, 120, 30, "panel", 13),
-                                           "w" + num(k), centres[k - 1][0] - 60, centres[k - 1][1] + 80)));
+                                           "w" + num(k), centres[k - 1][0] - 60, centres[k - 1][1] + 100)));
   }
   for (int e = 1; e <= 2; ++e) {
     puz["children"].push_back(text("caption", "Exit " + num(e), 560, 150 + 80 * (e - 1), 80, 22, 14));
@@ -232,6 +234,21 @@ LevelArt level7Art() {
   art.taskPages = {"Task: open the door to the harbour", "Task: reach the garden", "Task: light the lamp",
                    "Task done!"};
   art.sounds = sounds().classes();
+  // The room objects say on each stage what they show and whether a tap does something there.
+  art.stageLooks = {
+      {"main2/mc15", {{"Harbour gate, shut", "picture"}, {"The gate swings open", "picture"}, {"Harbour gate, open", "picture"}}},
+      {"main2/gift", {{"A parcel (tap)", "hotspot"}, {"The parcel, opened", "picture"}}},
+      {"main4/door", {{"Tower door (tap)", "hotspot"}, {"The door swings open", "picture"}, {"Tower door, open", "picture"}}},
+      {"main4/girl",
+       {{"The girl, waiting", "picture"}, {"The girl walks", "picture"}, {"The girl walks", "picture"},
+        {"The girl by the machine", "picture"}, {"The girl (tap her)", "hotspot"}, {"The girl points at the lamp stand", "picture"}}},
+      {"main4/piller",
+       {{"The pillars, dark", "picture"}, {"The pillars light up", "picture"}, {"The pillars light up", "picture"},
+        {"The pillars light up", "picture"}, {"The pillars, lit", "picture"}}},
+      {"main5/wall",
+       {{"The wall, shut", "picture"}, {"The wall moves", "picture"}, {"The wall moves", "picture"},
+        {"The wall, half open", "picture"}, {"The wall moves again", "picture"}, {"The wall, open", "picture"}}},
+  };
   art.scenes = {
       {"zoom1", [](Writer& w, json& stage, int frame) {
          cutsceneWithSkip(w, stage, frame, "zm1", {"a1", "a2"}, "Story: the boat reaches the last island", "Story: the lighthouse yard");
