@@ -150,5 +150,6 @@ LevelArt level2Art();
 LevelArt level3Art();
 LevelArt level4Art();
 LevelArt level6Art();
+LevelArt level7Art();
 
 }  // namespace quorlin::package
