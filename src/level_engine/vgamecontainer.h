@@ -1053,12 +1053,13 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // The solve bar of the in-panel puzzles (solve_bar.cpp): in its view while the view's counter
   // is below 2, button `n1` shows the free tip on text hint page `tipPage`, `n2` plays the level
   // effect `resetSound` and runs the handler `reset` (the puzzle's own restart), `n3` asks for the
-  // skip of `skipId`.
+  // skip of `skipId`. The bar answers while the counter is below `solvedAt`.
   struct SolveBar {
     std::string view, counter;
     int tipPage;
     std::string resetSound, reset;
     int skipId;
+    int solvedAt = 2;
   };
   // Puts the shared solve bar into the slot `solveUI2` of `holder` and arms it for this level;
   // takes it out again.
