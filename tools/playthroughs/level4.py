@@ -8,6 +8,7 @@ item. tools/playthroughs.py writes the scripts from it:
     python3 tools/playthroughs.py --level 4
 """
 import importlib
+import importlib.util
 import os
 import sys
 
@@ -560,6 +561,9 @@ def play(name, mode, yes=False, skips=False, shots=False, leaves=False):
 
 
 def scripts():
+    # The games are written once every puzzle's moves are known.
+    if importlib.util.find_spec("level4_puzzles") is None:
+        return
     yield "hard_no", play("hard_no", "hard", yes=False, shots=True)
     yield "hard_yes", play("hard_yes", "hard", yes=True)
     yield "medium", play("medium", "medium", shots=True)
