@@ -238,6 +238,11 @@ def study(p):
     p.tap(mc(7), 1200)
     p.tap(mc(7), 1200)
     p.expect("puzzle7", 2)
+    # Left with a panel open, the level comes back in its room with the panel closed; the panel
+    # opens again at its first step not done.
+    p.leave("main2", None, "wait 500", "expect %s visible false" % P)
+    if p.leaves:
+        p.open(7)
     p.shot("a7")
     p.moves(solve("lamp"))
     p.expect("puzzle7", 3)
@@ -324,6 +329,7 @@ def cellar(p):
     p.expect("puzzle18", 3)
     p.expect("puzzle18a", 1)
     p.close()
+    p.leave("main3", None, "wait 1500", "expect %s visible false" % P, "expect record puzzle51a 1")
     p.open_window(14)
     p.shot("iner4")
     p.drop(8 if p.yes else 13, P + ".mc")
@@ -337,6 +343,7 @@ def cellar(p):
     p.tap(mc(20) + ".zoom51", 1000)
     p.add("expect @level label zoom51")
     p.shot("zoom51")
+    p.leave("zoom51")
     if p.skips:
         p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 1500)
     else:
@@ -347,6 +354,8 @@ def cellar(p):
     p.add("# Task 2 answered: the cellar's cutscene plays on to the Keeper's story.", "wait 2500")
     p.expect("puzzle79b", 1)
     p.shot("cutscene2")
+    # Left in the cutscene's story, the cellar opens it again at its first page.
+    p.leave("main3", None, "wait 1500", "expect @level.stxt visible true")
     p.page(11, "skipbtn", 2500)
     p.expect("panel7", 1)
     p.expect("puzzle79c", 1)
@@ -362,6 +371,9 @@ def stone_room(p):
         p.take(P + ".n21.obj17", 17)
         p.close()
         p.open_window(17)
+        p.leave("main4", None, "wait 500", "expect %s visible false" % P)
+        if p.leaves:
+            p.open_window(17)
         p.tap(P + ".mc", 1200)
         p.take(P + ".mc.obj18", 18)
         p.take(P + ".mc.obj19", 19)
@@ -388,6 +400,7 @@ def stone_room(p):
     p.tap(mc(23) + ".zoom52", 1000)
     p.add("expect @level label zoom52")
     p.shot("zoom52")
+    p.leave("zoom52")
     if p.skips:
         p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 2500)
     else:
@@ -433,6 +446,7 @@ def workshop(p):
         p.tap("@level.oc2.zoom4", 1000)
         p.add("expect @level label zoom4")
         p.shot("zoom4")
+        p.leave("zoom4")
         if p.skips:
             p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 1500)
         else:
@@ -539,7 +553,7 @@ def altar(p):
     p.take(P + ".n26.obj38", 38)
     p.add("# The crystal raises the last task, whose answer ends the level (its record is cleared).")
     p.expect("tasvar4", 1)
-    p.add("wait 7500", "expect @level label cong")
+    p.add("# An advert may come before the level-complete panel.", "wait 15000", "expect @level label cong")
     p.shot("cong")
 
 
