@@ -14,11 +14,14 @@
 //   what they want;
 // - the pair duel ("zoom4"): each piece names its picture, the round panel names the three
 //   pictures to pair, and both life bars count what is left.
+// The text hints of the three screens and of the token board are drawn on their pages of the
+// hint box: the taps of a shortest solution, the pairs, the tokens' ways.
 #include "tools/level_package/level4_puzzles_art.h"
 
 #include <cmath>
 
 #include "levels/level4/level4_tables.h"
+#include "minigames/node_slide.h"
 
 namespace quorlin::package {
 
@@ -46,6 +49,34 @@ json stepSpan(Writer& w, const std::string& clipCls, std::string_view label) {
   for (const auto& [name, frame] : s["labels"].items())
     if (frame.get<int>() > from) to = std::min(to, frame.get<int>() - 1);
   return json::array({json::array({from, to})});
+}
+
+// A page of the text hint box drawn as art: its text on that frame only, where the box's text
+// field, which other pages fill from the text table, is left out so no earlier text shows.
+void drawnHintPage(Writer& w, int page, const std::string& hint) {
+  json& box = w.find(w.cls("hintBox"));
+  const int frames = box.value("frames", 1);
+  for (json& c : box["children"]) {
+    if (c.value("name", "") != "Txtbox1") continue;
+    json kept = json::array();
+    for (const json& span : c.value("frames", json::array({json::array({1, frames})}))) {
+      const int from = span[0].get<int>(), to = span[1].get<int>();
+      if (page < from || page > to) {
+        kept.push_back(span);
+        continue;
+      }
+      if (from < page) kept.push_back(json::array({from, page - 1}));
+      if (page < to) kept.push_back(json::array({page + 1, to}));
+    }
+    c["frames"] = kept;
+  }
+  box["children"].push_back(text("drawn" + num(page), hint, 20, 40, 420, 110, 16, page));
+}
+
+std::string nodeList(const std::vector<int>& nodes) {
+  std::string out;
+  for (int n : nodes) out += (out.empty() ? "" : " ") + num(n);
+  return out;
 }
 
 // The cover `hit` of a view's step clip drawn above the puzzle it covers.
@@ -139,6 +170,7 @@ void tokenBoard(Writer& w, json& clip, const json& span) {
                                  "cell marked go beside it.",
                                  370, 10, 360, 120, 16));
   clip["children"].push_back(child(w.cls("puz41"), "puz41", 10, 36, span));
+  drawnHintPage(w, 8, "Token 1: two cells down. Token 2: one cell down. Token 3: one cell up, then one right.");
 }
 
 void viewPuzzles(Writer& w, const View& v, const std::string& clipCls) {
@@ -188,6 +220,8 @@ void sliderScreen(Writer& w, json& stage, int frame) {
     puz["children"].push_back(text("caption", to, x, y + 60, 150, 40, 13));
   }
   stage["children"].push_back(child(w.cls("puzv"), "puzv", kAreaX, kAreaY, frame));
+  const minigames::NodeSlide rules(t.slideStart, t.slideLinks, t.slideGoal, kEmptyNode);
+  drawnHintPage(w, 14, "Tap the nodes in this order: " + nodeList(rules.solution()));
   closeButton(w, stage, frame, "zoom51");
 }
 
@@ -217,6 +251,8 @@ void hubScreen(Writer& w, json& stage, int frame) {
   }
   puz["children"].push_back(child(w.box(w.cls("hubreset"), "Reset pieces", 130, 44, 1, "button"), "reset_btn", 820, 460));
   stage["children"].push_back(child(w.cls("puz42"), "puz42", kAreaX, kAreaY, frame));
+  const minigames::NodeSlide rules(t.hubStart, t.hubLinks, t.hubGoal, kEmptyNode);
+  drawnHintPage(w, 16, "Tap the nodes in this order (1 is the hub): " + nodeList(rules.solution()));
   closeButton(w, stage, frame, "zoom52");
 }
 
@@ -268,6 +304,8 @@ void duelScreen(Writer& w, json& stage, int frame) {
   reset["children"].push_back(child(w.box(w.cls("duelagain"), "Play again", 160, 50, 1, "button"), "rsst", 130, 80));
   zm2["children"].push_back(hidden(child(w.cls("duelreset"), "reset", 160, 120)));
   stage["children"].push_back(child(w.cls("zm2"), "zm2", kAreaX, kAreaY, frame));
+  drawnHintPage(w, 10, "Pair the twin pictures of the round shown: Sun, Moon and Star, then Key, Cup and Bell, then "
+                       "Rose, Fish and Crown. Take your time: only a wrong pair costs you.");
 }
 
 }  // namespace

@@ -83,6 +83,16 @@ def duel():
     return lines
 
 
+def hint(button, page, name):
+    """A tap on a hint or rule button, paid when the spend panel asks, and the hint box's page
+    looked at and closed."""
+    lines = ["tap " + button, "wait 300"]
+    if "identy" not in button:
+        lines += ["tap mcHintPuzzle.btnConfirm", "wait 500"]
+    return lines + ["expect @level.mcHintContainer frame %d" % page, "screenshot level4_%s_hint.png" % name,
+                    "dump screen", "tap @level.mcHintContainer.but", "wait 300"]
+
+
 # ---- Saved games: the level record just before each puzzle ----
 
 def u29(n):
@@ -150,18 +160,21 @@ def puzzle_scripts():
          tokens() + ["expect record ipuzzle7 3", "expect %s.mc label a4" % P]),
         ("slider", record("main3", {"puzzle13": 3, "puzzle17": 1, "puzzle18": 3, "puzzle18a": 1, "puzzle20": 2}),
          taps("@level.mov20", 700) + ["expect %s.n20.mc20 label a3" % P] + taps(P + ".n20.mc20.zoom51", 700) +
-         ["expect @level label zoom51", "screenshot level4_zoom51.png", "dump screen"] + slider() +
+         ["expect @level label zoom51", "screenshot level4_zoom51.png", "dump screen"] +
+         hint("@level.puzzlebtn.puzzle_design.hint_btn", 14, "zoom51") + slider() +
          ["expect record puzzle51 1", "expect @level label zoom58", "wait 4000", "expect record puzzle51 2",
           "expect @level label main3", "expect %s label a20" % P, "wait 2000",
           "expect record puzzle40 2", "screenshot level4_zoom51_exit.png"]),
         ("hub", record("main4", {"puzzle21": 1, "puzzle22": 3, "puzzle22a": 1, "puzzle22b": 1, "puzzle23": 1,
                                  "puzzle27": 1, "puzzle20a": 1}),
          taps("@level.mov23", 700) + ["expect %s.n23.mc23 label a2" % P] + taps(P + ".n23.mc23.zoom52", 700) +
-         ["expect @level label zoom52", "screenshot level4_zoom52.png", "dump screen"] + hub() +
+         ["expect @level label zoom52", "screenshot level4_zoom52.png", "dump screen"] +
+         hint("@level.puzzlebtn.puzzle_design.identy", 15, "zoom52_rules") + hub() +
          ["expect record puzzle52 1", "wait 4000", "expect record puzzle52 2", "expect record puzzle23 2",
           "expect @level label main4", "expect @level.mov23 visible false"]),
         ("duel", record("main5", {"puzzle28": 2, "puzzle28a": 1, "puzzle30": 3, "puzzle36a": 1}),
          taps("@level.oc2.zoom4", 700) + ["expect @level label zoom4", "screenshot level4_zoom4.png", "dump screen"] +
+         hint("@level.zm2.fhint", 10, "zoom4") +
          duel()[:4] + ["screenshot level4_zoom4_pair.png"] + duel()[4:] +
          ["wait 500", "expect record puzzle32a 1", "expect @level label main5", "expect %s label a32" % P,
           "screenshot level4_zoom4_won.png"]),

@@ -92,11 +92,11 @@ void Vgamecontainer4::addPuzzleSteps() {
       later(kPartsSolvedMs, [this] {
         setCounter("puzzle30", 3);
         GlowVisFalseFun();
-        // Closed within the wait, the panel opens again on its finished step, so that the way on
+        // Closed within the wait, the panel's finished step runs all the same, so that the way on
         // it holds is not lost.
         auto panell = stageClip("panell");
         if (!panell || !panell->visible() || panell->currentLabel() != "a30") {
-          if (sceneLabel() == "main5") phitfun(30);
+          if (sceneLabel() == "main5") socketFinish();
           return;
         }
         show(stageClip("ss"), true);
