@@ -4,6 +4,7 @@
 // answers, the two story cutscenes and the room objects, whose captions follow their stage.
 // Its puzzle screens are drawn by their own scenes.
 #include "levels/level4/level4_tables.h"
+#include "tools/level_package/level4_puzzles_art.h"
 #include "tools/level_package/package_layout.h"
 
 namespace quorlin::package {
@@ -124,6 +125,7 @@ LevelArt level4Art() {
                       {"The passage: open", "picture"}}},
   };
   art.viewExtras = lockExtras;
+  addLevel4Puzzles(art);
   return art;
 }
 

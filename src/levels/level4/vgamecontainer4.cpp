@@ -16,6 +16,7 @@ std::string text(int n) { return "txt" + std::to_string(n); }
 
 void Vgamecontainer4::addSceneHandlers() {
   addViewSteps();
+  addPuzzleSteps();
   for (const TwoItemStep& step : twoItemSteps())
     addOwnStep(std::string(step.view) + "/" + std::string(step.label),
                [this, &step](const View&, const Step&, const MovieClipPtr& clip) {
