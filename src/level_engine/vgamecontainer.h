@@ -510,6 +510,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // `listener`; false when it is not on the stage.
   bool followPointer(const MovieClipPtr& clip, std::string_view listener);
   void stopFollowing(std::string_view listener);
+  // Whether `o` touches one of the HUD's keep-out zones `hit1` to `hit4`, where no dragged
+  // piece may go.
+  bool overKeepOut(const DisplayObject& o) const;
 
  private:
   bool onHiddenBoxPanel() const;
