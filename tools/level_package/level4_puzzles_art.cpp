@@ -159,9 +159,9 @@ void tokenBoard(Writer& w, json& clip, const json& span) {
       std::vector<std::string> at = plain;
       at[3] = "(" + num(goal->second) + ")";
       at[4] = "go (" + num(goal->second) + ")";
-      cls = framed(w, w.cls("tokengoal" + num(goal->second)), cell - 2, cell - 2, at, "cell", 12);
+      cls = framed(w, w.cls("tokengoal" + num(goal->second)), cell - 2, cell - 2, at, "cell", 13);
     } else {
-      framed(w, cls, cell - 2, cell - 2, plain, "cell", 12);
+      framed(w, cls, cell - 2, cell - 2, plain, "cell", 18);
     }
     puz["children"].push_back(child(cls, "q" + num(n), 10 + cell * ((n - 1) % 8), 4 + cell * ((n - 1) / 8)));
   }

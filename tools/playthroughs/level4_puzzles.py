@@ -157,6 +157,8 @@ def puzzle_scripts():
                           bag=[35]),
          ["tap " + BAG % 1, "wait 700"] + ["expect %s label iner7" % P, "expect %s.mc label a3" % P,
                                             "screenshot level4_tokens.png", "dump screen"] +
+         taps("%s.mc.puz41.q18" % P, 100) + ["expect %s.mc.puz41.q26 frame 5" % P, "screenshot level4_tokens_chosen.png",
+                                             "dump screen"] + taps("%s.mc.puz41.q18" % P, 700) +
          token_grid() + ["expect record ipuzzle7 3", "expect %s.mc label a4" % P]),
         ("slider", record("main3", {"puzzle13": 3, "puzzle17": 1, "puzzle18": 3, "puzzle18a": 1, "puzzle20": 2}),
          taps("@level.mov20", 700) + ["expect %s.n20.mc20 label a3" % P] + taps(P + ".n20.mc20.zoom51", 700) +

@@ -217,6 +217,16 @@ TEST_F(Level4Puzzles, DuelSkipCountsOneProgressStep) {
   EXPECT_EQ(at("panell")->currentLabel(), "a32");
 }
 
+TEST_F(Level4Puzzles, TheDuelKeepsTheHudFromTapsUntilItsLeaveButtonReturnsToTheWorkshop) {
+  start("zoom4");
+  EXPECT_FALSE(at("gamebtn")->mouseChildren());
+  EXPECT_EQ(level->videoID1, 5);
+  tap("zm2.downbtn", 700);
+  EXPECT_EQ(level->sceneLabel(), "main5");
+  EXPECT_TRUE(at("gamebtn")->mouseChildren());
+  EXPECT_EQ(record("puzzle32a"), 0);
+}
+
 TEST_F(Level4Puzzles, NineCountedMissesShowTheRestartPanelWhichStartsRoundOneAgain) {
   start("zoom4");
   for (int miss = 1; miss <= 9; ++miss) {
