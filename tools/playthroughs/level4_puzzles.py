@@ -173,7 +173,8 @@ def puzzle_scripts():
          ["expect @level label zoom52", "screenshot level4_zoom52.png", "dump screen"] +
          hint("@level.puzzlebtn.puzzle_design.identy", 15, "zoom52_rules") + hub() +
          ["expect record puzzle52 1", "wait 4000", "expect record puzzle52 2", "expect record puzzle23 2",
-          "expect @level label main4", "expect @level.mov23 visible false"]),
+          "expect @level label main4", "expect @level.mov23 visible false", "wait 4000", "expect record puzzle23a 1",
+          "expect record puzzle25a 1", "screenshot level4_zoom52_exit.png"]),
         ("duel", record("main5", {"puzzle28": 2, "puzzle28a": 1, "puzzle30": 3, "puzzle36a": 1}),
          taps("@level.oc2.zoom4", 700) + ["expect @level label zoom4", "screenshot level4_zoom4.png", "dump screen"] +
          hint("@level.zm2.fhint", 10, "zoom4") +
