@@ -186,6 +186,12 @@ void viewPuzzles(Writer& w, const View& v, const std::string& clipCls) {
   } else if (v.label == "iner7") {
     tokenBoard(w, clip, stepSpan(w, clipCls, "a3"));
     coverOnTop(w, clipCls);
+    // The window's hint slide beside the board, not over it.
+    for (json& c : clip["children"])
+      if (c.value("name", "") == "slide8") {
+        c["x"] = 380;
+        c["y"] = 200;
+      }
   }
 }
 
