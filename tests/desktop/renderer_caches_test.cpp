@@ -35,7 +35,8 @@ MoviePtr kindsMovie() {
       {"class": "Counter", "bounds": [0, 0, 150, 40], "kind": "counter"},
       {"class": "Progress", "bounds": [0, 0, 150, 24], "kind": "progress", "frames": 3},
       {"class": "Glow", "bounds": [0, 0, 80, 60], "kind": "glow"},
-      {"class": "Backdrop", "bounds": [0, 0, 1280, 720], "kind": "background"}]})",
+      {"class": "Backdrop", "bounds": [0, 0, 1280, 720], "kind": "background"},
+      {"class": "Sign", "bounds": [0, 0, 220, 60], "kind": "button", "caption": "Open the cellar"}]})",
                         [](const std::string&) { return std::nullopt; })
       .movie;
 }
@@ -211,6 +212,59 @@ TEST_F(BoxLooksTest, LooksOfBoxesMovingBetweenPixelsAreDropped) {
     draw(true);
     ASSERT_LE(painter->keptLooks(), boxes.size()) << "frame " << frame;
   }
+}
+
+// Texts drawn straight into the picture the software renderer draws into give the pixels the
+// renderer gives them: fields of each alignment and colour (one faded, one cut by its parent's
+// clip, some reaching past the window's edges) and captions, on boxes and see-through ones, at
+// the stage's size and scaled between pixels.
+TEST_F(BoxLooksTest, TextsDrawnStraightIntoThePictureGiveTheRenderersPixels) {
+  std::optional<std::filesystem::path> font = findGameFont();
+  if (!font) GTEST_SKIP() << "no game font";
+  setTextMetrics(SdlTextMetrics::open(*font));
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{1000, 607}}) {
+    SCOPED_TRACE(width);
+    TearDown();
+    stage = std::make_shared<Stage>(scheduler, 1280, 720);
+    open(width, height);
+    painter = std::make_unique<StageRenderer>(renderer, *font);
+    add("Backdrop", 0, 0);
+    add("Panel", 40, 40);
+    add("Hotspot", 300, 300);
+    add("Sign", 600.5, 100.25);
+    add("Sign", 1200, 690);
+    auto text = [&](double x, double y, std::uint32_t color, TextAlign align, const std::string& words) {
+      auto field = std::make_shared<TextField>();
+      field->setFieldSize(260, 40);
+      field->setFontSize(18 + x / 100);
+      field->setColor(color);
+      field->setAlign(align);
+      field->setPosition(x, y);
+      field->setText(words);
+      stage->addChild(field);
+      return field;
+    };
+    text(50.3, 50.7, 0xFFFFFF, TextAlign::Left, "Level 1");
+    text(305, 310.5, 0xF0C05A, TextAlign::Center, "The key lies under the mat");
+    text(700.25, 400, 0x1A1E28, TextAlign::Right, "00:01:15");
+    text(200, 500, 0xB8C4DD, TextAlign::Left, "faded")->setAlpha(0.45);
+    text(-40.5, -8.5, 0xFFFFFF, TextAlign::Left, "past the corner");
+    text(1150, 700, 0x80FF80, TextAlign::Left, "past the edges");
+    auto holder = add("Panel", 900, 200);
+    holder->setClipRect(Rect{900, 200, 90, 30});
+    auto cut = std::make_shared<TextField>();
+    cut->setFieldSize(200, 40);
+    cut->setFontSize(24);
+    cut->setText("cut by the clip");
+    holder->addChild(cut);
+    stage->runDeferred();
+    painter->setPicture(nullptr);
+    std::vector<std::uint8_t> byRenderer = draw(true);
+    painter->setPicture(surface);
+    std::vector<std::uint8_t> straight = draw(true);
+    EXPECT_TRUE(straight == byRenderer);
+  }
+  setTextMetrics(nullptr);
 }
 
 // Repainting only where what is painted changed must give the frame a whole redraw gives, at

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "platform/desktop/shapes.h"
+#include "platform/desktop/software_quads.h"
 #include "runtime/event.h"
 #include "runtime/movie_clip.h"
 #include "runtime/text_field.h"
@@ -485,7 +486,7 @@ std::vector<Rect> StageRenderer::drawLabel(const std::vector<std::string>& lines
       double w = run.width / scale, h = run.height / scale;
       double left = centred ? r.x + (r.width - w) / 2 : r.x + 3 / scale;
       if (paints(m, {left, top, w, h}, {alpha, colorValue(color), double(size), textValue(l)}))
-        drawQuad(renderer_, m, {left, top, w, h}, color, alpha, run.texture);
+        drawRun(run, m, {left, top, w, h}, color, alpha);
       drawn.push_back({left, top, w, h});
     }
     top += lineH;
@@ -523,8 +524,26 @@ void StageRenderer::drawText(const TextField& field, const Matrix& m, const Matr
     }
     if (TextPainter::Run run = text_.run(line, px);
         run.texture && paints(m, r, {alpha, colorValue(color), double(px), textValue(line)}))
-      drawQuad(renderer_, m, r, color, alpha, run.texture);
+      drawRun(run, m, r, color, alpha);
   }
+}
+
+void StageRenderer::drawRun(const TextPainter::Run& run, const Matrix& m, const Rect& r,
+                            SDL_Color color, double alpha) {
+  // Straight into the picture while the renderer draws into it, within the renderer's clip.
+  if (picture_ && run.pixels && !SDL_GetRenderTarget(renderer_)) {
+    SDL_RenderFlush(renderer_);
+    SDL_Rect clip{0, 0, picture_->w, picture_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+      SDL_Rect cut;
+      SDL_RenderGetClipRect(renderer_, &cut);
+      if (!SDL_IntersectRect(&cut, &clip, &clip)) return;
+    }
+    SDL_Color tint = color;
+    tint.a = shapeAlpha(color, alpha);
+    if (drawTexturedQuad(picture_, clip, run.pixels, m, r, tint)) return;
+  }
+  drawQuad(renderer_, m, r, color, alpha, run.texture);
 }
 
 void StageRenderer::drawGlows(const DrawItem& item, const Matrix& m, bool inner) {

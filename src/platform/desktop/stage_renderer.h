@@ -101,6 +101,9 @@ class StageRenderer {
   // are left out.
   const std::vector<DrawnText>& drawnTexts() const { return drawn_; }
   void setDebugNames(bool on) { debugNames_ = on; }
+  // The picture a software renderer draws into (null: none known): draw() then draws the texts
+  // straight into it, with the same pixels, several times faster than the renderer.
+  void setPicture(SDL_Surface* picture) { picture_ = picture; }
   // Off: boxes are drawn shape by shape each frame rather than from their kept looks.
   void setKeptLooks(bool on) { looks_.setEnabled(on); }
   // Off: what later opaque boxes cover whole is painted all the same (to compare the two).
@@ -153,6 +156,9 @@ class StageRenderer {
   void drawText(const TextField& field, const Matrix& m, const Matrix& world, double alpha,
                 SDL_Color backdrop);
   void drawGlows(const DrawItem& item, const Matrix& m, bool inner);
+  // A text run over r under m (window pixels), tinted by color.
+  void drawRun(const TextPainter::Run& run, const Matrix& m, const Rect& r, SDL_Color color,
+               double alpha);
   // A label fitted into r (shrunk to its width; left out when it would be unreadably small),
   // centred or in the top left corner; returns the rectangles drawn, in r's space.
   std::vector<Rect> drawLabel(const std::vector<std::string>& lines, const Rect& r,
@@ -176,6 +182,7 @@ class StageRenderer {
   std::map<const ImageData*, CachedImage> images_;
   std::vector<DrawnText> drawn_;
   bool debugNames_ = false;
+  SDL_Surface* picture_ = nullptr;
   // The kept picture of drawChanges(), and what each slot painted into it.
   SDL_Texture* canvas_ = nullptr;
   int canvasWidth_ = 0, canvasHeight_ = 0;
