@@ -36,7 +36,8 @@ MoviePtr kindsMovie() {
       {"class": "Progress", "bounds": [0, 0, 150, 24], "kind": "progress", "frames": 3},
       {"class": "Glow", "bounds": [0, 0, 80, 60], "kind": "glow"},
       {"class": "Backdrop", "bounds": [0, 0, 1280, 720], "kind": "background"},
-      {"class": "Sign", "bounds": [0, 0, 220, 60], "kind": "button", "caption": "Open the cellar"}]})",
+      {"class": "Sign", "bounds": [0, 0, 220, 60], "kind": "button", "caption": "Open the cellar"},
+      {"class": "Floor", "bounds": [0, 0, 400, 200], "kind": "picture"}]})",
                         [](const std::string&) { return std::nullopt; })
       .movie;
 }
@@ -185,6 +186,55 @@ TEST_F(BoxLooksTest, BoxesWhollyOffTheOutputAreNotPainted) {
   std::vector<std::uint8_t> reaching = draw(true);
   EXPECT_EQ(painter->keptLooks(), 1u);
   EXPECT_FALSE(reaching == without);
+}
+
+// See-through boxes kept with the one colour under them give the pixels of boxes drawn shape by
+// shape, wherever what lies under them is not one fill: a box wholly on a plain picture, one
+// reaching a pixel past its edge, one on a picture another box overlaps, one on a picture cut
+// by a clip, one on a picture a later backdrop covers, one on the bare background, stacked
+// see-through boxes, and a picture between pixels.
+TEST_F(BoxLooksTest, BoxesKeptWithTheirGroundGiveThePixelsOfShapesDrawnStraight) {
+  struct Case {
+    const char* name;
+    std::function<void()> build;
+  };
+  const std::vector<Case> cases{
+      {"on a picture", [&] { add("Floor", 100, 100); add("Hotspot", 150, 150); add("Glow", 300, 200); }},
+      {"a pixel past its edge", [&] { add("Floor", 100, 100); add("Hotspot", 381, 150); add("Cell", 150, 211); }},
+      {"on a picture another box overlaps", [&] {
+         add("Floor", 100, 100);
+         add("Counter", 140, 140);
+         add("Hotspot", 150, 150);
+       }},
+      {"on a picture cut by a clip", [&] {
+         add("Floor", 100, 100)->setClipRect(Rect{100, 100, 120, 200});
+         add("Hotspot", 150, 150);
+         add("Hotspot", 110, 110);
+       }},
+      {"on a picture a later backdrop covers", [&] {
+         add("Floor", 100, 100);
+         add("Hotspot", 150, 150);
+         add("Backdrop", 0, 0);
+         add("Shade", 120, 120);
+       }},
+      {"on the bare background", [&] { add("Hotspot", 150, 150); add("Panel", 400, 300); }},
+      {"stacked", [&] { add("Floor", 100, 100); add("Shade", 110, 110); add("Hotspot", 130, 130); add("Cell", 140, 140); }},
+      {"between pixels", [&] { add("Floor", 100.5, 100.25); add("Hotspot", 150.5, 150.75); add("Item", 260.25, 150); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (auto [width, height] : {std::pair{1280, 720}, std::pair{1000, 607}}) {
+      SCOPED_TRACE(width);
+      TearDown();
+      stage = std::make_shared<Stage>(scheduler, 1280, 720);
+      open(width, height);
+      c.build();
+      stage->runDeferred();
+      std::vector<std::uint8_t> straight = draw(false);
+      EXPECT_TRUE(draw(true) == straight) << "the frame that makes the looks differs";
+      EXPECT_TRUE(draw(true) == straight) << "the frame that reuses the looks differs";
+    }
+  }
 }
 
 TEST_F(BoxLooksTest, ALookIsReusedWhereverTheBoxMovesByWholePixels) {

@@ -131,6 +131,13 @@ class StageRenderer {
     std::size_t slot;
     SDL_Rect rect;
   };
+  // A paint call as the first pass notes it: its slot, where it may reach (window pixels), and
+  // for a plain opaque fill the pixels it leaves all of its colour.
+  struct PaintCall {
+    std::size_t slot;
+    Rect bounds;
+    std::optional<Ground> ground;
+  };
   void paintItems(const std::vector<DrawItem>& items, const StageView& view,
                   const DisplayObject* pressed, const DisplayObject* hovered);
   // After the pass that notes the paint calls: marks the slots whose paint lies under a later
@@ -142,6 +149,13 @@ class StageRenderer {
   void fillBackground(const SDL_Rect& area);
   // Notes the pixels an opaque upright fill of r (with rounded corners) surely writes.
   void noteCover(const Matrix& m, const Rect& r, double radius);
+  // The pixels an opaque upright fill from (x0, y0) to (x1, y1) (window pixels) surely writes
+  // within the current clip.
+  std::optional<SDL_Rect> surelyFilled(double x0, double y0, double x1, double y1,
+                                       bool rounded) const;
+  // What lies under the paint call `call` of the paint pass, when it is one colour there: the
+  // fill the last call before it near it made, or the background.
+  std::optional<Ground> groundUnder(std::size_t call) const;
   // Notes a paint call of the current item (m over the local rectangle, with what else it
   // depends on); true when it is to be painted now.
   bool paints(const Matrix& m, const Rect& local, std::initializer_list<double> what);
@@ -195,6 +209,9 @@ class StageRenderer {
   std::optional<SDL_Rect> clip_;     // the current item's clip, window pixels; none: uncut
   std::vector<Cover> covers_;        // in slot order
   std::vector<char> hidden_;         // per slot: all it paints lies under a later cover
+  std::vector<PaintCall> notes_;     // the first pass's paint calls, in order
+  std::size_t nextCall_ = 0, call_ = 0;  // the paint pass's next and current paint call
+  std::optional<Ground> background_;  // the background fill, when painted
   bool skipCovered_ = true;
 };
 
