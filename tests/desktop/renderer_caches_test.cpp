@@ -77,8 +77,9 @@ class BoxLooksTest : public ::testing::Test {
     const auto* p = static_cast<const std::uint8_t*>(surface->pixels);
     return {p, p + static_cast<std::size_t>(surface->pitch) * surface->h};
   }
-  // Every kind in rows: at whole pixels, between pixels, half see-through, turned, and reaching
-  // past the window's left and top edges; a held button and a progress bar half done.
+  // Every kind in rows: at whole pixels, between pixels, half see-through, turned a little and a
+  // quarter, and reaching past the window's left and top edges; a held button and a progress
+  // bar half done.
   void fill() {
     add("Backdrop", 0, 0);
     double y = 10;
@@ -87,6 +88,7 @@ class BoxLooksTest : public ::testing::Test {
       add(kind, 240.25, y + 0.5);
       add(kind, 460, y)->setAlpha(0.5);
       add(kind, 700, y)->setRotation(30);
+      add(kind, 960.5, y)->setRotation(90);
       add(kind, -30.5, y + 20);
       y += 75;
     }

@@ -56,7 +56,7 @@ void BoxLooks::drawStraight(const std::vector<BoxLayer>& layers, const Matrix& m
 void BoxLooks::draw(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha,
                     const Ground* ground) {
   Rect bounds = windowBounds(layers, m);
-  const bool upright = enabled_ && m.b == 0 && m.c == 0 && !bounds.isEmpty() && bounds.x >= 0 &&
+  const bool upright = enabled_ && !bounds.isEmpty() && bounds.x >= 0 &&
                        bounds.y >= 0;
   const bool straight = std::all_of(layers.begin(), layers.end(),
                                     [alpha](const BoxLayer& l) { return drawnStraight(l, alpha); });
@@ -69,9 +69,9 @@ void BoxLooks::draw(const std::vector<BoxLayer>& layers, const Matrix& m, double
   }
   // The look in window pixels from its origin: the same key, the same pixels.
   int ox = static_cast<int>(std::floor(bounds.x)), oy = static_cast<int>(std::floor(bounds.y));
-  std::vector<double> key{m.a, m.d};
+  std::vector<double> key{m.a, m.b, m.c, m.d, m.tx - ox, m.ty - oy};
   for (const BoxLayer& layer : layers)
-    key.insert(key.end(), {m.a * layer.rect.x + m.tx - ox, m.d * layer.rect.y + m.ty - oy,
+    key.insert(key.end(), {layer.rect.x, layer.rect.y,
                            layer.rect.width, layer.rect.height, layer.radius, layer.ring,
                            double(layer.color.r), double(layer.color.g), double(layer.color.b),
                            double(shapeAlpha(layer.color, alpha))});
@@ -200,7 +200,7 @@ BoxLooks::Look BoxLooks::make(const std::vector<BoxLayer>& layers, const Matrix&
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
-    Matrix local{m.a, 0, 0, m.d, m.tx - gx, m.ty - gy};
+    Matrix local{m.a, m.b, m.c, m.d, m.tx - gx, m.ty - gy};
     for (const BoxLayer& layer : group) drawLayer(renderer_, layer, local, alpha);
     Piece piece{t, 0, gx - ox, gy - oy, w, h};
     std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
@@ -232,7 +232,7 @@ BoxLooks::Look BoxLooks::makeOnGround(const std::vector<BoxLayer>& layers, const
     SDL_SetRenderDrawColor(renderer_, Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb), Uint8(argb >> 24));
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    Matrix local{m.a, 0, 0, m.d, m.tx - at.x, m.ty - at.y};
+    Matrix local{m.a, m.b, m.c, m.d, m.tx - at.x, m.ty - at.y};
     for (const BoxLayer& layer : layers) drawLayer(renderer_, layer, local, alpha);
     Piece piece{t, 0, 0, 0, at.w, at.h};
     piece.copied = true;

@@ -9,8 +9,9 @@
 // or not keep the same stay drawn straight in their place: a plain rectangle (filled as fast as
 // it is blitted, and a see-through one blends differently from a blit) and a see-through
 // border (whose bands the renderer blends a triangle at a time, some pixels twice). A box whose
-// look cannot be kept so (a turned one, one reaching left of or above the window) is drawn
-// straight. The opaque middle of a look, all of one colour, is filled rather than blitted: a
+// look cannot be kept so (one reaching left of or above the window, where the renderer cuts its
+// corners to whole pixels the other way) is drawn straight; a turned one is kept, drawn under
+// its own turn. The opaque middle of a look, all of one colour, is filled rather than blitted: a
 // blit costs the software renderer several times a fill. Looks unused for a while are dropped
 // at the end of a frame.
 //
