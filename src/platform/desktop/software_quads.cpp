@@ -25,6 +25,24 @@ bool topLeft(const Fixed& a, const Fixed& b, bool clockwise) {
   return (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
+// Floor of a / b for b > 0.
+int floorDiv(std::int64_t a, std::int64_t b) {
+  return static_cast<int>(a >= 0 ? a / b : -((-a + b - 1) / b));
+}
+
+// Narrows [from, to) to the columns x where value + step * x >= 0.
+void keepNonNegative(int& from, int& to, std::int64_t value, std::int64_t step) {
+  if (step == 0) {
+    if (value < 0) to = from;
+    return;
+  }
+  if (step > 0) {
+    from = std::max<std::int64_t>(from, -floorDiv(value, step));  // ceil(-value / step)
+  } else {
+    to = static_cast<int>(std::min<std::int64_t>(to, floorDiv(value, -step) + 1));
+  }
+}
+
 // A texture position per column or per row: numerator base + step * i, over area.
 void positions(std::vector<int>& out, int count, std::int64_t base, std::int64_t step, int area) {
   out.resize(static_cast<std::size_t>(count));
@@ -45,6 +63,7 @@ inline Uint32 blend(Uint32 texel, Uint32 pixel, const Tint& t) {
     sb = sb * t.b / 255;
   }
   if (t.alpha) sa = sa * t.a / 255;
+  if (sa == 255) return 0xFF000000u | sr << 16 | sg << 8 | sb;  // covers the pixel whole
   if (sa < 255) {
     sr = sr * sa / 255;
     sg = sg * sa / 255;
@@ -102,21 +121,19 @@ void triangle(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* text
   auto* base = static_cast<std::uint8_t*>(target->pixels) + box.y * target->pitch + box.x * 4;
   const auto* texels = static_cast<const std::uint8_t*>(texture->pixels);
   for (int y = 0; y < box.h; ++y) {
-    int w0 = row0, w1 = row1, w2 = row2;
     auto* out = reinterpret_cast<Uint32*>(base + y * target->pitch);
     const int ty = rows[static_cast<std::size_t>(y)];
-    const bool rowInside = ty >= 0 && ty < texture->h;
-    const auto* line = reinterpret_cast<const Uint32*>(texels + (rowInside ? ty : 0) * texture->pitch);
-    for (int x = 0; x < box.w; ++x, w0 += stepX0, w1 += stepX1, w2 += stepX2) {
-      if (w0 + bias0 < 0 || w1 + bias1 < 0 || w2 + bias2 < 0) continue;
+    const auto* line = reinterpret_cast<const Uint32*>(texels + std::clamp(ty, 0, texture->h - 1) * texture->pitch);
+    // The columns of the row within the triangle: where each edge's w + bias is not negative.
+    int from = 0, to = ty >= 0 && ty < texture->h ? box.w : 0;
+    keepNonNegative(from, to, std::int64_t(row0) + bias0, stepX0);
+    keepNonNegative(from, to, std::int64_t(row1) + bias1, stepX1);
+    keepNonNegative(from, to, std::int64_t(row2) + bias2, stepX2);
+    for (int x = from; x < to; ++x) {
       const int tx = columns[static_cast<std::size_t>(x)];
-      if (!rowInside || tx < 0 || tx >= texture->w) continue;
+      if (tx < 0 || tx >= texture->w) continue;
       const Uint32 texel = line[tx];
       if ((texel >> 24) == 0) continue;  // blends to the pixel as it is
-      if ((texel >> 24) == 255 && !tint.alpha && !tint.color) {
-        out[x] = texel;  // an opaque texel untinted is written as it is
-        continue;
-      }
       out[x] = blend(texel, out[x], tint);
     }
     row0 += stepY0;
