@@ -128,7 +128,9 @@ class Decoder {
   // Frees what a failed decode built, cycles included.
   void release() {
     auto all = std::make_shared<Array>();
-    all->dense = std::move(objects_);
+    all->dense.assign(std::make_move_iterator(objects_.begin()),
+                      std::make_move_iterator(objects_.end()));
+    objects_.clear();
     breakCycles(Value(all));
   }
 
@@ -295,7 +297,7 @@ class Decoder {
 
   // Reads the next value onto the end of a list. Lists mostly hold texts or integers, one kind
   // all through: those are read here, past the general dispatch.
-  void element(int depth, std::vector<Value>& list) {
+  void element(int depth, decltype(Array::dense)& list) {
     if (pos_ < in_.size()) [[likely]] {
       if (in_[pos_] == kString) {
         ++pos_;
@@ -776,7 +778,7 @@ class Encoder {
   }
 
   // The member's own text, which lives as long as the value written.
-  static const std::string& textMember(const Object& o, std::string_view name) {
+  static std::string_view textMember(const Object& o, std::string_view name) {
     const Value* v = o.members.lookup(name);
     if (!v || !v->isString())
       fail("'" + o.className + "' needs a String member '" + std::string(name) + "'");

@@ -9,18 +9,52 @@
 
 namespace quorlin {
 
-Value::Value(ArrayPtr a) {
-  if (a)
-    data_ = std::move(a);
-  else
-    data_ = Null{};
+Value::Value(std::string s) : kind_(ValueKind::String) {
+  if (s.size() <= kInlineText) {
+    std::memcpy(payload_, s.data(), s.size());
+    textSize_ = static_cast<std::uint8_t>(s.size());
+  } else {
+    put(std::make_shared<const std::string>(std::move(s)));
+    textSize_ = kSharedText;
+  }
 }
 
-Value::Value(ObjectPtr o) {
-  if (o)
-    data_ = std::move(o);
+Value::Value(std::string_view s) : kind_(ValueKind::String) {
+  if (s.size() <= kInlineText) {
+    if (!s.empty()) std::memcpy(payload_, s.data(), s.size());
+    textSize_ = static_cast<std::uint8_t>(s.size());
+  } else {
+    put(std::make_shared<const std::string>(s));
+    textSize_ = kSharedText;
+  }
+}
+
+Value::Value(ArrayPtr a) : kind_(a ? ValueKind::Array : ValueKind::Null) {
+  if (a) put(std::move(a));
+}
+
+Value::Value(ObjectPtr o) : kind_(o ? ValueKind::Object : ValueKind::Null) {
+  if (o) put(std::move(o));
+}
+
+void Value::copyShared(const Value& other) {
+  if (kind_ == ValueKind::Array)
+    put(ArrayPtr(other.asArray()));
+  else if (kind_ == ValueKind::Object)
+    put(ObjectPtr(other.asObject()));
   else
-    data_ = Null{};
+    put(SharedText(other.get<SharedText>()));
+}
+
+void Value::releaseShared() {
+  auto drop = [this]<class T>(T*) { std::launder(reinterpret_cast<T*>(payload_))->~T(); };
+  ValueKind kind = std::exchange(kind_, ValueKind::Undefined);
+  if (kind == ValueKind::Array)
+    drop(static_cast<ArrayPtr*>(nullptr));
+  else if (kind == ValueKind::Object)
+    drop(static_cast<ObjectPtr*>(nullptr));
+  else
+    drop(static_cast<SharedText*>(nullptr));
 }
 
 Value Value::newArray() { return Value(std::make_shared<Array>()); }
@@ -104,7 +138,7 @@ std::string Value::toString() const {
     case ValueKind::Number:
       return numberToString(asNumber());
     case ValueKind::String:
-      return asString();
+      return std::string(asString());
     case ValueKind::Array: {
       std::string out;
       const auto& items = asArray()->dense;
