@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <algorithm>
 #include <limits>
 #include <tuple>
 
@@ -14,19 +15,13 @@ Value::Value(std::string s) : kind_(ValueKind::String) {
     std::memcpy(payload_, s.data(), s.size());
     textSize_ = static_cast<std::uint8_t>(s.size());
   } else {
-    put(std::make_shared<const std::string>(std::move(s)));
-    textSize_ = kSharedText;
+    shareText(std::move(s));
   }
 }
 
-Value::Value(std::string_view s) : kind_(ValueKind::String) {
-  if (s.size() <= kInlineText) {
-    if (!s.empty()) std::memcpy(payload_, s.data(), s.size());
-    textSize_ = static_cast<std::uint8_t>(s.size());
-  } else {
-    put(std::make_shared<const std::string>(s));
-    textSize_ = kSharedText;
-  }
+void Value::shareText(std::string&& s) {
+  put(std::make_shared<const std::string>(std::move(s)));
+  textSize_ = kSharedText;
 }
 
 Value::Value(ArrayPtr a) : kind_(a ? ValueKind::Array : ValueKind::Null) {
@@ -57,8 +52,8 @@ void Value::releaseShared() {
     drop(static_cast<SharedText*>(nullptr));
 }
 
-Value Value::newArray() { return Value(std::make_shared<Array>()); }
-Value Value::newObject() { return Value(std::make_shared<Object>()); }
+Value Value::newArray() { return Value(Array::create()); }
+Value Value::newObject() { return Value(Object::create()); }
 
 bool Value::isNumeric() const {
   auto k = kind();
@@ -241,7 +236,7 @@ const char* Value::kindName() const {
 }
 
 std::uint32_t PropertyMap::position(std::string_view key) const {
-  if (entries_.size() <= kUnindexed) {
+  if (!indexed()) {
     for (std::size_t i = 0; i < entries_.size(); ++i)
       if (entries_[i].first == key) return static_cast<std::uint32_t>(i);
     return HashSlots::kNone;
@@ -253,10 +248,14 @@ std::uint32_t PropertyMap::position(std::string_view key, std::uint32_t hash) co
   return index_.find(hash, [&](std::uint32_t i) { return entries_[i].first == key; });
 }
 
-void PropertyMap::indexAll() {
+void PropertyMap::indexAll(std::size_t room) {
+  room = std::max(room, entries_.size());
+  if (room <= kUnindexed) {
+    index_ = HashSlots();
+    return;
+  }
   index_.clear();
-  if (entries_.size() <= kUnindexed) return;
-  index_.reserve(entries_.size());
+  index_.reserve(room);
   for (std::size_t i = 0; i < entries_.size(); ++i)
     index_.insert(HashSlots::hashText(entries_[i].first), static_cast<std::uint32_t>(i));
 }
@@ -272,15 +271,18 @@ const Value* PropertyMap::lookup(std::string_view key) const {
 }
 
 bool PropertyMap::set(std::string_view key, Value&& v) {
-  bool indexed = entries_.size() > kUnindexed;
-  std::uint32_t hash = indexed ? HashSlots::hashText(key) : 0;
-  if (std::uint32_t i = indexed ? position(key, hash) : position(key); i != HashSlots::kNone) {
+  return set(key, indexed() ? HashSlots::hashText(key) : 0, std::move(v));
+}
+
+bool PropertyMap::set(std::string_view key, std::uint32_t hash, Value&& v) {
+  bool wasIndexed = indexed();
+  if (std::uint32_t i = wasIndexed ? position(key, hash) : position(key); i != HashSlots::kNone) {
     entries_[i].second = std::move(v);
     return false;
   }
   entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
                         std::forward_as_tuple(std::move(v)));
-  if (indexed)
+  if (wasIndexed)
     index_.insert(hash, static_cast<std::uint32_t>(entries_.size() - 1));
   else if (entries_.size() > kUnindexed)
     indexAll();
@@ -302,7 +304,11 @@ void PropertyMap::clear() {
 
 void PropertyMap::reserve(std::size_t n) {
   entries_.reserve(n);
-  if (n > kUnindexed) index_.reserve(n);
+  if (n <= kUnindexed) return;
+  if (indexed())
+    index_.reserve(n);
+  else
+    indexAll(n);
 }
 
 int Array::indexOf(const Value& v) const {

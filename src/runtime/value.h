@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/block_pool.h"
 #include "runtime/hash_slots.h"
 #include "runtime/small_vector.h"
 
@@ -50,7 +51,14 @@ class Value {
   Value(double d) : kind_(ValueKind::Number) { put(d); }
   Value(const char* s) : Value(std::string_view(s)) {}
   Value(std::string s);
-  Value(std::string_view s);
+  Value(std::string_view s) : kind_(ValueKind::String) {
+    if (s.size() <= kInlineText) [[likely]] {
+      if (!s.empty()) std::memcpy(payload_, s.data(), s.size());
+      textSize_ = static_cast<std::uint8_t>(s.size());
+    } else {
+      shareText(std::string(s));
+    }
+  }
   Value(ArrayPtr a);
   Value(ObjectPtr o);
 
@@ -150,6 +158,7 @@ class Value {
     return kind_ == ValueKind::Array || kind_ == ValueKind::Object ||
            (kind_ == ValueKind::String && textSize_ == kSharedText);
   }
+  void shareText(std::string&& s);
   void copyShared(const Value& other);
   void releaseShared();
   void release() {
@@ -172,8 +181,12 @@ class PropertyMap {
   // Replaces the value of a key in place, or adds the key at the end; true when it was added.
   bool set(std::string_view key, Value&& v);
   bool set(std::string_view key, const Value& v) { return set(key, Value(v)); }
+  // The same, with the key's hash (HashSlots::hashText) known to the caller: a reader that meets
+  // the same keys in many objects hashes each of them once.
+  bool set(std::string_view key, std::uint32_t hash, Value&& v);
   bool remove(std::string_view key);
   void clear();
+  // Room for n entries; a map that will be large is indexed from its first entry on.
   void reserve(std::size_t n);
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
@@ -182,12 +195,14 @@ class PropertyMap {
  private:
   // Up to this many entries are searched in order, without an index.
   static constexpr std::size_t kUnindexed = 8;
+  bool indexed() const { return !index_.empty(); }
   std::uint32_t position(std::string_view key) const;
   std::uint32_t position(std::string_view key, std::uint32_t hash) const;
-  void indexAll();
+  // Indexes every entry, with room for `room` in all; a map that stays small is left unindexed.
+  void indexAll(std::size_t room = 0);
 
   std::vector<std::pair<std::string, Value>> entries_;
-  HashSlots index_;  // empty while the map is small
+  HashSlots index_;  // empty while the map is small and nothing reserved room for more
 };
 
 struct Array {
@@ -197,6 +212,8 @@ struct Array {
 
   Array() = default;
   Array(std::initializer_list<Value> items) : dense(items) {}
+  // A new empty array, from the pool the save readers use.
+  static ArrayPtr create() { return std::allocate_shared<Array>(PoolAllocator<Array>()); }
   std::size_t length() const { return dense.size(); }
   void push(Value v) { dense.push_back(std::move(v)); }
   // Index of the first strictly equal element, or -1.
@@ -210,6 +227,9 @@ struct Object {
   // Empty for anonymous dynamic objects; a typed object keeps its class name.
   std::string className;
   PropertyMap members;
+
+  // A new empty object, from the pool the save readers use.
+  static ObjectPtr create() { return std::allocate_shared<Object>(PoolAllocator<Object>()); }
 
   bool has(std::string_view key) const { return members.has(key); }
   Value get(std::string_view key) const { return members.get(key); }
