@@ -6,12 +6,12 @@
 namespace quorlin::minigames {
 
 LampBoard::LampBoard(int lampFrames, std::vector<std::vector<int>> buttons, std::vector<std::vector<int>> rows,
-                     std::vector<int> target)
+                     std::vector<int> target, std::vector<int> start)
     : frames_(lampFrames < 1 ? 1 : lampFrames),
       buttons_(std::move(buttons)),
       rows_(std::move(rows)),
       target_(std::move(target)),
-      lamps_(target_.size(), 1) {}
+      lamps_(start.size() == target_.size() ? std::move(start) : std::vector<int>(target_.size(), 1)) {}
 
 int LampBoard::lamp(int l) const { return l >= 1 && l <= lamps() ? lamps_[static_cast<std::size_t>(l - 1)] : 0; }
 

@@ -11,9 +11,10 @@ namespace quorlin::minigames {
 class LampBoard {
  public:
   // `buttons[b - 1]` lists the lamps (1-based) button b steps; `rows[r - 1]` the lamps reset r
-  // turns off; `target[l - 1]` the frame lamp l must show. Every lamp starts on frame 1.
+  // turns off; `target[l - 1]` the frame lamp l must show. Every lamp starts on frame 1, or on
+  // `start[l - 1]` when a start is given.
   LampBoard(int lampFrames, std::vector<std::vector<int>> buttons, std::vector<std::vector<int>> rows,
-            std::vector<int> target);
+            std::vector<int> target, std::vector<int> start = {});
 
   int lamp(int l) const;
   // Steps the lamps of button b; false for a button the board lacks.

@@ -11,7 +11,7 @@ namespace quorlin {
 
 namespace {
 
-constexpr double kSwapWaitMs = 200, kSwapSeconds = 0.5, kAfterSwapMs = 200, kSolvedWaitMs = 150;
+constexpr double kSwapSeconds = 0.5, kAfterSwapMs = 200;
 
 }  // namespace
 
@@ -40,7 +40,7 @@ TileSwapRules::Choice TileSwapRules::choose(int place) {
 TileSwap::TileSwap(Vgamecontainer& level, TileSwapLayout layout, std::function<void()> solved)
     : level_(level), rules_(std::move(layout)), solved_(std::move(solved)) {}
 
-MovieClipPtr TileSwap::tile(int k) const { return clipAt(level_.stageClip(rules_.layout().clip), numbered("q", k)); }
+MovieClipPtr TileSwap::tile(int k) const { return clipAt(level_.stageClip(rules_.layout().clip), numbered(rules_.layout().tilePrefix, k)); }
 
 void TileSwap::mark(int k, bool on) {
   if (auto t = tile(k)) t->setFilters(on ? std::vector<GlowFilter>{{0xFFFF00, 1, 12, 12, 3}} : std::vector<GlowFilter>{});
@@ -64,6 +64,8 @@ void TileSwap::setUp() {
 
 void TileSwap::press(int k) {
   if (rules_.solved() || moving_ > 0) return;
+  const TileSwapLayout& layout = rules_.layout();
+  if (!layout.pressSound.empty()) level_.playsoundk(layout.pressSound);
   const int from = rules_.first();
   switch (rules_.choose(k)) {
     case TileSwapRules::Choice::First:
@@ -78,11 +80,12 @@ void TileSwap::press(int k) {
   }
   mark(k, true);
   level_.enablefalse();
+  if (!layout.swapSound.empty()) level_.playsoundk(layout.swapSound);
   TimerScope* timers = level_.timers();
   Stage* stage = level_.stage();
   if (!timers || !stage) return;
   moving_ = 2;
-  timers->timeout(kSwapWaitMs, [this, from, k, stage] {
+  timers->timeout(layout.swapWaitMs, [this, from, k, stage] {
     const auto a = homes_[static_cast<std::size_t>(from)], b = homes_[static_cast<std::size_t>(k)];
     for (auto [t, to] : {std::pair{tile(from), b}, std::pair{tile(k), a}})
       if (t)
@@ -107,7 +110,7 @@ void TileSwap::swapEnd() {
     if (!rules_.solved()) return;
     for (int k = 1; k <= rules_.places(); ++k)
       if (auto t = tile(k)) t->removeEventListener(EventType::MouseDown, &level_, "puz44_fun");
-    if (auto* t = level_.timers()) t->timeout(kSolvedWaitMs, [this] { solved_(); });
+    if (auto* t = level_.timers()) t->timeout(rules_.layout().solvedWaitMs, [this] { solved_(); });
   });
 }
 

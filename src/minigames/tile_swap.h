@@ -24,6 +24,13 @@ struct TileSwapLayout {
   std::vector<int> start;                  // entry k - 1: place k's start picture
   std::vector<int> goal;                   // entry k - 1: place k's goal picture
   std::vector<std::vector<int>> partners;  // entry k - 1: the places a first choice k may swap with
+  // The tiles' names `<tilePrefix><k>`, the wait from the second choice to the glide, the wait
+  // from the solving swap's end to `solved`, and the level effects of a press and of a swap
+  // ("" none).
+  std::string tilePrefix = "q";
+  double swapWaitMs = 200;
+  double solvedWaitMs = 150;
+  std::string pressSound = "", swapSound = "";
 };
 
 class TileSwapRules {

@@ -169,6 +169,23 @@ TEST_F(BoxLooksTest, NoLookIsMadeForBoxesUnderABackdropOverTheWholeStage) {
   EXPECT_GT(painter->keptLooks(), 0u);
 }
 
+// Boxes wholly beyond the output's right or bottom edge (a panel slid out of view) paint
+// nothing and make no look; one reaching a pixel in is painted.
+TEST_F(BoxLooksTest, BoxesWhollyOffTheOutputAreNotPainted) {
+  open(1280, 720);
+  add("Backdrop", 0, 0);
+  for (const char* kind : kKinds) {
+    add(kind, 1290, 100);
+    add(kind, 100, 730);
+  }
+  std::vector<std::uint8_t> without = draw(true);
+  EXPECT_EQ(painter->keptLooks(), 0u);
+  add("Panel", 1279, 300);
+  std::vector<std::uint8_t> reaching = draw(true);
+  EXPECT_EQ(painter->keptLooks(), 1u);
+  EXPECT_FALSE(reaching == without);
+}
+
 TEST_F(BoxLooksTest, ALookIsReusedWhereverTheBoxMovesByWholePixels) {
   open(1280, 720);
   add("Backdrop", 0, 0);

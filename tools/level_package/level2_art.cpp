@@ -96,34 +96,23 @@ json closeButton(Writer& w, int frame) {
   return child(w.box(w.cls("butt"), "Close", 90, 44), "butt", kAreaX + kAreaW - 100, kAreaY, frame);
 }
 
-// A cutscene's clip: its stops and cues, a caption for each part, and its skip button.
-void cutscene(Writer& w, json& stage, int frame, const std::string& clip, const std::vector<std::string_view>& labels,
-              std::string_view first, std::string_view second) {
-  // Its parts last long enough to read: a label every two seconds.
-  constexpr int kPart = 48;
-  json l = json::object();
-  for (std::size_t i = 0; i < labels.size(); ++i) l[std::string(labels[i])] = 1 + kPart * static_cast<int>(i);
-  const int frames = 1 + kPart * static_cast<int>(labels.size() - 1);
-  json& s = w.symbol(w.cls(clip), kAreaW, kAreaH, frames, "background");
-  s["labels"] = l;
-  s.erase("stops");
-  const int a2 = l["a2"].get<int>();
-  s["children"].push_back(text("caption", first, 40, 40, 900, 60, 24, json::array({json::array({1, a2 - 1})})));
-  s["children"].push_back(text("caption", second, 40, 40, 900, 60, 24, json::array({json::array({a2, frames})})));
+// A cutscene with its skip button.
+void skippable(Writer& w, json& stage, int frame, const std::string& clip, const std::vector<std::string_view>& labels,
+               std::string_view first, std::string_view second) {
+  json& s = cutscene(w, stage, frame, clip, labels, first, second);
   json& skip = w.symbol(w.cls(clip + "_skip"), 150, 50, 1, "button");
   skip["children"].push_back(noTaps(child(w.langClip(w.cls(clip + "_skip_txt"), "Skip", 140, 40, 18), "txt", 5, 5)));
   s["children"].push_back(child(w.cls(clip + "_skip"), "skipbtn", kAreaW - 170, 10));
-  stage["children"].push_back(child(w.cls(clip), clip, kAreaX, kAreaY, frame));
 }
 
 void intro(Writer& w, json& stage, int frame) {
-  cutscene(w, stage, frame, "zm1", {"a1", "s1", "s2", "a2"}, "Story: a snowstorm, and the old lodge in the woods",
-           "Story: the door shuts behind the children");
+  skippable(w, stage, frame, "zm1", {"a1", "s1", "s2", "a2"}, "Story: a snowstorm, and the old lodge in the woods",
+            "Story: the door shuts behind the children");
 }
 
 void passage(Writer& w, json& stage, int frame) {
-  cutscene(w, stage, frame, "zm2", {"a1", "s1", "s2", "s3", "s4", "s5", "a2"},
-           "Story: through the cellar door and up the garden steps", "Story: the garden shed");
+  skippable(w, stage, frame, "zm2", {"a1", "s1", "s2", "s3", "s4", "s5", "a2"},
+            "Story: through the cellar door and up the garden steps", "Story: the garden shed");
 }
 
 // A search: its objects on the frames given, their marks in a row below, the miss area behind

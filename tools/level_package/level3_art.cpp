@@ -16,13 +16,26 @@ using namespace quorlin::level3;
 
 std::string num(int k) { return std::to_string(k); }
 
-// A clip of `frames` frames, each showing `label` and its frame number.
+// A clip of `frames` frames, each showing `label` and its frame number less `from` - 1 (a count
+// that starts at 0 on frame 1 has `from` 0), drawn as a box of `kind`.
 std::string numberedClip(Writer& w, const std::string& cls, const std::string& label, int wd, int h, int frames,
-                         int size = 14) {
+                         int size = 14, std::string_view kind = "hotspot", int from = 1) {
   if (w.defined(cls)) return cls;
-  json& s = w.symbol(cls, wd, h, frames, "hotspot");
-  for (int f = 1; f <= frames; ++f) s["children"].push_back(text("caption", label + num(f), 4, 4, wd - 8, h - 8, size, f));
+  json& s = w.symbol(cls, wd, h, frames, kind);
+  for (int f = 1; f <= frames; ++f)
+    s["children"].push_back(text("caption", label + num(f - 1 + from), 4, 4, wd - 8, h - 8, size, f));
   return cls;
+}
+
+// A dial that is its own button: its name and "tap" small at its top, its number large.
+void tapDial(Writer& w, const std::string& cls, std::string_view caption, int wd, int h, int frames) {
+  json& s = w.symbol(cls, wd, h, frames, "hotspot");
+  s["children"].push_back(text("caption", std::string(caption) + ": tap", 4, 2, wd - 8, 18, 12));
+  for (int f = 1; f <= frames; ++f) {
+    json digit = text("caption", num(f), 4, 18, wd - 8, h - 20, 24, f);
+    digit["align"] = "center";
+    s["children"].push_back(digit);
+  }
 }
 
 void needles(Writer& w, const std::string& sym) {
@@ -35,7 +48,8 @@ void needles(Writer& w, const std::string& sym) {
     const int x = 20 + 150 * (k - 1);
     puzz["children"].push_back(noTaps(child(w.box(w.cls("dialface"), "", 90, 90, 1, "panel"), "face" + num(k), x + 10, 26)));
     puzz["children"].push_back(noTaps(child(w.cls("needle"), "a" + num(k), x + 55, 71)));
-    puzz["children"].push_back(noTaps(child(numberedClip(w, w.cls("needle_r"), "Presses: ", 110, 22, 5, 12), "r" + num(k), x, 120)));
+    puzz["children"].push_back(
+        noTaps(child(numberedClip(w, w.cls("needle_r"), "Presses: ", 110, 22, 5, 12, "cell", 0), "r" + num(k), x, 120)));
     puzz["children"].push_back(child(w.box(w.cls("needle_n" + num(k)), "Turn needle " + num(k), 110, 40, 2), "n" + num(k), x, 146));
   }
 }
@@ -76,23 +90,15 @@ ThingArt thingArt(Writer& w, const View& v, const Thing& t, const std::string& s
     return ThingArt::Made;
   }
   if (v.label == "a24" && t.name.size() == 2 && t.name[0] == 'n') {
-    numberedClip(w, sym, std::string(t.caption) + ": ", t.w, t.h, 3, 13);
+    tapDial(w, sym, t.caption, t.w, t.h, 3);
+    return ThingArt::Made;
+  }
+  // A puzzle screen's way in looks as tappable as the room's hotspots.
+  if (t.name.starts_with("zoom")) {
+    w.box(sym, t.caption, t.w, t.h, 1, "hotspot");
     return ThingArt::Made;
   }
   return ThingArt::Box;
-}
-
-// A cutscene: its clip's labels, each stretch captioned.
-void cutscene(Writer& w, json& stage, int frame, const std::string& name, std::vector<std::string_view> labels,
-              std::vector<std::string> captions) {
-  int frames = 1;
-  json l = clipLabels(labels, frames);
-  json& clip = w.symbol(w.cls(name), kAreaW, kAreaH, frames);
-  clip["labels"] = l;
-  clip.erase("stops");
-  clip["children"].push_back(text("caption", captions[0], 20, 20, 900, 40, 22, json::array({json::array({1, frames - 1})})));
-  clip["children"].push_back(text("caption", captions[1], 20, 20, 900, 40, 22, json::array({json::array({frames, frames})})));
-  stage["children"].push_back(child(w.cls(name), name, kAreaX, kAreaY, frame));
 }
 
 void closeButton(Writer& w, json& stage, int frame, const std::string& screen) {
@@ -177,12 +183,14 @@ LevelArt level3Art() {
   art.sounds = soundClasses();
   art.hintMarks.assign(hintMarks().begin(), hintMarks().end());
   art.thingFrames = {{"door", 2}, {"mc2", 2}, {"mc6", 2}, {"door2", 2}};
+  // The bell frame's first step takes the three bells, dropped one by one on the frame.
+  art.stepPrompts = {{"a17/a1", "Hang the three bells here: drag each from the bag"}};
   art.scenes = {
       {"zoom1", [](Writer& w, json& stage, int frame) {
-         cutscene(w, stage, frame, "zm1", {"a1", "s1", "a2"}, {"Story: a map of the valley", "Story: the mill house"});
+         cutscene(w, stage, frame, "zm1", {"a1", "s1", "a2"}, "Story: a map of the valley", "Story: the mill house");
        }},
       {"zoom2", [](Writer& w, json& stage, int frame) {
-         cutscene(w, stage, frame, "zm2", {"a1", "s1", "s2", "a2"}, {"Story: the walk in the storm", "Story: the cellar"});
+         cutscene(w, stage, frame, "zm2", {"a1", "s1", "s2", "a2"}, "Story: the walk in the storm", "Story: the cellar");
        }},
       {"zoom3", [](Writer&, json& stage, int frame) {
          stage["children"].push_back(text("caption", "Story: the gate opens", kAreaX + 20, kAreaY + 20, 900, 40, 22, frame));

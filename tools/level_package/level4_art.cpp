@@ -1,12 +1,77 @@
 // Level 4's description for the package writer: its texts, task pages and route question, drawn
-// from its tables; its puzzle screens are drawn by their own scenes once they are built.
+// from its tables; the four dial locks inside their panels (each dial a large number, its button
+// under it, the open button at the row's end), the clues that give the locks' and the tiles'
+// answers, the two story cutscenes and the room objects, whose captions follow their stage.
+// Its puzzle screens are drawn by their own scenes.
 #include "levels/level4/level4_tables.h"
 #include "tools/level_package/package_layout.h"
 
 namespace quorlin::package {
 
+namespace {
+
+using namespace quorlin::level4;
+
+std::string num(int k) { return std::to_string(k); }
+
+constexpr int kDialW = 100, kDialH = 70, kButtonH = 40, kGapX = 14, kLockTop = 250;
+
+// The parts of a dial lock, as children of `sym` from (x0, y0): dials `a<d>` showing their
+// number, buttons `n<d>` under them (or dials that are their own buttons), and `lock1`.
+void dialParts(Writer& w, json& sym, const std::string& cls, const DialLock& lock, double x0, double y0) {
+  const int dials = static_cast<int>(lock.start.size());
+  for (int d = 1; d <= dials; ++d) {
+    const double x = x0 + (kDialW + kGapX) * (d - 1);
+    const std::string dialCls = cls + "_a" + num(d);
+    json& dial = w.symbol(dialCls, kDialW, kDialH, kDialFrames, lock.byButtons ? "cell" : "button");
+    dial["children"].push_back(text("caption", lock.byButtons ? "Dial " + num(d) : "Dial " + num(d) + ": tap", 4, 2,
+                                    kDialW - 8, 18, 12));
+    for (int f = 1; f <= kDialFrames; ++f) {
+      json digit = text("caption", num(f), 4, 18, kDialW - 8, kDialH - 20, 30, f);
+      digit["align"] = "center";
+      dial["children"].push_back(digit);
+    }
+    sym["children"].push_back(lock.byButtons ? noTaps(child(dialCls, "a" + num(d), x, y0)) : child(dialCls, "a" + num(d), x, y0));
+    if (lock.byButtons)
+      sym["children"].push_back(
+          child(w.box(cls + "_n" + num(d), "Turn dial " + num(d), kDialW, kButtonH, 2, "button"), "n" + num(d), x, y0 + kDialH + 6));
+  }
+  if (!lock.everyPress)
+    sym["children"].push_back(child(w.box(cls + "_lock1", "Try to open", kDialW + 10, kButtonH + 10, 2, "button"), "lock1",
+                                    x0 + (kDialW + kGapX) * dials, y0 + (kDialH - kButtonH) / 2 + 10));
+}
+
+// A view's dial lock: in the step clip itself (panel 5), or in its host clip, shown while the
+// step clip rests at the lock's step "a2".
+void lockExtras(Writer& w, const View& v, const std::string& clipCls, const std::string& where, double x0, double y0) {
+  for (const DialLock& lock : dialLocks()) {
+    if (lock.view != v.label) continue;
+    std::string host(lock.dials);
+    host.erase(host.rfind('.'));
+    const std::string hostName = host.substr(host.rfind('.') + 1);
+    json& clip = w.find(clipCls);
+    const std::string label = v.label == "a5" ? "" : "a2";
+    if (label.empty()) {
+      dialParts(w, clip, clipCls, lock, 40, kLockTop);
+      for (int d = 1; d <= static_cast<int>(lock.start.size()); ++d)
+        w.note(where + ".n" + num(d), x0 + 40 + (kDialW + kGapX) * (d - 1), y0 + kLockTop + kDialH + 6, kDialW, kButtonH);
+      return;
+    }
+    const std::string hostCls = clipCls + "_" + hostName;
+    json& hostSym = w.symbol(hostCls, 600, 130, 1, "text");
+    dialParts(w, hostSym, hostCls, lock, 0, 0);
+    int frames = 1;
+    json labels = clipLabels(v.clipLabels, frames);
+    int from = labels[label].get<int>(), to = frames;
+    for (const auto& [name, frame] : labels.items())
+      if (frame.get<int>() > from && frame.get<int>() - 1 < to && name[0] == 'a') to = frame.get<int>() - 1;
+    clip["children"].push_back(child(hostCls, hostName, 40, kLockTop, json::array({json::array({from, to})})));
+  }
+}
+
+}  // namespace
+
 LevelArt level4Art() {
-  using namespace quorlin::level4;
   LevelArt art;
   art.level = 4;
   art.title = "Level 4: The Keeper's Manor";
@@ -20,8 +85,41 @@ LevelArt level4Art() {
   art.taskPages = {"Task: open the hall door", "Task: bring power to the cellar", "Task: find the three tokens",
                    "Task: take the crystal", "Task done!"};
   art.routeQuestion = "Follow the pendant's light?";
+  art.routeAnswers = {{"hot", "Yes, follow it"}, {"cold", "No, stay here"}};
   for (const HintMark& m : hintMarks()) art.hintMarks.push_back({m.kind, m.frame, m.place});
   art.sounds = soundClasses();
+  // Where the locks' codes and the tiles' order are found.
+  art.stepPrompts = {
+      {"a3/a3", "Carved inside the mechanism: 1 3 2 1"},
+      {"a6/a1", "Tap the switch"},
+      {"a9/a1", "Tap to study clue 1: the first tile shows picture 1"},
+      {"a10/a1", "Tap to study clue 2: the second tile shows picture 3"},
+      {"a11/a1", "Tap to study clue 3: the third tile shows picture 2"},
+      {"a12/a1", "Tap to study clue 4: the fourth tile shows picture 4"},
+      {"a17/a2", "Scratched behind the lever: 2 3 6 7"},
+      {"a20/a3", "The power box waits: play the slider"},
+      {"a23/a2", "The gate waits: play the hub"},
+      {"a37/a2", "Written in the ashes: 3 4 5 2"},
+      {"iner6/a2", "The book reads: 5 1"},
+  };
+  art.stageLooks = {
+      {"main1/cutscene1",
+       {{"Story: the children step into the hall", "picture"}, {"Story: the children step into the hall", "picture"},
+        {"Story: they look around", "picture"}, {"Story: the pendant glows", "picture"},
+        {"Story: a light opens in the air", "picture"}, {"Story: the pendant rests", "picture"}}},
+      {"main3/cutscene2",
+       {{"Story: the Keeper's chair stands still", "picture"}, {"Story: the Keeper waits", "picture"},
+        {"Story: the chair turns", "picture"}, {"Story: the Keeper speaks", "picture"}, {"Story: the Keeper rises", "picture"},
+        {"Story: the Keeper rises", "picture"}, {"Story: the Keeper is gone", "picture"}}},
+      {"main1/mc5", {{"The hall door: shut", "picture"}, {"The hall door: open", "picture"}}},
+      {"main3/mc15", {{"A dark corner", "picture"}, {"A lit corner", "picture"}}},
+      {"main4/mc24", {{"A left stone", "picture"}, {"The left stone moved", "picture"}, {"The left stand: filled", "picture"}}},
+      {"main4/mc25", {{"A right stone", "picture"}, {"The right stone moved", "picture"}, {"The right stand: filled", "picture"}}},
+      {"main4/oc1", {{"The altar cover: shut", "picture"}, {"The altar cover: open", "picture"}}},
+      {"main5/mc30", {{"A number lock: shut", "picture"}, {"A number lock: shut", "picture"}, {"The passage opens", "picture"},
+                      {"The passage: open", "picture"}}},
+  };
+  art.viewExtras = lockExtras;
   return art;
 }
 

@@ -675,6 +675,22 @@ json clipLabels(const std::vector<std::string_view>& labels, int& frames) {
   return out;
 }
 
+json& cutscene(Writer& w, json& stage, int frame, const std::string& clip, const std::vector<std::string_view>& labels,
+               std::string_view first, std::string_view second) {
+  constexpr int kPart = 48;
+  json l = json::object();
+  for (std::size_t i = 0; i < labels.size(); ++i) l[std::string(labels[i])] = 1 + kPart * static_cast<int>(i);
+  const int frames = 1 + kPart * static_cast<int>(labels.size() - 1);
+  json& s = w.symbol(w.cls(clip), kAreaW, kAreaH, frames, "background");
+  s["labels"] = l;
+  s.erase("stops");
+  const int a2 = l["a2"].get<int>();
+  s["children"].push_back(text("caption", first, 40, 40, 900, 60, 24, json::array({json::array({1, a2 - 1})})));
+  s["children"].push_back(text("caption", second, 40, 40, 900, 60, 24, json::array({json::array({a2, frames})})));
+  stage["children"].push_back(child(w.cls(clip), clip, kAreaX, kAreaY, frame));
+  return s;
+}
+
 std::vector<std::pair<int, int>> flow(const std::vector<std::pair<int, int>>& sizes, int x0, int y0, int width) {
   constexpr int kGapX = 16, kGapY = 16;
   std::vector<std::pair<int, int>> out;

@@ -68,6 +68,11 @@ json noTaps(json c);
 // An animation clip's timeline: each label on its own frame, a few frames apart; `frames` gets
 // the clip's length.
 json clipLabels(const std::vector<std::string_view>& labels, int& frames);
+// A cutscene's clip `clip` on the stage's frame `frame`, the size of the play area: its labels
+// two seconds apart, so each part lasts long enough to read, `first` captioned up to its label
+// "a2" and `second` from there. The clip's symbol, for what the level adds to it.
+json& cutscene(Writer& w, json& stage, int frame, const std::string& clip, const std::vector<std::string_view>& labels,
+               std::string_view first, std::string_view second);
 // Positions for boxes of the given sizes in rows from (x0, y0) within a width.
 std::vector<std::pair<int, int>> flow(const std::vector<std::pair<int, int>>& sizes, int x0, int y0, int width);
 

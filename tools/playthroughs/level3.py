@@ -17,6 +17,9 @@ GRID_SWAPS = [(2, 3), (1, 2), (8, 9), (7, 8), (4, 7), (5, 4), (6, 5), (3, 6), (2
               (11, 10), (12, 11), (9, 12), (8, 9), (7, 8), (4, 7), (12, 11), (9, 12), (12, 11)]
 ROW_SWAPS = [(1, 2), (3, 4), (2, 3), (4, 5), (3, 4)]
 BELLS = [2, 4, 1, 3, 5]
+# From the tap that closes the level's entry notice to the intro's story: the entry interstitial,
+# the map of "zoom1" (4 s) and the walk of "zoom2" (6 s).
+INTRO_MS = 16000
 NEEDLE_PRESSES = [6, 7, 5, 4]
 
 
@@ -51,8 +54,9 @@ class Player:
         self.add("expect record %s %s" % (key, value))
 
     def shot(self, what):
+        """A picture of the screen and every text drawn on it, when the script takes pictures."""
         if self.shots:
-            self.add("screenshot level3_%s_%s.png" % (self.name, what))
+            self.add("screenshot level3_%s_%s.png" % (self.name, what), "dump screen")
 
     def slot(self, kind):
         return "@level.mcContent.mcContainer.i%d" % (self.bag.index(kind) + 1)
@@ -109,9 +113,17 @@ def start(p, mode):
     if p.leaves:
         p.add("wait 5500", "expect @level label zoom1")
         # The intro not yet at its end plays again from its start, on to its story scene.
-        p.leave("zoom1", "zoom2", settle=4000)
-    p.add("# The level's entry interstitial closes by itself; the intro's map and walk play on.",
-          "wait 12000", "expect @level label zoom2")
+        p.leave("zoom1", "zoom2", settle=8000)
+    p.add("# The level's entry interstitial closes by itself; the intro's map and walk play on.")
+    if p.shots:
+        p.add("wait 7000", "expect @level label zoom1")
+        p.shot("zoom1")
+        p.add("wait 5000", "expect @level label zoom2")
+        p.shot("zoom2")
+        p.add("wait %d" % (INTRO_MS - 12000))
+    else:
+        p.add("wait %d" % INTRO_MS)
+    p.add("expect @level label zoom2")
     p.leave("zoom2", None, "wait 1000", "expect @level.stxt visible true")
     if mode == "medium":
         p.add("# A level is played in medium mode once it was played and the shell latched it: leave,",
@@ -141,6 +153,7 @@ def cellar(p, medium, skips):
     if not medium:
         p.tap("@level.mov5")
         p.expect("puzzle5", 1)
+        p.shot("a5")
         p.close()
     p.tap("@level.mov3")
     if p.leaves:
@@ -176,6 +189,7 @@ def cellar(p, medium, skips):
     p.expect("puzzle2", 2)
     p.close()
     p.tap("@level.mov4")
+    p.shot("a4")
     if not medium:
         p.tap(P + ".n4.mc4.mc4a.zoom51", 800)
         p.add("expect @level label zoom51")
@@ -190,6 +204,7 @@ def cellar(p, medium, skips):
             for b in BLOCK_TURNS:
                 p.tap("@level.puz48.n%d" % b, 700)
             p.add("expect @level label zoom58")
+            p.shot("zoom58")
             # Left on the puzzle-complete screen, the level comes back on the puzzle screen, which
             # counts the puzzle solved and goes on to its panel.
             p.leave("zoom51", "main1")
@@ -238,6 +253,7 @@ def hall(p, medium, hot, skips):
     mc = P + ".n13.mc13.mc13a"
     p.tap("@level.mov13")
     p.tap(mc, 1000)
+    p.shot("a13")
     p.pick(mc + ".obj11", 11)
     if not medium:
         p.pick(mc + ".obj12", 12)
@@ -251,11 +267,13 @@ def hall(p, medium, hot, skips):
     p.tap(P + ".mc", 1000)
     p.expect("ipuzzle2", 1)
     p.expect("puzzle8b", 1)
+    p.shot("iner2")
     p.tap(P + ".closeBtn", 800)
     mc = P + ".n11.mc11.mc11a"
     p.tap("@level.mov11")
     p.tap(mc, 1000)
     p.expect("puzzle11", 1)
+    p.shot("a11")
     p.dials(mc, [("a1", 1), ("a2", 15), ("a3", 14), ("a4", 7)])
     p.expect("puzzle11", 2)
     p.used_up(11)
@@ -277,6 +295,7 @@ def hall(p, medium, hot, skips):
             p.given_back(8)
     p.drop(10, mc)
     p.expect("puzzle9", 2)
+    p.shot("a9")
     p.tap(mc, 1500)
     p.expect("puzzle9", 3)
     p.add("wait 500")
@@ -338,6 +357,9 @@ def tour(p):
     p.expect("ipuzzle8", 3)
     p.room("main5")
     p.leave("main5", None, "wait 500")
+    p.tap("@level.mov24")
+    p.shot("a24")
+    p.close()
     p.drop(25, "@level.mc25")
     p.expect("puzzle25", 1)
     p.drop(30, "@level.mc25")
@@ -373,6 +395,7 @@ def workshop_items(p, hot):
     if p.shots or p.leaves:
         tour(p)
     p.open_window(17, "iner5")
+    p.shot("iner5")
     p.drop(8, P + ".mc")
     p.expect("ipuzzle5", 1)
     p.pick(P + ".mc.obj14", 14)
@@ -380,6 +403,7 @@ def workshop_items(p, hot):
     p.expect("ipuzzle5", 3)
     p.open_window(14, "iner6")
     p.tap(P + ".mc", 1000)
+    p.shot("iner6")
     p.pick(P + ".mc.obj15", 15)
     p.pick(P + ".mc.obj16", 16)
     p.used_up(14)
@@ -387,6 +411,7 @@ def workshop_items(p, hot):
     p.room("main2")
     mc = P + ".n7.mc7.mc7a"
     p.tap("@level.mov7")
+    p.shot("a7")
     p.drop(16, mc)
     p.expect("puzzle7", 1)
     p.drop(15, mc)
@@ -402,6 +427,7 @@ def cupboard(p, medium, hot, skips):
         p.room("main2")
     mc = P + ".n6.mc6.mc6a"
     p.tap("@level.mov6")
+    p.shot("a6")
     if not medium:
         p.drop(18, mc)
         p.expect("puzzle6", 1)
@@ -456,6 +482,7 @@ def bell_frame(p, medium, skips):
     p.expect("puzzle17", 2 if medium else 1)
     p.add("wait 1000")
     if not medium:
+        p.shot("a17_tiles")
         for a, b in ROW_SWAPS:
             p.tap("%s.puz41.q%d" % (mc, a), 100)
             p.tap("%s.puz41.q%d" % (mc, b), 1000)
@@ -590,10 +617,10 @@ def hint_led_start(mode):
     latched by leaving and starting again."""
     lines = ["wait 8100", "tap Titlecontinue", "tap playerpopup.p%d" % (2 if mode == "medium" else 1),
              "set shell NewTotalHintCount 400", "tap levelbtn", *open_level(3)[:1], "wait 500",
-             "tap cantUse_Panel.cbtn", "wait 12000"]
+             "tap cantUse_Panel.cbtn", "wait %d" % INTRO_MS]
     if mode == "medium":
         lines += ["key back", "tap exit_btn", "set shell Defaultmode true", "set shell chap1num 3",
-                  *open_level(3)[:1], "wait 12000", "expect record _Mediummode true"]
+                  *open_level(3)[:1], "wait %d" % INTRO_MS, "expect record _Mediummode true"]
     return lines + ["tap @level.stxt.skipbtn", "wait 6000"]
 
 

@@ -26,14 +26,13 @@ const Thing kObjtext{"objtext", "Needs something", 150, 40};
 const Thing kSpark{"spark", "", 20, 20};
 
 // A four-dial lock: its dials `a1`.. (turned by `n1`.., or by a tap on the dial itself when
-// `ownButtons`), its open button and the item behind it.
+// `ownButtons`, which the art then says on the dial), its open button and the item behind it.
 std::vector<Thing> dialLock(bool ownButtons, Thing item) {
   std::vector<Thing> things{kObjtext};
   static constexpr std::string_view dials[] = {"a1", "a2", "a3", "a4"}, turns[] = {"n1", "n2", "n3", "n4"};
   static constexpr std::string_view dialCaptions[] = {"Dial 1", "Dial 2", "Dial 3", "Dial 4"};
-  static constexpr std::string_view tapCaptions[] = {"Dial 1 (tap)", "Dial 2 (tap)", "Dial 3 (tap)", "Dial 4 (tap)"};
   static constexpr std::string_view turnCaptions[] = {"Turn 1", "Turn 2", "Turn 3", "Turn 4"};
-  for (int k = 0; k < 4; ++k) things.push_back({dials[k], ownButtons ? tapCaptions[k] : dialCaptions[k], 90, 50});
+  for (int k = 0; k < 4; ++k) things.push_back({dials[k], dialCaptions[k], 90, 50});
   if (!ownButtons)
     for (int k = 0; k < 4; ++k) things.push_back({turns[k], turnCaptions[k], 70, 40});
   things.push_back({"lock1", "Open", 80, 50});
@@ -121,8 +120,8 @@ const std::vector<View>& table() {
       // Room main5, the yard.
       {"a24", "main5", "puzzle24", true, "A lid with four number dials (wanted: 2 3 1 2)", {"a1", "s1", "a2"},
        {own("a1"), pickup("a2", 2, "obj29", 29)}, {{"s1", "sttelslide"}},
-       {kObjtext, {"n1", "Dial 1 (tap)", 100, 50}, {"n2", "Dial 2 (tap)", 100, 50}, {"n3", "Dial 3 (tap)", 100, 50},
-        {"n4", "Dial 4 (tap)", 100, 50}, {"obj29", "A round stone", 130, 60}},
+       {kObjtext, {"n1", "Dial 1", 100, 50}, {"n2", "Dial 2", 100, 50}, {"n3", "Dial 3", 100, 50},
+        {"n4", "Dial 4", 100, 50}, {"obj29", "A round stone", 130, 60}},
        {}, {}, "mc24.mc24a"},
       {"a25", "main5", "puzzle25", true, "The gate's hinge", {}, {}, {}, {}, {}},
       // The item windows.

@@ -62,7 +62,7 @@ std::span<const Room> rooms() {
             {exitTo("main3", "To the cellar"), exitTo("main5", "To the workshop"), exitTo("main6", "To the library"),
              item("obj20", "A magnet"), roomClip("mc22", "A heavy door", {"a1", "a2"}, {{"obj26", "A door piece", 110, 70, true}}),
              roomClip("mc24", "A left stone", {"a1", "a2", "a3"}), roomClip("mc25", "A right stone", {"a1", "a2", "a3"}),
-             roomClip("oc1", "The altar cover"), roomClip("mc26", "A coil")}),
+             roomClip("oc1", "The altar cover"), {"mc26", "A humming coil"}}),
        {{"obj20", "puzzle20a", 20, 1}}},
       {"main5", 5, "The workshop", 28, 32,
        with(hotspots(28, 32),
@@ -104,7 +104,7 @@ std::vector<Vgamecontainer::Shown> Vgamecontainer4::roomView(std::string_view ro
     return rules;
   }
   if (room == "main3")
-    return {S::stageWhen("mc15", "a2", [this] { return dynamicgame || c("puzzle15a") >= 1; }),
+    return {S::stageWhen("mc15", "a2", [this] { return dynamicgame; }),
             S::hideWhen("mov13", at("puzzle13", 3)),
             S::hideWhen("mov14", at("puzzle14", 1)),
             S::hideWhen("mov15", at("puzzle15", 1)),
@@ -122,20 +122,16 @@ std::vector<Vgamecontainer::Shown> Vgamecontainer4::roomView(std::string_view ro
             S::showIff("mov26", between("puzzle24a", "puzzle26", 1)),
             S::hideWhen("main6", at("ipuzzle7", 3)),
             S::hideWhen("main5", both("puzzle31", 4, "puzzle31a", 1)),
-            S::stageWhen("mc22", "a2", at("puzzle22a", 1)),
             S::stageWhen("mc24", "a3", at("puzzle24", 1)),
             S::stageWhen("mc25", "a3", at("puzzle25", 1)),
-            S::stageWhen("oc1", "a2", at("puzzle47", 1)),
-            S::hideWhen("mc22.obj26", at("puzzle22b", 1))};
+            S::hideWhen("mc22.obj26", [this] { return c("puzzle22a") < 1 || c("puzzle22b") >= 1; })};
   if (room == "main5")
     return {S::hideWhen("mov28", at("puzzle28", 2)),
             S::hideWhen("mov29", at("puzzle29", 1)),
             S::hideWhen("mov31", both("puzzle31a", 1, "puzzle31", 4)),
             S::showIff("mov32", between("puzzle32a", "puzzle32", 2)),
             S::showIff("mov30", between("puzzle28a", "puzzle30", 3)),
-            S::showIff("oc2.zoom4", [this] { return !_Mediummode && c("puzzle32a") < 1; }),
-            S::stageWhen("mc30", "a2", at("puzzle28a", 1)),
-            S::stageWhen("oc2", "a2", at("puzzle36a", 1))};
+            S::showIff("oc2.zoom4", [this] { return !_Mediummode && c("puzzle36a") >= 1 && c("puzzle32a") < 1; })};
   if (room == "main6")
     return {S::hideWhen("mov33", at("puzzle33", 1)),
             S::hideWhen("mov34", at("puzzle34", 2)),
@@ -153,6 +149,53 @@ void Vgamecontainer4::roomRefresh(std::string_view room) {
     armPickupIn(gameMc, _Mediummode ? "obj3" : "obj1", _Mediummode ? 3 : 1, "puzzle60", 1, 1);
   }
   if (room == "main3" && dynamicgame) levelPresets();
+  if (room == "main4")
+    if (auto coil = stageClip("mc26"))
+      coil->addEventListener(EventType::MouseDown, this, "tesla1", [this](Event&) {
+        if (c("puzzle24a") < 1) MFuntxt(27);
+      });
+  roomObjects.bind(room);
+  bindCutscenes(room);
+}
+
+std::vector<RoomObject> Vgamecontainer4::roomObjectList() {
+  // The two stones' step "a2" and the altar cover's: the hotspots of panels 24 and 25 by their
+  // counters, as the room view sets them.
+  auto stands = [this](const MovieClipPtr&) {
+    show(stageClip("mov24"), c("puzzle23a") >= 1 && c("puzzle24") < 1);
+    show(stageClip("mov25"), c("puzzle25a") >= 1 && c("puzzle25") < 1);
+  };
+  auto shieldOff = [this] { show(stageClip("ss"), false); };
+  return {
+      {"main1", "mc5", {{"puzzle5", 1}}, "puzzle5a", {}, 0, {}, false,
+       [this](const MovieClipPtr&) {
+         if (c("puzzle5a") >= 1) raiseTask(1);
+       }},
+      {"main3", "mc15", {{"puzzle15", 1}}, "puzzle15a", "metalslide"},
+      {"main4", "mc22", {{"puzzle22", 3}}, "puzzle22a", "doorbreak", 0, {}, false,
+       [this](const MovieClipPtr& clip) { armPickupIn(clip, "obj26", 26, "puzzle22b", 1); }},
+      {"main4", "mc24", {{"puzzle23", 2}}, "puzzle23a", "rock", 100, {}, false, stands, "a3",
+       [this] { return c("puzzle24") >= 1; }},
+      {"main4", "mc25", {{"puzzle23", 2}}, "puzzle25a", "StonesLI", 100, {}, false, stands, "a3",
+       [this] { return c("puzzle25") >= 1; }},
+      {"main4", "oc1", {{"puzzle47", 1}}, "puzzle24a", "StonesLI", 0, {}, false,
+       [this, shieldOff](const MovieClipPtr&) {
+         shieldOff();
+         show(stageClip("mov26"), c("puzzle24a") >= 1 && c("puzzle26") < 1);
+         if (auto mc25 = stageClip("mc25"); mc25 && c("puzzle25") >= 1) mc25->gotoAndStop("a3");
+       }},
+      {"main5", "mc30", {{"puzzle29", 1}, {"puzzle28", 2}}, "puzzle28a", {}, 0, {{"q1", "StonesLI"}, {"q2", "rock"}},
+       false,
+       [this, shieldOff](const MovieClipPtr&) {
+         shieldOff();
+         show(stageClip("mov30"), c("puzzle28a") >= 1 && c("puzzle30") < 3);
+       }},
+      {"main5", "oc2", {{"puzzle30", 3}}, "puzzle36a", "Lighg", 0, {}, true,
+       [this, shieldOff](const MovieClipPtr&) {
+         shieldOff();
+         show(stageClip("oc2.zoom4"), !_Mediummode && c("puzzle36a") >= 1 && c("puzzle32a") < 1);
+       }},
+  };
 }
 
 void Vgamecontainer4::roomStep(std::string_view room) {

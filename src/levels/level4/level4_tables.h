@@ -47,6 +47,9 @@ std::span<const WindowRow> windows();
 std::span<const Preset> mediumPresets();
 // The counters the yes route counts as done (room main3's steps), raised at every start.
 std::span<const Preset> routePresets();
+// The hint slides of the views: shown at a set-up while the player closed the view's text hint and
+// its puzzle is still unsolved.
+std::span<const tables::SlideRow> slides();
 // The locked-target lines, in the order they are tried.
 std::span<const LockedTarget> lockedTargets();
 // A socket of a view: item kinds dropped in any order, each raising its part counter; when all

@@ -15,6 +15,7 @@ std::string text(int n) { return "txt" + std::to_string(n); }
 }  // namespace
 
 void Vgamecontainer4::addSceneHandlers() {
+  addViewSteps();
   for (const TwoItemStep& step : twoItemSteps())
     addOwnStep(std::string(step.view) + "/" + std::string(step.label),
                [this, &step](const View&, const Step&, const MovieClipPtr& clip) {
@@ -40,13 +41,6 @@ void Vgamecontainer4::startRule() {
   levelPresets();
 }
 
-void Vgamecontainer4::raiseTask(int k) {
-  if (tasvar[static_cast<std::size_t>(k)] >= 1) return;
-  tasvar[static_cast<std::size_t>(k)] = 1;
-  writeRecord("tasvar" + std::to_string(k), Value(1));
-  taskappearfun();
-}
-
 void Vgamecontainer4::landingRules() {
   if (c("puzzle8") >= 4 && c("puzzle8d") < 1) {
     setCounter("puzzle8d", 1);
@@ -58,6 +52,13 @@ void Vgamecontainer4::landingRules() {
 
 void Vgamecontainer4::taskEndRule() {
   if (c("puzzle26") >= 1 && tasvar[4] >= 1) toScene("cong");
+  // Task 2 acknowledged after the power box: the cellar's cutscene plays on over the room.
+  later(1200, [this] {
+    if (sceneLabel() != "main3" || c("puzzle40") < 2 || c("puzzle79b") >= 1 || tasvar[2] < 2) return;
+    show(stageClip("mov20"), false);
+    closeOverlay();
+    cutscene2Step(1);
+  });
 }
 
 std::vector<std::string> Vgamecontainer4::skipVideoRow() const {
@@ -91,7 +92,9 @@ StoryData Vgamecontainer4::storyData() const {
     const StoryPageText page = storyPage(p);
     d.pages.push_back({text(page.body), text(page.speaker)});
   }
-  for (const Chunk& chunk : chunks()) d.chunks.push_back({chunk.first, chunk.last, std::string(chunk.flag)});
+  for (const Chunk& chunk : chunks())
+    d.chunks.push_back({chunk.first, chunk.last, std::string(chunk.flag), chunk.skipPages});
+  d.skipsByChunk = true;
   return d;
 }
 
@@ -110,9 +113,19 @@ double Vgamecontainer4::sceneVolume(std::string_view scene) const {
 
 std::vector<Vgamecontainer::DropRow> Vgamecontainer4::dropTable() const {
   std::vector<DropRow> rows = Vgamecontainer::dropTable();
+  // The rows' follow-ups run from the release handler, on the level itself.
+  auto* self = const_cast<Vgamecontainer4*>(this);
+  // In medium mode the wall mechanism needs no gear: its second step is done with its first.
+  for (DropRow& row : rows)
+    if (row.view == "a3" && row.label == "a1")
+      row.followUp = [self] {
+        if (self->_Mediummode && self->c("puzzle3") == 1) self->presetCounter("puzzle3", 2);
+      };
   // The pendant opens the music box in place of the bucket, and the gift box in place of its tap.
+  // On the yes route the bucket never comes, so the gift box takes the pendant only once the
+  // music box is open: used there first, it would leave the music box shut for good.
   rows.push_back({"", "iner4", "", "a1", 8, "ipuzzle4", "pendent", {}, {}});
-  rows.push_back({"", "iner5", "", "a1", 8, "ipuzzle5", "fix", {}, {}});
+  rows.push_back({"", "iner5", "", "a1", 8, "ipuzzle5", "fix", [this] { return !dynamicgame || c("ipuzzle4") >= 1; }, {}});
   return rows;
 }
 

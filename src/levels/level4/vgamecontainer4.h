@@ -2,15 +2,20 @@
 // route question, four tasks and the hint tree, run on the level engine from the tables of
 // level4_tables.h. What is written here as code is only what level 4 does differently: its start
 // rule (the conditional medium presets, the yes route's presets, the seen ending), its pick-up
-// follow-ups (the first cutscene's trigger, tasks 3 and 4), its music and volume, and its
-// puzzle screens' outcomes.
+// follow-ups (the first cutscene's trigger, tasks 3 and 4), its music and volume, its views' own
+// steps and dial locks (steps.cpp), its room objects (level4_rooms.cpp), its two story cutscenes
+// with the route question (cutscenes.cpp), and its puzzle screens' outcomes.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "level_engine/room_objects.h"
 #include "level_engine/vgamecontainer.h"
 #include "levels/level4/level4_tables.h"
+#include "minigames/dial_lock.h"
 
 namespace quorlin::level4 {
 
@@ -20,8 +25,17 @@ class Vgamecontainer4 : public Vgamecontainer {
   void levelPresets();
   // The pick-up follow-ups of level 4 after the engine's window rules.
   void landingRules() override;
-  // Raises task k (1 to 4) when it is not raised yet and shows its tick page.
-  void raiseTask(int k);
+  // Opens the prize case a32 over room main5 by itself, once unlocked (`puzzle32a` := 1): by the
+  // socket's finish in medium mode, by the pair duel's win or skip in hard mode.
+  void openPrizeCase();
+  // The two story cutscenes (cutscenes.cpp): the step k of `cutscene1` (room main1, hard mode)
+  // and of `cutscene2` (room main3), run on the clip as it stands.
+  void cutscene1Step(int k);
+  void cutscene2Step(int k);
+
+  // The room objects of the rooms (level4_rooms.cpp), bound at every refresh of their room.
+  std::vector<RoomObject> roomObjectList();
+  RoomObjects roomObjects{*this, roomObjectList()};
 
  protected:
   void addSceneHandlers() override;
@@ -59,9 +73,31 @@ class Vgamecontainer4 : public Vgamecontainer {
   HintSettings hintSettings() const override;
   std::map<int, std::string> hintTexts() const override { return {{4, "txt55"}}; }
   std::vector<HintSlide> hintSlides() const override;
+  std::optional<RoutePrompt> routePrompt() const override { return RoutePrompt{"puzzle50a", true, "", {}, "hot", "cold"}; }
+  void routeChosen(bool yes) override;
+  void storyFollowUp(const StoryChunk& chunk) override;
+  void storySkipped(const StoryChunk& chunk) override;
 
  private:
   int c(std::string_view name) const { return counter(name); }
+  void later(double ms, std::function<void()> fn);
+  // The views' own steps and the dial locks (steps.cpp).
+  void addViewSteps();
+  void addDialLocks();
+  void lockOpened(const std::string& view);
+  // A step's locked target `hit`: shown with its message until the clue is met.
+  void coverUnless(const MovieClipPtr& mc, bool clueMet);
+  // A finished panel closing itself: its hotspot hidden, the overlay put away without a refresh.
+  void closeInto(std::string_view hotspot);
+  // A socket's step: its placed parts shown, the drop target armed; once full, on to `next`.
+  void socketStep(const MovieClipPtr& mc, std::string_view view, const char* next);
+  void socketFinish();
+  // Panels 24 and 25 both done: the altar cover opens. Panels 28 and 29 both done: the passage.
+  void pairCheck(int panel);
+  void passageCheck(int panel);
+  // The cutscenes' step scripts bound at a room's refresh.
+  void bindCutscenes(std::string_view room);
+  std::map<std::string, std::unique_ptr<quorlin::DialLock>> dialLocks_;
 };
 
 }  // namespace quorlin::level4

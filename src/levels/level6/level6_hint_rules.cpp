@@ -6,7 +6,11 @@
 //
 // Two rows of rooms main4 and main5 also tested panel a14's counter, which no step of the level
 // raises (the panel is never opened): that test held for good and hid every row after it, so
-// the rows test the counter beside it alone.
+// the rows test the counter beside it alone. Their last rows tested window iner7's counter below
+// 5 and a counter nothing raises below 2, and pointed at kinds 28, 24 and 30: the first two held
+// for good (iner7's counter ends at 3), so the rooms' hint stayed on kind 28, which has no use,
+// and never reached the open-item rows after it; kind 30 is never given. The rooms now end on
+// the open-item rows (main4) and the last pointer (main5), and show nothing once those are done.
 #include <string>
 #include <vector>
 
@@ -58,11 +62,10 @@ const std::vector<Text>& texts() {
       {"main4",
        "puzzle19<1 -> H19; puzzle18<1 -> H20; puzzle1e<1 -> H56; puzzle21<2 -> H21; puzzle22<2 -> H22; "
        "puzzle11<2 -> P12; ipuzzle4<2 -> I16; ipuzzle6<1 -> I20; puzzle24<2 -> P13; puzzle23<2 -> H23; "
-       "ipuzzle7<5 -> I28; ipuzzle8<2 -> I24; " + O1 + "; " + O2 + "; " + O3 + "; " + O5 + "; " + O6},
+       + O1 + "; " + O2 + "; " + O3 + "; " + O5 + "; " + O6},
       {"main5",
        "puzzle11<2 -> P14; ipuzzle4<2 -> I16; ipuzzle6<1 -> I20; puzzle22<2 -> P14; puzzle25<1 -> D25/15; "
-       "puzzle24<2 -> H24; puzzle19<1 or puzzle20<1 or puzzle21<2 or puzzle1e<1 or puzzle23<2 -> P14; "
-       "ipuzzle7<5 -> I28; ipuzzle8<2 -> I24; puzzle25<2 -> D30/16"},
+       "puzzle24<2 -> H24; puzzle19<1 or puzzle20<1 or puzzle21<2 or puzzle1e<1 or puzzle23<2 -> P14"},
       {"a1", "puzzle1<1 -> P1; else -> B"},
       {"a2", "puzzle2<1 -> P2; puzzle2<2 -> P3; puzzle2<3 -> P4; else -> B"},
       {"a3", "puzzle2<3 -> H2 in main1; puzzle3<1 -> D2/13; puzzle2a<1 -> P5; puzzle2b<1 -> P6; else -> B"},

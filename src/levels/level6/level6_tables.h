@@ -18,6 +18,12 @@
 
 #include "level_engine/hint_rules.h"
 #include "level_engine/level_tables.h"
+#include "minigames/checked_dials.h"
+#include "minigames/dial_row.h"
+#include "minigames/hex_turns.h"
+#include "minigames/lamp_board.h"
+#include "minigames/linked_dials.h"
+#include "minigames/tile_swap.h"
 
 namespace quorlin::level6 {
 
@@ -33,6 +39,11 @@ inline constexpr int kStoryPages = 6;
 // Everything the engine runs of level 6 as tables.
 tables::LevelTables allTables();
 std::span<const Room> rooms();
+// The close-up panels and item windows with their steps (level6_views.cpp), their hint slides and
+// the rooms' tap toys.
+std::span<const tables::View> views();
+std::span<const tables::SlideRow> slideRows();
+std::span<const tables::Toy> toys();
 std::span<const WindowRow> windows();
 std::span<const Preset> mediumPresets();
 // The locked-target lines of the panels and item windows, tried in this order.
@@ -131,6 +142,19 @@ struct VideoLinks {
   std::vector<std::string_view> hardPuzzles, mediumPuzzles;
 };
 const VideoLinks& videoLinks();
+
+// The puzzles: the hexagons of "zoom51" (entry p - 1 for piece p, with the light `b<n>` it
+// lights), the tiles of "zoom52", the six clock dials of panel a10, the casket's five dials of
+// window iner3, the seven fuse toggles of panel a12 (two frames each, frame 1 wanted) and the
+// four keys of panel a24.
+std::span<const minigames::HexTurns::Piece> hexPieces();
+std::span<const int> hexLights();
+TileSwapLayout tileLayout();
+minigames::CheckedDials clockDials();
+minigames::LinkedDials casketDials();
+minigames::LampBoard fuseToggles();
+inline constexpr int kLidKeyFrames = 3;
+minigames::DialRow lidKeys();
 
 // The music of rooms main1 to main3, a class of the level's package.
 inline constexpr std::string_view kRoomMusic = "MsoundBgA";

@@ -22,12 +22,22 @@ constexpr double kStickPlayMs = 350, kRodPlayMs = 340;
 
 }  // namespace
 
-void Vgamecontainer6::addSceneHandlers() { addHandler("zoom2Handler", [this] { zoom2Handler(); }); }
-
-void Vgamecontainer6::zoom2Handler() {
-  recordScene("zoom2");
-  setCounter("ipuzzle5b", 1);
-  toScene("cong");
+void Vgamecontainer6::addSceneHandlers() {
+  addViewSteps();
+  addHandler("zoom1Handler", [this] { zoom1Handler(); });
+  addHandler("zoom2Handler", [this] { zoom2Handler(); });
+  // The solve bars' restarts.
+  addHandler("LEO", [this] { LEO(); });
+  addHandler("MSD", [this] { MSD(); });
+  addHandler("HHH", [this] { HHH(); });
+  addHandler("zoom51Handler", [this] {
+    enabletrue();
+    enterPuzzle({"zoom51", "main1", 20067, 13, 1, "puz48nninit"}, [this] {
+      if (auto board = stageClip("puzz1")) board->gotoAndStop(1);
+      puz48nninit();
+    }, {});
+  });
+  addHandler("zoom52Handler", [this] { enterPuzzle({"zoom52", "main2", 20068, 15, 2, "funz421"}, [this] { tiles.setUp(); }, {}); });
 }
 
 std::string Vgamecontainer6::walkthroughLink() const {

@@ -3,9 +3,10 @@
 // to 6 carry), run on the level engine from the tables of level6_tables.h. What is written here
 // as code is only where level 6's rules do more than the engine's: its start rule with the two
 // fixed items, the route's effects, the end chain, the drop rows' follow-ups, the landing
-// follow-ups, the skips and exits of its puzzles, and its sound and hint settings. The rooms'
-// contents and refresh, the panels' and windows' steps and the puzzles themselves are its scenes,
-// reached here through the engine's hooks (`updatecheckFun`, `panelSetup`, the window handlers).
+// follow-ups, the skips and exits of its puzzles, and its sound and hint settings; and its scenes:
+// the rooms' views and room objects (rooms.cpp), the steps with a script of their own
+// (steps.cpp), the puzzles in its panels and on its puzzle screens (puzzles.cpp) and the
+// cutscenes (cutscenes.cpp).
 #pragma once
 
 #include <string>
@@ -13,13 +14,42 @@
 
 #include "levels/level6/level6_tables.h"
 #include "minigames/board_level.h"
+#include "minigames/tile_swap.h"
 
 namespace quorlin::level6 {
 
 class Vgamecontainer6 : public BoardLevel {
  public:
-  // The ending scene "zoom2": recorded, the level marked ended, and on to "cong" at once.
+  // The cutscenes (cutscenes.cpp): the intro "zoom1", recorded and straight back to main1 with
+  // the route question 2500 ms after; the ending "zoom2", recorded, the level marked ended, and on
+  // to "cong" at once.
+  void zoom1Handler();
   void zoom2Handler();
+  // The puzzles (puzzles.cpp). Panel a10's clock dials: set-up, a dial's click, the check.
+  void LEO();
+  void sps(int dial);
+  void KL();
+  // Panel a12's fuse toggles: set-up and a click on piece k.
+  void MSD();
+  void spsuji(int piece);
+  // Window iner3's casket dials: set-up and a tap on dial k.
+  void HHH();
+  void sps25(int dial);
+  // Panel a24's keys: a press on key k.
+  void keyclickln24(int key);
+  // The hexagons of "zoom51": set-up and a press on piece k.
+  void puz48nninit();
+  void strfun(int piece);
+
+  minigames::CheckedDials clock = clockDials();
+  minigames::LinkedDials casket = casketDials();
+  minigames::LampBoard fuses = fuseToggles();
+  minigames::DialRow keys = lidKeys();
+  minigames::HexTurns hexes{{hexPieces().begin(), hexPieces().end()}};
+  TileSwap tiles{*this, tileLayout(), [this] {
+                   setCounter("puzzle52", 1);
+                   toScene("zoom58");
+                 }};
 
  protected:
   void addSceneHandlers() override;
@@ -59,6 +89,8 @@ class Vgamecontainer6 : public BoardLevel {
   double sceneVolume(std::string_view scene) const override;
   std::vector<DropRow> dropTable() const override;
   void landingRules() override;
+  std::vector<Shown> roomView(std::string_view room) const override;
+  void roomRefresh(std::string_view room) override;
   int bagMessage() const override { return kBagMessage; }
   std::vector<SolveBar> solveBars() const override;
   std::span<const HintRules> hintRules() const override { return level6::hintRules(); }
@@ -68,6 +100,19 @@ class Vgamecontainer6 : public BoardLevel {
   TextHintLayout textHintLayout() const override;
 
  private:
+  // The own steps and set-ups of the views (steps.cpp).
+  void addViewSteps();
+  // The room objects' steps (rooms.cpp).
+  void stickStep();
+  void gunStep();
+  void iceStep();
+  void girlStep();
+  void homeStep();
+  // The house's first step: it plays once the girl is warm, else it says it is frozen shut.
+  void homeFirst(const MovieClipPtr& home);
+  void stuckStep();
+  void clockStep();
+  void later(double ms, std::function<void()> fn);
   // The overlay opened on panel k of `room` after a puzzle screen, with the panel's set-up.
   void openPanelAfterPuzzle(std::string_view room, int k);
   int c(std::string_view name) const { return counter(name); }

@@ -175,6 +175,27 @@ std::span<const PuzzleFrame> puzzleFrames() {
   return table;
 }
 
+std::vector<std::vector<int>> boardLinks() { return {{2, 4}, {1, 3, 5}, {2, 6}, {1, 5}, {2, 4, 6}, {3, 5}}; }
+
+int boardWaypoint(int from, int to) {
+  if (from == 2 && to == 5) return 7;
+  if (from == 5 && to == 2) return 8;
+  struct Way {
+    int a, b, waypoint;
+  };
+  static const Way ways[] = {{1, 2, 1}, {2, 3, 2}, {3, 6, 3}, {5, 6, 4}, {4, 5, 5}, {1, 4, 6}};
+  for (const Way& w : ways)
+    if ((w.a == from && w.b == to) || (w.a == to && w.b == from)) return w.waypoint;
+  return 0;
+}
+
+std::vector<std::vector<int>> shiftLines() {
+  std::vector<std::vector<int>> lines;
+  for (int row = 0; row < 5; ++row) lines.push_back({5 * row + 1, 5 * row + 2, 5 * row + 3, 5 * row + 4, 5 * row + 5});
+  for (int col = 1; col <= 5; ++col) lines.push_back({col, col + 5, col + 10, col + 15, col + 20});
+  return lines;
+}
+
 const PuzzleFrame* puzzleFrame(std::string_view scene) { return findBy(puzzleFrames(), &PuzzleFrame::scene, scene); }
 
 }  // namespace quorlin::level7

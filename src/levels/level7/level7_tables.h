@@ -6,9 +6,11 @@
 // these tables; where a rule needs a scene's step, the level script names the hook.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "level_engine/hint_rules.h"
@@ -26,6 +28,14 @@ inline constexpr int kEmptyFrame = 45;  // `LastFNo`
 inline constexpr int kStoryPages = 12;
 inline constexpr int kMessages = 25;
 inline constexpr int kTextCount = 120;
+
+// Everything the engine runs of level 7 as tables: its rooms (level7_rooms.cpp), its close-up
+// panels and item windows (level7_views.cpp), item windows, presets and locked-target lines.
+tables::LevelTables allTables();
+std::span<const tables::Room> rooms();
+const tables::Room* room(std::string_view label);
+std::span<const tables::View> views();
+const tables::View* view(std::string_view label);
 
 // Every progress counter of the level (its panels, item windows, room objects, story flags and
 // puzzle screens), with its fresh value 0.
@@ -114,6 +124,40 @@ std::span<const PuzzleFrame> puzzleFrames();
 const PuzzleFrame* puzzleFrame(std::string_view scene);
 // Panel a30's sliding tiles: skip id 10, done (`puzzle30`) at 2.
 inline constexpr int kTilesSkipId = 10;
+
+// Panel a30's board: two rows of three cells (1 2 3 above 4 5 6), pieces 1 to 5 and the empty
+// frame 6, each cell's neighbours, the start (piece k in cell k) and the goal (cells 3 and 6 not
+// tested: 0). The waypoint of a move is `b<n>` of the board.
+inline constexpr int kBoardEmpty = 6;
+inline constexpr int kBoardStart[] = {1, 2, 3, 4, 5, 6};
+inline constexpr int kBoardGoal[] = {4, 5, 0, 2, 3, 0};
+std::vector<std::vector<int>> boardLinks();
+int boardWaypoint(int from, int to);
+
+// Puzzle screen "zoom51": ten tiles, picture and turn at the start and in the goal, and the
+// nine swap pairs of its buttons `s1` .. `s9`.
+struct TurnTile {
+  int picture, rotation;
+};
+inline constexpr TurnTile kTurnStart[] = {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}, {10, 0}};
+inline constexpr TurnTile kTurnGoal[] = {{1, 90}, {8, 0}, {7, 0}, {9, 90}, {6, 0}, {5, 90}, {10, 0}, {4, 90}, {2, 0}, {3, 0}};
+inline constexpr std::pair<int, int> kSwapPairs[] = {{1, 6}, {1, 7}, {2, 7}, {3, 7}, {3, 8}, {3, 9}, {4, 9}, {5, 9}, {5, 10}};
+
+// Puzzle screen "zoom52": 25 tiles in five rows of five, its ten lines (buttons `n1` .. `n5`
+// shift the rows right, `n6` .. `n10` the columns down), the two stages' start pictures, and their
+// goals: picture 1 on the top row and the middle column (a T), then picture 3 on both diagonals
+// (an X).
+std::vector<std::vector<int>> shiftLines();
+inline constexpr int kShiftFirst[] = {4, 3, 2, 1, 1, 3, 2, 1, 2, 1, 4, 2, 3, 1, 5, 1, 4, 3, 4, 1, 5, 5, 1, 5, 1};
+inline constexpr int kShiftSecond[] = {1, 4, 2, 3, 3, 4, 2, 3, 2, 3, 1, 2, 4, 3, 5, 3, 1, 4, 1, 3, 5, 5, 3, 5, 3};
+inline constexpr int kShiftTee[] = {1, 2, 3, 4, 5, 8, 13, 18, 23};
+inline constexpr int kShiftCross[] = {1, 7, 13, 19, 25, 5, 9, 17, 21};
+
+// Puzzle screen "zoom53": the wheels' start angles, left to the art: wheel 1 at 0, wheel 2 at
+// 180, wheel 3 at -90 (its exit angle) and wheel 4 at 45. Each wheel's card shows its angle and
+// the screen names the passing places and exit angles beside the wheels, so the way can be read
+// off; the goal takes 22 presses from there (32 from four wheels at 0).
+inline constexpr std::array<int, 4> kWheelStart = {0, 180, -90, 45};
 
 // The hint decision tree (level7_hint_rules.cpp) and the room of each hotspot glow `HID`.
 std::span<const HintRules> hintRules();

@@ -80,7 +80,7 @@ constexpr TextRow kTexts[] = {
     {102, "Moon disc"},
     {103, "Star disc"},
     {104, "Match"},
-    {105, "Copper wire"},
+    {105, "Bird seed"},
     {109, "Fishing rod"},
     {110, "Bolt"},
     {111, "Spanner"},

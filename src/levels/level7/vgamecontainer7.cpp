@@ -12,30 +12,12 @@ const LevelClassRegistration<Vgamecontainer7> kRegistration("Vgamecontainer7");
 
 std::string text(int n) { return "txt" + std::to_string(n); }
 
-// The rooms with their numbers and the overlay frames of the panels each owns.
-const tables::Room kRooms[] = {
-    {"main1", 1, "The lighthouse yard", 1, 8, {}},
-    {"main2", 2, "The harbour", 9, 17, {}},
-    {"main3", 3, "The keeper's cottage", 18, 24, {}},
-    {"main4", 4, "The garden", 25, 28, {}},
-    {"main5", 5, "The lamp room", 29, 34, {}},
-};
-
 }  // namespace
 
 std::vector<std::pair<std::string, int>> Vgamecontainer7::progressCounters() const {
   std::vector<std::pair<std::string, int>> out;
   for (std::string_view name : counters()) out.emplace_back(std::string(name), 0);
   return out;
-}
-
-tables::LevelTables Vgamecontainer7::levelTables() const {
-  tables::LevelTables t;
-  t.rooms = kRooms;
-  t.windows = windows();
-  t.presets = mediumPresets();
-  t.lockedTargets = level7::lockedTargets();
-  return t;
 }
 
 std::vector<std::string> Vgamecontainer7::main2Arr() const {
@@ -60,6 +42,9 @@ void Vgamecontainer7::startRule() {
 }
 
 void Vgamecontainer7::taskEndRule() {
+  // The acknowledgement turns input off. An outro entered from main4 before task 3 was
+  // acknowledged may already rest on its story, whose taps would then never come back.
+  if (sceneLabel() == "zoom2" && c("puzzle37") >= 1) enabletrue();
   later(1200, [this] {
     if (tasvar[3] == 2) toScene("zoom2");
   });

@@ -1,10 +1,10 @@
 // Level 7's level script `Vgamecontainer7`: five rooms, 34 close-up panels, six item windows, the
 // intro and outro, three puzzle screens and the sliding tiles of panel a30, run on the level
 // engine from the tables of level7_tables.h. Level 7 carries no push board. What is written here
-// is its rules: the start (intro, the items held from the start, an outro still owed), the tasks'
-// end, the story chunks' follow-ups, the drop rows with their own follow-ups, the puzzle frame's
-// skips and exits, and the hint tree. Its rooms, panels and puzzle screens are its scenes, which
-// bind to these rules through the engine's room, panel and puzzle hooks.
+// as code is its rules (the start, the tasks' end, the story chunks' follow-ups, the drop rows,
+// the puzzle frame's skips and exits, the hint tree) and what does more than the engine's steps:
+// the room refresh with its room objects (rooms.cpp), the panels' own steps (steps.cpp), and
+// the cutscenes and puzzle screens (scenes.cpp).
 #pragma once
 
 #include <string>
@@ -12,6 +12,10 @@
 
 #include "level_engine/vgamecontainer.h"
 #include "levels/level7/level7_tables.h"
+#include "minigames/line_shift.h"
+#include "minigames/sliding_tiles.h"
+#include "minigames/tile_turns.h"
+#include "minigames/wheel_passes.h"
 
 namespace quorlin::level7 {
 
@@ -21,9 +25,53 @@ class Vgamecontainer7 : public Vgamecontainer {
   // from the puzzle's result by the panel's set-up.
   void puzzleExit(const PuzzleFrame& screen);
 
+  // The cutscenes (scenes.cpp): the intro with its skip button, and the outro that ends the level.
+  void zoom1Handler();
+  void cut1();
+  void zoom2Handler();
+  void zm2fun1();
+  void zm2fun2();
+  // The room objects' stages (rooms.cpp), bound by the refresh and also called by the panels.
+  void mc15fun1();
+  void mc15fun2();
+  void giftfun();
+  void giftfun1();
+  void giftfun2();
+  void doorfun1();
+  void doorfun2();
+  void pillerfun1();
+  void pillerfun2();
+  void girlfun1();
+  void girlfun2();
+  void girlfun3();
+  void girlfun4();
+  void wallfun1();
+  void wallfun2();
+  void wallfun3();
+
+  // The mini-games: panel a30's board and the three puzzle screens.
+  SlidingTiles board{*this, {{std::begin(kBoardStart), std::end(kBoardStart)}, boardLinks(),
+                             {std::begin(kBoardGoal), std::end(kBoardGoal)}, kBoardEmpty,
+                             [](int from, int to) { return "b" + std::to_string(boardWaypoint(from, to)); },
+                             "clk", "swap", 0.9, 0.15}};
+  TileTurns turns{*this, turnSetup()};
+  LineShift shifts{*this, {shiftLines(),
+                           {{{std::begin(kShiftFirst), std::end(kShiftFirst)}, {std::begin(kShiftTee), std::end(kShiftTee)}, 1},
+                            {{std::begin(kShiftSecond), std::end(kShiftSecond)},
+                             {std::begin(kShiftCross), std::end(kShiftCross)}, 3}},
+                           "swap", 0.5, 200}};
+  WheelPasses wheels{*this, {kWheelStart, "wheel", "51", 0.8}};
+
  protected:
+  void addSceneHandlers() override;
   std::vector<std::pair<std::string, int>> progressCounters() const override;
-  tables::LevelTables levelTables() const override;
+  tables::LevelTables levelTables() const override { return allTables(); }
+  void roomStep(std::string_view room) override;
+  std::vector<Shown> roomView(std::string_view room) const override;
+  void roomRefresh(std::string_view room) override;
+  void roomEntered(std::string_view room) override;
+  void landingRules() override;
+  std::vector<SolveBar> solveBars() const override { return {{"a30", "puzzle30", 6, "", "fun2", kTilesSkipId}}; }
   int LastFNo() const override { return kEmptyFrame; }
   std::vector<std::string> main2Arr() const override;
   double roomMusicDelayMs() const override { return 2000; }
@@ -60,9 +108,18 @@ class Vgamecontainer7 : public Vgamecontainer {
   std::map<int, std::string> hintTexts() const override { return {{6, "txt51"}}; }
 
  private:
+  static TileTurns::Setup turnSetup();
+  // The own steps of the panels and item windows (steps.cpp).
+  void addViewSteps();
+  // A panel that closes itself: the overlay hidden on its frame and the room refreshed.
+  void closeItself();
+  // A room object's step scripts and sound cues bound to its labels.
+  void bindObject(std::string_view name, std::vector<std::pair<std::string, std::function<void()>>> steps,
+                  std::vector<tables::Cue> cues);
   // Kind 7 serves panels a1 and a2: given back after the first, used up once both have it.
   void sharedKindRule();
   void later(double ms, std::function<void()> fn);
+  int c(std::string_view name) const { return counter(name); }
 };
 
 }  // namespace quorlin::level7

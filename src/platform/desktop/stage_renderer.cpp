@@ -279,6 +279,8 @@ void StageRenderer::drawChanges(const DisplayObject& root, const StageView& view
 void StageRenderer::paintItems(const std::vector<DrawItem>& items, const StageView& view,
                                const DisplayObject* pressed, const DisplayObject* hovered) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  output_ = {0, 0, 0, 0};
+  SDL_GetRendererOutputSize(renderer_, &output_.w, &output_.h);
   drawn_.clear();
   covers_.clear();
   slots_.assign(items.size() + 1, Slot{});
@@ -380,8 +382,9 @@ bool StageRenderer::paints(const Matrix& m, const Rect& local, std::initializer_
                                       local.width, local.height}),
                     what);
   if (!paint_ || clippedAway_ || (slot_ < hidden_.size() && hidden_[slot_])) return false;
-  if (!dirty_) return true;
-  return w.intersects({double(dirty_->x), double(dirty_->y), double(dirty_->w), double(dirty_->h)});
+  // Only what reaches the repainted part, or else the output, is painted.
+  const SDL_Rect& area = dirty_ ? *dirty_ : output_;
+  return w.intersects({double(area.x), double(area.y), double(area.w), double(area.h)});
 }
 
 void StageRenderer::coverTexts(const Rect& shade) {
@@ -563,6 +566,7 @@ SDL_Texture* StageRenderer::imageTexture(const ImageDataPtr& image) {
 
 void StageRenderer::drawNotice(const std::string& text, int windowWidth, int windowHeight) {
   Matrix id;
+  output_ = {0, 0, windowWidth, windowHeight};
   double w = windowWidth, h = windowHeight;
   Rect bar{w * 0.15, h * 0.82, w * 0.7, h * 0.1};
   drawRoundedRect(renderer_, id, bar, bar.height / 2, {10, 12, 18, 235}, 1);
@@ -574,6 +578,7 @@ void StageRenderer::drawAdvert(const AdvertPlaceholder& advert, int windowWidth,
                                int windowHeight) {
   if (!advert.showing) return;
   Matrix id;
+  output_ = {0, 0, windowWidth, windowHeight};
   double w = windowWidth, h = windowHeight;
   drawQuad(renderer_, id, {0, 0, w, h}, {12, 12, 16, 255}, 1);
   drawQuad(renderer_, id, {w * 0.1, h * 0.2, w * 0.8, h * 0.6}, {60, 70, 110, 255}, 1);

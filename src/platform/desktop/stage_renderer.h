@@ -184,6 +184,7 @@ class StageRenderer {
   bool paint_ = true;                // false: paint calls are only noted
   bool clippedAway_ = false;         // the current clip leaves nothing of the repainted part
   std::optional<SDL_Rect> dirty_;    // the part being repainted; none: all of it
+  SDL_Rect output_{0, 0, 0, 0};      // the output's pixels
   std::optional<SDL_Rect> clip_;     // the current item's clip, window pixels; none: uncut
   std::vector<Cover> covers_;        // in slot order
   std::vector<char> hidden_;         // per slot: all it paints lies under a later cover

@@ -73,7 +73,7 @@ TEST(Level6Hints, PaidLeavesUseExactlyTheLevelsChargeIdsAndMarkFrames) {
   std::set<int> wantHotspots = {56}, wantItems = {1007, 10070}, wantPointers = {36, 90}, wantHands = {34};
   for (int h = 1; h <= 24; ++h)
     if (h != 13 && h != 18) wantHotspots.insert(h);
-  for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 18, 20, 21, 22, 23, 24, 25, 26, 28, 30})
+  for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 18, 20, 21, 22, 23, 24, 25, 26})
     wantItems.insert(100 + k);
   for (int p = 1; p <= 34; ++p) wantPointers.insert(p);
   for (int f = 13; f <= 30; ++f)
@@ -198,12 +198,21 @@ TEST(Level6Hints, CellarRowsPastPanelA14AreReached) {
   ASSERT_TRUE(next);
   EXPECT_EQ(next->kind, Kind::Item);
   EXPECT_EQ(next->value, 16);
-  // Window iner7's counter below 5 points at kind 28, at 5 the next row speaks.
-  v.insert({{"ipuzzle4", 2}, {"ipuzzle6", 1}, {"puzzle24", 2}, {"puzzle23", 2}, {"ipuzzle7", 4}});
-  EXPECT_EQ(ask("main4", v)->value, 28);
-  v["ipuzzle7"] = 5;
-  EXPECT_EQ(ask("main4", v)->value, 24);
+  // Past the niche the open-item rows speak (the kind-12 box while window iner1 is unused), and
+  // with every window used nothing is shown, whatever window iner7's counter reads.
+  v.insert({{"ipuzzle4", 2}, {"ipuzzle6", 1}, {"puzzle24", 2}, {"puzzle23", 2}, {"ipuzzle7", 3},
+            {"ipuzzle1", 1}, {"puzzle12a", 1}, {"puzzle4a", 1}});
+  EXPECT_EQ(ask("main4", v)->value, 12);
+  v["ipuzzle1"] = 2;
+  EXPECT_EQ(ask("main4", v), nullptr);
   EXPECT_EQ(ask("main5", {{"puzzle11", 2}})->value, 16);
+  std::map<std::string, int, std::less<>> yard = {{"puzzle11", 2}, {"ipuzzle4", 2}, {"ipuzzle6", 1},
+                                                  {"puzzle22", 2}, {"puzzle25", 1}, {"puzzle24", 2},
+                                                  {"puzzle19", 1}, {"puzzle20", 1}, {"puzzle21", 2},
+                                                  {"puzzle1e", 1}, {"puzzle23", 1}};
+  EXPECT_EQ(ask("main5", yard)->value, 14);  // the niche still waits
+  yard["puzzle23"] = 2;
+  EXPECT_EQ(ask("main5", yard), nullptr);
 }
 
 TEST(Level6Rules, TheCountersAreTheLevelsSet) {

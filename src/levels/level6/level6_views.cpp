@@ -1,0 +1,173 @@
+// Level 6's close-up panels a1 to a12 and a19 to a24 and its item windows iner1 to iner7: their
+// step clips' labels in clip order, their steps, their sound cues and the things drawn in them;
+// the hint slides; and the layouts of the puzzles played in them and on the puzzle screens.
+//
+// Every panel's step clip is `mc<k>a` inside the holder's clip `mc<k>`. The look, chosen so that
+// each puzzle is solved by looking: the six dials of a10 and the five of iner3 show their state
+// as a number, and the panel names the numbers wanted; the toggle pieces of a12 read "up" or
+// "down", all "up" wanted; the keys of a24 show their number and the lid names the numbers
+// wanted; the hexagons show their angle and their goal angle; the tiles show their picture
+// number beside a goal card.
+#include "levels/level6/level6_tables.h"
+
+namespace quorlin::level6 {
+
+namespace {
+
+using tables::Act;
+using tables::Cue;
+using tables::Step;
+using tables::Thing;
+using tables::View;
+
+Step click(std::string_view label, int doneAt, std::string_view sound = {}, bool keepsInput = false) {
+  return {label, doneAt, Act::Click, 0, 0, {}, 1, sound, keepsInput};
+}
+// A drop target; its locked-target message comes from the level's own table.
+Step drop(std::string_view label, int doneAt, int kind, bool keepsInput = false) {
+  return {label, doneAt, Act::Drop, kind, 0, {}, 1, {}, keepsInput};
+}
+Step pickup(std::string_view label, int doneAt, std::string_view obj, int kind) { return {label, doneAt, Act::Pickup, kind, 0, obj}; }
+Step own(std::string_view label, bool keepsInput = false) { return {label, 0, Act::Own, 0, 0, {}, 1, {}, keepsInput}; }
+
+const Thing kObjtext{"objtext", "Needs something", 150, 40};
+const Thing kSpark{"spark", "", 20, 20};
+
+const std::vector<View>& table() {
+  static const std::vector<View> v = {
+      // Room main1, the hall.
+      {"a1", "main1", "puzzle1", false, "A hook on the wall", {}, {}, {}, {},
+       {{"obj1", "Long hook", 140, 70}}, {{"obj1", "puzzle1", 1, 1}}},
+      {"a2", "main1", "puzzle2", false, "A cabinet with a hexagon lock", {"a1", "p1", "a2", "p2", "a3"},
+       {own("a1"), click("a2", 2), pickup("a3", 3, "obj2", 2)}, {{"p1", "metal1"}, {"p2", "metal2"}},
+       {{"zoom51", "Hexagon lock (tap to play)", 240, 60}, {"obj2", "Brass key", 130, 60}}, {}, {}, "mc2.mc2a"},
+      {"a3", "main1", "puzzle3", false, "A locked drawer", {"a1", "p1", "a2"},
+       {own("a1"), own("a2")}, {{"p1", "jump"}},
+       {kObjtext, kSpark, {"obj3", "Screwdriver", 130, 60}, {"obj4", "Gear", 130, 60}}, {}, {}, "mc3.mc3a"},
+      {"a4", "main1", "puzzle4", true, "A door with a screwed plate", {"a1", "p1", "p2", "a2"},
+       {drop("a1", 1, 3), own("a2")}, {{"p1", "keyunlock"}, {"p2", "dooropen"}}, {kObjtext, kSpark}, {}, {},
+       "mc4.mc4a"},
+      {"a5", "main1", "puzzle5", true, "A reindeer lamp", {"a1", "f1", "p1", "a2", "f2", "p2", "p4", "p7", "a3"},
+       {own("a1"), click("a2", 2), pickup("a3", 3, "obj5", 5)},
+       {{"f1", "deer"}, {"f2", "wrap"}, {"p1", "fix"}, {"p2", "cap"}, {"p4", "foot"}, {"p7", "hand"}},
+       {kObjtext, kSpark, {"obj5", "Sealed tin", 130, 60}}, {}, {}, "mc5.mc5a"},
+      {"a6", "main1", "puzzle6", true, "A frozen chest", {"v1", "x2", "a1", "p1", "p2", "a2"},
+       {own("v1", true), own("a1"), pickup("a2", 2, "obj14", 14)}, {{"x2", "melt"}, {"p1", "axe"}, {"p2", "break"}},
+       {kObjtext, kSpark, {"s1", "", 60, 40}, {"s2", "", 60, 40}, {"obj14", "Lever", 130, 60}}, {}, {}, "mc6.mc6a"},
+      {"a7", "main1", "puzzle7", true, "A cold fireplace", {"a1", "p1", "a2"},
+       {own("a1"), pickup("a2", 2, "obj9", 9)}, {{"p1", "fire"}}, {kObjtext, kSpark, {"obj9", "Hammer", 130, 60}}, {},
+       {}, "mc7.mc7a"},
+      // Room main2, the frozen yard.
+      {"a8", "main2", "puzzle8", false, "A tool box", {"a1", "p1", "a2"}, {click("a1", 1), pickup("a2", 2, "obj7", 7)},
+       {{"p1", "metal1"}}, {{"obj7", "Locked casket", 130, 60}}, {}, {}, "mc8.mc8a"},
+      {"a9", "main2", "puzzle9", false, "A shutter with a tile lock", {"a1", "p1", "a2"}, {own("a1"), own("a2")},
+       {{"p1", "slide1"}}, {{"zoom52", "Tile lock (tap to play)", 240, 60}, {"obj8", "Small key", 130, 60}}, {}, {},
+       "mc9.mc9a"},
+      // Room main3, the workshop.
+      {"a10", "main3", "puzzle10", true, "A clock case with six dials", {"a1", "a2", "p1", "a3"},
+       {click("a1", 1), own("a2"), pickup("a3", 3, "obj10", 10)}, {{"p1", "metal2"}},
+       {{"puz65", "", 640, 250, true}, {"obj10", "Music box", 130, 60}},
+       {{"solveUI2", "", 200, 60}, {"slide1", "Hint: dials 1 2 4 1 1 1", 300, 40}}, {}, "mc10.mc10a"},
+      {"a11", "main3", "puzzle11", true, "A screwed hatch", {"a1", "p1", "a2"},
+       {drop("a1", 1, 17, true), pickup("a2", 2, "obj11", 11)}, {{"p1", "screw"}},
+       {kObjtext, kSpark, {"obj11", "Crank handle", 130, 60}}, {}, {}, "mc11.mc11a"},
+      {"a12", "main3", "puzzle12", true, "A fuse board", {"a1", "s1", "a2", "p1", "a3", "a4", "p5", "a5"},
+       {click("a1", 1), own("a2"), own("a3"), own("a4"), own("a5")},
+       {{"s1", "mlock"}, {"p1", "dooropen"}, {"p5", "dooropen"}},
+       {{"queen", "", 640, 200, true}, kObjtext, kSpark, {"obj17", "Wire", 120, 50}, {"obj16", "Pin", 120, 50},
+        {"obj23", "Scarf", 120, 50}},
+       {{"solveUI2", "", 200, 60}, {"slide2", "Hint: tap 7, 2 and 3", 300, 40}}, {}, "mc12.mc12a"},
+      // Room main4, the cellar.
+      {"a19", "main4", "puzzle19", true, "A shelf", {}, {}, {}, {}, {{"obj22", "Metal case", 140, 70}},
+       {{"obj22", "puzzle19", 22, 1}}},
+      {"a20", "main4", "puzzle20", true, "A basket", {}, {}, {}, {}, {{"obj23", "Scarf", 140, 70}},
+       {{"obj23", "puzzle20", 23, 1}}},
+      {"a21", "main4", "puzzle21", true, "A cold stove", {"a1", "e1", "s1", "s2", "s3", "a2"},
+       {drop("a1", 1, 23, true), pickup("a2", 2, "obj24", 24)}, {{"s1", "ham"}, {"s2", "ham"}, {"s3", "ham"}},
+       {kObjtext, kSpark, {"obj24", "Mittens", 130, 60}}, {}, {}, "mc21.mc21a"},
+      {"a22", "main4", "puzzle22", true, "A wheel on the wall", {"a1", "s1", "s2", "a2"},
+       {click("a1", 1, "sound59", true), pickup("a2", 2, "obj25", 25)}, {{"s1", "wheelrot"}, {"s2", "rottt"}},
+       {{"obj25", "Warm cocoa", 130, 60}}, {}, {}, "mc22.mc22a"},
+      {"a23", "main4", "puzzle23", true, "A niche with a cog slot", {"a1", "s1", "s2", "a2"},
+       {own("a1", true), own("a2")}, {{"s1", "fix"}, {"s2", "sound36"}},
+       {kObjtext, kSpark, {"obj26", "Chest", 130, 60}, {"obj27", "Map", 130, 60}}, {}, {}, "mc23.mc23a"},
+      // Room main5, the tower.
+      {"a24", "main5", "puzzle24", true, "A lid with four keys (wanted: 2 3 1 2)", {"a1", "s1", "a2"},
+       {own("a1", true), own("a2")}, {{"s1", "sttelslide"}},
+       {kObjtext, {"n1", "Key 1 (tap)", 100, 50}, {"n2", "Key 2 (tap)", 100, 50}, {"n3", "Key 3 (tap)", 100, 50},
+        {"n4", "Key 4 (tap)", 100, 50}, {"obj29", "Cog wheel", 130, 60}},
+       {{"slide3", "Hint: keys 2 3 1 2", 300, 40}}, {}, "mc24.mc24a"},
+      // The item windows.
+      {"iner1", "", "ipuzzle1", false, "The wooden box", {"a1", "p1", "a2"},
+       {drop("a1", 1, 16), pickup("a2", 2, "obj15", 15)}, {{"p1", "cloth"}}, {kObjtext, kSpark, {"obj15", "Torch", 130, 60}},
+       {}},
+      {"iner2", "", "ipuzzle2", false, "The music box", {"a1", "p1", "a2", "s1", "s2", "a3"},
+       {click("a1", 1), drop("a2", 2, 4), pickup("a3", 3, "obj18", 18)}, {{"p1", "fix"}, {"s1", "swoosh"}, {"s2", "mag"}},
+       {kObjtext, kSpark, {"obj18", "Cartridge", 130, 60}}, {}},
+      {"iner3", "", "ipuzzle3", false, "The locked casket", {"a1", "p1", "a2", "a3"},
+       {click("a1", 1), own("a2"), pickup("a3", 3, "obj6", 6)}, {{"p1", "case"}},
+       {{"KING", "", 600, 220, true}, {"solveUI2", "", 200, 60}, {"obj6", "Lamp bulb", 130, 60}}, {}},
+      {"iner4", "", "ipuzzle4", false, "The chest", {"a1", "p1", "p2", "a2"},
+       {drop("a1", 1, 8), pickup("a2", 2, "obj19", 19)}, {{"p1", "keyunlock"}, {"p2", "metal1"}},
+       {kObjtext, kSpark, {"obj19", "Door key", 130, 60}}, {}},
+      {"iner5", "", "ipuzzle5", false, "The frozen pouch", {"a1", "p1", "a2"},
+       {drop("a1", 1, 13), pickup("a2", 2, "obj20", 20)}, {{"p1", "fix"}}, {kObjtext, kSpark, {"obj20", "Iron rod", 130, 60}},
+       {}},
+      {"iner6", "", "ipuzzle6", false, "The sealed tin", {"a1", "p1", "p2", "a2"},
+       {drop("a1", 1, 14), pickup("a2", 2, "obj24", 24)}, {{"p1", "fix"}, {"p2", "glow"}},
+       {kObjtext, kSpark, {"obj24", "Mittens", 130, 60}}, {}},
+      {"iner7", "", "ipuzzle7", false, "The metal case", {"a1", "p1", "p2", "a2"},
+       {drop("a1", 1, 14), pickup("a2", 2, "obj25", 25)}, {{"p1", "fix"}, {"p2", "glow"}},
+       {kObjtext, kSpark, {"obj25", "Warm cocoa", 130, 60}}, {}},
+  };
+  return v;
+}
+
+}  // namespace
+
+std::span<const View> views() { return table(); }
+
+std::span<const tables::SlideRow> slideRows() {
+  // a12's slide is hidden by its puzzle's solve and skip; a24's by its solve.
+  static const tables::SlideRow table[] = {{"a10", 1, 2}, {"a12", 2, 2}, {"a24", 3, 1}};
+  return table;
+}
+
+std::span<const minigames::HexTurns::Piece> hexPieces() {
+  static const minigames::HexTurns::Piece table[] = {
+      {180, 0, {12}},       {120, 0, {4, 5}},     {120, 0, {4, 5, 6}},  {180, 0, {5, 6, 7}},
+      {-120, 0, {6, 7, 8}}, {-120, 0, {7, 8}},    {-120, 0, {8, 10}},   {-60, 0, {10, 11}},
+      {-60, 0, {10, 11, 12}}, {-60, 0, {11, 12, 1}}, {-120, 0, {10, 8, 1}}, {-120, 180, {}},
+  };
+  return table;
+}
+
+std::span<const int> hexLights() {
+  static const int table[] = {9, 12, 13, 5, 4, 8, 3, 6, 11, 7, 1, 10};
+  return table;
+}
+
+TileSwapLayout tileLayout() {
+  TileSwapLayout t{"puzz",
+                   {5, 8, 9, 3, 1, 2, 4, 7, 6},
+                   {8, 7, 4, 5, 9, 6, 3, 2, 1},
+                   {{2, 4}, {1, 3, 5}, {2, 6}, {1, 5, 7}, {4, 6, 2, 8}, {3, 5, 9}, {4, 8}, {5, 7, 9}, {6, 8}}};
+  t.tilePrefix = "a";
+  t.swapWaitMs = 0;
+  t.solvedWaitMs = 100;
+  t.pressSound = "click";
+  t.swapSound = "swoosh";
+  return t;
+}
+
+minigames::CheckedDials clockDials() { return {4, {3, 3, 3, 3, 3, 3}, {1, 2, 4, 1, 1, 1}}; }
+
+minigames::LinkedDials casketDials() { return {7, {6, 2, 4, 6, 2}, {2, 1, 5, 3, 3}, 4}; }
+
+minigames::LampBoard fuseToggles() {
+  return {2, {{1, 7}, {2, 6}, {3, 5}, {4, 5}, {3, 5}, {2, 6}, {6, 7}}, {}, {1, 1, 1, 1, 1, 1, 1}, {1, 2, 2, 1, 2, 1, 2}};
+}
+
+minigames::DialRow lidKeys() { return {kLidKeyFrames, {3, 1, 2, 3}, {2, 3, 1, 2}}; }
+
+}  // namespace quorlin::level6
