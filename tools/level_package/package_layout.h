@@ -167,5 +167,7 @@ LevelArt level2Art();
 LevelArt level3Art();
 LevelArt level4Art();
 LevelArt level5Art();
+LevelArt level6Art();
+LevelArt level7Art();
 
 }  // namespace quorlin::package
