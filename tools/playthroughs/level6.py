@@ -242,6 +242,9 @@ def yard_first(p, hot, skips):
     """On the hot route the tool box gives the casket; the shutter's tile lock gives the small key."""
     p.room("main2")
     p.shot("main2")
+    # The girl waits out of sight until the man in the ice is freed; the tool box is the hot
+    # route's.
+    p.add("expect @level.girl visible false", "expect @level.mov8 visible %s" % ("true" if hot else "false"))
     p.leave("main2")
     if hot:
         p.panel(8)
@@ -386,6 +389,7 @@ def gun_and_chest(p, medium, hot):
     """The cartridge in the gun; in hard mode the frozen chest opens by itself, takes the hook (or
     the rod) and gives the lever."""
     if not medium:
+        p.add("expect @level.mov6 visible false")
         p.drop(18, "@level.gun")
         p.expect("puzzle17", 1)
         p.add("wait 1500", "expect %s label a6" % P)
@@ -401,6 +405,8 @@ def gun_and_chest(p, medium, hot):
     p.pick(step_clip(6) + ".obj14", 14)
     p.expect("puzzle6", 2)
     p.close()
+    # The chest's hotspot showed from the gun's shot until its lever was taken.
+    p.add("expect @level.mov6 visible false")
 
 
 def lever_window(p, hot):
@@ -447,6 +453,7 @@ def girl_and_house(p, warm):
     """The scarf and then `warm` (mittens or cocoa) warm the girl; the house thaws and gives the
     chest."""
     p.room("main2")
+    p.add("expect @level.girl visible true")
     p.drop(23, "@level.girl", 2500)
     p.expect("puzzle19", 1)
     p.drop(warm, "@level.girl", 3000)
@@ -517,6 +524,8 @@ def cellar_and_tower(p, hot):
     the lid leaves it there."""
     p.room("main4")
     p.shot("main4")
+    # In hard mode the cellar's way back leads to the workshop, not to the yard.
+    p.add("expect @level.main3 visible true", "expect @level.main2 visible false")
     p.pick("@level.obj28", 28)
     p.expect("puzzle1e", 1)
     p.panel(22)
