@@ -1131,6 +1131,10 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // `ms`, then shows its next number (its first after its last), the free pointer hint goes, and
   // `turned` runs (the lock's check).
   void pressDial(const MovieClipPtr& dial, std::string_view sound, double ms, std::function<void()> turned = {});
+  // A code lock with a check of the level's own, solved: input off, the hint glows gone, an open
+  // text hint box closed on its first page, `counter` raised to `value` and `clip` played on
+  // from `label`.
+  void ownLockSolved(const MovieClipPtr& clip, std::string_view counter, int value, std::string_view label);
   // ---- end of inventory ----
 
 
@@ -1145,6 +1149,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
                  std::function<void()> fn);
   void disarmShared(const MovieClipPtr& clip, std::string_view button, std::string_view name);
   void readTextTable();
+  // An open text hint box hidden and back on its first page.
+  void closeTextHintBox();
   // The scene `startgame` resumes in: `currentlabel`, or the first room when it names none.
   std::string resumeScene();
   void startClock();

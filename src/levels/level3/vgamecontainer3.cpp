@@ -221,11 +221,4 @@ void Vgamecontainer3::landingRules() {
   }
 }
 
-void Vgamecontainer3::raiseTask(int k) {
-  if (tasvar[static_cast<std::size_t>(k)] >= 1) return;
-  tasvar[static_cast<std::size_t>(k)] = 1;
-  writeRecord(numbered("tasvar", k), Value(1));
-  taskappearfun();
-}
-
 }  // namespace quorlin::level3

@@ -108,7 +108,6 @@ class Vgamecontainer3 : public BoardLevel {
   void lampStep();
   void chairStep();
   void gateStep();
-  void raiseTask(int k);
   int c(std::string_view name) const { return counter(name); }
 };
 
