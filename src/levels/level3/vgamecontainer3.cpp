@@ -35,12 +35,6 @@ void Vgamecontainer3::addSceneHandlers() {
   });
 }
 
-std::vector<std::pair<std::string, int>> Vgamecontainer3::progressCounters() const {
-  std::vector<std::pair<std::string, int>> out;
-  for (std::string_view name : counters()) out.emplace_back(std::string(name), 0);
-  return out;
-}
-
 std::vector<std::string> Vgamecontainer3::main2Arr() const {
   return {"zoom1", "zoom2", "zoom3", "zoom6", "zoom4", "zoom5", "zoom7"};
 }
