@@ -567,7 +567,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void enterRoom(std::string_view room);
   // The room refresh (`updatecheckFun`): the room's hotspots `mov<k>` armed to open their panels,
   // the room's view from the counters (`roomView`), the room's pick-ups and toys of the level's
-  // tables, then the room's own refresh.
+  // tables, the hint label undimmed, then the room's own refresh.
   void updatecheckFun();
   // Opens close-up panel k over the room (`phitfun`, then `paneltweenend`): the hint label
   // dimmed, the hint marks cleared, "panel", the overlay on frame k with `str` = k, its close
