@@ -109,8 +109,6 @@ void Vgamecontainer3::routeChosen(bool hot) {
   updatecheckFun();
 }
 
-std::string Vgamecontainer3::messageKey(int n) const { return text(messageText(n)); }
-
 StoryData Vgamecontainer3::storyData() const {
   StoryData d;
   for (int p = 1; p <= kStoryPages; ++p) {

@@ -73,7 +73,7 @@ class Vgamecontainer3 : public BoardLevel {
     return RoutePrompt{"puzzle1c", true, "", {"main2"}, "hot", "cold"};
   }
   void routeChosen(bool hot) override;
-  std::string messageKey(int n) const override;
+  std::string messageKey(int n) const override { return messageTextKey(n); }
   StoryData storyData() const override;
   void storyFollowUp(const StoryChunk& chunk) override;
   void storySkipRule() override;
