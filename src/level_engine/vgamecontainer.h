@@ -510,6 +510,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // `listener`; false when it is not on the stage.
   bool followPointer(const MovieClipPtr& clip, std::string_view listener);
   void stopFollowing(std::string_view listener);
+  // Whether `o` touches one of the HUD's keep-out zones `hit1` to `hit4`, where no dragged
+  // piece may go.
+  bool overKeepOut(const DisplayObject& o) const;
 
  private:
   bool onHiddenBoxPanel() const;
@@ -1053,12 +1056,13 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // The solve bar of the in-panel puzzles (solve_bar.cpp): in its view while the view's counter
   // is below 2, button `n1` shows the free tip on text hint page `tipPage`, `n2` plays the level
   // effect `resetSound` and runs the handler `reset` (the puzzle's own restart), `n3` asks for the
-  // skip of `skipId`.
+  // skip of `skipId`. The bar answers while the counter is below `solvedAt`.
   struct SolveBar {
     std::string view, counter;
     int tipPage;
     std::string resetSound, reset;
     int skipId;
+    int solvedAt = 2;
   };
   // Puts the shared solve bar into the slot `solveUI2` of `holder` and arms it for this level;
   // takes it out again.
