@@ -119,7 +119,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void writeRecord(std::string_view key, Value v);
   // A progress counter of the level's set; 0 for a name outside it.
   int counter(std::string_view name) const;
-  // Sets a counter of the level's set and writes it into the record; false for an unknown name.
+  // Sets a counter of the level's set (or the search's state) and writes it into the record; false
+  // for an unknown name.
   bool setCounter(std::string_view name, int value) override;
   // Sets a counter in memory only (the medium-mode presets of the start rule).
   void presetCounter(std::string_view name, int value);
