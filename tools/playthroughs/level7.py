@@ -36,6 +36,7 @@ class Player:
         self.name = name
         self.shots = shots
         self.leaves = False
+        self.next_level = False
 
     def leave(self, scene, back=None, *checks):
         """With `leaves`, leaves the level through the exit panel and opens it again from the level
@@ -519,11 +520,22 @@ def ending(p, medium):
     p.story(10)
     p.add("wait 2500", "expect @level label cong")
     p.shot("cong")
+    if p.next_level:
+        # Level 7 is the last installed level: its Next level opens level 8 with keys, which is
+        # downloaded from the level server and verified (the server's level 8 is the test level,
+        # whose script this game does not carry, so its loading stops on the retry page).
+        p.add("wait 3000", "set shell NewTotalKeyCount 5", "tap @level.congUI.mcGameCong.mcNext",
+              "expect shell REQUIRED_OPEN_LEVEL_KEYS 3", "tap cantUse_Panel.cbtn", "expect shell ssst 8",
+              "expect @shell label game page", "wait 3000", "expect @shell.verifyTxt visible false",
+              "expect @shell.txtInfo1 visible true")
 
 
-def play(name, mode, route1=True, skips=False, shots=False, leaves=False):
+def play(name, mode, route1=True, skips=False, shots=False, leaves=False, next_level=False):
     p = Player(name, shots)
     p.leaves = leaves
+    p.next_level = next_level
+    if next_level:
+        p.add("# server: @built/stored", "# key: @built/package_key.pub")
     medium = mode == "medium"
     title = "hard mode, %s" % ("the anchor token in the first slot" if route1 else "another token in another slot")
     if medium:
@@ -549,6 +561,6 @@ def scripts():
     yield "hard_first_slot", play("hard_first_slot", "hard", route1=True, shots=True)
     yield "hard_other_slot", play("hard_other_slot", "hard", route1=False, shots=True)
     yield "medium", play("medium", "medium", shots=True)
-    yield "skips", play("skips", "hard", route1=True, skips=True)
+    yield "skips", play("skips", "hard", route1=True, skips=True, next_level=True)
     yield "resume", play("resume", "hard", route1=True, leaves=True)
     yield "resume_medium", play("resume_medium", "medium", leaves=True)
