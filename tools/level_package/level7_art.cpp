@@ -234,6 +234,7 @@ LevelArt level7Art() {
   art.taskPages = {"Task: open the door to the harbour", "Task: reach the garden", "Task: light the lamp",
                    "Task done!"};
   art.sounds = sounds().classes();
+  art.hintMarks.assign(hintMarks().begin(), hintMarks().end());
   // The room objects say on each stage what they show and whether a tap does something there.
   art.stageLooks = {
       {"main2/mc15", {{"Harbour gate, shut", "picture"}, {"The gate swings open", "picture"}, {"Harbour gate, open", "picture"}}},

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "level_engine/hint_facts.h"
+#include "levels/view_table_checks.h"
 #include "levels/level7/vgamecontainer7.h"
 
 namespace quorlin::level7 {
@@ -55,6 +56,10 @@ void set(Facts& f, std::initializer_list<std::pair<const char*, int>> values) {
 void hubDone(Facts& f) {
   set(f, {{"puzzle70", 1}, {"ipuzzle2", 2}, {"puzzle6", 1}, {"puzzle1", 2}, {"puzzle2", 2}, {"ipuzzle1", 2}});
 }
+
+TEST(Level7Hints, EveryHintMarkOfTheTreeHasItsPlace) { testing::expectHintMarksPlaced(hintMarks(), hintRules()); }
+
+TEST(Level7Tables, EveryStepAndCueStandsOnItsClipInClipOrder) { testing::expectStepsOnTheirClips(views()); }
 
 TEST(Level7Hints, TheTreeHasEveryKeyOfTheLevelAndNoOther) {
   std::set<std::string> keys;
