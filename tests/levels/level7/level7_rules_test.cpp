@@ -61,6 +61,13 @@ TEST(Level7Hints, EveryHintMarkOfTheTreeHasItsPlace) { testing::expectHintMarksP
 
 TEST(Level7Tables, EveryStepAndCueStandsOnItsClipInClipOrder) { testing::expectStepsOnTheirClips(views()); }
 
+TEST(Level7Hints, TheCottageDoorOnceTappedOpenPointsBackOut) {
+  Facts f;
+  expectLeaf(tree().choose("a7", f), {Kind::Pointer, 8});
+  set(f, {{"puzzle7", 1}});
+  EXPECT_EQ(tree().choose("a7", f)->kind, Kind::Back);
+}
+
 TEST(Level7Hints, TheTreeHasEveryKeyOfTheLevelAndNoOther) {
   std::set<std::string> keys;
   for (const HintRules& r : hintRules()) EXPECT_TRUE(keys.insert(std::string(r.view)).second) << r.view;
