@@ -199,6 +199,8 @@ std::vector<RoomObject> Vgamecontainer4::roomObjectList() {
 }
 
 void Vgamecontainer4::roomStep(std::string_view room) {
+  // The HUD takes input again after the duel.
+  if (auto holder = stageClip("gamebtn"); holder && room == "main5") holder->setMouseChildren(true);
   if (room == "main2" && c("panel4") < 1)
     if (StoryBox* story = storyBox()) story->open(6);
   if (room == "main4" && c("puzzle26") >= 1) raiseTask(4);
