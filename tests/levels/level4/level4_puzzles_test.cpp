@@ -223,6 +223,37 @@ TEST_F(Level4Puzzles, SliderSkipOpensThePowerBoxOnItsWaitingStepAndItsExitButton
   EXPECT_EQ(record("puzzle40"), 2) << "the power box plays on to its last step";
 }
 
+// A node puzzle's moves played from its start. Its last slide ends 500 ms after the tap,
+// the goal is tested `testMs` later and the solve counted `solvedMs` after
+// that; the checks fall 25 ms either side of that moment. Once tested, `movable`
+// (a node linked to the empty one) takes no tap.
+void playNodePuzzle(Level4Puzzles& t, const char* scene, const char* nodes, const std::vector<int>& moves, double testMs,
+                    double solvedMs, int movable, const char* counter) {
+  t.start(scene);
+  auto node = [&](int k) { return std::string(nodes) + std::to_string(k); };
+  for (std::size_t i = 0; i + 1 < moves.size(); ++i) t.tap(node(moves[i]), 1300);
+  constexpr double kSlideEnd = 500;
+  t.tap(node(moves.back()), kSlideEnd + testMs + 30);
+  const int before = t.at(node(movable))->currentFrame();
+  t.tap(node(movable), 0);
+  EXPECT_EQ(t.at(node(movable))->currentFrame(), before);
+  t.g.wait(solvedMs - 30 - 25);
+  EXPECT_EQ(t.record(counter), 0);
+  t.g.wait(50);
+  EXPECT_EQ(t.record(counter), 1);
+  EXPECT_EQ(t.level->sceneLabel(), "zoom58");
+}
+
+TEST_F(Level4Puzzles, TheSliderCountsItsSolve600And150MsAfterItsLastSlide) {
+  playNodePuzzle(*this, "zoom51", "puzv.a", {8, 13, 12, 7, 10, 5, 4, 9, 17, 15, 1, 3, 11, 8, 10, 9, 17, 1, 9}, 600, 150, 1,
+                 "puzzle51");
+}
+
+TEST_F(Level4Puzzles, TheHubCountsItsSolve100And160MsAfterItsLastSlide) {
+  playNodePuzzle(*this, "zoom52", "puz42.q", {4, 12, 11, 3, 1, 8, 16, 17, 9, 1, 5, 13, 14, 15, 16, 8, 1}, 100, 160, 2,
+                 "puzzle52");
+}
+
 TEST_F(Level4Puzzles, HubResetButtonRestoresTheStartOnTheSameScreenAndRingNodesNeverEnterTheHub) {
   start("zoom52");
   const std::string hub = "puz42";
