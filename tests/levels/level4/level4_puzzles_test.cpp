@@ -55,11 +55,13 @@ TEST_F(Level4Puzzles, LampBoardStartsOffWithTheLastThreeButtonsDownAndARowResetT
   EXPECT_EQ(frames(board, "a", 10), std::vector<int>(10, 1));
   EXPECT_EQ(frames(board, "n", 8), (std::vector<int>{1, 1, 1, 1, 1, 2, 2, 2}));
   EXPECT_FALSE(at("panell.n7.mc7.hit")->visible()) << "the switch was turned: the cover is gone";
-  for (int b : {1, 2, 3}) tap(board + ".n" + std::to_string(b), 150);
-  EXPECT_EQ(frames(board, "a", 5), (std::vector<int>{2, 1, 1, 2, 1}));
-  // Row 1 shows its target; a reset of row 2 (already the start) solves nothing.
+  for (int b : {1, 2, 3, 5}) tap(board + ".n" + std::to_string(b), 150);
+  EXPECT_EQ(frames(board, "a", 10), (std::vector<int>{2, 1, 1, 2, 1, 2, 2, 1, 1, 1}));
+  // A row's reset turns that row off only; the other row and the buttons stay as they were.
   tap(board + ".r1");
-  EXPECT_EQ(frames(board, "a", 5), std::vector<int>(5, 1));
+  EXPECT_EQ(frames(board, "a", 10), (std::vector<int>{1, 1, 1, 1, 1, 2, 2, 1, 1, 1}));
+  EXPECT_EQ(frames(board, "n", 8), (std::vector<int>{1, 1, 1, 1, 1, 2, 2, 2}));
+  tap(board + ".r2");
   for (int b : {1, 2, 3, 5, 6}) tap(board + ".n" + std::to_string(b), 150);
   EXPECT_EQ(record("puzzle7"), 2);
   tap(board + ".n7", 150);
