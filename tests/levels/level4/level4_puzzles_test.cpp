@@ -15,8 +15,12 @@ struct Level4Puzzles : ::testing::Test {
 
   // Level 4 in hard mode resumed in `scene`, its stories read, with the record's other keys.
   void start(std::string scene, std::initializer_list<std::pair<const char*, Value>> keys = {}) {
-    ObjectPtr record = savedRecord({{"labelname", Value(std::move(scene))}, {"_Hardmode", Value(true)}, {"task1", Value(1)},
-                                    {"tasvar1", Value(2)}, {"puzzle50a", Value(1)}, {"puzzle51a", Value(1)}});
+    ObjectPtr record = savedRecord({{"labelname", Value(std::move(scene))},
+                                    {"_Hardmode", Value(true)},
+                                    {"task1", Value(1)},
+                                    {"tasvar1", Value(2)},
+                                    {"puzzle50a", Value(1)},
+                                    {"puzzle51a", Value(1)}});
     for (int k = 1; k <= 6; ++k) record->set("panel" + std::to_string(k), Value(1));
     for (const auto& [k, v] : keys) record->set(k, v);
     auto bucket = std::make_shared<Object>();
@@ -43,7 +47,8 @@ struct Level4Puzzles : ::testing::Test {
   int record(std::string_view key) const { return level->record()->get(key).toInt(); }
   std::vector<int> frames(std::string_view puzzle, std::string_view prefix, int n) const {
     std::vector<int> out;
-    for (int k = 1; k <= n; ++k) out.push_back(at(std::string(puzzle) + "." + std::string(prefix) + std::to_string(k))->currentFrame());
+    for (int k = 1; k <= n; ++k)
+      out.push_back(at(std::string(puzzle) + "." + std::string(prefix) + std::to_string(k))->currentFrame());
     return out;
   }
 };
@@ -86,7 +91,10 @@ TEST_F(Level4Puzzles, LampBoardStaysCoveredUntilTheSwitchIsTurnedAndStartsAfresh
 }
 
 TEST_F(Level4Puzzles, PictureTilesSwapOnlyNeighboursAndTheFifthSwapSolves) {
-  start("main2", {{"puzzle8", Value(2)}, {"puzzle9", Value(1)}, {"puzzle10", Value(1)}, {"puzzle11", Value(1)},
+  start("main2", {{"puzzle8", Value(2)},
+                  {"puzzle9", Value(1)},
+                  {"puzzle10", Value(1)},
+                  {"puzzle11", Value(1)},
                   {"puzzle12", Value(1)}});
   openPanel(8);
   const std::string row = "panell.n8.mc8.puz2";
@@ -187,8 +195,12 @@ TEST_F(Level4Puzzles, ASocketPartFitsWithOneCornerOverItsPlaceAndADragOverTheHud
 }
 
 TEST_F(Level4Puzzles, TokenBoardSolvesInFiveMovesOverAnyRoomAndAWrongTapOnlyClearsTheChoice) {
-  start("main5", {{"ipuzzle7", Value(2)}, {"ipuzzle7a", Value(1)}, {"ipuzzle7b", Value(1)}, {"ipuzzle7c", Value(1)},
-                  {"puzzle39", Value(1)}, {"invFrameHint", Value::newArray()}});
+  start("main5", {{"ipuzzle7", Value(2)},
+                  {"ipuzzle7a", Value(1)},
+                  {"ipuzzle7b", Value(1)},
+                  {"ipuzzle7c", Value(1)},
+                  {"puzzle39", Value(1)},
+                  {"invFrameHint", Value::newArray()}});
   level->openWindow("iner7");
   g.wait(200);
   const std::string grid = "panell.mc.puz41";
@@ -229,8 +241,8 @@ TEST_F(Level4Puzzles, SliderSkipOpensThePowerBoxOnItsWaitingStepAndItsExitButton
 // the goal is tested `testMs` later and the solve counted `solvedMs` after
 // that; the checks fall 25 ms either side of that moment. Once tested, `movable`
 // (a node linked to the empty one) takes no tap.
-void playNodePuzzle(Level4Puzzles& t, const char* scene, const char* nodes, const std::vector<int>& moves, double testMs,
-                    double solvedMs, int movable, const char* counter) {
+void playNodePuzzle(Level4Puzzles& t, const char* scene, const char* nodes, const std::vector<int>& moves,
+                    double testMs, double solvedMs, int movable, const char* counter) {
   t.start(scene);
   auto node = [&](int k) { return std::string(nodes) + std::to_string(k); };
   for (std::size_t i = 0; i + 1 < moves.size(); ++i) t.tap(node(moves[i]), 1300);
@@ -247,8 +259,8 @@ void playNodePuzzle(Level4Puzzles& t, const char* scene, const char* nodes, cons
 }
 
 TEST_F(Level4Puzzles, TheSliderCountsItsSolve600And150MsAfterItsLastSlide) {
-  playNodePuzzle(*this, "zoom51", "puzv.a", {8, 13, 12, 7, 10, 5, 4, 9, 17, 15, 1, 3, 11, 8, 10, 9, 17, 1, 9}, 600, 150, 1,
-                 "puzzle51");
+  playNodePuzzle(*this, "zoom51", "puzv.a", {8, 13, 12, 7, 10, 5, 4, 9, 17, 15, 1, 3, 11, 8, 10, 9, 17, 1, 9}, 600, 150,
+                 1, "puzzle51");
 }
 
 TEST_F(Level4Puzzles, TheHubCountsItsSolve100And160MsAfterItsLastSlide) {
