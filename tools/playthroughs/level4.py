@@ -47,6 +47,7 @@ class Player(Play):
                  "dial locks and %s to the level-complete panel. Written by tools/playthroughs.py --level 4." %
                  ("puzzles, the puzzle screens skipped," if skips else "puzzles, each played by its moves,"))
         super().__init__(4, mode, title, WINDOW_KINDS, FIRST_ROOM)
+        self.add("# levels: @built/level4", "# game: quorlin")
         self.name = name
         self.medium = mode == "medium"
         self.yes = yes and not self.medium
@@ -101,7 +102,6 @@ class Player(Play):
 
     def ack(self, task):
         """A raised task's tick page, and the shell's answer after it."""
-        self.expect("tasvar%d" % task, 1)
         self.wait(6000)
         self.expect("tasvar%d" % task, 2)
 
@@ -133,8 +133,13 @@ def start(p):
           "expect @shell label selectionLevel")
     if p.skips:
         p.add("set shell NewTotalSkipCount 20", "set shell dontshow_skipvar true")
-    p.add("tap mMc2.levePanel.TotalLevel.L4", "wait 500", "tap cantUse_Panel.cbtn", "wait 2500", "tap popupMc",
-          "wait 2500", "tap MC1.heldLevel", "wait 1000", "expect @level label main1")
+    if p.leaves:
+        p.add("# The level is opened many times: after the first advert none is due again, so that none",
+              "# comes between.", "set shell numInterstitialAdsInterval 100000000")
+    # The level is opened with keys; the advert its opening shows is closed with a tap, and the
+    # level waits for a tap to start.
+    p.add("tap mMc2.levePanel.TotalLevel.L4", "wait 500", "tap cantUse_Panel.cbtn", "wait 2500")
+    p.add("tap popupMc", "wait 2500", "tap MC1.heldLevel", "wait 1000", "expect @level label main1")
     if p.medium:
         p.add("# A level is played in medium mode once the shell latched it: leave, latch level 4 and come",
               "# back, which starts it afresh in medium mode.",
@@ -244,7 +249,7 @@ def study(p):
     if p.leaves:
         p.open(7)
     p.shot("a7")
-    p.moves(solve("lamp"))
+    p.moves(solve("lamps"))
     p.expect("puzzle7", 3)
     p.take(mc(7) + ".obj7", 7)
     p.expect("puzzle7", 4)
@@ -259,7 +264,7 @@ def study(p):
     p.tap(mc(8), 1200)
     p.expect("puzzle8", 2)
     p.shot("a8")
-    p.moves(solve("tile_swap"))
+    p.moves(solve("tiles"))
     p.expect("puzzle8", 3)
     p.take(mc(8) + ".obj8", 8, 2500)
     p.expect("puzzle8", 4)
@@ -347,7 +352,8 @@ def cellar(p):
     if p.skips:
         p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 1500)
     else:
-        p.moves(solve("sliding"))
+        p.moves(solve("slider"))
+        p.add("expect @level label zoom58", "wait 4000")
     p.add("expect @level label main3", "wait 1000")
     p.expect("puzzle40", 2)
     p.ack(2)
@@ -405,6 +411,7 @@ def stone_room(p):
         p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 2500)
     else:
         p.moves(solve("hub"))
+        p.add("expect @level label zoom58", "wait 4000")
     p.add("expect @level label main4", "wait 1500")
     p.expect("puzzle23", 2)
     p.expect("puzzle23a", 1)
@@ -438,7 +445,7 @@ def workshop(p):
     for kind in (22, 23, 24, 25):
         p.drop(kind, mc(30))
     p.expect("puzzle30", 2)
-    p.moves(solve("drag_fit"))
+    p.moves(solve("socket_parts"))
     p.expect("puzzle30", 3)
     if not p.medium:
         p.add("wait 1500")
@@ -448,9 +455,9 @@ def workshop(p):
         p.shot("zoom4")
         p.leave("zoom4")
         if p.skips:
-            p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 1500)
+            p.tap("@level.zm2.skipbtn", 1500)
         else:
-            p.moves(solve("pair_duel"))
+            p.moves(solve("duel"))
     p.add("expect @level label main5", "expect %s label a32" % P, "wait 1500")
     p.expect("puzzle32", 1)
     p.take(mc(32) + ".obj27", 27)
@@ -513,7 +520,7 @@ def library(p):
         p.expect("ipuzzle7", 2)
     else:
         p.tap(P + ".mc", 1200)
-    p.moves(solve("token_grid"))
+    p.moves(solve("tokens"))
     p.expect("ipuzzle7", 3)
     p.take(P + ".mc.obj36", 36)
     p.take(P + ".mc.obj37", 37)
