@@ -90,7 +90,7 @@ def hint(button, page, name):
     if "identy" not in button:
         lines += ["tap mcHintPuzzle.btnConfirm", "wait 500"]
     return lines + ["expect @level.mcHintContainer frame %d" % page, "screenshot level4_%s_hint.png" % name,
-                    "dump screen", "tap @level.mcHintContainer.but", "wait 300"]
+                    "tap @level.mcHintContainer.but", "wait 300"]
 
 
 # ---- Saved games: the level record just before each puzzle ----
