@@ -54,8 +54,9 @@ struct Level4Puzzles : ::testing::Test {
 };
 
 TEST_F(Level4Puzzles, LampBoardStartsOffWithTheLastThreeButtonsDownAndARowResetTestsNothing) {
-  start("main2", {{"puzzle6", Value(1)}, {"puzzle7", Value(2)}});
+  start("main2", {{"puzzle6", Value(1)}, {"puzzle7", Value(2)}, {"slide2", Value(1)}});
   openPanel(7);
+  EXPECT_TRUE(at("panell.n7.slide2")->visible()) << "the hint read, its slide shows while the board is unsolved";
   const std::string board = "panell.n7.mc7.puzx1";
   EXPECT_EQ(frames(board, "a", 10), std::vector<int>(10, 1));
   EXPECT_EQ(frames(board, "n", 8), (std::vector<int>{1, 1, 1, 1, 1, 2, 2, 2}));
@@ -71,6 +72,7 @@ TEST_F(Level4Puzzles, LampBoardStartsOffWithTheLastThreeButtonsDownAndARowResetT
   EXPECT_EQ(record("puzzle7"), 2);
   tap(board + ".n7", 150);
   EXPECT_EQ(record("puzzle7"), 3);
+  EXPECT_FALSE(at("panell.n7.slide2")->visible());
   g.wait(2000);
   EXPECT_EQ(at("panell.n7.mc7")->currentLabel(), "a4");
 }
