@@ -47,7 +47,6 @@ class Player(Play):
                  "dial locks and %s to the level-complete panel. Written by tools/playthroughs.py --level 4." %
                  ("puzzles, the puzzle screens skipped," if skips else "puzzles, each played by its moves,"))
         super().__init__(4, mode, title, WINDOW_KINDS, FIRST_ROOM)
-        self.add("# levels: @built/level4", "# game: quorlin")
         self.name = name
         self.medium = mode == "medium"
         self.yes = yes and not self.medium
