@@ -1,4 +1,4 @@
-// Level 4's mini-games played on the level as the package writer draws it: each resumed from a
+// Level 4's mini-games played on the installed level: each resumed from a
 // saved game, reached as a player reaches it, played through the stage's input, and checked for
 // what its solve, its skip and its exits set.
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ namespace quorlin::testing {
 namespace {
 
 struct Level4Puzzles : ::testing::Test {
-  LevelGame g{fs::path(QUORLIN_LEVEL4_PACKAGES)};
+  LevelGame g{fs::path(QUORLIN_SOURCE_DIR) / "content/levels"};
   level4::Vgamecontainer4* level = nullptr;
 
   // Level 4 in hard mode resumed in `scene`, its stories read, with the record's other keys.
