@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "runtime/hash_slots.h"
+#include "runtime/short_copy.h"
 #include "runtime/value_cycles.h"
 
 namespace quorlin {
@@ -356,6 +357,7 @@ class Decoder {
   }
 
   void putMembers(PropertyMap& map, std::size_t from) {
+    if (from == members_.size()) return;
     map.reserve(members_.size() - from);
     for (std::size_t i = from; i < members_.size(); ++i)
       setMember(map, members_[i].key, std::move(members_[i].value));
@@ -384,7 +386,7 @@ class Decoder {
     auto o = reserved(className);
     objects_.push_back(Value(o));
     o->set("text", Value(bytes(n, what)));
-    return Value(o);
+    return Value(std::move(o));
   }
 
   Value byteArray() {
@@ -394,7 +396,7 @@ class Decoder {
     auto o = reserved(kBytesClass);
     objects_.push_back(Value(o));
     o->set("bytes", Value(bytes(n, "byte array")));
-    return Value(o);
+    return Value(std::move(o));
   }
 
   Value date() {
@@ -404,7 +406,7 @@ class Decoder {
     auto o = reserved(kDateClass);
     objects_.push_back(Value(o));
     o->set("time", Value(f64("date")));
-    return Value(o);
+    return Value(std::move(o));
   }
 
   Value array(int depth) {
@@ -419,7 +421,7 @@ class Decoder {
     needCount(count, 1, "array");
     a->dense.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) element(depth, a->dense);
-    return Value(a);
+    return Value(std::move(a));
   }
 
   // `info` is the object header without its inline flag: bit 0 set for inline traits (else the
@@ -460,7 +462,7 @@ class Decoder {
     for (std::size_t i = 0; i < sealed; ++i) member(depth, traits_[t].sealed[i]);
     if (traits_[t].dynamic) dynamicMembers(depth);
     putMembers(o->members, from);  // empty names are dropped, as the encoder drops them
-    return Value(o);
+    return Value(std::move(o));
   }
 
   Value numberVector(std::uint8_t marker) {
@@ -488,7 +490,7 @@ class Decoder {
     }
     o->set("fixed", Value(fixed));
     o->set("items", Value(items));
-    return Value(o);
+    return Value(std::move(o));
   }
 
   Value objectVector(int depth) {
@@ -506,7 +508,7 @@ class Decoder {
     o->set("type", Value(type));
     o->set("fixed", Value(fixed));
     o->set("items", Value(items));
-    return Value(o);
+    return Value(std::move(o));
   }
 
   Value dictionary(int depth) {
@@ -528,7 +530,7 @@ class Decoder {
     o->set("weakKeys", Value(weakKeys));
     o->set("keys", Value(keys));
     o->set("values", Value(values));
-    return Value(o);
+    return Value(std::move(o));
   }
 
   std::span<const std::uint8_t> in_;
@@ -673,14 +675,22 @@ class Encoder {
   void f64(double d) { bigEndian(std::bit_cast<std::uint64_t>(d)); }
 
   // An inline length or count with its flag bit set.
-  void length(std::size_t n, const char* what) {
-    if (n > kMaxLength) fail(std::string(what) + " too long for AMF3: " + std::to_string(n));
+  [[gnu::always_inline]] void length(std::size_t n, const char* what) {
+    if (n > kMaxLength) [[unlikely]]
+      tooLong(n, what);
     u29(static_cast<std::uint32_t>(n << 1 | 1));
+  }
+
+  [[noreturn, gnu::cold, gnu::noinline]] static void tooLong(std::size_t n, const char* what) {
+    fail(std::string(what) + " too long for AMF3: " + std::to_string(n));
   }
 
   void rawBytes(std::string_view s, const char* what) {
     length(s.size(), what);
-    if (!s.empty()) std::memcpy(put(s.size()), s.data(), s.size());
+    if (s.size() <= 24)
+      copyShort(put(s.size()), s.data(), s.size());
+    else
+      std::memcpy(put(s.size()), s.data(), s.size());
   }
 
   // Writes a text, by reference when it was written before, and returns its number (kNone for the

@@ -17,11 +17,13 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "runtime/block_pool.h"
 #include "runtime/hash_slots.h"
+#include "runtime/short_copy.h"
 #include "runtime/small_vector.h"
 
 namespace quorlin {
@@ -53,7 +55,7 @@ class Value {
   Value(std::string s);
   Value(std::string_view s) : kind_(ValueKind::String) {
     if (s.size() <= kInlineText) [[likely]] {
-      if (!s.empty()) std::memcpy(payload_, s.data(), s.size());
+      copyShort(payload_, s.data(), s.size());
       textSize_ = static_cast<std::uint8_t>(s.size());
     } else {
       shareText(std::string(s));
@@ -183,7 +185,17 @@ class PropertyMap {
   bool set(std::string_view key, const Value& v) { return set(key, Value(v)); }
   // The same, with the key's hash (HashSlots::hashText) known to the caller: a reader that meets
   // the same keys in many objects hashes each of them once.
-  bool set(std::string_view key, std::uint32_t hash, Value&& v);
+  bool set(std::string_view key, std::uint32_t hash, Value&& v) {
+    if (!indexed()) return setUnindexed(key, std::move(v));
+    if (std::uint32_t i = position(key, hash); i != HashSlots::kNone) {
+      entries_[i].second = std::move(v);
+      return false;
+    }
+    entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                          std::forward_as_tuple(std::move(v)));
+    index_.insert(hash, static_cast<std::uint32_t>(entries_.size() - 1));
+    return true;
+  }
   bool remove(std::string_view key);
   void clear();
   // Room for n entries; a map that will be large is indexed from its first entry on.
@@ -197,7 +209,10 @@ class PropertyMap {
   static constexpr std::size_t kUnindexed = 8;
   bool indexed() const { return !index_.empty(); }
   std::uint32_t position(std::string_view key) const;
-  std::uint32_t position(std::string_view key, std::uint32_t hash) const;
+  std::uint32_t position(std::string_view key, std::uint32_t hash) const {
+    return index_.find(hash, [&](std::uint32_t i) { return entries_[i].first == key; });
+  }
+  bool setUnindexed(std::string_view key, Value&& v);
   // Indexes every entry, with room for `room` in all; a map that stays small is left unindexed.
   void indexAll(std::size_t room = 0);
 
