@@ -597,8 +597,7 @@ struct Guess {
 // What an encode builds besides its result. The main save is written at every change of state, so
 // this is kept per thread between calls, emptied but with its room.
 struct EncoderScratch {
-  std::vector<std::uint8_t> out;  // the first `used` bytes are written
-  std::size_t used = 0;
+  std::vector<std::uint8_t> out;  // room for the bytes written
   WrittenTable<std::string_view> strings;
   WrittenTable<const void*> objects;
   std::vector<Guess> guesses;  // by member place
@@ -606,7 +605,6 @@ struct EncoderScratch {
   void clear() {
     if (out.size() > kKeptRoom * 16) out = {};
     if (guesses.capacity() > kKeptRoom) guesses = {};
-    used = 0;
     strings.clear();
     objects.clear();
     guesses.clear();
@@ -616,12 +614,12 @@ struct EncoderScratch {
 class Encoder {
  public:
   explicit Encoder(EncoderScratch& scratch)
-      : out_(scratch.out), used_(scratch.used), strings_(scratch.strings),
-        objects_(scratch.objects), guesses_(scratch.guesses) {}
+      : out_(scratch.out), at_(out_.data()), end_(out_.data() + out_.size()),
+        strings_(scratch.strings), objects_(scratch.objects), guesses_(scratch.guesses) {}
 
   std::vector<std::uint8_t> encodeWhole(const Value& v) {
     value(v, 0);
-    return std::vector<std::uint8_t>(out_.begin(), out_.begin() + static_cast<std::ptrdiff_t>(used_));
+    return std::vector<std::uint8_t>(out_.data(), at_);
   }
 
  private:
@@ -629,15 +627,18 @@ class Encoder {
 
   // Room for n more bytes, to be written at once.
   [[gnu::always_inline]] std::uint8_t* put(std::size_t n) {
-    if (n > out_.size() - used_) [[unlikely]]
+    if (n > static_cast<std::size_t>(end_ - at_)) [[unlikely]]
       grow(n);
-    std::uint8_t* at = out_.data() + used_;
-    used_ += n;
+    std::uint8_t* at = at_;
+    at_ += n;
     return at;
   }
 
   [[gnu::noinline]] void grow(std::size_t n) {
-    out_.resize(std::max(out_.size() * 2, used_ + n + 4096));
+    std::size_t used = static_cast<std::size_t>(at_ - out_.data());
+    out_.resize(std::max(out_.size() * 2, used + n + 4096));
+    at_ = out_.data() + used;
+    end_ = out_.data() + out_.size();
   }
 
   [[gnu::always_inline]] void u8(std::uint8_t b) { *put(1) = b; }
@@ -735,7 +736,7 @@ class Encoder {
     return depth + 1;
   }
 
-  void integerOrDouble(std::int64_t n) {
+  [[gnu::always_inline]] void integerOrDouble(std::int64_t n) {
     if (n >= kIntMin && n <= kIntMax) {
       u8(kInteger);
       u29(static_cast<std::uint32_t>(n) & kU29Max);
@@ -905,7 +906,8 @@ class Encoder {
   }
 
   std::vector<std::uint8_t>& out_;
-  std::size_t& used_;
+  std::uint8_t* at_;  // the next byte to write
+  std::uint8_t* end_;
   WrittenTable<std::string_view>& strings_;
   WrittenTable<const void*>& objects_;
   std::vector<Guess>& guesses_;

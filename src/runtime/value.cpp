@@ -24,11 +24,15 @@ void Value::shareText(std::string&& s) {
 }
 
 Value::Value(ArrayPtr a) : kind_(a ? ValueKind::Array : ValueKind::Null) {
-  if (a) put(std::move(a));
+  if (!a) return;
+  put(std::move(a));
+  textSize_ = kSharedText;
 }
 
 Value::Value(ObjectPtr o) : kind_(o ? ValueKind::Object : ValueKind::Null) {
-  if (o) put(std::move(o));
+  if (!o) return;
+  put(std::move(o));
+  textSize_ = kSharedText;
 }
 
 void Value::copyShared(const Value& other) {
@@ -42,7 +46,8 @@ void Value::copyShared(const Value& other) {
 
 void Value::releaseShared() {
   auto drop = [this]<class T>(T*) { std::launder(reinterpret_cast<T*>(payload_))->~T(); };
-  ValueKind kind = std::exchange(kind_, ValueKind::Undefined);
+  ValueKind kind = kind_;
+  forget();
   if (kind == ValueKind::Array)
     drop(static_cast<ArrayPtr*>(nullptr));
   else if (kind == ValueKind::Object)

@@ -53,7 +53,7 @@ class Value {
   Value(double d) : kind_(ValueKind::Number) { put(d); }
   Value(const char* s) : Value(std::string_view(s)) {}
   Value(std::string s);
-  Value(std::string_view s) : kind_(ValueKind::String) {
+  [[gnu::always_inline]] Value(std::string_view s) : kind_(ValueKind::String) {
     if (s.size() <= kInlineText) [[likely]] {
       copyShort(payload_, s.data(), s.size());
       textSize_ = static_cast<std::uint8_t>(s.size());
@@ -73,7 +73,7 @@ class Value {
   Value(Value&& other) noexcept : textSize_(other.textSize_), kind_(other.kind_) {
     std::memcpy(payload_, other.payload_, sizeof payload_);
     // A shared payload is two pointers, which move as bytes; the moved-from value lets go of it.
-    other.kind_ = ValueKind::Undefined;
+    other.forget();
   }
   Value& operator=(const Value& other) {
     if (this != &other) *this = Value(other);
@@ -85,7 +85,8 @@ class Value {
       Value old(std::move(*this));
       std::memcpy(payload_, other.payload_, sizeof payload_);
       textSize_ = other.textSize_;
-      kind_ = std::exchange(other.kind_, ValueKind::Undefined);
+      kind_ = other.kind_;
+      other.forget();
     }
     return *this;
   }
@@ -144,7 +145,8 @@ class Value {
   using SharedText = std::shared_ptr<const std::string>;
   // Texts up to this long are held inline.
   static constexpr std::size_t kInlineText = 22;
-  // textSize_ of a text held as a SharedText.
+  // textSize_ of a payload that holds a reference count: a text held as a SharedText, an array
+  // or an object. One test of it tells a value that must be let go of.
   static constexpr std::uint8_t kSharedText = 0xFF;
 
   template <class T>
@@ -156,9 +158,11 @@ class Value {
     ::new (static_cast<void*>(payload_)) std::decay_t<T>(std::forward<T>(v));
   }
   // Whether the payload holds a reference count (a shared text, an array or an object).
-  bool shares() const {
-    return kind_ == ValueKind::Array || kind_ == ValueKind::Object ||
-           (kind_ == ValueKind::String && textSize_ == kSharedText);
+  bool shares() const { return textSize_ == kSharedText; }
+  // Becomes undefined without letting go of the payload, which was moved away as bytes.
+  void forget() {
+    kind_ = ValueKind::Undefined;
+    textSize_ = 0;
   }
   void shareText(std::string&& s);
   void copyShared(const Value& other);
