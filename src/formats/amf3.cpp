@@ -257,7 +257,7 @@ class Decoder {
 
   // Reads a text: its entry in the string table, or an entry of its own for the empty text,
   // which is never in the table. Valid until the next text is read.
-  TableText& stringEntry() {
+  [[gnu::always_inline]] TableText& stringEntry() {
     std::uint32_t h = u29("string header");
     if (!(h & 1)) {
       std::uint32_t i = h >> 1;
