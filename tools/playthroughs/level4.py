@@ -47,7 +47,6 @@ class Player(Play):
                  "dial locks and %s to the level-complete panel. Written by tools/playthroughs.py --level 4." %
                  ("puzzles, the puzzle screens skipped," if skips else "puzzles, each played by its moves,"))
         super().__init__(4, mode, title, WINDOW_KINDS, FIRST_ROOM)
-        self.add("# levels: @built/level4", "# game: quorlin")
         self.name = name
         self.medium = mode == "medium"
         self.yes = yes and not self.medium
@@ -445,8 +444,20 @@ def workshop(p):
     for kind in (22, 23, 24, 25):
         p.drop(kind, mc(30))
     p.expect("puzzle30", 2)
-    p.moves(solve("socket_parts"))
-    p.expect("puzzle30", 3)
+    parts = solve("socket_parts")
+    if p.leaves and p.medium:
+        # Left in the moment the parts are fitted and before the socket's panel opens the prize
+        # case: the workshop opens it when the level is opened again.
+        while parts[-1].startswith("wait"):
+            parts.pop()
+        p.moves(parts)
+        p.add("wait 360")
+        p.expect("puzzle30", 3)
+        p.add("expect %s label a30" % P)
+        p.leave("main5", None, "wait 1500")
+    else:
+        p.moves(parts)
+        p.expect("puzzle30", 3)
     if not p.medium:
         p.add("wait 1500")
         p.expect("puzzle36a", 1)
@@ -590,3 +601,4 @@ def scripts():
     yield "medium", play("medium", "medium", shots=True)
     yield "skips", play("skips", "hard", skips=True)
     yield "resume", play("resume", "hard", leaves=True)
+    yield "resume_medium", play("resume_medium", "medium", leaves=True)

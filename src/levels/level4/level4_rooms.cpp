@@ -207,6 +207,9 @@ void Vgamecontainer4::roomStep(std::string_view room) {
 }
 
 void Vgamecontainer4::roomEntered(std::string_view room) {
+  // A medium game left as the socket's puzzle was solved, before its panel opened the prize case:
+  // the socket's hotspot is gone for good, so the workshop opens the case itself.
+  if (room == "main5" && _Mediummode && c("puzzle30") >= 3 && c("puzzle32a") < 1) openPrizeCase();
   if (room != "main1") return;
   show(stageClip("atxt"), false);
   setCounter("puzzle38a", 1);

@@ -152,7 +152,8 @@ std::span<const std::string_view> effectSounds() {
   static constexpr std::string_view kEffects[] = {
       "Drawer", "Glowd",   "Lighg",      "Move",     "Stick",      "Stickex",      "StonesLI",     "Wooden",
       "book",   "boxop",   "buttonclick", "clicks",  "doorbreak",  "douwoo",       "erase",        "fire",
-      "fix",    "gift",    "hit",        "imortal",  "key",        "kidswalk",     "lever",        "magicglo",
+      "fix",    "gift",    "hit",        "imortal",  "invent",     "key",          "kidswalk",     "lever",
+      "magicglo",
       "match stick", "metal", "metalslide",
       "objectdrop", "pendent", "portel", "rock",     "rose",       "screenopening", "spacedoor",   "spacelaunch",
       "spaceshipland", "spacw1", "spider", "swap",   "water",      "woodclick"};
