@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "runtime/hash_slots.h"
+#include "runtime/short_copy.h"
 #include "runtime/value_cycles.h"
 
 namespace quorlin {
@@ -65,7 +66,7 @@ struct Failure {
 };
 
 ObjectPtr reserved(std::string_view className) {
-  auto o = std::make_shared<Object>();
+  auto o = Object::create();
   o->className = std::string(className);
   return o;
 }
@@ -73,19 +74,39 @@ ObjectPtr reserved(std::string_view className) {
 // ---------------------------------------------------------------------------------------------
 
 // Texts of the decoder's tables are views of the input, which outlives the decode.
+
+// A text of the string table. A text used as a member name is hashed once, at its first use as
+// one, however many objects name it.
+struct TableText {
+  std::string_view text;
+  std::uint32_t hash = HashSlots::kNone;  // not computed yet
+};
+
+// A member name with its hash (HashSlots::hashText).
+struct Key {
+  std::string_view text;
+  std::uint32_t hash = 0;
+};
+
 struct Traits {
   std::string_view className;
-  std::vector<std::string_view> sealed;
+  std::vector<Key> sealed;
   bool dynamic = false;
+};
+
+// A member read, before it is put into its object.
+struct Member {
+  Key key;
+  Value value;
 };
 
 // The decoder's tables. Saves are read whole and often, so these are kept per thread between
 // calls, emptied but with their room.
 struct DecoderScratch {
-  std::vector<std::string_view> strings;
+  std::vector<TableText> strings;
   std::vector<Value> objects;
   std::vector<Traits> traits;
-  std::vector<std::pair<std::string_view, Value>> members;
+  std::vector<Member> members;
 
   void clear() {
     if (strings.capacity() > kKeptRoom) strings = {};
@@ -127,8 +148,10 @@ class Decoder {
 
   // Frees what a failed decode built, cycles included.
   void release() {
-    auto all = std::make_shared<Array>();
-    all->dense = std::move(objects_);
+    auto all = Array::create();
+    all->dense.assign(std::make_move_iterator(objects_.begin()),
+                      std::make_move_iterator(objects_.end()));
+    objects_.clear();
     breakCycles(Value(all));
   }
 
@@ -224,24 +247,37 @@ class Decoder {
     return s;
   }
 
-  std::string_view string() {
+  std::string_view string() { return stringEntry().text; }
+
+  Key key() {
+    TableText& t = stringEntry();
+    if (t.hash == HashSlots::kNone) t.hash = HashSlots::hashText(t.text);
+    return {t.text, t.hash};
+  }
+
+  // Reads a text: its entry in the string table, or an entry of its own for the empty text,
+  // which is never in the table. Valid until the next text is read.
+  [[gnu::always_inline]] TableText& stringEntry() {
     std::uint32_t h = u29("string header");
     if (!(h & 1)) {
       std::uint32_t i = h >> 1;
       if (i >= strings_.size()) outOfRange("string", i, strings_.size(), "strings");
-      referencedText_ += strings_[i].size();
+      referencedText_ += strings_[i].text.size();
       if (referencedText_ > kMaxReferencedText) fail("string references expand past the limit");
       return strings_[i];
     }
     std::string_view s = bytes(h >> 1, "string");
-    if (!s.empty()) strings_.push_back(s);
-    return s;
+    if (s.empty()) {
+      emptyText_ = {};
+      return emptyText_;
+    }
+    return strings_.emplace_back(TableText{s});
   }
 
   // A member read into a map. A value it replaces (a key given twice), or one dropped for its
   // empty name, may leave a list or object of the table unreached.
-  void setMember(PropertyMap& map, std::string_view key, Value&& v) {
-    if (key.empty() || !map.set(key, std::move(v))) dropped_ = true;
+  void setMember(PropertyMap& map, const Key& key, Value&& v) {
+    if (key.text.empty() || !map.set(key.text, key.hash, std::move(v))) dropped_ = true;
   }
 
   // The header of an object-table kind: a reference to an earlier entry, or the inline length.
@@ -295,7 +331,7 @@ class Decoder {
 
   // Reads the next value onto the end of a list. Lists mostly hold texts or integers, one kind
   // all through: those are read here, past the general dispatch.
-  void element(int depth, std::vector<Value>& list) {
+  void element(int depth, decltype(Array::dense)& list) {
     if (pos_ < in_.size()) [[likely]] {
       if (in_[pos_] == kString) {
         ++pos_;
@@ -314,23 +350,26 @@ class Decoder {
   // An object's members are gathered first and then put into its map at once, with room for all
   // of them. A member's own members are gathered above its object's, and put away before the
   // next member is read.
-  void member(int depth, std::string_view key) {
-    value(depth, [&](auto&& x) { members_.emplace_back(key, std::forward<decltype(x)>(x)); });
+  void member(int depth, Key key) {
+    value(depth, [&](auto&& x) {
+      members_.push_back(Member{key, Value(std::forward<decltype(x)>(x))});
+    });
   }
 
   void putMembers(PropertyMap& map, std::size_t from) {
+    if (from == members_.size()) return;
     map.reserve(members_.size() - from);
     for (std::size_t i = from; i < members_.size(); ++i)
-      setMember(map, members_[i].first, std::move(members_[i].second));
+      setMember(map, members_[i].key, std::move(members_[i].value));
     members_.resize(from);
   }
 
   // Members up to the empty name.
   void dynamicMembers(int depth) {
     for (;;) {
-      std::string_view key = string();
-      if (key.empty()) return;
-      member(depth, key);
+      Key k = key();
+      if (k.text.empty()) return;
+      member(depth, k);
     }
   }
 
@@ -347,7 +386,7 @@ class Decoder {
     auto o = reserved(className);
     objects_.push_back(Value(o));
     o->set("text", Value(bytes(n, what)));
-    return Value(o);
+    return Value(std::move(o));
   }
 
   Value byteArray() {
@@ -357,7 +396,7 @@ class Decoder {
     auto o = reserved(kBytesClass);
     objects_.push_back(Value(o));
     o->set("bytes", Value(bytes(n, "byte array")));
-    return Value(o);
+    return Value(std::move(o));
   }
 
   Value date() {
@@ -367,14 +406,14 @@ class Decoder {
     auto o = reserved(kDateClass);
     objects_.push_back(Value(o));
     o->set("time", Value(f64("date")));
-    return Value(o);
+    return Value(std::move(o));
   }
 
   Value array(int depth) {
     std::uint32_t count;
     Value ref;
     if (objectHeader("array", count, ref)) return ref;
-    auto a = std::make_shared<Array>();
+    auto a = Array::create();
     objects_.push_back(Value(a));
     std::size_t from = members_.size();
     dynamicMembers(depth);
@@ -382,7 +421,7 @@ class Decoder {
     needCount(count, 1, "array");
     a->dense.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) element(depth, a->dense);
-    return Value(a);
+    return Value(std::move(a));
   }
 
   // `info` is the object header without its inline flag: bit 0 set for inline traits (else the
@@ -404,7 +443,7 @@ class Decoder {
       fail("class name '" + std::string(t.className) + "' is reserved");
     needCount(count, 1, "traits");
     t.sealed.reserve(count);
-    for (std::uint32_t i = 0; i < count; ++i) t.sealed.push_back(string());
+    for (std::uint32_t i = 0; i < count; ++i) t.sealed.push_back(key());
     traits_.push_back(std::move(t));
     return traits_.size() - 1;
   }
@@ -415,7 +454,7 @@ class Decoder {
     if (objectHeader("object", info, ref)) return ref;
     // The table may grow while members are read, so the traits are found by place each time.
     std::size_t t = traits(info);
-    auto o = std::make_shared<Object>();
+    auto o = Object::create();
     o->className = std::string(traits_[t].className);
     objects_.push_back(Value(o));
     std::size_t from = members_.size();
@@ -423,7 +462,7 @@ class Decoder {
     for (std::size_t i = 0; i < sealed; ++i) member(depth, traits_[t].sealed[i]);
     if (traits_[t].dynamic) dynamicMembers(depth);
     putMembers(o->members, from);  // empty names are dropped, as the encoder drops them
-    return Value(o);
+    return Value(std::move(o));
   }
 
   Value numberVector(std::uint8_t marker) {
@@ -439,7 +478,7 @@ class Decoder {
     objects_.push_back(Value(o));
     bool fixed = u8(what) != 0;
     needCount(count, marker == kVectorDouble ? 8 : 4, what);
-    auto items = std::make_shared<Array>();
+    auto items = Array::create();
     items->dense.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
       if (marker == kVectorInt)
@@ -451,7 +490,7 @@ class Decoder {
     }
     o->set("fixed", Value(fixed));
     o->set("items", Value(items));
-    return Value(o);
+    return Value(std::move(o));
   }
 
   Value objectVector(int depth) {
@@ -463,13 +502,13 @@ class Decoder {
     bool fixed = u8("object vector") != 0;
     std::string_view type = string();
     needCount(count, 1, "object vector");
-    auto items = std::make_shared<Array>();
+    auto items = Array::create();
     items->dense.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) element(depth, items->dense);
     o->set("type", Value(type));
     o->set("fixed", Value(fixed));
     o->set("items", Value(items));
-    return Value(o);
+    return Value(std::move(o));
   }
 
   Value dictionary(int depth) {
@@ -480,8 +519,8 @@ class Decoder {
     objects_.push_back(Value(o));
     bool weakKeys = u8("dictionary") != 0;
     needCount(count, 2, "dictionary");
-    auto keys = std::make_shared<Array>();
-    auto values = std::make_shared<Array>();
+    auto keys = Array::create();
+    auto values = Array::create();
     keys->dense.reserve(count);
     values->dense.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -491,16 +530,17 @@ class Decoder {
     o->set("weakKeys", Value(weakKeys));
     o->set("keys", Value(keys));
     o->set("values", Value(values));
-    return Value(o);
+    return Value(std::move(o));
   }
 
   std::span<const std::uint8_t> in_;
   std::size_t pos_ = 0;
-  std::vector<std::string_view>& strings_;
+  std::vector<TableText>& strings_;
+  TableText emptyText_;
   std::vector<Value>& objects_;
   std::vector<Traits>& traits_;
   // The members read so far of the objects being read, innermost last.
-  std::vector<std::pair<std::string_view, Value>>& members_;
+  std::vector<Member>& members_;
   std::size_t referencedText_ = 0;
   bool dropped_ = false;
 };
@@ -557,8 +597,7 @@ struct Guess {
 // What an encode builds besides its result. The main save is written at every change of state, so
 // this is kept per thread between calls, emptied but with its room.
 struct EncoderScratch {
-  std::vector<std::uint8_t> out;  // the first `used` bytes are written
-  std::size_t used = 0;
+  std::vector<std::uint8_t> out;  // room for the bytes written
   WrittenTable<std::string_view> strings;
   WrittenTable<const void*> objects;
   std::vector<Guess> guesses;  // by member place
@@ -566,7 +605,6 @@ struct EncoderScratch {
   void clear() {
     if (out.size() > kKeptRoom * 16) out = {};
     if (guesses.capacity() > kKeptRoom) guesses = {};
-    used = 0;
     strings.clear();
     objects.clear();
     guesses.clear();
@@ -576,12 +614,12 @@ struct EncoderScratch {
 class Encoder {
  public:
   explicit Encoder(EncoderScratch& scratch)
-      : out_(scratch.out), used_(scratch.used), strings_(scratch.strings),
-        objects_(scratch.objects), guesses_(scratch.guesses) {}
+      : out_(scratch.out), at_(out_.data()), end_(out_.data() + out_.size()),
+        strings_(scratch.strings), objects_(scratch.objects), guesses_(scratch.guesses) {}
 
   std::vector<std::uint8_t> encodeWhole(const Value& v) {
     value(v, 0);
-    return std::vector<std::uint8_t>(out_.begin(), out_.begin() + static_cast<std::ptrdiff_t>(used_));
+    return std::vector<std::uint8_t>(out_.data(), at_);
   }
 
  private:
@@ -589,15 +627,18 @@ class Encoder {
 
   // Room for n more bytes, to be written at once.
   [[gnu::always_inline]] std::uint8_t* put(std::size_t n) {
-    if (n > out_.size() - used_) [[unlikely]]
+    if (n > static_cast<std::size_t>(end_ - at_)) [[unlikely]]
       grow(n);
-    std::uint8_t* at = out_.data() + used_;
-    used_ += n;
+    std::uint8_t* at = at_;
+    at_ += n;
     return at;
   }
 
   [[gnu::noinline]] void grow(std::size_t n) {
-    out_.resize(std::max(out_.size() * 2, used_ + n + 4096));
+    std::size_t used = static_cast<std::size_t>(at_ - out_.data());
+    out_.resize(std::max(out_.size() * 2, used + n + 4096));
+    at_ = out_.data() + used;
+    end_ = out_.data() + out_.size();
   }
 
   [[gnu::always_inline]] void u8(std::uint8_t b) { *put(1) = b; }
@@ -635,14 +676,22 @@ class Encoder {
   void f64(double d) { bigEndian(std::bit_cast<std::uint64_t>(d)); }
 
   // An inline length or count with its flag bit set.
-  void length(std::size_t n, const char* what) {
-    if (n > kMaxLength) fail(std::string(what) + " too long for AMF3: " + std::to_string(n));
+  [[gnu::always_inline]] void length(std::size_t n, const char* what) {
+    if (n > kMaxLength) [[unlikely]]
+      tooLong(n, what);
     u29(static_cast<std::uint32_t>(n << 1 | 1));
+  }
+
+  [[noreturn, gnu::cold, gnu::noinline]] static void tooLong(std::size_t n, const char* what) {
+    fail(std::string(what) + " too long for AMF3: " + std::to_string(n));
   }
 
   void rawBytes(std::string_view s, const char* what) {
     length(s.size(), what);
-    if (!s.empty()) std::memcpy(put(s.size()), s.data(), s.size());
+    if (s.size() <= 24)
+      copyShort(put(s.size()), s.data(), s.size());
+    else
+      std::memcpy(put(s.size()), s.data(), s.size());
   }
 
   // Writes a text, by reference when it was written before, and returns its number (kNone for the
@@ -687,7 +736,7 @@ class Encoder {
     return depth + 1;
   }
 
-  void integerOrDouble(std::int64_t n) {
+  [[gnu::always_inline]] void integerOrDouble(std::int64_t n) {
     if (n >= kIntMin && n <= kIntMax) {
       u8(kInteger);
       u29(static_cast<std::uint32_t>(n) & kU29Max);
@@ -776,7 +825,7 @@ class Encoder {
   }
 
   // The member's own text, which lives as long as the value written.
-  static const std::string& textMember(const Object& o, std::string_view name) {
+  static std::string_view textMember(const Object& o, std::string_view name) {
     const Value* v = o.members.lookup(name);
     if (!v || !v->isString())
       fail("'" + o.className + "' needs a String member '" + std::string(name) + "'");
@@ -857,7 +906,8 @@ class Encoder {
   }
 
   std::vector<std::uint8_t>& out_;
-  std::size_t& used_;
+  std::uint8_t* at_;  // the next byte to write
+  std::uint8_t* end_;
   WrittenTable<std::string_view>& strings_;
   WrittenTable<const void*>& objects_;
   std::vector<Guess>& guesses_;
