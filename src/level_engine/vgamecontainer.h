@@ -183,6 +183,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void funActionTaskCompleted();
   // Raises task k when it is open: `tasvar<k>` := 1 (saved) and the banner's tick page.
   void raiseTask(int k);
+  // The first room's opener: the intro story from its page 1 while its flag `panel1` is unset,
+  // else the task list while it was never shown.
+  void introStoryOrTasks();
   // The first task raised and not yet acknowledged (0: none).
   int pendingTask() const;
   // At the start of play: a task whose goal was reached but whose raise never ran (the level
