@@ -65,7 +65,7 @@ struct Failure {
 };
 
 ObjectPtr reserved(std::string_view className) {
-  auto o = std::make_shared<Object>();
+  auto o = Object::create();
   o->className = std::string(className);
   return o;
 }
@@ -73,19 +73,39 @@ ObjectPtr reserved(std::string_view className) {
 // ---------------------------------------------------------------------------------------------
 
 // Texts of the decoder's tables are views of the input, which outlives the decode.
+
+// A text of the string table. A text used as a member name is hashed once, at its first use as
+// one, however many objects name it.
+struct TableText {
+  std::string_view text;
+  std::uint32_t hash = HashSlots::kNone;  // not computed yet
+};
+
+// A member name with its hash (HashSlots::hashText).
+struct Key {
+  std::string_view text;
+  std::uint32_t hash = 0;
+};
+
 struct Traits {
   std::string_view className;
-  std::vector<std::string_view> sealed;
+  std::vector<Key> sealed;
   bool dynamic = false;
+};
+
+// A member read, before it is put into its object.
+struct Member {
+  Key key;
+  Value value;
 };
 
 // The decoder's tables. Saves are read whole and often, so these are kept per thread between
 // calls, emptied but with their room.
 struct DecoderScratch {
-  std::vector<std::string_view> strings;
+  std::vector<TableText> strings;
   std::vector<Value> objects;
   std::vector<Traits> traits;
-  std::vector<std::pair<std::string_view, Value>> members;
+  std::vector<Member> members;
 
   void clear() {
     if (strings.capacity() > kKeptRoom) strings = {};
@@ -127,8 +147,10 @@ class Decoder {
 
   // Frees what a failed decode built, cycles included.
   void release() {
-    auto all = std::make_shared<Array>();
-    all->dense = std::move(objects_);
+    auto all = Array::create();
+    all->dense.assign(std::make_move_iterator(objects_.begin()),
+                      std::make_move_iterator(objects_.end()));
+    objects_.clear();
     breakCycles(Value(all));
   }
 
@@ -224,24 +246,37 @@ class Decoder {
     return s;
   }
 
-  std::string_view string() {
+  std::string_view string() { return stringEntry().text; }
+
+  Key key() {
+    TableText& t = stringEntry();
+    if (t.hash == HashSlots::kNone) t.hash = HashSlots::hashText(t.text);
+    return {t.text, t.hash};
+  }
+
+  // Reads a text: its entry in the string table, or an entry of its own for the empty text,
+  // which is never in the table. Valid until the next text is read.
+  TableText& stringEntry() {
     std::uint32_t h = u29("string header");
     if (!(h & 1)) {
       std::uint32_t i = h >> 1;
       if (i >= strings_.size()) outOfRange("string", i, strings_.size(), "strings");
-      referencedText_ += strings_[i].size();
+      referencedText_ += strings_[i].text.size();
       if (referencedText_ > kMaxReferencedText) fail("string references expand past the limit");
       return strings_[i];
     }
     std::string_view s = bytes(h >> 1, "string");
-    if (!s.empty()) strings_.push_back(s);
-    return s;
+    if (s.empty()) {
+      emptyText_ = {};
+      return emptyText_;
+    }
+    return strings_.emplace_back(TableText{s});
   }
 
   // A member read into a map. A value it replaces (a key given twice), or one dropped for its
   // empty name, may leave a list or object of the table unreached.
-  void setMember(PropertyMap& map, std::string_view key, Value&& v) {
-    if (key.empty() || !map.set(key, std::move(v))) dropped_ = true;
+  void setMember(PropertyMap& map, const Key& key, Value&& v) {
+    if (key.text.empty() || !map.set(key.text, key.hash, std::move(v))) dropped_ = true;
   }
 
   // The header of an object-table kind: a reference to an earlier entry, or the inline length.
@@ -295,7 +330,7 @@ class Decoder {
 
   // Reads the next value onto the end of a list. Lists mostly hold texts or integers, one kind
   // all through: those are read here, past the general dispatch.
-  void element(int depth, std::vector<Value>& list) {
+  void element(int depth, decltype(Array::dense)& list) {
     if (pos_ < in_.size()) [[likely]] {
       if (in_[pos_] == kString) {
         ++pos_;
@@ -314,23 +349,25 @@ class Decoder {
   // An object's members are gathered first and then put into its map at once, with room for all
   // of them. A member's own members are gathered above its object's, and put away before the
   // next member is read.
-  void member(int depth, std::string_view key) {
-    value(depth, [&](auto&& x) { members_.emplace_back(key, std::forward<decltype(x)>(x)); });
+  void member(int depth, Key key) {
+    value(depth, [&](auto&& x) {
+      members_.push_back(Member{key, Value(std::forward<decltype(x)>(x))});
+    });
   }
 
   void putMembers(PropertyMap& map, std::size_t from) {
     map.reserve(members_.size() - from);
     for (std::size_t i = from; i < members_.size(); ++i)
-      setMember(map, members_[i].first, std::move(members_[i].second));
+      setMember(map, members_[i].key, std::move(members_[i].value));
     members_.resize(from);
   }
 
   // Members up to the empty name.
   void dynamicMembers(int depth) {
     for (;;) {
-      std::string_view key = string();
-      if (key.empty()) return;
-      member(depth, key);
+      Key k = key();
+      if (k.text.empty()) return;
+      member(depth, k);
     }
   }
 
@@ -374,7 +411,7 @@ class Decoder {
     std::uint32_t count;
     Value ref;
     if (objectHeader("array", count, ref)) return ref;
-    auto a = std::make_shared<Array>();
+    auto a = Array::create();
     objects_.push_back(Value(a));
     std::size_t from = members_.size();
     dynamicMembers(depth);
@@ -404,7 +441,7 @@ class Decoder {
       fail("class name '" + std::string(t.className) + "' is reserved");
     needCount(count, 1, "traits");
     t.sealed.reserve(count);
-    for (std::uint32_t i = 0; i < count; ++i) t.sealed.push_back(string());
+    for (std::uint32_t i = 0; i < count; ++i) t.sealed.push_back(key());
     traits_.push_back(std::move(t));
     return traits_.size() - 1;
   }
@@ -415,7 +452,7 @@ class Decoder {
     if (objectHeader("object", info, ref)) return ref;
     // The table may grow while members are read, so the traits are found by place each time.
     std::size_t t = traits(info);
-    auto o = std::make_shared<Object>();
+    auto o = Object::create();
     o->className = std::string(traits_[t].className);
     objects_.push_back(Value(o));
     std::size_t from = members_.size();
@@ -439,7 +476,7 @@ class Decoder {
     objects_.push_back(Value(o));
     bool fixed = u8(what) != 0;
     needCount(count, marker == kVectorDouble ? 8 : 4, what);
-    auto items = std::make_shared<Array>();
+    auto items = Array::create();
     items->dense.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
       if (marker == kVectorInt)
@@ -463,7 +500,7 @@ class Decoder {
     bool fixed = u8("object vector") != 0;
     std::string_view type = string();
     needCount(count, 1, "object vector");
-    auto items = std::make_shared<Array>();
+    auto items = Array::create();
     items->dense.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) element(depth, items->dense);
     o->set("type", Value(type));
@@ -480,8 +517,8 @@ class Decoder {
     objects_.push_back(Value(o));
     bool weakKeys = u8("dictionary") != 0;
     needCount(count, 2, "dictionary");
-    auto keys = std::make_shared<Array>();
-    auto values = std::make_shared<Array>();
+    auto keys = Array::create();
+    auto values = Array::create();
     keys->dense.reserve(count);
     values->dense.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -496,11 +533,12 @@ class Decoder {
 
   std::span<const std::uint8_t> in_;
   std::size_t pos_ = 0;
-  std::vector<std::string_view>& strings_;
+  std::vector<TableText>& strings_;
+  TableText emptyText_;
   std::vector<Value>& objects_;
   std::vector<Traits>& traits_;
   // The members read so far of the objects being read, innermost last.
-  std::vector<std::pair<std::string_view, Value>>& members_;
+  std::vector<Member>& members_;
   std::size_t referencedText_ = 0;
   bool dropped_ = false;
 };
@@ -776,7 +814,7 @@ class Encoder {
   }
 
   // The member's own text, which lives as long as the value written.
-  static const std::string& textMember(const Object& o, std::string_view name) {
+  static std::string_view textMember(const Object& o, std::string_view name) {
     const Value* v = o.members.lookup(name);
     if (!v || !v->isString())
       fail("'" + o.className + "' needs a String member '" + std::string(name) + "'");

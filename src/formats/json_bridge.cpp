@@ -65,7 +65,7 @@ json convert(const Value& v) {
     case ValueKind::Number:
       if (!std::isfinite(v.asNumber())) return nullptr;
       return v.asNumber();
-    case ValueKind::String: return v.asString();
+    case ValueKind::String: return std::string(v.asString());
     case ValueKind::Array: {
       json out = json::array();
       for (const auto& item : v.asArray()->dense) out.push_back(convert(item));

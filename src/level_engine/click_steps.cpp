@@ -2,7 +2,9 @@
 // is solved by one press on its target; a lock by turning its dials to the answer and pressing
 // its button once the clue was seen. Solving turns input off, saves the step's counter and plays
 // the step on; the next step script turns input on again.
+#include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
+#include "runtime/filters.h"
 #include "runtime/stage.h"
 
 namespace quorlin {
@@ -69,6 +71,22 @@ void Vgamecontainer::clk_fun(int k) {
     dial->gotoAndStop(1);
   else
     dial->gotoAndStop(dial->currentFrame() + 1);
+}
+
+void Vgamecontainer::pressDial(const MovieClipPtr& dial, std::string_view sound, double ms, std::function<void()> turned) {
+  if (!dial) return;
+  enablefalse();
+  playsoundk(sound);
+  dial->setFilters({GlowFilter{0xFFFF00, 1, 15, 15}});
+  later(ms, [this, held = std::weak_ptr<MovieClip>(dial), turned = std::move(turned)] {
+    enabletrue();
+    auto dial = held.lock();
+    if (!dial) return;
+    dial->clearFilters();
+    dial->gotoAndStop(dial->currentFrame() >= dial->totalFrames() ? 1 : dial->currentFrame() + 1);
+    show(stageClip("FreeZoomHintpath_mc"), false);
+    if (turned) turned();
+  });
 }
 
 void Vgamecontainer::checkfun_open() {

@@ -377,8 +377,10 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // The music class of a scene ("" for none), and the cutscenes that play it at half volume.
   virtual std::string sceneMusic(std::string_view /*scene*/) const { return ""; }
   virtual std::vector<std::string> cutscenes() const { return {}; }
-  // The music volume of a scene with the overlay hidden: 0.5 in a cutscene, 1 in a room, else
-  // 0.3; at 0.3 (and with the overlay shown) the HUD's hint label is dimmed too.
+  // The rooms whose music plays at full volume; none listed: every room.
+  virtual std::vector<std::string> loudRooms() const { return {}; }
+  // The music volume of a scene with the overlay hidden: 0.5 in a cutscene, 1 in a loud room,
+  // else 0.3; at 0.3 (and with the overlay shown) the HUD's hint label is dimmed too.
   virtual double sceneVolume(std::string_view scene) const;
 
  private:
@@ -865,6 +867,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void hintLabelAlpha(double alpha);
   // The level's timers; null until the shell has handed the level over.
   TimerScope* timers() { return timers_ ? &*timers_ : nullptr; }
+  // Runs `fn` once, `ms` from now, on the level's timers (so not once the level has stopped).
+  void later(double ms, std::function<void()> fn);
 
   // ---- Inventory: the bag, pick-ups, item windows, drags and drops, click steps and locks ----
  public:
@@ -1052,12 +1056,13 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // The solve bar of the in-panel puzzles (solve_bar.cpp): in its view while the view's counter
   // is below 2, button `n1` shows the free tip on text hint page `tipPage`, `n2` plays the level
   // effect `resetSound` and runs the handler `reset` (the puzzle's own restart), `n3` asks for the
-  // skip of `skipId`.
+  // skip of `skipId`. The bar answers while the counter is below `solvedAt`.
   struct SolveBar {
     std::string view, counter;
     int tipPage;
     std::string resetSound, reset;
     int skipId;
+    int solvedAt = 2;
   };
   // Puts the shared solve bar into the slot `solveUI2` of `holder` and arms it for this level;
   // takes it out again.
@@ -1126,6 +1131,10 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual std::string lockSound() const { return ""; }
   // A dial button of the open lock was pressed (the level may show the press).
   virtual void dialPressed(int) {}
+  // A press on a code-lock dial that is its own button: the dial glows yellow with input off for
+  // `ms`, then shows its next number (its first after its last), the free pointer hint goes, and
+  // `turned` runs (the lock's check).
+  void pressDial(const MovieClipPtr& dial, std::string_view sound, double ms, std::function<void()> turned = {});
   // ---- end of inventory ----
 
 

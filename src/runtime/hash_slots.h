@@ -37,6 +37,8 @@ class HashSlots {
     }
   }
 
+  // Whether it has no room at all (a cleared index keeps its room).
+  bool empty() const { return slots_.empty(); }
   // Indexes the item at `position`, which is not indexed yet.
   void insert(std::uint32_t hash, std::uint32_t position);
   // Forgets every item, keeping the room.

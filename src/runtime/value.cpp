@@ -4,27 +4,56 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <algorithm>
 #include <limits>
 #include <tuple>
 
 namespace quorlin {
 
-Value::Value(ArrayPtr a) {
-  if (a)
-    data_ = std::move(a);
-  else
-    data_ = Null{};
+Value::Value(std::string s) : kind_(ValueKind::String) {
+  if (s.size() <= kInlineText) {
+    std::memcpy(payload_, s.data(), s.size());
+    textSize_ = static_cast<std::uint8_t>(s.size());
+  } else {
+    shareText(std::move(s));
+  }
 }
 
-Value::Value(ObjectPtr o) {
-  if (o)
-    data_ = std::move(o);
-  else
-    data_ = Null{};
+void Value::shareText(std::string&& s) {
+  put(std::make_shared<const std::string>(std::move(s)));
+  textSize_ = kSharedText;
 }
 
-Value Value::newArray() { return Value(std::make_shared<Array>()); }
-Value Value::newObject() { return Value(std::make_shared<Object>()); }
+Value::Value(ArrayPtr a) : kind_(a ? ValueKind::Array : ValueKind::Null) {
+  if (a) put(std::move(a));
+}
+
+Value::Value(ObjectPtr o) : kind_(o ? ValueKind::Object : ValueKind::Null) {
+  if (o) put(std::move(o));
+}
+
+void Value::copyShared(const Value& other) {
+  if (kind_ == ValueKind::Array)
+    put(ArrayPtr(other.asArray()));
+  else if (kind_ == ValueKind::Object)
+    put(ObjectPtr(other.asObject()));
+  else
+    put(SharedText(other.get<SharedText>()));
+}
+
+void Value::releaseShared() {
+  auto drop = [this]<class T>(T*) { std::launder(reinterpret_cast<T*>(payload_))->~T(); };
+  ValueKind kind = std::exchange(kind_, ValueKind::Undefined);
+  if (kind == ValueKind::Array)
+    drop(static_cast<ArrayPtr*>(nullptr));
+  else if (kind == ValueKind::Object)
+    drop(static_cast<ObjectPtr*>(nullptr));
+  else
+    drop(static_cast<SharedText*>(nullptr));
+}
+
+Value Value::newArray() { return Value(Array::create()); }
+Value Value::newObject() { return Value(Object::create()); }
 
 bool Value::isNumeric() const {
   auto k = kind();
@@ -104,7 +133,7 @@ std::string Value::toString() const {
     case ValueKind::Number:
       return numberToString(asNumber());
     case ValueKind::String:
-      return asString();
+      return std::string(asString());
     case ValueKind::Array: {
       std::string out;
       const auto& items = asArray()->dense;
@@ -207,7 +236,7 @@ const char* Value::kindName() const {
 }
 
 std::uint32_t PropertyMap::position(std::string_view key) const {
-  if (entries_.size() <= kUnindexed) {
+  if (!indexed()) {
     for (std::size_t i = 0; i < entries_.size(); ++i)
       if (entries_[i].first == key) return static_cast<std::uint32_t>(i);
     return HashSlots::kNone;
@@ -219,10 +248,14 @@ std::uint32_t PropertyMap::position(std::string_view key, std::uint32_t hash) co
   return index_.find(hash, [&](std::uint32_t i) { return entries_[i].first == key; });
 }
 
-void PropertyMap::indexAll() {
+void PropertyMap::indexAll(std::size_t room) {
+  room = std::max(room, entries_.size());
+  if (room <= kUnindexed) {
+    index_ = HashSlots();
+    return;
+  }
   index_.clear();
-  if (entries_.size() <= kUnindexed) return;
-  index_.reserve(entries_.size());
+  index_.reserve(room);
   for (std::size_t i = 0; i < entries_.size(); ++i)
     index_.insert(HashSlots::hashText(entries_[i].first), static_cast<std::uint32_t>(i));
 }
@@ -238,15 +271,18 @@ const Value* PropertyMap::lookup(std::string_view key) const {
 }
 
 bool PropertyMap::set(std::string_view key, Value&& v) {
-  bool indexed = entries_.size() > kUnindexed;
-  std::uint32_t hash = indexed ? HashSlots::hashText(key) : 0;
-  if (std::uint32_t i = indexed ? position(key, hash) : position(key); i != HashSlots::kNone) {
+  return set(key, indexed() ? HashSlots::hashText(key) : 0, std::move(v));
+}
+
+bool PropertyMap::set(std::string_view key, std::uint32_t hash, Value&& v) {
+  bool wasIndexed = indexed();
+  if (std::uint32_t i = wasIndexed ? position(key, hash) : position(key); i != HashSlots::kNone) {
     entries_[i].second = std::move(v);
     return false;
   }
   entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
                         std::forward_as_tuple(std::move(v)));
-  if (indexed)
+  if (wasIndexed)
     index_.insert(hash, static_cast<std::uint32_t>(entries_.size() - 1));
   else if (entries_.size() > kUnindexed)
     indexAll();
@@ -268,7 +304,11 @@ void PropertyMap::clear() {
 
 void PropertyMap::reserve(std::size_t n) {
   entries_.reserve(n);
-  if (n > kUnindexed) index_.reserve(n);
+  if (n <= kUnindexed) return;
+  if (indexed())
+    index_.reserve(n);
+  else
+    indexAll(n);
 }
 
 int Array::indexOf(const Value& v) const {

@@ -1,18 +1,28 @@
 // Dynamic values: the game's loosely typed data (save objects, records, XML and JSON bridges).
 // Arrays and objects are shared by reference, so a list stored under a key of an object is that
 // field's own value, and changes made to it in place are seen through every holder.
+//
+// Why the layout is as it is: a save is some thousands of values, decoded and encoded whole at
+// every load and change of state, so their size and their allocations are most of its cost.
+// A Value is 24 bytes: a kind and a payload. A text of up to 22 bytes (nearly every key and text
+// of a save) is held inside the Value itself; a longer one is an immutable shared text, so copies
+// of it share one allocation. An Array keeps its first four elements inside itself, so a short
+// list is one allocation holding its header and its elements together.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
-
-#include "runtime/hash_slots.h"
 #include <vector>
+
+#include "runtime/block_pool.h"
+#include "runtime/hash_slots.h"
+#include "runtime/small_vector.h"
 
 namespace quorlin {
 
@@ -29,27 +39,61 @@ struct Null {
   bool operator==(const Null&) const = default;
 };
 
-enum class ValueKind { Undefined, Null, Boolean, Int, Uint, Number, String, Array, Object };
+enum class ValueKind : std::uint8_t { Undefined, Null, Boolean, Int, Uint, Number, String, Array, Object };
 
 class Value {
  public:
   Value() = default;
-  Value(Null) : data_(Null{}) {}
-  Value(bool b) : data_(b) {}
-  Value(int i) : data_(static_cast<std::int32_t>(i)) {}
-  Value(std::uint32_t u) : data_(u) {}
-  Value(double d) : data_(d) {}
-  Value(const char* s) : data_(std::in_place_type<std::string>, s) {}
-  Value(std::string s) : data_(std::move(s)) {}
-  Value(std::string_view s) : data_(std::in_place_type<std::string>, s) {}
+  Value(Null) : kind_(ValueKind::Null) {}
+  Value(bool b) : kind_(ValueKind::Boolean) { put(b); }
+  Value(int i) : kind_(ValueKind::Int) { put(static_cast<std::int32_t>(i)); }
+  Value(std::uint32_t u) : kind_(ValueKind::Uint) { put(u); }
+  Value(double d) : kind_(ValueKind::Number) { put(d); }
+  Value(const char* s) : Value(std::string_view(s)) {}
+  Value(std::string s);
+  Value(std::string_view s) : kind_(ValueKind::String) {
+    if (s.size() <= kInlineText) [[likely]] {
+      if (!s.empty()) std::memcpy(payload_, s.data(), s.size());
+      textSize_ = static_cast<std::uint8_t>(s.size());
+    } else {
+      shareText(std::string(s));
+    }
+  }
   Value(ArrayPtr a);
   Value(ObjectPtr o);
+
+  Value(const Value& other) : textSize_(other.textSize_), kind_(other.kind_) {
+    if (other.shares())
+      copyShared(other);
+    else
+      std::memcpy(payload_, other.payload_, sizeof payload_);
+  }
+  Value(Value&& other) noexcept : textSize_(other.textSize_), kind_(other.kind_) {
+    std::memcpy(payload_, other.payload_, sizeof payload_);
+    // A shared payload is two pointers, which move as bytes; the moved-from value lets go of it.
+    other.kind_ = ValueKind::Undefined;
+  }
+  Value& operator=(const Value& other) {
+    if (this != &other) *this = Value(other);
+    return *this;
+  }
+  Value& operator=(Value&& other) noexcept {
+    if (this != &other) {
+      // What this held is let go of last: it may own the container this value lives in.
+      Value old(std::move(*this));
+      std::memcpy(payload_, other.payload_, sizeof payload_);
+      textSize_ = other.textSize_;
+      kind_ = std::exchange(other.kind_, ValueKind::Undefined);
+    }
+    return *this;
+  }
+  ~Value() { release(); }
 
   static Value null() { return Value(Null{}); }
   static Value newArray();
   static Value newObject();
 
-  ValueKind kind() const { return static_cast<ValueKind>(data_.index()); }
+  ValueKind kind() const { return kind_; }
   bool isUndefined() const { return kind() == ValueKind::Undefined; }
   bool isNull() const { return kind() == ValueKind::Null; }
   bool isNullish() const { return isUndefined() || isNull(); }
@@ -66,14 +110,18 @@ class Value {
   std::uint32_t toUint() const;
   std::string toString() const;    // numbers as the language prints them
 
-  // Raw access; the caller checks the kind first.
-  bool asBoolean() const { return std::get<bool>(data_); }
-  std::int32_t asInt() const { return std::get<std::int32_t>(data_); }
-  std::uint32_t asUint() const { return std::get<std::uint32_t>(data_); }
-  double asNumber() const { return std::get<double>(data_); }
-  const std::string& asString() const { return std::get<std::string>(data_); }
-  const ArrayPtr& asArray() const { return std::get<ArrayPtr>(data_); }
-  const ObjectPtr& asObject() const { return std::get<ObjectPtr>(data_); }
+  // Raw access; the caller checks the kind first. A text's view lives as long as this value
+  // holds it.
+  bool asBoolean() const { return get<bool>(); }
+  std::int32_t asInt() const { return get<std::int32_t>(); }
+  std::uint32_t asUint() const { return get<std::uint32_t>(); }
+  double asNumber() const { return get<double>(); }
+  std::string_view asString() const {
+    if (textSize_ == kSharedText) return *get<SharedText>();
+    return {reinterpret_cast<const char*>(payload_), textSize_};
+  }
+  const ArrayPtr& asArray() const { return get<ArrayPtr>(); }
+  const ObjectPtr& asObject() const { return get<ObjectPtr>(); }
 
   // Member access on objects (and the associative part of arrays); undefined otherwise.
   Value get(std::string_view key) const;
@@ -91,9 +139,35 @@ class Value {
   const char* kindName() const;
 
  private:
-  std::variant<Undefined, Null, bool, std::int32_t, std::uint32_t, double, std::string, ArrayPtr,
-               ObjectPtr>
-      data_;
+  using SharedText = std::shared_ptr<const std::string>;
+  // Texts up to this long are held inline.
+  static constexpr std::size_t kInlineText = 22;
+  // textSize_ of a text held as a SharedText.
+  static constexpr std::uint8_t kSharedText = 0xFF;
+
+  template <class T>
+  const T& get() const {
+    return *std::launder(reinterpret_cast<const T*>(payload_));
+  }
+  template <class T>
+  void put(T&& v) {
+    ::new (static_cast<void*>(payload_)) std::decay_t<T>(std::forward<T>(v));
+  }
+  // Whether the payload holds a reference count (a shared text, an array or an object).
+  bool shares() const {
+    return kind_ == ValueKind::Array || kind_ == ValueKind::Object ||
+           (kind_ == ValueKind::String && textSize_ == kSharedText);
+  }
+  void shareText(std::string&& s);
+  void copyShared(const Value& other);
+  void releaseShared();
+  void release() {
+    if (shares()) releaseShared();
+  }
+
+  alignas(8) unsigned char payload_[kInlineText];
+  std::uint8_t textSize_ = 0;
+  ValueKind kind_ = ValueKind::Undefined;
 };
 
 // An insertion-ordered string-keyed map, as dynamic objects enumerate their members. Small maps
@@ -107,8 +181,12 @@ class PropertyMap {
   // Replaces the value of a key in place, or adds the key at the end; true when it was added.
   bool set(std::string_view key, Value&& v);
   bool set(std::string_view key, const Value& v) { return set(key, Value(v)); }
+  // The same, with the key's hash (HashSlots::hashText) known to the caller: a reader that meets
+  // the same keys in many objects hashes each of them once.
+  bool set(std::string_view key, std::uint32_t hash, Value&& v);
   bool remove(std::string_view key);
   void clear();
+  // Room for n entries; a map that will be large is indexed from its first entry on.
   void reserve(std::size_t n);
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
@@ -117,20 +195,25 @@ class PropertyMap {
  private:
   // Up to this many entries are searched in order, without an index.
   static constexpr std::size_t kUnindexed = 8;
+  bool indexed() const { return !index_.empty(); }
   std::uint32_t position(std::string_view key) const;
   std::uint32_t position(std::string_view key, std::uint32_t hash) const;
-  void indexAll();
+  // Indexes every entry, with room for `room` in all; a map that stays small is left unindexed.
+  void indexAll(std::size_t room = 0);
 
   std::vector<std::pair<std::string, Value>> entries_;
-  HashSlots index_;  // empty while the map is small
+  HashSlots index_;  // empty while the map is small and nothing reserved room for more
 };
 
 struct Array {
-  std::vector<Value> dense;  // holes are undefined
+  // Holes are undefined. The first elements are held inside the array.
+  SmallVector<Value, 4> dense;
   PropertyMap named;         // associative members
 
   Array() = default;
   Array(std::initializer_list<Value> items) : dense(items) {}
+  // A new empty array, from the pool the save readers use.
+  static ArrayPtr create() { return std::allocate_shared<Array>(PoolAllocator<Array>()); }
   std::size_t length() const { return dense.size(); }
   void push(Value v) { dense.push_back(std::move(v)); }
   // Index of the first strictly equal element, or -1.
@@ -144,6 +227,9 @@ struct Object {
   // Empty for anonymous dynamic objects; a typed object keeps its class name.
   std::string className;
   PropertyMap members;
+
+  // A new empty object, from the pool the save readers use.
+  static ObjectPtr create() { return std::allocate_shared<Object>(PoolAllocator<Object>()); }
 
   bool has(std::string_view key) const { return members.has(key); }
   Value get(std::string_view key) const { return members.get(key); }

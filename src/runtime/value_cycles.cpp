@@ -67,7 +67,7 @@ void cutCycles(const Value& root) {
   }
   while (!path.empty()) {
     Frame& top = path.back();
-    std::vector<Value>* dense = top.container.isArray() ? &top.container.asArray()->dense : nullptr;
+    auto* dense = top.container.isArray() ? &top.container.asArray()->dense : nullptr;
     PropertyMap& named =
         top.container.isArray() ? top.container.asArray()->named : top.container.asObject()->members;
     const std::size_t denseCount = dense ? dense->size() : 0;

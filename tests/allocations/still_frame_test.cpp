@@ -1,27 +1,13 @@
 // Frames of a still screen allocate nothing: every allocation of this program is counted.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "allocations/allocation_count.h"
 #include "runtime/class_space.h"
 #include "runtime/movie.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  ++allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace quorlin {
 namespace {
@@ -55,9 +41,9 @@ TEST(StillFrame, TicksAllocateNothing) {
   for (int i = 0; i < 3; ++i) scheduler.advance(1000.0 / 24);
   ASSERT_EQ(listened, 20 * 3);
 
-  long before = allocations.load();
+  long before = testing::allocationCount();
   for (int i = 0; i < 100; ++i) scheduler.advance(1000.0 / 24);
-  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_EQ(testing::allocationCount() - before, 0);
   EXPECT_EQ(listened, 20 * 103);
 }
 

@@ -277,6 +277,24 @@ TEST(Amf3Decode, MembersOfNestedObjectsStayWithTheirOwnObject) {
   EXPECT_EQ(inner[0].second.toInt(), 2);
 }
 
+// A large object is indexed as it is read. Its keys are hashed once per text of the string table,
+// so a key given again by a second copy of its text, or by a reference, is still the same key.
+TEST(Amf3Decode, AKeyGivenAgainInALargeObjectIsOneMember) {
+  std::string bytes = "0A 0B 01";
+  for (int k = 0; k < 10; ++k) bytes += " 05 6B " + std::to_string(30 + k) + " 04 0" + std::to_string(k);
+  bytes += " 05 6B 33 04 63";  // "k3" written out again: a second entry of the table
+  bytes += " 0A 04 64";        // a reference to "k5"
+  bytes += " 01";
+  Value v = decoded(hex(bytes));
+  ASSERT_TRUE(v.isObject());
+  const auto& members = v.asObject()->members;
+  ASSERT_EQ(members.size(), 10u);
+  for (int k = 0; k < 10; ++k) EXPECT_EQ(members.entries()[k].first, "k" + std::to_string(k));
+  EXPECT_EQ(v.get("k3").toInt(), 99);
+  EXPECT_EQ(v.get("k5").toInt(), 100);
+  EXPECT_EQ(v.get("k9").toInt(), 9);
+}
+
 // The tables of one decode are gone for the next, also after a decode that failed half way.
 TEST(Amf3Decode, AFailedDecodeLeavesNothingInTheTablesOfTheNext) {
   // An array holding a member named "ab" whose value is missing.

@@ -152,6 +152,110 @@ TEST(ValueObject, IndexedKeysOfEveryLengthAreFoundThroughOtherCopies) {
   EXPECT_FALSE(m.has("abcdefgZ"));
 }
 
+// Texts up to 22 bytes are held in the value, longer ones shared between copies: around that
+// bound, every text reads back whole, through copies, moves and the loss of the original.
+TEST(ValueText, TextsOfEveryLengthAroundTheInlineBoundReadBack) {
+  for (std::size_t n : {0u, 1u, 21u, 22u, 23u, 24u, 200u}) {
+    SCOPED_TRACE(n);
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i) text += static_cast<char>(i % 3 == 0 ? '\0' : 'a' + i % 26);
+    Value copy;
+    {
+      Value original{std::string_view(text)};
+      EXPECT_EQ(original.asString(), text);
+      EXPECT_EQ(Value(text).asString(), text);  // made from a std::string
+      copy = original;
+      Value moved(std::move(original));
+      EXPECT_EQ(moved.asString(), text);
+    }
+    EXPECT_TRUE(copy.isString());
+    EXPECT_EQ(copy.asString(), text);
+    EXPECT_TRUE(copy.strictEquals(Value(text)));
+    EXPECT_EQ(copy.toString(), text);
+  }
+}
+
+// A value may hold the last reference to the list it is an element of: writing over it frees the
+// list only after the value itself was written.
+TEST(ValueSharing, OverwritingTheLastHolderOfItsOwnListIsSafe) {
+  auto list = std::make_shared<Array>();
+  list->push(Value());
+  list->dense[0] = Value(list);
+  std::weak_ptr<Array> watch = list;
+  Value& slot = list->dense[0];
+  list.reset();
+  ASSERT_FALSE(watch.expired());
+  slot = Value("gone");
+  EXPECT_TRUE(watch.expired());
+}
+
+TEST(ValueArray, ShortAndLongListsKeepTheirElementsThroughCopiesAndMoves) {
+  for (std::size_t n : {0u, 3u, 4u, 5u, 9u}) {
+    SCOPED_TRACE(n);
+    SmallVector<Value, 4> items;
+    for (std::size_t i = 0; i < n; ++i) items.push_back(Value(static_cast<int>(i)));
+    SmallVector<Value, 4> copy = items;
+    SmallVector<Value, 4> moved = std::move(items);
+    EXPECT_TRUE(items.empty());
+    items.push_back(Value("reused"));  // a moved-from list is usable
+    ASSERT_EQ(copy.size(), n);
+    ASSERT_EQ(moved.size(), n);
+    for (std::size_t i = 0; i < n; ++i) {
+      EXPECT_EQ(copy[i].toInt(), static_cast<int>(i));
+      EXPECT_EQ(moved[i].toInt(), static_cast<int>(i));
+    }
+    copy = moved;  // onto a list of its own
+    moved = SmallVector<Value, 4>{Value(7)};
+    EXPECT_EQ(copy.size(), n);
+    EXPECT_EQ(moved.size(), 1u);
+    EXPECT_EQ(items[0].asString(), "reused");
+  }
+}
+
+// Pushing one of the list's own elements when the list must grow copies it before it moves.
+TEST(ValueArray, PushingAnOwnElementAcrossGrowth) {
+  SmallVector<Value, 4> items;
+  for (int i = 0; i < 4; ++i) items.push_back(Value("long enough to be a shared text " + std::to_string(i)));
+  items.push_back(items[0]);
+  items.push_back(items[4]);
+  ASSERT_EQ(items.size(), 6u);
+  EXPECT_EQ(items[4].asString(), "long enough to be a shared text 0");
+  EXPECT_EQ(items[5].asString(), "long enough to be a shared text 0");
+  items.resize(2);
+  EXPECT_EQ(items[1].asString(), "long enough to be a shared text 1");
+  items.resize(3);
+  EXPECT_TRUE(items[2].isUndefined());
+  items.erase(items.begin());
+  EXPECT_EQ(items[0].asString(), "long enough to be a shared text 1");
+  items.assign(2, Value(5));
+  EXPECT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[1].toInt(), 5);
+}
+
+// A map given room for many members is indexed from its first one; one given room for few is
+// not. Either way a key given twice, with its hash, is found and replaced in place.
+TEST(ValueObject, ReservedMapsFindTheirMembersAroundTheIndexBound) {
+  for (std::size_t room : {0u, 8u, 9u, 40u}) {
+    for (int before : {0, 3}) {
+      SCOPED_TRACE(std::to_string(room) + " " + std::to_string(before));
+      PropertyMap m;
+      for (int k = 0; k < before; ++k) m.set("early" + std::to_string(k), k);
+      m.reserve(room);
+      for (int k = 0; k < 12; ++k) {
+        std::string key = "key" + std::to_string(k);
+        EXPECT_TRUE(m.set(key, HashSlots::hashText(key), Value(k)));
+      }
+      EXPECT_FALSE(m.set("key4", HashSlots::hashText("key4"), Value(40)));
+      ASSERT_EQ(m.size(), static_cast<std::size_t>(12 + before));
+      EXPECT_EQ(m.get("key4").toInt(), 40);
+      EXPECT_EQ(m.entries()[static_cast<std::size_t>(before) + 4].first, "key4");
+      for (int k = 0; k < before; ++k) EXPECT_EQ(m.get("early" + std::to_string(k)).toInt(), k);
+      EXPECT_EQ(m.get("key11").toInt(), 11);
+      EXPECT_FALSE(m.has("key12"));
+    }
+  }
+}
+
 TEST(IntArithmetic, WrapsAt32Bits) {
   EXPECT_EQ(intAdd(2147483647, 1), -2147483647 - 1);
   EXPECT_EQ(intSub(-2147483647 - 1, 1), 2147483647);

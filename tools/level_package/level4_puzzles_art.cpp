@@ -159,9 +159,9 @@ void tokenBoard(Writer& w, json& clip, const json& span) {
       std::vector<std::string> at = plain;
       at[3] = "(" + num(goal->second) + ")";
       at[4] = "go (" + num(goal->second) + ")";
-      cls = framed(w, w.cls("tokengoal" + num(goal->second)), cell - 2, cell - 2, at, "cell", 12);
+      cls = framed(w, w.cls("tokengoal" + num(goal->second)), cell - 2, cell - 2, at, "cell", 13);
     } else {
-      framed(w, cls, cell - 2, cell - 2, plain, "cell", 12);
+      framed(w, cls, cell - 2, cell - 2, plain, "cell", 18);
     }
     puz["children"].push_back(child(cls, "q" + num(n), 10 + cell * ((n - 1) % 8), 4 + cell * ((n - 1) / 8)));
   }
@@ -186,6 +186,12 @@ void viewPuzzles(Writer& w, const View& v, const std::string& clipCls) {
   } else if (v.label == "iner7") {
     tokenBoard(w, clip, stepSpan(w, clipCls, "a3"));
     coverOnTop(w, clipCls);
+    // The window's hint slide beside the board, not over it.
+    for (json& c : clip["children"])
+      if (c.value("name", "") == "slide8") {
+        c["x"] = 380;
+        c["y"] = 200;
+      }
   }
 }
 

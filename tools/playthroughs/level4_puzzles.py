@@ -35,12 +35,12 @@ def taps(path, ms):
     return ["tap " + path, "wait %d" % ms]
 
 
-def lamps(mc=P + ".n7.mc7"):
+def lamp(mc=P + ".n7.mc7"):
     """Panel a7's lamp board at its step a3."""
     return sum((taps("%s.puzx1.n%d" % (mc, b), 200) for b in LAMP_BUTTONS), []) + ["wait 500"]
 
 
-def tiles(mc=P + ".n8.mc8"):
+def tile_swap(mc=P + ".n8.mc8"):
     """Panel a8's picture tiles at its step a3: each swap glides for 0.7 s, then 0.2 s to the test."""
     lines = []
     for a, b in TILE_SWAPS:
@@ -49,7 +49,7 @@ def tiles(mc=P + ".n8.mc8"):
     return lines + ["wait 2500"]
 
 
-def socket_parts(mc=P + ".n30.mc30"):
+def drag_fit(mc=P + ".n30.mc30"):
     """Panel a30's four loose parts, each dragged onto its place."""
     lines = []
     for k in range(1, 5):
@@ -57,7 +57,7 @@ def socket_parts(mc=P + ".n30.mc30"):
     return lines + ["wait 500"]
 
 
-def tokens(mc=P + ".mc"):
+def token_grid(mc=P + ".mc"):
     """Window iner7's token board at its step a3: choose a token, then the lit cell."""
     lines = []
     for a, b in TOKEN_MOVES:
@@ -65,7 +65,7 @@ def tokens(mc=P + ".mc"):
     return lines + ["wait 300"]
 
 
-def slider():
+def sliding():
     """The sliding puzzle "zoom51": each slide 0.5 s, the goal tested 0.6 s after it."""
     return sum((taps("@level.puzv.a%d" % k, 1200) for k in SLIDER_NODES), []) + ["wait 300"]
 
@@ -75,7 +75,7 @@ def hub():
     return sum((taps("@level.puz42.q%d" % k, 700) for k in HUB_NODES), []) + ["wait 300"]
 
 
-def duel():
+def pair_duel():
     """The pair duel "zoom4": each found pair takes 0.3 s."""
     lines = []
     for a, b in DUEL_PAIRS:
@@ -143,25 +143,27 @@ def puzzle_scripts():
     return [
         ("lamps", record("main2", {"puzzle6": 1, "puzzle7": 2}),
          taps("@level.mov7", 700) + ["expect %s.n7.mc7 label a3" % P, "screenshot level4_lamps.png", "dump screen"] +
-         lamps() + ["expect record puzzle7 3", "expect %s.n7.mc7 label a4" % P, "screenshot level4_lamps_solved.png"]),
+         lamp() + ["expect record puzzle7 3", "expect %s.n7.mc7 label a4" % P, "screenshot level4_lamps_solved.png"]),
         ("tiles", record("main2", {"puzzle6": 1, "puzzle7": 4, "puzzle8": 2, "puzzle9": 1, "puzzle10": 1, "puzzle11": 1,
                                    "puzzle12": 1}),
          taps("@level.mov8", 700) + ["expect %s.n8.mc8 label a3" % P, "screenshot level4_tiles.png", "dump screen"] +
-         tiles() + ["expect record puzzle8 3", "expect %s.n8.mc8 label a4" % P]),
+         tile_swap() + ["expect record puzzle8 3", "expect %s.n8.mc8 label a4" % P]),
         ("socket_parts", record("main5", {"puzzle28": 2, "puzzle28a": 1, "puzzle30": 2}),
          taps("@level.mov30", 700) + ["expect %s.n30.mc30 label a3" % P, "screenshot level4_socket_parts.png",
                                       "dump screen"] +
-         socket_parts()[:2] + ["screenshot level4_socket_parts_one.png"] + socket_parts()[2:] +
+         drag_fit()[:2] + ["screenshot level4_socket_parts_one.png"] + drag_fit()[2:] +
          ["expect record puzzle30 3"]),
         ("tokens", record("main6", {"ipuzzle7": 2, "ipuzzle7a": 1, "ipuzzle7b": 1, "ipuzzle7c": 1, "puzzle39": 1},
                           bag=[35]),
          ["tap " + BAG % 1, "wait 700"] + ["expect %s label iner7" % P, "expect %s.mc label a3" % P,
                                             "screenshot level4_tokens.png", "dump screen"] +
-         tokens() + ["expect record ipuzzle7 3", "expect %s.mc label a4" % P]),
+         taps("%s.mc.puz41.q18" % P, 100) + ["expect %s.mc.puz41.q26 frame 5" % P, "screenshot level4_tokens_chosen.png",
+                                             "dump screen"] + taps("%s.mc.puz41.q18" % P, 700) +
+         token_grid() + ["expect record ipuzzle7 3", "expect %s.mc label a4" % P]),
         ("slider", record("main3", {"puzzle13": 3, "puzzle17": 1, "puzzle18": 3, "puzzle18a": 1, "puzzle20": 2}),
          taps("@level.mov20", 700) + ["expect %s.n20.mc20 label a3" % P] + taps(P + ".n20.mc20.zoom51", 700) +
          ["expect @level label zoom51", "screenshot level4_zoom51.png", "dump screen"] +
-         hint("@level.puzzlebtn.puzzle_design.hint_btn", 14, "zoom51") + slider() +
+         hint("@level.puzzlebtn.puzzle_design.hint_btn", 14, "zoom51") + sliding() +
          ["expect record puzzle51 1", "expect @level label zoom58", "wait 4000", "expect record puzzle51 2",
           "expect @level label main3", "expect %s label a20" % P, "wait 2000",
           "expect record puzzle40 2", "screenshot level4_zoom51_exit.png"]),
@@ -171,11 +173,12 @@ def puzzle_scripts():
          ["expect @level label zoom52", "screenshot level4_zoom52.png", "dump screen"] +
          hint("@level.puzzlebtn.puzzle_design.identy", 15, "zoom52_rules") + hub() +
          ["expect record puzzle52 1", "wait 4000", "expect record puzzle52 2", "expect record puzzle23 2",
-          "expect @level label main4", "expect @level.mov23 visible false"]),
+          "expect @level label main4", "expect @level.mov23 visible false", "wait 4000", "expect record puzzle23a 1",
+          "expect record puzzle25a 1", "screenshot level4_zoom52_exit.png"]),
         ("duel", record("main5", {"puzzle28": 2, "puzzle28a": 1, "puzzle30": 3, "puzzle36a": 1}),
          taps("@level.oc2.zoom4", 700) + ["expect @level label zoom4", "screenshot level4_zoom4.png", "dump screen"] +
          hint("@level.zm2.fhint", 10, "zoom4") +
-         duel()[:4] + ["screenshot level4_zoom4_pair.png"] + duel()[4:] +
+         pair_duel()[:4] + ["screenshot level4_zoom4_pair.png"] + pair_duel()[4:] +
          ["wait 500", "expect record puzzle32a 1", "expect @level label main5", "expect %s label a32" % P,
           "screenshot level4_zoom4_won.png"]),
     ]

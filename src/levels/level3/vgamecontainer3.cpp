@@ -165,12 +165,6 @@ std::string Vgamecontainer3::sceneMusic(std::string_view scene) const {
   return "";
 }
 
-double Vgamecontainer3::sceneVolume(std::string_view scene) const {
-  if (scene == "main1" || scene == "main2" || scene == "main3") return 1;
-  if (scene == "zoom1" || scene == "zoom2") return 0.5;
-  return 0.3;
-}
-
 std::vector<Vgamecontainer::DropRow> Vgamecontainer3::dropTable() const {
   std::vector<DropRow> rows = Vgamecontainer::dropTable();
   // The rows' follow-ups run from the release handler, on the level itself.
@@ -225,10 +219,6 @@ void Vgamecontainer3::landingRules() {
     show(stageClip("light11.bag11"), false);
     show(stageClip("mov10"), false);
   }
-}
-
-void Vgamecontainer3::later(double ms, std::function<void()> fn) {
-  if (auto* t = timers()) t->timeout(ms, std::move(fn));
 }
 
 void Vgamecontainer3::raiseTask(int k) {

@@ -79,7 +79,7 @@ class Vgamecontainer3 : public BoardLevel {
   void storySkipRule() override;
   std::string sceneMusic(std::string_view scene) const override;
   std::vector<std::string> cutscenes() const override { return {"zoom1", "zoom2"}; }
-  double sceneVolume(std::string_view scene) const override;
+  std::vector<std::string> loudRooms() const override { return {"main1", "main2", "main3"}; }
   void roomStep(std::string_view room) override;
   std::vector<Shown> roomView(std::string_view room) const override;
   void roomRefresh(std::string_view room) override;
@@ -102,7 +102,6 @@ class Vgamecontainer3 : public BoardLevel {
  private:
   // The view set-ups and own steps of the tables, registered by name (steps.cpp).
   void addViewSteps();
-  void later(double ms, std::function<void()> fn);
   // Kind 8 serves two targets on the hot route: given back while the other still waits for it.
   void bladeBack(bool otherDone);
   // The room objects of main2 and main5 (room_objects.cpp).

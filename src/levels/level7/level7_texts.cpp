@@ -131,7 +131,11 @@ const VideoLinks& videos() {
 }
 
 const LevelSounds& sounds() {
-  static const std::string_view effects[] = {"fix", "hit"};
+  static const std::string_view effects[] = {
+      "balloon", "slide", "hit",  "wdoor", "sound8", "torch", "2sce",  "fix",   "seed",  "fly",   "eat",
+      "sound18", "zoom",  "key",  "mbox",  "wheel",  "soun27", "gear", "line",  "magic", "scroll", "chipy",
+      "ss",      "cutting", "clk", "swap", "51",     "extra",  "rock", "ch",    "bar",   "glass", "walk",
+      "invent"};
   static const LevelSounds table{7, effects, {kMusic}, kStoryPages, "txt"};
   return table;
 }

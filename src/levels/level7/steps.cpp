@@ -25,6 +25,10 @@ void Vgamecontainer7::closeItself() {
 
 void Vgamecontainer7::landingRules() {
   auto panell = stageClip("panell");
+  // A window that closed itself on its last item leaves the room unrefreshed, and its pick-ups
+  // took the slots the room's items lie armed in: they are armed again, or they could not be
+  // picked up until the next refresh.
+  if (panell && !panell->visible()) armRoomPickups();
   if (!panell || !panell->visible() || panell->currentLabel() != "a8") return;
   auto mc = panelContent(8);
   if (!mc) return;
@@ -85,8 +89,9 @@ void Vgamecontainer7::addViewSteps() {
            writeWalkthroughLink();
            if (auto mc = panelContent(8)) mc->gotoAndStop("a3");
          } else {
-           // The other route: the box and its tokens go, and the chest closes for good. Input
-           // comes back here, as nothing later in the panel gives it back.
+           // The other route: the box and its tokens go, and the chest closes for good. The
+           // token's drop turned input off and the chest never reaches a further step, so input
+           // comes back here (else the route's story page could not be closed).
            for (int kind : {5, 10, 11, 12, 13}) visiblefalse(kind);
            setCounter("puzzle100", 1);
            enabletrue();

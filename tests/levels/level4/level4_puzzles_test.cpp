@@ -92,6 +92,10 @@ TEST_F(Level4Puzzles, PictureTilesSwapOnlyNeighboursAndTheFifthSwapSolves) {
   tap(row + ".a1");
   tap(row + ".a3", 1200);
   EXPECT_EQ(frames(row, "a", 4), (std::vector<int>{4, 3, 2, 1})) << "1 and 3 are no neighbours";
+  tap(row + ".a2");
+  tap(row + ".a2", 1200);
+  EXPECT_EQ(frames(row, "a", 4), (std::vector<int>{4, 3, 2, 1})) << "a tile tapped twice stays";
+  EXPECT_TRUE(at(row + ".a2")->filters().empty());
   const std::pair<int, int> swaps[] = {{1, 2}, {2, 3}, {3, 4}, {2, 3}, {1, 2}};
   for (auto [a, b] : swaps) {
     EXPECT_EQ(record("puzzle8"), 2);
@@ -134,6 +138,50 @@ TEST_F(Level4Puzzles, SocketPartsFitOnlyOnTheirOwnPlaceAndAPanelClosedBeforeTheE
   EXPECT_FALSE(at("mov30")->visible());
   EXPECT_FALSE(at("panell")->visible());
   EXPECT_NE(at("oc2")->currentFrame(), 1);
+}
+
+TEST_F(Level4Puzzles, ASocketPartFitsWithOneCornerOverItsPlaceAndADragOverTheHudEndsAtOnce) {
+  start("main5", {{"puzzle28", Value(2)}, {"puzzle28a", Value(1)}, {"puzzle30", Value(2)}});
+  openPanel(30);
+  g.wait(100);
+  const std::string parts = "panell.n30.mc30.puz4";
+  auto piece = at(parts + ".hit1");
+  const Rect place = at(parts + ".h1")->getBounds(g.stage.get());
+  const double homeX = piece->x(), homeY = piece->y();
+  // Grabbed at its centre and let go with its lower right corner `inside` pixels over the
+  // place's upper left corner (a gap where negative).
+  auto dropAtCorner = [&](double inside) {
+    const Rect box = piece->getBounds(g.stage.get());
+    const Point grab = centre(*piece, *g.stage);
+    const double x = place.x + inside - box.width / 2, y = place.y + inside - box.height / 2;
+    g.stage->pointerDown(grab.x, grab.y);
+    g.stage->pointerMove(x, y);
+    g.wait(50);
+    g.stage->pointerUp(x, y);
+    g.wait(50);
+  };
+  dropAtCorner(-2);
+  EXPECT_TRUE(piece->visible()) << "two pixels short of its place";
+  EXPECT_EQ(piece->x(), homeX);
+  EXPECT_EQ(piece->y(), homeY);
+  // Slid across a HUD zone the drag ends there, the part back at its start; the release over
+  // its place then finds it at its start and fits nothing.
+  const Point grab = centre(*piece, *g.stage);
+  const Point zone = centre(*level->mcGamePlayUI->find("hit1"), *g.stage);
+  g.stage->pointerDown(grab.x, grab.y);
+  g.stage->pointerMove(zone.x, zone.y);
+  g.wait(100);
+  EXPECT_EQ(piece->x(), homeX);
+  const Point over = centre(*at(parts + ".place1"), *g.stage);
+  g.stage->pointerMove(over.x, over.y);
+  g.wait(50);
+  EXPECT_EQ(piece->x(), homeX) << "the drag does not pick up again";
+  g.stage->pointerUp(over.x, over.y);
+  g.wait(50);
+  EXPECT_TRUE(piece->visible());
+  dropAtCorner(2);
+  EXPECT_FALSE(piece->visible()) << "a corner over its place fits";
+  EXPECT_EQ(at(parts + ".h1")->alpha(), 1);
 }
 
 TEST_F(Level4Puzzles, TokenBoardSolvesInFiveMovesOverAnyRoomAndAWrongTapOnlyClearsTheChoice) {
@@ -215,6 +263,16 @@ TEST_F(Level4Puzzles, DuelSkipCountsOneProgressStep) {
   EXPECT_GT(record("procount"), 10);
   EXPECT_EQ(level->sceneLabel(), "main5");
   EXPECT_EQ(at("panell")->currentLabel(), "a32");
+}
+
+TEST_F(Level4Puzzles, TheDuelKeepsTheHudFromTapsUntilItsLeaveButtonReturnsToTheWorkshop) {
+  start("zoom4");
+  EXPECT_FALSE(at("gamebtn")->mouseChildren());
+  EXPECT_EQ(level->videoID1, 5);
+  tap("zm2.downbtn", 700);
+  EXPECT_EQ(level->sceneLabel(), "main5");
+  EXPECT_TRUE(at("gamebtn")->mouseChildren());
+  EXPECT_EQ(record("puzzle32a"), 0);
 }
 
 TEST_F(Level4Puzzles, NineCountedMissesShowTheRestartPanelWhichStartsRoundOneAgain) {
