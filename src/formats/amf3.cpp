@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "runtime/hash_slots.h"
+#include "runtime/short_copy.h"
 #include "runtime/value_cycles.h"
 
 namespace quorlin {
@@ -256,7 +257,7 @@ class Decoder {
 
   // Reads a text: its entry in the string table, or an entry of its own for the empty text,
   // which is never in the table. Valid until the next text is read.
-  TableText& stringEntry() {
+  [[gnu::always_inline]] TableText& stringEntry() {
     std::uint32_t h = u29("string header");
     if (!(h & 1)) {
       std::uint32_t i = h >> 1;
@@ -356,6 +357,7 @@ class Decoder {
   }
 
   void putMembers(PropertyMap& map, std::size_t from) {
+    if (from == members_.size()) return;
     map.reserve(members_.size() - from);
     for (std::size_t i = from; i < members_.size(); ++i)
       setMember(map, members_[i].key, std::move(members_[i].value));
@@ -384,7 +386,7 @@ class Decoder {
     auto o = reserved(className);
     objects_.push_back(Value(o));
     o->set("text", Value(bytes(n, what)));
-    return Value(o);
+    return Value(std::move(o));
   }
 
   Value byteArray() {
@@ -394,7 +396,7 @@ class Decoder {
     auto o = reserved(kBytesClass);
     objects_.push_back(Value(o));
     o->set("bytes", Value(bytes(n, "byte array")));
-    return Value(o);
+    return Value(std::move(o));
   }
 
   Value date() {
@@ -404,7 +406,7 @@ class Decoder {
     auto o = reserved(kDateClass);
     objects_.push_back(Value(o));
     o->set("time", Value(f64("date")));
-    return Value(o);
+    return Value(std::move(o));
   }
 
   Value array(int depth) {
@@ -419,7 +421,7 @@ class Decoder {
     needCount(count, 1, "array");
     a->dense.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) element(depth, a->dense);
-    return Value(a);
+    return Value(std::move(a));
   }
 
   // `info` is the object header without its inline flag: bit 0 set for inline traits (else the
@@ -460,7 +462,7 @@ class Decoder {
     for (std::size_t i = 0; i < sealed; ++i) member(depth, traits_[t].sealed[i]);
     if (traits_[t].dynamic) dynamicMembers(depth);
     putMembers(o->members, from);  // empty names are dropped, as the encoder drops them
-    return Value(o);
+    return Value(std::move(o));
   }
 
   Value numberVector(std::uint8_t marker) {
@@ -488,7 +490,7 @@ class Decoder {
     }
     o->set("fixed", Value(fixed));
     o->set("items", Value(items));
-    return Value(o);
+    return Value(std::move(o));
   }
 
   Value objectVector(int depth) {
@@ -506,7 +508,7 @@ class Decoder {
     o->set("type", Value(type));
     o->set("fixed", Value(fixed));
     o->set("items", Value(items));
-    return Value(o);
+    return Value(std::move(o));
   }
 
   Value dictionary(int depth) {
@@ -528,7 +530,7 @@ class Decoder {
     o->set("weakKeys", Value(weakKeys));
     o->set("keys", Value(keys));
     o->set("values", Value(values));
-    return Value(o);
+    return Value(std::move(o));
   }
 
   std::span<const std::uint8_t> in_;
@@ -595,8 +597,7 @@ struct Guess {
 // What an encode builds besides its result. The main save is written at every change of state, so
 // this is kept per thread between calls, emptied but with its room.
 struct EncoderScratch {
-  std::vector<std::uint8_t> out;  // the first `used` bytes are written
-  std::size_t used = 0;
+  std::vector<std::uint8_t> out;  // room for the bytes written
   WrittenTable<std::string_view> strings;
   WrittenTable<const void*> objects;
   std::vector<Guess> guesses;  // by member place
@@ -604,7 +605,6 @@ struct EncoderScratch {
   void clear() {
     if (out.size() > kKeptRoom * 16) out = {};
     if (guesses.capacity() > kKeptRoom) guesses = {};
-    used = 0;
     strings.clear();
     objects.clear();
     guesses.clear();
@@ -614,12 +614,12 @@ struct EncoderScratch {
 class Encoder {
  public:
   explicit Encoder(EncoderScratch& scratch)
-      : out_(scratch.out), used_(scratch.used), strings_(scratch.strings),
-        objects_(scratch.objects), guesses_(scratch.guesses) {}
+      : out_(scratch.out), at_(out_.data()), end_(out_.data() + out_.size()),
+        strings_(scratch.strings), objects_(scratch.objects), guesses_(scratch.guesses) {}
 
   std::vector<std::uint8_t> encodeWhole(const Value& v) {
     value(v, 0);
-    return std::vector<std::uint8_t>(out_.begin(), out_.begin() + static_cast<std::ptrdiff_t>(used_));
+    return std::vector<std::uint8_t>(out_.data(), at_);
   }
 
  private:
@@ -627,15 +627,18 @@ class Encoder {
 
   // Room for n more bytes, to be written at once.
   [[gnu::always_inline]] std::uint8_t* put(std::size_t n) {
-    if (n > out_.size() - used_) [[unlikely]]
+    if (n > static_cast<std::size_t>(end_ - at_)) [[unlikely]]
       grow(n);
-    std::uint8_t* at = out_.data() + used_;
-    used_ += n;
+    std::uint8_t* at = at_;
+    at_ += n;
     return at;
   }
 
   [[gnu::noinline]] void grow(std::size_t n) {
-    out_.resize(std::max(out_.size() * 2, used_ + n + 4096));
+    std::size_t used = static_cast<std::size_t>(at_ - out_.data());
+    out_.resize(std::max(out_.size() * 2, used + n + 4096));
+    at_ = out_.data() + used;
+    end_ = out_.data() + out_.size();
   }
 
   [[gnu::always_inline]] void u8(std::uint8_t b) { *put(1) = b; }
@@ -673,14 +676,22 @@ class Encoder {
   void f64(double d) { bigEndian(std::bit_cast<std::uint64_t>(d)); }
 
   // An inline length or count with its flag bit set.
-  void length(std::size_t n, const char* what) {
-    if (n > kMaxLength) fail(std::string(what) + " too long for AMF3: " + std::to_string(n));
+  [[gnu::always_inline]] void length(std::size_t n, const char* what) {
+    if (n > kMaxLength) [[unlikely]]
+      tooLong(n, what);
     u29(static_cast<std::uint32_t>(n << 1 | 1));
+  }
+
+  [[noreturn, gnu::cold, gnu::noinline]] static void tooLong(std::size_t n, const char* what) {
+    fail(std::string(what) + " too long for AMF3: " + std::to_string(n));
   }
 
   void rawBytes(std::string_view s, const char* what) {
     length(s.size(), what);
-    if (!s.empty()) std::memcpy(put(s.size()), s.data(), s.size());
+    if (s.size() <= 24)
+      copyShort(put(s.size()), s.data(), s.size());
+    else
+      std::memcpy(put(s.size()), s.data(), s.size());
   }
 
   // Writes a text, by reference when it was written before, and returns its number (kNone for the
@@ -725,7 +736,7 @@ class Encoder {
     return depth + 1;
   }
 
-  void integerOrDouble(std::int64_t n) {
+  [[gnu::always_inline]] void integerOrDouble(std::int64_t n) {
     if (n >= kIntMin && n <= kIntMax) {
       u8(kInteger);
       u29(static_cast<std::uint32_t>(n) & kU29Max);
@@ -895,7 +906,8 @@ class Encoder {
   }
 
   std::vector<std::uint8_t>& out_;
-  std::size_t& used_;
+  std::uint8_t* at_;  // the next byte to write
+  std::uint8_t* end_;
   WrittenTable<std::string_view>& strings_;
   WrittenTable<const void*>& objects_;
   std::vector<Guess>& guesses_;

@@ -89,6 +89,22 @@ void Vgamecontainer::pressDial(const MovieClipPtr& dial, std::string_view sound,
   });
 }
 
+void Vgamecontainer::ownLockSolved(const MovieClipPtr& clip, std::string_view counter, int value,
+                                   std::string_view label) {
+  enablefalse();
+  GlowVisFalseFun();
+  closeTextHintBox();
+  raise(counter, value);
+  if (clip) clip->gotoAndPlay(std::string(label));
+}
+
+void Vgamecontainer::closeTextHintBox() {
+  if (auto box = stageClip("mcHintContainer"); box && box->visible()) {
+    box->setVisible(false);
+    box->gotoAndStop(1);
+  }
+}
+
 void Vgamecontainer::checkfun_open() {
   if (!lock.Mc) return;
   for (int k = 1; k <= lock.Nnum; ++k) {
@@ -112,10 +128,7 @@ void Vgamecontainer::checkfun_open() {
   enablefalse();
   NProgresscheck();
   setCounter(lock.vstr, lock.vstr1);
-  if (auto hintBox = stageClip("mcHintContainer"); hintBox && hintBox->visible()) {
-    hintBox->setVisible(false);
-    hintBox->gotoAndStop(1);
-  }
+  closeTextHintBox();
   if (lock.Llockname) lock.Llockname->gotoAndStop(2);
   if (std::string sound = lockSound(); !sound.empty()) playsoundk(sound);
   GlowVisFalseFun();

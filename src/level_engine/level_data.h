@@ -8,15 +8,17 @@
 //
 // and the level's folder defines each of these functions it has (one that nothing calls needs no
 // definition). `view(label)` and `room(label)` look a level's own views and rooms up by label,
-// for every level alike.
+// and `messageTextKey(n)` gives message n's text key, for every level alike.
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "level_engine/hint_rules.h"
 #include "level_engine/level_media.h"
 #include "level_engine/level_tables.h"
+#include "ui_library/level_text_host.h"
 
 // Declares, in the namespace it stands in, a level's data accessors.
 #define QUORLIN_LEVEL_DATA()                                                                      \
@@ -43,6 +45,11 @@
   std::string_view englishText(int n);                                                           \
   /* The text number of message n; 0 for a number the level has no message for. */              \
   int messageText(int n);                                                                        \
+  /* The text key of message n ("txt<number>"), "" where the level has no message n. */          \
+  inline std::string messageTextKey(int n) {                                                     \
+    const int text = messageText(n);                                                             \
+    return text ? ::quorlin::textKey(text) : "";                                                 \
+  }                                                                                              \
   /* A view and a room by label; null when the level has none. */                                \
   inline const ::quorlin::tables::View* view(std::string_view label) {                           \
     return ::quorlin::tables::findView(views(), label);                                          \

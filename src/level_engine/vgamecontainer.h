@@ -119,7 +119,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void writeRecord(std::string_view key, Value v);
   // A progress counter of the level's set; 0 for a name outside it.
   int counter(std::string_view name) const;
-  // Sets a counter of the level's set and writes it into the record; false for an unknown name.
+  // Sets a counter of the level's set (or the search's state) and writes it into the record; false
+  // for an unknown name.
   bool setCounter(std::string_view name, int value) override;
   // Sets a counter in memory only (the medium-mode presets of the start rule).
   void presetCounter(std::string_view name, int value);
@@ -570,7 +571,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void enterRoom(std::string_view room);
   // The room refresh (`updatecheckFun`): the room's hotspots `mov<k>` armed to open their panels,
   // the room's view from the counters (`roomView`), the room's pick-ups and toys of the level's
-  // tables, then the room's own refresh.
+  // tables, the hint label undimmed, then the room's own refresh.
   void updatecheckFun();
   // Opens close-up panel k over the room (`phitfun`, then `paneltweenend`): the hint label
   // dimmed, the hint marks cleared, "panel", the overlay on frame k with `str` = k, its close
@@ -1135,6 +1136,10 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // `ms`, then shows its next number (its first after its last), the free pointer hint goes, and
   // `turned` runs (the lock's check).
   void pressDial(const MovieClipPtr& dial, std::string_view sound, double ms, std::function<void()> turned = {});
+  // A code lock with a check of the level's own, solved: input off, the hint glows gone, an open
+  // text hint box closed on its first page, `counter` raised to `value` and `clip` played on
+  // from `label`.
+  void ownLockSolved(const MovieClipPtr& clip, std::string_view counter, int value, std::string_view label);
   // ---- end of inventory ----
 
 
@@ -1149,6 +1154,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
                  std::function<void()> fn);
   void disarmShared(const MovieClipPtr& clip, std::string_view button, std::string_view name);
   void readTextTable();
+  // An open text hint box hidden and back on its first page.
+  void closeTextHintBox();
   // The scene `startgame` resumes in: `currentlabel`, or the first room when it names none.
   std::string resumeScene();
   void startClock();

@@ -17,7 +17,9 @@ int DragFitRules::drop(const std::function<bool(int)>& overlapsOwn) {
   return 0;
 }
 
-bool DragFitRules::solved() const { return std::all_of(fitted_.begin(), fitted_.end(), [](bool f) { return f; }); }
+bool DragFitRules::solved() const {
+  return std::all_of(fitted_.begin(), fitted_.end(), [](bool f) { return f; });
+}
 
 MovieClipPtr DragFit::piece(int k) const { return clipAt(puzzle_.lock(), numbered("hit", k)); }
 

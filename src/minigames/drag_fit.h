@@ -38,7 +38,8 @@ class DragFit {
   struct Sounds {
     std::string grab, fit;
   };
-  DragFit(Vgamecontainer& level, int pieces, Sounds sounds) : level_(level), pieces_(pieces), sounds_(std::move(sounds)) {}
+  DragFit(Vgamecontainer& level, int pieces, Sounds sounds)
+      : level_(level), pieces_(pieces), sounds_(std::move(sounds)) {}
   DragFit(const DragFit&) = delete;
   DragFit& operator=(const DragFit&) = delete;
 

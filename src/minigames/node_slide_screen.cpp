@@ -79,9 +79,10 @@ void NodeSlideScreen::slideEnd() {
     if (done_ || !rules_.solved()) return;
     done_ = true;
     disarm();
-    if (TimerScope* t = level_.timers()) t->timeout(layout_.solvedAfterMs, [this] {
-      if (solved_) solved_();
-    });
+    if (TimerScope* t = level_.timers())
+      t->timeout(layout_.solvedAfterMs, [this] {
+        if (solved_) solved_();
+      });
   });
 }
 

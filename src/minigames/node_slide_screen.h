@@ -22,16 +22,16 @@ namespace quorlin {
 class Vgamecontainer;
 
 struct NodeSlideLayout {
-  std::string prefix;                    // node k is the clip `<prefix>k`
-  std::vector<int> start, goal;          // frames; goal 0: not tested
-  std::vector<std::vector<int>> links;   // entry k - 1: the nodes a piece on k may slide into
+  std::string prefix;                   // node k is the clip `<prefix>k`
+  std::vector<int> start, goal;         // frames; goal 0: not tested
+  std::vector<std::vector<int>> links;  // entry k - 1: the nodes a piece on k may slide into
   int emptyFrame;
-  bool onClick;                          // a whole click (press and release) instead of the press
+  bool onClick;  // a whole click (press and release) instead of the press
   GlowFilter glow;
   EaseFn ease;
-  double testAfterMs, solvedAfterMs;     // slide end to goal test; passed test to `solved`
+  double testAfterMs, solvedAfterMs;  // slide end to goal test; passed test to `solved`
   std::string pressSound;
-  std::string resetButton = "";          // the puzzle's own reset ("" none)
+  std::string resetButton = "";  // the puzzle's own reset ("" none)
 };
 
 class NodeSlideScreen {

@@ -48,14 +48,6 @@ std::uint32_t HashSlots::hashText(std::string_view text) {
   return spread(h);
 }
 
-void HashSlots::insert(std::uint32_t hash, std::uint32_t position) {
-  if ((count_ + 1) * 2 > slots_.size()) resize(slots_.empty() ? 16 : slots_.size() * 2);
-  std::size_t i = place(hash);
-  while (slots_[i]) i = (i + 1) & mask();
-  slots_[i] = static_cast<std::uint64_t>(hash) << 32 | (static_cast<std::uint64_t>(position) + 1);
-  ++count_;
-}
-
 void HashSlots::clear() {
   std::fill(slots_.begin(), slots_.end(), 0);
   count_ = 0;

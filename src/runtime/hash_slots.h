@@ -40,7 +40,14 @@ class HashSlots {
   // Whether it has no room at all (a cleared index keeps its room).
   bool empty() const { return slots_.empty(); }
   // Indexes the item at `position`, which is not indexed yet.
-  void insert(std::uint32_t hash, std::uint32_t position);
+  void insert(std::uint32_t hash, std::uint32_t position) {
+    if ((count_ + 1) * 2 > slots_.size()) [[unlikely]]
+      grow();
+    std::size_t i = place(hash);
+    while (slots_[i]) i = (i + 1) & mask();
+    slots_[i] = static_cast<std::uint64_t>(hash) << 32 | (static_cast<std::uint64_t>(position) + 1);
+    ++count_;
+  }
   // Forgets every item, keeping the room.
   void clear();
   void reserve(std::size_t items);
@@ -49,6 +56,7 @@ class HashSlots {
   std::size_t mask() const { return slots_.size() - 1; }
   std::size_t place(std::uint32_t hash) const { return hash >> shift_; }
   void resize(std::size_t slots);
+  [[gnu::noinline]] void grow() { resize(slots_.empty() ? 16 : slots_.size() * 2); }
 
   // (hash << 32) | (position + 1); 0 for a free slot.
   std::vector<std::uint64_t> slots_;

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <algorithm>
 #include <limits>
-#include <tuple>
 
 namespace quorlin {
 
@@ -25,11 +24,15 @@ void Value::shareText(std::string&& s) {
 }
 
 Value::Value(ArrayPtr a) : kind_(a ? ValueKind::Array : ValueKind::Null) {
-  if (a) put(std::move(a));
+  if (!a) return;
+  put(std::move(a));
+  textSize_ = kSharedText;
 }
 
 Value::Value(ObjectPtr o) : kind_(o ? ValueKind::Object : ValueKind::Null) {
-  if (o) put(std::move(o));
+  if (!o) return;
+  put(std::move(o));
+  textSize_ = kSharedText;
 }
 
 void Value::copyShared(const Value& other) {
@@ -43,7 +46,8 @@ void Value::copyShared(const Value& other) {
 
 void Value::releaseShared() {
   auto drop = [this]<class T>(T*) { std::launder(reinterpret_cast<T*>(payload_))->~T(); };
-  ValueKind kind = std::exchange(kind_, ValueKind::Undefined);
+  ValueKind kind = kind_;
+  forget();
   if (kind == ValueKind::Array)
     drop(static_cast<ArrayPtr*>(nullptr));
   else if (kind == ValueKind::Object)
@@ -244,10 +248,6 @@ std::uint32_t PropertyMap::position(std::string_view key) const {
   return position(key, HashSlots::hashText(key));
 }
 
-std::uint32_t PropertyMap::position(std::string_view key, std::uint32_t hash) const {
-  return index_.find(hash, [&](std::uint32_t i) { return entries_[i].first == key; });
-}
-
 void PropertyMap::indexAll(std::size_t room) {
   room = std::max(room, entries_.size());
   if (room <= kUnindexed) {
@@ -274,18 +274,14 @@ bool PropertyMap::set(std::string_view key, Value&& v) {
   return set(key, indexed() ? HashSlots::hashText(key) : 0, std::move(v));
 }
 
-bool PropertyMap::set(std::string_view key, std::uint32_t hash, Value&& v) {
-  bool wasIndexed = indexed();
-  if (std::uint32_t i = wasIndexed ? position(key, hash) : position(key); i != HashSlots::kNone) {
+bool PropertyMap::setUnindexed(std::string_view key, Value&& v) {
+  if (std::uint32_t i = position(key); i != HashSlots::kNone) {
     entries_[i].second = std::move(v);
     return false;
   }
   entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
                         std::forward_as_tuple(std::move(v)));
-  if (wasIndexed)
-    index_.insert(hash, static_cast<std::uint32_t>(entries_.size() - 1));
-  else if (entries_.size() > kUnindexed)
-    indexAll();
+  if (entries_.size() > kUnindexed) indexAll();
   return true;
 }
 

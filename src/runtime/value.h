@@ -17,11 +17,13 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "runtime/block_pool.h"
 #include "runtime/hash_slots.h"
+#include "runtime/short_copy.h"
 #include "runtime/small_vector.h"
 
 namespace quorlin {
@@ -51,9 +53,9 @@ class Value {
   Value(double d) : kind_(ValueKind::Number) { put(d); }
   Value(const char* s) : Value(std::string_view(s)) {}
   Value(std::string s);
-  Value(std::string_view s) : kind_(ValueKind::String) {
+  [[gnu::always_inline]] Value(std::string_view s) : kind_(ValueKind::String) {
     if (s.size() <= kInlineText) [[likely]] {
-      if (!s.empty()) std::memcpy(payload_, s.data(), s.size());
+      copyShort(payload_, s.data(), s.size());
       textSize_ = static_cast<std::uint8_t>(s.size());
     } else {
       shareText(std::string(s));
@@ -71,7 +73,7 @@ class Value {
   Value(Value&& other) noexcept : textSize_(other.textSize_), kind_(other.kind_) {
     std::memcpy(payload_, other.payload_, sizeof payload_);
     // A shared payload is two pointers, which move as bytes; the moved-from value lets go of it.
-    other.kind_ = ValueKind::Undefined;
+    other.forget();
   }
   Value& operator=(const Value& other) {
     if (this != &other) *this = Value(other);
@@ -83,7 +85,8 @@ class Value {
       Value old(std::move(*this));
       std::memcpy(payload_, other.payload_, sizeof payload_);
       textSize_ = other.textSize_;
-      kind_ = std::exchange(other.kind_, ValueKind::Undefined);
+      kind_ = other.kind_;
+      other.forget();
     }
     return *this;
   }
@@ -142,7 +145,8 @@ class Value {
   using SharedText = std::shared_ptr<const std::string>;
   // Texts up to this long are held inline.
   static constexpr std::size_t kInlineText = 22;
-  // textSize_ of a text held as a SharedText.
+  // textSize_ of a payload that holds a reference count: a text held as a SharedText, an array
+  // or an object. One test of it tells a value that must be let go of.
   static constexpr std::uint8_t kSharedText = 0xFF;
 
   template <class T>
@@ -154,9 +158,11 @@ class Value {
     ::new (static_cast<void*>(payload_)) std::decay_t<T>(std::forward<T>(v));
   }
   // Whether the payload holds a reference count (a shared text, an array or an object).
-  bool shares() const {
-    return kind_ == ValueKind::Array || kind_ == ValueKind::Object ||
-           (kind_ == ValueKind::String && textSize_ == kSharedText);
+  bool shares() const { return textSize_ == kSharedText; }
+  // Becomes undefined without letting go of the payload, which was moved away as bytes.
+  void forget() {
+    kind_ = ValueKind::Undefined;
+    textSize_ = 0;
   }
   void shareText(std::string&& s);
   void copyShared(const Value& other);
@@ -183,7 +189,17 @@ class PropertyMap {
   bool set(std::string_view key, const Value& v) { return set(key, Value(v)); }
   // The same, with the key's hash (HashSlots::hashText) known to the caller: a reader that meets
   // the same keys in many objects hashes each of them once.
-  bool set(std::string_view key, std::uint32_t hash, Value&& v);
+  bool set(std::string_view key, std::uint32_t hash, Value&& v) {
+    if (!indexed()) return setUnindexed(key, std::move(v));
+    if (std::uint32_t i = position(key, hash); i != HashSlots::kNone) {
+      entries_[i].second = std::move(v);
+      return false;
+    }
+    entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                          std::forward_as_tuple(std::move(v)));
+    index_.insert(hash, static_cast<std::uint32_t>(entries_.size() - 1));
+    return true;
+  }
   bool remove(std::string_view key);
   void clear();
   // Room for n entries; a map that will be large is indexed from its first entry on.
@@ -197,7 +213,10 @@ class PropertyMap {
   static constexpr std::size_t kUnindexed = 8;
   bool indexed() const { return !index_.empty(); }
   std::uint32_t position(std::string_view key) const;
-  std::uint32_t position(std::string_view key, std::uint32_t hash) const;
+  std::uint32_t position(std::string_view key, std::uint32_t hash) const {
+    return index_.find(hash, [&](std::uint32_t i) { return entries_[i].first == key; });
+  }
+  bool setUnindexed(std::string_view key, Value&& v);
   // Indexes every entry, with room for `room` in all; a map that stays small is left unindexed.
   void indexAll(std::size_t room = 0);
 

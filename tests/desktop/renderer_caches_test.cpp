@@ -266,11 +266,12 @@ TEST_F(BoxLooksTest, LooksOfBoxesMovingBetweenPixelsAreDropped) {
   }
 }
 
-// Texts drawn straight into the picture the software renderer draws into give the pixels the
-// renderer gives them: fields of each alignment and colour (one faded, one cut by its parent's
-// clip, some reaching past the window's edges) and captions, on boxes and see-through ones, at
-// the stage's size and scaled between pixels.
-TEST_F(BoxLooksTest, TextsDrawnStraightIntoThePictureGiveTheRenderersPixels) {
+// Texts and fills drawn straight into the picture the software renderer draws into give the
+// pixels the renderer gives them: fields of each alignment and colour (one faded, one cut by
+// its parent's clip, some reaching past the window's edges) and captions, on boxes and
+// see-through ones; plain fills between pixels, past the edges and cut by a clip, and the
+// one-colour middles of kept looks; at the stage's size and scaled between pixels.
+TEST_F(BoxLooksTest, DrawingStraightIntoThePictureGivesTheRenderersPixels) {
   std::optional<std::filesystem::path> font = findGameFont();
   if (!font) GTEST_SKIP() << "no game font";
   setTextMetrics(SdlTextMetrics::open(*font));
@@ -285,6 +286,10 @@ TEST_F(BoxLooksTest, TextsDrawnStraightIntoThePictureGiveTheRenderersPixels) {
     add("Hotspot", 300, 300);
     add("Sign", 600.5, 100.25);
     add("Sign", 1200, 690);
+    add("Floor", 500.6, 420.3);
+    add("Floor", -100.5, 600.25);
+    add("Floor", 1100.2, -50.7)->setClipRect(Rect{1150, 0, 60, 100});
+    add("Cell", 520, 450);
     auto text = [&](double x, double y, std::uint32_t color, TextAlign align, const std::string& words) {
       auto field = std::make_shared<TextField>();
       field->setFieldSize(260, 40);

@@ -27,9 +27,10 @@ TEST(PairDuelRules, APairIsTheTwoPiecesOfItsRoundInEitherOrder) {
   struct Case {
     int round, a, b, pair;
   };
-  const Case cases[] = {{1, 1, 2, 1}, {1, 2, 1, 1}, {1, 5, 6, 3}, {1, 2, 3, 0}, {1, 7, 8, 0},
+  const Case cases[] = {{1, 1, 2, 1}, {1, 2, 1, 1},   {1, 5, 6, 3}, {1, 2, 3, 0},   {1, 7, 8, 0},
                         {2, 7, 8, 1}, {2, 12, 11, 3}, {2, 1, 2, 0}, {3, 17, 18, 3}, {3, 1, 1, 0}};
-  for (const Case& c : cases) EXPECT_EQ(PairDuelRules::pairOf(c.round, c.a, c.b), c.pair) << c.round << ": " << c.a << "+" << c.b;
+  for (const Case& c : cases)
+    EXPECT_EQ(PairDuelRules::pairOf(c.round, c.a, c.b), c.pair) << c.round << ": " << c.a << "+" << c.b;
 }
 
 TEST(PairDuelRules, AFoundPairHidesItsSymbolAndTheThirdClearsTheRound) {
@@ -56,7 +57,7 @@ TEST(PairDuelRules, MissesCountInTheFirstTwoRoundsAndInTheLastOnlyFromPieces17An
     int rounds, first, second;
     bool counted;
   };
-  const Case cases[] = {{0, 1, 3, true},    {0, 2, 2, true},   {1, 1, 2, true},  {1, 9, 9, true},
+  const Case cases[] = {{0, 1, 3, true},    {0, 2, 2, true},    {1, 1, 2, true},    {1, 9, 9, true},
                         {2, 13, 15, false}, {2, 16, 16, false}, {2, 13, 17, false}, {2, 17, 13, true},
                         {2, 18, 18, true},  {2, 17, 17, true}};
   for (const Case& c : cases) {

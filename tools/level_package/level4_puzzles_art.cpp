@@ -102,17 +102,20 @@ void lampBoard(Writer& w, json& clip, const json& span) {
     for (int i = 1; i <= 5; ++i) {
       const int l = 5 * row + i;
       const std::string name = "Lamp " + num(i);
-      puz["children"].push_back(noTaps(child(framed(w, w.cls("lamp" + num(l)), 96, 50, {name + ": off", name + ": LIT"}, "panel"),
-                                             "a" + num(l), 10 + 120 * (i - 1), y)));
+      puz["children"].push_back(
+          noTaps(child(framed(w, w.cls("lamp" + num(l)), 96, 50, {name + ": off", name + ": LIT"}, "panel"),
+                       "a" + num(l), 10 + 120 * (i - 1), y)));
     }
     for (int i = 1; i <= 4; ++i) {
       const int b = 4 * row + i;
       const std::string name = "Step lamps " + num(i) + "+" + num(i + 1);
-      puz["children"].push_back(child(framed(w, w.cls("lampbtn" + num(b)), 110, 44, {name, name + " (down)"}, "button", 13),
-                                      "n" + num(b), 60 + 120 * (i - 1), y + 62));
+      puz["children"].push_back(
+          child(framed(w, w.cls("lampbtn" + num(b)), 110, 44, {name, name + " (down)"}, "button", 13), "n" + num(b),
+                60 + 120 * (i - 1), y + 62));
     }
-    puz["children"].push_back(child(w.box(w.cls("lampreset" + num(row + 1)), "Row " + num(row + 1) + " off", 110, 44, 1, "button"),
-                                    "r" + num(row + 1), 620, y));
+    puz["children"].push_back(
+        child(w.box(w.cls("lampreset" + num(row + 1)), "Row " + num(row + 1) + " off", 110, 44, 1, "button"),
+              "r" + num(row + 1), 620, y));
   }
   clip["children"].push_back(child(w.cls("puzx1"), "puzx1", 10, 40, span));
 }
@@ -126,7 +129,8 @@ void pictureTiles(Writer& w, json& clip, const json& span) {
   std::vector<std::string> pictures;
   for (int p = 1; p <= 4; ++p) pictures.push_back("Picture " + num(p));
   for (int i = 1; i <= 4; ++i)
-    puz["children"].push_back(child(framed(w, w.cls("picturetile"), 130, 100, pictures, "item", 16), "a" + num(i), 40 + 160 * (i - 1), 70));
+    puz["children"].push_back(
+        child(framed(w, w.cls("picturetile"), 130, 100, pictures, "item", 16), "a" + num(i), 40 + 160 * (i - 1), 70));
   clip["children"].push_back(child(w.cls("puz2"), "puz2", 10, 40, span));
 }
 
@@ -135,14 +139,16 @@ void socketParts(Writer& w, json& clip, const json& span) {
   puz["children"].push_back(text("caption", "Drag each part onto the place of its number", 10, 0, 720, 24, 16));
   for (int k = 1; k <= 4; ++k) {
     const int y = 40 + 72 * (k - 1);
-    puz["children"].push_back(noTaps(child(w.box(w.cls("partplace" + num(k)), "Place for part " + num(k), 200, 56, 1, "hotspot"),
-                                           "place" + num(k), 480, y)));
-    puz["children"].push_back(noTaps(child(w.box(w.cls("partfitted" + num(k)), "Part " + num(k) + " in place", 200, 56, 1, "item"),
-                                           "h" + num(k), 480, y)));
+    puz["children"].push_back(
+        noTaps(child(w.box(w.cls("partplace" + num(k)), "Place for part " + num(k), 200, 56, 1, "hotspot"),
+                     "place" + num(k), 480, y)));
+    puz["children"].push_back(
+        noTaps(child(w.box(w.cls("partfitted" + num(k)), "Part " + num(k) + " in place", 200, 56, 1, "item"),
+                     "h" + num(k), 480, y)));
     // The loose parts lie in another order than their places, so each must be read.
     const int row = (k * 3) % 4;
-    puz["children"].push_back(child(w.box(w.cls("loosepart" + num(k)), "Part " + num(k), 140, 56, 1, "item"), "hit" + num(k),
-                                    40, 40 + 72 * row));
+    puz["children"].push_back(child(w.box(w.cls("loosepart" + num(k)), "Part " + num(k), 140, 56, 1, "item"),
+                                    "hit" + num(k), 40, 40 + 72 * row));
   }
   clip["children"].push_back(child(w.cls("puz4"), "puz4", 10, 40, span));
 }
@@ -215,12 +221,14 @@ void sliderScreen(Writer& w, json& stage, int frame) {
   }
   puz["children"].push_back(text("caption",
                                  "Tap a piece to slide it into the empty node; each node lists where its piece may "
-                                 "go. Goal: A on" + a + "; B on" + b + "; node 9 empty.",
+                                 "go. Goal: A on" +
+                                     a + "; B on" + b + "; node 9 empty.",
                                  20, 0, 960, 48, 15));
   for (int k = 1; k <= 17; ++k) {
     const int col = (k - 1) % 6, row = (k - 1) / 6;
     const double x = 40 + 160 * col, y = 70 + 150 * row;
-    puz["children"].push_back(child(nodeClip(w, w.cls("slidenode" + num(k)), "Node " + num(k), 130, 56), "a" + num(k), x, y));
+    puz["children"].push_back(
+        child(nodeClip(w, w.cls("slidenode" + num(k)), "Node " + num(k), 130, 56), "a" + num(k), x, y));
     std::string to = "to";
     for (int n : t.slideLinks[static_cast<std::size_t>(k - 1)]) to += " " + num(n);
     puz["children"].push_back(text("caption", to, x, y + 60, 150, 40, 13));
@@ -251,11 +259,13 @@ void hubScreen(Writer& w, json& stage, int frame) {
     const int g = t.hubGoal[static_cast<std::size_t>(k - 1)];
     const std::string label = k == 1 ? "Hub" : num(k);
     const std::string wants = g == 1 ? " (goal: A)" : "";
-    puz["children"].push_back(child(framed(w, w.cls("hubnode" + num(k)), wd, h,
-                                           {label + ": A" + wants, label + ": B" + wants, label + ": empty" + wants}, "item", 13),
-                                    "q" + num(k), x - wd / 2, y - h / 2));
+    puz["children"].push_back(
+        child(framed(w, w.cls("hubnode" + num(k)), wd, h,
+                     {label + ": A" + wants, label + ": B" + wants, label + ": empty" + wants}, "item", 13),
+              "q" + num(k), x - wd / 2, y - h / 2));
   }
-  puz["children"].push_back(child(w.box(w.cls("hubreset"), "Reset pieces", 130, 44, 1, "button"), "reset_btn", 820, 460));
+  puz["children"].push_back(
+      child(w.box(w.cls("hubreset"), "Reset pieces", 130, 44, 1, "button"), "reset_btn", 820, 460));
   stage["children"].push_back(child(w.cls("puz42"), "puz42", kAreaX, kAreaY, frame));
   const minigames::NodeSlide rules(t.hubStart, t.hubLinks, t.hubGoal, kEmptyNode);
   drawnHintPage(w, 16, "Tap the nodes in this order (1 is the hub): " + nodeList(rules.solution()));
@@ -263,10 +273,11 @@ void hubScreen(Writer& w, json& stage, int frame) {
 }
 
 void duelScreen(Writer& w, json& stage, int frame) {
-  static const char* const kPictures[3][3] = {{"Sun", "Moon", "Star"}, {"Key", "Cup", "Bell"}, {"Rose", "Fish", "Crown"}};
+  static const char* const kPictures[3][3] = {
+      {"Sun", "Moon", "Star"}, {"Key", "Cup", "Bell"}, {"Rose", "Fish", "Crown"}};
   json& zm2 = w.symbol(w.cls("zm2"), kAreaW, kAreaH, 1, "text");
-  zm2["children"].push_back(text("caption", "Duel with the Guard: tap two pieces with the same picture of this round", 20, 0,
-                                 kAreaW - 260, 30, 16));
+  zm2["children"].push_back(text("caption", "Duel with the Guard: tap two pieces with the same picture of this round",
+                                 20, 0, kAreaW - 260, 30, 16));
   // The board: its opening on frame 2, the pieces on both.
   json& board = w.symbol(w.cls("duelboard"), 700, 330, 2, "panel");
   board["children"].push_back(child(w.cls("duelpieces"), "piece1", 0, 0));
@@ -276,19 +287,20 @@ void duelScreen(Writer& w, json& stage, int frame) {
     // Pairs lie apart: a round's row shows its three pictures, then the three again.
     static const int kPlace[6] = {0, 3, 1, 4, 2, 5};
     const int place = kPlace[(k - 1) % 6];
-    pieces["children"].push_back(child(w.box(w.cls("duelpiece" + num(k)), kPictures[r][j], 104, 90, 1, "item"), "i" + num(k),
-                                       10 + 114 * place, 10 + 105 * r));
+    pieces["children"].push_back(child(w.box(w.cls("duelpiece" + num(k)), kPictures[r][j], 104, 90, 1, "item"),
+                                       "i" + num(k), 10 + 114 * place, 10 + 105 * r));
   }
   zm2["children"].push_back(child(w.cls("duelboard"), "piece", 20, 40));
   json& sym = w.symbol(w.cls("duelround"), 300, 330, 3, "panel");
   for (int r = 1; r <= 3; ++r) {
     sym["children"].push_back(text("caption", "Round " + num(r) + ": find", 10, 6, 280, 24, 16, r));
     for (int j = 1; j <= 3; ++j) {
-      sym["children"].push_back(noTaps(child(w.box(w.cls("duelslot" + num(r) + num(j)), "", 260, 60, 1, "panel"), "b" + num(j),
-                                             20, 40 + 90 * (j - 1), r)));
-      sym["children"].push_back(noTaps(child(w.box(w.cls("duelsym" + num(r) + num(j)), std::string("Pair: ") + kPictures[r - 1][j - 1],
-                                                   240, 48, 1, "hotspot"),
-                                             "s" + num(j), 30, 46 + 90 * (j - 1), r)));
+      sym["children"].push_back(noTaps(child(w.box(w.cls("duelslot" + num(r) + num(j)), "", 260, 60, 1, "panel"),
+                                             "b" + num(j), 20, 40 + 90 * (j - 1), r)));
+      sym["children"].push_back(
+          noTaps(child(w.box(w.cls("duelsym" + num(r) + num(j)), std::string("Pair: ") + kPictures[r - 1][j - 1], 240,
+                             48, 1, "hotspot"),
+                       "s" + num(j), 30, 46 + 90 * (j - 1), r)));
     }
   }
   zm2["children"].push_back(noTaps(child(w.cls("duelround"), "sym", 740, 40)));
@@ -299,19 +311,22 @@ void duelScreen(Writer& w, json& stage, int frame) {
   }
   zm2["children"].push_back(noTaps(child(framed(w, w.cls("lionlife"), 300, 36, lion, "counter"), "lionlife", 20, 390)));
   zm2["children"].push_back(noTaps(child(framed(w, w.cls("manlife"), 300, 36, man, "counter"), "manlife", 340, 390)));
-  zm2["children"].push_back(noTaps(child(w.box(w.cls("duellion"), "The Guard", 120, 36, 1, "picture"), "lion", 660, 390)));
+  zm2["children"].push_back(
+      noTaps(child(w.box(w.cls("duellion"), "The Guard", 120, 36, 1, "picture"), "lion", 660, 390)));
   const std::pair<const char*, const char*> buttons[] = {
       {"fhint", "Hint"}, {"skipbtn", "Skip"}, {"hint_btn", "Rules"}, {"downbtn", "Leave"}};
   for (std::size_t i = 0; i < 4; ++i)
-    zm2["children"].push_back(child(w.box(w.cls(std::string("duel_") + buttons[i].first), buttons[i].second, 110, 44, 1, "button"),
-                                    buttons[i].first, 20 + 130 * static_cast<double>(i), 450));
+    zm2["children"].push_back(
+        child(w.box(w.cls(std::string("duel_") + buttons[i].first), buttons[i].second, 110, 44, 1, "button"),
+              buttons[i].first, 20 + 130 * static_cast<double>(i), 450));
   json& reset = w.symbol(w.cls("duelreset"), 420, 160, 1, "panel");
   reset["children"].push_back(text("caption", "The Guard won this time", 20, 16, 380, 30, 18));
   reset["children"].push_back(child(w.box(w.cls("duelagain"), "Play again", 160, 50, 1, "button"), "rsst", 130, 80));
   zm2["children"].push_back(hidden(child(w.cls("duelreset"), "reset", 160, 120)));
   stage["children"].push_back(child(w.cls("zm2"), "zm2", kAreaX, kAreaY, frame));
-  drawnHintPage(w, 10, "Pair the twin pictures of the round shown: Sun, Moon and Star, then Key, Cup and Bell, then "
-                       "Rose, Fish and Crown. Take your time: only a wrong pair costs you.");
+  drawnHintPage(w, 10,
+                "Pair the twin pictures of the round shown: Sun, Moon and Star, then Key, Cup and Bell, then "
+                "Rose, Fish and Crown. Take your time: only a wrong pair costs you.");
 }
 
 }  // namespace

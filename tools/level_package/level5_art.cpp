@@ -32,7 +32,9 @@ void tilePicture(Writer& w, const std::string& sym) {
 
 void scale(Writer& w, const std::string& sym) {
   json& g = w.symbol(sym, 640, 300, 1, "text");
-  g["children"].push_back(text("caption", "Balance each left weight with right weights, one at a time", 0, 0, 640, 24, 15));
+  // The group stands where the panel's things begin; the weights are drawn above it and the pans
+  // below, at the heights the scale gives them.
+  g["children"].push_back(text("caption", "Balance each left weight (left pan) with right weights (right pan)", 0, -40, 640, 24, 15));
   // The pans, each with a picture of every weight that can lie in it.
   for (const char* pan : {"c", "b"}) {
     const bool left = pan[0] == 'c';
@@ -47,13 +49,13 @@ void scale(Writer& w, const std::string& sym) {
   }
   for (int k = 1; k <= 4; ++k)
     g["children"].push_back(child(w.box(w.cls("left" + num(k)), "Weight " + num(kLeftWeights[static_cast<std::size_t>(k - 1)]), 64, 40, 1, "item"),
-                                  "a" + num(k), 10 + 70 * (k - 1), 40));
+                                  "a" + num(k), 10 + 70 * (k - 1), -80));
   for (int k = 1; k <= 4; ++k)
     g["children"].push_back(child(w.box(w.cls("right" + num(k)), "Weight " + num(kRightWeights[static_cast<std::size_t>(k - 1)]), 64, 40, 1, "item"),
-                                  "b" + num(k), 350 + 70 * (k - 1), 40));
+                                  "b" + num(k), 350 + 70 * (k - 1), -80));
   for (int k = 1; k <= 4; ++k)
-    g["children"].push_back(hidden(noTaps(child(w.box(w.cls("keepout" + num(k)), "", 10, 10, 1, "text"), "v" + num(k), 300, 250 + k))));
-  g["children"].push_back(child(w.box(w.cls("retry"), "Empty the right pan", 200, 40, 1, "button"), "retry", 400, 250));
+    g["children"].push_back(hidden(noTaps(child(w.box(w.cls("keepout" + num(k)), "", 10, 10, 1, "text"), "v" + num(k), 300, -120 + k))));
+  g["children"].push_back(child(w.box(w.cls("retry"), "Empty the right pan", 200, 40, 1, "button"), "retry", 620, 120));
 }
 
 // A try clip of the hidden box's panel: tried, and its end.
@@ -81,10 +83,13 @@ ThingArt thingArt(Writer& w, const tables::View& v, const tables::Thing& t, cons
   return ThingArt::Box;
 }
 
+// A cutscene: its labels 2 s apart, so that each stretch can be read, each captioned.
 void cutscene(Writer& w, json& stage, int frame, const std::string& name, std::vector<std::string_view> labels,
               std::vector<std::string> captions) {
-  int frames = 1;
-  json l = clipLabels(labels, frames);
+  constexpr int kStretch = 48;
+  json l = json::object();
+  for (std::size_t i = 0; i < labels.size(); ++i) l[std::string(labels[i])] = 1 + kStretch * static_cast<int>(i);
+  const int frames = 2 + kStretch * static_cast<int>(labels.size() - 1);
   json& clip = w.symbol(w.cls(name), kAreaW, kAreaH, frames);
   clip["labels"] = l;
   clip.erase("stops");

@@ -75,6 +75,8 @@ ThingArt thingArt(Writer& w, const tables::View& v, const tables::Thing& t, cons
     casketBoard(w, sym);
     return ThingArt::Made;
   }
+  // The chest's drop animations show nothing of their own in the placeholder look.
+  if (v.label == "a6" && (t.name == "s1" || t.name == "s2")) return ThingArt::Skip;
   if (v.label == "a24" && t.name.size() == 2 && t.name[0] == 'n') {
     stateClip(w, sym, std::string(t.caption) + ": ", t.w, t.h, kLidKeyFrames);
     return ThingArt::Made;
@@ -169,6 +171,9 @@ LevelArt level6Art() {
   };
   art.thingArt = thingArt;
   art.afterViews = stickParts;
+  // The drop steps with a script of their own say what they wait for, as the table's do.
+  for (const char* step : {"a3/a1", "a5/a1", "a6/a1", "a7/a1", "a12/a4", "a23/a1"})
+    art.stepPrompts[step] = "Use an item from the bag here";
   return art;
 }
 

@@ -234,6 +234,10 @@ LevelArt level7Art() {
   art.taskPages = {"Task: open the door to the harbour", "Task: reach the garden", "Task: light the lamp",
                    "Task done!"};
   art.sounds = sounds().classes();
+  art.hintMarks.assign(hintMarks().begin(), hintMarks().end());
+  // The yard's doors, once open, are the ways on: each exit takes its door's spot, where the
+  // door's glow then leads through it.
+  art.sharedSpots = {{"mov4", "main2"}, {"mov7", "main3"}};
   // The room objects say on each stage what they show and whether a tap does something there.
   art.stageLooks = {
       {"main2/mc15", {{"Harbour gate, shut", "picture"}, {"The gate swings open", "picture"}, {"Harbour gate, open", "picture"}}},

@@ -35,12 +35,12 @@ def taps(path, ms):
     return ["tap " + path, "wait %d" % ms]
 
 
-def lamp(mc=P + ".n7.mc7"):
+def lamps(mc=P + ".n7.mc7"):
     """Panel a7's lamp board at its step a3."""
     return sum((taps("%s.puzx1.n%d" % (mc, b), 200) for b in LAMP_BUTTONS), []) + ["wait 500"]
 
 
-def tile_swap(mc=P + ".n8.mc8"):
+def tiles(mc=P + ".n8.mc8"):
     """Panel a8's picture tiles at its step a3: each swap glides for 0.7 s, then 0.2 s to the test."""
     lines = []
     for a, b in TILE_SWAPS:
@@ -49,7 +49,7 @@ def tile_swap(mc=P + ".n8.mc8"):
     return lines + ["wait 2500"]
 
 
-def drag_fit(mc=P + ".n30.mc30"):
+def socket_parts(mc=P + ".n30.mc30"):
     """Panel a30's four loose parts, each dragged onto its place."""
     lines = []
     for k in range(1, 5):
@@ -57,7 +57,7 @@ def drag_fit(mc=P + ".n30.mc30"):
     return lines + ["wait 500"]
 
 
-def token_grid(mc=P + ".mc"):
+def tokens(mc=P + ".mc"):
     """Window iner7's token board at its step a3: choose a token, then the lit cell."""
     lines = []
     for a, b in TOKEN_MOVES:
@@ -65,7 +65,7 @@ def token_grid(mc=P + ".mc"):
     return lines + ["wait 300"]
 
 
-def sliding():
+def slider():
     """The sliding puzzle "zoom51": each slide 0.5 s, the goal tested 0.6 s after it."""
     return sum((taps("@level.puzv.a%d" % k, 1200) for k in SLIDER_NODES), []) + ["wait 300"]
 
@@ -75,7 +75,7 @@ def hub():
     return sum((taps("@level.puz42.q%d" % k, 700) for k in HUB_NODES), []) + ["wait 300"]
 
 
-def pair_duel():
+def duel():
     """The pair duel "zoom4": each found pair takes 0.3 s."""
     lines = []
     for a, b in DUEL_PAIRS:
@@ -90,7 +90,7 @@ def hint(button, page, name):
     if "identy" not in button:
         lines += ["tap mcHintPuzzle.btnConfirm", "wait 500"]
     return lines + ["expect @level.mcHintContainer frame %d" % page, "screenshot level4_%s_hint.png" % name,
-                    "dump screen", "tap @level.mcHintContainer.but", "wait 300"]
+                    "tap @level.mcHintContainer.but", "wait 300"]
 
 
 # ---- Saved games: the level record just before each puzzle ----
@@ -143,15 +143,15 @@ def puzzle_scripts():
     return [
         ("lamps", record("main2", {"puzzle6": 1, "puzzle7": 2}),
          taps("@level.mov7", 700) + ["expect %s.n7.mc7 label a3" % P, "screenshot level4_lamps.png", "dump screen"] +
-         lamp() + ["expect record puzzle7 3", "expect %s.n7.mc7 label a4" % P, "screenshot level4_lamps_solved.png"]),
+         lamps() + ["expect record puzzle7 3", "expect %s.n7.mc7 label a4" % P, "screenshot level4_lamps_solved.png"]),
         ("tiles", record("main2", {"puzzle6": 1, "puzzle7": 4, "puzzle8": 2, "puzzle9": 1, "puzzle10": 1, "puzzle11": 1,
                                    "puzzle12": 1}),
          taps("@level.mov8", 700) + ["expect %s.n8.mc8 label a3" % P, "screenshot level4_tiles.png", "dump screen"] +
-         tile_swap() + ["expect record puzzle8 3", "expect %s.n8.mc8 label a4" % P]),
+         tiles() + ["expect record puzzle8 3", "expect %s.n8.mc8 label a4" % P]),
         ("socket_parts", record("main5", {"puzzle28": 2, "puzzle28a": 1, "puzzle30": 2}),
          taps("@level.mov30", 700) + ["expect %s.n30.mc30 label a3" % P, "screenshot level4_socket_parts.png",
                                       "dump screen"] +
-         drag_fit()[:2] + ["screenshot level4_socket_parts_one.png"] + drag_fit()[2:] +
+         socket_parts()[:2] + ["screenshot level4_socket_parts_one.png"] + socket_parts()[2:] +
          ["expect record puzzle30 3"]),
         ("tokens", record("main6", {"ipuzzle7": 2, "ipuzzle7a": 1, "ipuzzle7b": 1, "ipuzzle7c": 1, "puzzle39": 1},
                           bag=[35]),
@@ -159,11 +159,11 @@ def puzzle_scripts():
                                             "screenshot level4_tokens.png", "dump screen"] +
          taps("%s.mc.puz41.q18" % P, 100) + ["expect %s.mc.puz41.q26 frame 5" % P, "screenshot level4_tokens_chosen.png",
                                              "dump screen"] + taps("%s.mc.puz41.q18" % P, 700) +
-         token_grid() + ["expect record ipuzzle7 3", "expect %s.mc label a4" % P]),
+         tokens() + ["expect record ipuzzle7 3", "expect %s.mc label a4" % P]),
         ("slider", record("main3", {"puzzle13": 3, "puzzle17": 1, "puzzle18": 3, "puzzle18a": 1, "puzzle20": 2}),
          taps("@level.mov20", 700) + ["expect %s.n20.mc20 label a3" % P] + taps(P + ".n20.mc20.zoom51", 700) +
          ["expect @level label zoom51", "screenshot level4_zoom51.png", "dump screen"] +
-         hint("@level.puzzlebtn.puzzle_design.hint_btn", 14, "zoom51") + sliding() +
+         hint("@level.puzzlebtn.puzzle_design.hint_btn", 14, "zoom51") + slider() +
          ["expect record puzzle51 1", "expect @level label zoom58", "wait 4000", "expect record puzzle51 2",
           "expect @level label main3", "expect %s label a20" % P, "wait 2000",
           "expect record puzzle40 2", "screenshot level4_zoom51_exit.png"]),
@@ -178,7 +178,7 @@ def puzzle_scripts():
         ("duel", record("main5", {"puzzle28": 2, "puzzle28a": 1, "puzzle30": 3, "puzzle36a": 1}),
          taps("@level.oc2.zoom4", 700) + ["expect @level label zoom4", "screenshot level4_zoom4.png", "dump screen"] +
          hint("@level.zm2.fhint", 10, "zoom4") +
-         pair_duel()[:4] + ["screenshot level4_zoom4_pair.png"] + pair_duel()[4:] +
+         duel()[:4] + ["screenshot level4_zoom4_pair.png"] + duel()[4:] +
          ["wait 500", "expect record puzzle32a 1", "expect @level label main5", "expect %s label a32" % P,
           "screenshot level4_zoom4_won.png"]),
     ]
@@ -187,7 +187,7 @@ def puzzle_scripts():
 def script(name, lines):
     head = ["# Level 4's %s, played by its moves from a game saved just before it; generated by" % name.replace("_", " "),
             "# tools/playthroughs/level4_puzzles.py.",
-            "# levels: @built/level4", "# game: quorlin", "# stored: saved/%s" % name,
+            "# stored: saved/%s" % name,
             "wait 8100", "tap Titlecontinue", "tap playerpopup.p1", "tap levelbtn", "tap mMc2.levePanel.TotalLevel.L4",
             "wait 500", "tap cantUse_Panel.cbtn", "wait 2500", "tap popupMc", "wait 2500", "tap MC1.heldLevel",
             "wait 1000"]

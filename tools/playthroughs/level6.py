@@ -38,6 +38,9 @@ class Player(Play):
         self.name = name
         self.shots = shots
         self.leaves = False
+        # Tries each puzzle's refusals and restarts on the way: a wrong check, a locked piece,
+        # a tile that is no neighbour, the solve bar's restart, the states' wrap.
+        self.probes = False
 
     def expect(self, key, value):
         self.add("expect record %s %s" % (key, value))
@@ -153,8 +156,14 @@ def hexagons(p, skips):
             for k in HEX_PRESSES[:5]:
                 p.tap("@level.puzz1.a%d" % k, 1000)
             p.leave("zoom51")
-        for k in HEX_PRESSES:
+        for i, k in enumerate(HEX_PRESSES):
             p.tap("@level.puzz1.a%d" % k, 1000)
+            if p.probes and i == 2:
+                # Piece 1 is at its goal: locked, its light lit, and a press turns nothing.
+                p.add("expect @level.puzz1.a1 frame 2", "expect @level.puzz1.b9 frame 2",
+                      "expect @level.puzz1.a12 frame 1")
+                p.tap("@level.puzz1.a1", 1000)
+                p.add("expect @level.puzz1.a1 frame 2")
         p.expect("puzzle51", 1)
         if p.leaves:
             # Left on the puzzle-complete screen, the level comes back there and leads on to panel a2.
@@ -215,6 +224,11 @@ def tiles(p, skips):
                 p.tap("@level.puzz.a%d" % a, 200)
                 p.tap("@level.puzz.a%d" % b, 1100)
             p.leave("zoom52")
+        if p.probes:
+            # Tiles 1 and 5 lie corner to corner: no swap.
+            p.tap("@level.puzz.a1", 200)
+            p.tap("@level.puzz.a5", 1100)
+            p.add("expect @level.puzz.a1 frame 5", "expect @level.puzz.a5 frame 1")
         for a, b in TILE_SWAPS:
             p.tap("@level.puzz.a%d" % a, 200)
             p.tap("@level.puzz.a%d" % b, 1100)
@@ -228,6 +242,9 @@ def yard_first(p, hot, skips):
     """On the hot route the tool box gives the casket; the shutter's tile lock gives the small key."""
     p.room("main2")
     p.shot("main2")
+    # The girl waits out of sight until the man in the ice is freed; the tool box is the hot
+    # route's.
+    p.add("expect @level.girl visible false", "expect @level.mov8 visible %s" % ("true" if hot else "false"))
     p.leave("main2")
     if hot:
         p.panel(8)
@@ -258,6 +275,14 @@ def casket(p, skips):
     if skips:
         p.tap(P + ".mc.solveUI2.solveUI1.n3", 1500)
     else:
+        if p.probes:
+            # Dial 1 from 6 to 7 and round to 1, moving dial 2 back from 2 to 1 and round to 7; the
+            # restart brings back 6 2 4 6 2.
+            for frames in ((7, 1), (1, 7)):
+                p.tap(P + ".mc.KING.n1", 150)
+                p.add("expect %s.mc.KING.n1 frame %d" % (P, frames[0]), "expect %s.mc.KING.n2 frame %d" % (P, frames[1]))
+            p.tap(P + ".mc.solveUI2.solveUI1.n2", 300)
+            p.add("expect %s.mc.KING.n1 frame 6" % P, "expect %s.mc.KING.n2 frame 2" % P)
         for dial, n in CASKET_TAPS:
             for _ in range(n):
                 p.tap(P + ".mc.KING.n%d" % dial, 150)
@@ -289,6 +314,13 @@ def clock(p, skips):
     if skips:
         p.tap(P + ".n10.solveUI2.solveUI1.n3", 1500)
     else:
+        if p.probes:
+            # A check with any other combination sets every dial back to 3.
+            p.tap(step_clip(10) + ".puz65.a1", 150)
+            p.add("expect %s.puz65.a1 frame 4" % step_clip(10))
+            p.tap(step_clip(10) + ".puz65.w1", 500)
+            p.add("expect %s.puz65.a1 frame 3" % step_clip(10))
+            p.expect("puzzle10", 1)
         for dial, n in enumerate(CLOCK_CLICKS, 1):
             for _ in range(n):
                 p.tap(step_clip(10) + ".puz65.a%d" % dial, 150)
@@ -321,6 +353,13 @@ def fuse_board(p, skips):
     if skips:
         p.tap(P + ".n12.solveUI2.solveUI1.n3", 1500)
     else:
+        if p.probes:
+            # Fuse 4 flips itself and fuse 5, not 3; the restart brings back 1 2 2 1 2 1 2.
+            p.tap(step_clip(12) + ".queen.a4", 200)
+            p.add("expect %s.queen.a4 frame 2" % step_clip(12), "expect %s.queen.a5 frame 1" % step_clip(12),
+                  "expect %s.queen.a3 frame 2" % step_clip(12))
+            p.tap(P + ".n12.solveUI2.solveUI1.n2", 300)
+            p.add("expect %s.queen.a4 frame 1" % step_clip(12), "expect %s.queen.a5 frame 2" % step_clip(12))
         for k in FUSES:
             p.tap(step_clip(12) + ".queen.a%d" % k, 200)
         p.add("wait 1200")
@@ -350,6 +389,7 @@ def gun_and_chest(p, medium, hot):
     """The cartridge in the gun; in hard mode the frozen chest opens by itself, takes the hook (or
     the rod) and gives the lever."""
     if not medium:
+        p.add("expect @level.mov6 visible false")
         p.drop(18, "@level.gun")
         p.expect("puzzle17", 1)
         p.add("wait 1500", "expect %s label a6" % P)
@@ -365,6 +405,8 @@ def gun_and_chest(p, medium, hot):
     p.pick(step_clip(6) + ".obj14", 14)
     p.expect("puzzle6", 2)
     p.close()
+    # The chest's hotspot showed from the gun's shot until its lever was taken.
+    p.add("expect @level.mov6 visible false")
 
 
 def lever_window(p, hot):
@@ -411,6 +453,7 @@ def girl_and_house(p, warm):
     """The scarf and then `warm` (mittens or cocoa) warm the girl; the house thaws and gives the
     chest."""
     p.room("main2")
+    p.add("expect @level.girl visible true")
     p.drop(23, "@level.girl", 2500)
     p.expect("puzzle19", 1)
     p.drop(warm, "@level.girl", 3000)
@@ -481,6 +524,8 @@ def cellar_and_tower(p, hot):
     the lid leaves it there."""
     p.room("main4")
     p.shot("main4")
+    # In hard mode the cellar's way back leads to the workshop, not to the yard.
+    p.add("expect @level.main3 visible true", "expect @level.main2 visible false")
     p.pick("@level.obj28", 28)
     p.expect("puzzle1e", 1)
     p.panel(22)
@@ -494,8 +539,10 @@ def cellar_and_tower(p, hot):
     p.panel(24)
     p.shot("a24")
     for key, n in enumerate(KEY_PRESSES, 1):
-        for _ in range(n):
+        for i in range(n):
             p.tap(step_clip(24) + ".n%d" % key, 500)
+            if p.probes and key == 1 and i == 0:
+                p.add("expect %s.n1 frame 1" % step_clip(24))  # from its last frame 3 round to 1
     p.add("wait 1500")
     p.expect("puzzle24", 1)
     p.pick(step_clip(24) + ".obj29", 29)
@@ -509,9 +556,10 @@ def cellar_and_tower(p, hot):
     p.trade(23, 29, "puzzle23", 1, 26, 2500)
 
 
-def play(name, mode, hot=True, skips=False, shots=False, leaves=False):
+def play(name, mode, hot=True, skips=False, shots=False, leaves=False, probes=False):
     p = Player(name, shots)
     p.leaves = leaves
+    p.probes = probes
     medium = mode == "medium"
     hot = hot or medium
     route = "" if medium else (", the route question answered hot" if hot else ", the route question answered cold")
@@ -568,8 +616,8 @@ def play(name, mode, hot=True, skips=False, shots=False, leaves=False):
 
 
 def scripts():
-    yield "hard_hot", play("hard_hot", "hard", hot=True, shots=True)
-    yield "hard_cold", play("hard_cold", "hard", hot=False, shots=True)
+    yield "hard_hot", play("hard_hot", "hard", hot=True, shots=True, probes=True)
+    yield "hard_cold", play("hard_cold", "hard", hot=False, shots=True, probes=True)
     yield "medium", play("medium", "medium", shots=True)
     yield "skips", play("skips", "hard", hot=True, skips=True)
     yield "resume", play("resume", "hard", hot=True, leaves=True)

@@ -5,7 +5,8 @@ puzzle skipped. The player keeps the bag as the game does (a picked item goes to
 given-back one to the first free slot, a further piece of a stacking kind to its slot), so each
 drag starts on the slot that holds its item."""
 
-from play_script import open_level, save_file
+from hint_led import MARKS, Lost
+from play_script import BAG, open_level, save_file
 
 P = "@level.panell"
 W = P + ".mc"
@@ -22,8 +23,6 @@ WHEELS = ["n2", "n1", "n1", "n1", "n1", "n1", "n2", "n2", "n1", "n1", "n1", "n2"
           "n1", "n1", "n1", "v2"]
 STACKS = (22, 40)
 
-HINT_LED = []
-
 
 def mc(k):
     return "%s.n%d.mc%d" % (P, k, k)
@@ -36,6 +35,7 @@ class Player:
         self.name = name
         self.shots = shots
         self.leaves = False
+        self.next_level = False
 
     def leave(self, scene, back=None, *checks):
         """With `leaves`, leaves the level through the exit panel and opens it again from the level
@@ -519,11 +519,22 @@ def ending(p, medium):
     p.story(10)
     p.add("wait 2500", "expect @level label cong")
     p.shot("cong")
+    if p.next_level:
+        # Level 7 is the last installed level: its Next level opens level 8 with keys, which is
+        # downloaded from the level server and verified (the server's level 8 is the test level,
+        # whose script this game does not carry, so its loading stops on the retry page).
+        p.add("wait 3000", "set shell NewTotalKeyCount 5", "tap @level.congUI.mcGameCong.mcNext",
+              "expect shell REQUIRED_OPEN_LEVEL_KEYS 3", "tap cantUse_Panel.cbtn", "expect shell ssst 8",
+              "expect @shell label game page", "wait 3000", "expect @shell.verifyTxt visible false",
+              "expect @shell.txtInfo1 visible true")
 
 
-def play(name, mode, route1=True, skips=False, shots=False, leaves=False):
+def play(name, mode, route1=True, skips=False, shots=False, leaves=False, next_level=False):
     p = Player(name, shots)
     p.leaves = leaves
+    p.next_level = next_level
+    if next_level:
+        p.add("# server: @built/stored", "# key: @built/package_key.pub")
     medium = mode == "medium"
     title = "hard mode, %s" % ("the anchor token in the first slot" if route1 else "another token in another slot")
     if medium:
@@ -549,6 +560,130 @@ def scripts():
     yield "hard_first_slot", play("hard_first_slot", "hard", route1=True, shots=True)
     yield "hard_other_slot", play("hard_other_slot", "hard", route1=False, shots=True)
     yield "medium", play("medium", "medium", shots=True)
-    yield "skips", play("skips", "hard", route1=True, skips=True)
+    yield "skips", play("skips", "hard", route1=True, skips=True, next_level=True)
     yield "resume", play("resume", "hard", route1=True, leaves=True)
     yield "resume_medium", play("resume_medium", "medium", leaves=True)
+
+
+# The games led by the hints alone: what each mark stands for in level 7.
+FIRST_ROOM = "main1"
+PUZZLE_SCENES = ("zoom51", "zoom52", "zoom53")
+TASKS = ("tasvar1", "tasvar2", "tasvar3")
+HOTSPOTS = {**{k: "mov%d" % k for k in (*range(1, 11), *range(12, 20), *range(21, 35))},
+            40: "box", 41: "fish", 42: "gem", 44: "rod", 45: "door", 46: "wall", 50: "mov1", 51: "mov2"}
+POINTERS = {1: [mc(1) + ".oc1"], 2: [mc(2) + ".oc2"], 3: [mc(3)], 4: [mc(3) + ".oc3"], 5: [mc(5)],
+            6: [mc(5) + ".oc5"], 7: [P + ".n6.oc6"], 8: [mc(7)], 9: [mc(8)],
+            45: [mc(8) + ".oc8", mc(8) + ".oc8a", mc(8) + ".oc8b", mc(8) + ".oc8c"], 10: [P + ".n9.oc9a"],
+            14: [P + ".n10.oc10c"], 15: [mc(11)], 16: [mc(12) + ".oc12"], 17: [mc(13) + ".oc13"], 18: [mc(14)],
+            19: [mc(14) + ".zoom51"], 20: [mc(14) + ".oc14"], 21: [mc(17) + ".oc17"], 22: [mc(17) + ".oc17a"],
+            23: [mc(18)], 24: [mc(18) + ".oc18"], 25: [mc(18) + ".oc18a"], 26: [mc(19)], 27: [mc(19) + ".oc19"],
+            28: [mc(19) + ".oc19a"], 29: [P + ".but"], 30: [P + ".n21.oc21"], 31: [mc(22)], 32: [mc(22) + ".zoom53"],
+            46: [mc(22) + ".oc22"], 33: [mc(23)], 34: [mc(23) + ".oc23"], 35: [P + ".n24.oc24"], 36: [mc(27)],
+            37: [mc(27) + ".zoom52"], 38: [mc(27)], 39: [mc(29)], 40: [mc(29) + ".oc29"], 41: [mc(30)],
+            42: [mc(30) + ".oc30"], 43: [P + ".n32.oc32"], 44: [P + ".n33.oc33"], 80: [mc(34)],
+            60: [W], 61: [W + ".oc2", W + ".oc2a", W + ".oc2b", W + ".oc2c"], 62: [W], 63: [W + ".oc3a"],
+            64: [W + ".oc3"], 65: [W + ".oc4"], 69: [W + ".oc8"], 70: [W + ".oc9"], 90: [P + ".closeBtn"],
+            101: ["@level.main1"], 102: ["@level.main1"], 103: ["@level.main4"], 104: ["@level.main2"]}
+# Pointers whose mark sits on the view's middle thing, not on the item the player then takes.
+POINTED = {45: mc(8) + ".hit", 61: W, 29: P + ".n20.chart"}
+HAND_TARGETS = {10: mc(1), 11: mc(4) + ".t1", 12: mc(4) + ".t2", 13: mc(4) + ".t3", 14: mc(4) + ".t4", 15: mc(8),
+                16: mc(13), 18: mc(16), 19: mc(17) + ".t1", 20: mc(22), 21: mc(23) + ".s1", 22: mc(23) + ".s2",
+                23: mc(23) + ".s3", 24: mc(23) + ".s4", 25: mc(23), 26: mc(25), 27: mc(26), 28: mc(28),
+                29: mc(31) + ".r1", 30: mc(31) + ".r2", 31: mc(34), 32: W, 33: W, 34: W, 35: W}
+HAND_MARKS = {}
+LOCKS = {}
+PUZZLES = {12: "turns", 14: "shifts", 16: "wheels", 1: "board"}
+HINT_LED = [("hint_led_hard_first_slot", "hard", True), ("hint_led_hard_other_slot", "hard", False),
+            ("hint_led_medium", "medium", True)]
+
+
+def solutions():
+    def taps(path, ms):
+        return ["tap " + path, "wait %d" % ms]
+
+    return {"turns": sum((taps("@level.puzz7." + t, 700) for t in TURNS), []) + ["wait 6000"],
+            "shifts": sum((taps("@level.puz41.n%d" % n, 800) for n in SHIFTS[0] + SHIFTS[1]), []) + ["wait 6000"],
+            "wheels": sum((taps("@level.puz51." + b, 1000) for b in WHEELS), []) + ["wait 6000"],
+            "board": sum((taps("%s.puz1.q%d" % (mc(30), a), 300) + taps("%s.puz1.q%d" % (mc(30), b), 1400)
+                          for a, b in BOARD), []) + ["wait 1000"]}
+
+
+def hand(player, number, target, marked=None):
+    """The hand's path `number` ends on `marked` (else `target`): the player drags the blinking item
+    to `target`."""
+    player.over(MARKS["I"] + ".mcHintVis1", marked or target, point=True)
+    slot = player.blinking_slot()
+    if slot is None:
+        raise Lost("a hand hint starts at no item")
+    player.g.send("expect @level.mcContent.mcContainer.inventoryUI.invUI_mc.cell%d frame 2" % slot)
+    player.g.send("wait 1200")
+    player.act("drag %s %s" % (BAG % slot, target), 1500)
+
+
+def own_move(player, kind, number, view):
+    """The hands that two panels share end on the open one's step clip; panel a15's cogs go to its
+    first empty slot; on the other route the player takes the wave token from the box, and the
+    chest's hand for the anchor token is answered with it instead; the yard's door glows lead
+    through the way on once it is open; the lamp stand's glow, before its hotspot shows, sends the
+    player to the girl, who waits for a tap; the tower door's glow leads up through it once it is
+    open; the stone fish's glow is on the wall, which holds it."""
+    if kind == "D" and (number, view) in ((10, "a2"), (27, "a27")):
+        hand(player, number, mc(int(view[1:])))
+        return True
+    if kind == "D" and number == 17:
+        record = player.g.record()
+        empty = next(t for t, flag in (("t1", "puzzle15a"), ("t2", "puzzle15b"), ("t3", "puzzle15c"), ("t4", "puzzle15d"))
+                     if record.get(flag, 0) < 1)
+        hand(player, number, mc(15) + "." + empty, mc(15))
+        return True
+    if kind == "P" and number == 61 and not player.yes and player.shown(W + ".oc2c"):
+        # The other route's player takes the wave token out of the box first.
+        player.over(MARKS["P"] + ".mcHintVis.hintGlow", W)
+        player.tap(W + ".oc2c", 1500)
+        return True
+    if kind == "D" and number == 15 and not player.yes:
+        player.over(MARKS["I"] + ".mcHintVis1", mc(8), point=True)
+        slot = next(k for k in range(1, 35) if player.g.read(BAG % k)["frame"] == 13)
+        player.g.send("wait 1200")
+        player.act("drag %s %s" % (BAG % slot, mc(8)), 1500)
+        return True
+    if kind == "H" and number in (4, 7):
+        # The yard's door, once open, is the way on, on the same spot.
+        target = player.first_shown(["@level.mov%d" % number, "@level." + ("main2" if number == 4 else "main3")])
+        player.over(MARKS["H"] + ".mcHintVis.hintGlow", target)
+        player.tap(target)
+        return True
+    if kind == "H" and number == 45:
+        # The tower door's glow: tap it open, then go through the way up it opens.
+        player.over(MARKS["H"] + ".mcHintVis.hintGlow", "@level.door")
+        opened = player.g.record().get("puzzle73", 0) >= 1
+        player.tap("@level.main5" if opened else "@level.door", 1500)
+        return True
+    if kind == "H" and number == 28 and not player.shown("@level.mov28"):
+        # The lamp stand's hotspot shows once the girl, waiting by the machine, is tapped.
+        player.tap("@level.girl", 2000)
+        return True
+    if kind == "H" and number == 46:
+        player.over(MARKS["H"] + ".mcHintVis.hintGlow", "@level.wall")
+        player.tap("@level.wall.fish2")
+        return True
+    return False
+
+
+def own_view(player):
+    """The harbour, its gate open and its panels done, hints nothing more: the player takes the way
+    on through the open gate, which the harbour shows."""
+    if player.scene() != "main2" or player.shown(P):
+        return False
+    record = player.g.record()
+    if record.get("puzzle15aa", 0) < 1 or record.get("puzzle28", 0) >= 3:
+        return False
+    player.tap("@level.main4", 1500)
+    return True
+
+
+def hint_led_start(mode):
+    """From the title into the first room, with hints enough for the whole level."""
+    p = Player("hints", False)
+    start(p, mode)
+    return p.lines[:3] + ["set shell NewTotalHintCount 400"] + p.lines[3:]

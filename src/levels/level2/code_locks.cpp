@@ -42,14 +42,7 @@ void Vgamecontainer2::keycheckln8() {
     if (!dial || dial->currentFrame() != kDialAnswer[d]) return MFuntxt(18);
   }
   playsoundk("lockopen");
-  enablefalse();
-  GlowVisFalseFun();
-  if (auto box = stageClip("mcHintContainer"); box && box->visible()) {
-    box->setVisible(false);
-    box->gotoAndStop(1);
-  }
-  raise("puzzle8", 2);
-  mc->gotoAndPlay("a2");
+  ownLockSolved(mc, "puzzle8", 2, "a2");
 }
 
 void Vgamecontainer2::pp12(const MovieClipPtr& lock) {

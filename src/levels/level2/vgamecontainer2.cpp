@@ -98,11 +98,6 @@ RuleText Vgamecontainer2::ruleText() const {
   return {};
 }
 
-std::string Vgamecontainer2::messageKey(int n) const {
-  const int t = messageText(n);
-  return t ? text(t) : "";
-}
-
 StoryData Vgamecontainer2::storyData() const {
   StoryData d;
   for (int p = 1; p <= kStoryPages; ++p) d.pages.push_back({text(storyBody(p)), text(storySpeaker(p))});

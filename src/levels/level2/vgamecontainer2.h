@@ -64,7 +64,7 @@ class Vgamecontainer2 : public BoardLevel {
   std::string puzzleRoom() const override;
   RuleText ruleText() const override;
   void solvedPuzzleExit(std::string_view puzzle) override;
-  std::string messageKey(int n) const override;
+  std::string messageKey(int n) const override { return messageTextKey(n); }
   StoryData storyData() const override;
   void storyFollowUp(const StoryChunk& chunk) override;
   void storySkipped(const StoryChunk& chunk) override;

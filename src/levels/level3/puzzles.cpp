@@ -109,14 +109,7 @@ void Vgamecontainer3::keyclickln24(int k) {
       auto dial = clipAt(mc, numbered("n", i));
       if (!dial || dial->currentFrame() != kA24Answer[i - 1]) return;
     }
-    enablefalse();
-    GlowVisFalseFun();
-    if (auto box = stageClip("mcHintContainer"); box && box->visible()) {
-      box->setVisible(false);
-      box->gotoAndStop(1);
-    }
-    raise("puzzle24", 1);
-    if (mc) mc->gotoAndPlay("a1");
+    ownLockSolved(mc, "puzzle24", 1, "a1");
   });
 }
 

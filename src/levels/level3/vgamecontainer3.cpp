@@ -35,12 +35,6 @@ void Vgamecontainer3::addSceneHandlers() {
   });
 }
 
-std::vector<std::pair<std::string, int>> Vgamecontainer3::progressCounters() const {
-  std::vector<std::pair<std::string, int>> out;
-  for (std::string_view name : counters()) out.emplace_back(std::string(name), 0);
-  return out;
-}
-
 std::vector<std::string> Vgamecontainer3::main2Arr() const {
   return {"zoom1", "zoom2", "zoom3", "zoom6", "zoom4", "zoom5", "zoom7"};
 }
@@ -114,8 +108,6 @@ void Vgamecontainer3::routeChosen(bool hot) {
   if (!hot) visiblefalse(8);
   updatecheckFun();
 }
-
-std::string Vgamecontainer3::messageKey(int n) const { return text(messageText(n)); }
 
 StoryData Vgamecontainer3::storyData() const {
   StoryData d;
@@ -219,13 +211,6 @@ void Vgamecontainer3::landingRules() {
     show(stageClip("light11.bag11"), false);
     show(stageClip("mov10"), false);
   }
-}
-
-void Vgamecontainer3::raiseTask(int k) {
-  if (tasvar[static_cast<std::size_t>(k)] >= 1) return;
-  tasvar[static_cast<std::size_t>(k)] = 1;
-  writeRecord(numbered("tasvar", k), Value(1));
-  taskappearfun();
 }
 
 }  // namespace quorlin::level3

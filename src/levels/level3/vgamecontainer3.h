@@ -51,7 +51,7 @@ class Vgamecontainer3 : public BoardLevel {
 
  protected:
   void addSceneHandlers() override;
-  std::vector<std::pair<std::string, int>> progressCounters() const override;
+  std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
   tables::LevelTables levelTables() const override { return allTables(); }
   int LastFNo() const override { return kEmptyFrame; }
   std::vector<std::string> main2Arr() const override;
@@ -73,7 +73,7 @@ class Vgamecontainer3 : public BoardLevel {
     return RoutePrompt{"puzzle1c", true, "", {"main2"}, "hot", "cold"};
   }
   void routeChosen(bool hot) override;
-  std::string messageKey(int n) const override;
+  std::string messageKey(int n) const override { return messageTextKey(n); }
   StoryData storyData() const override;
   void storyFollowUp(const StoryChunk& chunk) override;
   void storySkipRule() override;
@@ -108,7 +108,10 @@ class Vgamecontainer3 : public BoardLevel {
   void lampStep();
   void chairStep();
   void gateStep();
-  void raiseTask(int k);
+  // What entering each cutscene does first: it becomes the scene to resume, its music starts,
+  // the task banner and the overlay go; the intro's scenes also lead back to the first room and
+  // start the story box afresh (cutscenes.cpp).
+  void enterCutscene(const std::string& label);
   int c(std::string_view name) const { return counter(name); }
 };
 

@@ -1,8 +1,8 @@
 // Level 4's mini-games in their places: the lamp board at step a3 of panel a7, the picture tiles
 // at step a3 of a8 (uncovered once the four clues of a9 to a12 are seen), the socket parts at
 // step a3 of a30, the token board at step a3 of window iner7 (uncovered once panel a39 was
-// opened), and the three puzzle screens: the sliding puzzle "zoom51", the hub "zoom52" and the pair duel "zoom4", with
-// what each solve or skip sets and where it leads.
+// opened), and the three puzzle screens: the sliding puzzle "zoom51", the hub "zoom52" and the
+// pair duel "zoom4", with what each solve or skip sets and where it leads.
 #include "level_engine/clip_helpers.h"
 #include "levels/level4/vgamecontainer4.h"
 #include "runtime/filters.h"
@@ -24,8 +24,14 @@ LampLayout lampLayout() {
 NeighbourSwap::Setup tileLayout() {
   const PuzzleTables& t = puzzleTables();
   // One row of four: a tile's neighbours are the tiles beside it, as the partner lists name them.
-  return {static_cast<int>(t.puz2Start.size()), t.puz2Start, t.puz2Final, "buttonclick", "clicks", kTileSwapWaitMs,
-          kTilesSolvedMs, "a"};
+  return {static_cast<int>(t.puz2Start.size()),
+          t.puz2Start,
+          t.puz2Final,
+          "buttonclick",
+          "clicks",
+          kTileSwapWaitMs,
+          kTilesSolvedMs,
+          "a"};
 }
 
 TokenGridLayout tokenLayout() {
@@ -35,14 +41,33 @@ TokenGridLayout tokenLayout() {
 
 NodeSlideLayout sliderLayout() {
   const PuzzleTables& t = puzzleTables();
-  return {"a", t.slideStart, t.slideGoal, t.slideLinks, kEmptyNode, false, GlowFilter{0x0000CC, 1, 20, 20, 2, 1, false, false},
-          Ease::quadOut, kSliderTestMs, kSliderSolvedMs, "clicks"};
+  return {"a",
+          t.slideStart,
+          t.slideGoal,
+          t.slideLinks,
+          kEmptyNode,
+          false,
+          GlowFilter{0x0000CC, 1, 20, 20, 2, 1, false, false},
+          Ease::quadOut,
+          kSliderTestMs,
+          kSliderSolvedMs,
+          "clicks"};
 }
 
 NodeSlideLayout hubLayout() {
   const PuzzleTables& t = puzzleTables();
-  return {"q", t.hubStart, t.hubGoal, t.hubLinks, kEmptyNode, true, GlowFilter{0xFFFFFF, 1, 20, 20, 2, 1, true, false},
-          Ease::backIn, kHubTestMs, kHubSolvedMs, "clicks", "reset_btn"};
+  return {"q",
+          t.hubStart,
+          t.hubGoal,
+          t.hubLinks,
+          kEmptyNode,
+          true,
+          GlowFilter{0xFFFFFF, 1, 20, 20, 2, 1, true, false},
+          Ease::backIn,
+          kHubTestMs,
+          kHubSolvedMs,
+          "clicks",
+          "reset_btn"};
 }
 
 void Vgamecontainer4::addPuzzleSteps() {
@@ -135,15 +160,18 @@ void Vgamecontainer4::addPuzzleSteps() {
   for (const Screen& s : screens)
     addHandler(s.screen.scene + "Handler", [this, s] {
       enabletrue();
-      enterPuzzle(s.screen, [this, s] {
-        auto puzzle = stageClip(s.clip);
-        if (puzzle) puzzle->gotoAndStop(1);
-        s.game->setUp(puzzle, [this, s] {
-          if (c(s.counter) >= 1) return;
-          setCounter(s.counter, 1);
-          toScene("zoom58");
-        });
-      }, nullptr);
+      enterPuzzle(
+          s.screen,
+          [this, s] {
+            auto puzzle = stageClip(s.clip);
+            if (puzzle) puzzle->gotoAndStop(1);
+            s.game->setUp(puzzle, [this, s] {
+              if (c(s.counter) >= 1) return;
+              setCounter(s.counter, 1);
+              toScene("zoom58");
+            });
+          },
+          nullptr);
     });
   addHandler("zoom4Handler", [this] { zoom4Handler(); });
 }

@@ -77,7 +77,7 @@ const std::vector<View>& table() {
        "mc10.mc10a"},
       {"a11", "main3", "puzzle11", true, "The balance scale", {"a1", "p1", "a2", "a3", "a4"},
        {own("a1", true), own("a2"), own("a3"), own("a4")}, {{"p1", "sound3"}},
-       {{"zoom51", "Colour lock (tap to play)", 240, 60}, tap("t1", "Unhook the scale (tap)"), {"g1", "", 640, 300}},
+       {{"g1", "", 20, 20}, {"zoom51", "Colour lock (tap to play)", 240, 60}, tap("t1", "Unhook the scale (tap)")},
        {{"sld2", "Hint: 2=2, 5=1+4, 9=2+3+4, 6=2+4", 380, 34}, {"solveUI2", "", 200, 60}}, {}, "mc11.mc11a"},
       // Room main4.
       {"a12", "main4", "puzzle12", true, "A note on the wall", {}, {}, {}, {},

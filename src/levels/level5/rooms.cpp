@@ -195,7 +195,9 @@ void Vgamecontainer5::girlStage(const MovieClipPtr& girl, std::string_view stage
       girl->gotoAndPlay("a1");
     }
   } else if (stage == "p1") {
+    // The girl hands her item over on her way and walks on.
     visibletrue(40);
+    girl->play();
   } else if (stage == "a2") {
     enabletrue();
     if (c("panel1") >= 1 && c("puzzle58a") < 1 && girl->currentLabel() == "a2") setCounter("puzzle58a", 1);

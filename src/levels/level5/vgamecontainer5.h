@@ -16,6 +16,7 @@
 #include "minigames/balance_scale.h"
 #include "minigames/colour_slide.h"
 #include "minigames/hidden_search.h"
+#include "minigames/puzzle_complete.h"
 #include "minigames/tile_swap.h"
 
 namespace quorlin::level5 {
@@ -44,6 +45,8 @@ class Vgamecontainer5 : public Vgamecontainer {
   BalanceScale weights;
   ColourSlide colours;
   HiddenSearch search;
+  // The puzzle-complete screen "zoom58" after the colour board.
+  PuzzleCompleteScreen completion{*this};
 
   Vgamecontainer5();
 

@@ -5,6 +5,7 @@
 
 #include "platform/desktop/kept_textures.h"
 #include "platform/desktop/shapes.h"
+#include "platform/desktop/software_picture.h"
 
 namespace quorlin {
 
@@ -129,11 +130,16 @@ void BoxLooks::blit(const Piece& p, int x, int y) {
     SDL_Rect at{x + band.x, y + band.y, band.w, band.h};
     SDL_RenderCopy(renderer_, p.texture, &band, &at);
   }
+  SDL_Rect at{x + mid.x, y + mid.y, mid.w, mid.h};
+  if (std::optional<SDL_Rect> clip = drawingInto(renderer_, picture_)) {
+    const SDL_Color& c = p.middleColor;
+    fillPicture(picture_, *clip, at, Uint32(c.a) << 24 | Uint32(c.r) << 16 | Uint32(c.g) << 8 | c.b);
+    return;
+  }
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   SDL_GetRenderDrawBlendMode(renderer_, &mode);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, p.middleColor.r, p.middleColor.g, p.middleColor.b, p.middleColor.a);
-  SDL_Rect at{x + mid.x, y + mid.y, mid.w, mid.h};
   SDL_RenderFillRect(renderer_, &at);
   SDL_SetRenderDrawBlendMode(renderer_, mode);
 }

@@ -60,6 +60,9 @@ class BoxLooks {
   void endFrame();
   // Off: every box is drawn straight (to compare the two).
   void setEnabled(bool on) { enabled_ = on; }
+  // The picture a software renderer draws into (null: none known): the looks' one-colour
+  // middles are then filled straight into it.
+  void setPicture(SDL_Surface* picture) { picture_ = picture; }
   std::size_t kept() const { return looks_.size(); }
 
  private:
@@ -91,6 +94,7 @@ class BoxLooks {
   std::map<std::vector<double>, Look> looks_;
   std::uint64_t frame_ = 0;
   bool enabled_ = true;
+  SDL_Surface* picture_ = nullptr;
 };
 
 }  // namespace quorlin

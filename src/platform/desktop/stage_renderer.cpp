@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "platform/desktop/shapes.h"
-#include "platform/desktop/software_quads.h"
+#include "platform/desktop/software_picture.h"
 #include "runtime/event.h"
 #include "runtime/movie_clip.h"
 #include "runtime/text_field.h"
@@ -168,8 +168,7 @@ void StageRenderer::fillBackground(const SDL_Rect& area) {
   background_.reset();
   if (covered(area)) return;
   background_ = Ground{area, argbOf(kBackground)};
-  drawQuad(renderer_, Matrix{}, {double(area.x), double(area.y), double(area.w), double(area.h)},
-           kBackground, 1);
+  fillOpaque(Matrix{}, {double(area.x), double(area.y), double(area.w), double(area.h)}, kBackground);
 }
 
 std::optional<SDL_Rect> StageRenderer::surelyFilled(double x0, double y0, double x1, double y1,
@@ -471,8 +470,12 @@ void StageRenderer::drawBox(const MovieClip& clip, const Rect& r, const Matrix& 
   const bool plain = layers.size() == 1 && radius < 1 && m.b == 0 && m.c == 0 &&
                      shapeAlpha(layers[0].color, alpha) == 255;
   if (!layers.empty() && paints(m, all, {std::bit_cast<double>(mixed(0, what.data(), what.size()))})) {
-    std::optional<Ground> ground = plain ? std::nullopt : groundUnder(call_);
-    looks_.draw(layers, m, alpha, ground ? &*ground : nullptr);
+    if (plain) {
+      fillOpaque(m, r, layers[0].color);
+    } else {
+      std::optional<Ground> ground = groundUnder(call_);
+      looks_.draw(layers, m, alpha, ground ? &*ground : nullptr);
+    }
   }
   if (plain && !paint_) {
     Rect w = m.transformBounds(r);
@@ -571,19 +574,22 @@ void StageRenderer::drawText(const TextField& field, const Matrix& m, const Matr
 void StageRenderer::drawRun(const TextPainter::Run& run, const Matrix& m, const Rect& r,
                             SDL_Color color, double alpha) {
   // Straight into the picture while the renderer draws into it, within the renderer's clip.
-  if (picture_ && run.pixels && !SDL_GetRenderTarget(renderer_)) {
-    SDL_RenderFlush(renderer_);
-    SDL_Rect clip{0, 0, picture_->w, picture_->h};
-    if (SDL_RenderIsClipEnabled(renderer_)) {
-      SDL_Rect cut;
-      SDL_RenderGetClipRect(renderer_, &cut);
-      if (!SDL_IntersectRect(&cut, &clip, &clip)) return;
-    }
+  if (std::optional<SDL_Rect> clip = run.pixels ? drawingInto(renderer_, picture_) : std::nullopt) {
     SDL_Color tint = color;
     tint.a = shapeAlpha(color, alpha);
-    if (drawTexturedQuad(picture_, clip, run.pixels, m, r, tint)) return;
+    if (drawTexturedQuad(picture_, *clip, run.pixels, m, r, tint)) return;
   }
   drawQuad(renderer_, m, r, color, alpha, run.texture);
+}
+
+void StageRenderer::fillOpaque(const Matrix& m, const Rect& r, SDL_Color color) {
+  if (r.isEmpty()) return;
+  if (std::optional<SDL_Rect> clip = drawingInto(renderer_, picture_)) {
+    color.a = 255;
+    fillPicture(picture_, *clip, filledPixels(uprightRect(m, r)), argbOf(color));
+    return;
+  }
+  drawQuad(renderer_, m, r, color, 1);
 }
 
 void StageRenderer::drawGlows(const DrawItem& item, const Matrix& m, bool inner) {

@@ -102,8 +102,12 @@ class StageRenderer {
   const std::vector<DrawnText>& drawnTexts() const { return drawn_; }
   void setDebugNames(bool on) { debugNames_ = on; }
   // The picture a software renderer draws into (null: none known): draw() then draws the texts
-  // straight into it, with the same pixels, several times faster than the renderer.
-  void setPicture(SDL_Surface* picture) { picture_ = picture; }
+  // and opaque fills straight into it, with the same pixels, several times faster than the
+  // renderer.
+  void setPicture(SDL_Surface* picture) {
+    picture_ = picture;
+    looks_.setPicture(picture);
+  }
   // Off: boxes are drawn shape by shape each frame rather than from their kept looks.
   void setKeptLooks(bool on) { looks_.setEnabled(on); }
   // Off: what later opaque boxes cover whole is painted all the same (to compare the two).
@@ -170,6 +174,8 @@ class StageRenderer {
   void drawText(const TextField& field, const Matrix& m, const Matrix& world, double alpha,
                 SDL_Color backdrop);
   void drawGlows(const DrawItem& item, const Matrix& m, bool inner);
+  // An opaque fill of r under m (upright).
+  void fillOpaque(const Matrix& m, const Rect& r, SDL_Color color);
   // A text run over r under m (window pixels), tinted by color.
   void drawRun(const TextPainter::Run& run, const Matrix& m, const Rect& r, SDL_Color color,
                double alpha);

@@ -1,5 +1,5 @@
-// Level 4 played on its package as the package writer draws it, resumed from a saved game: the
-// fixture of level 4's scene and puzzle tests.
+// Level 4 played as installed, resumed from a saved game: the fixture of level 4's scene and
+// puzzle tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 namespace quorlin::testing {
 
 struct Level4Game : ::testing::Test {
-  LevelGame g{fs::path(QUORLIN_LEVEL4_PACKAGES)};
+  LevelGame g{fs::path(QUORLIN_SOURCE_DIR) / "content/levels"};
   level4::Vgamecontainer4* level = nullptr;
 
   // Level 4 in hard mode (or `medium`) resumed in `scene`, its stories read, with the record's

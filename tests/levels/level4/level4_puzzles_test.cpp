@@ -1,4 +1,4 @@
-// Level 4's mini-games played on the level as the package writer draws it: each resumed from a
+// Level 4's mini-games played on the installed level: each resumed from a
 // saved game, reached as a player reaches it, played through the stage's input, and checked for
 // what its solve, its skip and its exits set.
 #include <gtest/gtest.h>
@@ -11,21 +11,25 @@ namespace {
 using Level4Puzzles = Level4Game;
 
 TEST_F(Level4Puzzles, LampBoardStartsOffWithTheLastThreeButtonsDownAndARowResetTestsNothing) {
-  start("main2", {{"puzzle6", Value(1)}, {"puzzle7", Value(2)}});
+  start("main2", {{"puzzle6", Value(1)}, {"puzzle7", Value(2)}, {"slide2", Value(1)}});
   openPanel(7);
+  EXPECT_TRUE(at("panell.n7.slide2")->visible()) << "the hint read, its slide shows while the board is unsolved";
   const std::string board = "panell.n7.mc7.puzx1";
   EXPECT_EQ(frames(board, "a", 10), std::vector<int>(10, 1));
   EXPECT_EQ(frames(board, "n", 8), (std::vector<int>{1, 1, 1, 1, 1, 2, 2, 2}));
   EXPECT_FALSE(at("panell.n7.mc7.hit")->visible()) << "the switch was turned: the cover is gone";
-  for (int b : {1, 2, 3}) tap(board + ".n" + std::to_string(b), 150);
-  EXPECT_EQ(frames(board, "a", 5), (std::vector<int>{2, 1, 1, 2, 1}));
-  // Row 1 shows its target; a reset of row 2 (already the start) solves nothing.
+  for (int b : {1, 2, 3, 5}) tap(board + ".n" + std::to_string(b), 150);
+  EXPECT_EQ(frames(board, "a", 10), (std::vector<int>{2, 1, 1, 2, 1, 2, 2, 1, 1, 1}));
+  // A row's reset turns that row off only; the other row and the buttons stay as they were.
   tap(board + ".r1");
-  EXPECT_EQ(frames(board, "a", 5), std::vector<int>(5, 1));
+  EXPECT_EQ(frames(board, "a", 10), (std::vector<int>{1, 1, 1, 1, 1, 2, 2, 1, 1, 1}));
+  EXPECT_EQ(frames(board, "n", 8), (std::vector<int>{1, 1, 1, 1, 1, 2, 2, 2}));
+  tap(board + ".r2");
   for (int b : {1, 2, 3, 5, 6}) tap(board + ".n" + std::to_string(b), 150);
   EXPECT_EQ(record("puzzle7"), 2);
   tap(board + ".n7", 150);
   EXPECT_EQ(record("puzzle7"), 3);
+  EXPECT_FALSE(at("panell.n7.slide2")->visible());
   g.wait(2000);
   EXPECT_EQ(at("panell.n7.mc7")->currentLabel(), "a4");
 }
@@ -46,7 +50,10 @@ TEST_F(Level4Puzzles, LampBoardStaysCoveredUntilTheSwitchIsTurnedAndStartsAfresh
 }
 
 TEST_F(Level4Puzzles, PictureTilesSwapOnlyNeighboursAndTheFifthSwapSolves) {
-  start("main2", {{"puzzle8", Value(2)}, {"puzzle9", Value(1)}, {"puzzle10", Value(1)}, {"puzzle11", Value(1)},
+  start("main2", {{"puzzle8", Value(2)},
+                  {"puzzle9", Value(1)},
+                  {"puzzle10", Value(1)},
+                  {"puzzle11", Value(1)},
                   {"puzzle12", Value(1)}});
   openPanel(8);
   const std::string row = "panell.n8.mc8.puz2";
@@ -147,8 +154,12 @@ TEST_F(Level4Puzzles, ASocketPartFitsWithOneCornerOverItsPlaceAndADragOverTheHud
 }
 
 TEST_F(Level4Puzzles, TokenBoardSolvesInFiveMovesOverAnyRoomAndAWrongTapOnlyClearsTheChoice) {
-  start("main5", {{"ipuzzle7", Value(2)}, {"ipuzzle7a", Value(1)}, {"ipuzzle7b", Value(1)}, {"ipuzzle7c", Value(1)},
-                  {"puzzle39", Value(1)}, {"invFrameHint", Value::newArray()}});
+  start("main5", {{"ipuzzle7", Value(2)},
+                  {"ipuzzle7a", Value(1)},
+                  {"ipuzzle7b", Value(1)},
+                  {"ipuzzle7c", Value(1)},
+                  {"puzzle39", Value(1)},
+                  {"invFrameHint", Value::newArray()}});
   level->openWindow("iner7");
   g.wait(200);
   const std::string grid = "panell.mc.puz41";
@@ -183,6 +194,37 @@ TEST_F(Level4Puzzles, SliderSkipOpensThePowerBoxOnItsWaitingStepAndItsExitButton
   EXPECT_EQ(at("panell")->currentLabel(), "a20");
   g.wait(3000);
   EXPECT_EQ(record("puzzle40"), 2) << "the power box plays on to its last step";
+}
+
+// A node puzzle's moves played from its start. Its last slide ends 500 ms after the tap,
+// the goal is tested `testMs` later and the solve counted `solvedMs` after
+// that; the checks fall 25 ms either side of that moment. Once tested, `movable`
+// (a node linked to the empty one) takes no tap.
+void playNodePuzzle(Level4Puzzles& t, const char* scene, const char* nodes, const std::vector<int>& moves,
+                    double testMs, double solvedMs, int movable, const char* counter) {
+  t.start(scene);
+  auto node = [&](int k) { return std::string(nodes) + std::to_string(k); };
+  for (std::size_t i = 0; i + 1 < moves.size(); ++i) t.tap(node(moves[i]), 1300);
+  constexpr double kSlideEnd = 500;
+  t.tap(node(moves.back()), kSlideEnd + testMs + 30);
+  const int before = t.at(node(movable))->currentFrame();
+  t.tap(node(movable), 0);
+  EXPECT_EQ(t.at(node(movable))->currentFrame(), before);
+  t.g.wait(solvedMs - 30 - 25);
+  EXPECT_EQ(t.record(counter), 0);
+  t.g.wait(50);
+  EXPECT_EQ(t.record(counter), 1);
+  EXPECT_EQ(t.level->sceneLabel(), "zoom58");
+}
+
+TEST_F(Level4Puzzles, TheSliderCountsItsSolve600And150MsAfterItsLastSlide) {
+  playNodePuzzle(*this, "zoom51", "puzv.a", {8, 13, 12, 7, 10, 5, 4, 9, 17, 15, 1, 3, 11, 8, 10, 9, 17, 1, 9}, 600, 150,
+                 1, "puzzle51");
+}
+
+TEST_F(Level4Puzzles, TheHubCountsItsSolve100And160MsAfterItsLastSlide) {
+  playNodePuzzle(*this, "zoom52", "puz42.q", {4, 12, 11, 3, 1, 8, 16, 17, 9, 1, 5, 13, 14, 15, 16, 8, 1}, 100, 160, 2,
+                 "puzzle52");
 }
 
 TEST_F(Level4Puzzles, HubResetButtonRestoresTheStartOnTheSameScreenAndRingNodesNeverEnterTheHub) {

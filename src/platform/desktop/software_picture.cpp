@@ -1,9 +1,10 @@
-#include "platform/desktop/software_quads.h"
+#include "platform/desktop/software_picture.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cwchar>
 #include <vector>
 
 namespace quorlin {
@@ -143,6 +144,38 @@ void triangle(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* text
 }
 
 }  // namespace
+
+std::optional<SDL_Rect> drawingInto(SDL_Renderer* renderer, SDL_Surface* picture) {
+  if (!picture || SDL_GetRenderTarget(renderer) || SDL_MUSTLOCK(picture) ||
+      picture->format->format != SDL_PIXELFORMAT_ARGB8888)
+    return std::nullopt;
+  SDL_RenderFlush(renderer);
+  SDL_Rect clip{0, 0, picture->w, picture->h};
+  if (SDL_RenderIsClipEnabled(renderer)) {
+    SDL_Rect cut;
+    SDL_RenderGetClipRect(renderer, &cut);
+    if (!SDL_IntersectRect(&cut, &clip, &clip)) clip = {0, 0, 0, 0};
+  }
+  return clip;
+}
+
+SDL_Rect filledPixels(const SDL_FRect& rect) {
+  return {static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.w), 1),
+          std::max(static_cast<int>(rect.h), 1)};
+}
+
+void fillPicture(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& rect, Uint32 argb) {
+  SDL_Rect r;
+  if (!SDL_IntersectRect(&rect, &clip, &r)) return;
+  const SDL_Rect whole{0, 0, target->w, target->h};
+  if (!SDL_IntersectRect(&r, &whole, &r)) return;
+  auto* row = static_cast<std::uint8_t*>(target->pixels) + r.y * target->pitch + r.x * 4;
+  for (int y = 0; y < r.h; ++y, row += target->pitch) {
+    // The C library's wide fill is the fastest fill of 32-bit values it has.
+    static_assert(sizeof(wchar_t) == sizeof(Uint32));
+    std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(argb), static_cast<std::size_t>(r.w));
+  }
+}
 
 bool drawTexturedQuad(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* texture,
                       const Matrix& m, const Rect& r, SDL_Color color) {

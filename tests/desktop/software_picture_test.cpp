@@ -1,10 +1,11 @@
-#include "platform/desktop/software_quads.h"
+#include "platform/desktop/software_picture.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <cstring>
 #include <string>
 
@@ -76,7 +77,7 @@ void drawWithSdl(SDL_Renderer* renderer, SDL_Texture* texture, const Matrix& m, 
 // Pixel for pixel what SDL draws: at whole and between pixels, stretched and shrunk (the run's
 // box is a little off its texture's size), tinted, faded, cut by a clip, reaching past every
 // edge, and one pixel wide.
-TEST(SoftwareQuads, GiveThePixelsOfSdlsSoftwareRenderer) {
+TEST(SoftwarePicture, GiveThePixelsOfSdlsSoftwareRenderer) {
   struct Case {
     const char* name;
     int tw, th;
@@ -121,8 +122,69 @@ TEST(SoftwareQuads, GiveThePixelsOfSdlsSoftwareRenderer) {
   }
 }
 
+// Opaque fills of rectangles given in floats, as drawQuad() hands them over: the pixels SDL
+// fills, at whole and between pixels, thinner than a pixel, reaching past the edges, and cut by
+// a clip or wholly outside it.
+TEST(SoftwarePicture, FillsGiveThePixelsOfSdlsSoftwareRenderer) {
+  struct Case {
+    const char* name;
+    SDL_FRect rect;
+    bool clipped;
+    SDL_Rect clip;
+  };
+  const Case cases[] = {
+      {"whole pixels", {10, 20, 100, 50}, false, {}},
+      {"between pixels", {10.7f, 20.2f, 99.6f, 50.9f}, false, {}},
+      {"thinner than a pixel", {40.5f, 30.25f, 0.4f, 0.6f}, false, {}},
+      {"past the left and top", {-10.5f, -3.7f, 60.2f, 40.1f}, false, {}},
+      {"past the right and bottom", {300.2f, 190.6f, 50, 30}, false, {}},
+      {"the whole picture", {0, 0, 320, 200}, false, {}},
+      {"cut by a clip", {10, 10, 200, 100}, true, {50, 40, 30, 20}},
+      {"outside the clip", {10, 10, 20, 20}, true, {100, 100, 30, 30}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pictures p;
+    p.ground();
+    SDL_Rect clip{0, 0, Pictures::kW, Pictures::kH};
+    if (c.clipped) {
+      SDL_RenderSetClipRect(p.renderer, &c.clip);
+      SDL_IntersectRect(&c.clip, &clip, &clip);
+    }
+    SDL_SetRenderDrawBlendMode(p.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(p.renderer, 38, 50, 76, 255);
+    SDL_RenderFillRectF(p.renderer, &c.rect);
+    SDL_RenderFlush(p.renderer);
+    fillPicture(p.own, clip, filledPixels(c.rect), 0xFF26324Cu);
+    EXPECT_EQ(p.differing(), 0);
+  }
+}
+
+// The renderer's clip as the picture's drawing sees it, and no picture while the renderer
+// draws into a texture.
+TEST(SoftwarePicture, DrawsIntoThePictureOnlyWhileTheRendererDoes) {
+  Pictures p;
+  ASSERT_TRUE(drawingInto(p.renderer, p.sdl).has_value());
+  EXPECT_EQ(drawingInto(p.renderer, p.sdl)->w, Pictures::kW);
+  SDL_Rect clip{-20, 150, 100, 100};
+  SDL_RenderSetClipRect(p.renderer, &clip);
+  std::optional<SDL_Rect> cut = drawingInto(p.renderer, p.sdl);
+  ASSERT_TRUE(cut.has_value());
+  EXPECT_EQ(cut->x, 0);
+  EXPECT_EQ(cut->y, 150);
+  EXPECT_EQ(cut->w, 80);
+  EXPECT_EQ(cut->h, 50);
+  SDL_RenderSetClipRect(p.renderer, nullptr);
+  EXPECT_FALSE(drawingInto(p.renderer, nullptr).has_value());
+  SDL_Texture* texture = SDL_CreateTexture(p.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 10, 10);
+  SDL_SetRenderTarget(p.renderer, texture);
+  EXPECT_FALSE(drawingInto(p.renderer, p.sdl).has_value());
+  SDL_SetRenderTarget(p.renderer, nullptr);
+  SDL_DestroyTexture(texture);
+}
+
 // A turned or mirrored quad, or pixels of another format, are left to SDL, untouched.
-TEST(SoftwareQuads, LeaveWhatTheyDoNotCoverToSdl) {
+TEST(SoftwarePicture, LeaveWhatTheyDoNotCoverToSdl) {
   Pictures p;
   SDL_Surface* texels = p.texture(20, 10);
   SDL_Surface* other = SDL_ConvertSurfaceFormat(texels, SDL_PIXELFORMAT_ABGR8888, 0);
