@@ -263,12 +263,13 @@ class HintLed:
 
     def settle(self):
         """A task just done: its tick page, then the shell's interstitial opportunity, whose
-        advert closes itself."""
+        advert closes itself. The level's last task ends the level, which clears its record."""
         record = self.g.record()
         for task in self.level.TASKS:
             if record.get(task) == 1:
                 self.g.send("wait 20000")
-                self.g.send("expect record %s 2" % task)
+                if self.scene() != "cong":
+                    self.g.send("expect record %s 2" % task)
 
 
 def play(binary, number, level, mode, yes):

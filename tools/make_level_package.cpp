@@ -12,7 +12,7 @@
 
 int main(int argc, char** argv) {
   using namespace quorlin::package;
-  const std::map<int, std::function<LevelArt()>> levels = {{1, level1Art}, {2, level2Art}, {3, level3Art}, {4, level4Art}};
+  const std::map<int, std::function<LevelArt()>> levels = {{1, level1Art}, {2, level2Art}, {3, level3Art}, {4, level4Art}, {5, level5Art}, {6, level6Art}, {7, level7Art}};
   auto level = argc == 3 ? levels.find(std::atoi(argv[1])) : levels.end();
   if (level == levels.end()) {
     std::cerr << "usage: make_level_package LEVEL OUT_FILE (LEVEL one of";

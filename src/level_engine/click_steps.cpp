@@ -2,7 +2,9 @@
 // is solved by one press on its target; a lock by turning its dials to the answer and pressing
 // its button once the clue was seen. Solving turns input off, saves the step's counter and plays
 // the step on; the next step script turns input on again.
+#include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
+#include "runtime/filters.h"
 #include "runtime/stage.h"
 
 namespace quorlin {
@@ -71,6 +73,38 @@ void Vgamecontainer::clk_fun(int k) {
     dial->gotoAndStop(dial->currentFrame() + 1);
 }
 
+void Vgamecontainer::pressDial(const MovieClipPtr& dial, std::string_view sound, double ms, std::function<void()> turned) {
+  if (!dial) return;
+  enablefalse();
+  playsoundk(sound);
+  dial->setFilters({GlowFilter{0xFFFF00, 1, 15, 15}});
+  later(ms, [this, held = std::weak_ptr<MovieClip>(dial), turned = std::move(turned)] {
+    enabletrue();
+    auto dial = held.lock();
+    if (!dial) return;
+    dial->clearFilters();
+    dial->gotoAndStop(dial->currentFrame() >= dial->totalFrames() ? 1 : dial->currentFrame() + 1);
+    show(stageClip("FreeZoomHintpath_mc"), false);
+    if (turned) turned();
+  });
+}
+
+void Vgamecontainer::ownLockSolved(const MovieClipPtr& clip, std::string_view counter, int value,
+                                   std::string_view label) {
+  enablefalse();
+  GlowVisFalseFun();
+  closeTextHintBox();
+  raise(counter, value);
+  if (clip) clip->gotoAndPlay(std::string(label));
+}
+
+void Vgamecontainer::closeTextHintBox() {
+  if (auto box = stageClip("mcHintContainer"); box && box->visible()) {
+    box->setVisible(false);
+    box->gotoAndStop(1);
+  }
+}
+
 void Vgamecontainer::checkfun_open() {
   if (!lock.Mc) return;
   for (int k = 1; k <= lock.Nnum; ++k) {
@@ -94,10 +128,7 @@ void Vgamecontainer::checkfun_open() {
   enablefalse();
   NProgresscheck();
   setCounter(lock.vstr, lock.vstr1);
-  if (auto hintBox = stageClip("mcHintContainer"); hintBox && hintBox->visible()) {
-    hintBox->setVisible(false);
-    hintBox->gotoAndStop(1);
-  }
+  closeTextHintBox();
   if (lock.Llockname) lock.Llockname->gotoAndStop(2);
   if (std::string sound = lockSound(); !sound.empty()) playsoundk(sound);
   GlowVisFalseFun();

@@ -115,12 +115,14 @@ void Vgamecontainer::numberpuzi(int k) {
   gameMc->addEventListener(EventType::EnterFrame, this, "numberenteri", [this](Event&) { numberenteri(); });
 }
 
-bool Vgamecontainer::tileOnKeepOut() const {
-  if (!numbMci || !mcGamePlayUI) return false;
+bool Vgamecontainer::overKeepOut(const DisplayObject& o) const {
+  if (!mcGamePlayUI) return false;
   for (int k = 1; k <= 4; ++k)
-    if (auto zone = mcGamePlayUI->find(numbered("hit", k)); zone && zone->hitTestObject(*numbMci)) return true;
+    if (auto zone = mcGamePlayUI->find(numbered("hit", k)); zone && zone->hitTestObject(o)) return true;
   return false;
 }
+
+bool Vgamecontainer::tileOnKeepOut() const { return numbMci && overKeepOut(*numbMci); }
 
 void Vgamecontainer::numberenteri() {
   if (!tileOnKeepOut()) return;

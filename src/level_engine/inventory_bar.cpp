@@ -247,12 +247,18 @@ void Vgamecontainer::Groupinerfun() {
 
 void Vgamecontainer::GroupObjFun() {
   showBagView();
-  for (const Stackable& s : stackables())
-    for (int k = 1; k <= kInventorySlots; ++k) {
-      auto item = itemClip(k);
-      if (!item || item->currentFrame() != s.kind) continue;
-      if (auto txt = item->findAs<TextField>("txt")) txt->setText(std::to_string(this->*s.count));
-    }
+  const std::vector<Stackable> stacks = stackables();
+  if (stacks.empty()) return;
+  // A slot's count goes with the stack it shows: the bag closing up moves the kinds along the
+  // slots, and a slot left with another kind must not keep the count.
+  for (int k = 1; k <= kInventorySlots; ++k) {
+    auto item = itemClip(k);
+    auto txt = item ? item->findAs<TextField>("txt") : nullptr;
+    if (!txt) continue;
+    txt->setText("");
+    for (const Stackable& s : stacks)
+      if (item->currentFrame() == s.kind) txt->setText(std::to_string(this->*s.count));
+  }
 }
 
 void Vgamecontainer::NewClickFun() { resetSlotHighlights(); }

@@ -64,8 +64,12 @@ void Vgamecontainer::OncompleteFunction1() {
   const auto windows = itemWindows();
   const std::string open = CFrameLabel();
   for (const ItemWindow& w : windows) {
-    if (open != w.label || !windowDone(w) || counter(w.counter) >= w.closeValue) continue;
-    if (!closeKeepsCounter()) setCounter(w.counter, w.closeValue);
+    if (open != w.label || !windowDone(w)) continue;
+    // A level whose windows keep their counter closes a done window at every landing in it.
+    if (!closeKeepsCounter()) {
+      if (counter(w.counter) >= w.closeValue) continue;
+      setCounter(w.counter, w.closeValue);
+    }
     closezoom();
   }
   inerwindowfun();

@@ -105,6 +105,11 @@ int Vgamecontainer::counter(std::string_view name) const {
 
 bool Vgamecontainer::setCounter(std::string_view name, int value) {
   auto it = counters_.find(name);
+  if (it == counters_.end() && name == kSearchState) {
+    HidPuzvar = value;
+    writeRecord(name, Value(value));
+    return true;
+  }
   if (it == counters_.end()) return false;
   it->second = value;
   writeRecord(name, Value(value));

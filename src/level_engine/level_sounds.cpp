@@ -78,7 +78,8 @@ void Vgamecontainer::gamesound() {
 
 double Vgamecontainer::sceneVolume(std::string_view scene) const {
   if (listed(cutscenes(), scene)) return 0.5;
-  return roomOf(scene) ? 1 : kQuietVolume;
+  const std::vector<std::string> loud = loudRooms();
+  return (loud.empty() ? roomOf(scene).has_value() : listed(loud, scene)) ? 1 : kQuietVolume;
 }
 
 void Vgamecontainer::soundcontrolfun() {

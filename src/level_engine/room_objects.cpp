@@ -54,6 +54,7 @@ void RoomObjects::start(std::string_view clipName) {
 }
 
 void RoomObjects::first(const RoomObject& o, const MovieClipPtr& clip) {
+  if (clip->isPlaying() && clip->currentLabel() == "a1" && level_.counter(o.done) < 1) return;
   clip->stop();
   if (level_.counter(o.done) >= 1) {
     if (o.replays)
@@ -62,7 +63,8 @@ void RoomObjects::first(const RoomObject& o, const MovieClipPtr& clip) {
       clip->gotoAndStop("a2");
     return;
   }
-  if (!triggered(o)) return;
+  // Already under way (started by its trigger's step, and again by the refresh that bound it).
+  if (!triggered(o) || starting_.count(o.clip)) return;
   level_.enablefalse();
   if (o.soundDelayMs <= 0) {
     if (!o.sound.empty()) level_.playsoundk(o.sound);
@@ -72,7 +74,9 @@ void RoomObjects::first(const RoomObject& o, const MovieClipPtr& clip) {
   TimerScope* timers = level_.timers();
   if (!timers) return;
   std::weak_ptr<MovieClip> held = clip;
+  starting_.insert(o.clip);
   timers->timeout(o.soundDelayMs, [this, op = &o, held] {
+    starting_.erase(op->clip);
     if (!op->sound.empty()) level_.playsoundk(op->sound);
     if (auto c = held.lock()) c->play();
   });

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -61,6 +62,8 @@ class RoomObjects {
 
   Vgamecontainer& level_;
   std::vector<RoomObject> objects_;
+  // The objects whose delayed start is pending.
+  std::set<std::string> starting_;
 };
 
 }  // namespace quorlin

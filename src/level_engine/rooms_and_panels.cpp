@@ -73,6 +73,8 @@ void Vgamecontainer::updatecheckFun() {
   if (const tables::Room* room = tables::findRoom(levelTables().rooms, scene))
     for (const tables::RoomPickup& p : room->pickups) armPickupIn(gameMc, p.clip, p.kind, p.counter, p.slot, p.doneAt);
   bindToys(scene);
+  // The room shows again: the hint label is no longer dimmed by a view.
+  hintLabelAlpha(1);
   roomRefresh(scene);
 }
 

@@ -31,7 +31,7 @@ void Vgamecontainer::solveBarPress(const std::string& button) {
   GlowVisFalseFun();
   const std::string open = CFrameLabel();
   for (const SolveBar& bar : solveBars()) {
-    if (bar.view != open || counter(bar.counter) >= 2) continue;
+    if (bar.view != open || counter(bar.counter) >= bar.solvedAt) continue;
     if (button == "n1") {
       ComeId = 4;
       hintId = bar.tipPage;

@@ -29,6 +29,10 @@ void Vgamecontainer::setup() {
   addFrameScriptsToLabels();
 }
 
+void Vgamecontainer::later(double ms, std::function<void()> fn) {
+  if (auto* t = timers()) t->timeout(ms, std::move(fn));
+}
+
 void Vgamecontainer::addHandler(std::string name, std::function<void()> fn) {
   handlers_[std::move(name)] = std::move(fn);
 }

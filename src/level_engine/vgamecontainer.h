@@ -119,7 +119,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void writeRecord(std::string_view key, Value v);
   // A progress counter of the level's set; 0 for a name outside it.
   int counter(std::string_view name) const;
-  // Sets a counter of the level's set and writes it into the record; false for an unknown name.
+  // Sets a counter of the level's set (or the search's state) and writes it into the record; false
+  // for an unknown name.
   bool setCounter(std::string_view name, int value) override;
   // Sets a counter in memory only (the medium-mode presets of the start rule).
   void presetCounter(std::string_view name, int value);
@@ -377,8 +378,10 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // The music class of a scene ("" for none), and the cutscenes that play it at half volume.
   virtual std::string sceneMusic(std::string_view /*scene*/) const { return ""; }
   virtual std::vector<std::string> cutscenes() const { return {}; }
-  // The music volume of a scene with the overlay hidden: 0.5 in a cutscene, 1 in a room, else
-  // 0.3; at 0.3 (and with the overlay shown) the HUD's hint label is dimmed too.
+  // The rooms whose music plays at full volume; none listed: every room.
+  virtual std::vector<std::string> loudRooms() const { return {}; }
+  // The music volume of a scene with the overlay hidden: 0.5 in a cutscene, 1 in a loud room,
+  // else 0.3; at 0.3 (and with the overlay shown) the HUD's hint label is dimmed too.
   virtual double sceneVolume(std::string_view scene) const;
 
  private:
@@ -508,6 +511,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // `listener`; false when it is not on the stage.
   bool followPointer(const MovieClipPtr& clip, std::string_view listener);
   void stopFollowing(std::string_view listener);
+  // Whether `o` touches one of the HUD's keep-out zones `hit1` to `hit4`, where no dragged
+  // piece may go.
+  bool overKeepOut(const DisplayObject& o) const;
 
  private:
   bool onHiddenBoxPanel() const;
@@ -565,7 +571,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void enterRoom(std::string_view room);
   // The room refresh (`updatecheckFun`): the room's hotspots `mov<k>` armed to open their panels,
   // the room's view from the counters (`roomView`), the room's pick-ups and toys of the level's
-  // tables, then the room's own refresh.
+  // tables, the hint label undimmed, then the room's own refresh.
   void updatecheckFun();
   // Opens close-up panel k over the room (`phitfun`, then `paneltweenend`): the hint label
   // dimmed, the hint marks cleared, "panel", the overlay on frame k with `str` = k, its close
@@ -862,6 +868,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void hintLabelAlpha(double alpha);
   // The level's timers; null until the shell has handed the level over.
   TimerScope* timers() { return timers_ ? &*timers_ : nullptr; }
+  // Runs `fn` once, `ms` from now, on the level's timers (so not once the level has stopped).
+  void later(double ms, std::function<void()> fn);
 
   // ---- Inventory: the bag, pick-ups, item windows, drags and drops, click steps and locks ----
  public:
@@ -1049,12 +1057,13 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // The solve bar of the in-panel puzzles (solve_bar.cpp): in its view while the view's counter
   // is below 2, button `n1` shows the free tip on text hint page `tipPage`, `n2` plays the level
   // effect `resetSound` and runs the handler `reset` (the puzzle's own restart), `n3` asks for the
-  // skip of `skipId`.
+  // skip of `skipId`. The bar answers while the counter is below `solvedAt`.
   struct SolveBar {
     std::string view, counter;
     int tipPage;
     std::string resetSound, reset;
     int skipId;
+    int solvedAt = 2;
   };
   // Puts the shared solve bar into the slot `solveUI2` of `holder` and arms it for this level;
   // takes it out again.
@@ -1123,6 +1132,14 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual std::string lockSound() const { return ""; }
   // A dial button of the open lock was pressed (the level may show the press).
   virtual void dialPressed(int) {}
+  // A press on a code-lock dial that is its own button: the dial glows yellow with input off for
+  // `ms`, then shows its next number (its first after its last), the free pointer hint goes, and
+  // `turned` runs (the lock's check).
+  void pressDial(const MovieClipPtr& dial, std::string_view sound, double ms, std::function<void()> turned = {});
+  // A code lock with a check of the level's own, solved: input off, the hint glows gone, an open
+  // text hint box closed on its first page, `counter` raised to `value` and `clip` played on
+  // from `label`.
+  void ownLockSolved(const MovieClipPtr& clip, std::string_view counter, int value, std::string_view label);
   // ---- end of inventory ----
 
 
@@ -1137,6 +1154,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
                  std::function<void()> fn);
   void disarmShared(const MovieClipPtr& clip, std::string_view button, std::string_view name);
   void readTextTable();
+  // An open text hint box hidden and back on its first page.
+  void closeTextHintBox();
   // The scene `startgame` resumes in: `currentlabel`, or the first room when it names none.
   std::string resumeScene();
   void startClock();

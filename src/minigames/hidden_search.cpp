@@ -29,7 +29,8 @@ MovieClipPtr HiddenSearch::part(std::string_view path) const { return clipAt(lev
 int HiddenSearch::startMisses() const { return level_._Mediummode ? layout_.missesMedium : layout_.missesHard; }
 
 bool HiddenSearch::found(int k) const {
-  return level_.counter(layout_.objects.at(static_cast<std::size_t>(k - 1)).counter) >= 1;
+  const SearchObject& o = layout_.objects.at(static_cast<std::size_t>(k - 1));
+  return level_.counter(o.counter) >= o.foundAt;
 }
 
 bool HiddenSearch::allFound() const {
@@ -119,11 +120,11 @@ void HiddenSearch::rodclick(int k) {
   Stage* s = level_.stage();
   if (!s) return;
   level_.enablefalse();
-  level_.playsoundk("sound90");
+  if (!layout_.glideSound.empty()) level_.playsoundk(layout_.glideSound);
   s->tweens().to(object, kGlideSeconds, {{TweenProperty::X, slot->x()}, {TweenProperty::Y, slot->y()}},
                  TweenOptions().owner(&level_).onComplete([this, k] {
                    const SearchObject& done = layout_.objects[static_cast<std::size_t>(k - 1)];
-                   level_.setCounter(done.counter, 1);
+                   level_.setCounter(done.counter, done.foundAt);
                    if (auto slot = part(done.slot)) slot->setAlpha(1);
                    if (auto object = part(done.clip)) object->setAlpha(0);
                    if (found_) found_(k);
@@ -211,7 +212,7 @@ void HiddenSearch::colfun() {
   level_.showGameHud(true);
   show(part("hidenpanel.collect"), false);
   show(part("hidenpanel.panel"), false);
-  level_.playsoundk("sound111");
+  level_.playsoundk(layout_.collectSound);
   level_.setCounter(layout_.state, 2);
   if (auto reward = part(level_._Mediummode ? "hidenpanel.obj1" : "hidenpanel.obj")) reward->gotoAndPlay("a1");
 }

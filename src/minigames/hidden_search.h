@@ -28,8 +28,9 @@ class Vgamecontainer;
 struct SearchObject {
   std::string clip;     // the object, e.g. "q1"
   std::string slot;     // its mark in the row, e.g. "i1"
-  std::string counter;  // found: 1
+  std::string counter;  // found: `foundAt`
   int stage = 1;        // the clip's frame it lies on
+  int foundAt = 1;
 };
 
 struct HiddenSearchLayout {
@@ -43,6 +44,10 @@ struct HiddenSearchLayout {
   std::vector<SearchObject> objects;
   // A second stage: the slots of an unfound object of stage 2 show at this opacity; 0: one stage.
   double secondStageSlotAlpha = 0;
+  // The level effect as an object starts its glide ("" none).
+  std::string glideSound = "sound90";
+  // The level effect of the collect button.
+  std::string collectSound = "sound111";
 };
 
 class HiddenSearch final : public PuzzleGame {

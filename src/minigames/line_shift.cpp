@@ -2,8 +2,7 @@
 #include "minigames/line_shift.h"
 
 #include <cstdint>
-#include <queue>
-#include <unordered_map>
+#include <unordered_set>
 
 #include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
@@ -42,18 +41,26 @@ int fewestShifts(const std::vector<int>& pictures, const std::vector<std::vector
       if (m & bit(line[i])) out |= bit(line[(i + 1) % line.size()]);
     return out;
   };
-  std::unordered_map<Mask, int> seen{{from, 0}};
-  std::queue<Mask> open;
-  open.push(from);
-  while (!open.empty()) {
-    const Mask m = open.front();
-    open.pop();
-    const int d = seen[m];
-    if ((m & goal) == goal) return d;
-    for (const auto& line : lines) {
-      const Mask next = shifted(m, line);
-      if (seen.emplace(next, d + 1).second) open.push(next);
+  // Breadth first, a layer of layouts at a time; small grids keep the layouts seen as bits.
+  const bool dense = pictures.size() <= 26;
+  std::vector<bool> seenBits(dense ? std::size_t{1} << pictures.size() : 0);
+  std::unordered_set<Mask> seenSet;
+  auto firstVisit = [&](Mask m) {
+    if (!dense) return seenSet.insert(m).second;
+    if (seenBits[m]) return false;
+    seenBits[m] = true;
+    return true;
+  };
+  firstVisit(from);
+  std::vector<Mask> layer{from};
+  for (int d = 0; !layer.empty(); ++d) {
+    std::vector<Mask> next;
+    for (Mask m : layer) {
+      if ((m & goal) == goal) return d;
+      for (const auto& line : lines)
+        if (const Mask n = shifted(m, line); firstVisit(n)) next.push_back(n);
     }
+    layer = std::move(next);
   }
   return -1;
 }

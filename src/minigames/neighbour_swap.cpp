@@ -29,7 +29,7 @@ const GlowFilter kSelected{0x00FFFF, 1, 20, 20, 2, 1, false, false};
 
 MovieClipPtr NeighbourSwap::tile(int k) const {
   auto puzzle = puzzle_.lock();
-  return puzzle ? puzzle->findAs<MovieClip>("q" + std::to_string(k)) : nullptr;
+  return puzzle ? puzzle->findAs<MovieClip>(setup_.tilePrefix + std::to_string(k)) : nullptr;
 }
 
 std::vector<int> NeighbourSwap::frames() const {

@@ -1,8 +1,9 @@
 // A picture puzzle of tiles laid in a grid, where two presses swap the pictures of two tiles that
-// are neighbours (a row above, below, left or right). The tiles are the clips `q1` .. `q<n>` of
-// the puzzle clip, numbered row by row; a tile's frame is its picture. The puzzle is laid out from
-// its start pictures at every set-up and solved once every tile shows its goal picture (two
-// tiles may show the same picture). Nothing of it is saved: only the level's outcome of a solve.
+// are neighbours (a row above, below, left or right). The tiles are the clips `q1` .. `q<n>` (or
+// the setup's prefix) of the puzzle clip, numbered row by row; a tile's frame is its picture.
+// The puzzle is laid out from its start pictures at every set-up and solved once every tile
+// shows its goal picture (two tiles may show the same picture). Nothing of it is saved: only the
+// level's outcome of a solve.
 #pragma once
 
 #include <functional>
@@ -34,6 +35,7 @@ class NeighbourSwap {
     std::string swapSound;         // "" none
     double swapDelayMs;            // from the second press to the swap's start
     double solvedDelayMs;          // from the last swap to `solved`
+    std::string tilePrefix = "q";  // tile k is the clip `<tilePrefix>k`
   };
   NeighbourSwap(Vgamecontainer& level, Setup setup) : level_(level), setup_(std::move(setup)) {}
 

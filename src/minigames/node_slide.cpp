@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <deque>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 
 namespace quorlin::minigames {
@@ -42,29 +42,39 @@ bool NodeSlide::solved() const {
 }
 
 int NodeSlide::shortestSolution() const {
-  // A layout is its frames as a string of small numbers.
+  const std::vector<int> moves = solution();
+  return moves.empty() && !solved() ? -1 : static_cast<int>(moves.size());
+}
+
+std::vector<int> NodeSlide::solution() const {
+  // A layout is its frames as a string of small numbers; each reached layout keeps the one it
+  // was reached from and the node tapped there.
   auto solvedAt = [&](const std::string& at) {
     for (std::size_t i = 0; i < at.size(); ++i)
       if (goal_[i] != 0 && at[i] != static_cast<char>(goal_[i])) return false;
     return true;
   };
   const std::string start(frames_.begin(), frames_.end());
-  std::unordered_set<std::string> seen{start};
-  std::deque<std::pair<std::string, int>> open{{start, 0}};
+  std::unordered_map<std::string, std::pair<std::string, int>> from{{start, {"", 0}}};
+  std::deque<std::string> open{start};
   while (!open.empty()) {
-    auto [at, depth] = std::move(open.front());
+    std::string at = std::move(open.front());
     open.pop_front();
-    if (solvedAt(at)) return depth;
+    if (solvedAt(at)) {
+      std::vector<int> moves;
+      for (; at != start; at = from.at(at).first) moves.push_back(from.at(at).second);
+      return {moves.rbegin(), moves.rend()};
+    }
     const std::size_t gap = at.find(static_cast<char>(emptyFrame_));
     for (std::size_t k = 0; k < at.size(); ++k) {
       const auto& to = links_[k];
       if (k == gap || std::find(to.begin(), to.end(), static_cast<int>(gap) + 1) == to.end()) continue;
       std::string next = at;
       std::swap(next[k], next[gap]);
-      if (seen.insert(next).second) open.emplace_back(std::move(next), depth + 1);
+      if (from.emplace(next, std::make_pair(at, static_cast<int>(k) + 1)).second) open.push_back(std::move(next));
     }
   }
-  return -1;
+  return {};
 }
 
 }  // namespace quorlin::minigames

@@ -25,8 +25,10 @@ class NodeSlide {
   bool solved() const;
   int size() const { return static_cast<int>(frames_.size()); }
   const std::vector<int>& frames() const { return frames_; }
-  // The fewest moves from the current layout to the goal (-1 when it cannot be reached).
+  // The fewest moves from the current layout to the goal (-1 when it cannot be reached), and the
+  // nodes tapped in one such solution, in order (empty when none).
   int shortestSolution() const;
+  std::vector<int> solution() const;
 
  private:
   std::vector<int> frames_;

@@ -42,7 +42,7 @@ void SlidingTiles::start(const MovieClipPtr& board, std::function<void()> solved
 void SlidingTiles::tap(int k) {
   auto tapped = cell(k);
   if (!tapped || moving_ || !level_.parentContainer) return;
-  level_.playsoundk(setup_.tapSound);
+  if (!setup_.tapSound.empty()) level_.playsoundk(setup_.tapSound);
   if (rules_.frame(k) != setup_.emptyFrame) {
     clearGlows();
     selected_ = k;
@@ -57,33 +57,40 @@ void SlidingTiles::tap(int k) {
     return;
   }
   auto piece = cell(from);
-  auto marker = clipAt(board_.lock(), setup_.waypoint(from, k));
-  if (!piece || !marker) return;
+  const std::string waypoint = setup_.waypoint(from, k);
+  auto marker = waypoint.empty() ? nullptr : clipAt(board_.lock(), waypoint);
+  if (!piece || (!waypoint.empty() && !marker)) return;
   tapped->setFilters({kSelected});
   level_.enablefalse();
-  level_.playsoundk(setup_.moveSound);
+  if (!setup_.moveSound.empty()) level_.playsoundk(setup_.moveSound);
   moving_ = true;
   glidesDone_ = 0;
+  if (!marker) {
+    exchange(from, k);
+    return;
+  }
   Tweener& tweens = level_.parentContainer->stage().tweens();
-  auto arrived = [this, from, k] {
-    if (++glidesDone_ < 2) return;
-    glidesDone_ = 0;
-    clearGlows();
-    auto a = cell(from), b = cell(k);
-    if (!a || !b || !level_.parentContainer) return;
-    Tweener& tw = level_.parentContainer->stage().tweens();
-    const double ax = a->x(), ay = a->y();
-    auto end = [this, from, k] {
-      if (++glidesDone_ == 2) settled(from, k);
-    };
-    tw.to(a, setup_.settleSeconds, {{TweenProperty::X, b->x()}, {TweenProperty::Y, b->y()}},
-          TweenOptions().owner(this).onComplete(end));
-    tw.to(b, setup_.settleSeconds, {{TweenProperty::X, ax}, {TweenProperty::Y, ay}},
-          TweenOptions().owner(this).onComplete(end));
-  };
   for (const auto& c : {piece, tapped})
     tweens.to(c, setup_.glideSeconds, {{TweenProperty::X, marker->x()}, {TweenProperty::Y, marker->y()}},
-              TweenOptions().owner(this).onComplete(arrived));
+              TweenOptions().owner(this).onComplete([this, from, k] {
+                if (++glidesDone_ == 2) exchange(from, k);
+              }));
+}
+
+void SlidingTiles::exchange(int from, int to) {
+  glidesDone_ = 0;
+  clearGlows();
+  auto a = cell(from), b = cell(to);
+  if (!a || !b || !level_.parentContainer) return;
+  Tweener& tweens = level_.parentContainer->stage().tweens();
+  const double ax = a->x(), ay = a->y();
+  auto end = [this, from, to] {
+    if (++glidesDone_ == 2) settled(from, to);
+  };
+  tweens.to(a, setup_.settleSeconds, {{TweenProperty::X, b->x()}, {TweenProperty::Y, b->y()}},
+            TweenOptions().owner(this).onComplete(end));
+  tweens.to(b, setup_.settleSeconds, {{TweenProperty::X, ax}, {TweenProperty::Y, ay}},
+            TweenOptions().owner(this).onComplete(end));
 }
 
 void SlidingTiles::settled(int from, int to) {

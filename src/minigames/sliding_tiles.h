@@ -1,7 +1,7 @@
 // Sliding tiles on a small board inside a panel, played by selection: a tap on a piece selects
 // it (it glows), a tap on the empty cell moves the selected piece there when the two are linked,
-// and drops the selection when they are not. A move glides both tiles to the link's waypoint,
-// then settles them, and the two cells exchange their pictures; the moved piece stays selected
+// and drops the selection when they are not. A move glides both tiles to the link's waypoint (a
+// link with none goes straight on), then settles them, and the two cells exchange their pictures; the moved piece stays selected
 // (without a glow), so a further tap on the empty cell moves it back. The rules are those of
 // `minigames::NodeSlide`: the board's cells, links, start, goal and empty frame are the level's
 // data.
@@ -30,9 +30,9 @@ class SlidingTiles {
     std::vector<std::vector<int>> links;  // where the piece of cell k may move
     std::vector<int> goal;                // 0: not tested
     int emptyFrame;
-    // The waypoint clip of a move from cell `from` into the empty cell `to`.
+    // The waypoint clip of a move from cell `from` into the empty cell `to` ("" none).
     std::function<std::string(int from, int to)> waypoint;
-    std::string tapSound, moveSound;
+    std::string tapSound, moveSound;  // "" none
     double glideSeconds, settleSeconds;
   };
   SlidingTiles(Vgamecontainer& level, Setup setup) : level_(level), setup_(std::move(setup)) {}
@@ -48,6 +48,7 @@ class SlidingTiles {
  private:
   MovieClipPtr cell(int k) const;
   void clearGlows();
+  void exchange(int from, int to);
   void settled(int from, int to);
   Vgamecontainer& level_;
   Setup setup_;

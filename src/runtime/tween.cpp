@@ -16,6 +16,10 @@ double backOut(double t) {
   double u = t - 1;
   return u * u * ((s + 1) * u + s) + 1;
 }
+double backIn(double t) {
+  constexpr double s = 1.70158;
+  return t * t * ((s + 1) * t - s);
+}
 double expoOut(double t) { return t >= 1 ? 1 : 1 - std::pow(2.0, -10 * t); }
 double elasticOut(double t) {
   if (t <= 0) return 0;

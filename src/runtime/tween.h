@@ -26,6 +26,7 @@ namespace Ease {
 double linear(double t);
 double quadOut(double t);                   // t(2 - t)
 double backOut(double t);                   // overshoot 1.70158
+double backIn(double t);                    // a pull back of 1.70158 before the move
 double expoOut(double t);                   // 1 - 2^(-10t), exactly 1 at the end
 double elasticOut(double t);                // amplitude 1, period 0.3
 }  // namespace Ease

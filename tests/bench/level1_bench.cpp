@@ -127,6 +127,10 @@ void BM_HardPlaythrough(benchmark::State& state, const char* script) {
 BENCHMARK_CAPTURE(BM_HardPlaythrough, Level1, "level1/hard_yes.play")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_HardPlaythrough, Level2, "level2/hard.play")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_HardPlaythrough, Level3, "level3/hard_hot.play")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_HardPlaythrough, Level5, "level5/hard_yes.play")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_HardPlaythrough, Level6Hot, "level6/hard_hot.play")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_HardPlaythrough, Level6Cold, "level6/hard_cold.play")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_HardPlaythrough, Level7, "level7/hard_first_slot.play")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The playthrough with each wait cut into frames, without its checks and pictures: what the
 // window's loop runs, but for drawing.

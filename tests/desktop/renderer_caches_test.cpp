@@ -35,7 +35,9 @@ MoviePtr kindsMovie() {
       {"class": "Counter", "bounds": [0, 0, 150, 40], "kind": "counter"},
       {"class": "Progress", "bounds": [0, 0, 150, 24], "kind": "progress", "frames": 3},
       {"class": "Glow", "bounds": [0, 0, 80, 60], "kind": "glow"},
-      {"class": "Backdrop", "bounds": [0, 0, 1280, 720], "kind": "background"}]})",
+      {"class": "Backdrop", "bounds": [0, 0, 1280, 720], "kind": "background"},
+      {"class": "Sign", "bounds": [0, 0, 220, 60], "kind": "button", "caption": "Open the cellar"},
+      {"class": "Floor", "bounds": [0, 0, 400, 200], "kind": "picture"}]})",
                         [](const std::string&) { return std::nullopt; })
       .movie;
 }
@@ -75,8 +77,9 @@ class BoxLooksTest : public ::testing::Test {
     const auto* p = static_cast<const std::uint8_t*>(surface->pixels);
     return {p, p + static_cast<std::size_t>(surface->pitch) * surface->h};
   }
-  // Every kind in rows: at whole pixels, between pixels, half see-through, turned, and reaching
-  // past the window's left and top edges; a held button and a progress bar half done.
+  // Every kind in rows: at whole pixels, between pixels, half see-through, turned a little and a
+  // quarter, and reaching past the window's left and top edges; a held button and a progress
+  // bar half done.
   void fill() {
     add("Backdrop", 0, 0);
     double y = 10;
@@ -85,6 +88,7 @@ class BoxLooksTest : public ::testing::Test {
       add(kind, 240.25, y + 0.5);
       add(kind, 460, y)->setAlpha(0.5);
       add(kind, 700, y)->setRotation(30);
+      add(kind, 960.5, y)->setRotation(90);
       add(kind, -30.5, y + 20);
       y += 75;
     }
@@ -186,6 +190,55 @@ TEST_F(BoxLooksTest, BoxesWhollyOffTheOutputAreNotPainted) {
   EXPECT_FALSE(reaching == without);
 }
 
+// See-through boxes kept with the one colour under them give the pixels of boxes drawn shape by
+// shape, wherever what lies under them is not one fill: a box wholly on a plain picture, one
+// reaching a pixel past its edge, one on a picture another box overlaps, one on a picture cut
+// by a clip, one on a picture a later backdrop covers, one on the bare background, stacked
+// see-through boxes, and a picture between pixels.
+TEST_F(BoxLooksTest, BoxesKeptWithTheirGroundGiveThePixelsOfShapesDrawnStraight) {
+  struct Case {
+    const char* name;
+    std::function<void()> build;
+  };
+  const std::vector<Case> cases{
+      {"on a picture", [&] { add("Floor", 100, 100); add("Hotspot", 150, 150); add("Glow", 300, 200); }},
+      {"a pixel past its edge", [&] { add("Floor", 100, 100); add("Hotspot", 381, 150); add("Cell", 150, 211); }},
+      {"on a picture another box overlaps", [&] {
+         add("Floor", 100, 100);
+         add("Counter", 140, 140);
+         add("Hotspot", 150, 150);
+       }},
+      {"on a picture cut by a clip", [&] {
+         add("Floor", 100, 100)->setClipRect(Rect{100, 100, 120, 200});
+         add("Hotspot", 150, 150);
+         add("Hotspot", 110, 110);
+       }},
+      {"on a picture a later backdrop covers", [&] {
+         add("Floor", 100, 100);
+         add("Hotspot", 150, 150);
+         add("Backdrop", 0, 0);
+         add("Shade", 120, 120);
+       }},
+      {"on the bare background", [&] { add("Hotspot", 150, 150); add("Panel", 400, 300); }},
+      {"stacked", [&] { add("Floor", 100, 100); add("Shade", 110, 110); add("Hotspot", 130, 130); add("Cell", 140, 140); }},
+      {"between pixels", [&] { add("Floor", 100.5, 100.25); add("Hotspot", 150.5, 150.75); add("Item", 260.25, 150); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (auto [width, height] : {std::pair{1280, 720}, std::pair{1000, 607}}) {
+      SCOPED_TRACE(width);
+      TearDown();
+      stage = std::make_shared<Stage>(scheduler, 1280, 720);
+      open(width, height);
+      c.build();
+      stage->runDeferred();
+      std::vector<std::uint8_t> straight = draw(false);
+      EXPECT_TRUE(draw(true) == straight) << "the frame that makes the looks differs";
+      EXPECT_TRUE(draw(true) == straight) << "the frame that reuses the looks differs";
+    }
+  }
+}
+
 TEST_F(BoxLooksTest, ALookIsReusedWhereverTheBoxMovesByWholePixels) {
   open(1280, 720);
   add("Backdrop", 0, 0);
@@ -211,6 +264,64 @@ TEST_F(BoxLooksTest, LooksOfBoxesMovingBetweenPixelsAreDropped) {
     draw(true);
     ASSERT_LE(painter->keptLooks(), boxes.size()) << "frame " << frame;
   }
+}
+
+// Texts and fills drawn straight into the picture the software renderer draws into give the
+// pixels the renderer gives them: fields of each alignment and colour (one faded, one cut by
+// its parent's clip, some reaching past the window's edges) and captions, on boxes and
+// see-through ones; plain fills between pixels, past the edges and cut by a clip, and the
+// one-colour middles of kept looks; at the stage's size and scaled between pixels.
+TEST_F(BoxLooksTest, DrawingStraightIntoThePictureGivesTheRenderersPixels) {
+  std::optional<std::filesystem::path> font = findGameFont();
+  if (!font) GTEST_SKIP() << "no game font";
+  setTextMetrics(SdlTextMetrics::open(*font));
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{1000, 607}}) {
+    SCOPED_TRACE(width);
+    TearDown();
+    stage = std::make_shared<Stage>(scheduler, 1280, 720);
+    open(width, height);
+    painter = std::make_unique<StageRenderer>(renderer, *font);
+    add("Backdrop", 0, 0);
+    add("Panel", 40, 40);
+    add("Hotspot", 300, 300);
+    add("Sign", 600.5, 100.25);
+    add("Sign", 1200, 690);
+    add("Floor", 500.6, 420.3);
+    add("Floor", -100.5, 600.25);
+    add("Floor", 1100.2, -50.7)->setClipRect(Rect{1150, 0, 60, 100});
+    add("Cell", 520, 450);
+    auto text = [&](double x, double y, std::uint32_t color, TextAlign align, const std::string& words) {
+      auto field = std::make_shared<TextField>();
+      field->setFieldSize(260, 40);
+      field->setFontSize(18 + x / 100);
+      field->setColor(color);
+      field->setAlign(align);
+      field->setPosition(x, y);
+      field->setText(words);
+      stage->addChild(field);
+      return field;
+    };
+    text(50.3, 50.7, 0xFFFFFF, TextAlign::Left, "Level 1");
+    text(305, 310.5, 0xF0C05A, TextAlign::Center, "The key lies under the mat");
+    text(700.25, 400, 0x1A1E28, TextAlign::Right, "00:01:15");
+    text(200, 500, 0xB8C4DD, TextAlign::Left, "faded")->setAlpha(0.45);
+    text(-40.5, -8.5, 0xFFFFFF, TextAlign::Left, "past the corner");
+    text(1150, 700, 0x80FF80, TextAlign::Left, "past the edges");
+    auto holder = add("Panel", 900, 200);
+    holder->setClipRect(Rect{900, 200, 90, 30});
+    auto cut = std::make_shared<TextField>();
+    cut->setFieldSize(200, 40);
+    cut->setFontSize(24);
+    cut->setText("cut by the clip");
+    holder->addChild(cut);
+    stage->runDeferred();
+    painter->setPicture(nullptr);
+    std::vector<std::uint8_t> byRenderer = draw(true);
+    painter->setPicture(surface);
+    std::vector<std::uint8_t> straight = draw(true);
+    EXPECT_TRUE(straight == byRenderer);
+  }
+  setTextMetrics(nullptr);
 }
 
 // Repainting only where what is painted changed must give the frame a whole redraw gives, at

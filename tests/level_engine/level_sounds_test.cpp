@@ -68,6 +68,25 @@ TEST_F(LevelSounds, TheVolumeRuleFollowsTheSceneAndTheOverlayAtEveryTick) {
   EXPECT_EQ(count("volume MsoundBg1a 0.5"), 1);
 }
 
+// A level that names its loud rooms plays its other rooms quietly; its cutscenes stay at half.
+TEST_F(LevelSounds, OnlyTheListedRoomsPlayAtFullVolume) {
+  struct Case {
+    std::vector<std::string> loud;
+    const char* scene;
+    double volume;
+  };
+  const Case cases[] = {{{}, "main2", 1},          {{"main1"}, "main1", 1}, {{"main1"}, "main2", 0.3},
+                        {{"main1"}, "zoom2", 0.5}, {{"main1"}, "zoom1", 0.3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + " with " + std::to_string(c.loud.size()) + " loud rooms");
+    level->loud = c.loud;
+    level->toScene(c.scene);
+    panell()->setVisible(false);
+    g.wait(1000);
+    EXPECT_EQ(level->mySoundVolume, c.volume);
+  }
+}
+
 TEST_F(LevelSounds, WithMusicOffNoSceneMusicPlaysAndTheRuleStillRuns) {
   g.shell->state().bgsoundon = false;
   g.audio.clearLog();

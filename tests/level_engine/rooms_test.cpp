@@ -81,6 +81,14 @@ TEST_F(Rooms, TheRoomViewFollowsTheCountersAtEveryRefresh) {
   EXPECT_TRUE(clip("door")->visible());
 }
 
+TEST_F(Rooms, ARefreshUndimsTheHintLabel) {
+  toMain3();
+  auto hint = level->mcGamePlayUI->find("s_hint");
+  level->hintLabelAlpha(0.5);
+  level->updatecheckFun();
+  EXPECT_EQ(hint->alpha(), 1);
+}
+
 TEST_F(Rooms, AHotspotOpensItsPanelAndTheCloseButtonReturnsIntoTheRoom) {
   g.tap(clip("main2"));
   g.audio.clearLog();

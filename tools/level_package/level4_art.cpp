@@ -4,6 +4,7 @@
 // answers, the two story cutscenes and the room objects, whose captions follow their stage.
 // Its puzzle screens are drawn by their own scenes.
 #include "levels/level4/level4_tables.h"
+#include "tools/level_package/level4_puzzles_art.h"
 #include "tools/level_package/package_layout.h"
 
 namespace quorlin::package {
@@ -99,7 +100,9 @@ LevelArt level4Art() {
       {"a17/a2", "Scratched behind the lever: 2 3 6 7"},
       {"a20/a3", "The power box waits: play the slider"},
       {"a23/a2", "The gate waits: play the hub"},
+      {"a30/a2", "Fit the four parts here, in any order"},
       {"a37/a2", "Written in the ashes: 3 4 5 2"},
+      {"iner7/a2", "Place the gold, bronze and silver tokens here"},
       {"iner6/a2", "The book reads: 5 1"},
   };
   art.stageLooks = {
@@ -116,10 +119,13 @@ LevelArt level4Art() {
       {"main4/mc24", {{"A left stone", "picture"}, {"The left stone moved", "picture"}, {"The left stand: filled", "picture"}}},
       {"main4/mc25", {{"A right stone", "picture"}, {"The right stone moved", "picture"}, {"The right stand: filled", "picture"}}},
       {"main4/oc1", {{"The altar cover: shut", "picture"}, {"The altar cover: open", "picture"}}},
+      {"main4/mc22", {{"A heavy door: shut", "picture"}, {"The heavy door: broken open", "picture"}}},
+      {"main5/oc2", {{"The Guard's table: dark", "picture"}, {"The Guard's table: lit", "picture"}}},
       {"main5/mc30", {{"A number lock: shut", "picture"}, {"A number lock: shut", "picture"}, {"The passage opens", "picture"},
                       {"The passage: open", "picture"}}},
   };
   art.viewExtras = lockExtras;
+  addLevel4Puzzles(art);
   return art;
 }
 

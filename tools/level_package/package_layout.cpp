@@ -708,6 +708,54 @@ std::vector<std::pair<int, int>> flow(const std::vector<std::pair<int, int>>& si
   return out;
 }
 
+json& labelled(Writer& w, const std::string& cls, const std::vector<std::string_view>& labels, int wd, int h,
+               std::string_view caption, std::string_view kind) {
+  int frames = 1;
+  json l = clipLabels(labels, frames);
+  json& s = w.symbol(cls, wd, h, frames, kind);
+  s["labels"] = l;
+  s.erase("stops");
+  if (!caption.empty()) s["children"].push_back(text("caption", caption, 6, 6, wd - 12, 40, 16));
+  return s;
+}
+
+json& searchScene(Writer& w, json& stage, int frame, const std::string& scene, const std::string& clip,
+                  const std::vector<SearchThing>& objects, int stages, std::string_view reward) {
+  json& s = w.symbol(w.cls(clip), kAreaW, kAreaH, stages, "background");
+  s["children"].push_back(text("caption", "Find the hidden things. Their row is at the bottom.", 20, 8, 700, 30, 18));
+  json touch = child(w.box(w.cls(clip + "_touch"), "", kAreaW - 40, 400, 1, "cell"), "touch", 20, 44);
+  s["children"].push_back(touch);
+  int row = 0;
+  for (const SearchThing& f : objects) {
+    const json frames = stages > 1 ? json(f.stage) : json(nullptr);
+    s["children"].push_back(child(w.box(w.cls(clip + "_" + f.object), f.caption, 110, 60, 1, "item"), f.object, f.x, f.y, frames));
+    const int slotX = 20 + 130 * row++;
+    w.box(w.cls(clip + "_" + f.slot), f.caption, 110, 50, f.slotFrames, "item");
+    s["children"].push_back(noTaps(child(w.cls(clip + "_" + f.slot), f.slot, slotX, 460, frames)));
+    w.note(scene + "/" + clip + "." + f.object, kAreaX + f.x, kAreaY + f.y, 110, 60);
+  }
+  s["children"].push_back(text("caption", "Misses left:", kAreaW - 330, 460, 130, 30, 16));
+  s["children"].push_back(text("txt", "", kAreaW - 200, 460, 60, 30, 18));
+  json& notice = labelled(w, w.cls(clip + "_tt"), {"a1", "a2"}, 420, 90, "", "panel");
+  notice["children"].push_back(noTaps(child(w.langClip(w.cls(clip + "_tt_txt"), "Too many misses! Wait a moment.", 400, 60, 18), "txt1", 10, 10)));
+  s["children"].push_back(hidden(child(w.cls(clip + "_tt"), "tt", 340, 200)));
+  json& hint = w.symbol(w.cls(clip + "_fhint"), 110, 44, 1, "button");
+  hint["children"].push_back(noTaps(child(w.langClip(w.cls(clip + "_fhint_txt"), "Hint", 100, 36, 16), "txt", 5, 4)));
+  s["children"].push_back(child(w.cls(clip + "_fhint"), "fhint", kAreaW - 120, 4));
+  s["children"].push_back(child(w.box(w.cls(clip + "_skipbtn"), "Skip search", 130, 44, 1, "button"), "skipbtn", kAreaW - 260, 4));
+  s["children"].push_back(child(w.box(w.cls(clip + "_back"), "Back", 90, 44, 1, "button"), "downbtn", kAreaW - 360, 4));
+  json& panel = w.symbol(w.cls(clip + "_reward"), 500, 260);
+  panel["children"].push_back(child(w.box(w.cls(clip + "_backdrop"), "All found!", 500, 260, 1, "panel"), "panel", 0, 0));
+  labelled(w, w.cls(clip + "_obj"), {"a1", "a2"}, 300, 60, reward, "item");
+  labelled(w, w.cls(clip + "_obj1"), {"a1", "a2"}, 300, 60, reward, "item");
+  panel["children"].push_back(child(w.cls(clip + "_obj"), "obj", 100, 70));
+  panel["children"].push_back(child(w.cls(clip + "_obj1"), "obj1", 100, 70));
+  panel["children"].push_back(child(w.langClip(w.cls(clip + "_collect"), "Collect", 160, 50, 20), "collect", 170, 180));
+  s["children"].push_back(hidden(child(w.cls(clip + "_reward"), "hidenpanel", 300, 120)));
+  stage["children"].push_back(child(w.cls(clip), clip, kAreaX, kAreaY, frame));
+  return s;
+}
+
 json levelMovie(const LevelArt& art) {
   Writer w(art.level);
   const std::string n = std::to_string(art.level);

@@ -76,6 +76,23 @@ json& cutscene(Writer& w, json& stage, int frame, const std::string& clip, const
 // Positions for boxes of the given sizes in rows from (x0, y0) within a width.
 std::vector<std::pair<int, int>> flow(const std::vector<std::pair<int, int>>& sizes, int x0, int y0, int width);
 
+// A clip on its labels, each a few frames apart, with its caption ("" none) at its top.
+json& labelled(Writer& w, const std::string& cls, const std::vector<std::string_view>& labels, int wd, int h,
+               std::string_view caption, std::string_view kind = "");
+
+// A hidden-object search's thing: the object and its mark in the row, on the search's frame
+// `stage`; the mark's frames.
+struct SearchThing {
+  std::string object, slot, caption;
+  int x, y, stage;
+  int slotFrames = 1;
+};
+// A search clip `clip` on the scene `scene`'s frame: its objects, their marks in a row below,
+// the miss area behind them, the counters, the buttons and the reward panel. Returns the clip's
+// symbol, to which a level adds what its search has more.
+json& searchScene(Writer& w, json& stage, int frame, const std::string& scene, const std::string& clip,
+                  const std::vector<SearchThing>& objects, int stages, std::string_view reward);
+
 // A hint mark's place, as the level's tables give it.
 using Mark = tables::HintMark;
 
@@ -149,5 +166,8 @@ LevelArt level1Art();
 LevelArt level2Art();
 LevelArt level3Art();
 LevelArt level4Art();
+LevelArt level5Art();
+LevelArt level6Art();
+LevelArt level7Art();
 
 }  // namespace quorlin::package

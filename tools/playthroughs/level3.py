@@ -373,6 +373,29 @@ def tour(p):
     p.room("main3")
 
 
+def yard_lid(p):
+    """The yard's lid, which the way out does not need: its cover gone with the first-aid bag
+    opened, its four dials turned from 3 1 2 3 to 2 3 1 2, and the round stone under it taken."""
+    p.room("main4")
+    p.room("main5")
+    mc = P + ".n24.mc24.mc24a"
+    p.tap("@level.mov24")
+    p.add("expect %s.objtext visible false" % mc)
+    for dial in range(1, 5):
+        for _ in range(2):
+            p.tap("%s.n%d" % (mc, dial), 400)
+        p.add("expect %s.n%d frame %d" % (mc, dial, (1, 2, 3, 1, 2)[dial]))
+        if dial < 4:
+            p.add("expect %s label a1" % mc)
+    p.add("wait 1000")
+    p.expect("puzzle24", 1)
+    p.pick(mc + ".obj29", 29)
+    p.expect("puzzle24", 2)
+    p.close()
+    p.room("main4")
+    p.room("main3")
+
+
 def workshop_items(p, hot):
     p.room("main3")
     if not hot:
@@ -408,6 +431,8 @@ def workshop_items(p, hot):
     p.pick(P + ".mc.obj16", 16)
     p.used_up(14)
     p.expect("ipuzzle6", 3)
+    if p.shots:
+        yard_lid(p)
     p.room("main2")
     mc = P + ".n7.mc7.mc7a"
     p.tap("@level.mov7")

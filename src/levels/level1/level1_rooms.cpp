@@ -81,8 +81,6 @@ const std::vector<Room>& table() {
 
 std::span<const Room> rooms() { return table(); }
 
-const Room* room(std::string_view label) { return tables::findRoom(table(), label); }
-
 std::span<const Toy> toys() {
   static const std::vector<Toy> table = {{"main2", "ani1", "boxani", {}, true, true},
                                          {"main5", "santa", "toy", {}, true, true}};
@@ -90,7 +88,7 @@ std::span<const Toy> toys() {
 }
 
 tables::LevelTables allTables() {
-  return {rooms(), views(), locks(), windows(), hiddenFinds(), slideRows(), toys(), mediumPresets(), moreLockedTargets()};
+  return {rooms(), views(), locks(), windows(), hiddenFinds(), slideRows(), toys(), mediumPresets(), lockedTargets()};
 }
 
 std::span<const IntroStop> introStops() {

@@ -15,9 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "level_engine/hint_rules.h"
-#include "level_engine/level_media.h"
-#include "level_engine/level_tables.h"
+#include "level_engine/level_data.h"
 
 namespace quorlin::level1 {
 
@@ -42,38 +40,18 @@ struct IntroStop {
   int first, last;
 };
 
-// Everything the engine runs of level 1 as tables.
-tables::LevelTables allTables();
-std::span<const Room> rooms();
-std::span<const View> views();
-const View* view(std::string_view label);
-const Room* room(std::string_view label);
-std::span<const Lock> locks();
-std::span<const WindowRow> windows();
-std::span<const HiddenFind> hiddenFinds();
-std::span<const SlideRow> slideRows();
-// The locked-target lines beyond the ones of the drop and lock steps.
-std::span<const LockedTarget> moreLockedTargets();
-std::span<const Toy> toys();
+// The tables (level1_rooms.cpp, level1_views.cpp), the hint decision tree (level1_hint_rules.cpp)
+// and its marks (level1_hint_marks.cpp), the videos and the texts (level1_texts.cpp).
+QUORLIN_LEVEL_DATA()
 std::span<const IntroStop> introStops();
 std::span<const Cue> introCues();
-std::span<const Preset> mediumPresets();
-// The hint decision tree, in the engine's rule language (level1_hint_rules.cpp).
-std::span<const HintRules> hintRules();
 
-// The places of the hint marks (level1_hint_marks.cpp).
 using tables::HintMark;
-std::span<const HintMark> hintMarks();
 // The room of a hotspot hint `HID`.
 std::string_view hotspotRoom(int hid);
-// Every progress counter of the level, with its fresh value 0.
-std::span<const std::string_view> counters();
 
-// Texts of the level text table, english: `txt<n>` for n in 1 .. 130 ("" where unused).
-std::string_view englishText(int n);
-// The item name of kind k is txt<70 + k>; message n is txt<20 + n> (33: txt62, 34: txt63).
-int messageText(int n);
-// The fail panel's frames 1 to 5 show txt66 .. txt70.
+// The text table runs from txt1 to txt130. The item name of kind k is txt<70 + k>; message n is
+// txt<20 + n> (33: txt62, 34: txt63). The fail panel's frames 1 to 5 show txt66 .. txt70.
 inline constexpr int kItemKinds = 48;
 inline constexpr int kEmptyFrame = 49;
 inline constexpr int kMessages = 34;
@@ -99,10 +77,9 @@ int receptorOf(int kind);
 MarkPlace connectorMark(int frame, int kind);
 MarkPlace receptorMark(int frame, int mark);
 
-// The level's web videos: the walkthrough of the mouse hole's way (yes) and of the cat's (no), and
-// the puzzle videos by skip id (1 the ring wheel, 2 the connector wheel, 3 the sliding tiles,
+// The level's web videos are the walkthrough of the mouse hole's way (yes) and of the cat's (no),
+// and the puzzle videos by skip id (1 the ring wheel, 2 the connector wheel, 3 the sliding tiles,
 // which has none).
-const VideoLinks& videos();
 
 // The scene music classes, created by their names as they stand.
 inline constexpr std::string_view kRoomMusic = "MsoundBg1";

@@ -194,8 +194,6 @@ const std::vector<View>& table() {
 
 std::span<const View> views() { return table(); }
 
-const View* view(std::string_view label) { return tables::findView(table(), label); }
-
 std::span<const Lock> locks() {
   static const Lock table[] = {
       {"a8", "n", "a", {3, 4, 5, 2}, 5, "puzzle7"},
@@ -220,7 +218,7 @@ std::span<const WindowRow> windows() {
   return table;
 }
 
-std::span<const LockedTarget> moreLockedTargets() {
+std::span<const LockedTarget> lockedTargets() {
   static const LockedTarget table[] = {{"a3", "puzzle3", 2, 2, 12}, {"a19", "puzzle19", 0, 0, 24},
                                        {"a26", "puzzle26", 0, 0, 23}, {"iner7", "ipuzzle7", 0, 0, 2}};
   return table;

@@ -62,11 +62,6 @@ RuleText Vgamecontainer1::ruleText() const {
   return {};
 }
 
-std::string Vgamecontainer1::messageKey(int n) const {
-  int t = messageText(n);
-  return t ? text(t) : "";
-}
-
 StoryData Vgamecontainer1::storyData() const {
   StoryData d;
   for (int p = 1; p <= kStoryPages; ++p) {

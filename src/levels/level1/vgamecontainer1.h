@@ -12,6 +12,7 @@
 
 #include "levels/level1/level1_tables.h"
 #include "minigames/board_level.h"
+#include "minigames/sliding_tiles.h"
 
 namespace quorlin::level1 {
 
@@ -41,15 +42,14 @@ class Vgamecontainer1 : public BoardLevel {
   void uprightPieces();
   void connectorCheck();
   void connectorExit();
+  // Panel a25's sliding tiles laid out afresh (the set-up and the solve bar's restart).
   void fun22();
-  void puz41fun(int cell);
-  bool tilesSolved();
 
   // Move state of the mini-games (in memory only).
   std::array<int, 13> latched{};
   double wheelAngle = 0;
-  std::vector<int> tileSelection;
-  bool moving = false;
+  static SlidingTiles::Setup tilesSetup();
+  SlidingTiles tiles{*this, tilesSetup()};
 
  protected:
   void addSceneHandlers() override;
@@ -76,7 +76,7 @@ class Vgamecontainer1 : public BoardLevel {
   std::string puzzleRoom() const override;
   RuleText ruleText() const override;
   void solvedPuzzleExit(std::string_view puzzle) override;
-  std::string messageKey(int n) const override;
+  std::string messageKey(int n) const override { return messageTextKey(n); }
   StoryData storyData() const override;
   void storyFollowUp(const StoryChunk& chunk) override;
   void storySkipRule() override;

@@ -32,22 +32,7 @@ void Vgamecontainer2::armDialLock(const MovieClipPtr& mc) {
   }
 }
 
-void Vgamecontainer2::keyclickln8(int d) {
-  auto dial = clipAt(dialLockClip(*this), numbered("n", d));
-  if (!dial) return;
-  enablefalse();
-  playsoundk("btnclick");
-  dial->setFilters({{0xFFFF00, 1, 15, 15}});
-  std::weak_ptr<MovieClip> held = dial;
-  later(25, [this, held] {
-    enabletrue();
-    auto dial = held.lock();
-    if (!dial) return;
-    dial->clearFilters();
-    dial->gotoAndStop(dial->currentFrame() >= dial->totalFrames() ? 1 : dial->currentFrame() + 1);
-    show(stageClip("FreeZoomHintpath_mc"), false);
-  });
-}
+void Vgamecontainer2::keyclickln8(int d) { pressDial(clipAt(dialLockClip(*this), numbered("n", d)), "btnclick", 25); }
 
 void Vgamecontainer2::keycheckln8() {
   auto mc = dialLockClip(*this);
@@ -57,14 +42,7 @@ void Vgamecontainer2::keycheckln8() {
     if (!dial || dial->currentFrame() != kDialAnswer[d]) return MFuntxt(18);
   }
   playsoundk("lockopen");
-  enablefalse();
-  GlowVisFalseFun();
-  if (auto box = stageClip("mcHintContainer"); box && box->visible()) {
-    box->setVisible(false);
-    box->gotoAndStop(1);
-  }
-  raise("puzzle8", 2);
-  mc->gotoAndPlay("a2");
+  ownLockSolved(mc, "puzzle8", 2, "a2");
 }
 
 void Vgamecontainer2::pp12(const MovieClipPtr& lock) {

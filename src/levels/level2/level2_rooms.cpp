@@ -51,8 +51,6 @@ const std::vector<Room>& table() {
 
 std::span<const Room> rooms() { return table(); }
 
-const Room* room(std::string_view label) { return tables::findRoom(table(), label); }
-
 std::span<const WindowRow> windows() {
   // Tested in this order; the book's window stays open at its end and its item leaves the bag
   // by panel a16, so its rules never close it.

@@ -10,9 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "level_engine/hint_rules.h"
-#include "level_engine/level_media.h"
-#include "level_engine/level_tables.h"
+#include "level_engine/level_data.h"
 #include "minigames/dial_lamps.h"
 #include "minigames/tile_swap.h"
 
@@ -32,34 +30,20 @@ using tables::Toy;
 using tables::View;
 using tables::WindowRow;
 
-// Everything the engine runs of level 2 as tables.
-tables::LevelTables allTables();
-std::span<const Room> rooms();
-std::span<const View> views();
-const View* view(std::string_view label);
-const Room* room(std::string_view label);
-std::span<const WindowRow> windows();
-std::span<const SlideRow> slideRows();
-std::span<const Toy> toys();
-std::span<const Preset> mediumPresets();
-// The locked-target table: the open view, its counter's range and the message a tap on the
-// view's `objtext` shows.
-std::span<const LockedTarget> lockedTargets();
-// Every progress counter of the level, with its fresh value 0.
-std::span<const std::string_view> counters();
+// The tables (level2_rooms.cpp, level2_views.cpp), with the locked-target table: the open view,
+// its counter's range and the message a tap on the view's `objtext` shows; the hint decision tree
+// (level2_hint_rules.cpp), the videos and the texts (level2_texts.cpp).
+QUORLIN_LEVEL_DATA()
 
 // The puzzle layouts (level2_puzzles.cpp).
 TileSwapLayout tileLayout();
 DialLampsLayout lampLayout();
 
-// The hint decision tree (level2_hint_rules.cpp) and the room of each hotspot glow `HID`.
-std::span<const HintRules> hintRules();
+// The room of each hotspot glow `HID`.
 std::string_view hotspotRoom(int hid);
 
-// Texts of the level text table, english: `txt<n>` for n in 1 .. kTextCount ("" where unused).
-std::string_view englishText(int n);
-// Message n (1 to 20) is txt<30 + n> up to 17, then txt49, txt50 and txt69; 0 outside.
-int messageText(int n);
+// The text table runs from txt1 to txt<kTextCount>. Message n (1 to 20) is txt<30 + n> up to 17,
+// then txt49, txt50 and txt69.
 // Story page p's body and speaker text numbers.
 int storyBody(int page);
 int storySpeaker(int page);
@@ -77,8 +61,7 @@ struct Chunk {
 };
 std::span<const Chunk> storyChunks();
 
-// The level's web videos: the walkthrough of each mode, and the dial puzzle's video (skip id 1).
-const VideoLinks& videos();
+// The level's web videos are the walkthrough of each mode and the dial puzzle's video (skip id 1).
 
 // The scene music classes, created by their names as they stand.
 inline constexpr std::string_view kFirstRoomMusic = "MsoundBg1";

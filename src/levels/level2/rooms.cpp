@@ -29,7 +29,6 @@ void Vgamecontainer2::openPanel(int k) {
 }
 
 void Vgamecontainer2::roomRefresh(std::string_view scene) {
-  hintLabelAlpha(1);
   const level2::Room* here = level2::room(scene);
   if (!here) return;
   if (auto bag = stageClip("bag"))

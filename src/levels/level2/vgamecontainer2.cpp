@@ -98,11 +98,6 @@ RuleText Vgamecontainer2::ruleText() const {
   return {};
 }
 
-std::string Vgamecontainer2::messageKey(int n) const {
-  const int t = messageText(n);
-  return t ? text(t) : "";
-}
-
 StoryData Vgamecontainer2::storyData() const {
   StoryData d;
   for (int p = 1; p <= kStoryPages; ++p) d.pages.push_back({text(storyBody(p)), text(storySpeaker(p))});
@@ -118,12 +113,6 @@ std::string Vgamecontainer2::sceneMusic(std::string_view scene) const {
   return "";
 }
 
-double Vgamecontainer2::sceneVolume(std::string_view scene) const {
-  if (scene == "main1" || scene == "main2" || scene == "main3") return 1;
-  if (scene == "zoom1" || scene == "zoom2") return 0.5;
-  return 0.3;
-}
-
 HintSettings Vgamecontainer2::hintSettings() const {
   return {[](int hid) { return std::string(hotspotRoom(hid)); }, {{"a8", "panell.n8.mc8.mc8a.n"}}};
 }
@@ -134,10 +123,6 @@ std::map<int, std::string> Vgamecontainer2::hintTexts() const {
 
 std::vector<Vgamecontainer::HintSlide> Vgamecontainer2::hintSlides() const {
   return {{"a8", 1, 1, "n8.slide1"}, {"a16", 2, 2, "n16.slide2"}};
-}
-
-void Vgamecontainer2::later(double ms, std::function<void()> fn) {
-  if (auto* t = timers()) t->timeout(ms, std::move(fn));
 }
 
 }  // namespace quorlin::level2

@@ -64,13 +64,13 @@ class Vgamecontainer2 : public BoardLevel {
   std::string puzzleRoom() const override;
   RuleText ruleText() const override;
   void solvedPuzzleExit(std::string_view puzzle) override;
-  std::string messageKey(int n) const override;
+  std::string messageKey(int n) const override { return messageTextKey(n); }
   StoryData storyData() const override;
   void storyFollowUp(const StoryChunk& chunk) override;
   void storySkipped(const StoryChunk& chunk) override;
   std::string sceneMusic(std::string_view scene) const override;
   std::vector<std::string> cutscenes() const override { return {"zoom1", "zoom2"}; }
-  double sceneVolume(std::string_view scene) const override;
+  std::vector<std::string> loudRooms() const override { return {"main1", "main2", "main3"}; }
   std::vector<DropRow> dropTable() const override;
   std::vector<int> noGlowKinds() const override { return {}; }
   int countTextKind() const override { return 0; }
@@ -85,7 +85,6 @@ class Vgamecontainer2 : public BoardLevel {
  private:
   // The view set-ups and own steps of the tables, registered by name (steps.cpp).
   void addViewSteps();
-  void later(double ms, std::function<void()> fn);
   // Opens the story box at page p; with `hideOverlay` the overlay is hidden first.
   void openStory(int page, bool hideOverlay = false);
   // Opens close-up panel k from a rule: the overlay on its frame with its close button shown

@@ -26,13 +26,18 @@ std::vector<Vgamecontainer::StepScript> cutsceneSteps(Vgamecontainer3& level, st
 
 }  // namespace
 
-void Vgamecontainer3::zoom1Handler() {
-  recordScene("zoom1");
+void Vgamecontainer3::enterCutscene(const std::string& label) {
+  recordScene(label);
   gamesound();
-  backFrame = "main1";
   show(stageClip("taskcompl"), false);
   closeOverlay();
+  if (label == "zoom3") return;
+  backFrame = "main1";
   if (StoryBox* story = storyBox()) story->reset();
+}
+
+void Vgamecontainer3::zoom1Handler() {
+  enterCutscene("zoom1");
   show(mcGamePlayUI, false);
   auto zm1 = stageClip("zm1");
   bindSteps(zm1, "puzzle38", cutsceneSteps(*this, "mapmove", [this] {
@@ -44,12 +49,7 @@ void Vgamecontainer3::zoom1Handler() {
 }
 
 void Vgamecontainer3::zoom2Handler() {
-  recordScene("zoom2");
-  gamesound();
-  backFrame = "main1";
-  show(stageClip("taskcompl"), false);
-  closeOverlay();
-  if (StoryBox* story = storyBox()) story->reset();
+  enterCutscene("zoom2");
   auto zm2 = stageClip("zm2");
   bindSteps(zm2, "puzzle39", cutsceneSteps(*this, "walking", [this] {
               enabletrue();
@@ -61,10 +61,7 @@ void Vgamecontainer3::zoom2Handler() {
 }
 
 void Vgamecontainer3::zoom3Handler() {
-  recordScene("zoom3");
-  gamesound();
-  show(stageClip("taskcompl"), false);
-  closeOverlay();
+  enterCutscene("zoom3");
   if (StoryBox* story = storyBox(); story && c("panel6") < 1) story->open(18);
 }
 

@@ -52,8 +52,6 @@ const std::vector<Room>& table() {
 
 std::span<const Room> rooms() { return table(); }
 
-const Room* room(std::string_view label) { return tables::findRoom(table(), label); }
-
 std::span<const Toy> toys() {
   static const std::vector<Toy> table = {
       {"main1", "ani1"}, {"main1", "ani2"}, {"main2", "ani3"}, {"main3", "ani4"}, {"main3", "ani5"}};
@@ -70,7 +68,7 @@ std::span<const Preset> mediumPresets() {
 }
 
 tables::LevelTables allTables() {
-  return {rooms(), views(), locks(), windows(), {}, slideRows(), toys(), mediumPresets(), lockedTargetLines()};
+  return {rooms(), views(), locks(), windows(), {}, slideRows(), toys(), mediumPresets(), lockedTargets()};
 }
 
 std::span<const Chunk> chunks() {

@@ -16,36 +16,19 @@
 #include <string_view>
 #include <vector>
 
-#include "level_engine/hint_rules.h"
-#include "level_engine/level_tables.h"
+#include "level_engine/level_data.h"
 
 namespace quorlin::level3 {
 
 // The schema's names, as the level's tables and script use them.
 using namespace tables;
 
-// Everything the engine runs of level 3 as tables.
-tables::LevelTables allTables();
-std::span<const Room> rooms();
-std::span<const View> views();
-const View* view(std::string_view label);
-const Room* room(std::string_view label);
-std::span<const Lock> locks();
-std::span<const WindowRow> windows();
-std::span<const SlideRow> slideRows();
-// The locked-target table (`needobjtext`), its lines in the order they are tried.
-std::span<const LockedTarget> lockedTargetLines();
-std::span<const Toy> toys();
-std::span<const Preset> mediumPresets();
-// Every progress counter of the level, with its fresh value 0.
-std::span<const std::string_view> counters();
-// The hint decision tree, in the engine's rule language (level3_hint_rules.cpp), and the dial
-// clips of its three code locks.
-std::span<const HintRules> hintRules();
+// The tables (level3_rooms.cpp, level3_views.cpp), the locked-target table (`needobjtext`) with
+// its lines in the order they are tried, the hint decision tree (level3_hint_rules.cpp) and its
+// marks (level3_hint_marks.cpp), the videos and the texts (level3_texts.cpp).
+QUORLIN_LEVEL_DATA()
+// The dial clips of the hint tree's three code locks.
 HintSettings hintSettings();
-// The places of the hint marks (level3_hint_marks.cpp).
-using tables::HintMark;
-std::span<const HintMark> hintMarks();
 
 // A story chunk: pages first..last, its flag, the pages whose skip ends it.
 struct Chunk {
@@ -61,11 +44,8 @@ struct Page {
 };
 const Page& page(int p);
 
-// Texts of the level text table, english: `txt<n>` for n in 1 .. kTexts ("" where unused).
-std::string_view englishText(int n);
-// Message n (1 to 17) is txt<30 + n>, except 14 txt49, 15 txt50, 16 txt44 and 17 txt29; 0 for
-// any other number.
-int messageText(int n);
+// The text table runs from txt1 to txt<kTexts>. Message n (1 to 17) is txt<30 + n>, except 14
+// txt49, 15 txt50, 16 txt44 and 17 txt29.
 inline constexpr int kTexts = 108;
 inline constexpr int kItemKinds = 38;
 inline constexpr int kEmptyFrame = 39;
@@ -88,9 +68,7 @@ inline constexpr int kGridTilesGoal[] = {3, 8, 3, 10, 7, 2, 1, 6, 12, 11, 5, 4};
 inline constexpr int kBlockMarkedStart[] = {1, 5, 15, 20};
 inline constexpr int kBlockGoal[] = {12, 13, 20, 21};
 
-// The level's web videos (the hot route is the route question's yes). Placeholders on the game's
-// own example site until they exist.
-const VideoLinks& videos();
+// The level's web videos: the hot route is the route question's yes.
 
 // The level's effects (`playsoundk` names), each carried as the class `<name>_3`.
 std::span<const std::string_view> effectSounds();

@@ -151,8 +151,6 @@ const std::vector<View>& table() {
 
 std::span<const View> views() { return table(); }
 
-const View* view(std::string_view label) { return tables::findView(table(), label); }
-
 std::span<const Lock> locks() {
   static const Lock table[] = {
       {"a3", "n", "a", {5, 3, 2, 4}, 5, "puzzle5", "woodopen"},
@@ -181,7 +179,7 @@ std::span<const SlideRow> slideRows() {
   return table;
 }
 
-std::span<const LockedTarget> lockedTargetLines() {
+std::span<const LockedTarget> lockedTargets() {
   static const LockedTarget table[] = {
       {"a1", "puzzle1", 0, 0, 1},     {"a2", "puzzle2", 0, 0, 3},     {"a4", "puzzle4", 0, 1, 4},
       {"a6", "puzzle6", 0, 0, 10},    {"a7", "puzzle7", 0, 1, 11},    {"a9", "puzzle9", 0, 0, 7},

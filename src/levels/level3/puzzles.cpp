@@ -5,7 +5,6 @@
 // numbers and the lid names the numbers wanted.
 #include "level_engine/clip_helpers.h"
 #include "levels/level3/vgamecontainer3.h"
-#include "runtime/filters.h"
 #include "runtime/stage.h"
 
 namespace quorlin::level3 {
@@ -104,33 +103,13 @@ void Vgamecontainer3::ringBell(int k) {
 }
 
 void Vgamecontainer3::keyclickln24(int k) {
-  auto mc = stageClip("panell.n24.mc24.mc24a");
-  auto dial = clipAt(mc, numbered("n", k));
-  if (!dial) return;
-  enablefalse();
-  playsoundk("sound59");
-  dial->setFilters({GlowFilter{0xFFFF00, 1, 10, 10, 2, 1, false, false}});
-  std::weak_ptr<MovieClip> held = dial;
-  later(245, [this, held] {
-    enabletrue();
-    auto d = held.lock();
-    if (!d) return;
-    d->clearFilters();
-    d->gotoAndStop(d->currentFrame() >= d->totalFrames() ? 1 : d->currentFrame() + 1);
-    show(stageClip("FreeZoomHintpath_mc"), false);
+  pressDial(clipAt(stageClip("panell.n24.mc24.mc24a"), numbered("n", k)), "sound59", 245, [this] {
     auto mc = stageClip("panell.n24.mc24.mc24a");
     for (int i = 1; i <= 4; ++i) {
       auto dial = clipAt(mc, numbered("n", i));
       if (!dial || dial->currentFrame() != kA24Answer[i - 1]) return;
     }
-    enablefalse();
-    GlowVisFalseFun();
-    if (auto box = stageClip("mcHintContainer"); box && box->visible()) {
-      box->setVisible(false);
-      box->gotoAndStop(1);
-    }
-    raise("puzzle24", 1);
-    if (mc) mc->gotoAndPlay("a1");
+    ownLockSolved(mc, "puzzle24", 1, "a1");
   });
 }
 

@@ -79,7 +79,6 @@ std::vector<Vgamecontainer::Shown> Vgamecontainer3::roomView(std::string_view ro
 }
 
 void Vgamecontainer3::roomRefresh(std::string_view sceneView) {
-  hintLabelAlpha(1);
   const std::string scene(sceneView);
   const level3::Room* room = level3::room(scene);
   if (!room) return;

@@ -35,12 +35,6 @@ void Vgamecontainer3::addSceneHandlers() {
   });
 }
 
-std::vector<std::pair<std::string, int>> Vgamecontainer3::progressCounters() const {
-  std::vector<std::pair<std::string, int>> out;
-  for (std::string_view name : counters()) out.emplace_back(std::string(name), 0);
-  return out;
-}
-
 std::vector<std::string> Vgamecontainer3::main2Arr() const {
   return {"zoom1", "zoom2", "zoom3", "zoom6", "zoom4", "zoom5", "zoom7"};
 }
@@ -115,8 +109,6 @@ void Vgamecontainer3::routeChosen(bool hot) {
   updatecheckFun();
 }
 
-std::string Vgamecontainer3::messageKey(int n) const { return text(messageText(n)); }
-
 StoryData Vgamecontainer3::storyData() const {
   StoryData d;
   for (int p = 1; p <= kStoryPages; ++p) {
@@ -163,12 +155,6 @@ std::string Vgamecontainer3::sceneMusic(std::string_view scene) const {
   if (scene == "main1") return std::string(kFirstRoomMusic);
   if (scene == "zoom1" || level3::room(scene)) return std::string(kMusic);
   return "";
-}
-
-double Vgamecontainer3::sceneVolume(std::string_view scene) const {
-  if (scene == "main1" || scene == "main2" || scene == "main3") return 1;
-  if (scene == "zoom1" || scene == "zoom2") return 0.5;
-  return 0.3;
 }
 
 std::vector<Vgamecontainer::DropRow> Vgamecontainer3::dropTable() const {
@@ -225,17 +211,6 @@ void Vgamecontainer3::landingRules() {
     show(stageClip("light11.bag11"), false);
     show(stageClip("mov10"), false);
   }
-}
-
-void Vgamecontainer3::later(double ms, std::function<void()> fn) {
-  if (auto* t = timers()) t->timeout(ms, std::move(fn));
-}
-
-void Vgamecontainer3::raiseTask(int k) {
-  if (tasvar[static_cast<std::size_t>(k)] >= 1) return;
-  tasvar[static_cast<std::size_t>(k)] = 1;
-  writeRecord(numbered("tasvar", k), Value(1));
-  taskappearfun();
 }
 
 }  // namespace quorlin::level3

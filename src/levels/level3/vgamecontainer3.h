@@ -51,7 +51,7 @@ class Vgamecontainer3 : public BoardLevel {
 
  protected:
   void addSceneHandlers() override;
-  std::vector<std::pair<std::string, int>> progressCounters() const override;
+  std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
   tables::LevelTables levelTables() const override { return allTables(); }
   int LastFNo() const override { return kEmptyFrame; }
   std::vector<std::string> main2Arr() const override;
@@ -73,13 +73,13 @@ class Vgamecontainer3 : public BoardLevel {
     return RoutePrompt{"puzzle1c", true, "", {"main2"}, "hot", "cold"};
   }
   void routeChosen(bool hot) override;
-  std::string messageKey(int n) const override;
+  std::string messageKey(int n) const override { return messageTextKey(n); }
   StoryData storyData() const override;
   void storyFollowUp(const StoryChunk& chunk) override;
   void storySkipRule() override;
   std::string sceneMusic(std::string_view scene) const override;
   std::vector<std::string> cutscenes() const override { return {"zoom1", "zoom2"}; }
-  double sceneVolume(std::string_view scene) const override;
+  std::vector<std::string> loudRooms() const override { return {"main1", "main2", "main3"}; }
   void roomStep(std::string_view room) override;
   std::vector<Shown> roomView(std::string_view room) const override;
   void roomRefresh(std::string_view room) override;
@@ -102,14 +102,16 @@ class Vgamecontainer3 : public BoardLevel {
  private:
   // The view set-ups and own steps of the tables, registered by name (steps.cpp).
   void addViewSteps();
-  void later(double ms, std::function<void()> fn);
   // Kind 8 serves two targets on the hot route: given back while the other still waits for it.
   void bladeBack(bool otherDone);
   // The room objects of main2 and main5 (room_objects.cpp).
   void lampStep();
   void chairStep();
   void gateStep();
-  void raiseTask(int k);
+  // What entering each cutscene does first: it becomes the scene to resume, its music starts,
+  // the task banner and the overlay go; the intro's scenes also lead back to the first room and
+  // start the story box afresh (cutscenes.cpp).
+  void enterCutscene(const std::string& label);
   int c(std::string_view name) const { return counter(name); }
 };
 

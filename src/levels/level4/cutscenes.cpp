@@ -2,7 +2,8 @@
 // the level's opening with the route question, and `cutscene2` in the cellar (both modes). Each
 // step of a cutscene clip decides from the counters whether its part is done (on to the next
 // label), may play now (input off, the part plays to the next label), or waits; the story chunks
-// it opens and the answers to the question run its steps again. The rooms' refresh binds them.
+// it opens and the answers to the question run its steps again. The rooms' refresh binds them;
+// a step run again directly acts on the clip where it stands.
 #include "level_engine/clip_helpers.h"
 #include "levels/level4/vgamecontainer4.h"
 
@@ -33,7 +34,7 @@ void Vgamecontainer4::bindCutscenes(std::string_view room) {
 void Vgamecontainer4::cutscene1Step(int k) {
   auto clip = stageClip("cutscene1");
   if (!clip) return;
-  clip->gotoAndStop(step(k));
+  clip->stop();
   StoryBox* story = storyBox();
   auto open = [story](int page) {
     if (story) story->open(page);
@@ -99,7 +100,7 @@ void Vgamecontainer4::cutscene1Step(int k) {
 void Vgamecontainer4::cutscene2Step(int k) {
   auto clip = stageClip("cutscene2");
   if (!clip) return;
-  clip->gotoAndStop(step(k));
+  clip->stop();
   auto playPart = [this, &clip] {
     enablefalse();
     clip->play();

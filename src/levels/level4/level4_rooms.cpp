@@ -199,12 +199,17 @@ std::vector<RoomObject> Vgamecontainer4::roomObjectList() {
 }
 
 void Vgamecontainer4::roomStep(std::string_view room) {
+  // The HUD takes input again after the duel.
+  if (auto holder = stageClip("gamebtn"); holder && room == "main5") holder->setMouseChildren(true);
   if (room == "main2" && c("panel4") < 1)
     if (StoryBox* story = storyBox()) story->open(6);
   if (room == "main4" && c("puzzle26") >= 1) raiseTask(4);
 }
 
 void Vgamecontainer4::roomEntered(std::string_view room) {
+  // A medium game left as the socket's puzzle was solved, before its panel opened the prize case:
+  // the socket's hotspot is gone for good, so the workshop opens the case itself.
+  if (room == "main5" && _Mediummode && c("puzzle30") >= 3 && c("puzzle32a") < 1) openPrizeCase();
   if (room != "main1") return;
   show(stageClip("atxt"), false);
   setCounter("puzzle38a", 1);

@@ -16,6 +16,10 @@
 
 #include "level_engine/hint_rules.h"
 #include "level_engine/level_tables.h"
+#include "minigames/lamp_puzzle.h"
+#include "minigames/neighbour_swap.h"
+#include "minigames/node_slide_screen.h"
+#include "minigames/token_grid_screen.h"
 
 namespace quorlin::level4 {
 
@@ -124,6 +128,14 @@ struct PuzzleTables {
   std::vector<std::vector<int>> hubLinks;
 };
 const PuzzleTables& puzzleTables();
+// The mini-games' layouts for their building blocks (puzzles.cpp), from the tables above.
+LampLayout lampLayout();
+NeighbourSwap::Setup tileLayout();
+TokenGridLayout tokenLayout();
+NodeSlideLayout sliderLayout();
+NodeSlideLayout hubLayout();
+// The pair duel's player bar: frame 10 loses (the ninth counted miss).
+inline constexpr int kDuelDefeatFrame = 10;
 
 // Texts of the level text table, english: `txt<n>` ("" where unused).
 std::string_view englishText(int n);

@@ -66,9 +66,9 @@ constexpr std::pair<int, std::string_view> kEnglish[] = {
     {62, "At last the crystal shines."},
     {63, "The door is open. Go!"},
     {64, "The stones remember who moved them."},
-    {68, "Turn over two cards. Find more pairs than your opponent."},
-    {69, "Tap a ball next to the gap to move it there. Bring every colour home."},
-    {70, "Tap a stone next to the gap to move it there. Sort the stones into the ring."},
+    {68, "Tap two pieces with the same picture. Each round names its three pictures; clear three rounds to win. Nine wrong pairs and the Guard wins."},
+    {69, "Tap a piece to slide it into the empty node along a link; each node lists where its piece may go. Bring A to nodes 1 to 6, 10 and 11, B to the rest."},
+    {70, "Tap a piece next to the empty node to slide it there. Bring the four A pieces to the nodes marked goal and leave the hub empty."},
     {71, "Sealed box"},
     {72, "Pouch"},
     {73, "Cabinet key"},
@@ -151,8 +151,10 @@ const VideoLinks& videoLinks() {
 std::span<const std::string_view> effectSounds() {
   static constexpr std::string_view kEffects[] = {
       "Drawer", "Glowd",   "Lighg",      "Move",     "Stick",      "Stickex",      "StonesLI",     "Wooden",
-      "boxop",  "buttonclick", "clicks", "doorbreak", "douwoo",   "erase",        "fire",         "fix",
-      "hit",    "imortal", "key",        "kidswalk", "magicglo",   "match stick",  "metal",        "metalslide",
+      "book",   "boxop",   "buttonclick", "clicks",  "doorbreak",  "douwoo",       "erase",        "fire",
+      "fix",    "gift",    "hit",        "imortal",  "invent",     "key",          "kidswalk",     "lever",
+      "magicglo",
+      "match stick", "metal", "metalslide",
       "objectdrop", "pendent", "portel", "rock",     "rose",       "screenopening", "spacedoor",   "spacelaunch",
       "spaceshipland", "spacw1", "spider", "swap",   "water",      "woodclick"};
   return kEffects;

@@ -159,12 +159,13 @@ void Vgamecontainer4::addViewSteps() {
       {"a20/a4", [this](auto&, auto&, auto&) {
          if (c("puzzle40") == 1) setCounter("puzzle40", 2);
          if (tasvar[2] >= 1 || c("puzzle40") < 2) return;
-         // In medium mode the tokens' task is passed with the power's.
          tasvar[2] = 1;
          writeRecord("tasvar2", Value(1));
+         // In medium mode the tokens' task is passed with the power's: counted as done and
+         // answered at once, so that no tick page of it waits to be shown again at every start.
          if (_Mediummode) {
-           tasvar[3] = 1;
-           writeRecord("tasvar3", Value(1));
+           tasvar[3] = 2;
+           writeRecord("tasvar3", Value(2));
          }
          taskappearfun();
        }},

@@ -16,6 +16,7 @@ std::string text(int n) { return "txt" + std::to_string(n); }
 
 void Vgamecontainer4::addSceneHandlers() {
   addViewSteps();
+  addPuzzleSteps();
   for (const TwoItemStep& step : twoItemSteps())
     addOwnStep(std::string(step.view) + "/" + std::string(step.label),
                [this, &step](const View&, const Step&, const MovieClipPtr& clip) {
@@ -42,6 +43,11 @@ void Vgamecontainer4::startRule() {
 }
 
 void Vgamecontainer4::landingRules() {
+  // An item window that closed itself on this landing used pick-up slots that the room's own
+  // items wait in: they are armed again, so that the room's items answer their taps at once.
+  if (auto panell = stageClip("panell"); panell && !panell->visible())
+    if (const tables::Room* room = tables::findRoom(level4::rooms(), sceneLabel()))
+      for (const tables::RoomPickup& p : room->pickups) armPickupIn(gameMc, p.clip, p.kind, p.counter, p.slot, p.doneAt);
   if (c("puzzle8") >= 4 && c("puzzle8d") < 1) {
     setCounter("puzzle8d", 1);
     toScene("main1");
@@ -57,7 +63,9 @@ void Vgamecontainer4::taskEndRule() {
     if (sceneLabel() != "main3" || c("puzzle40") < 2 || c("puzzle79b") >= 1 || tasvar[2] < 2) return;
     show(stageClip("mov20"), false);
     closeOverlay();
-    cutscene2Step(1);
+    // Its first step passes to the second, where the clip already rests.
+    auto clip = stageClip("cutscene2");
+    cutscene2Step(clip && clip->currentLabel() == "a2" ? 2 : 1);
   });
 }
 

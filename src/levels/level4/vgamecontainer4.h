@@ -16,6 +16,13 @@
 #include "level_engine/vgamecontainer.h"
 #include "levels/level4/level4_tables.h"
 #include "minigames/dial_lock.h"
+#include "minigames/drag_fit.h"
+#include "minigames/lamp_puzzle.h"
+#include "minigames/neighbour_swap.h"
+#include "minigames/node_slide_screen.h"
+#include "minigames/pair_duel.h"
+#include "minigames/puzzle_complete.h"
+#include "minigames/token_grid_screen.h"
 
 namespace quorlin::level4 {
 
@@ -37,6 +44,23 @@ class Vgamecontainer4 : public Vgamecontainer {
   std::vector<RoomObject> roomObjectList();
   RoomObjects roomObjects{*this, roomObjectList()};
 
+  // The mini-games (puzzles.cpp): the lamp board of panel a7, the picture tiles of a8, the
+  // token board of window iner7, the socket parts of a30, and the three puzzle screens.
+  LampPuzzle lamps{*this, lampLayout()};
+  NeighbourSwap tiles{*this, tileLayout()};
+  TokenGridScreen tokens{*this, tokenLayout()};
+  DragFit socketParts{*this, 4, {"objectdrop", "buttonclick"}};
+  NodeSlideScreen slider{*this, sliderLayout()};
+  NodeSlideScreen hub{*this, hubLayout()};
+  PairDuel duel{*this, "zm2", PairDuelRules(kDuelDefeatFrame, {17, 18}), "buttonclick"};
+  PuzzleCompleteScreen puzzleComplete{*this};
+  // What a solved or skipped puzzle screen leads to: "zoom51" panel a20 in the cellar playing
+  // on, "zoom52" the stone room with its stones, "zoom4" panel a32 in the workshop.
+  void puzzleScreenExit(std::string_view scene);
+  // The duel's scene "zoom4" and its win.
+  void zoom4Handler();
+  void duelWon();
+
  protected:
   void addSceneHandlers() override;
   std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
@@ -57,6 +81,11 @@ class Vgamecontainer4 : public Vgamecontainer {
   void roomEntered(std::string_view room) override;
   void startRule() override;
   void taskEndRule() override;
+  void skipOutcome() override;
+  void solvedPuzzleExit(std::string_view puzzle) override;
+  PuzzleCompleteForm puzzleCompleteForm() const override {
+    return PuzzleCompleteForm::byCounter({{"puzzle51", "zoom51"}, {"puzzle52", "zoom52"}});
+  }
   std::vector<std::string> skipVideoRow() const override;
   std::string puzzleRoom() const override;
   RuleText ruleText() const override;
@@ -79,6 +108,8 @@ class Vgamecontainer4 : public Vgamecontainer {
   void storySkipped(const StoryChunk& chunk) override;
 
  private:
+  // The puzzles' own steps, set-ups and screens, registered by name.
+  void addPuzzleSteps();
   int c(std::string_view name) const { return counter(name); }
   void later(double ms, std::function<void()> fn);
   // The views' own steps and the dial locks (steps.cpp).

@@ -10,16 +10,6 @@ using tables::Preset;
 using tables::Room;
 using tables::WindowRow;
 
-std::span<const Room> rooms() {
-  static const Room table[] = {
-      {"main1", 1, "Hall", 1, 2, {}},
-      {"main2", 2, "Garden", 3, 6, {}},
-      {"main3", 3, "Kitchen", 7, 11, {}},
-      {"main4", 4, "Workshop", 12, 16, {}},
-  };
-  return table;
-}
-
 // A window is used up (its item leaves the bag) and closes after a pick-up once its counter has
 // reached `doneAt` with every companion at least 1. The clue window iner3 holds no pick-up, so
 // it never closes by itself; its item stays until window iner5 is finished too.
@@ -66,7 +56,8 @@ std::span<const LockedTarget> lockedTargets() {
   static const LockedTarget table[] = {
       {"a1", "puzzle1", 0, 0, 16},     {"a2", "puzzle2", 0, 2, 17},    {"a2", "puzzle2", 4, 4, 32},
       {"a3", "puzzle3", 0, 0, 18},     {"a5", "puzzle5", 0, 0, 34},    {"a6", "puzzle6", 0, 5, 20},
-      {"a9", "puzzle9", 0, 0, 23},     {"a10", "puzzle10", 0, 2, 24},  {"a13", "puzzle12", 0, 0, 2},
+      {"a9", "puzzle9", 0, 0, 23},     {"a9", "puzzle9", 1, 1, 18, {}, "puzzle3", 0, 0},     {"a10", "puzzle10", 0, 2, 24},  {"a13", "puzzle12", 0, 0, 2},
+      {"a13", "puzzle13", 0, 0, 36, {}, "puzzle12", 1, 1 << 30},
       {"a15", "puzzle15", 0, 0, 26},   {"iner1", "ipuzzle1", 0, 0, 13}, {"iner4", "ipuzzle4", 0, 0, 21},
       {"iner5", "ipuzzle3", 0, 0, 2},  {"iner5", "ipuzzle5", 0, 0, 22}, {"iner5", "ipuzzle5", 1, 1, 2},
       {"iner5", "ipuzzle5", 2, 3, 22}, {"iner6", "puzzle11", 0, 2, 2},  {"iner9", "ipuzzle9", 0, 4, 19},
@@ -151,7 +142,7 @@ std::span<const std::string_view> startCounters() {
 }
 
 tables::LevelTables allTables() {
-  return {rooms(), {}, {}, windows(), {}, {}, {}, mediumPresets(), lockedTargets()};
+  return {rooms(), views(), {}, windows(), {}, {}, toys(), mediumPresets(), lockedTargets()};
 }
 
 std::string_view sceneMusicOf(std::string_view scene) {
@@ -164,6 +155,18 @@ std::string_view sceneMusicOf(std::string_view scene) {
 
 const std::array<int, 16> kSwapStart = {5, 2, 6, 5, 1, 2, 3, 4, 3, 6, 1, 4, 6, 3, 5, 1};
 const std::array<int, 16> kSwapGoal = {1, 1, 1, 2, 2, 3, 3, 3, 4, 4, 5, 5, 5, 6, 6, 6};
+
+const std::array<std::pair<int, int>, 20> kColourPlaces = {{
+    {0, 0}, {0, 1}, {0, 3}, {0, 4}, {1, 0}, {1, 1}, {0, 2}, {1, 3}, {1, 4}, {1, 2},
+    {2, 2}, {2, 0}, {2, 1}, {3, 2}, {2, 3}, {2, 4}, {3, 0}, {3, 1}, {3, 3}, {3, 4},
+}};
+const std::array<int, 20> kColourStart = {1, 1, 2, 4, 3, 4, 0, 2, 1, 0, 3, 2, 0, 3, 4, 1, 0, 2, 3, 4};
+const std::array<int, 20> kColourGoal = {1, 1, 2, 2, 1, 1, 0, 2, 2, 0, 0, 3, 3, 0, 4, 4, 3, 3, 4, 4};
+
+const std::array<int, 4> kLeftWeights = {2, 5, 9, 6}, kRightWeights = {1, 2, 3, 4};
+const std::array<double, 4> kLeftPanHeight = {148.05, 161.3, 193.9, 180};
+const std::array<double, 4> kBalancedHeight = {132.95, 142.3, 177.3, 160.65};
+const std::array<double, 4> kHeavierDrop = {30, 30, 20, 30};
 
 // The grid neighbours of the cell, ascending; no path enters the corners 1, 9 and 55, and the
 // corner 63 only from the source cell 54.

@@ -9,6 +9,8 @@
 #include <array>
 #include <functional>
 #include <span>
+#include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +29,8 @@ inline constexpr int kParTime = 600;
 
 tables::LevelTables allTables();
 std::span<const tables::Room> rooms();
+std::span<const tables::View> views();
+std::span<const tables::Toy> toys();
 std::span<const tables::WindowRow> windows();
 std::span<const tables::Preset> mediumPresets();
 std::span<const LockedTarget> lockedTargets();
@@ -77,6 +81,22 @@ std::string_view sceneMusicOf(std::string_view scene);
 // The tile-swap puzzle of panel a5: the start and goal pictures of tiles 1 to 16 (entry k - 1).
 extern const std::array<int, 16> kSwapStart;
 extern const std::array<int, 16> kSwapGoal;
+// The colour board of the puzzle screen "zoom51", as the art lays it out: 20 cells on a grid of 4
+// rows of 5, cell c at the place (row, column) of entry c - 1. The middle column holds cells 7,
+// 10, 11 and 14; the four corners of 2 x 2 cells around it are the goal areas: colour 1 top
+// left (1 2 / 5 6), colour 2 top right (3 4 / 8 9), colour 3 bottom left (12 13 / 17 18),
+// colour 4 bottom right (15 16 / 19 20), so the goal is four coloured squares with the middle
+// column empty, which the board's caption says. Buttons h1 to h4 push up, down, left and right.
+extern const std::array<std::pair<int, int>, 20> kColourPlaces;
+// Entry c - 1: cell c's colour at the start (0 empty) and the colour its goal wants (0 any).
+extern const std::array<int, 20> kColourStart;
+extern const std::array<int, 20> kColourGoal;
+// The balance scale of panel a11: the left and right weights' values, the left pan's height
+// with each left weight, the right pan's when it is balanced and its drop while heavier, and the
+// right pan's height when empty.
+extern const std::array<int, 4> kLeftWeights, kRightWeights;
+extern const std::array<double, 4> kLeftPanHeight, kBalancedHeight, kHeavierDrop;
+inline constexpr double kRightPanStart = 126.45;
 // The path puzzle's 7 x 9 board, cells 1 .. 63 row by row: the cells a path may step to from
 // cell k, and the five sources with their colour frame, path length and goal region.
 inline constexpr int kPathColumns = 9, kPathCells = 63;
@@ -95,5 +115,9 @@ struct VideoLinks {
   std::array<std::string_view, 5> puzzles;
 };
 const VideoLinks& videoLinks();
+
+// Every sound class the package carries: the effects `<name>_5`, the music and the story
+// pages' voice lines.
+std::vector<std::string> soundClasses();
 
 }  // namespace quorlin::level5

@@ -17,7 +17,16 @@ std::vector<std::pair<std::string, int>> Vgamecontainer5::progressCounters() con
   std::vector<std::pair<std::string, int>> out;
   for (std::string_view name : counters()) out.emplace_back(std::string(name), 0);
   for (std::string_view name : startCounters()) out.emplace_back(std::string(name), 0);
+  // The search's wrong taps left.
+  out.emplace_back("countt", 0);
   return out;
+}
+
+void Vgamecontainer5::addSceneHandlers() {
+  addHandler("zoom1Handler", [this] { zoom1Handler(); });
+  addHandler("zoom2Handler", [this] { zoom2Handler(); });
+  addViewSteps();
+  addPuzzleSteps();
 }
 
 // Two points a step up to a bound, one from there on; the bound is the mode's, and in hard mode
@@ -50,6 +59,8 @@ void Vgamecontainer5::startRule() {
     }
     // The right tile placed, unless the player placed it already (1).
     if (c("puzzle73") < 1) setCounter("puzzle73", 2);
+    // The first room was entered before the presets: it shows what they leave.
+    updatecheckFun();
   }
   if (tasvar[level5::kTasks] >= 2) toScene("cong");
 }
@@ -97,10 +108,6 @@ void Vgamecontainer5::storySkipped(const StoryChunk& chunk) {
   updatecheckFun();
 }
 
-// The girl is a room object of the scenes, which are not built yet: her stages start nothing.
-void Vgamecontainer5::girlfun1() {}
-void Vgamecontainer5::girlfun2() {}
-
 double Vgamecontainer5::sceneVolume(std::string_view scene) const {
   if (scene == "zoom1" || scene == "zoom2") return 0.5;
   if (scene == "main1" || scene == "main2" || scene == "main3") return 1;
@@ -131,8 +138,7 @@ void Vgamecontainer5::keepWhile(int kind, bool open) {
 }
 
 void Vgamecontainer5::toolRules() {
-  keepWhile(2, c("puzzle1") >= 2 &&
-                   (c("puzzle3") < 1 || c("puzzle56") < 1 || c("ipuzzle4") < 1 || c("puzzle6") < 6));
+  hammerRule();
   keepWhile(1, c("puzzle40") >= 1 && (c("puzzle2") < 3 || (dynamicgame && c("puzzle2") < 5)));
 }
 

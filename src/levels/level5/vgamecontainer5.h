@@ -3,8 +3,9 @@
 // level5_tables.h. What is written here is level 5's rules beyond the tables: the start rule
 // with its presets, the progress rates of its two routes, the task end rule, the music and its
 // volumes, the drop rows with their sounds and conditions, the re-usable tools and the puzzle
-// frame's data. The scenes (rooms, panels, puzzles, cutscenes, the search, the hidden box) are
-// not written yet; the story's follow-ups call the girl's stages, which belong to them.
+// frame's data; and its scenes: the room objects (rooms.cpp), the panels' own steps with the
+// route question, the code wheels and the hidden box (steps.cpp), the tile picture, the balance
+// scale, the colour board and the search (puzzles.cpp), and the two cutscenes (cutscenes.cpp).
 #pragma once
 
 #include <string>
@@ -12,6 +13,11 @@
 
 #include "level_engine/vgamecontainer.h"
 #include "levels/level5/level5_tables.h"
+#include "minigames/balance_scale.h"
+#include "minigames/colour_slide.h"
+#include "minigames/hidden_search.h"
+#include "minigames/puzzle_complete.h"
+#include "minigames/tile_swap.h"
 
 namespace quorlin::level5 {
 
@@ -20,14 +26,40 @@ class Vgamecontainer5 : public Vgamecontainer {
   // The girl's first and second stages, which follow the story chunks (room objects).
   void girlfun1();
   void girlfun2();
+  // The room objects that panels a5 and a6 start at their last steps.
+  void mc5fun1();
+  void mc6fun1();
   // The re-usable tools: the hammer (kind 2), then the rope (kind 1), given back while one of
   // their uses is open and taken away once none is.
   void toolRules();
+  void hammerRule();
+  // The cutscenes (cutscenes.cpp).
+  void zoom1Handler();
+  void zoom2Handler();
+  // A press on wheel k of panel a13's lock and of window iner6's lock.
+  void clickyrrrr(int k);
+  void clicky(int k);
+
+  // The mini-games of the level.
+  TileSwap tilePicture;
+  BalanceScale weights;
+  ColourSlide colours;
+  HiddenSearch search;
+  // The puzzle-complete screen "zoom58" after the colour board.
+  PuzzleCompleteScreen completion{*this};
+
+  Vgamecontainer5();
 
  protected:
+  void addSceneHandlers() override;
   std::vector<std::pair<std::string, int>> progressCounters() const override;
   tables::LevelTables levelTables() const override { return allTables(); }
   int LastFNo() const override { return kEmptyFrame; }
+  std::vector<std::string> main2Arr() const override {
+    return {"zoom1", "zoom2", "zoom3", "zoom6", "zoom4", "zoom5", "zoom7"};
+  }
+  double roomMusicDelayMs() const override { return 2000; }
+  std::string roomChangeSound() const override { return "boot"; }
   ProgressRate progressRate() const override;
   bool barFull() const override { return tasvar[level5::kTasks] >= 1; }
   bool closeKeepsCounter() const override { return true; }
@@ -35,12 +67,21 @@ class Vgamecontainer5 : public Vgamecontainer {
   std::string walkthroughLink() const override;
   void startRule() override;
   int taskCount() const override { return level5::kTasks; }
+  std::vector<TaskGoal> taskGoals() const override { return {{"puzzle13a", 1}, {"puzzle48", 1}, {"puzzle58b", 1}}; }
   // While the last task is raised the banner stays down; its acknowledgement ends the level.
   bool keepsBanner() const override { return tasvar[level5::kTasks] >= 1; }
   void taskEndRule() override;
   std::vector<std::string> skipVideoRow() const override;
+  void skipOutcome() override;
   std::string puzzleRoom() const override;
   RuleText ruleText() const override;
+  void solvedPuzzleExit(std::string_view puzzle) override;
+  PuzzleCompleteForm puzzleCompleteForm() const override { return PuzzleCompleteForm::byCounter({{"puzzle51", "zoom51"}}); }
+  std::optional<RoutePrompt> routePrompt() const override { return RoutePrompt{"puzzle59", false, "sound29", {"main1"}}; }
+  void routeChosen(bool yes) override;
+  std::optional<HiddenBox> hiddenBox() const override {
+    return HiddenBox{"a16", "panell.n16.mc16.mc16a", "panell.n16.handmc", 3, 15, 15, "", false};
+  }
   std::string messageKey(int n) const override;
   StoryData storyData() const override;
   void storyFollowUp(const StoryChunk& chunk) override;
@@ -48,13 +89,46 @@ class Vgamecontainer5 : public Vgamecontainer {
   std::string sceneMusic(std::string_view scene) const override { return std::string(sceneMusicOf(scene)); }
   std::vector<std::string> cutscenes() const override { return {"zoom1", "zoom2"}; }
   double sceneVolume(std::string_view scene) const override;
+  std::vector<Shown> roomView(std::string_view room) const override;
+  void roomRefresh(std::string_view room) override;
+  void roomEntered(std::string_view room) override;
   std::vector<DropRow> dropTable() const override;
   void landingRules() override { toolRules(); }
+  std::vector<SolveBar> solveBars() const override { return {{"a11", "puzzle11", 6, "sound25", "imgrot", 5, 3}}; }
   std::span<const HintRules> hintRules() const override { return level5::hintRules(); }
   std::map<int, std::string> hintTexts() const override;
   std::vector<HintSlide> hintSlides() const override;
 
  private:
+  // A stage of a room object: the script its label runs on arrival (the clip stopped first).
+  struct RoomStage {
+    std::string label;
+    std::function<void(const MovieClipPtr&)> arrive;
+  };
+  // Binds the stages and cues of the room object `name` and arrives at the stage it shows.
+  void bindStages(std::string_view name, std::vector<RoomStage> stages, std::vector<tables::Cue> cues = {});
+  void onPress(const MovieClipPtr& clip, std::string_view part, std::string_view name, std::function<void()> fn);
+  void playOn(const MovieClipPtr& clip, std::string_view label, std::string_view sound);
+  void girlStage(const MovieClipPtr& girl, std::string_view stage);
+  std::vector<RoomStage> girlStages(bool hall);
+  void mc6Stage(const MovieClipPtr& m, std::string_view stage);
+  void treeStage(const MovieClipPtr& m, std::string_view stage);
+  void bindHallObjects();
+  void bindMc2();
+  void bindGardenObjects();
+  void bindKitchenObjects();
+  void bindWorkshopObjects();
+  // The panels' own steps and set-ups, by name (steps.cpp), and the puzzles' (puzzles.cpp).
+  void addViewSteps();
+  void addPuzzleSteps();
+  void ropeRule();
+  // The four wheels of a lock at `clip` set to `start` and armed to `press`.
+  void setWheels(const MovieClipPtr& clip, std::vector<int> start, std::string_view name, std::function<void(int)> press);
+  bool wheelsAt(const MovieClipPtr& clip, std::vector<int> answer) const;
+  void later(double ms, std::function<void()> fn);
+  // Panel a11 opened over the kitchen, as the colour board's solve and skip hand it on.
+  void openScalePanel();
+  void tryEnded(int k);
   bool holds(int kind) const;
   // Gives `kind` back while `open`, else takes it out of the bag.
   void keepWhile(int kind, bool open);

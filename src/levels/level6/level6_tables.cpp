@@ -1,5 +1,6 @@
 // Level 6's rule tables: rooms, counters, item windows, drop rows, medium presets, messages,
 // locked targets, story pages, puzzle screens, solve bars and videos.
+#include "level_engine/level_media.h"
 #include "levels/level6/level6_tables.h"
 
 namespace quorlin::level6 {
@@ -16,31 +17,29 @@ std::span<const Room> rooms() {
         hotspot("mov4", "Screwed door"), hotspot("mov5", "Reindeer lamp"), hotspot("mov6", "Frozen chest"),
         hotspot("mov7", "Cold fireplace"), exitTo("main2", "Out to the yard"), picture("mc1", "Hook", {"a1", "a2"}),
         picture("mc2", "Cabinet", {"a1", "a2"}),
-        picture("mc3", "Drawer", {"a1", "a2"}, {{"key", "A screwdriver inside", 150, 24}, {"bullet1", "A gear inside", 150, 24}}),
+        picture("mc3", "Drawer", {"a1", "a2"}, {{"key", "Driver", 64, 20}, {"bullet1", "Gear", 56, 20}}),
         picture("mc4", "Door", {"a1", "a2"}), picture("mc5", "Lamp", {"a1", "a2", "a3", "a4"}), picture("mc6", "Chest"),
         {"stick", "Stick in the floor", {"a1", "p1", "p2", "a2"},
-         {{"hit", "Stick: needs something", 170, 40}, {"obj12", "Wooden box", 120, 40}, {"obj13", "Fuse", 120, 40}},
-         false},
-        {"gun", "Old gun", {"a1", "p1", "f1", "p2", "a2"}, {{"objtext", "Gun: needs something", 170, 40}}, false}}},
+         {{"hit", "Stuck fast (tap)", 140, 22}, {"obj12", "Box", 62, 22}, {"obj13", "Fuse", 62, 22}}},
+        {"gun", "Old gun", {"a1", "p1", "f1", "p2", "a2"}, {{"objtext", "Needs something", 140, 30}}, false}}},
       {"main2", 2, "Frozen yard", 8, 9,
        {hotspot("mov8", "Tool box"), hotspot("mov9", "Tile shutter"), exitTo("main1", "Back to the hall"),
         exitTo("main3", "Into the workshop"), picture("mc8", "Tool box", {"a1", "a2"}, {{"obj7", "A casket inside", 150, 24}}),
         picture("mc9", "Shutter", {"a1", "a2"}, {{"kk", "A key inside", 150, 24}}),
         {"ice", "Block of ice", {"a1", "p1", "a2", "p2", "p3", "a3", "a4", "p4", "a5", "p5"},
-         {{"objtext", "Ice: needs something", 170, 40}, {"obj21", "Frozen pouch", 130, 40}, {"obj22", "Metal case", 130, 40}},
-         false},
+         {{"objtext", "Needs something", 140, 30}, {"obj21", "Pouch", 64, 30}, {"obj22", "Case", 64, 30}}},
         {"girl", "Shivering girl", {"a1", "f1", "s1", "a2", "s2", "p1", "p2", "p4", "a3"},
-         {{"objtext", "Girl: needs something", 170, 40}}, false},
+         {{"objtext", "Needs something", 140, 30}}},
         {"home", "Little frozen house", {"a1", "p1", "a2"},
-         {{"objtext", "House: frozen shut", 170, 40}, {"obj26", "Chest", 120, 40}}, false},
+         {{"objtext", "Frozen shut", 140, 30}, {"obj26", "Chest", 64, 30}}},
         {"gift", "Gift parcel (tap)", {"a1", "a2"}}}},
       {"main3", 3, "Workshop", 10, 12,
        {hotspot("mov10", "Clock case"), hotspot("mov11", "Screwed hatch"), hotspot("mov12", "Fuse board"),
         exitTo("main2", "Back to the yard"), exitTo("main4", "Down to the cellar"), picture("mc10", "Clock", {"a1", "a2"}),
         picture("mc11", "Hatch", {"a1", "a2"}),
         picture("mc12", "Fuse board", {"a1", "a2", "a3", "a4", "a5"},
-                {{"obj17", "Wire", 80, 24}, {"obj23", "Scarf", 80, 24}, {"obj16", "Pin", 80, 24}}),
-        {"stuck", "Man stuck in the ice (tap)", {"a1", "p1", "p2", "rk", "p3", "a2"}, {}, true},
+                {{"obj17", "Wire", 36, 20}, {"obj23", "Scarf", 40, 20}, {"obj16", "Pin", 30, 20}}),
+        {"stuck", "Man stuck in the ice", {"a1", "p1", "p2", "rk", "p3", "a2"}},
         {"cool", "Snowman (tap)", {"a1", "a2"}}}},
       {"main4", 4, "Cellar", 19, 23,
        {hotspot("mov19", "Shelf"), hotspot("mov20", "Basket"), hotspot("mov21", "Cold stove"),
@@ -53,7 +52,7 @@ std::span<const Room> rooms() {
        {hotspot("mov24", "Key lid"), exitTo("main4", "Down to the cellar"),
         picture("mc24", "Lid", {"a1", "a2"}, {{"obj29", "Cog", 80, 24}}),
         {"mc25", "Tower clock", {"a1", "s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8", "s9", "a2"},
-         {{"objtext", "Clock: needs something", 180, 40}}, false}}},
+         {{"objtext", "Needs something", 140, 30}}}}},
   };
   return table;
 }
@@ -179,9 +178,9 @@ std::span<const PuzzleScreenRow> puzzleScreens() {
 
 std::span<const SolveBarRow> solveBars() {
   static const SolveBarRow table[] = {
-      {"a10", "puzzle10", 4, "txt60", 4, "LEO", "n10.mc10a", "n10.slide1"},
-      {"a12", "puzzle12", 5, "txt58", 5, "MSD", "n12.mc12a", "n12.slide2"},
-      {"iner3", "ipuzzle3", 6, "txt59", 6, "HHH", "mc", "slide3"},
+      {"a10", "puzzle10", 4, "txt60", 4, "LEO", "n10.mc10.mc10a", "n10.slide1"},
+      {"a12", "puzzle12", 5, "txt58", 5, "MSD", "n12.mc12.mc12a", "n12.slide2"},
+      {"iner3", "ipuzzle3", 6, "txt59", 6, "HHH", "mc", "mc.slide3"},
   };
   return table;
 }
@@ -224,6 +223,24 @@ tables::LevelTables allTables() {
   t.presets = mediumPresets();
   t.lockedTargets = lockedTargets();
   return t;
+}
+
+}  // namespace quorlin::level6
+
+namespace quorlin::level6 {
+
+std::vector<std::string> soundClasses() {
+  // The effects the steps, cues, room objects, toys and puzzles play.
+  static constexpr std::string_view kEffects[] = {
+      "metal1", "metal2",  "jump",     "squi",    "keyunlock", "dooropen", "deer",    "wrap",     "fix",
+      "cap",    "foot",    "hand",     "melt",    "axe",       "break",    "fire",    "slide1",   "screw",
+      "mlock",  "ham",     "wheelrot", "rottt",   "sound59",   "sound36",  "sttelslide", "cloth", "swoosh",
+      "mag",    "case",    "glow",     "gun",     "cry",       "water",    "fireL",   "eat",      "laugh",
+      "cap1",   "magic",   "sound58",  "fall",    "sound18",   "sound31",  "gifts",   "snow",     "cloud",
+      "click",  "effect",  "invent",
+  };
+  static const std::vector<std::string_view> kMusic = {kRoomMusic};
+  return LevelSounds{6, kEffects, kMusic, kStoryPages}.classes();
 }
 
 }  // namespace quorlin::level6

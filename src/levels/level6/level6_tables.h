@@ -131,8 +131,14 @@ std::span<const SolveBarRow> solveBars();
 // each hotspot glow.
 std::span<const HintRules> hintRules();
 std::string_view hotspotRoom(int hid);
+// Where each hint mark shows (level6_hint_marks.cpp).
+using tables::HintMark;
+std::span<const HintMark> hintMarks();
+// Every sound class the package carries: the effects, the room music and the story voices.
+std::vector<std::string> soundClasses();
 
-// Texts of the level text table, english: `txt<n>` ("" where unused).
+// Texts of the level text table, english: `txt<n>` for n in 1 .. kTexts ("" where unused).
+inline constexpr int kTexts = 108;
 std::string_view englishText(int n);
 
 // The level's web videos: the walkthroughs (hard hot route, hard cold route, medium) and the

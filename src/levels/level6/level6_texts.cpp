@@ -12,7 +12,7 @@ struct Text {
   std::string_view text;
 };
 
-constexpr Text kTexts[] = {
+constexpr Text kEnglish[] = {
     // Story pages: bodies 1, 3 to 7; speakers 2, 8, 9, 10.
     {1, "The door slammed shut behind us. Frost crept over the windows, though it was summer outside."},
     {2, "Nora"},
@@ -101,7 +101,7 @@ constexpr Text kTexts[] = {
 }  // namespace
 
 std::string_view englishText(int n) {
-  for (const Text& t : kTexts)
+  for (const Text& t : kEnglish)
     if (t.n == n) return t.text;
   return "";
 }

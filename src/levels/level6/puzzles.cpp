@@ -175,7 +175,7 @@ void Vgamecontainer6::sps25(int d) {
     setCounter("ipuzzle3", 2);
     // The rest applies only while the casket is still open.
     if (CFrameLabel() != "iner3") return;
-    show(stageClip("panell.slide3"), false);
+    show(stageClip("panell.mc.slide3"), false);
     show(stageClip(kCasket), false);
     removeSolveBar();
     if (auto mc = stageClip("panell.mc")) mc->gotoAndPlay("a2");

@@ -37,6 +37,14 @@ constexpr ObjectCue kCues[] = {
 
 }  // namespace
 
+void Vgamecontainer6::objectCover(const MovieClipPtr& object, int message) {
+  if (auto c = clipAt(object, "objtext")) {
+    c->setVisible(true);
+    c->addEventListener(EventType::MouseDown, this, "needobjtext" + std::to_string(message),
+                        [this, message](Event&) { MFuntxt(message); });
+  }
+}
+
 std::vector<Vgamecontainer::Shown> Vgamecontainer6::roomView(std::string_view room) const {
   RoomViewRules view;
   auto at = [this](std::string counter, int value) { return atLeast(std::move(counter), value); };
@@ -173,13 +181,7 @@ void Vgamecontainer6::iceStep() {
   if (!ice) return;
   for (const char* obj : {"obj21", "obj22"}) show(clipAt(ice, obj), false);
   auto cover = [this](int message) {
-    return [this, message](const MovieClipPtr& clip, const std::string&) {
-      if (auto c = clipAt(clip, "objtext")) {
-        c->setVisible(true);
-        c->addEventListener(EventType::MouseDown, this, "needobjtext" + std::to_string(message),
-                            [this, message](Event&) { MFuntxt(message); });
-      }
-    };
+    return [this, message](const MovieClipPtr& clip, const std::string&) { objectCover(clip, message); };
   };
   const bool cold = coldRoute();
   bindSteps(ice, "puzzle18",
@@ -206,13 +208,7 @@ void Vgamecontainer6::girlStep() {
   auto girl = stageClip("girl");
   if (!girl) return;
   auto cover = [this](int message) {
-    return [this, message](const MovieClipPtr& clip, const std::string&) {
-      if (auto c = clipAt(clip, "objtext")) {
-        c->setVisible(true);
-        c->addEventListener(EventType::MouseDown, this, "needobjtext" + std::to_string(message),
-                            [this, message](Event&) { MFuntxt(message); });
-      }
-    };
+    return [this, message](const MovieClipPtr& clip, const std::string&) { objectCover(clip, message); };
   };
   bindSteps(girl, "puzzle19",
             {step("a1", 1, cover(19), true), step("a2", 2, cover(20)),

@@ -164,10 +164,19 @@ void Vgamecontainer6::addViewSteps() {
          mountSolveBar(mc);
          HHH();
        }},
+      // Past a solved or skipped board: the board put away and the item behind it offered.
+      {"a10/a3", [this](auto&, auto&, const MovieClipPtr& mc) {
+         show(clipAt(mc, "puz65"), false);
+         armPickupIn(mc, "obj10", 10, "puzzle10", 1, 3);
+       }},
+      {"iner3/a3", [this](auto&, auto&, const MovieClipPtr& mc) {
+         show(clipAt(mc, "KING"), false);
+         armPickupIn(mc, "obj6", 6, "ipuzzle3", 1, 3);
+       }},
   };
   for (const auto& [name, fn] : steps) addOwnStep(name, fn);
   // The casket's hint slide lies on the overlay, shown while the flag is set and the dials wait.
-  addViewSetup("iner3", [this](auto&, auto&) { show(stageClip("panell.slide3"), slide[3] >= 1 && c("ipuzzle3") < 2); });
+  addViewSetup("iner3", [this](auto&, auto&) { show(stageClip("panell.mc.slide3"), slide[3] >= 1 && c("ipuzzle3") < 2); });
 }
 
 }  // namespace quorlin::level6

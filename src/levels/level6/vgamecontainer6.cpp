@@ -253,7 +253,7 @@ std::map<int, std::string> Vgamecontainer6::hintTexts() const {
 }
 
 std::vector<Vgamecontainer::HintSlide> Vgamecontainer6::hintSlides() const {
-  return {{"a10", 1, 1, "n10.slide1"}, {"a12", 2, 2, "n12.slide2"}, {"iner3", 3, 3, "slide3"}};
+  return {{"a10", 1, 1, "n10.slide1"}, {"a12", 2, 2, "n12.slide2"}, {"iner3", 3, 3, "mc.slide3"}};
 }
 
 Vgamecontainer::TextHintLayout Vgamecontainer6::textHintLayout() const {

@@ -108,6 +108,8 @@ class Vgamecontainer6 : public BoardLevel {
   void iceStep();
   void girlStep();
   void homeStep();
+  // A room object's tap area `objtext` shown, saying message n while its step waits.
+  void objectCover(const MovieClipPtr& object, int message);
   // The house's first step: it plays once the girl is warm, else it says it is frozen shut.
   void homeFirst(const MovieClipPtr& home);
   void stuckStep();

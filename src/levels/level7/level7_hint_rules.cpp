@@ -59,7 +59,8 @@ std::span<const HintRules> hintRules() {
        "puzzle23<3 -> H7; puzzle4>=1 & puzzle15<1 -> H4)"},
       {"a5", "puzzle5<1 -> P5; puzzle5<2 -> P6; else -> B"},
       {"a6", "puzzle6<1 -> P7; else -> B"},
-      {"a7", "puzzle7<1 -> P8; puzzle7<2 -> P8; else -> B"},
+      // Panel a7's door is done at 1 (nothing raises it to 2): from then on the way is back out.
+      {"a7", "puzzle7<1 -> P8; else -> B"},
       {"a8",
        "puzzle8<1 -> P9; puzzle70<1 -> H40; ipuzzle2<2 & puzzle100<1 -> I5; puzzle8<2 -> D10/15 #1040; "
        "puzzle8dd<1 -> P45; else -> B"},

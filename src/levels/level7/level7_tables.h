@@ -159,6 +159,8 @@ inline constexpr int kShiftCross[] = {1, 7, 13, 19, 25, 5, 9, 17, 21};
 // off; the goal takes 22 presses from there (32 from four wheels at 0).
 inline constexpr std::array<int, 4> kWheelStart = {0, 180, -90, 45};
 
+// The places of the hint marks (level7_hint_marks.cpp).
+std::span<const tables::HintMark> hintMarks();
 // The hint decision tree (level7_hint_rules.cpp) and the room of each hotspot glow `HID`.
 std::span<const HintRules> hintRules();
 std::string_view hotspotRoom(int hid);

@@ -39,10 +39,10 @@ constexpr TextRow kTexts[] = {
     {40, "The drawer is locked."},
     {42, "It needs something to fill the gap."},
     {49, "One more piece is needed."},
-    {51, "Slide the tiles one at a time into the empty place until the picture is whole."},
-    {52, "Turn the tiles until every line joins up with its neighbours."},
-    {53, "Shift the rows and columns until each colour stands in its own line."},
-    {54, "Turn the wheels until the marks on all of them point to the top."},
+    {51, "Tap a piece, then the empty cell beside it. Goal: 4 5 on the top row, 2 3 below; the last column does not count."},
+    {52, "Tap a tile to turn it a quarter right; a Swap button swaps two tiles, turns and all. Match the goal row's pictures and arrows."},
+    {53, "Each button shifts its row or column by one. First a T of 1s (top row, middle column), then an X of 3s."},
+    {54, "The buttons turn the wheels in pairs; a ball passes where two wheels meet at the listed angles. Drop ball 1 into exit 1, ball 2 into exit 2."},
     {57, "The lock needs its key."},
     {58, "The wall will not give. Something must be fixed first."},
     {59, "Items you find go here. Tap one to look at it, or drag it onto the place it fits."},
@@ -131,7 +131,11 @@ const VideoLinks& videos() {
 }
 
 const LevelSounds& sounds() {
-  static const std::string_view effects[] = {"fix", "hit"};
+  static const std::string_view effects[] = {
+      "balloon", "slide", "hit",  "wdoor", "sound8", "torch", "2sce",  "fix",   "seed",  "fly",   "eat",
+      "sound18", "zoom",  "key",  "mbox",  "wheel",  "soun27", "gear", "line",  "magic", "scroll", "chipy",
+      "ss",      "cutting", "clk", "swap", "51",     "extra",  "rock", "ch",    "bar",   "glass", "walk",
+      "invent"};
   static const LevelSounds table{7, effects, {kMusic}, kStoryPages, "txt"};
   return table;
 }

@@ -35,14 +35,17 @@ Step own(std::string_view label) { return {label, 0, Act::Own}; }
 Step rest(std::string_view label) { return {label, 0, Act::Click}; }
 
 // A slot clip: it waits at "a1" until its flag is 1, plays its fill to "a2" (with its cue) and
-// rests there; `filled` is an own step at "a2" where the slot's filling leads on.
-StepClip slot(std::string_view path, std::string_view flag, std::string_view cue, bool filled) {
+// rests there; `filled` is an own step at "a2" where the slot's filling leads on, which with
+// `keepsInput` leaves input as the filling left it (off) for the step to decide.
+StepClip slot(std::string_view path, std::string_view flag, std::string_view cue, bool filled, bool keepsInput = false) {
   std::vector<std::string_view> labels{"a1"};
   if (!cue.empty()) labels.push_back(cue);
   labels.push_back("a2");
   std::vector<Cue> cues;
   if (!cue.empty()) cues.push_back({cue, "hit"});
-  return {path, flag, labels, {drop("a1", 1, 0), filled ? own("a2") : rest("a2")}, cues};
+  Step atRest = filled ? own("a2") : rest("a2");
+  atRest.keepsInput = keepsInput;
+  return {path, flag, labels, {drop("a1", 1, 0), atRest}, cues};
 }
 
 Thing hit(std::string_view caption) { return {"hit", caption, 300, 70}; }
@@ -63,7 +66,7 @@ const std::vector<View>& table() {
        {click("a1", 1), pickup("a2", 2, "oc3", 3)}, {{"s3", "slide"}}, {item("oc3", "A blue gem")}, {}},
       {"a4", "main1", "puzzle4", true, "The door to the harbour: four gem slots", {"a1", "a2"},
        {drop("a1", 1, 0), own("a2")}, {},
-       {hit("The slots want the little box opened first"), slotThing("t1", "Red gem slot"),
+       {hit("Gem slots: each gem on its own slot"), slotThing("t1", "Red gem slot"),
         slotThing("t2", "Green gem slot"), slotThing("t3", "Yellow gem slot"), slotThing("t4", "Blue gem slot")},
        {}, {}, {},
        {slot("t1", "puzzle4a", "r1", false), slot("t2", "puzzle4b", "r1", false), slot("t3", "puzzle4c", "r1", false),
@@ -81,8 +84,8 @@ const std::vector<View>& table() {
         slotThing("t3", "Shell slot"), slotThing("t4", "Star slot"), item("oc8", "A blue gem"),
         item("oc8a", "A red gem"), item("oc8b", "A green gem"), item("oc8c", "A yellow gem")},
        {}, {}, {},
-       {slot("t1", "puzzle8a", {}, true), slot("t2", "puzzle8b", {}, true), slot("t3", "puzzle8c", {}, true),
-        slot("t4", "puzzle8d", {}, true)}},
+       {slot("t1", "puzzle8a", {}, true, true), slot("t2", "puzzle8b", {}, true, true),
+        slot("t3", "puzzle8c", {}, true, true), slot("t4", "puzzle8d", {}, true, true)}},
       // Room main2, the harbour.
       {"a9", "main2", "puzzle9a", true, "Nets on the quay", {}, {}, {}, {}, {{"oc9a", "A screwdriver", 140, 70}},
        {{"oc9a", "puzzle9a", 19, 1}}},
@@ -118,7 +121,8 @@ const std::vector<View>& table() {
        {{"s18", "sound18"}}, {item("oc18", "A rope"), item("oc18a", "A hook")}, {}},
       {"a19", "main3", "puzzle19", false, "A shelf with a sliding panel", {"a1", "s19", "a2"}, {click("a1", 1), own("a2")},
        {{"s19", "slide"}}, {item("oc19", "A chain"), item("oc19a", "A pulley")}, {}},
-      {"a20", "main3", "puzzle20", false, "An old sea chart: the boat sails at the lamp's light", {}, {}, {}, {}, {}},
+      {"a20", "main3", "puzzle20", false, "An old sea chart", {}, {}, {}, {},
+       {{"chart", "The chart: the boat sails home when the lamp is lit", 420, 80}}},
       {"a21", "main3", "puzzle21", false, "A coil on the floor", {}, {}, {}, {}, {{"oc21", "An oil can", 140, 70}},
        {{"oc21", "puzzle21", 25, 1}}},
       {"a22", "main3", "puzzle22", false, "The wheel cabinet", {"a1", "s22", "a2", "a3", "a4"},
@@ -151,7 +155,7 @@ const std::vector<View>& table() {
        {click("a1", 1), pickup("a2", 2, "oc29", 40)}, {{"s29", "slide"}}, {item("oc29", "A bolt")}, {}},
       {"a30", "main5", "puzzle30", false, "A board of sliding tiles", {"a1", "s30", "a2", "a3"},
        {click("a1", 1), own("a2"), own("a3")}, {{"s30", "slide"}},
-       {{"puz1", "", 620, 260, true}, item("oc30", "A bolt")}, {{"solveUI2", "", 200, 60}}},
+       {{"puz1", "", 540, 190, true}, item("oc30", "A bolt")}, {{"solveUI2", "", 200, 60}}},
       {"a31", "main5", "puzzle31", true, "The lamp's frame: two bolt holes", {"a1", "a2"}, {own("a1"), own("a2")}, {},
        {hit("Bolt holes: fit a bolt in each"), slotThing("r1", "Bolt hole 1"), slotThing("r2", "Bolt hole 2")},
        {}, {}, {}, {slot("r1", "puzzle31a", "s", true), slot("r2", "puzzle31b", "s", true)}},

@@ -43,6 +43,8 @@ std::vector<Vgamecontainer::Shown> Vgamecontainer7::roomView(std::string_view ro
     view.showIff("main3", at("puzzle7", 1));
     view.showIff("mov3", [this] { return c("puzzle100") >= 1 && c("puzzle3") < 2; });
     view.showIff("mov5", [this] { return c("puzzle100") >= 1 && c("puzzle5") < 2; });
+    // The fish on the steps is the other route's: out of sight until that route is taken.
+    view.showIff("fish", [this] { return c("puzzle100") >= 1 && c("puzzle71") < 1; });
     view.hideWhen("mov8", at("puzzle100", 1));
     view.hideWhen("mov8", at("puzzle8dd", 1));
     picture(1, "puzzle1", 1, 2, "oc1");
@@ -109,7 +111,8 @@ void Vgamecontainer7::roomRefresh(std::string_view sceneView) {
   if (scene == "main1" && c("puzzle100") >= 1) {
     if (StoryBox* story = storyBox(); story && c("panel12") < 1) story->open(12);
     armPickupIn(gameMc, "fish", 6, "puzzle71", 2);
-  } else if (scene == "main2") {
+  }
+  if (scene == "main2") {
     bindObject("mc15", {{"a1", [this] { mc15fun1(); }}, {"a2", [this] { mc15fun2(); }}}, {{"d1", "wdoor"}});
     bindObject("gift", {{"a1", [this] { giftfun1(); }}, {"a2", [this] { giftfun2(); }}}, {});
     if (auto gift = stageClip("gift")) {
@@ -128,6 +131,15 @@ void Vgamecontainer7::roomRefresh(std::string_view sceneView) {
     bindObject("wall", {{"a1", [this] { wallfun1(); }}, {"a2", [this] { wallfun2(); }}, {"a3", [this] { wallfun3(); }}},
                {{"li", "line"}, {"s1", "slide"}, {"s2", "rock"}});
   }
+}
+
+void Vgamecontainer7::armRoomPickups() {
+  const std::string scene = sceneLabel();
+  if (const tables::Room* room = level7::room(scene))
+    for (const tables::RoomPickup& p : room->pickups) armPickupIn(gameMc, p.clip, p.kind, p.counter, p.slot, p.doneAt);
+  if (scene == "main1" && c("puzzle100") >= 1) armPickupIn(gameMc, "fish", 6, "puzzle71", 2);
+  if (auto wall = stageClip("wall"); wall && scene == "main5" && wall->currentLabel() == "a3")
+    armPickupIn(wall, "fish2", 43, "puzzle75", 1, 3);
 }
 
 void Vgamecontainer7::bindObject(std::string_view name, std::vector<std::pair<std::string, std::function<void()>>> steps,

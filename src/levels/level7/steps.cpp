@@ -25,6 +25,10 @@ void Vgamecontainer7::closeItself() {
 
 void Vgamecontainer7::landingRules() {
   auto panell = stageClip("panell");
+  // A window that closed itself on its last item leaves the room unrefreshed, and its pick-ups
+  // took the slots the room's items lie armed in: they are armed again, or they could not be
+  // picked up until the next refresh.
+  if (panell && !panell->visible()) armRoomPickups();
   if (!panell || !panell->visible() || panell->currentLabel() != "a8") return;
   auto mc = panelContent(8);
   if (!mc) return;
@@ -85,40 +89,15 @@ void Vgamecontainer7::addViewSteps() {
            writeWalkthroughLink();
            if (auto mc = panelContent(8)) mc->gotoAndStop("a3");
          } else {
-           // The other route: the box and its tokens go, and the chest closes for good. Input
-           // comes back here, as nothing later in the panel gives it back.
+           // The other route: the box and its tokens go, and the chest closes for good. The
+           // token's drop turned input off and the chest never reaches a further step, so input
+           // comes back here (else the route's story page could not be closed).
            for (int kind : {5, 10, 11, 12, 13}) visiblefalse(kind);
            setCounter("puzzle100", 1);
            enabletrue();
            closeItself();
          }
        }},
-      {"a8/a3", [this](auto&, auto&, const MovieClipPtr& mc) {
-         for (int kind : {10, 11, 12, 13, 5}) visiblefalse(kind);
-         if (c("puzzle8aa") >= 1) {
-           show(clipAt(mc, "oc8"), false);
-           mc->gotoAndStop("a4");
-           return;
-         }
-         armPickupIn(mc, "oc8", 3, "puzzle8aa", 1);
-       }},
-      {"a8/a4", [this](auto&, auto&, const MovieClipPtr& mc) {
-         if (c("puzzle8bb") >= 1) {
-           show(clipAt(mc, "oc8a"), false);
-           mc->gotoAndStop("a5");
-           return;
-         }
-         armPickupIn(mc, "oc8a", 4, "puzzle8bb", 1);
-       }},
-      {"a8/a5", [this](auto&, auto&, const MovieClipPtr& mc) {
-         if (c("puzzle8cc") >= 1) {
-           show(clipAt(mc, "oc8b"), false);
-           mc->gotoAndStop("a6");
-           return;
-         }
-         armPickupIn(mc, "oc8b", 8, "puzzle8cc", 1);
-       }},
-      {"a8/a6", [this](auto&, auto&, const MovieClipPtr& mc) { armPickupIn(mc, "oc8c", 9, "puzzle8dd", 1); }},
       {"a12/a1", [this, waiting](auto&, auto&, const MovieClipPtr& mc) {
          if (c("puzzle16a") < 1) {
            waiting(mc, "a1", 1, "puzzle12");
@@ -275,6 +254,28 @@ void Vgamecontainer7::addViewSteps() {
        }},
   };
   for (const auto& [name, fn] : steps) addOwnStep(name, fn);
+  // Panel a8's items on the first route, one a step: each waits until taken, then the chest
+  // passes to the next; the first step takes the box's tokens away.
+  struct ChestItem {
+    const char *step, *obj;
+    int kind;
+    const char *taken, *next;
+  };
+  static constexpr ChestItem kChest[] = {{"a8/a3", "oc8", 3, "puzzle8aa", "a4"},
+                                         {"a8/a4", "oc8a", 4, "puzzle8bb", "a5"},
+                                         {"a8/a5", "oc8b", 8, "puzzle8cc", "a6"},
+                                         {"a8/a6", "oc8c", 9, "puzzle8dd", ""}};
+  for (const ChestItem& item : kChest)
+    addOwnStep(item.step, [this, &item](auto&, auto&, const MovieClipPtr& mc) {
+      if (item.kind == 3)
+        for (int kind : {10, 11, 12, 13, 5}) visiblefalse(kind);
+      if (c(item.taken) >= 1 && *item.next) {
+        show(clipAt(mc, item.obj), false);
+        mc->gotoAndStop(item.next);
+        return;
+      }
+      armPickupIn(mc, item.obj, item.kind, item.taken, 1);
+    });
 }
 
 }  // namespace quorlin::level7

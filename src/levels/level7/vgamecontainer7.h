@@ -13,6 +13,7 @@
 #include "level_engine/vgamecontainer.h"
 #include "levels/level7/level7_tables.h"
 #include "minigames/line_shift.h"
+#include "minigames/puzzle_complete.h"
 #include "minigames/sliding_tiles.h"
 #include "minigames/tile_turns.h"
 #include "minigames/wheel_passes.h"
@@ -61,6 +62,8 @@ class Vgamecontainer7 : public Vgamecontainer {
                              {std::begin(kShiftCross), std::end(kShiftCross)}, 3}},
                            "swap", 0.5, 200}};
   WheelPasses wheels{*this, {kWheelStart, "wheel", "51", 0.8}};
+  // The puzzle-complete screen the three puzzle screens end on.
+  PuzzleCompleteScreen completion{*this};
 
  protected:
   void addSceneHandlers() override;
@@ -113,6 +116,8 @@ class Vgamecontainer7 : public Vgamecontainer {
   void addViewSteps();
   // A panel that closes itself: the overlay hidden on its frame and the room refreshed.
   void closeItself();
+  // The room's pick-ups armed again (its own table's, main1's fish, main5's stone fish).
+  void armRoomPickups();
   // A room object's step scripts and sound cues bound to its labels.
   void bindObject(std::string_view name, std::vector<std::pair<std::string, std::function<void()>>> steps,
                   std::vector<tables::Cue> cues);

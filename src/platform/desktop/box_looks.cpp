@@ -5,6 +5,7 @@
 
 #include "platform/desktop/kept_textures.h"
 #include "platform/desktop/shapes.h"
+#include "platform/desktop/software_picture.h"
 
 namespace quorlin {
 
@@ -21,6 +22,11 @@ void drawLayer(SDL_Renderer* renderer, const BoxLayer& layer, const Matrix& m, d
 
 // A plain rectangle is filled as quickly as a blit, and a see-through border band is blended
 // one triangle at a time (some pixels twice): they stay drawn straight, in their place.
+bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
 bool drawnStraight(const BoxLayer& layer, double alpha) {
   if (layer.ring > 0) return shapeAlpha(layer.color, alpha) < 255;
   return layer.radius < 1;
@@ -48,24 +54,47 @@ void BoxLooks::drawStraight(const std::vector<BoxLayer>& layers, const Matrix& m
   for (const BoxLayer& layer : layers) drawLayer(renderer_, layer, m, alpha);
 }
 
-void BoxLooks::draw(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha) {
+void BoxLooks::draw(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha,
+                    const Ground* ground) {
   Rect bounds = windowBounds(layers, m);
-  bool keepable = enabled_ && m.b == 0 && m.c == 0 && !bounds.isEmpty() && bounds.x >= 0 &&
-                  bounds.y >= 0 &&
-                  !std::all_of(layers.begin(), layers.end(),
-                               [alpha](const BoxLayer& l) { return drawnStraight(l, alpha); });
-  if (!keepable) {
+  const bool upright = enabled_ && !bounds.isEmpty() && bounds.x >= 0 &&
+                       bounds.y >= 0;
+  const bool straight = std::all_of(layers.begin(), layers.end(),
+                                    [alpha](const BoxLayer& l) { return drawnStraight(l, alpha); });
+  // A plain rectangle is filled as it is, on any ground.
+  const bool plain = std::all_of(layers.begin(), layers.end(),
+                                 [](const BoxLayer& l) { return l.ring <= 0 && l.radius < 1; });
+  if (!upright || (straight && (!ground || plain))) {
     drawStraight(layers, m, alpha);
     return;
   }
   // The look in window pixels from its origin: the same key, the same pixels.
   int ox = static_cast<int>(std::floor(bounds.x)), oy = static_cast<int>(std::floor(bounds.y));
-  std::vector<double> key{m.a, m.d};
+  std::vector<double> key{m.a, m.b, m.c, m.d, m.tx - ox, m.ty - oy};
   for (const BoxLayer& layer : layers)
-    key.insert(key.end(), {m.a * layer.rect.x + m.tx - ox, m.d * layer.rect.y + m.ty - oy,
+    key.insert(key.end(), {layer.rect.x, layer.rect.y,
                            layer.rect.width, layer.rect.height, layer.radius, layer.ring,
                            double(layer.color.r), double(layer.color.g), double(layer.color.b),
                            double(shapeAlpha(layer.color, alpha))});
+  // The layers' corners lie within the bounds and are cut to whole pixels there, so they reach
+  // no pixel beyond these.
+  const SDL_Rect reach{ox, oy, static_cast<int>(std::ceil(bounds.right())) - ox,
+                       static_cast<int>(std::ceil(bounds.bottom())) - oy};
+  if (ground && !plain && holds(ground->area, reach)) {
+    key.push_back(double(ground->argb));  // a longer key than any look's without ground
+    auto it = looks_.find(key);
+    if (it == looks_.end()) it = looks_.emplace(key, makeOnGround(layers, m, alpha, reach, ground->argb)).first;
+    it->second.lastUsed = frame_;
+    if (!it->second.pieces.empty()) {
+      for (const Piece& p : it->second.pieces) blit(p, ox + p.x, oy + p.y);
+      return;
+    }
+    key.pop_back();
+  }
+  if (straight) {
+    drawStraight(layers, m, alpha);
+    return;
+  }
   auto it = looks_.find(key);
   if (it == looks_.end()) {
     Look look = make(layers, m, alpha, ox, oy);
@@ -101,25 +130,27 @@ void BoxLooks::blit(const Piece& p, int x, int y) {
     SDL_Rect at{x + band.x, y + band.y, band.w, band.h};
     SDL_RenderCopy(renderer_, p.texture, &band, &at);
   }
+  SDL_Rect at{x + mid.x, y + mid.y, mid.w, mid.h};
+  if (std::optional<SDL_Rect> clip = drawingInto(renderer_, picture_)) {
+    const SDL_Color& c = p.middleColor;
+    fillPicture(picture_, *clip, at, Uint32(c.a) << 24 | Uint32(c.r) << 16 | Uint32(c.g) << 8 | c.b);
+    return;
+  }
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   SDL_GetRenderDrawBlendMode(renderer_, &mode);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, p.middleColor.r, p.middleColor.g, p.middleColor.b, 255);
-  SDL_Rect at{x + mid.x, y + mid.y, mid.w, mid.h};
+  SDL_SetRenderDrawColor(renderer_, p.middleColor.r, p.middleColor.g, p.middleColor.b, p.middleColor.a);
   SDL_RenderFillRect(renderer_, &at);
   SDL_SetRenderDrawBlendMode(renderer_, mode);
 }
 
-// The widest run of opaque pixels of one colour through the texture's middle row, grown up and
-// down while whole rows of it keep that colour.
-void BoxLooks::findMiddle(Piece& p) {
-  std::vector<Uint32> px(static_cast<std::size_t>(p.w) * static_cast<std::size_t>(p.h));
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), p.w * 4) != 0)
-    return;
+// The widest run of pixels of one colour through the texture's middle row (opaque ones, unless
+// the texture is copied), grown up and down while whole rows of it keep that colour.
+void BoxLooks::findMiddle(Piece& p, const std::vector<Uint32>& px) {
   auto at = [&](int x, int y) { return px[static_cast<std::size_t>(y) * p.w + x]; };
   int cx = p.w / 2, cy = p.h / 2;
   Uint32 c = at(cx, cy);
-  if (c >> 24 != 255) return;
+  if (!p.copied && c >> 24 != 255) return;
   int x0 = cx, x1 = cx + 1;
   while (x0 > 0 && at(x0 - 1, cy) == c) --x0;
   while (x1 < p.w && at(x1, cy) == c) ++x1;
@@ -132,7 +163,7 @@ void BoxLooks::findMiddle(Piece& p) {
   while (y0 > 0 && rowIs(y0 - 1)) --y0;
   while (y1 < p.h && rowIs(y1)) ++y1;
   p.middle = {x0, y0, x1 - x0, y1 - y0};
-  p.middleColor = {Uint8(c >> 16), Uint8(c >> 8), Uint8(c), 255};
+  p.middleColor = {Uint8(c >> 16), Uint8(c >> 8), Uint8(c), Uint8(c >> 24)};
 }
 
 BoxLooks::Look BoxLooks::make(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha,
@@ -175,12 +206,49 @@ BoxLooks::Look BoxLooks::make(const std::vector<BoxLayer>& layers, const Matrix&
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
-    Matrix local{m.a, 0, 0, m.d, m.tx - gx, m.ty - gy};
+    Matrix local{m.a, m.b, m.c, m.d, m.tx - gx, m.ty - gy};
     for (const BoxLayer& layer : group) drawLayer(renderer_, layer, local, alpha);
     Piece piece{t, 0, gx - ox, gy - oy, w, h};
-    findMiddle(piece);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0)
+      findMiddle(piece, pixels);
     SDL_SetRenderTarget(renderer_, target);
     look.pieces.push_back(piece);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, mode);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  return look;
+}
+
+BoxLooks::Look BoxLooks::makeOnGround(const std::vector<BoxLayer>& layers, const Matrix& m,
+                                      double alpha, const SDL_Rect& at, Uint32 argb) {
+  Look look{{}, frame_};
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_Rect clip{0, 0, 0, 0};
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  SDL_RenderGetClipRect(renderer_, &clip);
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetRenderDrawBlendMode(renderer_, &mode);
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, at.w, at.h);
+  if (t && SDL_SetRenderTarget(renderer_, t) == 0) {
+    // The ground, then each layer blended over it as onto the frame.
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb), Uint8(argb >> 24));
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    Matrix local{m.a, m.b, m.c, m.d, m.tx - at.x, m.ty - at.y};
+    for (const BoxLayer& layer : layers) drawLayer(renderer_, layer, local, alpha);
+    Piece piece{t, 0, 0, 0, at.w, at.h};
+    piece.copied = true;
+    std::vector<Uint32> pixels(static_cast<std::size_t>(at.w) * static_cast<std::size_t>(at.h));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), at.w * 4) == 0)
+      findMiddle(piece, pixels);
+    look.pieces.push_back(piece);
+    SDL_SetRenderTarget(renderer_, target);
+  } else if (t) {
+    SDL_DestroyTexture(t);
   }
   SDL_SetRenderDrawBlendMode(renderer_, mode);
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);

@@ -9,10 +9,17 @@
 // or not keep the same stay drawn straight in their place: a plain rectangle (filled as fast as
 // it is blitted, and a see-through one blends differently from a blit) and a see-through
 // border (whose bands the renderer blends a triangle at a time, some pixels twice). A box whose
-// look cannot be kept so (a turned one, one reaching left of or above the window) is drawn
-// straight. The opaque middle of a look, all of one colour, is filled rather than blitted: a
+// look cannot be kept so (one reaching left of or above the window, where the renderer cuts its
+// corners to whole pixels the other way) is drawn straight; a turned one is kept, drawn under
+// its own turn. The opaque middle of a look, all of one colour, is filled rather than blitted: a
 // blit costs the software renderer several times a fill. Looks unused for a while are dropped
 // at the end of a frame.
+//
+// A box drawn on ground of one colour (the caller knows the pixels under it hold one colour,
+// a plain opaque fill nothing else has painted over since) is kept with that ground: all its
+// layers, see-through ones too, drawn over the colour exactly as they are drawn straight onto
+// the frame, and that picture copied in place of the pixels the layers reach. So a see-through
+// box, and a see-through border, costs a copy and a fill rather than a blend of every pixel.
 #pragma once
 
 #include <SDL.h>
@@ -33,6 +40,12 @@ struct BoxLayer {
   SDL_Color color{};
 };
 
+// Pixels of the output (window pixels) that all hold one colour (ARGB).
+struct Ground {
+  SDL_Rect area;
+  Uint32 argb;
+};
+
 class BoxLooks {
  public:
   explicit BoxLooks(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -40,11 +53,16 @@ class BoxLooks {
   BoxLooks(const BoxLooks&) = delete;
   BoxLooks& operator=(const BoxLooks&) = delete;
 
-  // Draws the layers in order under m at alpha, blended over what is drawn.
-  void draw(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha);
+  // Draws the layers in order under m at alpha, blended over what is drawn; ground, when
+  // given, is what lies under them there.
+  void draw(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha,
+            const Ground* ground = nullptr);
   void endFrame();
   // Off: every box is drawn straight (to compare the two).
   void setEnabled(bool on) { enabled_ = on; }
+  // The picture a software renderer draws into (null: none known): the looks' one-colour
+  // middles are then filled straight into it.
+  void setPicture(SDL_Surface* picture) { picture_ = picture; }
   std::size_t kept() const { return looks_.size(); }
 
  private:
@@ -52,8 +70,9 @@ class BoxLooks {
     SDL_Texture* texture;  // null: the layer is drawn straight
     std::size_t layer;
     int x, y, w, h;  // window pixels from the look's origin
-    // The texture's opaque one-colour middle, in its pixels, which is filled rather than
-    // blitted (w 0: none).
+    bool copied = false;  // the texture's pixels replace those under it rather than blend
+    // The texture's one-colour middle (opaque, unless copied), in its pixels, which is filled
+    // rather than blitted (w 0: none).
     SDL_Rect middle{0, 0, 0, 0};
     SDL_Color middleColor{};
   };
@@ -62,15 +81,20 @@ class BoxLooks {
     std::uint64_t lastUsed;
   };
   static void release(Look& look);
-  void findMiddle(Piece& piece);
+  void findMiddle(Piece& piece, const std::vector<Uint32>& pixels);
   void blit(const Piece& piece, int x, int y);
   void drawStraight(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha);
   Look make(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha, int ox, int oy);
+  // The look over ground: the layers drawn over its colour into a texture of the pixels they
+  // may reach (`at`, window pixels).
+  Look makeOnGround(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha,
+                    const SDL_Rect& at, Uint32 argb);
 
   SDL_Renderer* renderer_;
   std::map<std::vector<double>, Look> looks_;
   std::uint64_t frame_ = 0;
   bool enabled_ = true;
+  SDL_Surface* picture_ = nullptr;
 };
 
 }  // namespace quorlin

@@ -18,6 +18,7 @@ OffscreenRenderer::OffscreenRenderer(const Stage& stage) {
   }
   std::optional<std::filesystem::path> font = findGameFont();
   painter_ = std::make_unique<StageRenderer>(renderer_, font.value_or(std::filesystem::path()));
+  painter_->setPicture(surface_);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

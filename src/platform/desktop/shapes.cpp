@@ -45,14 +45,18 @@ Rect inset(const Rect& r, double by) {
   return {r.x + by, r.y + by, std::max(0.0, r.width - 2 * by), std::max(0.0, r.height - 2 * by)};
 }
 
+SDL_FRect uprightRect(const Matrix& m, const Rect& r) {
+  Point a = m.apply({r.left(), r.top()}), b = m.apply({r.right(), r.bottom()});
+  return {static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
+          static_cast<float>(std::fabs(b.x - a.x)), static_cast<float>(std::fabs(b.y - a.y))};
+}
+
 void drawQuad(SDL_Renderer* renderer, const Matrix& m, const Rect& r, SDL_Color color,
               double alpha, SDL_Texture* texture) {
   if (!texture && m.b == 0 && m.c == 0) {
     // An upright plain rectangle: the renderer's own fill is much quicker than two triangles,
     // and an opaque one needs no blending (blending it gives the very same pixels, slowly).
-    Point a = m.apply({r.left(), r.top()}), b = m.apply({r.right(), r.bottom()});
-    SDL_FRect f{static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
-                static_cast<float>(std::fabs(b.x - a.x)), static_cast<float>(std::fabs(b.y - a.y))};
+    SDL_FRect f = uprightRect(m, r);
     Uint8 a8 = shapeAlpha(color, alpha);
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetRenderDrawBlendMode(renderer, &mode);

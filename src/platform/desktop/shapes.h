@@ -17,6 +17,8 @@ Uint8 shapeAlpha(SDL_Color color, double alpha);
 
 void drawQuad(SDL_Renderer* renderer, const Matrix& m, const Rect& r, SDL_Color color,
               double alpha, SDL_Texture* texture = nullptr);
+// The window rectangle drawQuad() fills for r under an upright m.
+SDL_FRect uprightRect(const Matrix& m, const Rect& r);
 // A rounded rectangle (a radius below one pixel: a plain one).
 void drawRoundedRect(SDL_Renderer* renderer, const Matrix& m, const Rect& r, double radius,
                      SDL_Color color, double alpha);

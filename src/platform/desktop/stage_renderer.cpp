@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "platform/desktop/shapes.h"
+#include "platform/desktop/software_picture.h"
 #include "runtime/event.h"
 #include "runtime/movie_clip.h"
 #include "runtime/text_field.h"
@@ -57,6 +58,10 @@ double contrast(SDL_Color a, SDL_Color b) {
 SDL_Color readableOn(SDL_Color wanted, SDL_Color fill) {
   if (contrast(wanted, fill) >= 3) return wanted;
   return contrast(kWhite, fill) >= contrast(kInk, fill) ? kWhite : kInk;
+}
+
+Uint32 argbOf(SDL_Color c) {
+  return Uint32(c.a) << 24 | Uint32(c.r) << 16 | Uint32(c.g) << 8 | c.b;
 }
 
 // A colour and a text as values of a paint call's digest.
@@ -160,33 +165,40 @@ void StageRenderer::draw(const DisplayObject& root, const StageView& view,
 
 void StageRenderer::fillBackground(const SDL_Rect& area) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  background_.reset();
   if (covered(area)) return;
-  drawQuad(renderer_, Matrix{}, {double(area.x), double(area.y), double(area.w), double(area.h)},
-           kBackground, 1);
+  background_ = Ground{area, argbOf(kBackground)};
+  fillOpaque(Matrix{}, {double(area.x), double(area.y), double(area.w), double(area.h)}, kBackground);
+}
+
+std::optional<SDL_Rect> StageRenderer::surelyFilled(double x0, double y0, double x1, double y1,
+                                                     bool rounded) const {
+  // A plain rectangle on whole pixels is filled exactly; any other edge may leave the pixels
+  // it crosses, and a rounded one is drawn as triangles: the pixels a whole pixel within.
+  auto whole = [](double v) { return std::fabs(v - std::round(v)) < 1e-6; };
+  const bool exact = !rounded && whole(x0) && whole(y0) && whole(x1) && whole(y1);
+  const double margin = rounded ? 1 : 0;
+  SDL_Rect c;
+  if (exact) {
+    c = {int(std::lround(x0)), int(std::lround(y0)), 0, 0};
+    c.w = int(std::lround(x1)) - c.x;
+    c.h = int(std::lround(y1)) - c.y;
+  } else {
+    c = {int(std::ceil(x0 + margin)), int(std::ceil(y0 + margin)), 0, 0};
+    c.w = int(std::floor(x1 - margin)) - 1 - c.x;
+    c.h = int(std::floor(y1 - margin)) - 1 - c.y;
+  }
+  if (clip_ && !SDL_IntersectRect(&c, &*clip_, &c)) return std::nullopt;
+  if (c.w <= 0 || c.h <= 0) return std::nullopt;
+  return c;
 }
 
 void StageRenderer::noteCover(const Matrix& m, const Rect& r, double radius) {
   if (!skipCovered_ || m.b != 0 || m.c != 0) return;
   Rect w = m.transformBounds(r);
   double rx = radius * std::fabs(m.a), ry = radius * std::fabs(m.d);
-  // A plain rectangle on whole pixels is filled exactly; any other edge may leave the pixels
-  // it crosses, and a rounded one is drawn as triangles: the pixels a whole pixel within.
-  auto whole = [](double v) { return std::fabs(v - std::round(v)) < 1e-6; };
-  const bool exact = radius < 1 && whole(w.x) && whole(w.y) && whole(w.right()) && whole(w.bottom());
-  const double margin = radius < 1 ? 0 : 1;
   auto add = [&](double x0, double y0, double x1, double y1) {
-    SDL_Rect c;
-    if (exact) {
-      c = {int(std::lround(x0)), int(std::lround(y0)), 0, 0};
-      c.w = int(std::lround(x1)) - c.x;
-      c.h = int(std::lround(y1)) - c.y;
-    } else {
-      c = {int(std::ceil(x0 + margin)), int(std::ceil(y0 + margin)), 0, 0};
-      c.w = int(std::floor(x1 - margin)) - 1 - c.x;
-      c.h = int(std::floor(y1 - margin)) - 1 - c.y;
-    }
-    if (clip_ && !SDL_IntersectRect(&c, &*clip_, &c)) return;
-    if (c.w > 0 && c.h > 0) covers_.push_back({slot_, c});
+    if (auto c = surelyFilled(x0, y0, x1, y1, radius >= 1)) covers_.push_back({slot_, *c});
   };
   if (radius < 1) {
     add(w.x, w.y, w.right(), w.bottom());
@@ -194,6 +206,20 @@ void StageRenderer::noteCover(const Matrix& m, const Rect& r, double radius) {
   }
   add(w.x, w.y + ry, w.right(), w.bottom() - ry);  // the band across, between the corners
   add(w.x + rx, w.y, w.right() - rx, w.bottom());  // and the band down
+}
+
+std::optional<Ground> StageRenderer::groundUnder(std::size_t call) const {
+  if (call >= notes_.size()) return std::nullopt;
+  const Rect& at = notes_[call].bounds;
+  // The last call before it that paints anywhere near it.
+  for (std::size_t k = call; k-- > 0;) {
+    const PaintCall& before = notes_[k];
+    if (!before.bounds.intersects(at)) continue;
+    const bool painted = !(before.slot < hidden_.size() && hidden_[before.slot]);
+    if (before.ground && painted) return before.ground;
+    return std::nullopt;
+  }
+  return background_;
 }
 
 bool StageRenderer::covered(const SDL_Rect& area) const {
@@ -281,6 +307,8 @@ void StageRenderer::paintItems(const std::vector<DrawItem>& items, const StageVi
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   output_ = {0, 0, 0, 0};
   SDL_GetRendererOutputSize(renderer_, &output_.w, &output_.h);
+  if (!paint_) notes_.clear();
+  nextCall_ = 0;
   drawn_.clear();
   covers_.clear();
   slots_.assign(items.size() + 1, Slot{});
@@ -377,6 +405,8 @@ bool StageRenderer::paints(const Matrix& m, const Rect& local, std::initializer_
   Rect w = m.transformBounds(local);
   // A pixel more on each side: shapes reach into the pixels their edges cross.
   w = {w.x - 1, w.y - 1, w.width + 2, w.height + 2};
+  if (!paint_) notes_.push_back({slot_, w, std::nullopt});
+  call_ = paint_ ? nextCall_++ : notes_.size() - 1;
   slot.bounds = slot.bounds.united(w);
   slot.what = mixed(mixed(slot.what, {m.a, m.b, m.c, m.d, m.tx, m.ty, local.x, local.y,
                                       local.width, local.height}),
@@ -436,8 +466,22 @@ void StageRenderer::drawBox(const MovieClip& clip, const Rect& r, const Matrix& 
     what.insert(what.end(), {l.rect.x, l.rect.y, l.rect.width, l.rect.height, l.radius, l.ring,
                              colorValue(l.color)});
   }
-  if (!layers.empty() && paints(m, all, {std::bit_cast<double>(mixed(0, what.data(), what.size()))}))
-    looks_.draw(layers, m, alpha);
+  // A plain opaque fill leaves its pixels of one colour, for what is painted over them.
+  const bool plain = layers.size() == 1 && radius < 1 && m.b == 0 && m.c == 0 &&
+                     shapeAlpha(layers[0].color, alpha) == 255;
+  if (!layers.empty() && paints(m, all, {std::bit_cast<double>(mixed(0, what.data(), what.size()))})) {
+    if (plain) {
+      fillOpaque(m, r, layers[0].color);
+    } else {
+      std::optional<Ground> ground = groundUnder(call_);
+      looks_.draw(layers, m, alpha, ground ? &*ground : nullptr);
+    }
+  }
+  if (plain && !paint_) {
+    Rect w = m.transformBounds(r);
+    if (auto filled = surelyFilled(w.x, w.y, w.right(), w.bottom(), false))
+      notes_.back().ground = Ground{*filled, argbOf(layers[0].color)};
+  }
   if (kind == BoxKind::Progress && clip.totalFrames() > 1) {
     double done = double(clip.currentFrame() - 1) / (clip.totalFrames() - 1);
     Rect bar = inset(r, s.borderWidth + 2);
@@ -485,7 +529,7 @@ std::vector<Rect> StageRenderer::drawLabel(const std::vector<std::string>& lines
       double w = run.width / scale, h = run.height / scale;
       double left = centred ? r.x + (r.width - w) / 2 : r.x + 3 / scale;
       if (paints(m, {left, top, w, h}, {alpha, colorValue(color), double(size), textValue(l)}))
-        drawQuad(renderer_, m, {left, top, w, h}, color, alpha, run.texture);
+        drawRun(run, m, {left, top, w, h}, color, alpha);
       drawn.push_back({left, top, w, h});
     }
     top += lineH;
@@ -523,8 +567,29 @@ void StageRenderer::drawText(const TextField& field, const Matrix& m, const Matr
     }
     if (TextPainter::Run run = text_.run(line, px);
         run.texture && paints(m, r, {alpha, colorValue(color), double(px), textValue(line)}))
-      drawQuad(renderer_, m, r, color, alpha, run.texture);
+      drawRun(run, m, r, color, alpha);
   }
+}
+
+void StageRenderer::drawRun(const TextPainter::Run& run, const Matrix& m, const Rect& r,
+                            SDL_Color color, double alpha) {
+  // Straight into the picture while the renderer draws into it, within the renderer's clip.
+  if (std::optional<SDL_Rect> clip = run.pixels ? drawingInto(renderer_, picture_) : std::nullopt) {
+    SDL_Color tint = color;
+    tint.a = shapeAlpha(color, alpha);
+    if (drawTexturedQuad(picture_, *clip, run.pixels, m, r, tint)) return;
+  }
+  drawQuad(renderer_, m, r, color, alpha, run.texture);
+}
+
+void StageRenderer::fillOpaque(const Matrix& m, const Rect& r, SDL_Color color) {
+  if (r.isEmpty()) return;
+  if (std::optional<SDL_Rect> clip = drawingInto(renderer_, picture_)) {
+    color.a = 255;
+    fillPicture(picture_, *clip, filledPixels(uprightRect(m, r)), argbOf(color));
+    return;
+  }
+  drawQuad(renderer_, m, r, color, 1);
 }
 
 void StageRenderer::drawGlows(const DrawItem& item, const Matrix& m, bool inner) {

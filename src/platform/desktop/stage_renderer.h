@@ -101,6 +101,13 @@ class StageRenderer {
   // are left out.
   const std::vector<DrawnText>& drawnTexts() const { return drawn_; }
   void setDebugNames(bool on) { debugNames_ = on; }
+  // The picture a software renderer draws into (null: none known): draw() then draws the texts
+  // and opaque fills straight into it, with the same pixels, several times faster than the
+  // renderer.
+  void setPicture(SDL_Surface* picture) {
+    picture_ = picture;
+    looks_.setPicture(picture);
+  }
   // Off: boxes are drawn shape by shape each frame rather than from their kept looks.
   void setKeptLooks(bool on) { looks_.setEnabled(on); }
   // Off: what later opaque boxes cover whole is painted all the same (to compare the two).
@@ -128,6 +135,13 @@ class StageRenderer {
     std::size_t slot;
     SDL_Rect rect;
   };
+  // A paint call as the first pass notes it: its slot, where it may reach (window pixels), and
+  // for a plain opaque fill the pixels it leaves all of its colour.
+  struct PaintCall {
+    std::size_t slot;
+    Rect bounds;
+    std::optional<Ground> ground;
+  };
   void paintItems(const std::vector<DrawItem>& items, const StageView& view,
                   const DisplayObject* pressed, const DisplayObject* hovered);
   // After the pass that notes the paint calls: marks the slots whose paint lies under a later
@@ -139,6 +153,13 @@ class StageRenderer {
   void fillBackground(const SDL_Rect& area);
   // Notes the pixels an opaque upright fill of r (with rounded corners) surely writes.
   void noteCover(const Matrix& m, const Rect& r, double radius);
+  // The pixels an opaque upright fill from (x0, y0) to (x1, y1) (window pixels) surely writes
+  // within the current clip.
+  std::optional<SDL_Rect> surelyFilled(double x0, double y0, double x1, double y1,
+                                       bool rounded) const;
+  // What lies under the paint call `call` of the paint pass, when it is one colour there: the
+  // fill the last call before it near it made, or the background.
+  std::optional<Ground> groundUnder(std::size_t call) const;
   // Notes a paint call of the current item (m over the local rectangle, with what else it
   // depends on); true when it is to be painted now.
   bool paints(const Matrix& m, const Rect& local, std::initializer_list<double> what);
@@ -153,6 +174,11 @@ class StageRenderer {
   void drawText(const TextField& field, const Matrix& m, const Matrix& world, double alpha,
                 SDL_Color backdrop);
   void drawGlows(const DrawItem& item, const Matrix& m, bool inner);
+  // An opaque fill of r under m (upright).
+  void fillOpaque(const Matrix& m, const Rect& r, SDL_Color color);
+  // A text run over r under m (window pixels), tinted by color.
+  void drawRun(const TextPainter::Run& run, const Matrix& m, const Rect& r, SDL_Color color,
+               double alpha);
   // A label fitted into r (shrunk to its width; left out when it would be unreadably small),
   // centred or in the top left corner; returns the rectangles drawn, in r's space.
   std::vector<Rect> drawLabel(const std::vector<std::string>& lines, const Rect& r,
@@ -176,6 +202,7 @@ class StageRenderer {
   std::map<const ImageData*, CachedImage> images_;
   std::vector<DrawnText> drawn_;
   bool debugNames_ = false;
+  SDL_Surface* picture_ = nullptr;
   // The kept picture of drawChanges(), and what each slot painted into it.
   SDL_Texture* canvas_ = nullptr;
   int canvasWidth_ = 0, canvasHeight_ = 0;
@@ -188,6 +215,9 @@ class StageRenderer {
   std::optional<SDL_Rect> clip_;     // the current item's clip, window pixels; none: uncut
   std::vector<Cover> covers_;        // in slot order
   std::vector<char> hidden_;         // per slot: all it paints lies under a later cover
+  std::vector<PaintCall> notes_;     // the first pass's paint calls, in order
+  std::size_t nextCall_ = 0, call_ = 0;  // the paint pass's next and current paint call
+  std::optional<Ground> background_;  // the background fill, when painted
   bool skipCovered_ = true;
 };
 

@@ -16,9 +16,15 @@ TextPainter::TextPainter(SDL_Renderer* renderer, const std::filesystem::path& fo
   ttf_ = !fontPath_.empty() && TTF_Init() == 0;
 }
 
+namespace {
+void release(TextPainter::Run& run) {
+  if (run.texture) SDL_DestroyTexture(run.texture);
+  SDL_FreeSurface(const_cast<SDL_Surface*>(run.pixels));
+}
+}  // namespace
+
 TextPainter::~TextPainter() {
-  for (auto& [key, cached] : runs_)
-    if (cached.run.texture) SDL_DestroyTexture(cached.run.texture);
+  for (auto& [key, cached] : runs_) release(cached.run);
   for (auto& [size, f] : fonts_)
     if (f) TTF_CloseFont(f);
   if (ttf_) TTF_Quit();
@@ -53,8 +59,12 @@ TextPainter::Run TextPainter::run(const std::string& text, int pixelSize) {
       r.texture = SDL_CreateTextureFromSurface(renderer_, s);
       r.width = s->w;
       r.height = s->h;
-      SDL_FreeSurface(s);
-      if (r.texture) SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
+      if (r.texture) {
+        SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
+        r.pixels = s;
+      } else {
+        SDL_FreeSurface(s);
+      }
     }
   }
   runs_.emplace(std::move(key), Cached{r, frame_});
@@ -63,9 +73,7 @@ TextPainter::Run TextPainter::run(const std::string& text, int pixelSize) {
 
 void TextPainter::endFrame() {
   ++frame_;
-  dropUnused(runs_, frame_, kKeptRuns, kKeptFrames, [](Cached& cached) {
-    if (cached.run.texture) SDL_DestroyTexture(cached.run.texture);
-  });
+  dropUnused(runs_, frame_, kKeptRuns, kKeptFrames, [](Cached& cached) { release(cached.run); });
 }
 
 }  // namespace quorlin

@@ -1,5 +1,6 @@
 // Runs of text as textures for the renderer: each run is rendered white once per pixel size
-// with SDL_ttf and tinted when drawn. Runs unused for a while are dropped at the end of a frame.
+// with SDL_ttf and tinted when drawn; its pixels are kept beside the texture, for drawing it
+// straight into a software picture. Runs unused for a while are dropped at the end of a frame.
 #pragma once
 
 #include <SDL.h>
@@ -17,6 +18,7 @@ class TextPainter {
  public:
   struct Run {
     SDL_Texture* texture = nullptr;  // null when the text cannot be drawn
+    const SDL_Surface* pixels = nullptr;  // the texture's pixels
     int width = 0;
     int height = 0;
   };

@@ -61,6 +61,8 @@ class TestLevel : public Vgamecontainer {
   // The level's progress rates, and the scene its start enters in place of the resume scene.
   ProgressRate rates;
   std::string intro;
+  // The rooms whose music plays at full volume (none: every room).
+  std::vector<std::string> loud;
   // The room each entry's last step found, with the door's visibility then.
   std::vector<std::pair<std::string, bool>> entered;
   // The push board, with the standard layout whose back button leads to "main2", and the
@@ -143,6 +145,7 @@ class TestLevel : public Vgamecontainer {
     return scene == "zoom2" ? "MsoundBg1a" : "";
   }
   std::vector<std::string> cutscenes() const override { return {"zoom2"}; }
+  std::vector<std::string> loudRooms() const override { return loud; }
   PuzzleCompleteForm puzzleCompleteForm() const override { return form; }
   std::vector<DropRow> dropTable() const override {
     std::vector<DropRow> rows = {{"main1", "", "chest", "a1", 1, "puzzle4", "fix", {}, {}},

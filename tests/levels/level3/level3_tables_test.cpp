@@ -74,7 +74,7 @@ TEST(Level3Tables, StoryChunksCoverEveryPageOnceAndSkipOnlyWhereTheyMay) {
 }
 
 int messageFor(std::string_view view, std::map<std::string, int, std::less<>> counters) {
-  auto m = lockedTargetMessage(lockedTargetLines(), view, [&](std::string_view c) {
+  auto m = lockedTargetMessage(lockedTargets(), view, [&](std::string_view c) {
     auto it = counters.find(c);
     return it == counters.end() ? 0 : it->second;
   });

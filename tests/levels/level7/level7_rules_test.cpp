@@ -8,6 +8,7 @@
 #include <set>
 
 #include "level_engine/hint_facts.h"
+#include "levels/view_table_checks.h"
 #include "levels/level7/vgamecontainer7.h"
 
 namespace quorlin::level7 {
@@ -54,6 +55,17 @@ void set(Facts& f, std::initializer_list<std::pair<const char*, int>> values) {
 // Everything main1's hub rows ask for, done.
 void hubDone(Facts& f) {
   set(f, {{"puzzle70", 1}, {"ipuzzle2", 2}, {"puzzle6", 1}, {"puzzle1", 2}, {"puzzle2", 2}, {"ipuzzle1", 2}});
+}
+
+TEST(Level7Hints, EveryHintMarkOfTheTreeHasItsPlace) { testing::expectHintMarksPlaced(hintMarks(), hintRules()); }
+
+TEST(Level7Tables, EveryStepAndCueStandsOnItsClipInClipOrder) { testing::expectStepsOnTheirClips(views()); }
+
+TEST(Level7Hints, TheCottageDoorOnceTappedOpenPointsBackOut) {
+  Facts f;
+  expectLeaf(tree().choose("a7", f), {Kind::Pointer, 8});
+  set(f, {{"puzzle7", 1}});
+  EXPECT_EQ(tree().choose("a7", f)->kind, Kind::Back);
 }
 
 TEST(Level7Hints, TheTreeHasEveryKeyOfTheLevelAndNoOther) {

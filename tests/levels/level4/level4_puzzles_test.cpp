@@ -1,0 +1,342 @@
+// Level 4's mini-games played on the installed level: each resumed from a
+// saved game, reached as a player reaches it, played through the stage's input, and checked for
+// what its solve, its skip and its exits set.
+#include <gtest/gtest.h>
+
+#include "level_engine/level_game.h"
+#include "levels/level4/vgamecontainer4.h"
+
+namespace quorlin::testing {
+namespace {
+
+struct Level4Puzzles : ::testing::Test {
+  LevelGame g{fs::path(QUORLIN_SOURCE_DIR) / "content/levels"};
+  level4::Vgamecontainer4* level = nullptr;
+
+  // Level 4 in hard mode resumed in `scene`, its stories read, with the record's other keys.
+  void start(std::string scene, std::initializer_list<std::pair<const char*, Value>> keys = {}) {
+    ObjectPtr record = savedRecord({{"labelname", Value(std::move(scene))},
+                                    {"_Hardmode", Value(true)},
+                                    {"task1", Value(1)},
+                                    {"tasvar1", Value(2)},
+                                    {"puzzle50a", Value(1)},
+                                    {"puzzle51a", Value(1)}});
+    for (int k = 1; k <= 6; ++k) record->set("panel" + std::to_string(k), Value(1));
+    for (const auto& [k, v] : keys) record->set(k, v);
+    auto bucket = std::make_shared<Object>();
+    bucket->set("Game4", Value(record));
+    g.files.put("File1to10.conf", Value(bucket));
+    g.boot();
+    g.shell->state().ssst = 4;
+    g.shell->gotoAndStop("game page");
+    for (double t = 0; t < 5000 && !g.shell->gamecontainer(); t += 50) g.wait(50);
+    level = dynamic_cast<level4::Vgamecontainer4*>(g.shell->gamecontainer());
+    ASSERT_TRUE(level);
+    g.wait(100);
+  }
+  MovieClipPtr at(std::string_view path) const { return level->stageClip(path); }
+  void tap(std::string_view path, double ms = 100) {
+    g.tap(level->gameMc->find(path));
+    g.wait(ms);
+  }
+  void openPanel(int k) {
+    level->phitfun(k);
+    g.wait(100);
+    ASSERT_EQ(at("panell")->currentLabel(), "a" + std::to_string(k));
+  }
+  int record(std::string_view key) const { return level->record()->get(key).toInt(); }
+  std::vector<int> frames(std::string_view puzzle, std::string_view prefix, int n) const {
+    std::vector<int> out;
+    for (int k = 1; k <= n; ++k)
+      out.push_back(at(std::string(puzzle) + "." + std::string(prefix) + std::to_string(k))->currentFrame());
+    return out;
+  }
+};
+
+TEST_F(Level4Puzzles, LampBoardStartsOffWithTheLastThreeButtonsDownAndARowResetTestsNothing) {
+  start("main2", {{"puzzle6", Value(1)}, {"puzzle7", Value(2)}, {"slide2", Value(1)}});
+  openPanel(7);
+  EXPECT_TRUE(at("panell.n7.slide2")->visible()) << "the hint read, its slide shows while the board is unsolved";
+  const std::string board = "panell.n7.mc7.puzx1";
+  EXPECT_EQ(frames(board, "a", 10), std::vector<int>(10, 1));
+  EXPECT_EQ(frames(board, "n", 8), (std::vector<int>{1, 1, 1, 1, 1, 2, 2, 2}));
+  EXPECT_FALSE(at("panell.n7.mc7.hit")->visible()) << "the switch was turned: the cover is gone";
+  for (int b : {1, 2, 3, 5}) tap(board + ".n" + std::to_string(b), 150);
+  EXPECT_EQ(frames(board, "a", 10), (std::vector<int>{2, 1, 1, 2, 1, 2, 2, 1, 1, 1}));
+  // A row's reset turns that row off only; the other row and the buttons stay as they were.
+  tap(board + ".r1");
+  EXPECT_EQ(frames(board, "a", 10), (std::vector<int>{1, 1, 1, 1, 1, 2, 2, 1, 1, 1}));
+  EXPECT_EQ(frames(board, "n", 8), (std::vector<int>{1, 1, 1, 1, 1, 2, 2, 2}));
+  tap(board + ".r2");
+  for (int b : {1, 2, 3, 5, 6}) tap(board + ".n" + std::to_string(b), 150);
+  EXPECT_EQ(record("puzzle7"), 2);
+  tap(board + ".n7", 150);
+  EXPECT_EQ(record("puzzle7"), 3);
+  EXPECT_FALSE(at("panell.n7.slide2")->visible());
+  g.wait(2000);
+  EXPECT_EQ(at("panell.n7.mc7")->currentLabel(), "a4");
+}
+
+TEST_F(Level4Puzzles, LampBoardStaysCoveredUntilTheSwitchIsTurnedAndStartsAfreshAtEveryOpening) {
+  start("main2", {{"puzzle7", Value(2)}});
+  openPanel(7);
+  EXPECT_TRUE(at("panell.n7.mc7.hit")->visible());
+  level->closezoom();
+  level->setCounter("puzzle6", 1);
+  openPanel(7);
+  const std::string board = "panell.n7.mc7.puzx1";
+  tap(board + ".n1", 150);
+  EXPECT_EQ(at(board + ".a1")->currentFrame(), 2);
+  level->closezoom();
+  openPanel(7);
+  EXPECT_EQ(at(board + ".a1")->currentFrame(), 1);
+}
+
+TEST_F(Level4Puzzles, PictureTilesSwapOnlyNeighboursAndTheFifthSwapSolves) {
+  start("main2", {{"puzzle8", Value(2)},
+                  {"puzzle9", Value(1)},
+                  {"puzzle10", Value(1)},
+                  {"puzzle11", Value(1)},
+                  {"puzzle12", Value(1)}});
+  openPanel(8);
+  const std::string row = "panell.n8.mc8.puz2";
+  EXPECT_EQ(frames(row, "a", 4), (std::vector<int>{4, 3, 2, 1}));
+  tap(row + ".a1");
+  tap(row + ".a3", 1200);
+  EXPECT_EQ(frames(row, "a", 4), (std::vector<int>{4, 3, 2, 1})) << "1 and 3 are no neighbours";
+  tap(row + ".a2");
+  tap(row + ".a2", 1200);
+  EXPECT_EQ(frames(row, "a", 4), (std::vector<int>{4, 3, 2, 1})) << "a tile tapped twice stays";
+  EXPECT_TRUE(at(row + ".a2")->filters().empty());
+  const std::pair<int, int> swaps[] = {{1, 2}, {2, 3}, {3, 4}, {2, 3}, {1, 2}};
+  for (auto [a, b] : swaps) {
+    EXPECT_EQ(record("puzzle8"), 2);
+    tap(row + ".a" + std::to_string(a));
+    tap(row + ".a" + std::to_string(b), 1200);
+  }
+  EXPECT_EQ(frames(row, "a", 4), (std::vector<int>{1, 3, 2, 4}));
+  g.wait(300);
+  EXPECT_EQ(record("puzzle8"), 3);
+}
+
+TEST_F(Level4Puzzles, SocketPartsFitOnlyOnTheirOwnPlaceAndAPanelClosedBeforeTheEndStillFinishes) {
+  start("main5", {{"puzzle28", Value(2)}, {"puzzle28a", Value(1)}, {"puzzle30", Value(2)}});
+  openPanel(30);
+  g.wait(100);
+  const std::string parts = "panell.n30.mc30.puz4";
+  auto drag = [&](int piece, int place) {
+    Point p = centre(*at(parts + ".hit" + std::to_string(piece)), *g.stage);
+    Point q = centre(*at(parts + ".place" + std::to_string(place)), *g.stage);
+    g.stage->pointerDown(p.x, p.y);
+    g.stage->pointerMove(q.x, q.y);
+    g.wait(50);
+    g.stage->pointerUp(q.x, q.y);
+    g.wait(50);
+  };
+  const double homeX = at(parts + ".hit2")->x();
+  drag(2, 3);
+  EXPECT_TRUE(at(parts + ".hit2")->visible());
+  EXPECT_EQ(at(parts + ".hit2")->x(), homeX) << "a part let go elsewhere goes back";
+  EXPECT_EQ(at(parts + ".h3")->alpha(), 0);
+  for (int k : {2, 4, 1}) drag(k, k);
+  EXPECT_EQ(at(parts + ".h2")->alpha(), 1);
+  EXPECT_FALSE(at(parts + ".hit2")->visible());
+  drag(3, 3);
+  level->closezoom();
+  EXPECT_EQ(record("puzzle30"), 2) << "saved only 300 ms after the last part";
+  g.wait(400);
+  EXPECT_EQ(record("puzzle30"), 3);
+  // The panel's finish runs all the same: its hotspot goes and the Guard's table opens.
+  EXPECT_FALSE(at("mov30")->visible());
+  EXPECT_FALSE(at("panell")->visible());
+  EXPECT_NE(at("oc2")->currentFrame(), 1);
+}
+
+TEST_F(Level4Puzzles, ASocketPartFitsWithOneCornerOverItsPlaceAndADragOverTheHudEndsAtOnce) {
+  start("main5", {{"puzzle28", Value(2)}, {"puzzle28a", Value(1)}, {"puzzle30", Value(2)}});
+  openPanel(30);
+  g.wait(100);
+  const std::string parts = "panell.n30.mc30.puz4";
+  auto piece = at(parts + ".hit1");
+  const Rect place = at(parts + ".h1")->getBounds(g.stage.get());
+  const double homeX = piece->x(), homeY = piece->y();
+  // Grabbed at its centre and let go with its lower right corner `inside` pixels over the
+  // place's upper left corner (a gap where negative).
+  auto dropAtCorner = [&](double inside) {
+    const Rect box = piece->getBounds(g.stage.get());
+    const Point grab = centre(*piece, *g.stage);
+    const double x = place.x + inside - box.width / 2, y = place.y + inside - box.height / 2;
+    g.stage->pointerDown(grab.x, grab.y);
+    g.stage->pointerMove(x, y);
+    g.wait(50);
+    g.stage->pointerUp(x, y);
+    g.wait(50);
+  };
+  dropAtCorner(-2);
+  EXPECT_TRUE(piece->visible()) << "two pixels short of its place";
+  EXPECT_EQ(piece->x(), homeX);
+  EXPECT_EQ(piece->y(), homeY);
+  // Slid across a HUD zone the drag ends there, the part back at its start; the release over
+  // its place then finds it at its start and fits nothing.
+  const Point grab = centre(*piece, *g.stage);
+  const Point zone = centre(*level->mcGamePlayUI->find("hit1"), *g.stage);
+  g.stage->pointerDown(grab.x, grab.y);
+  g.stage->pointerMove(zone.x, zone.y);
+  g.wait(100);
+  EXPECT_EQ(piece->x(), homeX);
+  const Point over = centre(*at(parts + ".place1"), *g.stage);
+  g.stage->pointerMove(over.x, over.y);
+  g.wait(50);
+  EXPECT_EQ(piece->x(), homeX) << "the drag does not pick up again";
+  g.stage->pointerUp(over.x, over.y);
+  g.wait(50);
+  EXPECT_TRUE(piece->visible());
+  dropAtCorner(2);
+  EXPECT_FALSE(piece->visible()) << "a corner over its place fits";
+  EXPECT_EQ(at(parts + ".h1")->alpha(), 1);
+}
+
+TEST_F(Level4Puzzles, TokenBoardSolvesInFiveMovesOverAnyRoomAndAWrongTapOnlyClearsTheChoice) {
+  start("main5", {{"ipuzzle7", Value(2)},
+                  {"ipuzzle7a", Value(1)},
+                  {"ipuzzle7b", Value(1)},
+                  {"ipuzzle7c", Value(1)},
+                  {"puzzle39", Value(1)},
+                  {"invFrameHint", Value::newArray()}});
+  level->openWindow("iner7");
+  g.wait(200);
+  const std::string grid = "panell.mc.puz41";
+  ASSERT_EQ(at("panell.mc")->currentLabel(), "a3");
+  tap(grid + ".q18");
+  EXPECT_EQ(at(grid + ".q26")->currentFrame(), 5);
+  tap(grid + ".q13");
+  EXPECT_EQ(at(grid + ".q26")->currentFrame(), 4) << "a second tap on another token clears the choice";
+  EXPECT_EQ(at(grid + ".q13")->currentFrame(), 2);
+  const std::pair<int, int> moves[] = {{18, 26}, {26, 34}, {13, 21}, {38, 30}, {30, 31}};
+  for (auto [a, b] : moves) {
+    EXPECT_EQ(record("ipuzzle7"), 2);
+    tap(grid + ".q" + std::to_string(a));
+    tap(grid + ".q" + std::to_string(b), 700);
+  }
+  EXPECT_EQ(record("ipuzzle7"), 3);
+}
+
+TEST_F(Level4Puzzles, SliderSkipOpensThePowerBoxOnItsWaitingStepAndItsExitButtonLeadsToTheCellar) {
+  start("zoom51");
+  ASSERT_EQ(level->sceneLabel(), "zoom51");
+  EXPECT_EQ(level->videoID1, 1);
+  EXPECT_EQ(level->zoomID, 20067);
+  tap("butt", 700);
+  EXPECT_EQ(level->sceneLabel(), "main3");
+  EXPECT_EQ(record("puzzle51"), 0);
+  level->toScene("zoom51");
+  level->funskip1Puzzle(true);
+  EXPECT_EQ(record("puzzle51"), 2);
+  EXPECT_EQ(record("puzzle40"), 1);
+  EXPECT_EQ(level->sceneLabel(), "main3");
+  EXPECT_EQ(at("panell")->currentLabel(), "a20");
+  g.wait(3000);
+  EXPECT_EQ(record("puzzle40"), 2) << "the power box plays on to its last step";
+}
+
+// A node puzzle's moves played from its start. Its last slide ends 500 ms after the tap,
+// the goal is tested `testMs` later and the solve counted `solvedMs` after
+// that; the checks fall 25 ms either side of that moment. Once tested, `movable`
+// (a node linked to the empty one) takes no tap.
+void playNodePuzzle(Level4Puzzles& t, const char* scene, const char* nodes, const std::vector<int>& moves,
+                    double testMs, double solvedMs, int movable, const char* counter) {
+  t.start(scene);
+  auto node = [&](int k) { return std::string(nodes) + std::to_string(k); };
+  for (std::size_t i = 0; i + 1 < moves.size(); ++i) t.tap(node(moves[i]), 1300);
+  constexpr double kSlideEnd = 500;
+  t.tap(node(moves.back()), kSlideEnd + testMs + 30);
+  const int before = t.at(node(movable))->currentFrame();
+  t.tap(node(movable), 0);
+  EXPECT_EQ(t.at(node(movable))->currentFrame(), before);
+  t.g.wait(solvedMs - 30 - 25);
+  EXPECT_EQ(t.record(counter), 0);
+  t.g.wait(50);
+  EXPECT_EQ(t.record(counter), 1);
+  EXPECT_EQ(t.level->sceneLabel(), "zoom58");
+}
+
+TEST_F(Level4Puzzles, TheSliderCountsItsSolve600And150MsAfterItsLastSlide) {
+  playNodePuzzle(*this, "zoom51", "puzv.a", {8, 13, 12, 7, 10, 5, 4, 9, 17, 15, 1, 3, 11, 8, 10, 9, 17, 1, 9}, 600, 150,
+                 1, "puzzle51");
+}
+
+TEST_F(Level4Puzzles, TheHubCountsItsSolve100And160MsAfterItsLastSlide) {
+  playNodePuzzle(*this, "zoom52", "puz42.q", {4, 12, 11, 3, 1, 8, 16, 17, 9, 1, 5, 13, 14, 15, 16, 8, 1}, 100, 160, 2,
+                 "puzzle52");
+}
+
+TEST_F(Level4Puzzles, HubResetButtonRestoresTheStartOnTheSameScreenAndRingNodesNeverEnterTheHub) {
+  start("zoom52");
+  const std::string hub = "puz42";
+  const std::vector<int> startLayout = frames(hub, "q", 17);
+  tap(hub + ".q4", 700);
+  EXPECT_NE(frames(hub, "q", 17), startLayout);
+  tap(hub + ".reset_btn", 100);
+  EXPECT_EQ(frames(hub, "q", 17), startLayout);
+  tap(hub + ".q10", 700);
+  EXPECT_EQ(frames(hub, "q", 17), startLayout) << "a ring node never moves straight into the hub";
+}
+
+TEST_F(Level4Puzzles, AGameLeftOnTheCompleteScreenOfTheHubRunsTheExitOnItsNextStart) {
+  start("zoom58", {{"puzzle52", Value(1)}, {"puzzle23", Value(1)}});
+  g.wait(4000);
+  EXPECT_EQ(record("puzzle52"), 2);
+  EXPECT_EQ(record("puzzle23"), 2);
+  EXPECT_EQ(level->sceneLabel(), "main4");
+}
+
+TEST_F(Level4Puzzles, DuelWonCountsNoProgressStepAndOpensThePrizeCase) {
+  start("zoom4", {{"procount", Value(10)}});
+  ASSERT_EQ(level->sceneLabel(), "zoom4");
+  for (int k = 1; k <= 18; k += 2) {
+    tap("zm2.piece.piece1.i" + std::to_string(k));
+    tap("zm2.piece.piece1.i" + std::to_string(k + 1), 400);
+  }
+  EXPECT_EQ(record("puzzle32a"), 1);
+  EXPECT_EQ(record("procount"), 10);
+  EXPECT_EQ(level->sceneLabel(), "main5");
+  EXPECT_EQ(at("panell")->currentLabel(), "a32");
+}
+
+TEST_F(Level4Puzzles, DuelSkipCountsOneProgressStep) {
+  start("zoom4", {{"procount", Value(10)}});
+  level->funskip1Puzzle(true);
+  EXPECT_EQ(record("puzzle32a"), 1);
+  EXPECT_GT(record("procount"), 10);
+  EXPECT_EQ(level->sceneLabel(), "main5");
+  EXPECT_EQ(at("panell")->currentLabel(), "a32");
+}
+
+TEST_F(Level4Puzzles, TheDuelKeepsTheHudFromTapsUntilItsLeaveButtonReturnsToTheWorkshop) {
+  start("zoom4");
+  EXPECT_FALSE(at("gamebtn")->mouseChildren());
+  EXPECT_EQ(level->videoID1, 5);
+  tap("zm2.downbtn", 700);
+  EXPECT_EQ(level->sceneLabel(), "main5");
+  EXPECT_TRUE(at("gamebtn")->mouseChildren());
+  EXPECT_EQ(record("puzzle32a"), 0);
+}
+
+TEST_F(Level4Puzzles, NineCountedMissesShowTheRestartPanelWhichStartsRoundOneAgain) {
+  start("zoom4");
+  for (int miss = 1; miss <= 9; ++miss) {
+    EXPECT_FALSE(at("zm2.reset")->visible()) << "before miss " << miss;
+    tap("zm2.piece.piece1.i1");
+    tap("zm2.piece.piece1.i3");
+  }
+  EXPECT_TRUE(at("zm2.reset")->visible());
+  EXPECT_EQ(at("zm2.manlife")->currentFrame(), 1);
+  tap("zm2.reset.rsst");
+  EXPECT_FALSE(at("zm2.reset")->visible());
+  tap("zm2.piece.piece1.i1");
+  tap("zm2.piece.piece1.i2", 400);
+  EXPECT_FALSE(at("zm2.sym.s1")->visible());
+}
+
+}  // namespace
+}  // namespace quorlin::testing

@@ -1,0 +1,346 @@
+// Level 4's mini-games as the package draws them. Where the game leaves the look to us, each is
+// drawn so that it can be solved by looking:
+// - the lamp board (a7): every lamp says "off" or "LIT", each pair button names the two lamps it
+//   steps, each row's reset says it turns that row off, and the goal row is written above;
+// - the picture tiles (a8): each tile shows its picture's number, the goal order beside them;
+// - the socket parts (a30): each loose part and each place say their number; a part in place
+//   shows "in place";
+// - the token board (iner7): the tokens are 1, 2 and 3, a cell a chosen token may go to says
+//   "go", and each goal cell names the token it wants;
+// - the sliding puzzle ("zoom51"): each node shows its number, its piece (A, B or empty) and the
+//   nodes its piece may slide into; the goal is written as the nodes each kind must fill;
+// - the hub ("zoom52"): the hub in the middle, its eight spokes around it and the ring outside,
+//   each node linked to those beside it on the drawing; the hub and the four goal nodes say
+//   what they want;
+// - the pair duel ("zoom4"): each piece names its picture, the round panel names the three
+//   pictures to pair, and both life bars count what is left.
+// The text hints of the three screens and of the token board are drawn on their pages of the
+// hint box: the taps of a shortest solution, the pairs, the tokens' ways.
+#include "tools/level_package/level4_puzzles_art.h"
+
+#include <cmath>
+
+#include "levels/level4/level4_tables.h"
+#include "minigames/node_slide.h"
+
+namespace quorlin::package {
+
+namespace {
+
+using namespace quorlin::level4;
+
+std::string num(int k) { return std::to_string(k); }
+
+// A clip whose frame f shows captions[f - 1].
+std::string framed(Writer& w, const std::string& cls, int wd, int h, const std::vector<std::string>& captions,
+                   std::string_view kind, int size = 14) {
+  if (w.defined(cls)) return cls;
+  json& s = w.symbol(cls, wd, h, static_cast<int>(captions.size()), kind);
+  for (std::size_t f = 0; f < captions.size(); ++f)
+    s["children"].push_back(text("caption", captions[f], 4, 4, wd - 8, h - 8, size, static_cast<int>(f + 1)));
+  return cls;
+}
+
+// The frames of a step clip from `label` to the frame before the next label.
+json stepSpan(Writer& w, const std::string& clipCls, std::string_view label) {
+  const json& s = w.find(clipCls);
+  const int from = s["labels"][std::string(label)].get<int>();
+  int to = s.value("frames", 1);
+  for (const auto& [name, frame] : s["labels"].items())
+    if (frame.get<int>() > from) to = std::min(to, frame.get<int>() - 1);
+  return json::array({json::array({from, to})});
+}
+
+// A page of the text hint box drawn as art: its text on that frame only, where the box's text
+// field, which other pages fill from the text table, is left out so no earlier text shows.
+void drawnHintPage(Writer& w, int page, const std::string& hint) {
+  json& box = w.find(w.cls("hintBox"));
+  const int frames = box.value("frames", 1);
+  for (json& c : box["children"]) {
+    if (c.value("name", "") != "Txtbox1") continue;
+    json kept = json::array();
+    for (const json& span : c.value("frames", json::array({json::array({1, frames})}))) {
+      const int from = span[0].get<int>(), to = span[1].get<int>();
+      if (page < from || page > to) {
+        kept.push_back(span);
+        continue;
+      }
+      if (from < page) kept.push_back(json::array({from, page - 1}));
+      if (page < to) kept.push_back(json::array({page + 1, to}));
+    }
+    c["frames"] = kept;
+  }
+  box["children"].push_back(text("drawn" + num(page), hint, 20, 40, 420, 110, 16, page));
+}
+
+std::string nodeList(const std::vector<int>& nodes) {
+  std::string out;
+  for (int n : nodes) out += (out.empty() ? "" : " ") + num(n);
+  return out;
+}
+
+// The cover `hit` of a view's step clip drawn above the puzzle it covers.
+void coverOnTop(Writer& w, const std::string& clipCls) {
+  json& children = w.find(clipCls)["children"];
+  for (std::size_t i = 0; i < children.size(); ++i)
+    if (children[i].value("name", "") == "hit") {
+      json hit = children[i];
+      children.erase(children.begin() + static_cast<long>(i));
+      children.push_back(hit);
+      return;
+    }
+}
+
+void lampBoard(Writer& w, json& clip, const json& span) {
+  const PuzzleTables& t = puzzleTables();
+  json& puz = w.symbol(w.cls("puzx1"), 740, 340, 1, "text");
+  std::string goal = "Goal in each row:";
+  for (int l = 1; l <= 5; ++l) goal += t.lampTarget[static_cast<std::size_t>(l - 1)] == 2 ? " LIT" : " off";
+  puz["children"].push_back(text("caption", goal, 10, 0, 720, 24, 16));
+  for (int row = 0; row < 2; ++row) {
+    const int y = 40 + 150 * row;
+    for (int i = 1; i <= 5; ++i) {
+      const int l = 5 * row + i;
+      const std::string name = "Lamp " + num(i);
+      puz["children"].push_back(
+          noTaps(child(framed(w, w.cls("lamp" + num(l)), 96, 50, {name + ": off", name + ": LIT"}, "panel"),
+                       "a" + num(l), 10 + 120 * (i - 1), y)));
+    }
+    for (int i = 1; i <= 4; ++i) {
+      const int b = 4 * row + i;
+      const std::string name = "Step lamps " + num(i) + "+" + num(i + 1);
+      puz["children"].push_back(
+          child(framed(w, w.cls("lampbtn" + num(b)), 110, 44, {name, name + " (down)"}, "button", 13), "n" + num(b),
+                60 + 120 * (i - 1), y + 62));
+    }
+    puz["children"].push_back(
+        child(w.box(w.cls("lampreset" + num(row + 1)), "Row " + num(row + 1) + " off", 110, 44, 1, "button"),
+              "r" + num(row + 1), 620, y));
+  }
+  clip["children"].push_back(child(w.cls("puzx1"), "puzx1", 10, 40, span));
+}
+
+void pictureTiles(Writer& w, json& clip, const json& span) {
+  const PuzzleTables& t = puzzleTables();
+  json& puz = w.symbol(w.cls("puz2"), 740, 300, 1, "text");
+  std::string goal = "Goal, left to right:";
+  for (int g : t.puz2Final) goal += " " + num(g);
+  puz["children"].push_back(text("caption", "Tap two tiles side by side to swap them. " + goal, 10, 0, 720, 44, 16));
+  std::vector<std::string> pictures;
+  for (int p = 1; p <= 4; ++p) pictures.push_back("Picture " + num(p));
+  for (int i = 1; i <= 4; ++i)
+    puz["children"].push_back(
+        child(framed(w, w.cls("picturetile"), 130, 100, pictures, "item", 16), "a" + num(i), 40 + 160 * (i - 1), 70));
+  clip["children"].push_back(child(w.cls("puz2"), "puz2", 10, 40, span));
+}
+
+void socketParts(Writer& w, json& clip, const json& span) {
+  json& puz = w.symbol(w.cls("puz4"), 740, 340, 1, "text");
+  puz["children"].push_back(text("caption", "Drag each part onto the place of its number", 10, 0, 720, 24, 16));
+  for (int k = 1; k <= 4; ++k) {
+    const int y = 40 + 72 * (k - 1);
+    puz["children"].push_back(
+        noTaps(child(w.box(w.cls("partplace" + num(k)), "Place for part " + num(k), 200, 56, 1, "hotspot"),
+                     "place" + num(k), 480, y)));
+    puz["children"].push_back(
+        noTaps(child(w.box(w.cls("partfitted" + num(k)), "Part " + num(k) + " in place", 200, 56, 1, "item"),
+                     "h" + num(k), 480, y)));
+    // The loose parts lie in another order than their places, so each must be read.
+    const int row = (k * 3) % 4;
+    puz["children"].push_back(child(w.box(w.cls("loosepart" + num(k)), "Part " + num(k), 140, 56, 1, "item"),
+                                    "hit" + num(k), 40, 40 + 72 * row));
+  }
+  clip["children"].push_back(child(w.cls("puz4"), "puz4", 10, 40, span));
+}
+
+void tokenBoard(Writer& w, json& clip, const json& span) {
+  const PuzzleTables& t = puzzleTables();
+  json& puz = w.symbol(w.cls("puz41"), 740, 360, 1, "text");
+  constexpr int cell = 42;
+  std::vector<std::string> plain = {"1", "2", "3", "", "go"};
+  for (int n = 1; n <= 64; ++n) {
+    std::string cls = w.cls("tokencell");
+    auto goal = t.tokenGoal.find(n);
+    if (goal != t.tokenGoal.end()) {
+      std::vector<std::string> at = plain;
+      at[3] = "(" + num(goal->second) + ")";
+      at[4] = "go (" + num(goal->second) + ")";
+      cls = framed(w, w.cls("tokengoal" + num(goal->second)), cell - 2, cell - 2, at, "cell", 13);
+    } else {
+      framed(w, cls, cell - 2, cell - 2, plain, "cell", 18);
+    }
+    puz["children"].push_back(child(cls, "q" + num(n), 10 + cell * ((n - 1) % 8), 4 + cell * ((n - 1) / 8)));
+  }
+  puz["children"].push_back(text("caption",
+                                 "Slide tokens 1, 2 and 3 onto the cells marked (1), (2) and (3). Tap a token, then a "
+                                 "cell marked go beside it.",
+                                 370, 10, 360, 120, 16));
+  clip["children"].push_back(child(w.cls("puz41"), "puz41", 10, 36, span));
+  drawnHintPage(w, 8, "Token 1: two cells down. Token 2: one cell down. Token 3: one cell up, then one right.");
+}
+
+void viewPuzzles(Writer& w, const View& v, const std::string& clipCls) {
+  json& clip = w.find(clipCls);
+  if (v.label == "a7") {
+    lampBoard(w, clip, stepSpan(w, clipCls, "a3"));
+    coverOnTop(w, clipCls);
+  } else if (v.label == "a8") {
+    pictureTiles(w, clip, stepSpan(w, clipCls, "a3"));
+    coverOnTop(w, clipCls);
+  } else if (v.label == "a30") {
+    socketParts(w, clip, stepSpan(w, clipCls, "a3"));
+  } else if (v.label == "iner7") {
+    tokenBoard(w, clip, stepSpan(w, clipCls, "a3"));
+    coverOnTop(w, clipCls);
+    // The window's hint slide beside the board, not over it.
+    for (json& c : clip["children"])
+      if (c.value("name", "") == "slide8") {
+        c["x"] = 380;
+        c["y"] = 200;
+      }
+  }
+}
+
+void closeButton(Writer& w, json& stage, int frame, const std::string& screen) {
+  stage["children"].push_back(child(w.box(w.cls("butt_" + screen), "Close", 90, 44, 1, "button"), "butt",
+                                    kAreaX + kAreaW - 100, kAreaY, frame));
+}
+
+// A node of a sliding puzzle: its number and its piece on each frame (A, B, empty).
+std::string nodeClip(Writer& w, const std::string& cls, const std::string& label, int wd, int h) {
+  return framed(w, cls, wd, h, {label + ": A", label + ": B", label + ": empty"}, "item", 14);
+}
+
+void sliderScreen(Writer& w, json& stage, int frame) {
+  const PuzzleTables& t = puzzleTables();
+  json& puz = w.symbol(w.cls("puzv"), 1000, 520, 1, "text");
+  std::string a, b;
+  for (int k = 1; k <= 17; ++k) {
+    const int g = t.slideGoal[static_cast<std::size_t>(k - 1)];
+    (g == 1 ? a : g == 2 ? b : a) += g == 3 ? "" : " " + num(k);
+  }
+  puz["children"].push_back(text("caption",
+                                 "Tap a piece to slide it into the empty node; each node lists where its piece may "
+                                 "go. Goal: A on" +
+                                     a + "; B on" + b + "; node 9 empty.",
+                                 20, 0, 960, 48, 15));
+  for (int k = 1; k <= 17; ++k) {
+    const int col = (k - 1) % 6, row = (k - 1) / 6;
+    const double x = 40 + 160 * col, y = 70 + 150 * row;
+    puz["children"].push_back(
+        child(nodeClip(w, w.cls("slidenode" + num(k)), "Node " + num(k), 130, 56), "a" + num(k), x, y));
+    std::string to = "to";
+    for (int n : t.slideLinks[static_cast<std::size_t>(k - 1)]) to += " " + num(n);
+    puz["children"].push_back(text("caption", to, x, y + 60, 150, 40, 13));
+  }
+  stage["children"].push_back(child(w.cls("puzv"), "puzv", kAreaX, kAreaY, frame));
+  const minigames::NodeSlide rules(t.slideStart, t.slideLinks, t.slideGoal, kEmptyNode);
+  drawnHintPage(w, 14, "Tap the nodes in this order: " + nodeList(rules.solution()));
+  closeButton(w, stage, frame, "zoom51");
+}
+
+void hubScreen(Writer& w, json& stage, int frame) {
+  const PuzzleTables& t = puzzleTables();
+  json& puz = w.symbol(w.cls("puz42"), 1000, 520, 1, "text");
+  puz["children"].push_back(text("caption",
+                                 "Tap a piece next to the empty node to slide it there. The hub meets the 8 spokes, "
+                                 "each spoke its ring node, each ring node the two beside it. Goal: A on the 4 nodes "
+                                 "marked goal, the hub empty.",
+                                 20, 0, 960, 48, 15));
+  constexpr double cx = 440, cy = 300, spoke = 160, ring = 275, squash = 0.78, wd = 100, h = 44;
+  for (int k = 1; k <= 17; ++k) {
+    double x = cx, y = cy;
+    if (k >= 2) {
+      const int i = k <= 9 ? k - 2 : k - 10;
+      const double a = -M_PI / 2 + i * M_PI / 4, r = k <= 9 ? spoke : ring;
+      x += r * std::cos(a);
+      y += r * std::sin(a) * squash;
+    }
+    const int g = t.hubGoal[static_cast<std::size_t>(k - 1)];
+    const std::string label = k == 1 ? "Hub" : num(k);
+    const std::string wants = g == 1 ? " (goal: A)" : "";
+    puz["children"].push_back(
+        child(framed(w, w.cls("hubnode" + num(k)), wd, h,
+                     {label + ": A" + wants, label + ": B" + wants, label + ": empty" + wants}, "item", 13),
+              "q" + num(k), x - wd / 2, y - h / 2));
+  }
+  puz["children"].push_back(
+      child(w.box(w.cls("hubreset"), "Reset pieces", 130, 44, 1, "button"), "reset_btn", 820, 460));
+  stage["children"].push_back(child(w.cls("puz42"), "puz42", kAreaX, kAreaY, frame));
+  const minigames::NodeSlide rules(t.hubStart, t.hubLinks, t.hubGoal, kEmptyNode);
+  drawnHintPage(w, 16, "Tap the nodes in this order (1 is the hub): " + nodeList(rules.solution()));
+  closeButton(w, stage, frame, "zoom52");
+}
+
+void duelScreen(Writer& w, json& stage, int frame) {
+  static const char* const kPictures[3][3] = {
+      {"Sun", "Moon", "Star"}, {"Key", "Cup", "Bell"}, {"Rose", "Fish", "Crown"}};
+  json& zm2 = w.symbol(w.cls("zm2"), kAreaW, kAreaH, 1, "text");
+  zm2["children"].push_back(text("caption", "Duel with the Guard: tap two pieces with the same picture of this round",
+                                 20, 0, kAreaW - 260, 30, 16));
+  // The board: its opening on frame 2, the pieces on both.
+  json& board = w.symbol(w.cls("duelboard"), 700, 330, 2, "panel");
+  board["children"].push_back(child(w.cls("duelpieces"), "piece1", 0, 0));
+  json& pieces = w.symbol(w.cls("duelpieces"), 700, 330, 1, "text");
+  for (int k = 1; k <= 18; ++k) {
+    const int r = (k - 1) / 6, j = ((k - 1) % 6) / 2;
+    // Pairs lie apart: a round's row shows its three pictures, then the three again.
+    static const int kPlace[6] = {0, 3, 1, 4, 2, 5};
+    const int place = kPlace[(k - 1) % 6];
+    pieces["children"].push_back(child(w.box(w.cls("duelpiece" + num(k)), kPictures[r][j], 104, 90, 1, "item"),
+                                       "i" + num(k), 10 + 114 * place, 10 + 105 * r));
+  }
+  zm2["children"].push_back(child(w.cls("duelboard"), "piece", 20, 40));
+  json& sym = w.symbol(w.cls("duelround"), 300, 330, 3, "panel");
+  for (int r = 1; r <= 3; ++r) {
+    sym["children"].push_back(text("caption", "Round " + num(r) + ": find", 10, 6, 280, 24, 16, r));
+    for (int j = 1; j <= 3; ++j) {
+      sym["children"].push_back(noTaps(child(w.box(w.cls("duelslot" + num(r) + num(j)), "", 260, 60, 1, "panel"),
+                                             "b" + num(j), 20, 40 + 90 * (j - 1), r)));
+      sym["children"].push_back(
+          noTaps(child(w.box(w.cls("duelsym" + num(r) + num(j)), std::string("Pair: ") + kPictures[r - 1][j - 1], 240,
+                             48, 1, "hotspot"),
+                       "s" + num(j), 30, 46 + 90 * (j - 1), r)));
+    }
+  }
+  zm2["children"].push_back(noTaps(child(w.cls("duelround"), "sym", 740, 40)));
+  std::vector<std::string> lion, man;
+  for (int f = 1; f <= 10; ++f) {
+    lion.push_back("Guard: " + num(10 - f) + " pairs to go");
+    man.push_back("You: " + num(kDuelDefeatFrame - f) + " misses left");
+  }
+  zm2["children"].push_back(noTaps(child(framed(w, w.cls("lionlife"), 300, 36, lion, "counter"), "lionlife", 20, 390)));
+  zm2["children"].push_back(noTaps(child(framed(w, w.cls("manlife"), 300, 36, man, "counter"), "manlife", 340, 390)));
+  zm2["children"].push_back(
+      noTaps(child(w.box(w.cls("duellion"), "The Guard", 120, 36, 1, "picture"), "lion", 660, 390)));
+  const std::pair<const char*, const char*> buttons[] = {
+      {"fhint", "Hint"}, {"skipbtn", "Skip"}, {"hint_btn", "Rules"}, {"downbtn", "Leave"}};
+  for (std::size_t i = 0; i < 4; ++i)
+    zm2["children"].push_back(
+        child(w.box(w.cls(std::string("duel_") + buttons[i].first), buttons[i].second, 110, 44, 1, "button"),
+              buttons[i].first, 20 + 130 * static_cast<double>(i), 450));
+  json& reset = w.symbol(w.cls("duelreset"), 420, 160, 1, "panel");
+  reset["children"].push_back(text("caption", "The Guard won this time", 20, 16, 380, 30, 18));
+  reset["children"].push_back(child(w.box(w.cls("duelagain"), "Play again", 160, 50, 1, "button"), "rsst", 130, 80));
+  zm2["children"].push_back(hidden(child(w.cls("duelreset"), "reset", 160, 120)));
+  stage["children"].push_back(child(w.cls("zm2"), "zm2", kAreaX, kAreaY, frame));
+  drawnHintPage(w, 10,
+                "Pair the twin pictures of the round shown: Sun, Moon and Star, then Key, Cup and Bell, then "
+                "Rose, Fish and Crown. Take your time: only a wrong pair costs you.");
+}
+
+}  // namespace
+
+void addLevel4Puzzles(LevelArt& art) {
+  auto before = art.viewExtras;
+  art.viewExtras = [before](Writer& w, const View& v, const std::string& clipCls, const std::string& where, double x0,
+                            double y0) {
+    if (before) before(w, v, clipCls, where, x0, y0);
+    viewPuzzles(w, v, clipCls);
+  };
+  art.scenes.push_back({"zoom51", sliderScreen});
+  art.scenes.push_back({"zoom52", hubScreen});
+  art.scenes.push_back({"zoom4", duelScreen});
+}
+
+}  // namespace quorlin::package

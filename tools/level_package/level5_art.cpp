@@ -1,0 +1,196 @@
+// Level 5's description for the package writer: its texts, task pages and route question, the
+// puzzles inside its panels (the tile picture of a5, the balance scale of a11, the code wheels of
+// a13 and iner6, the pieces' tries of a16) and its own scenes: the two cutscenes, the search and
+// the colour board. Every puzzle shows its goal: the tiles and wheels show their numbers and the
+// panel names the numbers wanted, the weights carry their values, the colour board names the
+// colours and draws each colour's goal square.
+#include "levels/level5/level5_tables.h"
+#include "tools/level_package/package_layout.h"
+
+namespace quorlin::package {
+
+namespace {
+
+using namespace quorlin::level5;
+
+std::string num(int k) { return std::to_string(k); }
+
+// A clip of `frames` frames, frame f showing `label` and f.
+std::string numberedClip(Writer& w, const std::string& cls, const std::string& label, int wd, int h, int frames) {
+  if (w.defined(cls)) return cls;
+  json& s = w.symbol(cls, wd, h, frames, "hotspot");
+  for (int f = 1; f <= frames; ++f) s["children"].push_back(text("caption", label + num(f), 4, 4, wd - 8, h - 8, 14, f));
+  return cls;
+}
+
+void tilePicture(Writer& w, const std::string& sym) {
+  json& puz = w.symbol(sym, 330, 250, 1, "text");
+  for (int k = 1; k <= 16; ++k)
+    puz["children"].push_back(child(numberedClip(w, w.cls("tile"), "", 76, 56, 6), "a" + num(k), 82 * ((k - 1) % 4),
+                                    60 * ((k - 1) / 4)));
+}
+
+void scale(Writer& w, const std::string& sym) {
+  json& g = w.symbol(sym, 640, 300, 1, "text");
+  // The group stands where the panel's things begin; the weights are drawn above it and the pans
+  // below, at the heights the scale gives them.
+  g["children"].push_back(text("caption", "Balance each left weight (left pan) with right weights (right pan)", 0, -40, 640, 24, 15));
+  // The pans, each with a picture of every weight that can lie in it.
+  for (const char* pan : {"c", "b"}) {
+    const bool left = pan[0] == 'c';
+    json& p = w.symbol(w.cls(std::string("pan_") + pan), 220, 60, 1, "panel");
+    p["children"].push_back(text("caption", left ? "Left pan" : "Right pan", 4, 2, 212, 20, 13));
+    for (int k = 1; k <= 4; ++k) {
+      const int value = left ? kLeftWeights[static_cast<std::size_t>(k - 1)] : kRightWeights[static_cast<std::size_t>(k - 1)];
+      p["children"].push_back(
+          hidden(noTaps(child(w.box(w.cls(std::string("in_") + pan + num(k)), num(value), 46, 30, 1, "item"), "h" + num(k), 6 + 52 * (k - 1), 24))));
+    }
+    g["children"].push_back(noTaps(child(w.cls(std::string("pan_") + pan), pan, left ? 60 : 360, left ? 148 : 126)));
+  }
+  for (int k = 1; k <= 4; ++k)
+    g["children"].push_back(child(w.box(w.cls("left" + num(k)), "Weight " + num(kLeftWeights[static_cast<std::size_t>(k - 1)]), 64, 40, 1, "item"),
+                                  "a" + num(k), 10 + 70 * (k - 1), -80));
+  for (int k = 1; k <= 4; ++k)
+    g["children"].push_back(child(w.box(w.cls("right" + num(k)), "Weight " + num(kRightWeights[static_cast<std::size_t>(k - 1)]), 64, 40, 1, "item"),
+                                  "b" + num(k), 350 + 70 * (k - 1), -80));
+  for (int k = 1; k <= 4; ++k)
+    g["children"].push_back(hidden(noTaps(child(w.box(w.cls("keepout" + num(k)), "", 10, 10, 1, "text"), "v" + num(k), 300, -120 + k))));
+  g["children"].push_back(child(w.box(w.cls("retry"), "Empty the right pan", 200, 40, 1, "button"), "retry", 620, 120));
+}
+
+// A try clip of the hidden box's panel: tried, and its end.
+void tryClip(Writer& w, const std::string& sym, std::string_view caption) {
+  if (!w.defined(sym)) labelled(w, sym, {"a1", "k1", "a2"}, 110, 40, caption, "item");
+}
+
+ThingArt thingArt(Writer& w, const tables::View& v, const tables::Thing& t, const std::string& sym) {
+  if (v.label == "a5" && t.name == "puz1") {
+    tilePicture(w, sym);
+    return ThingArt::Made;
+  }
+  if (v.label == "a11" && t.name == "g1") {
+    scale(w, sym);
+    return ThingArt::Made;
+  }
+  if ((v.label == "a13" || v.label == "iner6") && t.name.size() == 2 && t.name[0] == 'n') {
+    numberedClip(w, sym, "Wheel: ", t.w, t.h, v.label == "a13" ? 6 : 5);
+    return ThingArt::Made;
+  }
+  if (v.label == "a16" && t.name.size() == 2 && t.name[0] == 'h') {
+    tryClip(w, sym, t.caption);
+    return ThingArt::Made;
+  }
+  return ThingArt::Box;
+}
+
+// A cutscene: its labels 2 s apart, so that each stretch can be read, each captioned.
+void cutscene(Writer& w, json& stage, int frame, const std::string& name, std::vector<std::string_view> labels,
+              std::vector<std::string> captions) {
+  constexpr int kStretch = 48;
+  json l = json::object();
+  for (std::size_t i = 0; i < labels.size(); ++i) l[std::string(labels[i])] = 1 + kStretch * static_cast<int>(i);
+  const int frames = 2 + kStretch * static_cast<int>(labels.size() - 1);
+  json& clip = w.symbol(w.cls(name), kAreaW, kAreaH, frames);
+  clip["labels"] = l;
+  clip.erase("stops");
+  clip["children"].push_back(text("caption", captions[0], 20, 20, 900, 40, 22, json::array({json::array({1, frames - 1})})));
+  clip["children"].push_back(text("caption", captions[1], 20, 20, 900, 40, 22, json::array({json::array({frames, frames})})));
+  json& skip = w.symbol(w.cls(name + "_skip"), 120, 44, 1, "button");
+  skip["children"].push_back(noTaps(child(w.langClip(w.cls(name + "_skip_txt"), "Skip", 110, 36, 16), "txt", 5, 4)));
+  clip["children"].push_back(child(w.cls(name + "_skip"), "skipbtn", kAreaW - 140, kAreaH - 60));
+  stage["children"].push_back(child(w.cls(name), name, kAreaX, kAreaY, frame));
+}
+
+void searchArt(Writer& w, json& stage, int frame) {
+  json& s = searchScene(w, stage, frame, "zoom5", "zm5",
+                        {{"glove", "i1", "A glove", 60, 90, 1}, {"cloth", "i2", "A cloth", 380, 300, 1},
+                         {"gloves2", "i3", "A pair of gloves", 760, 110, 1}, {"bowl", "i4", "A bowl", 220, 330, 1},
+                         {"needle", "i5", "A needle", 560, 160, 1}, {"candle", "i6", "A candle", 0, 0, 1}},
+                        1, "Reward: the carved pieces for the bag's drawer");
+  // The candle lies in the cupboard, not loose: its box goes into the cupboard clip.
+  auto& kids = s["children"];
+  json candle;
+  for (auto it = kids.begin(); it != kids.end(); ++it)
+    if (it->value("name", "") == "candle") {
+      candle = *it;
+      kids.erase(it);
+      break;
+    }
+  int frames = 1;
+  json l = clipLabels({"a1", "s1", "s2", "a2"}, frames);
+  json& cup = w.symbol(w.cls("zm5_cupboard"), 300, 150, frames, "panel");
+  cup["labels"] = l;
+  cup.erase("stops");
+  cup["children"].push_back(text("caption", "Cupboard (closed)", 6, 4, 288, 20, 14, json::array({json::array({1, frames - 1})})));
+  cup["children"].push_back(text("caption", "Cupboard (open)", 6, 4, 288, 20, 14, json::array({json::array({frames, frames})})));
+  cup["children"].push_back(noTaps(child(w.box(w.cls("zm5_mask1"), "Lock: drop the key here", 150, 40, 1, "cell"), "mask1", 140, 100)));
+  cup["children"].push_back(child(w.box(w.cls("zm5_t1"), "Key (drag it to the lock)", 120, 40, 1, "item"), "t1", 10, 40));
+  candle["x"] = 150;
+  candle["y"] = 40;
+  cup["children"].push_back(candle);
+  w.note("zoom5/zm5.cupboard.candle", kAreaX + 800 + 150, kAreaY + 280 + 40, 110, 60);
+  kids.push_back(child(w.cls("zm5_cupboard"), "cupboard", 800, 280));
+  kids.push_back(hidden(child(w.box(w.cls("zm5_hand"), "Drag the key to the lock", 220, 40, 20, "text"), "hand", 820, 250)));
+}
+
+// The colour board: its cells on the grid, the goal squares outlined, the direction buttons.
+void colourBoard(Writer& w, json& stage, int frame) {
+  constexpr int cell = 90, x0 = 250, y0 = 60;
+  json& puz = w.symbol(w.cls("puz41"), 1000, 520);
+  puz["children"].push_back(text("caption", "Tap a colour, then push it: it slides until it is stopped. Goal: red top left, "
+                                            "blue top right, green bottom left, yellow bottom right, the middle empty.",
+                                 20, 0, 960, 44, 16));
+  static const char* const kColours[] = {"Red", "Blue", "Green", "Yellow", ""};
+  for (int colour = 1; colour <= 4; ++colour) {
+    const int col = colour == 1 || colour == 3 ? 0 : 3, row = colour <= 2 ? 0 : 2;
+    puz["children"].push_back(noTaps(child(w.box(w.cls("goal" + num(colour)), "", 2 * cell + 10, 2 * cell + 10, 1, "button"),
+                                           "goal" + num(colour), x0 + cell * col - 5, y0 + cell * row - 5)));
+  }
+  json& c = w.symbol(w.cls("colourcell"), cell - 8, cell - 8, 5, "item");
+  for (int f = 1; f <= 5; ++f) c["children"].push_back(text("caption", kColours[f - 1], 4, 30, cell - 16, 24, 16, f));
+  for (int k = 1; k <= 20; ++k) {
+    const auto [row, col] = kColourPlaces[static_cast<std::size_t>(k - 1)];
+    puz["children"].push_back(child(w.cls("colourcell"), "a" + num(k), x0 + cell * col + 4, y0 + cell * row + 4));
+  }
+  const char* const pushes[] = {"Push up", "Push down", "Push left", "Push right"};
+  for (int d = 1; d <= 4; ++d)
+    puz["children"].push_back(child(w.box(w.cls("push" + num(d)), pushes[d - 1], 130, 44, 1), "h" + num(d), 740, 80 + 60 * (d - 1)));
+  stage["children"].push_back(child(w.cls("puz41"), "puz41", kAreaX, kAreaY, frame));
+  stage["children"].push_back(child(w.box(w.cls("butt_zoom51"), "Close", 90, 44), "butt", kAreaX + kAreaW - 100, kAreaY, frame));
+  stage["children"].push_back(child(w.box(w.cls("back_zoom51"), "Back", 90, 44), "downbtn", kAreaX + kAreaW - 200, kAreaY, frame));
+}
+
+}  // namespace
+
+LevelArt level5Art() {
+  LevelArt art;
+  art.level = 5;
+  art.title = "Level 5: The Clockmaker's House";
+  art.tables = allTables();
+  art.englishText = englishText;
+  art.texts = 136;
+  art.itemKinds = kItemKinds;
+  art.emptyFrame = kEmptyFrame;
+  art.messages = kMessages;
+  art.storyPages = kStoryPages;
+  art.taskPages = {"Task: open the front door", "Task: feed the cat", "Task: help the girl", "Task done!"};
+  art.routeQuestion = "Pull the rope yourself? (No: turn the red wheel instead)";
+  art.tileNames = {"Piece 1", "Piece 2", "Piece 3", "Piece 4", "Piece 5", "Piece 6"};
+  art.sounds = soundClasses();
+  art.scenes = {
+      {"zoom1", [](Writer& w, json& stage, int frame) {
+         cutscene(w, stage, frame, "zm1", {"a1", "s1", "s2", "s3", "s4", "a2"},
+                  {"Story: the clockmaker's house at dusk", "Story: the girl waits in the hall"});
+       }},
+      {"zoom2", [](Writer& w, json& stage, int frame) {
+         cutscene(w, stage, frame, "zm2", {"a1", "s1", "s2", "s3", "a2"},
+                  {"Story: the clocks start again", "Story: the way out is open"});
+       }},
+      {"zoom5", searchArt},
+      {"zoom51", colourBoard},
+  };
+  art.thingArt = thingArt;
+  return art;
+}
+
+}  // namespace quorlin::package

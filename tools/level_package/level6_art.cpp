@@ -1,0 +1,180 @@
+// Level 6's description for the package writer: its texts, task pages and route question, the
+// puzzles inside its panels and its window (the clock dials of a10, the fuses of a12, the keys
+// of a24, the casket dials of iner3) and its own scenes: the two cutscenes and the hexagon and
+// tile screens. Every puzzle shows its goal: the dials and keys name the numbers wanted, the
+// fuses say "on" or "off" with all on wanted, each hexagon carries an arrow and says where its
+// arrow must point, the tiles show their picture numbers beside a goal card.
+#include <map>
+
+#include "levels/level6/level6_tables.h"
+#include "tools/level_package/package_layout.h"
+
+namespace quorlin::package {
+
+namespace {
+
+using namespace quorlin::level6;
+
+std::string num(int k) { return std::to_string(k); }
+
+// A clip of `frames` frames, frame f showing `label` and f (`names` in place of f when given).
+std::string stateClip(Writer& w, const std::string& cls, const std::string& label, int wd, int h, int frames,
+                      std::vector<std::string> names = {}) {
+  if (w.defined(cls)) return cls;
+  json& s = w.symbol(cls, wd, h, frames, "hotspot");
+  for (int f = 1; f <= frames; ++f)
+    s["children"].push_back(
+        text("caption", label + (names.empty() ? num(f) : names[static_cast<std::size_t>(f - 1)]), 4, 4, wd - 8, h - 8, 14, f));
+  return cls;
+}
+
+void clockBoard(Writer& w, const std::string& sym) {
+  json& board = w.symbol(sym, 560, 190);
+  board["children"].push_back(
+      text("caption", "Goal: dials 1 2 4 1 1 1, then Check. A tap turns a dial 1, 2, 3, 4, 1 ..", 0, 0, 560, 24, 14));
+  for (int d = 1; d <= 6; ++d)
+    board["children"].push_back(child(stateClip(w, w.cls("clockdial" + num(d)), "Dial " + num(d) + " at ", 86, 56, 4), "a" + num(d), 4 + 92 * (d - 1), 30));
+  board["children"].push_back(
+      child(stateClip(w, w.cls("clockcheck"), "", 140, 50, 5, {"Check", "Check", "Check", "Check", "Checking .."}), "w1", 210, 96));
+  int frames = 1;
+  json labels = clipLabels({"a1", "a2"}, frames);
+  json& result = w.symbol(w.cls("clockresult"), 300, 30, frames, "text");
+  result["labels"] = labels;
+  result.erase("stops");
+  result["children"].push_back(text("caption", "Open!", 0, 0, 300, 30, 16, json::array({json::array({2, frames})})));
+  board["children"].push_back(noTaps(child(w.cls("clockresult"), "x1", 130, 154)));
+}
+
+void fuseBoard(Writer& w, const std::string& sym) {
+  json& board = w.symbol(sym, 640, 200);
+  board["children"].push_back(text("caption", "Goal: every fuse ON. Each tap flips two fuses.", 0, 0, 640, 24, 15));
+  for (int p = 1; p <= 7; ++p)
+    board["children"].push_back(child(stateClip(w, w.cls("fuse" + num(p)), "Fuse " + num(p) + ": ", 84, 60, 2, {"ON", "off"}),
+                                      "a" + num(p), 2 + 91 * (p - 1), 40));
+}
+
+void casketBoard(Writer& w, const std::string& sym) {
+  json& board = w.symbol(sym, 600, 220);
+  board["children"].push_back(
+      text("caption", "Goal: every dial at 4. A tap turns its dial up one and another dial down one: dial 1 turns 2 down, 2 turns 1, 3 turns 5, 4 turns 3, 5 turns 3.",
+           0, 0, 600, 40, 14));
+  for (int d = 1; d <= 5; ++d)
+    board["children"].push_back(child(stateClip(w, w.cls("casketdial" + num(d)), "Dial " + num(d) + " at ", 100, 60, 7), "n" + num(d), 10 + 116 * (d - 1), 50));
+}
+
+ThingArt thingArt(Writer& w, const tables::View& v, const tables::Thing& t, const std::string& sym) {
+  if (v.label == "a10" && t.name == "puz65") {
+    clockBoard(w, sym);
+    return ThingArt::Made;
+  }
+  if (v.label == "a12" && t.name == "queen") {
+    fuseBoard(w, sym);
+    return ThingArt::Made;
+  }
+  if (v.label == "iner3" && t.name == "KING") {
+    casketBoard(w, sym);
+    return ThingArt::Made;
+  }
+  // The chest's drop animations show nothing of their own in the placeholder look.
+  if (v.label == "a6" && (t.name == "s1" || t.name == "s2")) return ThingArt::Skip;
+  if (v.label == "a24" && t.name.size() == 2 && t.name[0] == 'n') {
+    stateClip(w, sym, std::string(t.caption) + ": ", t.w, t.h, kLidKeyFrames);
+    return ThingArt::Made;
+  }
+  return ThingArt::Box;
+}
+
+void closeButton(Writer& w, json& stage, int frame, const std::string& screen) {
+  stage["children"].push_back(child(w.box(w.cls("butt_" + screen), "Close", 90, 44), "butt", kAreaX + kAreaW - 100, kAreaY, frame));
+}
+
+void hexagons(Writer& w, json& stage, int frame) {
+  json& puz = w.symbol(w.cls("puzz1"), 1000, 520, 2);
+  puz["children"].push_back(text("caption", "Tap a hexagon: it turns a sixth with its linked ones. Goal: each arrow as its label says; a locked one stays.",
+                                 20, 0, 960, 44, 16));
+  json& piece = w.symbol(w.cls("hexpiece"), 90, 90, 2, "item");
+  piece["bounds"] = {-45, -45, 90, 90};
+  // The arrow turns with the piece; the light under it says when the piece is set.
+  piece["children"].push_back(text("caption", "^", -14, -46, 28, 36, 34));
+  json& light = w.symbol(w.cls("hexlight"), 70, 22, 2, "text");
+  light["children"].push_back(text("caption", "", 0, 0, 70, 22, 12, 1));
+  light["children"].push_back(text("caption", "SET", 0, 0, 70, 22, 12, 2));
+  const auto pieces = hexPieces();
+  for (int p = 1; p <= 12; ++p) {
+    const int x = 110 + 160 * ((p - 1) % 6), y = 120 + 190 * ((p - 1) / 6);
+    puz["children"].push_back(child(w.cls("hexpiece"), "a" + num(p), x, y));
+    const auto& piece = pieces[static_cast<std::size_t>(p - 1)];
+    std::string links;
+    for (int l : piece.links) links += " " + num(l);
+    puz["children"].push_back(text("caption", "Hex " + num(p) + ": goal " + (piece.goal == 180 ? "down" : "up"), x - 70, y + 50, 140, 20, 13));
+    puz["children"].push_back(text("caption", links.empty() ? "turns alone" : "turns" + links + " too", x - 70, y + 66, 140, 20, 12));
+    puz["children"].push_back(noTaps(child(w.cls("hexlight"), "b" + num(hexLights()[static_cast<std::size_t>(p - 1)]), x - 35, y + 88)));
+  }
+  puz["children"].push_back(hidden(child(w.cls("hexlight"), "b2", 0, 500)));
+  stage["children"].push_back(child(w.cls("puzz1"), "puzz1", kAreaX, kAreaY, frame));
+  closeButton(w, stage, frame, "zoom51");
+}
+
+void tilesScreen(Writer& w, json& stage, int frame) {
+  const TileSwapLayout layout = tileLayout();
+  json& puz = w.symbol(w.cls("puzz"), 1000, 520);
+  puz["children"].push_back(text("caption", "Tap two neighbouring tiles to swap them, until each shows the number of the goal card.", 20, 0, 960, 44, 16));
+  for (int k = 1; k <= 9; ++k)
+    puz["children"].push_back(child(stateClip(w, w.cls("tile"), "Picture ", 130, 100, 9), "a" + num(k),
+                                    260 + 140 * ((k - 1) % 3), 60 + 110 * ((k - 1) / 3)));
+  puz["children"].push_back(text("caption", "Goal", 720, 60, 200, 24, 16));
+  for (int k = 1; k <= 9; ++k)
+    puz["children"].push_back(noTaps(child(w.box(w.cls("goaltile" + num(k)), num(layout.goal[static_cast<std::size_t>(k - 1)]), 60, 44, 1, "panel"),
+                                           "g" + num(k), 720 + 66 * ((k - 1) % 3), 90 + 50 * ((k - 1) / 3))));
+  stage["children"].push_back(child(w.cls("puzz"), "puzz", kAreaX, kAreaY, frame));
+  closeButton(w, stage, frame, "zoom52");
+}
+
+void caption(json& stage, int frame, std::string_view t) {
+  stage["children"].push_back(text("caption", t, kAreaX + 20, kAreaY + 20, 900, 40, 22, frame));
+}
+
+// The stick's tap area and its two items in two rows along its foot, inside its box.
+void stickParts(Writer& w) {
+  const std::map<std::string, std::pair<int, int>> at = {{"hit", {5, 40}}, {"obj12", {5, 66}}, {"obj13", {83, 66}}};
+  for (json& c : w.find(w.cls("main1") + "_stick")["children"])
+    if (c.contains("name") && at.count(c["name"].get<std::string>())) {
+      const auto [x, y] = at.at(c["name"].get<std::string>());
+      c["x"] = x;
+      c["y"] = y;
+    }
+}
+
+}  // namespace
+
+LevelArt level6Art() {
+  LevelArt art;
+  art.level = 6;
+  art.title = "Level 6: The Frozen House";
+  art.tables = allTables();
+  art.englishText = englishText;
+  art.texts = kTexts;
+  art.itemKinds = kItemKinds;
+  art.emptyFrame = kEmptyFrame;
+  art.messages = kMessages;
+  art.storyPages = kStoryPages;
+  art.taskPages = {"Task: free the man stuck in the ice", "Task: find the key to the door", "Task done!"};
+  art.routeQuestion = "Light the fire and warm the house, or stay in the cold and break the ice?";
+  art.routeAnswers = {{"hot", "Warm it"}, {"cold", "Break ice"}};
+  art.sounds = soundClasses();
+  art.hintMarks.assign(hintMarks().begin(), hintMarks().end());
+  art.scenes = {
+      {"zoom1", [](Writer&, json& stage, int frame) { caption(stage, frame, "Story: the door slams shut"); }},
+      {"zoom2", [](Writer&, json& stage, int frame) { caption(stage, frame, "Story: the house thaws"); }},
+      {"zoom51", hexagons},
+      {"zoom52", tilesScreen},
+  };
+  art.thingArt = thingArt;
+  art.afterViews = stickParts;
+  // The drop steps with a script of their own say what they wait for, as the table's do.
+  for (const char* step : {"a3/a1", "a5/a1", "a6/a1", "a7/a1", "a12/a4", "a23/a1"})
+    art.stepPrompts[step] = "Use an item from the bag here";
+  return art;
+}
+
+}  // namespace quorlin::package

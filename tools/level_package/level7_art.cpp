@@ -1,0 +1,273 @@
+// Level 7's description for the package writer: its texts and task pages, the board of panel
+// a30, and its own scenes: the intro and the outro, and the three puzzle screens. Every puzzle
+// shows its goal: the board and the shift grid draw the goal beside the tiles, the turning tiles
+// show each picture's arrow and the goal's arrows, and the wheel screen names its passing places
+// and exit angles beside the wheels, each of which has a card with its angle.
+#include <algorithm>
+
+#include "levels/level7/level7_tables.h"
+#include "tools/level_package/package_layout.h"
+
+namespace quorlin::package {
+
+namespace {
+
+using namespace quorlin::level7;
+using tables::Thing;
+using tables::View;
+
+std::string num(int k) { return std::to_string(k); }
+
+// A clip of one frame per caption.
+std::string framesClip(Writer& w, const std::string& cls, const std::vector<std::string>& captions, int wd, int h,
+                       std::string_view kind, int size = 15) {
+  if (w.defined(cls)) return cls;
+  json& s = w.symbol(cls, wd, h, static_cast<int>(captions.size()), kind);
+  for (std::size_t f = 0; f < captions.size(); ++f) {
+    json t = text("caption", captions[f], 4, 4, wd - 8, h - 8, size, static_cast<int>(f) + 1);
+    t["align"] = "center";
+    s["children"].push_back(t);
+  }
+  return cls;
+}
+
+// A clip that turns about its middle: its box drawn around its origin.
+json& centred(Writer& w, const std::string& cls, int size, int frames, std::string_view kind) {
+  json& s = w.symbol(cls, size, size, frames, kind);
+  s["bounds"] = {-size / 2, -size / 2, size, size};
+  return s;
+}
+
+const char* arrow(int rotation) { return rotation == 90 ? ">" : rotation == 180 ? "v" : rotation == -90 ? "<" : "^"; }
+
+void board(Writer& w, const std::string& sym) {
+  json& puz = w.symbol(sym, 540, 190, 1, "text");
+  puz["children"].push_back(text("caption", "Tap a piece, then the empty cell next to it, to slide it.", 0, 0, 540, 22, 15));
+  std::vector<std::string> pieces;
+  for (int k = 1; k <= 5; ++k) pieces.push_back("Piece " + num(k));
+  pieces.push_back("");
+  const std::string cell = framesClip(w, w.cls("boardcell"), pieces, 90, 70, "hotspot");
+  auto at = [](int k) { return std::pair<int, int>{10 + 100 * ((k - 1) % 3), 32 + 80 * ((k - 1) / 3)}; };
+  for (int k = 1; k <= 6; ++k) puz["children"].push_back(child(cell, "q" + num(k), at(k).first, at(k).second));
+  // The waypoints sit between the cells they join.
+  const int ways[8][2] = {{1, 2}, {2, 3}, {3, 6}, {5, 6}, {4, 5}, {1, 4}, {2, 5}, {5, 2}};
+  const std::string mark = w.box(w.cls("waypoint"), "", 2, 2, 1, "text");
+  for (int b = 0; b < 8; ++b) {
+    const auto [ax, ay] = at(ways[b][0]);
+    const auto [bx, by] = at(ways[b][1]);
+    puz["children"].push_back(noTaps(child(mark, "b" + num(b + 1), (ax + bx) / 2 + (b == 7 ? 10 : 0), (ay + by) / 2)));
+  }
+  puz["children"].push_back(text("caption", "Goal (any: not tested)", 340, 32, 200, 22, 14));
+  for (int k = 1; k <= 6; ++k) {
+    const int g = kBoardGoal[k - 1];
+    const std::string cls = w.box(w.cls("boardgoal" + num(k)), g ? num(g) : "any", 56, 44, 1, "panel");
+    puz["children"].push_back(noTaps(child(cls, "g" + num(k), 340 + 62 * ((k - 1) % 3), 60 + 50 * ((k - 1) / 3))));
+  }
+}
+
+// A slot clip of a panel says on its own stages that it is filled.
+void slotsShowFilled(Writer& w, const View& v, const std::string& clipCls, const std::string&, double, double) {
+  for (const tables::StepClip& part : v.parts) {
+    const std::string cls = clipCls + "_" + std::string(part.path);
+    if (part.path.find('.') != std::string_view::npos || !w.defined(cls)) continue;
+    json& s = w.find(cls);
+    if (!s.contains("labels") || !s["labels"].contains("a2")) continue;
+    const int from = s["labels"]["a2"].get<int>(), to = s.value("frames", 1);
+    json filled = text("caption", "Filled", 4, 30, 140, 30, 16, json::array({json::array({from, to})}));
+    filled["align"] = "center";
+    s["children"].push_back(filled);
+  }
+}
+
+ThingArt thingArt(Writer& w, const View& v, const Thing& t, const std::string& sym) {
+  if (v.label == "a30" && t.name == "puz1") {
+    board(w, sym);
+    return ThingArt::Made;
+  }
+  return ThingArt::Box;
+}
+
+void closeButton(Writer& w, json& stage, int frame, const std::string& screen) {
+  stage["children"].push_back(child(w.box(w.cls("butt_" + screen), "Close", 90, 44), "butt", kAreaX + kAreaW - 100, kAreaY, frame));
+}
+
+// A cutscene with its skip button and the button's language caption.
+void cutsceneWithSkip(Writer& w, json& stage, int frame, const std::string& name, std::vector<std::string_view> labels,
+                      std::string_view playing, std::string_view end) {
+  json& clip = cutscene(w, stage, frame, name, labels, playing, end);
+  json& skip = w.symbol(w.cls(name + "_skip"), 120, 44, 1, "button");
+  skip["children"].push_back(child(w.langClip(w.cls(name + "_skiptxt"), "Skip", 112, 36, 15), "txt", 4, 4));
+  clip["children"].push_back(child(w.cls(name + "_skip"), "skipbtn", kAreaW - 140, kAreaH - 60));
+}
+
+void turningTiles(Writer& w, json& stage, int frame) {
+  json& puz = w.symbol(w.cls("puzz7"), 1000, 520, 2);
+  puz["children"].push_back(text("caption", "Tap a tile to turn it a quarter right; a Swap button swaps two tiles, turn and all. "
+                                            "Goal: each tile shows the picture and arrow of the goal row.",
+                                 20, 0, 960, 44, 15, 1));
+  puz["children"].push_back(text("caption", "Solved!", 20, 0, 960, 44, 22, 2));
+  constexpr int size = 90;
+  json& tile = centred(w, w.cls("turntile"), size, 10, "hotspot");
+  for (int f = 1; f <= 10; ++f) {
+    json t = text("caption", "Picture " + num(f), -size / 2 + 4, -10, size - 8, 26, 14, f);
+    t["align"] = "center";
+    tile["children"].push_back(t);
+  }
+  json up = text("caption", "^", -size / 2 + 4, -size / 2 + 2, size - 8, 22, 18);
+  up["align"] = "center";
+  tile["children"].push_back(up);
+  auto at = [](int k) { return std::pair<int, int>{140 + 130 * ((k - 1) % 5), 110 + 150 * ((k - 1) / 5)}; };
+  for (int k = 1; k <= 10; ++k) puz["children"].push_back(child(w.cls("turntile"), "q" + num(k), at(k).first, at(k).second));
+  for (int k = 1; k <= 9; ++k) {
+    const auto [a, b] = kSwapPairs[k - 1];
+    const std::string cls = w.box(w.cls("swap" + num(k)), "Swap " + num(a) + "-" + num(b), 96, 36, 1, "button");
+    puz["children"].push_back(child(cls, "s" + num(k), 20 + 104 * (k - 1), 348));
+  }
+  puz["children"].push_back(text("caption", "Goal, tiles 1 to 10:", 20, 400, 300, 22, 15));
+  for (int k = 1; k <= 10; ++k) {
+    const TurnTile& g = kTurnGoal[k - 1];
+    const std::string cls = w.box(w.cls("turngoal" + num(k)), num(k) + ": " + num(g.picture) + " " + arrow(g.rotation), 86, 40, 1, "panel");
+    puz["children"].push_back(noTaps(child(cls, "g" + num(k), 20 + 94 * (k - 1), 428)));
+  }
+  // The clue sheet rests mostly off to the left; a tap slides it into view for a moment.
+  json& sheet = w.symbol(w.cls("sheet"), 700, 120, 1, "panel");
+  sheet["children"].push_back(text("caption", "The picture: arrows right on tiles 1, 4, 6 and 8, up on the others.", 20, 20, 560, 80, 16));
+  sheet["children"].push_back(text("caption", "Clue (tap)", 648, 30, 50, 60, 13));
+  puz["children"].push_back(child(w.cls("sheet"), "sheet", -644.85, 30));
+  stage["children"].push_back(child(w.cls("puzz7"), "puzz7", kAreaX, kAreaY, frame));
+  closeButton(w, stage, frame, "zoom51");
+}
+
+void shiftGrid(Writer& w, json& stage, int frame) {
+  json& puz = w.symbol(w.cls("puz41"), 1000, 520);
+  puz["children"].push_back(text("caption", "Each arrow shifts its row right or its column down by one; the last tile comes round to the front.",
+                                 20, 0, 960, 24, 15));
+  const std::string tile = framesClip(w, w.cls("shifttile"), {"1", "2", "3", "4", "5"}, 70, 70, "item", 26);
+  for (int k = 1; k <= 25; ++k)
+    puz["children"].push_back(child(tile, "q" + num(k), 160 + 80 * ((k - 1) % 5), 60 + 80 * ((k - 1) / 5)));
+  for (int k = 1; k <= 5; ++k) {
+    const std::string row = w.box(w.cls("shiftrow" + num(k)), "Row " + num(k) + " >", 90, 40, 2, "button");
+    puz["children"].push_back(child(row, "n" + num(k), 570, 75 + 80 * (k - 1)));
+    const std::string col = w.box(w.cls("shiftcol" + num(k)), "Col " + num(k) + " v", 70, 40, 2, "button");
+    puz["children"].push_back(child(col, "n" + num(k + 5), 160 + 80 * (k - 1), 462));
+  }
+  // The stage card: which stage is played and its goal as a small grid.
+  json& card = w.symbol(w.cls("shiftstage"), 300, 300, 2, "panel");
+  const std::pair<const char*, std::span<const int>> goals[] = {
+      {"Stage 1 of 2: tiles 1 in a T", kShiftTee}, {"Stage 2 of 2: tiles 3 in an X", kShiftCross}};
+  for (int f = 1; f <= 2; ++f) {
+    const auto& [caption, cells] = goals[f - 1];
+    card["children"].push_back(text("caption", caption, 10, 8, 280, 40, 16, f));
+    for (int k = 1; k <= 25; ++k) {
+      const bool marked = std::find(cells.begin(), cells.end(), k) != cells.end();
+      if (!marked) continue;
+      json m = text("caption", f == 1 ? "1" : "3", 30 + 44 * ((k - 1) % 5), 56 + 44 * ((k - 1) / 5), 40, 40, 20, f);
+      m["align"] = "center";
+      card["children"].push_back(m);
+    }
+  }
+  puz["children"].push_back(noTaps(child(w.cls("shiftstage"), "stage", 680, 60)));
+  stage["children"].push_back(child(w.cls("puz41"), "puz41", kAreaX, kAreaY, frame));
+  closeButton(w, stage, frame, "zoom52");
+}
+
+void wheelScreen(Writer& w, json& stage, int frame) {
+  json& puz = w.symbol(w.cls("puz51"), 1000, 520);
+  puz["children"].push_back(text("caption",
+                                 "A ball passes between two wheels when a turn leaves them at: W1 -135 & W3 45, W2 -45 & W1 135, "
+                                 "W3 135 & W4 -45, W2 -135 & W4 45. Drop W3 at -90 into exit 1, W4 at 180 into exit 2. "
+                                 "Goal: ball 1 in exit 1, ball 2 in exit 2.",
+                                 20, 0, 960, 66, 14));
+  const std::vector<std::string> holds{"Ball 1", "Ball 2", "empty"};
+  const std::string slot = framesClip(w, w.cls("wheelslot"), holds, 50, 24, "item", 11);
+  constexpr int size = 190;
+  const int centres[4][2] = {{200, 175}, {430, 175}, {200, 400}, {430, 400}};
+  for (int k = 1; k <= 4; ++k) {
+    // The wheel turns its slots over a backing that stays put, so no turned box covers a card.
+    const std::string back = w.box(w.cls("wheelback" + num(k)), "", size - 20, size - 20, 1, "panel");
+    puz["children"].push_back(noTaps(child(back, "back" + num(k), centres[k - 1][0] - (size - 20) / 2,
+                                           centres[k - 1][1] - (size - 20) / 2)));
+    json& wheel = centred(w, w.cls("wheel" + num(k)), size, 1, "text");
+    // The carrying slot sits at the top (0 degrees), the other three round the rim, clear of
+    // each other at every angle; the wheel's name and angle are on its card.
+    const int rim[4][2] = {{-25, -80}, {45, -12}, {-25, 56}, {-95, -12}};
+    for (int s = 0; s < 4; ++s) {
+      const int q = 4 * (k - 1) + s + 1;
+      const int carrying[] = {1, 6, 11, 16};
+      const int place = (q - carrying[k - 1] + 4) % 4;
+      wheel["children"].push_back(noTaps(child(slot, "q" + num(q), rim[place][0], rim[place][1])));
+    }
+    puz["children"].push_back(noTaps(child(w.cls("wheel" + num(k)), "s" + num(k), centres[k - 1][0], centres[k - 1][1])));
+    std::vector<std::string> angles;
+    for (int f = 0; f < 8; ++f) {
+      const int a = f <= 4 ? 45 * f : 45 * f - 360;
+      angles.push_back("W" + num(k) + " at " + num(a));
+    }
+    puz["children"].push_back(noTaps(child(framesClip(w, w.cls("wheelcard" + num(k)), angles, 120, 30, "panel", 13),
+                                           "w" + num(k), centres[k - 1][0] - 60, centres[k - 1][1] + 100)));
+  }
+  for (int e = 1; e <= 2; ++e) {
+    puz["children"].push_back(text("caption", "Exit " + num(e), 560, 150 + 80 * (e - 1), 80, 22, 14));
+    puz["children"].push_back(noTaps(child(slot, "q" + num(16 + e), 640, 146 + 80 * (e - 1))));
+  }
+  puz["children"].push_back(child(w.box(w.cls("turn1"), "Turn W1 left, W4 right", 200, 44, 2, "button"), "n1", 740, 120));
+  puz["children"].push_back(child(w.box(w.cls("turn2"), "Turn W2 right, W3 left", 200, 44, 2, "button"), "n2", 740, 180));
+  puz["children"].push_back(child(w.box(w.cls("drop1"), "Drop W3 into exit 1", 200, 44, 1, "button"), "v1", 740, 260));
+  puz["children"].push_back(child(w.box(w.cls("drop2"), "Drop W4 into exit 2", 200, 44, 1, "button"), "v2", 740, 320));
+  stage["children"].push_back(child(w.cls("puz51"), "puz51", kAreaX, kAreaY, frame));
+  closeButton(w, stage, frame, "zoom53");
+}
+
+}  // namespace
+
+LevelArt level7Art() {
+  LevelArt art;
+  art.level = 7;
+  art.title = "Level 7: The Lighthouse";
+  art.tables = allTables();
+  art.englishText = englishText;
+  art.texts = kTextCount;
+  art.itemKinds = kItemKinds;
+  art.emptyFrame = kEmptyFrame;
+  art.messages = kMessages;
+  art.storyPages = kStoryPages;
+  art.taskPages = {"Task: open the door to the harbour", "Task: reach the garden", "Task: light the lamp",
+                   "Task done!"};
+  art.sounds = sounds().classes();
+  art.hintMarks.assign(hintMarks().begin(), hintMarks().end());
+  // The yard's doors, once open, are the ways on: each exit takes its door's spot, where the
+  // door's glow then leads through it.
+  art.sharedSpots = {{"mov4", "main2"}, {"mov7", "main3"}};
+  // The room objects say on each stage what they show and whether a tap does something there.
+  art.stageLooks = {
+      {"main2/mc15", {{"Harbour gate, shut", "picture"}, {"The gate swings open", "picture"}, {"Harbour gate, open", "picture"}}},
+      {"main2/gift", {{"A parcel (tap)", "hotspot"}, {"The parcel, opened", "picture"}}},
+      {"main4/door", {{"Tower door (tap)", "hotspot"}, {"The door swings open", "picture"}, {"Tower door, open", "picture"}}},
+      {"main4/girl",
+       {{"The girl, waiting", "picture"}, {"The girl walks", "picture"}, {"The girl walks", "picture"},
+        {"The girl by the machine", "picture"}, {"The girl (tap her)", "hotspot"}, {"The girl points at the lamp stand", "picture"}}},
+      {"main4/piller",
+       {{"The pillars, dark", "picture"}, {"The pillars light up", "picture"}, {"The pillars light up", "picture"},
+        {"The pillars light up", "picture"}, {"The pillars, lit", "picture"}}},
+      {"main5/wall",
+       {{"The wall, shut", "picture"}, {"The wall moves", "picture"}, {"The wall moves", "picture"},
+        {"The wall, half open", "picture"}, {"The wall moves again", "picture"}, {"The wall, open", "picture"}}},
+  };
+  art.scenes = {
+      {"zoom1", [](Writer& w, json& stage, int frame) {
+         cutsceneWithSkip(w, stage, frame, "zm1", {"a1", "a2"}, "Story: the boat reaches the last island", "Story: the lighthouse yard");
+       }},
+      {"zoom2", [](Writer& w, json& stage, int frame) {
+         cutsceneWithSkip(w, stage, frame, "zm2", {"a1", "s1", "s2", "a2"}, "Story: the lamp is lit",
+                  "Story: the light sweeps over the sea (tap to end)");
+       }},
+      {"zoom51", turningTiles},
+      {"zoom52", shiftGrid},
+      {"zoom53", wheelScreen},
+  };
+  art.thingArt = thingArt;
+  art.viewExtras = slotsShowFilled;
+  return art;
+}
+
+}  // namespace quorlin::package
