@@ -248,7 +248,7 @@ def study(p):
     if p.leaves:
         p.open(7)
     p.shot("a7")
-    p.moves(solve("lamp"))
+    p.moves(solve("lamps"))
     p.expect("puzzle7", 3)
     p.take(mc(7) + ".obj7", 7)
     p.expect("puzzle7", 4)
@@ -263,7 +263,7 @@ def study(p):
     p.tap(mc(8), 1200)
     p.expect("puzzle8", 2)
     p.shot("a8")
-    p.moves(solve("tile_swap"))
+    p.moves(solve("tiles"))
     p.expect("puzzle8", 3)
     p.take(mc(8) + ".obj8", 8, 2500)
     p.expect("puzzle8", 4)
@@ -351,7 +351,7 @@ def cellar(p):
     if p.skips:
         p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 1500)
     else:
-        p.moves(solve("sliding"))
+        p.moves(solve("slider"))
         p.add("expect @level label zoom58", "wait 4000")
     p.add("expect @level label main3", "wait 1000")
     p.expect("puzzle40", 2)
@@ -444,7 +444,7 @@ def workshop(p):
     for kind in (22, 23, 24, 25):
         p.drop(kind, mc(30))
     p.expect("puzzle30", 2)
-    parts = solve("drag_fit")
+    parts = solve("socket_parts")
     if p.leaves and p.medium:
         # Left in the moment the parts are fitted and before the socket's panel opens the prize
         # case: the workshop opens it when the level is opened again.
@@ -468,7 +468,7 @@ def workshop(p):
         if p.skips:
             p.tap("@level.zm2.skipbtn", 1500)
         else:
-            p.moves(solve("pair_duel"))
+            p.moves(solve("duel"))
     p.add("expect @level label main5", "expect %s label a32" % P, "wait 1500")
     p.expect("puzzle32", 1)
     p.take(mc(32) + ".obj27", 27)
@@ -531,7 +531,7 @@ def library(p):
         p.expect("ipuzzle7", 2)
     else:
         p.tap(P + ".mc", 1200)
-    p.moves(solve("token_grid"))
+    p.moves(solve("tokens"))
     p.expect("ipuzzle7", 3)
     p.take(P + ".mc.obj36", 36)
     p.take(P + ".mc.obj37", 37)

@@ -1,5 +1,5 @@
-// Level 4 played on its installed package, resumed from a saved game: the
-// fixture of level 4's scene and puzzle tests.
+// Level 4 played as installed, resumed from a saved game: the fixture of level 4's scene and
+// puzzle tests.
 #pragma once
 
 #include <gtest/gtest.h>
