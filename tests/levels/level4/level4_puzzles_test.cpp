@@ -1,6 +1,6 @@
-// Level 4's mini-games played on the installed level: each resumed from a
-// saved game, reached as a player reaches it, played through the stage's input, and checked for
-// what its solve, its skip and its exits set.
+// Level 4's mini-games played on the installed level: each resumed from a saved game, reached as
+// a player reaches it, played through the stage's input, and checked for what its solve, its skip
+// and its exits set.
 #include <gtest/gtest.h>
 
 #include "levels/level4/level4_game.h"
