@@ -746,6 +746,16 @@ class Encoder {
     }
   }
 
+  // Lists and records mostly hold integers and Booleans: those are written here, past the call.
+  [[gnu::always_inline]] void element(const Value& v, int depth) {
+    if (v.kind() == ValueKind::Int)
+      integerOrDouble(v.asInt());
+    else if (v.kind() == ValueKind::Boolean)
+      u8(v.asBoolean() ? kTrue : kFalse);
+    else
+      value(v, depth);
+  }
+
   void value(const Value& v, int depth) {
     switch (v.kind()) {
       case ValueKind::Undefined: u8(kUndefined); return;
@@ -777,7 +787,7 @@ class Encoder {
       value(v, depth);
     }
     string("");
-    for (const auto& v : a.dense) value(v, depth);
+    for (const auto& v : a.dense) element(v, depth);
   }
 
   void object(const Object& o, int depth) {
@@ -819,7 +829,7 @@ class Encoder {
     for (const auto& [name, v] : o.members.entries()) {
       if (name.empty()) continue;  // as for arrays
       if (anonymous) memberName(name, place++);
-      value(v, depth);
+      element(v, depth);
     }
     if (anonymous) string("");
   }

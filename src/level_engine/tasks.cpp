@@ -89,6 +89,14 @@ void Vgamecontainer::raiseTask(int k) {
   taskappearfun();
 }
 
+void Vgamecontainer::introStoryOrTasks() {
+  if (counter("panel1") < 1) {
+    if (StoryBox* story = storyBox()) story->open(1);
+  } else if (task1 < 1) {
+    taskappearfun();
+  }
+}
+
 void Vgamecontainer::resumeTasks() {
   if (sceneLabel() == "cong") return;
   const std::vector<TaskGoal> goals = taskGoals();

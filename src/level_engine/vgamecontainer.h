@@ -11,6 +11,11 @@
 // hidden box, the room refresh) are hooks too, filled in by those parts or by the level.
 //
 // Where a level plugs in:
+// - The level's data: its tables header declares its accessors with `QUORLIN_LEVEL_DATA()`
+//   (level_data.h), so that `allTables()`, `counters()`, `hintRules()`, `messageText(n)` and the
+//   rest are named alike in every level; its script passes them on, e.g.
+//   `levelTables() { return allTables(); }`, `progressCounters() { return
+//   freshCounters(counters()); }` and `messageKey(n) { return messageTextKey(n); }`.
 // - Tables: `levelTables()` passes the level's rooms (with their pick-ups), close-up panels and
 //   item windows with their steps and cues, code locks, the openable items that open the windows,
 //   glide-to-marker finds, hint slides, toys, medium presets and extra locked-target lines
@@ -19,7 +24,7 @@
 //   level overriding one of these calls the engine's and adds to it. Further data:
 //   `progressCounters()`, `storyData()`, `messageKey(n)`, `hintTree()`, `sceneMusic(scene)`,
 //   `cutscenes()`, `progressRate()`, `routePrompt()`, `hiddenBox()`, `stackables()`,
-//   `multiDrops()`, `taskCount()`, and the room view `roomView(room)`.
+//   `multiDrops()`, `taskCount()`, `loudRooms()`, and the room view `roomView(room)`.
 // - Named steps: scene handlers `<label>Handler` (`addHandler`, in `addSceneHandlers`), a view's
 //   own steps `view/step` or `view` (`addOwnStep`) and its extra set-up (`addViewSetup`).
 // - Rule steps: `introScene()` and `startRule()` at the start (the presets run between them),
@@ -27,6 +32,9 @@
 //   `roomEntered(room)` after the whole entry, `sceneVolume(scene)`, `afterFind()`,
 //   `landingRules()`, `taskEndRule()`, `skipOutcome()`, `solvedPuzzleExit(puzzle)`,
 //   `routeChosen(yes)`, `storyFollowUp(chunk)` and `storySkipRule()`.
+// - Building blocks for those steps: `later(ms, fn)` on the level's timers,
+//   `introStoryOrTasks()` for the first room's entry, `pressDial` and `ownLockSolved` for a code
+//   lock whose dials are its buttons and whose check is the level's own.
 #pragma once
 
 #include <algorithm>
@@ -183,6 +191,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void funActionTaskCompleted();
   // Raises task k when it is open: `tasvar<k>` := 1 (saved) and the banner's tick page.
   void raiseTask(int k);
+  // The first room's opener: the intro story from its page 1 while its flag `panel1` is unset,
+  // else the task list while it was never shown.
+  void introStoryOrTasks();
   // The first task raised and not yet acknowledged (0: none).
   int pendingTask() const;
   // At the start of play: a task whose goal was reached but whose raise never ran (the level

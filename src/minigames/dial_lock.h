@@ -42,7 +42,6 @@ class DialLock {
   void press(int d);
   // The lock button's tap (or the test after a press): true when the row shows the answer.
   bool tryOpen();
-  const minigames::DialRow& row() const { return row_; }
 
  private:
   MovieClipPtr host() const;

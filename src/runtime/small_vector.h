@@ -78,7 +78,8 @@ class SmallVector {
     if (n < size_) {
       std::destroy(data_ + n, data_ + size_);
     } else {
-      reserve(n);
+      // Growing by one again and again (an array written past its end) stays linear.
+      if (n > capacity_) reallocate(std::max(n, capacity_ * 2));
       std::uninitialized_value_construct(data_ + size_, data_ + n);
     }
     size_ = n;

@@ -7,7 +7,10 @@
 // A Value is 24 bytes: a kind and a payload. A text of up to 22 bytes (nearly every key and text
 // of a save) is held inside the Value itself; a longer one is an immutable shared text, so copies
 // of it share one allocation. An Array keeps its first four elements inside itself, so a short
-// list is one allocation holding its header and its elements together.
+// list is one allocation holding its header and its elements together; the readers of saves take
+// those allocations from a pool (Array::create, Object::create), as thousands are made and freed
+// at once. A map that will be large is indexed from its first member, by hashes a reader can
+// compute once per distinct key.
 #pragma once
 
 #include <cstdint>
@@ -41,7 +44,9 @@ struct Null {
   bool operator==(const Null&) const = default;
 };
 
-enum class ValueKind : std::uint8_t { Undefined, Null, Boolean, Int, Uint, Number, String, Array, Object };
+enum class ValueKind : std::uint8_t {
+  Undefined, Null, Boolean, Int, Uint, Number, String, Array, Object
+};
 
 class Value {
  public:
@@ -175,6 +180,7 @@ class Value {
   std::uint8_t textSize_ = 0;
   ValueKind kind_ = ValueKind::Undefined;
 };
+static_assert(sizeof(Value) == 24);
 
 // An insertion-ordered string-keyed map, as dynamic objects enumerate their members. Small maps
 // are searched in order; larger ones keep a hash index over their entries.

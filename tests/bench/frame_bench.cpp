@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -234,16 +235,20 @@ void StillRoomClockTick(benchmark::State& state) {
 BENCHMARK(StillRoomClockTick)->Unit(benchmark::kMillisecond);
 
 // Every room picture the playthroughs take; a later level's playthrough joins the list.
-const char* const kPlaythroughs[] = {"level1/hard_yes.play"};
+const char* const kPlaythroughs[] = {"level1/hard_yes.play", "level2/hard.play", "level3/hard_hot.play"};
 
 void registerLevelRooms() {
-  const std::regex room(R"(level\d+_main\d+\.png)");
+  const std::regex room(R"(level\d+_([a-z_]+_)?main\d+\.png)");
+  std::set<std::string> taken;
   for (const char* script : kPlaythroughs) {
     std::ifstream in(std::string(QUORLIN_SOURCE_DIR "/tests/play/") + script);
     std::stringstream text;
     text << in.rdbuf();
     for (const PlayCommand& c : parsePlayScript(text.str()).commands) {
-      if (c.kind != PlayCommand::Kind::Screenshot || !std::regex_match(c.args[0], room)) continue;
+      // A room taken again later is measured where it is first taken.
+      if (c.kind != PlayCommand::Kind::Screenshot || !std::regex_match(c.args[0], room) ||
+          !taken.insert(c.args[0]).second)
+        continue;
       std::string room = c.args[0].substr(0, c.args[0].size() - 4);
       for (bool whole : {false, true})
         benchmark::RegisterBenchmark((std::string(whole ? "LevelRoomWhole/" : "LevelRoom/") + room).c_str(),

@@ -127,6 +127,8 @@ void BM_HardPlaythrough(benchmark::State& state, const char* script) {
 BENCHMARK_CAPTURE(BM_HardPlaythrough, Level1, "level1/hard_yes.play")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_HardPlaythrough, Level2, "level2/hard.play")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_HardPlaythrough, Level3, "level3/hard_hot.play")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_HardPlaythrough, Level4No, "level4/hard_no.play")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_HardPlaythrough, Level4Yes, "level4/hard_yes.play")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_HardPlaythrough, Level5, "level5/hard_yes.play")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_HardPlaythrough, Level6Hot, "level6/hard_hot.play")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_HardPlaythrough, Level6Cold, "level6/hard_cold.play")->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -215,7 +215,8 @@ TEST(ValueArray, ShortAndLongListsKeepTheirElementsThroughCopiesAndMoves) {
 // Pushing one of the list's own elements when the list must grow copies it before it moves.
 TEST(ValueArray, PushingAnOwnElementAcrossGrowth) {
   SmallVector<Value, 4> items;
-  for (int i = 0; i < 4; ++i) items.push_back(Value("long enough to be a shared text " + std::to_string(i)));
+  for (int i = 0; i < 4; ++i)
+    items.push_back(Value("long enough to be a shared text " + std::to_string(i)));
   items.push_back(items[0]);
   items.push_back(items[4]);
   ASSERT_EQ(items.size(), 6u);

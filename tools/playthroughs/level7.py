@@ -6,7 +6,7 @@ given-back one to the first free slot, a further piece of a stacking kind to its
 drag starts on the slot that holds its item."""
 
 from hint_led import MARKS, Lost
-from play_script import BAG, open_level, save_file
+from play_script import BAG, Play, save_file
 
 P = "@level.panell"
 W = P + ".mc"
@@ -28,9 +28,9 @@ def mc(k):
     return "%s.n%d.mc%d" % (P, k, k)
 
 
-class Player:
+class Player(Play):
     def __init__(self, name, shots):
-        self.lines = []
+        super().__init__(7, "", [], {}, FIRST_ROOM)
         self.bag = [31, 32, 33]
         self.name = name
         self.shots = shots
@@ -40,17 +40,9 @@ class Player:
     def leave(self, scene, back=None, *checks):
         """With `leaves`, leaves the level through the exit panel and opens it again from the level
         selection: it comes back on its saved scene (or `back`), where the `checks` hold."""
-        if not self.leaves:
-            return
-        self.add("key back", "tap exit_btn", "expect @shell label selectionLevel",
-                 "expect file %s Game7.labelname %s" % (save_file(7), scene), *open_level(7))
-        self.add("expect @level label " + (back or scene), *checks)
-
-    def add(self, *lines):
-        self.lines.extend(lines)
-
-    def tap(self, path, wait=300):
-        self.add("tap " + path, "wait %d" % wait)
+        if self.leaves:
+            self.leave_and_return(scene, back)
+            self.add(*checks)
 
     def expect(self, key, value):
         self.add("expect record %s %s" % (key, value))
@@ -58,9 +50,6 @@ class Player:
     def shot(self, what):
         if self.shots:
             self.add("screenshot level7_%s_%s.png" % (self.name, what), "dump screen")
-
-    def slot(self, kind):
-        return "@level.mcContent.mcContainer.i%d" % (self.bag.index(kind) + 1)
 
     def pick(self, path, kind, wait=1500):
         self.tap(path, wait)

@@ -15,12 +15,7 @@ void Vgamecontainer3::roomStep(std::string_view room) {
 }
 
 void Vgamecontainer3::roomEntered(std::string_view room) {
-  if (room != "main1") return;
-  if (c("panel1") < 1) {
-    if (StoryBox* story = storyBox()) story->open(1);
-  } else if (task1 < 1) {
-    taskappearfun();
-  }
+  if (room == "main1") introStoryOrTasks();
 }
 
 std::vector<Vgamecontainer::Shown> Vgamecontainer3::roomView(std::string_view room) const {

@@ -84,7 +84,6 @@ void Vgamecontainer4::addPuzzleSteps() {
       return;
     }
     coverUnless(mc, c("puzzle6") >= 1);
-    show(clipAt(mc, "puzx1"), true);
     if (c("puzzle6") < 1) return;
     lamps.setUp(clipAt(mc, "puzx1"), [this, solvedIn] {
       solvedIn("panell.n7.mc7", "panell.n7.slide2", "puzzle7", 3);

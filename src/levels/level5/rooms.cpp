@@ -184,6 +184,21 @@ void Vgamecontainer5::playOn(const MovieClipPtr& clip, std::string_view label, s
   clip->gotoAndPlay(label);
 }
 
+void Vgamecontainer5::firstStage(const MovieClipPtr& m, std::string_view name, std::string counter,
+                                 std::function<bool()> may, std::string_view sound) {
+  if (c(counter) >= 1) {
+    m->gotoAndStop("a2");
+    return;
+  }
+  std::weak_ptr<MovieClip> held = m;
+  onPress(m, "t1", name, [this, held, counter, may, sound = std::string(sound)] {
+    auto w = held.lock();
+    if (!w || c(counter) >= 1 || (may && !may())) return;
+    setCounter(counter, 1);
+    playOn(w, "a1", sound);
+  });
+}
+
 void Vgamecontainer5::girlStage(const MovieClipPtr& girl, std::string_view stage) {
   if (!girl) return;
   girl->stop();
@@ -239,19 +254,7 @@ void Vgamecontainer5::bindHallObjects() {
   if (c("puzzle47") < 1)
     if (auto stool = stageClip("stool")) stool->gotoAndStop("a1");
   bindStages("redwheel",
-             {{"a1", [this](const MovieClipPtr& m) {
-                 if (c("puzzle88") >= 1) {
-                   m->gotoAndStop("a2");
-                   return;
-                 }
-                 std::weak_ptr<MovieClip> held = m;
-                 onPress(m, "t1", "t1clcickfun123", [this, held] {
-                   auto w = held.lock();
-                   if (!w || c("puzzle88") >= 1) return;
-                   setCounter("puzzle88", 1);
-                   playOn(w, "a1", "sound39");
-                 });
-               }},
+             {{"a1", [this](const MovieClipPtr& m) { firstStage(m, "t1clcickfun123", "puzzle88", {}, "sound39"); }},
               {"a2", [this](const MovieClipPtr& m) {
                  enabletrue();
                  m->setVisible(false);
@@ -261,17 +264,7 @@ void Vgamecontainer5::bindHallObjects() {
   bindMc2();
   bindStages("door", {{"a1", [this](const MovieClipPtr& m) {
                          enabletrue();
-                         if (c("puzzle13a") >= 1) {
-                           m->gotoAndStop("a2");
-                           return;
-                         }
-                         std::weak_ptr<MovieClip> held = m;
-                         onPress(m, "t1", "t1clcickfun1", [this, held] {
-                           auto w = held.lock();
-                           if (!w || c("puzzle13a") >= 1 || c("puzzle60") < 3) return;
-                           setCounter("puzzle13a", 1);
-                           playOn(w, "a1", "sound27");
-                         });
+                         firstStage(m, "t1clcickfun1", "puzzle13a", [this] { return c("puzzle60") >= 3; }, "sound27");
                        }},
                       {"a2", [this](const MovieClipPtr&) {
                          enabletrue();
@@ -455,19 +448,7 @@ void Vgamecontainer5::treeStage(const MovieClipPtr& m, std::string_view stage) {
 }
 
 void Vgamecontainer5::bindKitchenObjects() {
-  bindStages("stool2", {{"a1", [this](const MovieClipPtr& m) {
-                           if (c("puzzle55") >= 1) {
-                             m->gotoAndStop("a2");
-                             return;
-                           }
-                           std::weak_ptr<MovieClip> held = m;
-                           onPress(m, "t1", "t1clcickfun12", [this, held] {
-                             auto w = held.lock();
-                             if (!w || c("puzzle55") >= 1) return;
-                             setCounter("puzzle55", 1);
-                             playOn(w, "a1", "sound27");
-                           });
-                         }},
+  bindStages("stool2", {{"a1", [this](const MovieClipPtr& m) { firstStage(m, "t1clcickfun12", "puzzle55", {}, "sound27"); }},
                         {"a2", [this](const MovieClipPtr&) {
                            enabletrue();
                            if (c("puzzle7") < 2) show(stageClip("mov7"), true);

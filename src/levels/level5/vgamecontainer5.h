@@ -109,6 +109,10 @@ class Vgamecontainer5 : public Vgamecontainer {
   void bindStages(std::string_view name, std::vector<RoomStage> stages, std::vector<tables::Cue> cues = {});
   void onPress(const MovieClipPtr& clip, std::string_view part, std::string_view name, std::function<void()> fn);
   void playOn(const MovieClipPtr& clip, std::string_view label, std::string_view sound);
+  // A room object's first stage that a tap on its part `t1` plays on: passed to "a2" once
+  // `counter` is set; else the tap (while `may` holds) sets it and plays the object with `sound`.
+  void firstStage(const MovieClipPtr& m, std::string_view name, std::string counter, std::function<bool()> may,
+                  std::string_view sound);
   void girlStage(const MovieClipPtr& girl, std::string_view stage);
   std::vector<RoomStage> girlStages(bool hall);
   void mc6Stage(const MovieClipPtr& m, std::string_view stage);

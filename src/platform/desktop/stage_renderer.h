@@ -19,7 +19,11 @@
 // whose paint calls changed since the last frame is painted again (drawChanges()). Nor is
 // anything painted that a later opaque box paints over whole: each frame first notes what every
 // item would paint and where, and which pixels each opaque fill surely writes, then paints only
-// the items that some later fill does not cover, on a background that no fill covers.
+// the items that some later fill does not cover, on a background that no fill covers. That first
+// pass also notes the colour plain opaque fills leave, so that a box painted where nothing else
+// has painted since one of them (or the background) is kept with that ground (BoxLooks). Given
+// the picture a software renderer draws into (setPicture()), a drawing from scratch writes its
+// texts and opaque fills straight into it (software_picture.h).
 #pragma once
 
 #include <SDL.h>

@@ -1,57 +1,14 @@
-// Level 4's mini-games played on the installed level: each resumed from a
-// saved game, reached as a player reaches it, played through the stage's input, and checked for
-// what its solve, its skip and its exits set.
+// Level 4's mini-games played on the installed level: each resumed from a saved game, reached as
+// a player reaches it, played through the stage's input, and checked for what its solve, its skip
+// and its exits set.
 #include <gtest/gtest.h>
 
-#include "level_engine/level_game.h"
-#include "levels/level4/vgamecontainer4.h"
+#include "levels/level4/level4_game.h"
 
 namespace quorlin::testing {
 namespace {
 
-struct Level4Puzzles : ::testing::Test {
-  LevelGame g{fs::path(QUORLIN_SOURCE_DIR) / "content/levels"};
-  level4::Vgamecontainer4* level = nullptr;
-
-  // Level 4 in hard mode resumed in `scene`, its stories read, with the record's other keys.
-  void start(std::string scene, std::initializer_list<std::pair<const char*, Value>> keys = {}) {
-    ObjectPtr record = savedRecord({{"labelname", Value(std::move(scene))},
-                                    {"_Hardmode", Value(true)},
-                                    {"task1", Value(1)},
-                                    {"tasvar1", Value(2)},
-                                    {"puzzle50a", Value(1)},
-                                    {"puzzle51a", Value(1)}});
-    for (int k = 1; k <= 6; ++k) record->set("panel" + std::to_string(k), Value(1));
-    for (const auto& [k, v] : keys) record->set(k, v);
-    auto bucket = std::make_shared<Object>();
-    bucket->set("Game4", Value(record));
-    g.files.put("File1to10.conf", Value(bucket));
-    g.boot();
-    g.shell->state().ssst = 4;
-    g.shell->gotoAndStop("game page");
-    for (double t = 0; t < 5000 && !g.shell->gamecontainer(); t += 50) g.wait(50);
-    level = dynamic_cast<level4::Vgamecontainer4*>(g.shell->gamecontainer());
-    ASSERT_TRUE(level);
-    g.wait(100);
-  }
-  MovieClipPtr at(std::string_view path) const { return level->stageClip(path); }
-  void tap(std::string_view path, double ms = 100) {
-    g.tap(level->gameMc->find(path));
-    g.wait(ms);
-  }
-  void openPanel(int k) {
-    level->phitfun(k);
-    g.wait(100);
-    ASSERT_EQ(at("panell")->currentLabel(), "a" + std::to_string(k));
-  }
-  int record(std::string_view key) const { return level->record()->get(key).toInt(); }
-  std::vector<int> frames(std::string_view puzzle, std::string_view prefix, int n) const {
-    std::vector<int> out;
-    for (int k = 1; k <= n; ++k)
-      out.push_back(at(std::string(puzzle) + "." + std::string(prefix) + std::to_string(k))->currentFrame());
-    return out;
-  }
-};
+using Level4Puzzles = Level4Game;
 
 TEST_F(Level4Puzzles, LampBoardStartsOffWithTheLastThreeButtonsDownAndARowResetTestsNothing) {
   start("main2", {{"puzzle6", Value(1)}, {"puzzle7", Value(2)}, {"slide2", Value(1)}});

@@ -1,0 +1,128 @@
+// Level 4's scenes where their rules were mended or have a bound: the gift box and the pendant on
+// each route, the book that holds the two-dial box's code, the hall door's lock with its 300 ms
+// follow-up and the room object that completes task 1, and the prize case of a medium game left
+// as the socket's parts were fitted.
+#include <gtest/gtest.h>
+
+#include "levels/level4/level4_game.h"
+
+namespace quorlin::testing {
+namespace {
+
+struct Level4Scenes : Level4Game {
+  // Drags the item of bag slot `slot` onto the clip at `target` and lets it go there.
+  void dragFromBag(int slot, std::string_view target) {
+    Point p = centre(*level->itemClip(slot), *g.stage);
+    Point q = centre(*at(target), *g.stage);
+    g.stage->pointerDown(p.x, p.y);
+    g.stage->pointerMove(q.x, q.y);
+    g.wait(50);
+    g.stage->pointerUp(q.x, q.y);
+    g.wait(1500);
+  }
+  bool inBag(int kind) const {
+    for (int k = 1; k <= Vgamecontainer::kInventorySlots; ++k)
+      if (level->placedAt(k) && level->slotKind(k) == kind) return true;
+    return false;
+  }
+  static Value bag(std::initializer_list<int> kinds) {
+    auto list = std::make_shared<Array>();
+    for (int k : kinds) list->dense.push_back(Value(k));
+    return Value(list);
+  }
+};
+
+// On the yes route the pendant is the only item the music box takes: the gift box refuses it
+// while the music box is shut, and takes it (as its tap) once the music box is open.
+TEST_F(Level4Scenes, OnTheYesRouteTheGiftBoxTakesThePendantOnlyOnceTheMusicBoxIsOpen) {
+  start("main4", {{"dynamicgame", Value(true)}, {"invFrameHint", bag({17, 8})}});
+  level->openItemWindow(1, 17);
+  g.wait(600);
+  ASSERT_EQ(at("panell")->currentLabel(), "iner5");
+  dragFromBag(2, "panell.mc");
+  EXPECT_EQ(record("ipuzzle5"), 0);
+  EXPECT_TRUE(inBag(8)) << "the music box still needs it";
+  level->setCounter("ipuzzle4", 1);
+  dragFromBag(2, "panell.mc");
+  EXPECT_EQ(record("ipuzzle5"), 1);
+  EXPECT_FALSE(inBag(8));
+}
+
+TEST_F(Level4Scenes, OnTheNoRouteTheGiftBoxTakesThePendantAtOnce) {
+  start("main4", {{"invFrameHint", bag({17, 8})}});
+  level->openItemWindow(1, 17);
+  g.wait(600);
+  dragFromBag(2, "panell.mc");
+  EXPECT_EQ(record("ipuzzle5"), 1);
+  EXPECT_FALSE(inBag(8));
+}
+
+// The book's window is done once it is open, but the book holds the box's code: it stays in the
+// bag at every room entry and landing, and leaves it the moment the box's lock opens.
+TEST_F(Level4Scenes, TheBookStaysInTheBagUntilTheTwoDialBoxOpens) {
+  start("main6", {{"ipuzzle6", Value(1)}, {"puzzle35", Value(1)}, {"invFrameHint", bag({31})}});
+  EXPECT_TRUE(inBag(31));
+  openPanel(35);
+  const std::string box = "panell.n35.mc35.Hey";
+  EXPECT_FALSE(at("panell.n35.mc35.hit")->visible()) << "the book was read: the box takes its dials";
+  for (int i = 0; i < 2; ++i) tap(box + ".n1", 150);
+  for (int i = 0; i < 7; ++i) tap(box + ".n2", 150);
+  EXPECT_TRUE(inBag(31)) << "dial 2 on its last frame: not yet open";
+  tap(box + ".n2", 100);  // its wrap to 1 completes the answer 5 1
+  EXPECT_FALSE(inBag(31));
+  EXPECT_EQ(record("puzzle35"), 1);
+  g.wait(300);
+  EXPECT_EQ(record("puzzle35"), 2);
+  g.wait(500);
+  EXPECT_EQ(at("panell.n35.mc35")->currentLabel(), "a3");
+}
+
+// The hall door's lock: its follow-up waits exactly 300 ms, closes the panel and opens the door,
+// whose end completes task 1.
+TEST_F(Level4Scenes, TheHallDoorOpens300MsAfterItsCodeAndItsEndCompletesTheFirstTask) {
+  // The opening has played up to its wait for the pendant.
+  start("main1", {{"puzzle3", Value(2)}, {"tasvar1", Value(0)}, {"puzzle50", Value(1)}, {"puzzle8b", Value(1)},
+                  {"puzzle8a", Value(1)}});
+  openPanel(5);
+  const std::string lock = "panell.n5.mc5";
+  const int presses[] = {7, 1, 1, 7};  // 3 2 1 3 -> 1 3 2 1
+  for (int d = 1; d <= 4; ++d)
+    for (int i = 0; i < presses[d - 1]; ++i) tap(lock + ".n" + std::to_string(d), 120);
+  tap(lock + ".lock1", 0);
+  EXPECT_EQ(at(lock + ".lock1")->currentFrame(), 2);
+  g.wait(299);
+  EXPECT_EQ(record("puzzle5"), 0);
+  EXPECT_TRUE(at("panell")->visible());
+  g.wait(1);
+  EXPECT_EQ(record("puzzle5"), 1);
+  EXPECT_FALSE(at("panell")->visible());
+  EXPECT_FALSE(at("mov5")->visible());
+  EXPECT_TRUE(at("main3")->visible()) << "the way to the cellar";
+  g.wait(1000);
+  EXPECT_EQ(record("puzzle5a"), 1);
+  EXPECT_EQ(record("tasvar1"), 1);
+}
+
+TEST_F(Level4Scenes, AWrongCodeOpensNothing) {
+  start("main1", {{"puzzle3", Value(2)}, {"puzzle50", Value(1)}, {"puzzle8b", Value(1)}, {"puzzle8a", Value(1)}});
+  openPanel(5);
+  tap("panell.n5.mc5.lock1", 400);
+  EXPECT_EQ(record("puzzle5"), 0);
+  EXPECT_EQ(at("panell.n5.mc5.lock1")->currentFrame(), 1);
+  EXPECT_TRUE(at("panell")->visible());
+}
+
+// A medium game left after the socket's parts were fitted and before its panel opened the prize
+// case: the socket's hotspot is gone, and the workshop opens the case itself.
+TEST_F(Level4Scenes, AMediumGameLeftAsTheSocketWasSolvedOpensThePrizeCaseInTheWorkshop) {
+  start("main5", {{"puzzle28", Value(2)}, {"puzzle28a", Value(1)}, {"puzzle30", Value(3)}}, true);
+  ASSERT_TRUE(level->_Mediummode);
+  g.wait(1500);
+  EXPECT_TRUE(at("panell")->visible());
+  EXPECT_EQ(at("panell")->currentLabel(), "a32");
+  EXPECT_EQ(record("puzzle32a"), 1);
+  EXPECT_EQ(record("puzzle32"), 1);
+}
+
+}  // namespace
+}  // namespace quorlin::testing
