@@ -168,6 +168,9 @@ LevelArt level5Art() {
   art.routeQuestion = "Pull the rope yourself? (No: turn the red wheel instead)";
   art.tileNames = {"Piece 1", "Piece 2", "Piece 3", "Piece 4", "Piece 5", "Piece 6"};
   art.sounds = soundClasses();
+  art.hintMarks.assign(hintMarks().begin(), hintMarks().end());
+  // The red wheel stands where the winch comes once it is turned; one is never shown with the other.
+  art.sharedSpots = {{"mc2", "redwheel"}};
   art.scenes = {
       {"zoom1", [](Writer& w, json& stage, int frame) {
          cutsceneWithSkip(w, stage, frame, "zm1", {"a1", "s1", "s2", "s3", "s4", "a2"},

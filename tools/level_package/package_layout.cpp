@@ -386,10 +386,16 @@ json over(const Writer& w, std::string_view name, const Spot& s, json frames = n
 // The hotspot glow, the free pointer and the hand's path, each frame's mark over its thing; the
 // back mark over the panel's close button.
 void hintMarksArt(Writer& w, const LevelArt& art, json& stage) {
-  // The marks' holders draw nothing of their own: only their marks show.
-  json& hotspots = w.symbol(w.cls("hotspotMarks"), 10, 10, 61, "text");
-  json& pointers = w.symbol(w.cls("pointerMarks"), 10, 10, 115, "text");
-  json& hand = w.symbol(w.cls("invHint"), 10, 10, 60, "text");
+  // The marks' holders draw nothing of their own: only their marks show. Each has a frame for
+  // every mark of its kind.
+  auto framesOf = [&art](char kind, int least) {
+    for (const Mark& m : art.hintMarks)
+      if (m.kind == kind) least = std::max(least, m.frame);
+    return least;
+  };
+  json& hotspots = w.symbol(w.cls("hotspotMarks"), 10, 10, framesOf('H', 61), "text");
+  json& pointers = w.symbol(w.cls("pointerMarks"), 10, 10, framesOf('P', 115), "text");
+  json& hand = w.symbol(w.cls("invHint"), 10, 10, framesOf('D', 60), "text");
   for (const Mark& m : art.hintMarks) {
     const Spot& s = w.spotOf(m.place);
     if (m.kind == 'H') {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "levels/level5/level5_tables.h"
+#include "levels/view_table_checks.h"
 
 namespace quorlin::level5 {
 namespace {
@@ -19,6 +20,8 @@ std::set<std::string, std::less<>> knownCounters() {
   known.insert("HidPuzvar");
   return known;
 }
+
+TEST(Level5Tables, EveryHintMarkOfTheTreeHasItsPlace) { testing::expectHintMarksPlaced(hintMarks(), hintRules()); }
 
 TEST(Level5Tables, CountersAreOneSetWithoutTheEngineFields) {
   std::set<std::string_view> seen;
