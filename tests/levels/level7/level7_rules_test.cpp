@@ -59,6 +59,10 @@ void hubDone(Facts& f) {
 
 TEST(Level7Hints, EveryHintMarkOfTheTreeHasItsPlace) { testing::expectHintMarksPlaced(hintMarks(), hintRules()); }
 
+TEST(Level7Hints, EveryPointerInARoomLiesOnAThingToTapThere) {
+  testing::expectRoomPointersOnTappables(hintMarks(), hintRules(), rooms());
+}
+
 TEST(Level7Tables, EveryStepAndCueStandsOnItsClipInClipOrder) { testing::expectStepsOnTheirClips(views()); }
 
 TEST(Level7Hints, TheCottageDoorOnceTappedOpenPointsBackOut) {
