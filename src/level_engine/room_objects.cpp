@@ -27,6 +27,8 @@ void RoomObjects::bind(std::string_view room) {
     if (o.room != room) continue;
     auto clip = level_.stageClip(o.clip);
     if (!clip) continue;
+    // A room object moves only by its steps: it stands where it stands until its step runs.
+    if (!clip->isPlaying() || clip->currentLabel() != "a1" || !triggered(o)) clip->stop();
     MovieClip* raw = clip.get();  // a clip's own script holds no share of it
     auto self = [raw] { return std::dynamic_pointer_cast<MovieClip>(raw->self()); };
     const RoomObject* op = &o;

@@ -165,6 +165,17 @@ TEST_F(RoomObjectsTest, AStartAndTheRefreshThatBoundTheObjectPlayItOnce) {
   EXPECT_EQ(played("door"), 2);
 }
 
+// A fresh room's clips play on by themselves: binding stops an object that waits, so that it
+// never reaches its end (and its follow-up) without its trigger.
+TEST_F(RoomObjectsTest, BindingStopsAWaitingObjectThatWasPlayingByItself) {
+  RoomObjects objects(*level, {object()});
+  door->play();
+  objects.bind("main1");
+  frames(6);
+  EXPECT_EQ(door->currentLabel(), "a1");
+  EXPECT_EQ(followUps, 0);
+}
+
 TEST_F(RoomObjectsTest, AnotherRoomsObjectsAreNotBound) {
   RoomObjects objects(*level, {object()});
   level->setCounter(kTrigger, 2);

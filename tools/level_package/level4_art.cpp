@@ -54,6 +54,9 @@ void lockExtras(Writer& w, const View& v, const std::string& clipCls, const std:
     const std::string label = v.label == "a5" ? "" : "a2";
     if (label.empty()) {
       dialParts(w, clip, clipCls, lock, 40, kLockTop);
+      const int dials = static_cast<int>(lock.start.size());
+      w.note(where + ".lock1", x0 + 40 + (kDialW + kGapX) * dials, y0 + kLockTop + (kDialH - kButtonH) / 2 + 10,
+             kDialW + 10, kButtonH + 10);
       for (int d = 1; d <= static_cast<int>(lock.start.size()); ++d)
         w.note(where + ".n" + num(d), x0 + 40 + (kDialW + kGapX) * (d - 1), y0 + kLockTop + kDialH + 6, kDialW, kButtonH);
       return;
@@ -61,6 +64,9 @@ void lockExtras(Writer& w, const View& v, const std::string& clipCls, const std:
     const std::string hostCls = clipCls + "_" + hostName;
     json& hostSym = w.symbol(hostCls, 600, 130, 1, "text");
     dialParts(w, hostSym, hostCls, lock, 0, 0);
+    const int dials = static_cast<int>(lock.start.size());
+    w.note(where + "." + hostName + ".lock1", x0 + 40 + (kDialW + kGapX) * dials, y0 + kLockTop + (kDialH - kButtonH) / 2 + 10,
+           kDialW + 10, kButtonH + 10);
     int frames = 1;
     json labels = clipLabels(v.clipLabels, frames);
     int from = labels[label].get<int>(), to = frames;
@@ -125,6 +131,8 @@ LevelArt level4Art() {
                       {"The passage: open", "picture"}}},
   };
   art.viewExtras = lockExtras;
+  // The sealed box of hard mode and the cabinet key of medium mode never lie in the hall together.
+  art.sharedSpots = {{"obj1", "obj3"}};
   addLevel4Puzzles(art);
   return art;
 }

@@ -12,6 +12,7 @@ import importlib.util
 import os
 import sys
 
+from hint_led import Lost
 from play_script import Play, open_level, save_file
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -32,7 +33,6 @@ A18_PRESSES = [1, 2, 5, 6]     # 1 1 1 1 -> 2 3 6 7
 A35_PRESSES = [2, 8]           # 3 2 -> 5 1, compared at every press
 A38_PRESSES = [8, 2, 4, 8]     # 4 2 1 3 -> 3 4 5 2, the dials tapped themselves
 
-HINT_LED = []
 
 
 def mc(k):
@@ -590,6 +590,123 @@ def play(name, mode, yes=False, skips=False, shots=False, leaves=False):
     library(p)
     altar(p)
     return p.lines
+
+
+# The hint-led games: what each hint mark stands for in level 4 (the glows' hotspots, the
+# pointers' things, the hand's drop targets), the dial locks a text hint solves, and the puzzles
+# a text hint solves.
+FIRST_ROOM = "main1"
+PUZZLE_SCENES = ("zoom51", "zoom52")
+HINT_BUTTONS = {"zoom4": "@level.zm2.fhint"}
+TASKS = ("tasvar1", "tasvar2", "tasvar3", "tasvar4")
+HOTSPOTS = {**{k: "mov%d" % k for k in range(1, 40)}, 50: "obj1", 51: "obj20", 52: "obj22", 53: "obj23",
+            54: "obj24", 55: "obj25", 56: "obj35"}
+W = P + ".mc"
+POINTERS = {1: [mc(1) + ".obj4"], 2: [mc(2) + ".obj6"], 3: [P + ".n4.obj5"], 70: [mc(5) + ".lock1"],
+            4: [W + ".obj2", W], 5: [W], 6: [W + ".obj3"], 7: [mc(6)], 8: [mc(7)], 9: [mc(7) + ".obj7"],
+            10: [mc(8)], 11: [mc(8) + ".obj8"], 12: [mc(9)], 14: [mc(13)],
+            26: [mc(13) + ".obj9", mc(13) + ".obj10", mc(13)], 23: [P + ".n14.obj11"], 24: [P + ".n16.obj12"],
+            25: [mc(17)], 15: [mc(18)], 66: [mc(18) + ".leo.lock1"], 16: [mc(18) + ".obj14"], 17: [mc(18) + ".obj15"],
+            18: [mc(19) + ".obj13"], 19: [mc(20) + ".zoom51"], 20: [W + ".obj10"], 21: [W + ".obj16"],
+            27: [P + ".n21.obj17"], 29: ["@level.mc22.obj26"], 30: [P + ".n26.obj38"], 31: [P + ".n27.obj21"],
+            32: [mc(29)], 33: [mc(28)], 34: [mc(30)], 35: [mc(31)], 36: [mc(31) + ".obj28"], 37: [mc(31) + ".obj29"],
+            38: [mc(32) + ".obj27"], 39: [P + ".n33.obj31"], 40: [mc(34)], 41: [mc(34) + ".obj30"], 42: [mc(35)],
+            69: [mc(35) + ".obj32"], 43: [P + ".n36.obj33"], 44: [mc(38)], 68: [mc(38) + ".master.lock1"],
+            45: [mc(38) + ".obj34"], 46: [W], 47: [W + ".obj18", W + ".obj19"], 48: [W], 49: [W],
+            50: [W + ".obj36"], 51: [W + ".obj37"], 52: [W], 53: [W + ".obj39"], 54: [W + ".obj40"],
+            81: ["@level.main3"], 82: ["@level.main1"], 83: ["@level.main4"], 84: ["@level.main5"],
+            85: ["@level.main4"], 86: ["@level.main4"], 87: ["@level.oc2.zoom4"], 88: ["@level.main6"], 89: ["@level.main5"],
+            90: [P + ".closeBtn"]}
+# Pointers whose mark lies on the window or step clip that holds what is tapped.
+POINTED = {4: W, 26: mc(13), 47: W}
+HAND_TARGETS = {11: mc(1), 12: mc(2), 13: mc(3), 15: mc(8), 16: mc(15), 17: mc(19), 18: mc(20), 19: mc(20),
+                22: mc(22), 23: mc(22), 24: mc(22), 25: mc(23), 26: mc(24), 27: mc(28), 28: mc(30), 29: mc(30),
+                30: mc(30), 31: mc(30), 32: mc(31), 33: mc(37), 20: W, 21: W, 34: W, 35: W, 36: W, 37: W}
+HAND_MARKS = {}
+LOCKS = {}
+PUZZLES = {2: "lamps", 3: "tiles", 7: "socket_parts", 8: "tokens", 14: "slider", 16: "hub", 10: "duel"}
+# A text hint's number -> its panel's lock: the buttons ("n") or the dials themselves ("a"), the
+# dials' frames at the answer, and whether an open button tries it (else every press does).
+TEXT_HINT_LOCKS = {1: (mc(5), "n", [1, 3, 2, 1], True), 4: (mc(18) + ".leo", "n", [2, 3, 6, 7], True),
+                   5: (mc(35) + ".Hey", "n", [5, 1], False), 6: (mc(38) + ".master", "a", [3, 4, 5, 2], True)}
+HINT_LED = [("hint_led_medium", "medium", False), ("hint_led_hard_no", "hard", False),
+            ("hint_led_hard_yes", "hard", True)]
+
+
+def solutions():
+    out = {name: solve(name) for name in ("lamps", "tiles", "socket_parts", "tokens", "duel")}
+    # A solved puzzle screen goes on through its puzzle-complete screen.
+    out.update({name: solve(name) + ["wait 4000"] for name in ("slider", "hub")})
+    return out
+
+
+def own_move(player, kind, number, view):
+    """A text hint names a dial lock's answer: close the hint and turn each dial to it. The hall's
+    glow on its first item stands on the cabinet key in medium mode; the workshop's pointer 90 is
+    the way back to the stone room; pointer 12 is the clue of the clue panel open; pointer 21 in
+    panel a23 is its way into the hub; the hand's
+    path 26 in panel a25 ends on its own stand."""
+    if kind == "H" and number == 50 and player.shown("@level.obj3"):
+        player.tap("@level.obj3")
+        return True
+    if kind == "P" and number == 90 and view == "main5":
+        player.tap("@level.main4")
+        return True
+    if kind == "P" and number == 12 and view in ("a10", "a11", "a12"):
+        player.over("@level.FreeZoomHintpath_mc.mcHintVis.hintGlow", mc(int(view[1:])))
+        player.tap(mc(int(view[1:])))
+        return True
+    if kind == "P" and number == 21 and view == "a23":
+        player.over("@level.FreeZoomHintpath_mc.mcHintVis.hintGlow", mc(23) + ".zoom52")
+        player.tap(mc(23) + ".zoom52")
+        return True
+    if kind == "D" and number == 26 and view == "a25":
+        slot = player.blinking_slot()
+        player.g.send("wait 1200")
+        player.act("drag %s %s" % ("@level.mcContent.mcContainer.i%d" % slot, mc(25)), 1500)
+        return True
+    if kind != "T" or number not in TEXT_HINT_LOCKS:
+        return False
+    player.tap("@level.mcHintContainer.but", 300)
+    host, buttons, answer, lock_button = TEXT_HINT_LOCKS[number]
+    for dial, frame in enumerate(answer, 1):
+        for _ in range(12):
+            if player.g.read("%s.a%d" % (host, dial))["frame"] == frame:
+                break
+            player.tap("%s.%s%d" % (host, buttons, dial), 150)
+        else:
+            raise Lost("dial %d of %s never shows %d" % (dial, host, frame))
+    if lock_button:
+        player.tap(host + ".lock1", 1200)
+    else:
+        player.g.send("wait 1200")
+    return True
+
+
+def own_view(player):
+    """The route question of the hall's opening, answered as the game asks it; the first task's
+    banner, which holds the input while it drops and lifts, waited out."""
+    banner = player.g.read("@level.taskcompl")
+    if banner["visible"] and banner["y"] > -400:
+        player.g.send("wait 2000")
+        return True
+    if not player.shown("@level.atxt"):
+        return False
+    player.tap("@level.atxt." + ("hot" if player.yes else "cold"), 1500)
+    return True
+
+
+def hint_led_start(mode):
+    """From the title into the hall, with hints enough for the whole level; a medium game is
+    latched by leaving and starting again."""
+    lines = ["wait 8100", "tap Titlecontinue", "tap playerpopup.p%d" % (2 if mode == "medium" else 1),
+             "set shell NewTotalHintCount 400", "set shell NewTotalSkipCount 20", "tap levelbtn",
+             "tap mMc2.levePanel.TotalLevel.L4", "wait 500", "tap cantUse_Panel.cbtn", "wait 2500", "tap popupMc",
+             "wait 2500", "tap MC1.heldLevel", "wait 1000"]
+    if mode == "medium":
+        lines += ["key back", "tap exit_btn", "set shell Defaultmode true", "set shell chap1num 4",
+                  *open_level(4), "wait 1000", "expect record _Mediummode true", "wait 5000"]
+    return lines
 
 
 def scripts():

@@ -2,7 +2,8 @@
 // window) its rules in order, in the engine's rule language (level_engine/hint_rules.h); the first
 // whose test holds gives the hint. Panel a30's bag scan asks for each socket part by the part's
 // own counter, and rooms main3 and panel a20 ask for panel a20's power box by `puzzle40`, the
-// counter its last steps raise.
+// counter its last steps raise; in hard mode room main5 points at the Guard's pairs (pointer 87,
+// as the panels' rules do) before the prize case, whose hotspot shows only once they are won.
 #include "levels/level4/level4_tables.h"
 
 namespace quorlin::level4 {
@@ -24,7 +25,7 @@ std::span<const HintRules> hintRules() {
       {"main4",
        "puzzle20a<1 -> H51; puzzle27<1 -> H27; puzzle21<1 -> H21; ipuzzle5<2 or ipuzzle5a<1 -> I17; puzzle22<3 -> H22; puzzle22b<1 -> P29; ipuzzle8<2 -> I26; puzzle23<2 -> H23; puzzle35<1 or puzzle36<1 or puzzle38<3 or puzzle39<1 -> P88; ipuzzle7<4 or ipuzzle7d<1 -> I35; puzzle32<2 -> P89; ipuzzle9<2 -> I37; puzzle31<4 or puzzle31a<1 -> P89; puzzle24<1 -> H24; puzzle25<1 -> H25; puzzle26<1 -> H26; else -> P84"},
       {"main5",
-       "puzzle44a<1 -> H52; puzzle44b<1 -> H53; puzzle44c<1 -> H54; puzzle44d<1 -> H55; puzzle28<2 -> H28; puzzle29<1 -> H29; puzzle30<3 -> H30; puzzle32<2 -> H32; puzzle35<1 or puzzle36<1 or puzzle38<3 or puzzle39<1 -> P90; ipuzzle7<4 or ipuzzle7d<1 -> I35; ipuzzle9<2 -> I37; puzzle31<4 or puzzle31a<1 -> H31; else -> P85"},
+       "puzzle44a<1 -> H52; puzzle44b<1 -> H53; puzzle44c<1 -> H54; puzzle44d<1 -> H55; puzzle28<2 -> H28; puzzle29<1 -> H29; puzzle30<3 -> H30; puzzle32a<1 [H] -> P87; puzzle32<2 -> H32; puzzle35<1 or puzzle36<1 or puzzle38<3 or puzzle39<1 -> P90; ipuzzle7<4 or ipuzzle7d<1 -> I35; ipuzzle9<2 -> I37; puzzle31<4 or puzzle31a<1 -> H31; else -> P85"},
       {"main6",
        "puzzle35a<1 -> H56; puzzle33<1 -> H33; puzzle34<2 -> H34; ipuzzle6<1 -> I31; puzzle35<3 -> H35; puzzle36<1 -> H36; puzzle37<1 -> H37; puzzle38<3 -> H38; puzzle39<1 -> H39; ipuzzle7<4 or ipuzzle7d<1 -> I35; else -> P86"},
       {"a1",
