@@ -176,7 +176,10 @@ std::string PlayRunner::runOne(const PlayCommand& c) {
   using K = PlayCommand::Kind;
   switch (c.kind) {
     case K::Wait:
-      host_.pass(std::strtod(c.args[0].c_str(), nullptr));
+      if (c.args[0] == "writes")
+        host_.settleWrites();
+      else
+        host_.pass(std::strtod(c.args[0].c_str(), nullptr));
       return "";
     case K::Tap:
     case K::Press:

@@ -30,6 +30,10 @@ class PlayHost {
   virtual DisplayObjectPtr levelRoot() = 0;
   // Passes game time: frames, tweens, timers, and whatever the network answers meanwhile.
   virtual void pass(double ms) = 0;
+  // Waits, in no game time, until every save write handed over has reached its file (or failed):
+  // what a player's seconds give the disk, which the virtual clock passes in no real time. A host
+  // that writes in place has nothing to wait for.
+  virtual void settleWrites() {}
   // The hardware back key, as the device delivers it.
   virtual void backKey() = 0;
   virtual void deactivate() = 0;

@@ -60,7 +60,11 @@ ParsedScript parsePlayScript(const std::string& text) {
     };
     if (word == "wait") {
       cmd.kind = PlayCommand::Kind::Wait;
-      if (!take(1) || !tail.empty()) return fail("wait takes one number of milliseconds");
+      if (!take(1) || !tail.empty()) return fail("wait takes a number of milliseconds, or writes");
+      if (cmd.args[0] == "writes") {
+        out.commands.push_back(std::move(cmd));
+        continue;
+      }
       char* end = nullptr;
       double ms = std::strtod(cmd.args[0].c_str(), &end);
       if (*end || !std::isfinite(ms) || ms < 0) return fail("not a number of milliseconds");

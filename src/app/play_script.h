@@ -9,7 +9,7 @@ namespace quorlin {
 
 struct PlayCommand {
   enum class Kind {
-    Wait,        // wait MS
+    Wait,        // wait MS | wait writes (until every save write handed over has landed)
     Tap,         // tap PATH
     Press,       // press PATH
     Release,     // release PATH

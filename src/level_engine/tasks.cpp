@@ -89,8 +89,8 @@ void Vgamecontainer::raiseTask(int k) {
   taskappearfun();
 }
 
-void Vgamecontainer::introStoryOrTasks() {
-  if (counter("panel1") < 1) {
+void Vgamecontainer::introStoryOrTasks(std::string_view storyFlag) {
+  if (counter(storyFlag) < 1) {
     if (StoryBox* story = storyBox()) story->open(1);
   } else if (task1 < 1) {
     taskappearfun();

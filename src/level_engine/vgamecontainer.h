@@ -33,7 +33,7 @@
 //   `landingRules()`, `taskEndRule()`, `skipOutcome()`, `solvedPuzzleExit(puzzle)`,
 //   `routeChosen(yes)`, `storyFollowUp(chunk)` and `storySkipRule()`.
 // - Building blocks for those steps: `later(ms, fn)` on the level's timers,
-//   `introStoryOrTasks()` for the first room's entry, `pressDial` and `ownLockSolved` for a code
+//   `introStoryOrTasks(flag)` for the first room's entry, `pressDial` and `ownLockSolved` for a code
 //   lock whose dials are its buttons and whose check is the level's own.
 #pragma once
 
@@ -191,9 +191,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void funActionTaskCompleted();
   // Raises task k when it is open: `tasvar<k>` := 1 (saved) and the banner's tick page.
   void raiseTask(int k);
-  // The first room's opener: the intro story from its page 1 while its flag `panel1` is unset,
-  // else the task list while it was never shown.
-  void introStoryOrTasks();
+  // The first room's opener: the intro story from its page 1 while its chunk's flag `storyFlag`
+  // is unset, else the task list while it was never shown.
+  void introStoryOrTasks(std::string_view storyFlag);
   // The first task raised and not yet acknowledged (0: none).
   int pendingTask() const;
   // At the start of play: a task whose goal was reached but whose raise never ran (the level

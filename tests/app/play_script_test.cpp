@@ -35,12 +35,23 @@ TEST(PlayScript, ParsesEveryCommandAndSkipsComments) {
   EXPECT_EQ(describe(parsed.commands[12]), "set standin games.saveFails on");
 }
 
+TEST(PlayScript, AWaitForTheWritesIsNoWaitOfGameTime) {
+  auto parsed = parsePlayScript("wait writes\nwait 40\n");
+  ASSERT_EQ(parsed.error, "");
+  ASSERT_EQ(parsed.commands.size(), 2u);
+  EXPECT_EQ(parsed.commands[0].kind, PlayCommand::Kind::Wait);
+  EXPECT_EQ(parsed.commands[0].args, std::vector<std::string>{"writes"});
+  EXPECT_EQ(describe(parsed.commands[0]), "wait writes");
+  // Only the one word: a wait for something else is no number of milliseconds.
+  EXPECT_EQ(parsePlayScript("wait write\n").error, "line 1: not a number of milliseconds: wait write");
+}
+
 TEST(PlayScript, RefusesMalformedLinesWithTheirNumber) {
   struct Case {
     const char* script;
     const char* error;
   } cases[] = {
-      {"wait\n", "line 1: wait takes one number of milliseconds: wait"},
+      {"wait\n", "line 1: wait takes a number of milliseconds, or writes: wait"},
       {"wait 1\nwait soon\n", "line 2: not a number of milliseconds: wait soon"},
       {"wait -5\n", "line 1: not a number of milliseconds: wait -5"},
       {"wait 1e300\n", "line 1: a wait is at most a week (604800000 ms): wait 1e300"},

@@ -41,6 +41,22 @@ TEST_F(Tasks, TheFirstRoomEntryDropsTheBannerOnTaskOneMarksItSeenAndLiftsIt) {
   EXPECT_TRUE(inputOn());
 }
 
+// The first room's opener: the intro story while its flag is unset, the task list after it.
+TEST_F(Tasks, TheFirstRoomOpensTheIntroStoryUntilItWasReadThenTheTaskList) {
+  auto story = level->gameMc->findAs<MovieClip>("stxt");
+  ASSERT_EQ(level->task1, 0);
+  level->introStoryOrTasks("puzzle2");
+  EXPECT_TRUE(story->visible());
+  EXPECT_EQ(story->currentFrame(), 1);
+  EXPECT_FALSE(banner()->visible());
+  story->setVisible(false);
+  level->setCounter("puzzle2", 1);
+  level->introStoryOrTasks("puzzle2");
+  EXPECT_FALSE(story->visible());
+  EXPECT_TRUE(banner()->visible());
+  EXPECT_EQ(page(), 1);
+}
+
 TEST_F(Tasks, ARaisedTaskShowsItsTickPageAndTheShellsAnswerMovesTheBannerToTheNextTask) {
   enterTaskRoom();
   goal(1);

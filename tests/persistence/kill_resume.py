@@ -14,8 +14,11 @@ before it. So a restart may open on a scene of the last two spacings, or on the 
 those.
 
 A player's five seconds give a write all the time it needs; the virtual clock passes them in no
-real time. So before the last line the test waits until the game writes nothing, as five seconds
-of play would have let it; the last line's filing may still be under way at the kill.
+real time. So before the last line the game is told to wait until every write it handed over has
+landed (`wait writes`), as five seconds of play would have let it; the last line's filing may still
+be under way at the kill. (Looking for the writer's temporary files cannot tell: between two
+writes, and while a write waits for the writer's thread, none stands in the folder, and on a busy
+disk a folder sync alone can take longer than any look.)
 """
 import json
 import os
@@ -71,16 +74,6 @@ class Game:
         return out
 
 
-def writes_settled(storage):
-    """Waits until no save file is being written: no temporary file stands in the folder at two
-    looks a few milliseconds apart (a write waiting for another follows it at once)."""
-    deadline = time.monotonic() + 10
-    idle = 0
-    while idle < 2 and time.monotonic() < deadline:
-        idle = idle + 1 if not any(name.startswith(".") for name in os.listdir(storage)) else 0
-        time.sleep(0.005)
-
-
 def filed_scene(game, storage, cloud):
     """The scene the level's record holds in its file, read by a game started on a copy."""
     copy = storage + "-copy"
@@ -127,7 +120,7 @@ def main():
         now, shown = 0.0, []
         for i, line in enumerate(lines[:cut + 1]):
             if i == cut:
-                writes_settled(storage)
+                played.send("wait writes")
             played.send(line)
             now += game_time(line)
             if i >= entered:

@@ -139,8 +139,8 @@ void colourBoard(Writer& w, json& stage, int frame) {
   json& puz = w.symbol(w.cls("puz41"), 1000, 520);
   puz["children"].push_back(text("caption", "Tap a colour, then push it: it slides until it is stopped. Goal: red top left, "
                                             "blue top right, green bottom left, yellow bottom right, the middle empty.",
-                                 20, 0, 960, 44, 16));
-  static const char* const kColours[] = {"Red", "Blue", "Green", "Yellow", ""};
+                                 20, 0, 880, 44, 16));
+  static const char* const kColours[] = {"Red", "Blue", "Green", "Yellow", "(empty)"};
   for (int colour = 1; colour <= 4; ++colour) {
     const int col = colour == 1 || colour == 3 ? 0 : 3, row = colour <= 2 ? 0 : 2;
     puz["children"].push_back(noTaps(child(w.box(w.cls("goal" + num(colour)), "", 2 * cell + 10, 2 * cell + 10, 1, "button"),

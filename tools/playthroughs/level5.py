@@ -582,4 +582,20 @@ def scripts():
     hammer(resume)
     the_rest(resume, ("main3", "main4"))
     return [("hard_yes", yes.lines), ("hard_no", no.lines), ("medium", medium.lines), ("skips", skips.lines),
-            ("resume", resume.lines)]
+            ("resume", resume.lines), ("task3_left", task3_left(no.lines))]
+
+
+def task3_left(lines):
+    """The dynamic route's game left while the last task is raised and not yet acknowledged: it
+    comes back with the task's tick page, whose acknowledgement ends the level."""
+    cut = max(i for i, l in enumerate(lines) if l == "tap @level.stxt.closetextbtn")
+    p = Level5("task3_left", "hard", [])
+    p.lines = ["# Level 5 in hard mode on the dynamic route, left between the last task's tick page and its",
+               "# acknowledgement, and opened again: the task is acknowledged and the level ends."]
+    p.lines += [l for l in lines[:cut + 1] if not l.startswith("#")]
+    p.wait(1000)
+    p.add("expect record tasvar3 1")
+    p.leave_and_return("main2")
+    p.wait(5000)
+    p.add("expect @level label cong")
+    return p.lines

@@ -15,7 +15,7 @@ void Vgamecontainer3::roomStep(std::string_view room) {
 }
 
 void Vgamecontainer3::roomEntered(std::string_view room) {
-  if (room == "main1") introStoryOrTasks();
+  if (room == "main1") introStoryOrTasks("panel1");
 }
 
 std::vector<Vgamecontainer::Shown> Vgamecontainer3::roomView(std::string_view room) const {

@@ -1,6 +1,7 @@
 // Level 5's level script: its registration, and the engine's level hooks filled from its tables.
 #include "levels/level5/vgamecontainer5.h"
 
+#include "level_engine/clip_helpers.h"
 #include "level_engine/level_classes.h"
 
 namespace quorlin::level5 {
@@ -68,7 +69,10 @@ void Vgamecontainer5::startRule() {
 void Vgamecontainer5::taskEndRule() {
   if (auto* t = timers())
     t->timeout(1000, [this] {
-      if (tasvar[level5::kTasks] == 2) toScene("cong");
+      if (tasvar[level5::kTasks] != 2) return;
+      // The banner stays on its done page to the end; the level-complete panel takes its place.
+      show(stageClip("taskcompl"), false);
+      toScene("cong");
     });
 }
 
