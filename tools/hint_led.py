@@ -272,6 +272,15 @@ class HintLed:
                     self.g.send("expect record %s 2" % task)
 
 
+def answer_route(player, ms=500):
+    """The route question, when it shows: answered as the game asks it (`hot` is yes). Says
+    whether it did."""
+    if not player.shown("@level.atxt"):
+        return False
+    player.tap("@level.atxt." + ("hot" if player.yes else "cold"), ms)
+    return True
+
+
 def play(binary, number, level, mode, yes):
     """The lines of the hint-led game of level `number` (its module `level`); raises Lost where the
     hints lead nowhere."""

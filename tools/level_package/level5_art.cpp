@@ -83,22 +83,13 @@ ThingArt thingArt(Writer& w, const tables::View& v, const tables::Thing& t, cons
   return ThingArt::Box;
 }
 
-// A cutscene: its labels 2 s apart, so that each stretch can be read, each captioned.
-void cutscene(Writer& w, json& stage, int frame, const std::string& name, std::vector<std::string_view> labels,
-              std::vector<std::string> captions) {
-  constexpr int kStretch = 48;
-  json l = json::object();
-  for (std::size_t i = 0; i < labels.size(); ++i) l[std::string(labels[i])] = 1 + kStretch * static_cast<int>(i);
-  const int frames = 2 + kStretch * static_cast<int>(labels.size() - 1);
-  json& clip = w.symbol(w.cls(name), kAreaW, kAreaH, frames);
-  clip["labels"] = l;
-  clip.erase("stops");
-  clip["children"].push_back(text("caption", captions[0], 20, 20, 900, 40, 22, json::array({json::array({1, frames - 1})})));
-  clip["children"].push_back(text("caption", captions[1], 20, 20, 900, 40, 22, json::array({json::array({frames, frames})})));
+// A cutscene with its skip button.
+void cutsceneWithSkip(Writer& w, json& stage, int frame, const std::string& name, std::vector<std::string_view> labels,
+                      std::string_view first, std::string_view second) {
+  json& clip = cutscene(w, stage, frame, name, labels, first, second);
   json& skip = w.symbol(w.cls(name + "_skip"), 120, 44, 1, "button");
   skip["children"].push_back(noTaps(child(w.langClip(w.cls(name + "_skip_txt"), "Skip", 110, 36, 16), "txt", 5, 4)));
   clip["children"].push_back(child(w.cls(name + "_skip"), "skipbtn", kAreaW - 140, kAreaH - 60));
-  stage["children"].push_back(child(w.cls(name), name, kAreaX, kAreaY, frame));
 }
 
 void searchArt(Writer& w, json& stage, int frame) {
@@ -179,12 +170,12 @@ LevelArt level5Art() {
   art.sounds = soundClasses();
   art.scenes = {
       {"zoom1", [](Writer& w, json& stage, int frame) {
-         cutscene(w, stage, frame, "zm1", {"a1", "s1", "s2", "s3", "s4", "a2"},
-                  {"Story: the clockmaker's house at dusk", "Story: the girl waits in the hall"});
+         cutsceneWithSkip(w, stage, frame, "zm1", {"a1", "s1", "s2", "s3", "s4", "a2"},
+                          "Story: the clockmaker's house at dusk", "Story: the girl waits in the hall");
        }},
       {"zoom2", [](Writer& w, json& stage, int frame) {
-         cutscene(w, stage, frame, "zm2", {"a1", "s1", "s2", "s3", "a2"},
-                  {"Story: the clocks start again", "Story: the way out is open"});
+         cutsceneWithSkip(w, stage, frame, "zm2", {"a1", "s1", "s2", "s3", "a2"},
+                          "Story: the clocks start again", "Story: the way out is open");
        }},
       {"zoom5", searchArt},
       {"zoom51", colourBoard},

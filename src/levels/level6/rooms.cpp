@@ -186,7 +186,7 @@ void Vgamecontainer6::iceStep() {
   const bool cold = coldRoute();
   bindSteps(ice, "puzzle18",
             {step("a1", 1,
-                  [this, cold, cover](const MovieClipPtr& clip, const std::string& counter) {
+                  [cold, cover](const MovieClipPtr& clip, const std::string& counter) {
                     // On the hot route the ice takes nothing and says nothing.
                     show(clipAt(clip, "objtext"), cold);
                     if (cold) cover(21)(clip, counter);
