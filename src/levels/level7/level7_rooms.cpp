@@ -77,13 +77,7 @@ const std::vector<Room>& table() {
 std::span<const Room> rooms() { return table(); }
 
 tables::LevelTables allTables() {
-  tables::LevelTables t;
-  t.rooms = rooms();
-  t.views = views();
-  t.windows = windows();
-  t.presets = mediumPresets();
-  t.lockedTargets = lockedTargets();
-  return t;
+  return {rooms(), views(), {}, windows(), {}, {}, {}, mediumPresets(), lockedTargets()};
 }
 
 }  // namespace quorlin::level7

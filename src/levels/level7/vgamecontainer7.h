@@ -123,6 +123,9 @@ class Vgamecontainer7 : public Vgamecontainer {
                   std::vector<tables::Cue> cues);
   // Kind 7 serves panels a1 and a2: given back after the first, used up once both have it.
   void sharedKindRule();
+  // A stage of a room object or cutscene: one already played jumps to `next`; else the clip plays
+  // on to it with input off.
+  void playOrJump(const MovieClipPtr& clip, bool played, const char* next);
   int c(std::string_view name) const { return counter(name); }
 };
 
