@@ -797,12 +797,6 @@ json levelMovie(const LevelArt& art) {
   push(child(holder, "btnCon", 700, 400, start));
   push(child(w.box(w.cls("title"), art.title, 400, 60), "Ttxt1", 440, 100, start));
   push(child(holder, "pausebtn", 1180, 20));
-  {
-    // Along the top of the bag's strip, turned with it.
-    json bar = child(w.cls("scrollbar"), "_mcScrollbar", kBagX + 79, kBagY + 44);
-    bar["rotation"] = -90;
-    push(bar);
-  }
   push(child(holder, "level_comp", 400, 200));
   push(child(w.cls("invbox"), "Invbox", 1180, 20));
   // The overlay goes above the rooms.
@@ -820,6 +814,13 @@ json levelMovie(const LevelArt& art) {
     json bag = child(w.cls("bag"), "mcContent", kBagX, kBagY);
     bag["rotation"] = -90;
     push(bag);
+  }
+  {
+    // Along the top edge of the bag's strip, turned with it, and drawn over that edge so that
+    // the whole bar and its handle show.
+    json bar = child(w.cls("scrollbar"), "_mcScrollbar", kBagX + 79, kBagY + 44);
+    bar["rotation"] = -90;
+    push(bar);
   }
   // The in-level settings lie over the HUDs and the bag, which its shade keeps from taps.
   push(child(holder, "S_mc", 300, 100));
