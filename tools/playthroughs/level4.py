@@ -12,7 +12,7 @@ import importlib.util
 import os
 import sys
 
-from hint_led import Lost
+from hint_led import Lost, answer_route
 from play_script import Play, open_level, save_file
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -690,10 +690,7 @@ def own_view(player):
     if banner["visible"] and banner["y"] > -400:
         player.g.send("wait 2000")
         return True
-    if not player.shown("@level.atxt"):
-        return False
-    player.tap("@level.atxt." + ("hot" if player.yes else "cold"), 1500)
-    return True
+    return answer_route(player, 1500)
 
 
 def hint_led_start(mode):

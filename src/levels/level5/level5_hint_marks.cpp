@@ -8,8 +8,8 @@
 // Our choices: a glow sits on the hotspot of its panel, or on the thing its hint is about (a
 // room's pick-up, the cat, the kitchen stool, a find of the search). A pointer sits on what the
 // player taps next in its panel or window (its tap part, its item, its step clip) or, in a room,
-// on the winch part, the door handle or the way on; pointer 40, which window iner5 shares with
-// the hall, on the hall's door handle, which the rooms' hints lead to most. A hand's path ends
+// on the winch, the door handle or the way on; pointer 40 has a mark in the hall, on its door
+// handle, and one in window iner5, on its ball. A hand's path ends
 // on the step clip, window content or room thing that takes the item; path 18, which panel a6
 // shares with path 17, on the same step clip.
 #include "levels/level5/level5_tables.h"
@@ -31,7 +31,7 @@ std::span<const tables::HintMark> hintMarks() {
       {'H', 61, "zoom5/zm5.glove"}, {'H', 63, "zoom5/zm5.cloth"}, {'H', 64, "zoom5/zm5.gloves2"}, {'H', 65, "zoom5/zm5.bowl"},
       {'H', 66, "zoom5/zm5.needle"},
       // Pointers in the rooms and the search.
-      {'P', 1, "main1/mc2"}, {'P', 2, "main1/mc2.fan"}, {'P', 40, "main1/door.t1"}, {'P', 91, "main1/main2"},
+      {'P', 1, "main1/mc2.t1"}, {'P', 2, "main1/mc2.fan"}, {'P', 40, "main1/door.t1"}, {'P', 91, "main1/main2"},
       {'P', 80, "main2/main3"}, {'P', 81, "main2/main3"}, {'P', 86, "main3/main4"}, {'P', 87, "main4/main3"},
       {'P', 69, "zoom5/zm5.cupboard.candle"},
       // Pointers in the panels and item windows.
@@ -43,7 +43,7 @@ std::span<const tables::HintMark> hintMarks() {
       {'P', 20, "a13/mc13.mc13a"}, {'P', 22, "a14/mc14.mc14a"}, {'P', 23, "a14/mc14.mc14a.bird"},
       {'P', 24, "a15/mc15.mc15a.paint"}, {'P', 25, "a15/mc15.mc15a.rambam"}, {'P', 26, "a15/mc15.mc15a.brush"},
       {'P', 89, "a16/mc16.mc16a.hit"},
-      {'P', 35, "iner1/mc.bluefan"}, {'P', 36, "iner2/mc"}, {'P', 38, "iner4/mc.b1"}, {'P', 39, "iner4/mc.b2"},
+      {'P', 35, "iner1/mc.bluefan"}, {'P', 40, "iner5/mc.panball"}, {'P', 36, "iner2/mc"}, {'P', 38, "iner4/mc.b1"}, {'P', 39, "iner4/mc.b2"},
       {'P', 41, "iner6/mc.t1"}, {'P', 42, "iner6/mc.r1"}, {'P', 43, "iner7/mc.t1"}, {'P', 44, "iner7/mc.screw"},
       {'P', 45, "iner8/mc.t1"}, {'P', 46, "iner8/mc.key"}, {'P', 47, "iner9/mc.bird1"}, {'P', 48, "iner10/mc.rock"},
       {'P', 90, "window/closeBtn"},

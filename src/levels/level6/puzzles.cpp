@@ -16,7 +16,7 @@ constexpr std::string_view kFuses = "panell.n12.mc12.mc12a.queen";
 constexpr std::string_view kCasket = "panell.mc.KING";
 constexpr std::string_view kLid = "panell.n24.mc24.mc24a";
 constexpr std::string_view kHexes = "puzz1";
-constexpr int kClockDials = 6, kFusePieces = 7, kCasketDials = 5, kLidKeys = 4, kHexLights = 13;
+constexpr int kClockDials = 6, kFusePieces = 7, kCasketDials = 5, kHexLights = 13;
 // The check button's pressed look, the wait after the success animation, the solved toggles'
 // wait, the casket's wait, a key's press and a hexagon's turn.
 constexpr double kPressedMs = 100, kClockOpenMs = 200, kFusesOpenMs = 200, kCasketOpenMs = 100, kKeyMs = 245;

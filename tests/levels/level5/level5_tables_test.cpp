@@ -23,6 +23,10 @@ std::set<std::string, std::less<>> knownCounters() {
 
 TEST(Level5Tables, EveryHintMarkOfTheTreeHasItsPlace) { testing::expectHintMarksPlaced(hintMarks(), hintRules()); }
 
+TEST(Level5Tables, EveryRoomPointerShowsOnSomethingToTap) {
+  testing::expectRoomPointersOnTappables(hintMarks(), hintRules(), rooms());
+}
+
 TEST(Level5Tables, CountersAreOneSetWithoutTheEngineFields) {
   std::set<std::string_view> seen;
   for (auto list : {counters(), startCounters()})
