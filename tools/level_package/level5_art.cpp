@@ -24,10 +24,11 @@ std::string numberedClip(Writer& w, const std::string& cls, const std::string& l
 }
 
 void tilePicture(Writer& w, const std::string& sym) {
-  json& puz = w.symbol(sym, 330, 250, 1, "text");
+  // Four rows of low tiles, so that the last row ends above the panel's hint slide.
+  json& puz = w.symbol(sym, 330, 206, 1, "text");
   for (int k = 1; k <= 16; ++k)
-    puz["children"].push_back(child(numberedClip(w, w.cls("tile"), "", 76, 56, 6), "a" + num(k), 82 * ((k - 1) % 4),
-                                    60 * ((k - 1) / 4)));
+    puz["children"].push_back(child(numberedClip(w, w.cls("tile"), "", 76, 48, 6), "a" + num(k), 82 * ((k - 1) % 4),
+                                    52 * ((k - 1) / 4)));
 }
 
 void scale(Writer& w, const std::string& sym) {

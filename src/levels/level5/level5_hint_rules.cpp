@@ -4,7 +4,12 @@
 // differ, a view's rules run as groups for the static route ([stat]) and for the dynamic route
 // ([dyn]), with the rules both routes ask in the same order standing once between them; medium
 // mode always plays the dynamic route. Every hotspot leaf names its room, so the tree needs no
-// hotspot settings.
+// hotspot settings. Once the hall's door is open the hall has nothing left but the way on:
+// whatever the workshop still asks, the hall points through to the garden (pointer 91), not at
+// the open door's handle. Panel a13 with its wheels open sends the player back to the room, whose
+// pointer 70 on the opened lock leads into the search (the lock's hotspot is gone by then). Once
+// the workshop's paint box is emptied, the kitchen points back to the garden (pointer 82), where
+// the scale waits, instead of on to the workshop.
 #include "levels/level5/level5_tables.h"
 
 namespace quorlin::level5 {
@@ -39,7 +44,6 @@ std::span<const HintRules> hintRules() {
        "  puzzle60<3 -> P1); "
        "puzzle13a<1 -> P40; "
        "puzzle1<2 -> H1 in main1; "
-       "puzzle42<1 or puzzle43<1 or puzzle44<1 or puzzle45<1 or puzzle46<1 or puzzle56<1 or puzzle12<1 or puzzle13<2 or HidPuzvar<2 or puzzle14<2 or puzzle15<1 or puzzle15a<1 or puzzle15b<1 or puzzle15c<1 or puzzle16<2 -> P40; "
        "always -> P91"},
       {"main2",
        "puzzle41<1 -> H41 in main2; "
@@ -78,6 +82,7 @@ std::span<const HintRules> hintRules() {
        "puzzle10a<1 [dyn] -> H10 in main3; "
        "puzzle11<3 -> H11 in main3; "
        "ipuzzle6<3 -> I10; "
+       "puzzle15a>=1 & puzzle15b>=1 & puzzle15c>=1 -> P82; "
        "always -> P86"},
       {"main4",
        "puzzle42<1 -> H42 in main4; "
@@ -86,7 +91,8 @@ std::span<const HintRules> hintRules() {
        "puzzle45<1 -> H45 in main4; "
        "puzzle46<1 -> H46 in main4; "
        "puzzle12<1 -> H12 in main4; "
-       "puzzle13<2 or HidPuzvar<2 -> H13 in main4; "
+       "puzzle13<2 -> H13 in main4; "
+       "HidPuzvar<2 -> P70; "
        "puzzle14<2 -> H14 in main4; "
        "puzzle5<1 -> H5 in main2; "
        "puzzle55<1 -> close, go main3, H55 in main3; "
@@ -253,7 +259,6 @@ std::span<const HintRules> hintRules() {
        "puzzle13<1 -> P20; "
        "puzzle12<1 -> H12 in main4; "
        "puzzle13<2 -> T3 #8016789; "
-       "puzzle13<3 or HidPuzvar<2 -> P20; "
        "always -> B"},
       {"a14",
        "puzzle14<1 -> P22; "

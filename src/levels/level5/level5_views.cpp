@@ -54,7 +54,7 @@ const std::vector<View>& table() {
        {click("a1", 1, "sound19"), pickup("a2", 2, "key", 5)}, {},
        {tap("t1", "Lift the blanket (tap)"), item("key", "A small key")}, {}, {}, "mc4.mc4a"},
       {"a5", "main2", "puzzle5", true, "A tile picture: swap two tiles at a time", {"a1", "a2"},
-       {own("a1", true), own("a2")}, {}, {{"puz1", "", 330, 240}},
+       {own("a1", true), own("a2")}, {}, {{"puz1", "", 330, 206}},
        {{"sld1", "Hint: 1 1 1 2 / 2 3 3 3 / 4 4 5 5 / 5 6 6 6", 420, 34}}, {}, "mc5.mc5a"},
       {"a6", "main2", "puzzle6", false, "The broken scale", {"a1", "a2", "s1", "a3", "s2", "a4", "a5", "a6", "s3", "a7"},
        {drop("a1", 1, 28), drop("a2", 2, 32), drop("a3", 3, 34), own("a4"), drop("a5", 5, 29), own("a6"), own("a7")},

@@ -76,10 +76,56 @@ TEST(Level5HintRules, AFinishedRoomEndsInItsPointerOrNothing) {
   for (bool dynamic : {false, true}) {
     f.yes = dynamic;
     EXPECT_TRUE(gives("main1", f, K::Pointer, 91));
-    EXPECT_TRUE(gives("main3", f, K::Pointer, 86));
+    // The workshop done too: the kitchen points back to the garden.
+    EXPECT_TRUE(gives("main3", f, K::Pointer, 82));
     EXPECT_TRUE(gives("main4", f, K::Pointer, 87));
     EXPECT_FALSE(tree().choose("main2", f)) << "main2 has no last row";
   }
+}
+
+// The hall's door handle is pointed at until the door is open; after that, with the workshop's
+// pick-ups, lamp and drawers still to do, the hall points at the way on, never at the open door.
+TEST(Level5HintRules, TheOpenHallDoorGivesWayToTheWayOn) {
+  Facts f;
+  allAt(f, 9);
+  f.counters["puzzle13a"] = 0;
+  f.counters["puzzle42"] = 0;
+  for (bool dynamic : {false, true}) {
+    f.yes = dynamic;
+    EXPECT_TRUE(gives("main1", f, K::Pointer, 40));
+    f.counters["puzzle13a"] = 1;
+    EXPECT_TRUE(gives("main1", f, K::Pointer, 91));
+    f.counters["puzzle42"] = 1;
+    f.counters["puzzle16"] = 1;
+    EXPECT_TRUE(gives("main1", f, K::Pointer, 91));
+    f.counters["puzzle13a"] = 0;
+    f.counters["puzzle42"] = 0;
+    f.counters["puzzle16"] = 9;
+  }
+}
+
+// The kitchen points on to the workshop until the workshop's paint box is emptied (its last
+// pick-up exactly at its bound), then back to the garden; panel a13 with its wheels open sends
+// the player back, and the room's pointer leads into the search until its reward is collected.
+TEST(Level5HintRules, WaysOnAfterTheWorkshopAndTheWheelLock) {
+  Facts f;
+  allAt(f, 9);
+  for (bool dynamic : {false, true}) {
+    f.yes = dynamic;
+    f.counters["puzzle15c"] = 0;
+    EXPECT_TRUE(gives("main3", f, K::Pointer, 86));
+    f.counters["puzzle15c"] = 1;
+    EXPECT_TRUE(gives("main3", f, K::Pointer, 82));
+  }
+  f.counters["puzzle13"] = 2;
+  f.counters["HidPuzvar"] = 1;
+  EXPECT_TRUE(gives("a13", f, K::Back, 0));
+  EXPECT_TRUE(gives("main4", f, K::Pointer, 70));
+  f.counters["puzzle13"] = 1;
+  EXPECT_TRUE(gives("main4", f, K::Hotspot, 13, "main4"));
+  f.counters["puzzle13"] = 2;
+  f.counters["HidPuzvar"] = 2;
+  EXPECT_TRUE(gives("main4", f, K::Pointer, 87));
 }
 
 // main2's machine row takes the player to main1 before the pointer: on the static route while
