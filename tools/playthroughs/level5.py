@@ -3,15 +3,13 @@ hard mode on each answer of the route question, every mini-game and the search p
 moves. The player keeps the bag as the game does (a picked item goes to slot 1), so each drag
 starts on the slot that holds its item."""
 
-from play_script import SLOTS_IN_VIEW, Play, open_level, to_levels
+from hint_led import MARKS, Lost
+from play_script import BAG, SLOTS_IN_VIEW, Play, open_level, to_levels
 
 L = "@level."
 P = "@level.panell"
 W = "@level.panell.mc"
 HUD = "@level.gamebtn.mcGamePlayUI."
-
-# No hint-led games yet.
-HINT_LED = []
 
 # The openable items and their windows.
 WINDOWS = {3: 1, 6: 2, 13: 3, 11: 4, 18: 5, 10: 6, 24: 7, 26: 8, 31: 9, 27: 10}
@@ -599,3 +597,139 @@ def task3_left(lines):
     p.wait(5000)
     p.add("expect @level label cong")
     return p.lines
+
+
+# The hint-led games: what each hint mark stands for in level 5 (the glows' hotspots, the
+# pointers' things, where the hand's paths end), and the puzzles and wheel locks a text hint solves.
+FIRST_ROOM = "main1"
+PUZZLE_SCENES = ("zoom51", "zoom52", "zoom53")
+HINT_BUTTONS = {"zoom5": L + "zm5.fhint"}
+TASKS = ("tasvar1", "tasvar2", "tasvar3")
+HOTSPOTS = {**{k: "mov%d" % k for k in range(1, 17)}, 40: "rope", 41: "shoot", 48: "cat", 36: "box",
+            37: "class1", 38: "pan1", 39: "clue", 55: "stool2", 42: "box", 43: "r2", 44: "bag1", 45: "wood",
+            46: "s1", 61: "zm5.glove", 63: "zm5.cloth", 64: "zm5.gloves2", 65: "zm5.bowl", 66: "zm5.needle"}
+# A glow on a room thing whose tap part is one of its children: the glow -> that part.
+HOTSPOT_PARTS = {55: "stool2.t1"}
+POINTERS = {1: [L + "mc2.t1"], 2: [L + "mc2.fan"], 91: [L + "main2"], 80: [L + "main3"], 81: [L + "main3"],
+            82: [L + "main2"], 86: [L + "main4"], 87: [L + "main3"], 70: [L + "mc13.zoom5"], 69: [L + "zm5.cupboard.candle"],
+            5: [mc(1) + ".hammer"], 6: [mc(4) + ".t1"], 7: [mc(4) + ".key"], 8: [mc(6) + ".scale1"],
+            9: [mc(7) + ".t1"], 10: [mc(7) + ".bot"], 11: [mc(8) + ".t1"], 12: [mc(8) + ".spoon"],
+            13: [mc(8) + ".b3"], 14: [mc(8) + ".b4"], 15: [mc(9) + ".t1"], 16: [mc(9) + ".redfan"],
+            17: [mc(10) + ".fire"], 18: [mc(10) + ".gum"], 19: [mc(11) + ".t1"],
+            20: [mc(13) + ".t1"], 22: [mc(14)], 23: [mc(14) + ".bird"],
+            24: [mc(15) + ".paint"], 25: [mc(15) + ".rambam"], 26: [mc(15) + ".brush"],
+            35: [W + ".bluefan"], 36: [W + ".t1"], 38: [W + ".b1"], 39: [W + ".b2"], 41: [W + ".t1"], 42: [W + ".r1"],
+            43: [W + ".t1"], 44: [W + ".screw"], 45: [W + ".t1"], 46: [W + ".key"], 47: [W + ".bird1"],
+            48: [W + ".rock"], 90: [P + ".closeBtn"]}
+# Pointer 40 has a mark in the hall, on the door handle, and one in window iner5, on its ball.
+SCENE_POINTERS = {40: {"main1": L + "door.t1", "iner5": W + ".panball"}}
+POINTED = {19: mc(11), 20: mc(13), 36: W, 89: mc(16) + ".hit"}
+# A pointer on a whole panel or window stands for its next step: its counter -> what is tapped at
+# each value (the last entry for any higher value).
+STEPPED_POINTERS = {36: ("ipuzzle2", [W + ".t1", W + ".parashoot"]),
+                    19: ("puzzle11", [mc(11) + ".zoom51", mc(11) + ".t1"]),
+                    20: ("puzzle13", [mc(13) + ".t1"]), 89: ("puzzle16", [mc(16) + ".gem"])}
+# A hand's path -> the thing its end sits on; the item is dropped on that thing's drop part.
+HAND_TARGETS = {12: L + "cat", 13: L + "lamp", 14: mc(1), 15: mc(2), 16: mc(3), 17: mc(6), 18: mc(6), 19: mc(9),
+                20: mc(10), 21: mc(15), 22: W, 23: W, 24: W, 25: W, 26: W, 44: W}
+HIDDEN_BOX_PIECE = L + "hiddenbox.i3"
+HAND_MARKS = {"zoom5": L + "zm5.hand", "a16": P + ".n16.handmc"}
+LOCKS = {}
+PUZZLES = {14: "colours", 1: "tiles", 2: "scale", 3: "wheels", 4: "bird wheels"}
+HINT_LED = [("hint_led_hard_yes", "hard", True), ("hint_led_hard_no", "hard", False),
+            ("hint_led_medium", "medium", False)]
+
+
+def solutions():
+    def taps(path, ms):
+        return ["tap " + path, "wait %d" % ms]
+
+    g = mc(11) + ".g1"
+    weighings = []
+    for left, rights in WEIGHINGS:
+        weighings += ["drag %s.a%d %s.c" % (g, left, g), "wait 300"]
+        for r in rights:
+            weighings += ["drag %s.b%d %s.b" % (g, r, g), "wait 300"]
+        weighings.append("wait 400")
+    return {"colours": sum((taps(L + "puz41.a%d" % cell, 100) + taps(L + "puz41.h%d" % d, 1800)
+                            for cell, d in COLOUR_PUSHES), []) + ["wait 4000"],
+            "tiles": sum((taps(mc(5) + ".puz1.a%d" % a, 200) + taps(mc(5) + ".puz1.a%d" % b, 1200)
+                          for a, b in swaps()), []) + ["wait 2000"],
+            "scale": ["wait 2600"] + weighings + ["wait 1500"],
+            "wheels": sum((taps("%s.n%d" % (mc(13), k), 120) for k, n in enumerate([4, 3, 2, 4], 1)
+                           for _ in range(n)), []) + ["wait 1500"],
+            "bird wheels": sum((taps("%s.n%d" % (W, k), 120) for k, n in enumerate([1, 2, 3, 4], 1)
+                                for _ in range(n)), []) + ["wait 1200"]}
+
+
+def own_move(player, kind, number, view):
+    """A hand's path ends on the thing that takes its item: the item is dropped on that thing's
+    drop part. A glow on a thing is its tap part. A pointer on a whole panel or window is its next step. The search's hand shows the cupboard's door slid open."""
+    if kind == "D" and number in HAND_TARGETS:
+        target = HAND_TARGETS[number]
+        player.over(MARKS["I"] + ".mcHintVis1", target, point=True)
+        slot = player.blinking_slot()
+        if slot is None:
+            raise Lost("a hand hint in %s starts at no item" % view)
+        player.g.send("expect @level.mcContent.mcContainer.inventoryUI.invUI_mc.cell%d frame 2" % slot)
+        player.g.send("wait 1200")
+        drop = target + ".hit" if player.shown(target + ".hit") else target
+        player.act("drag %s %s" % (BAG % slot, drop), 1500)
+        return True
+    if kind == "H" and number in HOTSPOT_PARTS:
+        player.over(MARKS["H"] + ".mcHintVis.hintGlow", L + HOTSPOTS[number])
+        player.tap(L + HOTSPOT_PARTS[number])
+        return True
+    if kind == "P" and number == 1:
+        # The winch: on the dynamic route the red wheel stands for it until it is turned; its
+        # handle turns once the pulley holds the rope (static) or the rope and the wheel (dynamic).
+        record = player.g.record()
+        dynamic = record.get("dynamicgame") in (True, "true")
+        if dynamic and record.get("puzzle88", 0) < 1:
+            target = L + "redwheel.t1"
+        else:
+            target = L + ("mc2.t1" if record.get("puzzle60", 0) < 1 else "mc2.t3" if dynamic else "mc2.t2")
+        player.over(MARKS["P"] + ".mcHintVis.hintGlow", L + "mc2" if player.shown(L + "mc2") else target)
+        player.tap(target, 2000)
+        return True
+    if kind == "P" and number in STEPPED_POINTERS:
+        counter, taps = STEPPED_POINTERS[number]
+        player.over(MARKS["P"] + ".mcHintVis.hintGlow", POINTED[number])
+        player.tap(taps[min(player.g.record().get(counter, 0), len(taps) - 1)])
+        return True
+    if kind == "hand" and view == "a16":
+        # The hand asks for the bag button, which opens the hidden box's drawer.
+        player.tap(HUD + "bag", 2000)
+        return True
+    if kind == "D" and number == 51:
+        # The hidden box's hand: the drawer's right piece goes into panel a16's slot.
+        player.over(MARKS["I"] + ".mcHintVis1", mc(16), point=True)
+        player.g.send("wait 1200")
+        player.act("drag %s %s.hit" % (HIDDEN_BOX_PIECE, mc(16)), 3000)
+        return True
+    if kind == "hand" and view == "zoom5":
+        # The hand shows the key slid to the lock; the player does so once it is done.
+        player.g.send("wait 2500")
+        player.act("drag @level.zm5.cupboard.t1 @level.zm5.cupboard.mask1", 1500)
+        return True
+    return False
+
+
+def own_view(player):
+    """The route question, asked by panel a2: yes takes the static route. The search's reward,
+    once it shows, is collected."""
+    if player.scene() == "zoom5" and player.shown(L + "zm5.hidenpanel"):
+        player.tap(L + "zm5.hidenpanel.collect", 2000)
+        return True
+    if not player.shown(L + "atxt"):
+        return False
+    player.tap(L + "atxt." + ("yes" if player.yes else "no"), 600)
+    return True
+
+
+def hint_led_start(mode):
+    """From the title into the hall, with hints enough for the whole level."""
+    p = Level5("hints", mode, [])
+    start(p)
+    lines = [l for l in p.lines if not l.startswith("#")]
+    return lines[:3] + ["set shell NewTotalHintCount 400"] + lines[3:]
