@@ -206,9 +206,19 @@ void closeButton(Writer& w, json& stage, int frame, const std::string& screen) {
                                     kAreaX + kAreaW - 100, kAreaY, frame));
 }
 
-// A node of a sliding puzzle: its number and its piece on each frame (A, B, empty).
+// A node of a sliding puzzle: its number and its piece on each frame (A, B, empty), each in its
+// own look, so the two kinds of piece tell apart before their captions are read: A a filled
+// purple piece, B a gold-rimmed one, an empty node a dim cell.
 std::string nodeClip(Writer& w, const std::string& cls, const std::string& label, int wd, int h) {
-  return framed(w, cls, wd, h, {label + ": A", label + ": B", label + ": empty"}, "item", 14);
+  if (w.defined(cls)) return cls;
+  static const char* const kLooks[3][2] = {{"A", "item"}, {"B", "counter"}, {"empty", "cell"}};
+  json& s = w.symbol(cls, wd, h, 3, "text");
+  for (int f = 1; f <= 3; ++f) {
+    const auto& [piece, kind] = kLooks[f - 1];
+    s["children"].push_back(
+        child(w.box(cls + "_" + piece, label + ": " + piece, wd, h, 1, kind), "look", 0, 0, f));
+  }
+  return cls;
 }
 
 void sliderScreen(Writer& w, json& stage, int frame) {
@@ -221,8 +231,8 @@ void sliderScreen(Writer& w, json& stage, int frame) {
   }
   puz["children"].push_back(text("caption",
                                  "Tap a piece to slide it into the empty node; each node lists where its piece may "
-                                 "go. Goal: A on" +
-                                     a + "; B on" + b + "; node 9 empty.",
+                                 "go. Goal: A (purple) on" +
+                                     a + "; B (gold rim) on" + b + "; node 9 empty.",
                                  20, 0, 960, 48, 15));
   for (int k = 1; k <= 17; ++k) {
     const int col = (k - 1) % 6, row = (k - 1) / 6;
