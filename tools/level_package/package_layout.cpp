@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <stdexcept>
 
 namespace quorlin::package {
@@ -390,12 +391,18 @@ void hintMarksArt(Writer& w, const LevelArt& art, json& stage) {
   json& hotspots = w.symbol(w.cls("hotspotMarks"), 10, 10, 61, "text");
   json& pointers = w.symbol(w.cls("pointerMarks"), 10, 10, 115, "text");
   json& hand = w.symbol(w.cls("invHint"), 10, 10, 60, "text");
+  std::map<int, int> pointersOnFrame;
+  for (const Mark& m : art.hintMarks)
+    if (m.kind == 'P') ++pointersOnFrame[m.frame];
   for (const Mark& m : art.hintMarks) {
     const Spot& s = w.spotOf(m.place);
     if (m.kind == 'H') {
       hotspots["children"].push_back(over(w, "mcHintVis", s, m.frame));
     } else if (m.kind == 'P') {
-      pointers["children"].push_back(over(w, "mcHintVis", s, m.frame));
+      // A frame shared by several scenes names each mark after its scene, the view of its place.
+      const std::string name =
+          pointersOnFrame[m.frame] > 1 ? "mcHintVis_" + std::string(m.place.substr(0, m.place.find('/'))) : "mcHintVis";
+      pointers["children"].push_back(over(w, name, s, m.frame));
     } else {
       hand["children"].push_back(child(w.cls("holder"), "mcHintVis1", s.x + s.w / 2, s.y + s.h / 2, m.frame));
     }
@@ -790,12 +797,6 @@ json levelMovie(const LevelArt& art) {
   push(child(holder, "btnCon", 700, 400, start));
   push(child(w.box(w.cls("title"), art.title, 400, 60), "Ttxt1", 440, 100, start));
   push(child(holder, "pausebtn", 1180, 20));
-  {
-    // Along the top of the bag's strip, turned with it.
-    json bar = child(w.cls("scrollbar"), "_mcScrollbar", kBagX + 79, kBagY + 44);
-    bar["rotation"] = -90;
-    push(bar);
-  }
   push(child(holder, "level_comp", 400, 200));
   push(child(w.cls("invbox"), "Invbox", 1180, 20));
   // The overlay goes above the rooms.
@@ -813,6 +814,13 @@ json levelMovie(const LevelArt& art) {
     json bag = child(w.cls("bag"), "mcContent", kBagX, kBagY);
     bag["rotation"] = -90;
     push(bag);
+  }
+  {
+    // Along the top edge of the bag's strip, turned with it, and drawn over that edge so that
+    // the whole bar and its handle show.
+    json bar = child(w.cls("scrollbar"), "_mcScrollbar", kBagX + 79, kBagY + 44);
+    bar["rotation"] = -90;
+    push(bar);
   }
   // The in-level settings lie over the HUDs and the bag, which its shade keeps from taps.
   push(child(holder, "S_mc", 300, 100));
