@@ -76,35 +76,47 @@ void expectHintMarksPlaced(std::span<const Mark> marks, std::span<const HintRule
   for (const auto& [kind, frame] : marked) EXPECT_TRUE(given.count({kind, frame})) << kind << frame << " is never given";
 }
 
-// Every pointer a room's rules give shows on a thing of that room the player can tap: the
-// frame's mark for that room where the frame has one per scene, else its only mark.
+// Every pointer a room's rules give shows on a thing of that room the player can tap (of the room
+// its rule goes to first, where it says "go <room>"): the frame's mark for that room where the
+// frame has one per scene, else its only mark.
 template <typename Mark>
 void expectRoomPointersOnTappables(std::span<const Mark> marks, std::span<const HintRules> rules,
                                    std::span<const tables::Room> rooms) {
   for (const tables::Room& room : rooms) {
     const auto r = std::find_if(rules.begin(), rules.end(), [&](const HintRules& h) { return h.view == room.label; });
     if (r == rules.end()) continue;
-    for (const auto& [kind, frame] : markLeaves(r->rules)) {
-      if (kind != 'P') continue;
-      const Mark* shown = nullptr;
-      int onFrame = 0;
-      for (const Mark& m : marks) {
-        if (m.kind != 'P' || m.frame != frame) continue;
-        ++onFrame;
-        if (onFrame == 1 || viewOfPlace(m.place) == room.label) shown = &m;
+    const std::string all(r->rules);
+    for (std::size_t from = 0; from < all.size();) {
+      const std::size_t end = std::min(all.find(';', from), all.size());
+      const std::string rule = all.substr(from, end - from);
+      from = end + 1;
+      const tables::Room* in = &room;
+      static const std::regex go(R"(\bgo (\w+))");
+      if (std::smatch m; std::regex_search(rule, m, go))
+        for (const tables::Room& other : rooms)
+          if (other.label == m[1].str()) in = &other;
+      for (const auto& [kind, frame] : markLeaves(rule)) {
+        if (kind != 'P') continue;
+        const Mark* shown = nullptr;
+        int onFrame = 0;
+        for (const Mark& m : marks) {
+          if (m.kind != 'P' || m.frame != frame) continue;
+          ++onFrame;
+          if (onFrame == 1 || viewOfPlace(m.place) == in->label) shown = &m;
+        }
+        ASSERT_NE(shown, nullptr) << in->label << ": P" << frame;
+        SCOPED_TRACE(std::string(in->label) + ": P" + std::to_string(frame) + " on " + std::string(shown->place));
+        ASSERT_EQ(viewOfPlace(shown->place), in->label);
+        const std::string_view path = shown->place.substr(in->label.size() + 1);
+        const auto thing = std::find_if(in->things.begin(), in->things.end(),
+                                        [&](const tables::RoomThing& t) { return t.name == path.substr(0, path.find('.')); });
+        ASSERT_NE(thing, in->things.end());
+        // A thing inside a picture (an item lying in it) takes the tap itself.
+        const std::string_view inner = path.find('.') == std::string_view::npos ? "" : path.substr(path.find('.') + 1);
+        const bool onChild = std::any_of(thing->children.begin(), thing->children.end(),
+                                         [&](const tables::Thing& c) { return c.name == inner; });
+        EXPECT_TRUE(thing->takesTaps || onChild);
       }
-      ASSERT_NE(shown, nullptr) << room.label << ": P" << frame;
-      SCOPED_TRACE(std::string(room.label) + ": P" + std::to_string(frame) + " on " + std::string(shown->place));
-      ASSERT_EQ(viewOfPlace(shown->place), room.label);
-      const std::string_view path = shown->place.substr(room.label.size() + 1);
-      const auto thing = std::find_if(room.things.begin(), room.things.end(),
-                                      [&](const tables::RoomThing& t) { return t.name == path.substr(0, path.find('.')); });
-      ASSERT_NE(thing, room.things.end());
-      // A thing inside a picture (an item lying in it) takes the tap itself.
-      const std::string_view inner = path.find('.') == std::string_view::npos ? "" : path.substr(path.find('.') + 1);
-      const bool onChild = std::any_of(thing->children.begin(), thing->children.end(),
-                                       [&](const tables::Thing& c) { return c.name == inner; });
-      EXPECT_TRUE(thing->takesTaps || onChild);
     }
   }
 }
