@@ -8,7 +8,7 @@ the script fails when the game's hints change. Finding the game fails when a hin
 shows a mark the level's tables do not know, or leads nowhere (the level stands where it stood).
 
 A level's module gives: FIRST_ROOM, PUZZLE_SCENES (where the puzzle screen's hint button asks),
-TASKS (the record keys of its tasks), HOTSPOTS, POINTERS, POINTED, HAND_TARGETS, HAND_MARKS,
+TASKS (the record keys of its tasks), HOTSPOTS, POINTERS, SCENE_POINTERS, POINTED, HAND_TARGETS, HAND_MARKS,
 LOCKS, PUZZLES, solutions(), hint_led_start(mode), optionally HINT_BUTTONS (the scenes with a hint
 button of their own -> that button) and own_view(player), which does what a view asks of the player
 before any hint (a reward to collect) and says whether it did (the lines into the level's first room) and
@@ -181,8 +181,13 @@ class HintLed:
             self.over(MARKS["H"] + ".mcHintVis.hintGlow", target)
             self.tap(target)
         elif kind == "P":
-            self.over(MARKS["P"] + ".mcHintVis.hintGlow", self.pointed(number, view))
-            self.tap(self.first_shown(self.level.POINTERS[number]))
+            # A pointer frame that serves several scenes has a mark per scene, named after it, and
+            # in a room it points at that room's thing.
+            shared = getattr(self.level, "SCENE_POINTERS", {})
+            holder = "mcHintVis_" + view if number in shared else "mcHintVis"
+            target = shared.get(number, {}).get(view) or self.pointed(number, view)
+            self.over(MARKS["P"] + "." + holder + ".hintGlow", target)
+            self.tap(shared.get(number, {}).get(view) or self.first_shown(self.level.POINTERS[number]))
         elif kind == "B":
             self.over(MARKS["B"] + ".hintGlow", "@level.panell.but")
             self.tap("@level.panell.but")

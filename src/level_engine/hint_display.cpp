@@ -196,7 +196,9 @@ void Vgamecontainer::DummyHandVis() {
   if (!path) return;
   path->setVisible(true);
   path->gotoAndStop(DummyNo);
-  startGlow(hintGlow, clipAt(path, "mcHintVis"));
+  // A frame that serves several scenes holds one mark per scene, named after it.
+  auto mark = clipAt(path, "mcHintVis_" + hintView());
+  startGlow(hintGlow, mark ? mark : clipAt(path, "mcHintVis"));
   playsound("Mglowsnd1");
 }
 

@@ -214,7 +214,9 @@ struct LevelTables {
 };
 
 // A hint mark's place: the mark of `kind` ('H' the room hotspot glow, 'P' the free pointer, 'D'
-// the end of the hand's path) on frame `frame` sits on `place`, written "view/path".
+// the end of the hand's path) on frame `frame` sits on `place`, written "view/path". A pointer
+// frame that serves several scenes has one mark per scene, each in its place's view; it shows in
+// the scene (the open panel or window, else the room) its view names.
 struct HintMark {
   char kind;
   int frame;

@@ -667,6 +667,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
       rules.push_back(Shown::stageWhen(std::move(path), std::move(label), std::move(when)));
     }
   };
+  // The view of the cellar and tower rooms main4 and main5 that levels share (panels a19 to
+  // a24): the way back by mode, each hotspot and picture as its panel's counter rises.
+  void cellarAndTowerView(RoomViewRules& view, std::string_view room) const;
   virtual void roomRefresh(std::string_view /*room*/) {}
   // The set-up of close-up panel k (the family `panelln<k>fun2`).
   // By default the set-up of the tables' view a<k>.

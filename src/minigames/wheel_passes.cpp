@@ -144,8 +144,13 @@ void WheelPasses::start(const MovieClipPtr& puzzle, std::function<void()> solved
 void WheelPasses::show() {
   for (std::size_t i = 0; i < std::size(kCarrying); ++i)
     if (auto slot = at(kCarrying[i])) slot->gotoAndStop(state_.holds[i] == 0 ? kEmpty : state_.holds[i]);
-  for (int k = 1; k <= 4; ++k)
+  for (int k = 1; k <= 4; ++k) {
     if (auto card = at(numbered("w", k))) card->gotoAndStop(cardFrame(state_.angle[static_cast<std::size_t>(k - 1)]));
+    // Each slot turns back by its wheel's angle, so its label reads upright at every angle.
+    if (auto wheel = at(numbered("s", k)))
+      for (int q = 4 * k - 3; q <= 4 * k; ++q)
+        if (auto slot = clipAt(wheel, numbered("q", q))) slot->setRotation(-wheel->rotation());
+  }
 }
 
 void WheelPasses::turn(int button) {

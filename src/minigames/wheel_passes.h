@@ -6,7 +6,8 @@
 // puzzle is solved with ball 1 in the first exit and ball 2 in the second.
 //
 // The clips: the wheels `s1` .. `s4` (their rotation is the angle), the carrying slots and exits
-// as frames (1 ball 1, 2 ball 2, 3 empty), the turn buttons `n1`, `n2`, the release buttons `v1`,
+// as frames (1 ball 1, 2 ball 2, 3 empty; each drawn about its middle and kept upright as its
+// wheel turns), the turn buttons `n1`, `n2`, the release buttons `v1`,
 // `v2`, and beside each wheel an angle card `w<k>` whose frame names its angle (frame 1 is 0
 // degrees, each further frame 45 more, clockwise). Nothing of it is saved.
 #pragma once

@@ -322,6 +322,21 @@ TEST_F(Hints, AFreePointerIsShownAtOnceWithoutACharge) {
   EXPECT_FALSE(path->visible());
 }
 
+// A pointer frame that serves several scenes has a mark per scene, named after it: the glow goes
+// on the mark of the scene the player stands in, never on another scene's.
+TEST_F(Hints, APointerSharedByScenesGlowsOnTheMarkOfThePlayersScene) {
+  room("main2");
+  auto path = clip("FreeZoomHintpath_mc");
+  for (const char* scene : {"main1", "main2"}) {
+    auto mark = std::make_shared<MovieClip>();
+    mark->setName(std::string("mcHintVis_") + scene);
+    path->addChild(mark);
+  }
+  askHint();
+  EXPECT_EQ(path->currentFrame(), 3);
+  EXPECT_EQ(level->hintGlow->parent(), clip("FreeZoomHintpath_mc.mcHintVis_main2").get());
+}
+
 // A scene's own hand plays once, free, with input off until it is put away 600 ms later.
 TEST_F(Hints, ASceneHandPlaysOnceWithInputOffUntilItIsPutAway) {
   MovieClipPtr hand = clip("chest");

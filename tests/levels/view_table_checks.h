@@ -1,6 +1,7 @@
 // Checks that hold for every level's view tables: each step and cue label a view binds stands on
 // its step clip, the first step first and the steps in clip order; every glow, pointer and hand
-// its hint tree gives has a place drawn, and none is drawn that no hint gives.
+// its hint tree gives has a place drawn, and none is drawn that no hint gives; a room's pointers
+// lie on things of that room the player can tap.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "level_engine/hint_rules.h"
 #include "level_engine/level_tables.h"
@@ -37,24 +39,86 @@ inline void expectStepsOnTheirClips(std::span<const tables::View> views) {
   }
 }
 
+// The glow, pointer and hand leaves of one view's rules, as (kind, frame).
+inline std::vector<std::pair<char, int>> markLeaves(std::string_view rules) {
+  static const std::regex leaf(R"((?:^|[ >,(])(H|P|D)(\d*)(?:/(\d+))?(?=$|[ ;)#]))");
+  std::vector<std::pair<char, int>> out;
+  const std::string text(rules);
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), leaf); it != std::sregex_iterator(); ++it) {
+    const char kind = (*it)[1].str()[0];
+    out.emplace_back(kind, std::stoi(kind == 'D' ? (*it)[3].str() : (*it)[2].str()));
+  }
+  return out;
+}
+
+inline std::string_view viewOfPlace(std::string_view place) { return place.substr(0, place.find('/')); }
+
 // A glow, pointer or hand the tree gives with no place drawn would show the player nothing.
-// `marks`: the level's mark places (each with `kind` and `frame`), one per kind and frame.
+// `marks`: the level's mark places (each with `kind`, `frame` and `place`), one per kind and
+// frame, except that a pointer frame may have one per view.
 template <typename Mark>
 void expectHintMarksPlaced(std::span<const Mark> marks, std::span<const HintRules> rules) {
   std::set<std::pair<char, int>> marked;
-  for (const Mark& m : marks) EXPECT_TRUE(marked.insert({m.kind, m.frame}).second) << m.kind << m.frame;
-  const std::regex leaf(R"((?:^|[ >,(])(H|P|D)(\d*)(?:/(\d+))?(?=$|[ ;)#]))");
+  std::set<std::pair<int, std::string_view>> pointerViews;
+  for (const Mark& m : marks) {
+    if (m.kind == 'P')
+      EXPECT_TRUE(pointerViews.insert({m.frame, viewOfPlace(m.place)}).second) << m.kind << m.frame << " " << m.place;
+    else
+      EXPECT_FALSE(marked.count({m.kind, m.frame})) << m.kind << m.frame;
+    marked.insert({m.kind, m.frame});
+  }
   std::set<std::pair<char, int>> given;
-  for (const HintRules& r : rules) {
-    const std::string text(r.rules);
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), leaf); it != std::sregex_iterator(); ++it) {
-      const char kind = (*it)[1].str()[0];
-      const int frame = std::stoi(kind == 'D' ? (*it)[3].str() : (*it)[2].str());
+  for (const HintRules& r : rules)
+    for (const auto& [kind, frame] : markLeaves(r.rules)) {
       given.insert({kind, frame});
       EXPECT_TRUE(marked.count({kind, frame})) << r.view << ": " << kind << frame << " has no place";
     }
-  }
   for (const auto& [kind, frame] : marked) EXPECT_TRUE(given.count({kind, frame})) << kind << frame << " is never given";
+}
+
+// Every pointer a room's rules give shows on a thing of that room the player can tap (of the room
+// its rule goes to first, where it says "go <room>"): the frame's mark for that room where the
+// frame has one per scene, else its only mark.
+template <typename Mark>
+void expectRoomPointersOnTappables(std::span<const Mark> marks, std::span<const HintRules> rules,
+                                   std::span<const tables::Room> rooms) {
+  for (const tables::Room& room : rooms) {
+    const auto r = std::find_if(rules.begin(), rules.end(), [&](const HintRules& h) { return h.view == room.label; });
+    if (r == rules.end()) continue;
+    const std::string all(r->rules);
+    for (std::size_t from = 0; from < all.size();) {
+      const std::size_t end = std::min(all.find(';', from), all.size());
+      const std::string rule = all.substr(from, end - from);
+      from = end + 1;
+      const tables::Room* in = &room;
+      static const std::regex go(R"(\bgo (\w+))");
+      if (std::smatch m; std::regex_search(rule, m, go))
+        for (const tables::Room& other : rooms)
+          if (other.label == m[1].str()) in = &other;
+      for (const auto& [kind, frame] : markLeaves(rule)) {
+        if (kind != 'P') continue;
+        const Mark* shown = nullptr;
+        int onFrame = 0;
+        for (const Mark& m : marks) {
+          if (m.kind != 'P' || m.frame != frame) continue;
+          ++onFrame;
+          if (onFrame == 1 || viewOfPlace(m.place) == in->label) shown = &m;
+        }
+        ASSERT_NE(shown, nullptr) << in->label << ": P" << frame;
+        SCOPED_TRACE(std::string(in->label) + ": P" + std::to_string(frame) + " on " + std::string(shown->place));
+        ASSERT_EQ(viewOfPlace(shown->place), in->label);
+        const std::string_view path = shown->place.substr(in->label.size() + 1);
+        const auto thing = std::find_if(in->things.begin(), in->things.end(),
+                                        [&](const tables::RoomThing& t) { return t.name == path.substr(0, path.find('.')); });
+        ASSERT_NE(thing, in->things.end());
+        // A thing inside a picture (an item lying in it) takes the tap itself.
+        const std::string_view inner = path.find('.') == std::string_view::npos ? "" : path.substr(path.find('.') + 1);
+        const bool onChild = std::any_of(thing->children.begin(), thing->children.end(),
+                                         [&](const tables::Thing& c) { return c.name == inner; });
+        EXPECT_TRUE(thing->takesTaps || onChild);
+      }
+    }
+  }
 }
 
 }  // namespace quorlin::testing

@@ -198,7 +198,8 @@ TEST_F(Http, ATricklingBodyEndsAtTheDeadline) {
 }
 
 // A body whose rate stays under the floor all through the window fails as too slow, though its
-// bytes keep coming; one above the floor arrives whole.
+// bytes keep coming; one far above the floor arrives whole (whole in 0.4 s, so a loaded machine's
+// pause in the sender does not look like a slow link).
 TEST_F(Http, ABodyUnderTheRateFloorFailsWithinTheWindow) {
   CurlHttpClient floored(CurlHttpOptions{.floorBytesPerS = 20 * 1024, .floorWindowS = 1});
   struct Case {
@@ -207,7 +208,7 @@ TEST_F(Http, ABodyUnderTheRateFloorFailsWithinTheWindow) {
     bool arrives;
   } cases[] = {
       {"10 KB/s, under the floor", 1024, false},
-      {"640 KB/s, over the floor", 64 * 1024, true},
+      {"2.5 MB/s, far over the floor", 256 * 1024, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -32,9 +32,9 @@ void tilePicture(Writer& w, const std::string& sym) {
 
 void scale(Writer& w, const std::string& sym) {
   json& g = w.symbol(sym, 640, 300, 1, "text");
-  // The group stands where the panel's things begin; the weights are drawn above it and the pans
-  // below, at the heights the scale gives them.
-  g["children"].push_back(text("caption", "Balance each left weight (left pan) with right weights (right pan)", 0, -40, 640, 24, 15));
+  // The weights stand in a row along the group's top, the caption under them and the pans below,
+  // at the heights the scale gives them.
+  g["children"].push_back(text("caption", "Balance each left weight (left pan) with right weights (right pan)", 0, 48, 640, 24, 15));
   // The pans, each with a picture of every weight that can lie in it.
   for (const char* pan : {"c", "b"}) {
     const bool left = pan[0] == 'c';
@@ -49,13 +49,13 @@ void scale(Writer& w, const std::string& sym) {
   }
   for (int k = 1; k <= 4; ++k)
     g["children"].push_back(child(w.box(w.cls("left" + num(k)), "Weight " + num(kLeftWeights[static_cast<std::size_t>(k - 1)]), 64, 40, 1, "item"),
-                                  "a" + num(k), 10 + 70 * (k - 1), -80));
+                                  "a" + num(k), 10 + 70 * (k - 1), 0));
   for (int k = 1; k <= 4; ++k)
     g["children"].push_back(child(w.box(w.cls("right" + num(k)), "Weight " + num(kRightWeights[static_cast<std::size_t>(k - 1)]), 64, 40, 1, "item"),
-                                  "b" + num(k), 350 + 70 * (k - 1), -80));
+                                  "b" + num(k), 350 + 70 * (k - 1), 0));
   for (int k = 1; k <= 4; ++k)
     g["children"].push_back(hidden(noTaps(child(w.box(w.cls("keepout" + num(k)), "", 10, 10, 1, "text"), "v" + num(k), 300, -120 + k))));
-  g["children"].push_back(child(w.box(w.cls("retry"), "Empty the right pan", 200, 40, 1, "button"), "retry", 620, 120));
+  g["children"].push_back(child(w.box(w.cls("retry"), "Empty the right pan", 200, 40, 1, "button"), "retry", 530, 76));
 }
 
 // A try clip of the hidden box's panel: tried, and its end.
@@ -137,8 +137,17 @@ void colourBoard(Writer& w, json& stage, int frame) {
     puz["children"].push_back(noTaps(child(w.box(w.cls("goal" + num(colour)), "", 2 * cell + 10, 2 * cell + 10, 1, "button"),
                                            "goal" + num(colour), x0 + cell * col - 5, y0 + cell * row - 5)));
   }
-  json& c = w.symbol(w.cls("colourcell"), cell - 8, cell - 8, 5, "item");
-  for (int f = 1; f <= 5; ++f) c["children"].push_back(text("caption", kColours[f - 1], 4, 30, cell - 16, 24, 16, f));
+  // Each colour's cell shows a swatch of its colour over its name, for players who do not tell
+  // the colours apart; the cell is dark, so that every colour stands out on it.
+  static const char* const kInks[] = {"#e8453c", "#3d7dff", "#3fc25c", "#f5d33a"};
+  json& c = w.symbol(w.cls("colourcell"), cell - 8, cell - 8, 5, "cell");
+  for (int f = 1; f <= 4; ++f) {
+    json swatch = text("swatch", "\u2588\u2588\u2588\n\u2588\u2588\u2588", 10, 4, cell - 28, 48, 20, f);
+    swatch["color"] = kInks[f - 1];
+    c["children"].push_back(swatch);
+  }
+  for (int f = 1; f <= 5; ++f)
+    c["children"].push_back(text("caption", kColours[f - 1], 4, f == 5 ? 30 : 54, cell - 16, 22, f == 5 ? 16 : 14, f));
   for (int k = 1; k <= 20; ++k) {
     const auto [row, col] = kColourPlaces[static_cast<std::size_t>(k - 1)];
     puz["children"].push_back(child(w.cls("colourcell"), "a" + num(k), x0 + cell * col + 4, y0 + cell * row + 4));
@@ -168,6 +177,13 @@ LevelArt level5Art() {
   art.routeQuestion = "Pull the rope yourself? (No: turn the red wheel instead)";
   art.tileNames = {"Piece 1", "Piece 2", "Piece 3", "Piece 4", "Piece 5", "Piece 6"};
   art.sounds = soundClasses();
+  art.hintMarks.assign(hintMarks().begin(), hintMarks().end());
+  // The red wheel stands where the winch comes once it is turned; one is never shown with the other.
+  art.sharedSpots = {{"mc2", "redwheel"}};
+  art.widePictures = {"mc2"};
+  // The scale fills panel a11's top, its pans in view at every height; what the panel holds
+  // besides stands below the pans.
+  art.thingsAt = {{"a11/g1", {20, 60}}, {"a11/zoom51", {20, 330}}, {"a11/t1", {300, 330}}};
   art.scenes = {
       {"zoom1", [](Writer& w, json& stage, int frame) {
          cutsceneWithSkip(w, stage, frame, "zm1", {"a1", "s1", "s2", "s3", "s4", "a2"},

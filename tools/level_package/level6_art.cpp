@@ -31,7 +31,7 @@ std::string stateClip(Writer& w, const std::string& cls, const std::string& labe
 void clockBoard(Writer& w, const std::string& sym) {
   json& board = w.symbol(sym, 560, 190);
   board["children"].push_back(
-      text("caption", "Goal: dials 1 2 4 1 1 1, then Check. A tap turns a dial 1, 2, 3, 4, 1 ..", 0, 0, 560, 24, 14));
+      text("caption", "Goal: dials 1 2 4 1 1 1, then Check. A tap turns a dial on one; after 4 comes 1.", 0, 0, 560, 24, 14));
   for (int d = 1; d <= 6; ++d)
     board["children"].push_back(child(stateClip(w, w.cls("clockdial" + num(d)), "Dial " + num(d) + " at ", 86, 56, 4), "a" + num(d), 4 + 92 * (d - 1), 30));
   board["children"].push_back(

@@ -178,8 +178,16 @@ void wheelScreen(Writer& w, json& stage, int frame) {
                                  "W3 135 & W4 -45, W2 -135 & W4 45. Drop W3 at -90 into exit 1, W4 at 180 into exit 2. "
                                  "Goal: ball 1 in exit 1, ball 2 in exit 2.",
                                  20, 0, 960, 66, 14));
+  // A slot is drawn about its middle, so the wheel can keep its label upright at every angle.
+  const std::string slot = w.cls("wheelslot");
+  json& slotSym = w.symbol(slot, 50, 24, 3, "item");
+  slotSym["bounds"] = {-25, -12, 50, 24};
   const std::vector<std::string> holds{"Ball 1", "Ball 2", "empty"};
-  const std::string slot = framesClip(w, w.cls("wheelslot"), holds, 50, 24, "item", 11);
+  for (std::size_t f = 0; f < holds.size(); ++f) {
+    json t = text("caption", holds[f], -21, -8, 42, 16, 11, static_cast<int>(f) + 1);
+    t["align"] = "center";
+    slotSym["children"].push_back(t);
+  }
   constexpr int size = 190;
   const int centres[4][2] = {{200, 175}, {430, 175}, {200, 400}, {430, 400}};
   for (int k = 1; k <= 4; ++k) {
@@ -190,7 +198,7 @@ void wheelScreen(Writer& w, json& stage, int frame) {
     json& wheel = centred(w, w.cls("wheel" + num(k)), size, 1, "text");
     // The carrying slot sits at the top (0 degrees), the other three round the rim, clear of
     // each other at every angle; the wheel's name and angle are on its card.
-    const int rim[4][2] = {{-25, -80}, {45, -12}, {-25, 56}, {-95, -12}};
+    const int rim[4][2] = {{0, -68}, {70, 0}, {0, 68}, {-70, 0}};
     for (int s = 0; s < 4; ++s) {
       const int q = 4 * (k - 1) + s + 1;
       const int carrying[] = {1, 6, 11, 16};
@@ -208,7 +216,7 @@ void wheelScreen(Writer& w, json& stage, int frame) {
   }
   for (int e = 1; e <= 2; ++e) {
     puz["children"].push_back(text("caption", "Exit " + num(e), 560, 150 + 80 * (e - 1), 80, 22, 14));
-    puz["children"].push_back(noTaps(child(slot, "q" + num(16 + e), 640, 146 + 80 * (e - 1))));
+    puz["children"].push_back(noTaps(child(slot, "q" + num(16 + e), 665, 158 + 80 * (e - 1))));
   }
   puz["children"].push_back(child(w.box(w.cls("turn1"), "Turn W1 left, W4 right", 200, 44, 2, "button"), "n1", 740, 120));
   puz["children"].push_back(child(w.box(w.cls("turn2"), "Turn W2 right, W3 left", 200, 44, 2, "button"), "n2", 740, 180));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <stdexcept>
 
 namespace quorlin::package {
@@ -260,9 +261,13 @@ std::string viewClip(Writer& w, const LevelArt& art, const View& v, const std::s
   // The sparkle that marks a step waiting for an item sits beside its target.
   auto fixedAt = lock ? lockLayout(w, *lock, v, cls) : std::map<std::string, std::pair<int, int>, std::less<>>{};
   fixedAt["spark"] = {572, 56};
+  std::map<std::string, std::pair<int, int>, std::less<>> chosenAt;
+  for (const Thing& t : v.inClip)
+    if (auto at = art.thingsAt.find(std::string(v.label) + "/" + std::string(t.name)); at != art.thingsAt.end())
+      chosenAt[std::string(t.name)] = at->second;
   std::vector<std::pair<int, int>> sizes;
   for (const Thing& t : v.inClip)
-    if (!fixedAt.count(t.name)) sizes.emplace_back(t.w, t.h);
+    if (!fixedAt.count(t.name) && !chosenAt.count(t.name)) sizes.emplace_back(t.w, t.h);
   auto flowAt = flow(sizes, 20, lock ? 270 : 200, 720);
   std::size_t flowed = 0;
   for (const Thing& t : v.inClip) {
@@ -270,7 +275,8 @@ std::string viewClip(Writer& w, const LevelArt& art, const View& v, const std::s
     const ThingArt made = art.thingArt ? art.thingArt(w, v, t, sym) : ThingArt::Box;
     const auto placed = fixedAt.find(t.name);
     const bool lockPart = placed != fixedAt.end() && t.name != "spark";
-    const auto [x, y] = placed != fixedAt.end() ? placed->second : flowAt[flowed++];
+    const auto chosen = chosenAt.find(t.name);
+    const auto [x, y] = chosen != chosenAt.end() ? chosen->second : placed != fixedAt.end() ? placed->second : flowAt[flowed++];
     if (made == ThingArt::Skip) continue;
     if (made == ThingArt::Box && !lockPart && !partClip(w, v, t, sym))
       w.box(sym, t.caption, t.w, t.h, 1, t.name == "spark" ? "text" : "");
@@ -386,16 +392,28 @@ json over(const Writer& w, std::string_view name, const Spot& s, json frames = n
 // The hotspot glow, the free pointer and the hand's path, each frame's mark over its thing; the
 // back mark over the panel's close button.
 void hintMarksArt(Writer& w, const LevelArt& art, json& stage) {
-  // The marks' holders draw nothing of their own: only their marks show.
-  json& hotspots = w.symbol(w.cls("hotspotMarks"), 10, 10, 61, "text");
-  json& pointers = w.symbol(w.cls("pointerMarks"), 10, 10, 115, "text");
-  json& hand = w.symbol(w.cls("invHint"), 10, 10, 60, "text");
+  // The marks' holders draw nothing of their own: only their marks show. Each has a frame for
+  // every mark of its kind.
+  auto framesOf = [&art](char kind, int least) {
+    for (const Mark& m : art.hintMarks)
+      if (m.kind == kind) least = std::max(least, m.frame);
+    return least;
+  };
+  json& hotspots = w.symbol(w.cls("hotspotMarks"), 10, 10, framesOf('H', 61), "text");
+  json& pointers = w.symbol(w.cls("pointerMarks"), 10, 10, framesOf('P', 115), "text");
+  json& hand = w.symbol(w.cls("invHint"), 10, 10, framesOf('D', 60), "text");
+  std::map<int, int> pointersOnFrame;
+  for (const Mark& m : art.hintMarks)
+    if (m.kind == 'P') ++pointersOnFrame[m.frame];
   for (const Mark& m : art.hintMarks) {
     const Spot& s = w.spotOf(m.place);
     if (m.kind == 'H') {
       hotspots["children"].push_back(over(w, "mcHintVis", s, m.frame));
     } else if (m.kind == 'P') {
-      pointers["children"].push_back(over(w, "mcHintVis", s, m.frame));
+      // A frame shared by several scenes names each mark after its scene, the view of its place.
+      const std::string name =
+          pointersOnFrame[m.frame] > 1 ? "mcHintVis_" + std::string(m.place.substr(0, m.place.find('/'))) : "mcHintVis";
+      pointers["children"].push_back(over(w, name, s, m.frame));
     } else {
       hand["children"].push_back(child(w.cls("holder"), "mcHintVis1", s.x + s.w / 2, s.y + s.h / 2, m.frame));
     }
@@ -486,7 +504,16 @@ void rooms(Writer& w, const LevelArt& art, json& stage, int firstFrame) {
         continue;
       } else if (isHotspot(t)) {
         wall.push_back(i);
-        wallSizes.emplace_back(kUnitW, pictureOf[i] < 0 ? kHotspotH : kPictureH + 4 + kHotspotH);
+        // A wide picture is as wide as the parts it holds side by side, and its hotspot with it.
+        int wd = kUnitW;
+        if (pictureOf[i] >= 0 && std::count(art.widePictures.begin(), art.widePictures.end(),
+                                            r.things[static_cast<std::size_t>(pictureOf[i])].name)) {
+          const auto& parts = r.things[static_cast<std::size_t>(pictureOf[i])].children;
+          int row = 10 - kPartGap;
+          for (const Thing& k : parts) row += k.w + kPartGap;
+          wd = std::max(wd, row);
+        }
+        wallSizes.emplace_back(wd, pictureOf[i] < 0 ? kHotspotH : kPictureH + 4 + kHotspotH);
       } else if (!paired[i]) {
         floor.push_back(i);
         const bool small = isPickup(t);
@@ -497,11 +524,12 @@ void rooms(Writer& w, const LevelArt& art, json& stage, int firstFrame) {
     for (std::size_t n = 0; n < wall.size(); ++n) {
       const std::size_t i = wall[n];
       auto [x, y] = wallAt[n];
+      const int wd = wallSizes[n].first;
       if (pictureOf[i] >= 0) {
-        place[static_cast<std::size_t>(pictureOf[i])] = {x, y, kUnitW, kPictureH, "picture"};
+        place[static_cast<std::size_t>(pictureOf[i])] = {x, y, wd, kPictureH, "picture"};
         y += kPictureH + 4;
       }
-      place[i] = {x, y, kUnitW, kHotspotH, "hotspot"};
+      place[i] = {x, y, wd, kHotspotH, "hotspot"};
     }
     auto floorAt = flow(floorSizes, kAreaX + 20, kFloorTop + 20, roomW);
     for (std::size_t n = 0; n < floor.size(); ++n) {
@@ -692,7 +720,7 @@ json& cutscene(Writer& w, json& stage, int frame, const std::string& clip, const
 }
 
 std::vector<std::pair<int, int>> flow(const std::vector<std::pair<int, int>>& sizes, int x0, int y0, int width) {
-  constexpr int kGapX = 16, kGapY = 16;
+  constexpr int kGapX = kPartGap, kGapY = 16;
   std::vector<std::pair<int, int>> out;
   int x = x0, y = y0, rowH = 0;
   for (auto [w, h] : sizes) {
@@ -790,12 +818,6 @@ json levelMovie(const LevelArt& art) {
   push(child(holder, "btnCon", 700, 400, start));
   push(child(w.box(w.cls("title"), art.title, 400, 60), "Ttxt1", 440, 100, start));
   push(child(holder, "pausebtn", 1180, 20));
-  {
-    // Along the top of the bag's strip, turned with it.
-    json bar = child(w.cls("scrollbar"), "_mcScrollbar", kBagX + 79, kBagY + 44);
-    bar["rotation"] = -90;
-    push(bar);
-  }
   push(child(holder, "level_comp", 400, 200));
   push(child(w.cls("invbox"), "Invbox", 1180, 20));
   // The overlay goes above the rooms.
@@ -813,6 +835,13 @@ json levelMovie(const LevelArt& art) {
     json bag = child(w.cls("bag"), "mcContent", kBagX, kBagY);
     bag["rotation"] = -90;
     push(bag);
+  }
+  {
+    // Along the top edge of the bag's strip, turned with it, and drawn over that edge so that
+    // the whole bar and its handle show.
+    json bar = child(w.cls("scrollbar"), "_mcScrollbar", kBagX + 79, kBagY + 44);
+    bar["rotation"] = -90;
+    push(bar);
   }
   // The in-level settings lie over the HUDs and the bag, which its shade keeps from taps.
   push(child(holder, "S_mc", 300, 100));

@@ -25,6 +25,8 @@ using nlohmann::json;
 constexpr int kW = 1280, kH = 720;
 // The play area of rooms and panels: below the HUD's counters, left of its buttons, above its bar.
 constexpr int kAreaX = 20, kAreaY = 64, kAreaW = 1110, kAreaH = 546;
+// The gap between two things side by side in a row.
+constexpr int kPartGap = 16;
 
 // Where a thing lies on the stage.
 struct Spot {
@@ -136,6 +138,8 @@ struct LevelArt {
   std::vector<std::string> sounds;
   // Room hotspots never shown together: the second takes the first's spot.
   std::vector<std::pair<std::string_view, std::string_view>> sharedSpots;
+  // Room pictures as wide as the parts they hold side by side (else one unit wide).
+  std::vector<std::string_view> widePictures;
   // Room things without labels that still have more than one frame.
   std::vector<std::pair<std::string_view, int>> thingFrames;
   // Room things whose look follows their stage, by "room/thing": one look per label, in order.
@@ -145,6 +149,9 @@ struct LevelArt {
   // What the target of a view's step says, by "view/label" (a click step with none says
   // "Tap to look closer"; a drop step with none, "Use an item from the bag here").
   std::map<std::string, std::string_view, std::less<>> stepPrompts;
+  // Where a thing of a view's step clip stands in it, by "view/thing", instead of in the flow of
+  // the clip's things.
+  std::map<std::string, std::pair<int, int>, std::less<>> thingsAt;
   // The level's scenes after its rooms, in frame order; the puzzle-complete screen "zoom58"
   // follows them.
   std::vector<Scene> scenes;

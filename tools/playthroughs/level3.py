@@ -579,6 +579,8 @@ POINTERS = {1: [P + ".but"], 2: [panel_step(2) + ".obj1"], 3: [panel_step(3)], 4
             19: [P + ".mc.obj8", P + ".mc"], 22: [P + ".mc.obj14"], 23: [P + ".mc"], 24: [P + ".mc.obj15"],
             25: [P + ".mc.obj16"], 90: [P + ".closeBtn"], 40: ["@level.main2"], 41: ["@level.main3"],
             49: ["@level.main2"]}
+# Pointers 12 to 14 serve a panel and a room each: a mark per scene, and in the room its way on.
+SCENE_POINTERS = {12: {"main4": "@level.main3"}, 13: {"main4": "@level.main5"}, 14: {"main5": "@level.main4"}}
 POINTED = {7: P + ".mc", 19: P + ".mc"}
 HAND_TARGETS = {11: panel_step(1), 12: panel_step(2), 13: panel_step(4), 15: panel_step(6), 16: panel_step(7),
                 17: panel_step(9), 18: panel_step(9), 19: panel_step(12), 20: panel_step(17), 14: P + ".mc",

@@ -643,6 +643,8 @@ POINTERS = {1: [P + ".n1.obj1"], 2: [step_clip(2) + ".zoom51"], 3: [step_clip(2)
             23: [P + ".mc.obj18"], 24: [P + ".mc"], 25: [P + ".mc.obj6"], 26: [P + ".mc.obj19"],
             27: [P + ".mc.obj20"], 28: [P + ".mc.obj24"], 29: [P + ".mc.obj25"], 90: [P + ".closeBtn"],
             31: ["@level.main2"], 32: ["@level.main1"], 33: ["@level.main3"], 34: ["@level.main2"]}
+# Pointers 12 to 14 serve a panel and a room each: a mark per scene, and in the room its way on.
+SCENE_POINTERS = {12: {"main4": "@level.main3"}, 13: {"main4": "@level.main5"}, 14: {"main5": "@level.main4"}}
 POINTED = {}
 HAND_TARGETS = {16: "@level.stick", 19: "@level.gun", 13: step_clip(3), 26: step_clip(4), 17: step_clip(5),
                 34: step_clip(6), 14: step_clip(6), 24: step_clip(11), 25: step_clip(12), 29: "@level.ice",

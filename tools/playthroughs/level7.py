@@ -559,7 +559,7 @@ FIRST_ROOM = "main1"
 PUZZLE_SCENES = ("zoom51", "zoom52", "zoom53")
 TASKS = ("tasvar1", "tasvar2", "tasvar3")
 HOTSPOTS = {**{k: "mov%d" % k for k in (*range(1, 11), *range(12, 20), *range(21, 35))},
-            40: "box", 41: "fish", 42: "gem", 44: "rod", 45: "door", 46: "wall", 50: "mov1", 51: "mov2"}
+            40: "box", 41: "fish", 42: "gem", 44: "rod", 45: "door", 46: "wall", 47: "girl", 50: "mov1", 51: "mov2"}
 POINTERS = {1: [mc(1) + ".oc1"], 2: [mc(2) + ".oc2"], 3: [mc(3)], 4: [mc(3) + ".oc3"], 5: [mc(5)],
             6: [mc(5) + ".oc5"], 7: [P + ".n6.oc6"], 8: [mc(7)], 9: [mc(8)],
             45: [mc(8) + ".oc8", mc(8) + ".oc8a", mc(8) + ".oc8b", mc(8) + ".oc8c"], 10: [P + ".n9.oc9a"],
@@ -572,7 +572,8 @@ POINTERS = {1: [mc(1) + ".oc1"], 2: [mc(2) + ".oc2"], 3: [mc(3)], 4: [mc(3) + ".
             42: [mc(30) + ".oc30"], 43: [P + ".n32.oc32"], 44: [P + ".n33.oc33"], 80: [mc(34)],
             60: [W], 61: [W + ".oc2", W + ".oc2a", W + ".oc2b", W + ".oc2c"], 62: [W], 63: [W + ".oc3a"],
             64: [W + ".oc3"], 65: [W + ".oc4"], 69: [W + ".oc8"], 70: [W + ".oc9"], 90: [P + ".closeBtn"],
-            101: ["@level.main1"], 102: ["@level.main1"], 103: ["@level.main4"], 104: ["@level.main2"]}
+            101: ["@level.main1"], 102: ["@level.main1"], 103: ["@level.main4"], 104: ["@level.main2"],
+            105: ["@level.main4"]}
 # Pointers whose mark sits on the view's middle thing, not on the item the player then takes.
 POINTED = {45: mc(8) + ".hit", 61: W, 29: P + ".n20.chart"}
 HAND_TARGETS = {10: mc(1), 11: mc(4) + ".t1", 12: mc(4) + ".t2", 13: mc(4) + ".t3", 14: mc(4) + ".t4", 15: mc(8),
@@ -613,8 +614,7 @@ def own_move(player, kind, number, view):
     """The hands that two panels share end on the open one's step clip; panel a15's cogs go to its
     first empty slot; on the other route the player takes the wave token from the box, and the
     chest's hand for the anchor token is answered with it instead; the yard's door glows lead
-    through the way on once it is open; the lamp stand's glow, before its hotspot shows, sends the
-    player to the girl, who waits for a tap; the tower door's glow leads up through it once it is
+    through the way on once it is open; the tower door's glow leads up through it once it is
     open; the stone fish's glow is on the wall, which holds it."""
     if kind == "D" and (number, view) in ((10, "a2"), (27, "a27")):
         hand(player, number, mc(int(view[1:])))
@@ -648,27 +648,11 @@ def own_move(player, kind, number, view):
         opened = player.g.record().get("puzzle73", 0) >= 1
         player.tap("@level.main5" if opened else "@level.door", 1500)
         return True
-    if kind == "H" and number == 28 and not player.shown("@level.mov28"):
-        # The lamp stand's hotspot shows once the girl, waiting by the machine, is tapped.
-        player.tap("@level.girl", 2000)
-        return True
     if kind == "H" and number == 46:
         player.over(MARKS["H"] + ".mcHintVis.hintGlow", "@level.wall")
         player.tap("@level.wall.fish2")
         return True
     return False
-
-
-def own_view(player):
-    """The harbour, its gate open and its panels done, hints nothing more: the player takes the way
-    on through the open gate, which the harbour shows."""
-    if player.scene() != "main2" or player.shown(P):
-        return False
-    record = player.g.record()
-    if record.get("puzzle15aa", 0) < 1 or record.get("puzzle28", 0) >= 3:
-        return False
-    player.tap("@level.main4", 1500)
-    return True
 
 
 def hint_led_start(mode):

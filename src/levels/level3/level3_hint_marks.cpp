@@ -7,7 +7,8 @@
 // Our choices: a glow sits on the hotspot of its panel, or on the thing its hint is about (a
 // room's pick-up, the route question's chair); a glow number two rooms share sits on the first
 // room's thing. A pointer sits on what the player taps next in its panel or window (its step
-// clip, its open button, its item, its puzzle), or, in a room, on the way on; pointers 7 and 19
+// clip, its open button, its item, its puzzle), or, in a room, on the way on (pointers 12 to 14
+// also serve panels a11 and a13, so they have a place in each room besides); pointers 7 and 19
 // on their window's content, whose item lies inside it; pointer 1 on panel a1's close button, as
 // once the cellar door is open the way on is out to the room and through that door. The hand's
 // path ends on the step clip that takes the item (15 on panel a6's, 20 on the bell frame).
@@ -37,6 +38,7 @@ std::span<const HintMark> hintMarks() {
       {'P', 19, "iner4/mc"}, {'P', 22, "iner5/mc.obj14"}, {'P', 23, "iner6/mc"}, {'P', 24, "iner6/mc.obj15"},
       {'P', 25, "iner6/mc.obj16"}, {'P', 90, "window/closeBtn"},
       // Pointers at the ways on out of the rooms.
+      {'P', 12, "main4/main3"}, {'P', 13, "main4/main5"}, {'P', 14, "main5/main4"},
       {'P', 40, "main1/main2"}, {'P', 41, "main2/main3"}, {'P', 49, "main3/main2"},
       // The ends of the hand's paths.
       {'D', 11, "a1/mc1.mc1a"}, {'D', 12, "a2/mc2.mc2a"}, {'D', 13, "a4/mc4.mc4a"}, {'D', 15, "a6/mc6.mc6a"},

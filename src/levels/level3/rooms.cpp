@@ -53,22 +53,11 @@ std::vector<Vgamecontainer::Shown> Vgamecontainer3::roomView(std::string_view ro
     view.hideWhen("mov16", at("puzzle17", 2));
     for (int k = 1; k <= 3; ++k)
       view.showIff("mc17.l" + std::to_string(k), at(std::string("puzzle17") + static_cast<char>('a' + k - 1), 1));
-  } else if (room == "main4") {
-    view.showIff("main2", [hard] { return !hard; });
-    view.showIff("main3", [hard] { return hard; });
-    for (const char* clip : {"mc19", "mov19"}) {
-      view.hideWhen(clip, at("puzzle19", 1));
-      view.hideWhen(clip, at("puzzle19a", 1));
-    }
-    for (const char* clip : {"mc20", "mov20"}) view.hideWhen(clip, at("puzzle20", 1));
-    view.stageWhen("mc21", "a2", at("puzzle21", 1));
-    view.hideWhen("mov21", at("puzzle21", 2));
-    view.stageWhen("mc22", "a2", at("puzzle22", 1));
-    for (const char* clip : {"mc22.obj25", "mov22"}) view.hideWhen(clip, at("puzzle22", 2));
-    view.hideWhen("mov23", at("puzzle23", 2));
-  } else if (room == "main5") {
-    view.stageWhen("mc24", "a2", at("puzzle24", 1));
-    for (const char* clip : {"mc24.obj29", "mov24"}) view.hideWhen(clip, at("puzzle24", 2));
+  } else if (room == "main4" || room == "main5") {
+    cellarAndTowerView(view, room);
+    // The shelf panel counts on puzzle19a here: the shelf also goes once that is done.
+    if (room == "main4")
+      for (const char* clip : {"mc19", "mov19"}) view.hideWhen(clip, at("puzzle19a", 1));
   }
   return view.rules;
 }

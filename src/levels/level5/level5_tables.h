@@ -40,6 +40,8 @@ std::span<const std::string_view> counters();
 std::span<const std::string_view> startCounters();
 // The hint decision tree, in the engine's rule language (level5_hint_rules.cpp).
 std::span<const HintRules> hintRules();
+// Where each glow, pointer and hand of the tree shows (level5_hint_marks.cpp).
+std::span<const tables::HintMark> hintMarks();
 
 // A drop row: in `room` with the overlay showing `view` ("" hidden), the target `target` (""
 // the view's content clip) standing at `label` takes item `kind`; the counter goes one up and

@@ -7,8 +7,10 @@
 // Our choices: a glow sits on the hotspot of its panel, or on the room object its hint is about
 // (the stick for its two items, the ice, the house); a pointer sits on what the player taps next
 // in its panel or window, on the close button when nothing is left there, and in a room on the
-// way on. Pointers 12 to 14 serve panels a8 and a9 and the rooms main4 and main5 alike: each
-// frame has one place, which is the panels' thing. The hand's path ends on the thing that takes
+// way on. Pointers 12 to 14 serve panels a8 and a9 and the rooms main4 and main5 alike, so each
+// has a place in its panel and one in its room: in main4, 12 points up to the workshop (panel
+// a11 waits there) and 13 up the tower (the key lid); in main5, 14 points down to the cellar,
+// where everything it is given for waits. The hand's path ends on the thing that takes
 // the item; frame 17 serves panels a5 and a7, and frame 28 windows iner6 and iner7, whose step
 // clips lie on the same spot.
 #include "levels/level6/level6_tables.h"
@@ -36,6 +38,7 @@ std::span<const HintMark> hintMarks() {
       {'P', 26, "iner4/mc.obj19"}, {'P', 27, "iner5/mc.obj20"}, {'P', 28, "iner6/mc.obj24"},
       {'P', 29, "iner7/mc.obj25"}, {'P', 90, "window/closeBtn"},
       // Pointers at the ways on out of the rooms.
+      {'P', 12, "main4/main3"}, {'P', 13, "main4/main5"}, {'P', 14, "main5/main4"},
       {'P', 31, "main1/main2"}, {'P', 32, "main2/main1"}, {'P', 33, "main2/main3"}, {'P', 34, "main3/main2"},
       // The ends of the hand's paths.
       {'D', 16, "main1/stick"}, {'D', 19, "main1/gun"}, {'D', 13, "a3/mc3.mc3a"}, {'D', 26, "a4/mc4.mc4a"},

@@ -16,8 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "level_engine/hint_rules.h"
-#include "level_engine/level_tables.h"
+#include "level_engine/level_data.h"
 #include "minigames/checked_dials.h"
 #include "minigames/dial_row.h"
 #include "minigames/hex_turns.h"
@@ -36,20 +35,7 @@ inline constexpr int kEmptyFrame = 39;
 inline constexpr int kMessages = 23;
 inline constexpr int kStoryPages = 6;
 
-// Everything the engine runs of level 6 as tables.
-tables::LevelTables allTables();
-std::span<const Room> rooms();
-// The close-up panels and item windows with their steps (level6_views.cpp), their hint slides and
-// the rooms' tap toys.
-std::span<const tables::View> views();
-std::span<const tables::SlideRow> slideRows();
-std::span<const tables::Toy> toys();
-std::span<const WindowRow> windows();
-std::span<const Preset> mediumPresets();
-// The locked-target lines of the panels and item windows, tried in this order.
-std::span<const LockedTarget> lockedTargets();
-// Every progress counter of the level, with its fresh value 0.
-std::span<const std::string_view> counters();
+QUORLIN_LEVEL_DATA()
 
 // Where a drop row applies: on either route, or only on the cold route (`puzzle100` 0).
 enum class Route { Any, Cold };
@@ -87,7 +73,6 @@ int objectMessage(std::string_view object, std::string_view label,
                   const std::function<int(std::string_view counter)>& counterValue);
 
 // Message n (1 to 23) shows text key txt(30 + n), message 23 (the bag) txt61.
-int messageText(int n);
 inline constexpr int kBagMessage = 23;
 
 // A story page: its body and speaker texts and its voice line `<voice>_6`.
@@ -127,19 +112,14 @@ struct SolveBarRow {
 };
 std::span<const SolveBarRow> solveBars();
 
-// The hint decision tree, in the engine's rule language (level6_hint_rules.cpp), and the room of
-// each hotspot glow.
-std::span<const HintRules> hintRules();
+// The room of each hotspot glow.
 std::string_view hotspotRoom(int hid);
-// Where each hint mark shows (level6_hint_marks.cpp).
 using tables::HintMark;
-std::span<const HintMark> hintMarks();
 // Every sound class the package carries: the effects, the room music and the story voices.
 std::vector<std::string> soundClasses();
 
-// Texts of the level text table, english: `txt<n>` for n in 1 .. kTexts ("" where unused).
+// The level text table's texts run `txt1` to `txt<kTexts>`.
 inline constexpr int kTexts = 108;
-std::string_view englishText(int n);
 
 // The level's web videos: the walkthroughs (hard hot route, hard cold route, medium) and the
 // puzzle videos by skip id (entry 0 unused; 1 the hexagon screen, 2 the tile screen).

@@ -86,19 +86,8 @@ std::vector<Vgamecontainer::Shown> Vgamecontainer6::roomView(std::string_view ro
     view.hideWhen("mc12.obj23", at("puzzle12", 5));
     view.hideWhen("mc12.obj16", at("puzzle12a", 1));
     view.hideWhen("mov12", [this] { return c("puzzle12a") >= 1 && c("puzzle12") >= 5; });
-  } else if (room == "main4") {
-    view.showIff("main2", [this] { return _Mediummode; });
-    view.showIff("main3", [this] { return !_Mediummode; });
-    for (const char* clip : {"mc19", "mov19"}) view.hideWhen(clip, at("puzzle19", 1));
-    for (const char* clip : {"mc20", "mov20"}) view.hideWhen(clip, at("puzzle20", 1));
-    view.stageWhen("mc21", "a2", at("puzzle21", 1));
-    view.hideWhen("mov21", at("puzzle21", 2));
-    view.stageWhen("mc22", "a2", at("puzzle22", 1));
-    for (const char* clip : {"mc22.obj25", "mov22"}) view.hideWhen(clip, at("puzzle22", 2));
-    view.hideWhen("mov23", at("puzzle23", 2));
-  } else if (room == "main5") {
-    view.stageWhen("mc24", "a2", at("puzzle24", 1));
-    for (const char* clip : {"mc24.obj29", "mov24"}) view.hideWhen(clip, at("puzzle24", 2));
+  } else {
+    cellarAndTowerView(view, room);
   }
   return view.rules;
 }

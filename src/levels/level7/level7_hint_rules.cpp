@@ -3,7 +3,9 @@
 // first whose test holds gives the hint. The route of panel a8 (`puzzle100`) splits the rooms of
 // main1 into two groups of rules. Main2's last hotspot (the slots of panel a15) is hinted while
 // `puzzle15` is below 1: the panel is done at 1 and its hotspot hidden from then on, so once
-// main2 is done a request there shows nothing and charges nothing.
+// main2 is done its free pointer (105) leads on through the open gate to the garden. The lamp
+// stand's hotspot shows only after the tap on the girl (`puzzle99` 3): until then main4's glow
+// (47) is on her.
 #include "levels/level7/level7_tables.h"
 
 namespace quorlin::level7 {
@@ -34,14 +36,15 @@ std::span<const HintRules> hintRules() {
       {"main2",
        "puzzle72<1 -> H42; puzzle9a<1 -> H9; puzzle10c<1 -> H10; ipuzzle4<2 -> I18; puzzle13<2 -> H13; "
        "puzzle17<2 or puzzle17a<1 -> H17; puzzle14<3 -> H14; puzzle16a<1 -> H16; puzzle12<2 -> H12; "
-       "puzzle23<3 -> P101; puzzle22<4 -> P101; puzzle15<1 -> H15"},
+       "puzzle23<3 -> P101; puzzle22<4 -> P101; puzzle15<1 -> H15; else -> P105"},
       {"main3",
        "puzzle18<2 or puzzle18a<1 -> H18; puzzle24<1 -> H24; puzzle21<1 -> H21; "
        "puzzle19<2 or puzzle19a<1 -> H19; puzzle23<2 -> H23; puzzle12<2 -> P102; ipuzzle4<2 -> I18; "
        "puzzle22<4 -> H22; ipuzzle8<2 -> I30; puzzle23<4 -> H23; else -> P102"},
       {"main4",
        "puzzle98<1 -> H44; puzzle75<3 -> H45; ipuzzle9<2 -> I43; puzzle27<3 -> H27; puzzle26<1 -> H26; "
-       "puzzle22<4 -> P104; ipuzzle8<2 -> I30; puzzle25<1 -> H25; puzzle27<4 -> H27; puzzle28<3 -> H28; "
+       "puzzle22<4 -> P104; ipuzzle8<2 -> I30; puzzle25<1 -> H25; puzzle27<4 -> H27; puzzle99<3 -> H47; "
+       "puzzle28<3 -> H28; "
        "else -> P104"},
       {"main5",
        "puzzle32<1 -> H32; puzzle33<1 -> H33; puzzle29<2 -> H29; puzzle30<3 -> H30; puzzle31<1 -> H31; "
@@ -150,7 +153,7 @@ std::string_view hotspotRoom(int hid) {
   };
   static const Range ranges[] = {
       {1, 8, "main1"},   {40, 41, "main1"}, {50, 51, "main1"}, {9, 10, "main2"},  {12, 17, "main2"},
-      {42, 42, "main2"}, {18, 19, "main3"}, {21, 24, "main3"}, {25, 28, "main4"}, {44, 45, "main4"},
+      {42, 42, "main2"}, {18, 19, "main3"}, {21, 24, "main3"}, {25, 28, "main4"}, {44, 45, "main4"}, {47, 47, "main4"},
       {29, 34, "main5"}, {46, 46, "main5"},
   };
   for (const Range& r : ranges)

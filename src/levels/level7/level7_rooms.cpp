@@ -10,12 +10,7 @@ namespace quorlin::level7 {
 
 namespace {
 
-using tables::exitTo;
-using tables::hotspot;
-using tables::picture;
-using tables::Room;
-using tables::RoomThing;
-using tables::Thing;
+using namespace tables;
 
 // A room object: a clip that takes taps where its step scripts arm them, its stages its labels.
 RoomThing roomObject(std::string_view name, std::string_view caption, std::vector<std::string_view> labels,
@@ -81,16 +76,8 @@ const std::vector<Room>& table() {
 
 std::span<const Room> rooms() { return table(); }
 
-const Room* room(std::string_view label) { return tables::findRoom(table(), label); }
-
 tables::LevelTables allTables() {
-  tables::LevelTables t;
-  t.rooms = rooms();
-  t.views = views();
-  t.windows = windows();
-  t.presets = mediumPresets();
-  t.lockedTargets = lockedTargets();
-  return t;
+  return {rooms(), views(), {}, windows(), {}, {}, {}, mediumPresets(), lockedTargets()};
 }
 
 }  // namespace quorlin::level7

@@ -13,9 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "level_engine/hint_rules.h"
-#include "level_engine/level_media.h"
-#include "level_engine/level_tables.h"
+#include "level_engine/level_data.h"
 #include "ui_library/locked_targets.h"
 
 namespace quorlin::level7 {
@@ -29,22 +27,12 @@ inline constexpr int kStoryPages = 12;
 inline constexpr int kMessages = 25;
 inline constexpr int kTextCount = 120;
 
-// Everything the engine runs of level 7 as tables: its rooms (level7_rooms.cpp), its close-up
-// panels and item windows (level7_views.cpp), item windows, presets and locked-target lines.
-tables::LevelTables allTables();
-std::span<const tables::Room> rooms();
-const tables::Room* room(std::string_view label);
-std::span<const tables::View> views();
-const tables::View* view(std::string_view label);
-
-// Every progress counter of the level (its panels, item windows, room objects, story flags and
-// puzzle screens), with its fresh value 0.
-std::span<const std::string_view> counters();
-// Applied at every start in medium mode, in memory only; a preset only ever raises.
-std::span<const Preset> mediumPresets();
-// The item windows: the opening kind, the window, its counter, the value at which it is used up
-// with its companions, and the value a finished window closes at.
-std::span<const WindowRow> windows();
+// The tables: its rooms (level7_rooms.cpp), its close-up panels and item windows
+// (level7_views.cpp); its counters (its panels, item windows, room objects, story flags and
+// puzzle screens), item windows, medium presets (applied at every start in medium mode, in memory
+// only, only ever raising) and locked-target lines (`needobjtext`, tried in order;
+// level7_rules.cpp); its hint tree and marks; its texts and videos (level7_texts.cpp).
+QUORLIN_LEVEL_DATA()
 
 // An item kind: its name is txt<70 + kind>; the window it opens ("" none); whether it stacks.
 struct Item {
@@ -101,9 +89,6 @@ struct SlotRule {
 };
 std::span<const SlotRule> slotRules();
 
-// The locked-target lines (`needobjtext`), tried in order.
-std::span<const LockedTarget> lockedTargets();
-
 // A puzzle screen of the frame: its skip id, its hint charge id and paid text hint page, its
 // info card (hint box frame, rule text, centred), the room its close button leads to, and the
 // room and panel its solve or skip hands over to.
@@ -159,16 +144,9 @@ inline constexpr int kShiftCross[] = {1, 7, 13, 19, 25, 5, 9, 17, 21};
 // off; the goal takes 22 presses from there (32 from four wheels at 0).
 inline constexpr std::array<int, 4> kWheelStart = {0, 180, -90, 45};
 
-// The places of the hint marks (level7_hint_marks.cpp).
-std::span<const tables::HintMark> hintMarks();
-// The hint decision tree (level7_hint_rules.cpp) and the room of each hotspot glow `HID`.
-std::span<const HintRules> hintRules();
+// The room of each hotspot glow `HID` of the hint tree.
 std::string_view hotspotRoom(int hid);
 
-// Texts of the level text table, english: `txt<n>` for n in 1 .. kTextCount ("" where unused).
-std::string_view englishText(int n);
-// Message n's text number; 0 for a number the level does not show.
-int messageText(int n);
 // Story page p's body text number, its speaker's (0: narration) and its voice line.
 int storyBody(int page);
 int storySpeaker(int page);
@@ -180,9 +158,8 @@ struct Chunk {
 };
 std::span<const Chunk> storyChunks();
 
-// The level's web videos: hard mode's walkthrough of the route of panel a8's first slot, of the
-// other route, medium mode's, and the puzzle screens' videos by skip id.
-const VideoLinks& videos();
+// The level's web videos (`videos()`) are hard mode's walkthrough of the route of panel a8's
+// first slot, of the other route, medium mode's, and the puzzle screens' videos by skip id.
 // The level's sounds: its effects `<name>_7`, its one music and its voice lines `txt<p>_7`.
 const LevelSounds& sounds();
 // The one music of every scene.

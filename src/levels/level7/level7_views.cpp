@@ -189,6 +189,4 @@ const std::vector<View>& table() {
 
 std::span<const View> views() { return table(); }
 
-const View* view(std::string_view label) { return tables::findView(table(), label); }
-
 }  // namespace quorlin::level7

@@ -152,6 +152,15 @@ void Vgamecontainer7::bindObject(std::string_view name, std::vector<std::pair<st
 
 // ---- The room objects' stages ----
 
+void Vgamecontainer7::playOrJump(const MovieClipPtr& clip, bool played, const char* next) {
+  if (played) {
+    clip->gotoAndStop(next);
+    return;
+  }
+  enablefalse();
+  clip->play();
+}
+
 void Vgamecontainer7::mc15fun1() {
   auto gate = stageClip("mc15");
   if (!gate) return;
@@ -222,12 +231,7 @@ void Vgamecontainer7::pillerfun1() {
   if (c("puzzle25") >= 1) show(clipAt(pillar, "s2"), true);
   if (c("puzzle26") >= 1) show(clipAt(pillar, "s1"), true);
   if (c("puzzle25") < 1 || c("puzzle26") < 1) return;
-  if (c("puzzle74") < 1) {
-    enablefalse();
-    pillar->play();
-  } else {
-    pillar->gotoAndStop("a2");
-  }
+  playOrJump(pillar, c("puzzle74") >= 1, "a2");
 }
 
 void Vgamecontainer7::pillerfun2() {
@@ -246,12 +250,7 @@ void Vgamecontainer7::girlfun1() {
   girl->stop();
   enabletrue();
   if (c("puzzle27") < 3) return;
-  if (c("puzzle99") < 1) {
-    enablefalse();
-    girl->play();
-  } else {
-    girl->gotoAndStop("a2");
-  }
+  playOrJump(girl, c("puzzle99") >= 1, "a2");
 }
 
 void Vgamecontainer7::girlfun2() {
@@ -261,12 +260,7 @@ void Vgamecontainer7::girlfun2() {
   enabletrue();
   if (girl->currentLabel() == "a2") raise("puzzle99", 1);
   if (c("puzzle27") < 4) return;
-  if (c("puzzle99") >= 2) {
-    girl->gotoAndStop("a3");
-  } else {
-    enablefalse();
-    girl->play();
-  }
+  playOrJump(girl, c("puzzle99") >= 2, "a3");
 }
 
 void Vgamecontainer7::girlfun3() {
@@ -293,12 +287,7 @@ void Vgamecontainer7::wallfun1() {
   wall->stop();
   if (c("puzzle31") < 1) return;
   show(stageClip("mov31"), false);
-  if (c("puzzle75") >= 1) {
-    wall->gotoAndStop("a2");
-  } else {
-    enablefalse();
-    wall->play();
-  }
+  playOrJump(wall, c("puzzle75") >= 1, "a2");
 }
 
 void Vgamecontainer7::wallfun2() {

@@ -101,12 +101,7 @@ void Vgamecontainer7::zm2fun1() {
   if (!zm2) return;
   zm2->stop();
   enabletrue();
-  if (c("puzzle37") >= 1) {
-    zm2->gotoAndStop("a2");
-    return;
-  }
-  enablefalse();
-  zm2->play();
+  playOrJump(zm2, c("puzzle37") >= 1, "a2");
 }
 
 void Vgamecontainer7::zm2fun2() {

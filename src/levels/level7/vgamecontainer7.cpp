@@ -14,12 +14,6 @@ std::string text(int n) { return "txt" + std::to_string(n); }
 
 }  // namespace
 
-std::vector<std::pair<std::string, int>> Vgamecontainer7::progressCounters() const {
-  std::vector<std::pair<std::string, int>> out;
-  for (std::string_view name : counters()) out.emplace_back(std::string(name), 0);
-  return out;
-}
-
 std::vector<std::string> Vgamecontainer7::main2Arr() const {
   return {"zoom1", "zoom2", "zoom3", "zoom6", "zoom4", "zoom5", "zoom7"};
 }
@@ -97,11 +91,6 @@ PuzzleCompleteForm Vgamecontainer7::puzzleCompleteForm() const {
   std::vector<std::pair<std::string, std::string>> order;
   for (const PuzzleFrame& s : puzzleFrames()) order.emplace_back(std::string(s.counter), std::string(s.scene));
   return PuzzleCompleteForm::byCounter(std::move(order));
-}
-
-std::string Vgamecontainer7::messageKey(int n) const {
-  const int t = messageText(n);
-  return t ? text(t) : "";
 }
 
 StoryData Vgamecontainer7::storyData() const {
@@ -188,10 +177,6 @@ std::vector<Vgamecontainer::Stackable> Vgamecontainer7::stackables() const {
 
 HintSettings Vgamecontainer7::hintSettings() const {
   return {[](int hid) { return std::string(hotspotRoom(hid)); }, {}};
-}
-
-void Vgamecontainer7::later(double ms, std::function<void()> fn) {
-  if (auto* t = timers()) t->timeout(ms, std::move(fn));
 }
 
 }  // namespace quorlin::level7

@@ -67,7 +67,7 @@ class Vgamecontainer7 : public Vgamecontainer {
 
  protected:
   void addSceneHandlers() override;
-  std::vector<std::pair<std::string, int>> progressCounters() const override;
+  std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
   tables::LevelTables levelTables() const override { return allTables(); }
   void roomStep(std::string_view room) override;
   std::vector<Shown> roomView(std::string_view room) const override;
@@ -94,7 +94,7 @@ class Vgamecontainer7 : public Vgamecontainer {
   RuleText ruleText() const override;
   void solvedPuzzleExit(std::string_view puzzle) override;
   PuzzleCompleteForm puzzleCompleteForm() const override;
-  std::string messageKey(int n) const override;
+  std::string messageKey(int n) const override { return messageTextKey(n); }
   StoryData storyData() const override;
   void storyFollowUp(const StoryChunk& chunk) override;
   std::string sceneMusic(std::string_view) const override { return std::string(kMusic); }
@@ -123,7 +123,9 @@ class Vgamecontainer7 : public Vgamecontainer {
                   std::vector<tables::Cue> cues);
   // Kind 7 serves panels a1 and a2: given back after the first, used up once both have it.
   void sharedKindRule();
-  void later(double ms, std::function<void()> fn);
+  // A stage of a room object or cutscene: one already played jumps to `next`; else the clip plays
+  // on to it with input off.
+  void playOrJump(const MovieClipPtr& clip, bool played, const char* next);
   int c(std::string_view name) const { return counter(name); }
 };
 

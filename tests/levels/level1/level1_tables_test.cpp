@@ -70,6 +70,10 @@ TEST(Level1Tables, EachRoomOwnsThePanelsOfItsHotspots) {
 // the kind six higher, and nothing else meets.
 TEST(Level1Tables, EveryHintMarkOfTheTreeHasItsPlace) { testing::expectHintMarksPlaced(hintMarks(), hintRules()); }
 
+TEST(Level1Tables, EveryPointerInARoomLiesOnAThingToTapThere) {
+  testing::expectRoomPointersOnTappables(hintMarks(), hintRules(), rooms());
+}
+
 TEST(Level1Tables, ConnectorMarksMeetOnlyAcrossTheRightNeighbours) {
   auto edgeConnectors = [](int frame) {
     std::set<int> out;

@@ -19,6 +19,10 @@ TEST(Level3Tables, EveryStepAndCueLabelIsOnItsClipInOrder) { testing::expectStep
 
 TEST(Level3Tables, EveryHintMarkOfTheTreeHasItsPlace) { testing::expectHintMarksPlaced(hintMarks(), hintRules()); }
 
+TEST(Level3Tables, EveryPointerInARoomLiesOnAThingToTapThere) {
+  testing::expectRoomPointersOnTappables(hintMarks(), hintRules(), rooms());
+}
+
 TEST(Level3Tables, EveryPanelBelongsToTheRoomThatShowsItsHotspot) {
   for (const Room& r : rooms())
     for (const RoomThing& t : r.things)

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "levels/level5/level5_tables.h"
+#include "levels/view_table_checks.h"
 
 namespace quorlin::level5 {
 namespace {
@@ -18,6 +19,12 @@ std::set<std::string, std::less<>> knownCounters() {
   known.insert(startCounters().begin(), startCounters().end());
   known.insert("HidPuzvar");
   return known;
+}
+
+TEST(Level5Tables, EveryHintMarkOfTheTreeHasItsPlace) { testing::expectHintMarksPlaced(hintMarks(), hintRules()); }
+
+TEST(Level5Tables, EveryRoomPointerShowsOnSomethingToTap) {
+  testing::expectRoomPointersOnTappables(hintMarks(), hintRules(), rooms());
 }
 
 TEST(Level5Tables, CountersAreOneSetWithoutTheEngineFields) {

@@ -36,6 +36,10 @@ TEST(Level6Tables, EveryStepAndCueLabelIsOnItsClipInOrder) {
 
 TEST(Level6Tables, EveryHintMarkOfTheTreeHasItsPlace) { testing::expectHintMarksPlaced(hintMarks(), hintRules()); }
 
+TEST(Level6Tables, EveryPointerInARoomLiesOnAThingToTapThere) {
+  testing::expectRoomPointersOnTappables(hintMarks(), hintRules(), rooms());
+}
+
 TEST(Level6Tables, EveryHotspotOpensAPanelOfItsOwnRoomOnTheFrameOfItsNumber) {
   for (const Room& r : rooms())
     for (const tables::RoomThing& t : r.things)

@@ -59,6 +59,10 @@ void hubDone(Facts& f) {
 
 TEST(Level7Hints, EveryHintMarkOfTheTreeHasItsPlace) { testing::expectHintMarksPlaced(hintMarks(), hintRules()); }
 
+TEST(Level7Hints, EveryPointerInARoomLiesOnAThingToTapThere) {
+  testing::expectRoomPointersOnTappables(hintMarks(), hintRules(), rooms());
+}
+
 TEST(Level7Tables, EveryStepAndCueStandsOnItsClipInClipOrder) { testing::expectStepsOnTheirClips(views()); }
 
 TEST(Level7Hints, TheCottageDoorOnceTappedOpenPointsBackOut) {
@@ -115,14 +119,28 @@ TEST(Level7Hints, Main1WalksOnlyTheRowsOfTheRouteTaken) {
   expectLeaf(tree().choose("main1", f), {Kind::Item, 1, 101});
 }
 
-TEST(Level7Hints, Main2EndsWithNothingOnceItsLastPanelIsDone) {
+TEST(Level7Hints, Main2PointsThroughTheOpenGateOnceItsLastPanelIsDone) {
   Facts f;
   set(f, {{"puzzle72", 1}, {"puzzle9a", 1}, {"puzzle10c", 1}, {"ipuzzle4", 2}, {"puzzle13", 2}, {"puzzle17", 2},
           {"puzzle17a", 1}, {"puzzle14", 3}, {"puzzle16a", 1}, {"puzzle12", 2}, {"puzzle23", 3}, {"puzzle22", 4}});
   expectLeaf(tree().choose("main2", f), {Kind::Hotspot, 15, 15});
-  // Panel a15 is done at 1 and its hotspot hidden: no paid glow on it from then on.
+  // Panel a15 is done at 1 and its hotspot hidden: no paid glow on it, the free pointer at the gate.
   f.counters["puzzle15"] = 1;
-  EXPECT_EQ(tree().choose("main2", f), nullptr);
+  expectLeaf(tree().choose("main2", f), {Kind::Pointer, 105});
+}
+
+TEST(Level7Hints, Main4GlowsOnTheGirlUntilHerTapShowsTheLampStand) {
+  Facts f;
+  set(f, {{"puzzle98", 1}, {"puzzle75", 3}, {"ipuzzle9", 2}, {"puzzle27", 4}, {"puzzle26", 1}, {"puzzle22", 4},
+          {"ipuzzle8", 2}, {"puzzle25", 1}, {"puzzle99", 2}});
+  const ReadHintLeaf* leaf = tree().choose("main4", f);
+  expectLeaf(leaf, {Kind::Hotspot, 47, 47});
+  EXPECT_EQ(leaf->room, "main4");
+  // At 3 the tap on her has shown the lamp stand's hotspot: its glow from then on.
+  f.counters["puzzle99"] = 3;
+  expectLeaf(tree().choose("main4", f), {Kind::Hotspot, 28, 28});
+  f.counters["puzzle28"] = 3;
+  expectLeaf(tree().choose("main4", f), {Kind::Pointer, 104});
 }
 
 TEST(Level7Hints, BagScansFollowTheSlotOrderBeforeTheRowOrder) {

@@ -1,0 +1,56 @@
+// The wheel screen as a player reads it: every slot's label stands upright on the screen at each
+// of the wheels' angles, at the start and after turns both ways, and the turns still pass balls.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "level_engine/level_game.h"
+#include "levels/level7/vgamecontainer7.h"
+
+namespace quorlin::testing {
+namespace {
+
+// How far slot q of wheel k leans on the screen, in degrees (0 upright).
+double slotLean(const MovieClipPtr& puzzle, int k, int q) {
+  auto wheel = puzzle->findAs<MovieClip>("s" + std::to_string(k));
+  auto slot = wheel ? wheel->find("q" + std::to_string(q)) : nullptr;
+  if (!slot) return std::nan("");
+  const double lean = std::fmod(std::fabs(slot->rotation() + wheel->rotation()), 360);
+  return lean > 180 ? 360 - lean : lean;
+}
+
+TEST(Level7WheelScreen, EverySlotLabelReadsUprightAtEveryAngle) {
+  LevelGame g{fs::path(QUORLIN_SOURCE_DIR) / "content/levels"};
+  auto bucket = std::make_shared<Object>();
+  bucket->set("Game7", Value(savedRecord({{"labelname", Value("main5")}, {"_Hardmode", Value(true)},
+                                          {"puzzle38", Value(1)}, {"panel1", Value(1)}, {"task1", Value(1)}})));
+  g.files.put("File1to10.conf", Value(bucket));
+  g.boot();
+  g.shell->state().ssst = 7;
+  g.shell->gotoAndStop("game page");
+  for (double t = 0; t < 15000 && !g.shell->gamecontainer(); t += 50) g.wait(50);
+  auto* level = dynamic_cast<level7::Vgamecontainer7*>(g.shell->gamecontainer());
+  ASSERT_TRUE(level);
+  level->toScene("zoom53");
+  g.wait(100);
+  auto puzzle = level->stageClip("puz51");
+  ASSERT_TRUE(puzzle);
+  auto expectUpright = [&](const std::string& when) {
+    SCOPED_TRACE(when);
+    for (int k = 1; k <= 4; ++k)
+      for (int q = 4 * k - 3; q <= 4 * k; ++q) EXPECT_NEAR(slotLean(puzzle, k, q), 0, 1e-6) << "wheel " << k << " slot " << q;
+  };
+  // At the start wheel 2 stands at 180 and wheel 3 at -90, the angles that turned labels worst.
+  expectUpright("at the start");
+  const wheel_rules::Wheels start = level->wheels.state();
+  for (const char* button : {"n1", "n1", "n2", "n2", "n2", "n1"}) {
+    level->enabletrue();
+    g.tap(level->gameMc->find(std::string("puz51.") + button));
+    g.wait(1000);
+    expectUpright(std::string("after ") + button);
+  }
+  EXPECT_NE(level->wheels.state().angle, start.angle) << "the wheels were left turned";
+}
+
+}  // namespace
+}  // namespace quorlin::testing
