@@ -74,6 +74,7 @@ void LevelHandOver::hideGame() {
   // interstitial's end. Over it, in the level holder (so leaving the level takes it away), the
   // held level's cover says to tap, and a tap anywhere on it starts the level too.
   gamecontainer_->gameMc->setAlpha(0);
+  held_ = true;
   MovieClip* owner = &host_.shellClip();
   gamecontainer_->gameMc->addEventListener(EventType::MouseDown, owner, "displayToStartGame",
                                            [this](Event&) { displayToStartGame(); });
@@ -93,6 +94,7 @@ void LevelHandOver::hideGame() {
 }
 
 void LevelHandOver::displayToStartGame() {
+  held_ = false;
   MovieClip* owner = &host_.shellClip();
   if (auto mc1 = host_.clip("MC1"))
     if (auto cover = mc1->find("heldLevel")) {
@@ -103,6 +105,10 @@ void LevelHandOver::displayToStartGame() {
   gamecontainer_->gameMc->removeEventListener(EventType::MouseDown, owner, "displayToStartGame");
   gamecontainer_->gameMc->setAlpha(1);
   gamecontainer_->toScene("game");
+}
+
+void LevelHandOver::releaseHeldLevel() {
+  if (held_) displayToStartGame();
 }
 
 void LevelHandOver::levelplaycontxy() {
@@ -157,6 +163,7 @@ void LevelHandOver::unloadLevel() {
   mainRefMc_ = nullptr;
   gamecontainer_ = nullptr;
   level_ = nullptr;
+  held_ = false;
 }
 
 }  // namespace quorlin

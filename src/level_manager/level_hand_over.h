@@ -31,6 +31,9 @@ class LevelHandOver {
   // cover until a tap or the interstitial's end (`displayToStartGame`).
   void hideGame();
   void displayToStartGame();
+  // An advert that could not be shown lets a held level start; a level in play goes on as it
+  // is, with whatever the player has open.
+  void releaseHeldLevel();
   void levelplaycontxy();
   // The running level's title page: its buttons wired to the level's Play and Continue.
   void eneryadded();
@@ -55,6 +58,7 @@ class LevelHandOver {
   MoviePtr levelMovie_;
   MovieClipPtr mainRefMc_;  // `MainRefMc`
   std::shared_ptr<Vgamecontainer> gamecontainer_;
+  bool held_ = false;  // the level waits unseen behind its cover
 };
 
 }  // namespace quorlin

@@ -128,7 +128,7 @@ void AdvertFlows::initialiseUnits() {
   interstitial.loaded = guarded(alive_, [this] { I_loadedHandler(); });
   interstitial.error = guarded(alive_, [this](AdLoadError) { I_errorHandler(); });
   interstitial.shown = guarded(alive_, [this] { I_openedHandler(); });
-  interstitial.failedToShow = [] {};
+  interstitial.failedToShow = guarded(alive_, [this] { I_failedToShowHandler(); });
   interstitial.dismissed = guarded(alive_, [this] { I_closedHandler(); });
   a->createUnit(AdUnit::Interstitial, st.videoads, std::move(interstitial));
   LoadInterstitials();
@@ -215,7 +215,11 @@ void AdvertFlows::InterstitialShow() {
   if (Adverts* a = ads()) a->show(AdUnit::Interstitial);
   st.numLastAdsSeenTime = static_cast<double>(host_.scheduler().wallClockMs());
   st.adloading = true;
-  if (host_.levelLoaded()) timers_.timeout(kClosePageDelayMs, [this] { showAdPopUp(true, 2); });
+  // The close page only over an advert still on screen: one that failed has ended its stage.
+  if (host_.levelLoaded())
+    timers_.timeout(kClosePageDelayMs, [this] {
+      if (host_.state().adloading) showAdPopUp(true, 2);
+    });
 }
 
 void AdvertFlows::showAdPopUp(bool show, int page) {
@@ -256,8 +260,16 @@ void AdvertFlows::I_loadedHandler() {
 
 void AdvertFlows::I_errorHandler() {
   events_.logFullVideoRequestFailed();
+  advertFailed();
+}
+
+void AdvertFlows::I_failedToShowHandler() { advertFailed(); }
+
+// No advert comes: the game goes on as if none had been due. A level held for it starts, a level
+// in play keeps its scene and whatever is open, and a task's stage ends with its acknowledgement.
+void AdvertFlows::advertFailed() {
   host_.state().adloading = false;
-  host_.displayToStartGame();
+  host_.releaseHeldLevel();
   if (host_.levelLoaded() && host_.state()._isTaskCompletionStage) adloadCloseFun();
 }
 

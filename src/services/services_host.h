@@ -66,11 +66,13 @@ class ServicesHost {
   virtual void levelMusic() = 0;
   virtual MovieClipPtr levelSettingsClip() = 0;
 
-  // The lifecycle steps an advert runs: the pause as at deactivation, the resume, and the
-  // hand-over's `displayToStartGame`.
+  // The lifecycle steps an advert runs: the pause as at deactivation, the resume, the
+  // hand-over's `displayToStartGame`, and the start of a level held for an advert only (a level
+  // in play is left as it is).
   virtual void deActivate() = 0;
   virtual void continueFun() = 0;
   virtual void displayToStartGame() = 0;
+  virtual void releaseHeldLevel() = 0;
 
   // The economy: what a watched rewarded advert pays (`doWatchVideoAction`), and the panels that
   // ask for rewarded adverts ("mcEarnCoins", "mcHintPuzzleContainer", "mcSkipPuzzleContainer");

@@ -114,6 +114,7 @@ void Shell::makeLevelManager() {
 void Shell::FileAfterloaded(const MoviePtr& movie) { handOver_->FileAfterloaded(movie); }
 void Shell::hideGame() { handOver_->hideGame(); }
 void Shell::displayToStartGame() { handOver_->displayToStartGame(); }
+void Shell::releaseHeldLevel() { handOver_->releaseHeldLevel(); }
 void Shell::levelplaycontxy() { handOver_->levelplaycontxy(); }
 void Shell::eneryadded() { handOver_->eneryadded(); }
 void Shell::handOverAgain() { handOver_->handOverAgain(); }

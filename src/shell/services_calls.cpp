@@ -46,6 +46,7 @@ class ShellServicesHost : public ServicesHost {
   void deActivate() override { shell_.deActivate(); }
   void continueFun() override { shell_.continueFun(); }
   void displayToStartGame() override { shell_.displayToStartGame(); }
+  void releaseHeldLevel() override { shell_.releaseHeldLevel(); }
   void rewardWatched() override { shell_.doWatchVideoAction(); }
   MovieClipPtr economyPanel(std::string_view name) override {
     const std::string holder = name == "mcEarnCoins" ? "Emc1." : name == "mcHintPuzzleContainer" ? "Hmc1." : "Smc1.";

@@ -157,6 +157,7 @@ class Shell : public MovieClip {
   void FileAfterloaded(const MoviePtr& movie);
   void hideGame();
   void displayToStartGame();
+  void releaseHeldLevel();
   void levelplaycontxy();
   void eneryadded();
   void handOverAgain();

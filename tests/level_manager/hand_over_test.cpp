@@ -93,6 +93,30 @@ TEST_F(HandOver, AHeldLevelSaysToTapAndItsCoverGoesWithTheLevel) {
   EXPECT_FALSE(g.shell->clip("MC1.heldLevel")) << "a level started at once is never covered";
 }
 
+TEST_F(HandOver, AnAdvertThatFailsStartsOnlyAHeldLevelAndLeavesALevelInPlayWhereItIs) {
+  g.boot();
+  state().adloading = true;
+  TestLevel* level = g.startLevel();
+  ASSERT_TRUE(level);
+  ASSERT_EQ(level->sceneLabel(), "start");
+  g.shell->releaseHeldLevel();
+  EXPECT_EQ(level->sceneLabel(), "main1");
+  EXPECT_EQ(level->gameMc->alpha(), 1);
+  EXPECT_FALSE(g.shell->clip("MC1.heldLevel")->visible());
+  // In play, in another room: a later failure sends it nowhere.
+  level->toScene("main3");
+  g.shell->releaseHeldLevel();
+  EXPECT_EQ(level->sceneLabel(), "main3");
+  // Started at once, the level was never held either.
+  g.shell->MainMenu();
+  state().adloading = false;
+  level = g.startLevel();
+  ASSERT_TRUE(level);
+  level->toScene("main3");
+  g.shell->releaseHeldLevel();
+  EXPECT_EQ(level->sceneLabel(), "main3");
+}
+
 TEST_F(HandOver, LeavingRecordsNoProgressAndAResetWaitsWhileACompletionIsRecorded) {
   g.boot();
   ASSERT_TRUE(g.startLevel());

@@ -92,6 +92,45 @@ TEST_F(Adverts, ATaskStageShowsThePopupThenTheAdvertThenItsClosePageAndAcknowled
   EXPECT_FALSE(host.st._isTaskCompletionStage);
 }
 
+TEST_F(Adverts, AnAdvertThatFailsEndsTheTaskStageOnceAndLeavesTheLevelInPlayAlone) {
+  struct Case {
+    const char* name;
+    bool showFails;  // else the load fails for want of a network
+    std::vector<std::string> logged;
+  } cases[] = {{"fails to show", true, {}},
+               {"no network", false, {"INTERSTITIAL_AD-FAIL ITEM_ID=INTERSTITIAL_AD CONTENT_TYPE=INTERSTITIAL_AD_FAILED"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeHost h;
+    GameServices s(h);
+    h.st.consent_showed = true;
+    h.ads.setShowFails(c.showFails);
+    h.ads.setNoNetwork(!c.showFails);
+    s.adverts.adintialize(AdRequests::Personalised);
+    h.wait(1000);  // loaded, or its load failed
+    h.loaded = true;
+    h.st.ssst = 2;
+    h.steps.clear();
+    h.events.clear();
+    s.adverts.TaskcompletedFun();
+    ASSERT_TRUE(h.st._isTaskCompletionStage);
+    h.wait(3000);  // a showing 2000 ms into the stage; a load answered after 500 ms
+    EXPECT_FALSE(h.st._isTaskCompletionStage);
+    EXPECT_FALSE(h.st.adloading);
+    EXPECT_FALSE(h.asked("displayToStartGame"));
+    EXPECT_TRUE(h.asked("releaseHeldLevel"));
+    EXPECT_FALSE(h.asked("deActivate"));
+    // No close page after the stage has ended, and one acknowledgement only.
+    h.wait(5000);
+    EXPECT_FALSE(s.adverts.adload()->visible());
+    EXPECT_EQ(std::count(h.steps.begin(), h.steps.end(), "funActionTaskCompleted"), 1);
+    std::vector<std::string> fails;
+    for (const std::string& e : h.logged())
+      if (e.find("FAIL") != std::string::npos) fails.push_back(e);
+    EXPECT_EQ(fails, c.logged);
+  }
+}
+
 TEST_F(Adverts, WithoutConsentOrUnitsATaskGoesOnAtOnce) {
   host.loaded = true;
   services.adverts.TaskcompletedFun();  // no unit yet, consent not given

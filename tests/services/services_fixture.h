@@ -114,6 +114,7 @@ struct FakeHost : ServicesHost {
   void deActivate() override { steps.push_back("deActivate"); }
   void continueFun() override { steps.push_back("continueFun"); }
   void displayToStartGame() override { steps.push_back("displayToStartGame"); }
+  void releaseHeldLevel() override { steps.push_back("releaseHeldLevel"); }
   void rewardWatched() override { steps.push_back("doWatchVideoAction"); }
   MovieClipPtr economyPanel(std::string_view name) override {
     auto it = panels.find(std::string(name));

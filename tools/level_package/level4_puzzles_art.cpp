@@ -1,17 +1,19 @@
 // Level 4's mini-games as the package draws them. Where the game leaves the look to us, each is
 // drawn so that it can be solved by looking:
-// - the lamp board (a7): every lamp says "off" or "LIT", each pair button names the two lamps it
-//   steps, each row's reset says it turns that row off, and the goal row is written above;
+// - the lamp board (a7): every lamp says "off" (a dim cell) or "LIT" (gold-rimmed), each pair
+//   button names the two lamps it steps, each row's reset says it turns that row off, and the
+//   goal row is written above;
 // - the picture tiles (a8): each tile shows its picture's number, the goal order beside them;
 // - the socket parts (a30): each loose part and each place say their number; a part in place
 //   shows "in place";
 // - the token board (iner7): the tokens are 1, 2 and 3, a cell a chosen token may go to says
 //   "go", and each goal cell names the token it wants;
-// - the sliding puzzle ("zoom51"): each node shows its number, its piece (A, B or empty) and the
-//   nodes its piece may slide into; the goal is written as the nodes each kind must fill;
-// - the hub ("zoom52"): the hub in the middle, its eight spokes around it and the ring outside,
-//   each node linked to those beside it on the drawing; the hub and the four goal nodes say
-//   what they want;
+// - the sliding puzzle ("zoom51"): each node shows its number, its piece (A filled purple, B
+//   gold-rimmed, or an empty dim cell) and the nodes its piece may slide into; the goal is
+//   written as the nodes each kind must fill;
+// - the hub ("zoom52"), its pieces drawn as the sliding puzzle's: the hub in the middle, its
+//   eight spokes around it and the ring outside, each node linked to those beside it on the
+//   drawing; the hub and the four goal nodes say what they want;
 // - the pair duel ("zoom4"): each piece names its picture, the round panel names the three
 //   pictures to pair, and both life bars count what is left.
 // The text hints of the three screens and of the token board are drawn on their pages of the
@@ -39,6 +41,33 @@ std::string framed(Writer& w, const std::string& cls, int wd, int h, const std::
   for (std::size_t f = 0; f < captions.size(); ++f)
     s["children"].push_back(text("caption", captions[f], 4, 4, wd - 8, h - 8, size, static_cast<int>(f + 1)));
   return cls;
+}
+
+// A clip whose frame f shows looks[f - 1]: its caption in a box of its own kind, so that states
+// tell apart before their captions are read.
+std::string lookPerFrame(Writer& w, const std::string& cls, int wd, int h, int size,
+                         const std::vector<std::pair<std::string, std::string_view>>& looks) {
+  if (w.defined(cls)) return cls;
+  json& s = w.symbol(cls, wd, h, static_cast<int>(looks.size()), "text");
+  for (std::size_t f = 0; f < looks.size(); ++f) {
+    const std::string frameCls = cls + "_" + num(static_cast<int>(f + 1));
+    json& look = w.symbol(frameCls, wd, h, 1, looks[f].second);
+    json caption = text("caption", looks[f].first, 4, 4, wd - 8, h - 8, size);
+    caption["align"] = "center";
+    look["children"].push_back(caption);
+    s["children"].push_back(child(frameCls, "look", 0, 0, static_cast<int>(f + 1)));
+  }
+  return cls;
+}
+
+// A node of the sliding puzzle and of the hub: its label and its piece on each frame (A, B,
+// empty): A a filled purple piece, B a gold-rimmed one, an empty node a dim cell. `wants`
+// follows the piece on every frame.
+std::string nodeClip(Writer& w, const std::string& cls, const std::string& label, int wd, int h, int size,
+                     const std::string& wants = "") {
+  return lookPerFrame(w, cls, wd, h, size,
+                      {{label + ": A" + wants, "item"}, {label + ": B" + wants, "counter"},
+                       {label + ": empty" + wants, "cell"}});
 }
 
 // The frames of a step clip from `label` to the frame before the next label.
@@ -95,7 +124,7 @@ void lampBoard(Writer& w, json& clip, const json& span) {
   const PuzzleTables& t = puzzleTables();
   json& puz = w.symbol(w.cls("puzx1"), 740, 340, 1, "text");
   std::string goal = "Goal in each row:";
-  for (int l = 1; l <= 5; ++l) goal += t.lampTarget[static_cast<std::size_t>(l - 1)] == 2 ? " LIT" : " off";
+  for (int l = 1; l <= 5; ++l) goal += t.lampTarget[static_cast<std::size_t>(l - 1)] == 2 ? " LIT (gold)" : " off";
   puz["children"].push_back(text("caption", goal, 10, 0, 720, 24, 16));
   for (int row = 0; row < 2; ++row) {
     const int y = 40 + 150 * row;
@@ -103,7 +132,7 @@ void lampBoard(Writer& w, json& clip, const json& span) {
       const int l = 5 * row + i;
       const std::string name = "Lamp " + num(i);
       puz["children"].push_back(
-          noTaps(child(framed(w, w.cls("lamp" + num(l)), 96, 50, {name + ": off", name + ": LIT"}, "panel"),
+          noTaps(child(lookPerFrame(w, w.cls("lamp" + num(l)), 96, 50, 14, {{name + ": off", "cell"}, {name + ": LIT", "counter"}}),
                        "a" + num(l), 10 + 120 * (i - 1), y)));
     }
     for (int i = 1; i <= 4; ++i) {
@@ -206,11 +235,6 @@ void closeButton(Writer& w, json& stage, int frame, const std::string& screen) {
                                     kAreaX + kAreaW - 100, kAreaY, frame));
 }
 
-// A node of a sliding puzzle: its number and its piece on each frame (A, B, empty).
-std::string nodeClip(Writer& w, const std::string& cls, const std::string& label, int wd, int h) {
-  return framed(w, cls, wd, h, {label + ": A", label + ": B", label + ": empty"}, "item", 14);
-}
-
 void sliderScreen(Writer& w, json& stage, int frame) {
   const PuzzleTables& t = puzzleTables();
   json& puz = w.symbol(w.cls("puzv"), 1000, 520, 1, "text");
@@ -221,14 +245,14 @@ void sliderScreen(Writer& w, json& stage, int frame) {
   }
   puz["children"].push_back(text("caption",
                                  "Tap a piece to slide it into the empty node; each node lists where its piece may "
-                                 "go. Goal: A on" +
-                                     a + "; B on" + b + "; node 9 empty.",
+                                 "go. Goal: A (purple) on" +
+                                     a + "; B (gold rim) on" + b + "; node 9 empty.",
                                  20, 0, 960, 48, 15));
   for (int k = 1; k <= 17; ++k) {
     const int col = (k - 1) % 6, row = (k - 1) / 6;
     const double x = 40 + 160 * col, y = 70 + 150 * row;
     puz["children"].push_back(
-        child(nodeClip(w, w.cls("slidenode" + num(k)), "Node " + num(k), 130, 56), "a" + num(k), x, y));
+        child(nodeClip(w, w.cls("slidenode" + num(k)), "Node " + num(k), 130, 56, 14), "a" + num(k), x, y));
     std::string to = "to";
     for (int n : t.slideLinks[static_cast<std::size_t>(k - 1)]) to += " " + num(n);
     puz["children"].push_back(text("caption", to, x, y + 60, 150, 40, 13));
@@ -244,8 +268,8 @@ void hubScreen(Writer& w, json& stage, int frame) {
   json& puz = w.symbol(w.cls("puz42"), 1000, 520, 1, "text");
   puz["children"].push_back(text("caption",
                                  "Tap a piece next to the empty node to slide it there. The hub meets the 8 spokes, "
-                                 "each spoke its ring node, each ring node the two beside it. Goal: A on the 4 nodes "
-                                 "marked goal, the hub empty.",
+                                 "each spoke its ring node, each ring node the two beside it. Goal: A (purple) on the 4 "
+                                 "nodes marked goal, the hub empty.",
                                  20, 0, 960, 48, 15));
   constexpr double cx = 440, cy = 300, spoke = 160, ring = 275, squash = 0.78, wd = 100, h = 44;
   for (int k = 1; k <= 17; ++k) {
@@ -260,9 +284,7 @@ void hubScreen(Writer& w, json& stage, int frame) {
     const std::string label = k == 1 ? "Hub" : num(k);
     const std::string wants = g == 1 ? " (goal: A)" : "";
     puz["children"].push_back(
-        child(framed(w, w.cls("hubnode" + num(k)), wd, h,
-                     {label + ": A" + wants, label + ": B" + wants, label + ": empty" + wants}, "item", 13),
-              "q" + num(k), x - wd / 2, y - h / 2));
+        child(nodeClip(w, w.cls("hubnode" + num(k)), label, wd, h, 13, wants), "q" + num(k), x - wd / 2, y - h / 2));
   }
   puz["children"].push_back(
       child(w.box(w.cls("hubreset"), "Reset pieces", 130, 44, 1, "button"), "reset_btn", 820, 460));

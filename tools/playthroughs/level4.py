@@ -117,6 +117,12 @@ class Player(Play):
     def moves(self, lines):
         self.add(*lines)
 
+    def leave_with(self, before, scene, *checks):
+        """With `leaves`, plays `before` and leaves there (see `leave`)."""
+        if self.leaves:
+            self.add(*before)
+            self.leave(scene, None, *checks)
+
     def leave(self, scene, back=None, *checks):
         """With `leaves`, leaves the level through the exit panel and opens it again from the level
         selection, where it comes back on its saved scene (or on `back`) and the checks hold."""
@@ -162,8 +168,11 @@ def start(p):
     p.expect("puzzle50a", 1)
     p.expect("dynamicgame", "true" if p.yes else "false")
     if p.yes:
+        # Left on a story page of the yes route, the hall opens that page again.
+        p.leave("main1", None, "wait 1500", "expect @level.stxt visible true", "expect @level.stxt frame 4")
         p.page(4, ms=1500)
         p.expect("puzzle8a", 1)
+        p.leave("main1", None, "wait 1500", "expect @level.stxt visible true", "expect @level.stxt frame 5")
         p.page(5, ms=1500)
         p.add("expect @level label main2")
     else:
@@ -265,6 +274,12 @@ def study(p):
     p.shot("a8")
     p.moves(solve("tiles"))
     p.expect("puzzle8", 3)
+    if p.yes:
+        # Left while the pendant flies to the bag, before it lands: the study comes back with the
+        # pendant still in its panel, to be taken again.
+        p.leave_with(["tap %s.obj8" % mc(8), "wait 300"], "main2", "wait 500", "expect %s visible false" % P)
+        if p.leaves:
+            p.open(8)
     p.take(mc(8) + ".obj8", 8, 2500)
     p.expect("puzzle8", 4)
     p.expect("puzzle8d", 1)
@@ -275,6 +290,7 @@ def study(p):
         if p.yes:
             p.add("wait 5000")
             p.expect("task1", 1)
+            p.leave("main1", None, "wait 500")
 
 
 def cellar(p):
@@ -284,6 +300,8 @@ def cellar(p):
     p.room("main3")
     p.add("wait 1000")
     p.expect("puzzle51a", 1)
+    if p.yes:
+        p.leave("main3", None, "wait 1500", "expect @level.stxt visible true", "expect @level.stxt frame 10")
     p.page(10)
     p.expect("panel6", 1)
     p.shot("main3")
@@ -335,6 +353,11 @@ def cellar(p):
     p.close()
     p.leave("main3", None, "wait 1500", "expect %s visible false" % P, "expect record puzzle51a 1")
     p.open_window(14)
+    if p.yes:
+        # Left with the window open that takes the pendant, the cellar comes back with it closed.
+        p.leave("main3", None, "wait 1500", "expect %s visible false" % P)
+        if p.leaves:
+            p.open_window(14)
     p.shot("iner4")
     p.drop(8 if p.yes else 13, P + ".mc")
     p.take(P + ".mc.obj16", 16)
@@ -715,4 +738,5 @@ def scripts():
     yield "medium", play("medium", "medium", shots=True)
     yield "skips", play("skips", "hard", skips=True)
     yield "resume", play("resume", "hard", leaves=True)
+    yield "resume_yes", play("resume_yes", "hard", yes=True, leaves=True)
     yield "resume_medium", play("resume_medium", "medium", leaves=True)
