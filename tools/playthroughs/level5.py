@@ -663,8 +663,10 @@ def solutions():
 
 
 def own_move(player, kind, number, view):
-    """A hand's path ends on the thing that takes its item: the item is dropped on that thing's
-    drop part. A glow on a thing is its tap part. A pointer on a whole panel or window is its next step. The search's hand shows the cupboard's door slid open."""
+    """The level's own moves: a hand's path ends on the thing that takes its item, which is
+    dropped on that thing's drop part; a glow on a thing stands for its tap part; the winch's
+    pointer and a pointer on a whole panel or window stand for their next step; the hidden box's
+    hand drops its right piece; the search's hand shows the cupboard's key slid to its lock."""
     if kind == "D" and number in HAND_TARGETS:
         target = HAND_TARGETS[number]
         player.over(MARKS["I"] + ".mcHintVis1", target, point=True)
