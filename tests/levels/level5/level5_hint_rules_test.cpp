@@ -128,6 +128,22 @@ TEST(Level5HintRules, WaysOnAfterTheWorkshopAndTheWheelLock) {
   EXPECT_TRUE(gives("main4", f, K::Pointer, 87));
 }
 
+// Panels and windows elsewhere glow the wheel lock's hotspot only while it shows (until its wheels
+// are open, exactly at 2), then send the player to the workshop's pointer into the search.
+TEST(Level5HintRules, OtherViewsLeadIntoTheSearchOnceTheWheelLockIsOpen) {
+  for (std::string_view view : {"a6", "a15", "iner9", "iner10"}) {
+    SCOPED_TRACE(view);
+    Facts f;
+    allAt(f, 9);
+    f.counters["HidPuzvar"] = 1;
+    f.counters["puzzle13"] = 1;
+    EXPECT_TRUE(gives(view, f, K::Hotspot, 13, "main4"));
+    f.counters["puzzle13"] = 2;
+    EXPECT_TRUE(gives(view, f, K::Pointer, 70));
+    EXPECT_EQ(tree().choose(view, f)->goRoom, "main4");
+  }
+}
+
 // main2's machine row takes the player to main1 before the pointer: on the static route while
 // puzzle60 is below 2, on the dynamic one while it is below 3.
 TEST(Level5HintRules, StepsBeforeTheHintComeWithTheirRow) {
