@@ -60,6 +60,20 @@ class Play:
     def slot(self, kind):
         return BAG % (self.bag.index(kind) + 1)
 
+    def expect(self, key, value):
+        """A value of the level's record."""
+        self.add("expect record %s %s" % (key, value))
+
+    def used_up(self, kind):
+        """An item the game took from the bag by itself."""
+        if kind in self.bag:
+            self.bag.remove(kind)
+
+    def given_back(self, kind):
+        """An item the game put back at the bag's end."""
+        if kind not in self.bag:
+            self.bag.append(kind)
+
     # What the player does.
     def tap(self, path, ms=300):
         self.add("tap " + path)
@@ -123,6 +137,18 @@ class Play:
             for _ in range(count):
                 self.tap("%s.%s%d" % (self.mc(k), prefix, dial), 120)
         self.tap(self.mc(k) + ".lock1", 900)
+
+    def story(self, pages):
+        """Reads a story chunk of `pages` pages to its end and closes it."""
+        for _ in range(pages - 1):
+            self.tap("@level.stxt.nextbtn")
+        self.tap("@level.stxt.closetextbtn", 500)
+
+    def wait_ack(self, task, ms=6000):
+        """A task's goal reached: its record key raised, then acknowledged once its stage ends."""
+        self.expect("tasvar%d" % task, 1)
+        self.wait(ms)
+        self.expect("tasvar%d" % task, 2)
 
     def leave_and_return(self, scene, back=None):
         """Leaves the level through the exit panel and opens it again from the level selection,

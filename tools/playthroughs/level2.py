@@ -111,9 +111,6 @@ class Player(Play):
         super().take(path, kind)
         self.lines[-1] = "wait %d" % ms
 
-    def expect(self, key, value):
-        self.add("expect record %s %s" % (key, value))
-
     def hard(self, *lines):
         """Lines checked in hard mode only (medium mode's presets pass many of these steps)."""
         if not self.medium:

@@ -5,7 +5,7 @@ picked item goes to slot 1, a given-back one to the first free slot), so each dr
 slot that holds its item."""
 
 from hint_led import Lost
-from play_script import open_level, save_file
+from play_script import Play, open_level, save_file
 
 P = "@level.panell"
 
@@ -23,9 +23,9 @@ INTRO_MS = 16000
 NEEDLE_PRESSES = [6, 7, 5, 4]
 
 
-class Player:
+class Player(Play):
     def __init__(self, name, shots):
-        self.lines = []
+        super().__init__(3, "", [], {}, FIRST_ROOM)
         self.bag = [19]
         self.name = name
         self.shots = shots
@@ -44,22 +44,10 @@ class Player:
             self.add("wait %d" % settle)
         self.add("expect @level label " + (back or scene), *checks)
 
-    def add(self, *lines):
-        self.lines.extend(lines)
-
-    def tap(self, path, wait=300):
-        self.add("tap " + path, "wait %d" % wait)
-
-    def expect(self, key, value):
-        self.add("expect record %s %s" % (key, value))
-
     def shot(self, what):
         """A picture of the screen and every text drawn on it, when the script takes pictures."""
         if self.shots:
             self.add("screenshot level3_%s_%s.png" % (self.name, what), "dump screen")
-
-    def slot(self, kind):
-        return "@level.mcContent.mcContainer.i%d" % (self.bag.index(kind) + 1)
 
     def pick(self, path, kind, wait=1500):
         self.tap(path, wait)
@@ -68,14 +56,6 @@ class Player:
     def drop(self, kind, target, wait=1500):
         self.add("drag %s %s" % (self.slot(kind), target), "wait %d" % wait)
         self.bag.remove(kind)
-
-    def used_up(self, kind):
-        if kind in self.bag:
-            self.bag.remove(kind)
-
-    def given_back(self, kind):
-        if kind not in self.bag:
-            self.bag.append(kind)
 
     def open_window(self, kind, label):
         self.tap(self.slot(kind), 600)
@@ -95,15 +75,7 @@ class Player:
                 self.tap("%s.%s" % (clip, dial), 100)
         self.tap(clip + ".lock1", 1500)
 
-    def story(self, pages):
-        for _ in range(pages - 1):
-            self.tap("@level.stxt.nextbtn")
-        self.tap("@level.stxt.closetextbtn", 500)
 
-    def wait_ack(self, task):
-        self.expect("tasvar%d" % task, 1)
-        self.add("wait 6000")
-        self.expect("tasvar%d" % task, 2)
 
 
 def start(p, mode):

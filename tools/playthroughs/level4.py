@@ -58,9 +58,6 @@ class Player(Play):
         if self.shots:
             self.add("screenshot level4_%s_%s.png" % (self.name, what), "dump screen")
 
-    def expect(self, key, value):
-        self.add("expect record %s %s" % (key, value))
-
     def hard(self, *lines):
         if not self.medium:
             self.add(*lines)
@@ -81,10 +78,6 @@ class Player(Play):
 
     def drop(self, kind, target, ms=1500):
         super().drop(kind, target, ms)
-
-    def used_up(self, kind):
-        if kind in self.bag:
-            self.bag.remove(kind)
 
     def open_window(self, kind):
         self.tap(self.slot(kind), 600)

@@ -42,9 +42,6 @@ class Player(Play):
         # a tile that is no neighbour, the solve bar's restart, the states' wrap.
         self.probes = False
 
-    def expect(self, key, value):
-        self.add("expect record %s %s" % (key, value))
-
     def shot(self, what):
         super().shot("%s_%s" % (self.name, what))
 
@@ -61,14 +58,6 @@ class Player(Play):
 
     def drop(self, kind, target, wait=1500):
         super().drop(kind, target, wait)
-
-    def used_up(self, kind):
-        if kind in self.bag:
-            self.bag.remove(kind)
-
-    def given_back(self, kind):
-        if kind not in self.bag:
-            self.bag.append(kind)
 
     def panel(self, k):
         super().panel(k)

@@ -44,9 +44,6 @@ class Player(Play):
             self.leave_and_return(scene, back)
             self.add(*checks)
 
-    def expect(self, key, value):
-        self.add("expect record %s %s" % (key, value))
-
     def shot(self, what):
         if self.shots:
             self.add("screenshot level7_%s_%s.png" % (self.name, what), "dump screen")
@@ -60,14 +57,6 @@ class Player(Play):
         self.add("drag %s %s" % (self.slot(kind), target), "wait %d" % wait)
         if last:
             self.bag.remove(kind)
-
-    def used_up(self, kind):
-        if kind in self.bag:
-            self.bag.remove(kind)
-
-    def given_back(self, kind):
-        if kind not in self.bag:
-            self.bag.append(kind)
 
     def open_window(self, kind, label):
         self.tap(self.slot(kind), 600)
@@ -88,15 +77,6 @@ class Player(Play):
         self.add("expect @level label " + name)
         self.shot(name)
 
-    def story(self, pages):
-        for _ in range(pages - 1):
-            self.tap("@level.stxt.nextbtn")
-        self.tap("@level.stxt.closetextbtn", 500)
-
-    def wait_ack(self, task, ms=6000):
-        self.expect("tasvar%d" % task, 1)
-        self.add("wait %d" % ms)
-        self.expect("tasvar%d" % task, 2)
 
 
 def start(p, mode):
