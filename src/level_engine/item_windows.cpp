@@ -73,6 +73,9 @@ void Vgamecontainer::OncompleteFunction1() {
     closezoom();
   }
   inerwindowfun();
+  // A window that closed itself on a landing leaves the room unrefreshed, and its pick-ups took
+  // the slots the room's own items wait in: those are armed again, so that they answer at once.
+  if (auto panell = stageClip("panell"); panell && !panell->visible()) armRoomPickups();
   landingRules();
   resetSlotHighlights();
 }

@@ -70,12 +70,16 @@ void Vgamecontainer::updatecheckFun() {
     else if (clip && holds)
       clip->gotoAndStop(std::string_view(s.label));
   }
-  if (const tables::Room* room = tables::findRoom(levelTables().rooms, scene))
-    for (const tables::RoomPickup& p : room->pickups) armPickupIn(gameMc, p.clip, p.kind, p.counter, p.slot, p.doneAt);
+  armRoomPickups();
   bindToys(scene);
   // The room shows again: the hint label is no longer dimmed by a view.
   hintLabelAlpha(1);
   roomRefresh(scene);
+}
+
+void Vgamecontainer::armRoomPickups() {
+  if (const tables::Room* room = tables::findRoom(levelTables().rooms, sceneLabel()))
+    for (const tables::RoomPickup& p : room->pickups) armPickupIn(gameMc, p.clip, p.kind, p.counter, p.slot, p.doneAt);
 }
 
 MovieClipPtr Vgamecontainer::panelClip(int k) const { return stageClip("panell." + numbered("n", k)); }

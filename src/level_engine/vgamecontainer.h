@@ -701,6 +701,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // else hides it.
   void armPickupIn(const MovieClipPtr& parent, std::string_view obj, int kind, std::string_view counter, int slot,
                    int doneAt = 1);
+  // Arms the shown room's own pick-ups from its room table.
+  void armRoomPickups();
   // Sets a counter to `value` when it is lower.
   void raise(std::string_view name, int value);
   // Opens an item window by its label from a rule: the overlay at the window, its step clip

@@ -43,11 +43,6 @@ void Vgamecontainer4::startRule() {
 }
 
 void Vgamecontainer4::landingRules() {
-  // An item window that closed itself on this landing used pick-up slots that the room's own
-  // items wait in: they are armed again, so that the room's items answer their taps at once.
-  if (auto panell = stageClip("panell"); panell && !panell->visible())
-    if (const tables::Room* room = tables::findRoom(level4::rooms(), sceneLabel()))
-      for (const tables::RoomPickup& p : room->pickups) armPickupIn(gameMc, p.clip, p.kind, p.counter, p.slot, p.doneAt);
   if (c("puzzle8") >= 4 && c("puzzle8d") < 1) {
     setCounter("puzzle8d", 1);
     toScene("main1");

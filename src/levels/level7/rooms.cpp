@@ -133,10 +133,8 @@ void Vgamecontainer7::roomRefresh(std::string_view sceneView) {
   }
 }
 
-void Vgamecontainer7::armRoomPickups() {
+void Vgamecontainer7::armFishPickups() {
   const std::string scene = sceneLabel();
-  if (const tables::Room* room = level7::room(scene))
-    for (const tables::RoomPickup& p : room->pickups) armPickupIn(gameMc, p.clip, p.kind, p.counter, p.slot, p.doneAt);
   if (scene == "main1" && c("puzzle100") >= 1) armPickupIn(gameMc, "fish", 6, "puzzle71", 2);
   if (auto wall = stageClip("wall"); wall && scene == "main5" && wall->currentLabel() == "a3")
     armPickupIn(wall, "fish2", 43, "puzzle75", 1, 3);

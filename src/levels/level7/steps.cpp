@@ -25,10 +25,8 @@ void Vgamecontainer7::closeItself() {
 
 void Vgamecontainer7::landingRules() {
   auto panell = stageClip("panell");
-  // A window that closed itself on its last item leaves the room unrefreshed, and its pick-ups
-  // took the slots the room's items lie armed in: they are armed again, or they could not be
-  // picked up until the next refresh.
-  if (panell && !panell->visible()) armRoomPickups();
+  // The fish the room shows by its own rules are armed again with the room's table pick-ups.
+  if (panell && !panell->visible()) armFishPickups();
   if (!panell || !panell->visible() || panell->currentLabel() != "a8") return;
   auto mc = panelContent(8);
   if (!mc) return;

@@ -116,8 +116,8 @@ class Vgamecontainer7 : public Vgamecontainer {
   void addViewSteps();
   // A panel that closes itself: the overlay hidden on its frame and the room refreshed.
   void closeItself();
-  // The room's pick-ups armed again (its own table's, main1's fish, main5's stone fish).
-  void armRoomPickups();
+  // The fish the room shows by its own rules, armed again (main1's fish, main5's stone fish).
+  void armFishPickups();
   // A room object's step scripts and sound cues bound to its labels.
   void bindObject(std::string_view name, std::vector<std::pair<std::string, std::function<void()>>> steps,
                   std::vector<tables::Cue> cues);
