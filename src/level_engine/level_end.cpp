@@ -16,9 +16,10 @@ Vgamecontainer::LevelResult Vgamecontainer::levelResult(int t) {
 
 void Vgamecontainer::congHandler() {
   enabletrue();
-  // Nothing of the level's play stays over its end: the settings panel would cover the
-  // level-complete panel's buttons.
+  // Nothing of the level's play stays over its end: the settings panel and the last task's
+  // banner would cover the level-complete panel's buttons.
   show(settingMc, false);
+  show(stageClip("taskcompl"), false);
   if (parentContainer) {
     ShellInterface& shell = *parentContainer;
     MovieClipPtr& cached = shell.sharedClip("Pellimor_mcGameCong");

@@ -82,10 +82,7 @@ void Vgamecontainer2::startRule() {
 
 void Vgamecontainer2::taskEndRule() {
   later(1200, [this] {
-    if (tasvar[3] < 2) return;
-    // The banner stays on its done page to the end; the level-complete panel takes its place.
-    show(stageClip("taskcompl"), false);
-    toScene("cong");
+    if (tasvar[3] >= 2) toScene("cong");
   });
 }
 

@@ -52,11 +52,7 @@ void Vgamecontainer4::landingRules() {
 }
 
 void Vgamecontainer4::taskEndRule() {
-  if (c("puzzle26") >= 1 && tasvar[4] >= 1) {
-    // The banner of the last task goes, so that it covers nothing of the level-complete panel.
-    show(stageClip("taskcompl"), false);
-    toScene("cong");
-  }
+  if (c("puzzle26") >= 1 && tasvar[4] >= 1) toScene("cong");
   // Task 2 acknowledged after the power box: the cellar's cutscene plays on over the room.
   later(1200, [this] {
     if (sceneLabel() != "main3" || c("puzzle40") < 2 || c("puzzle79b") >= 1 || tasvar[2] < 2) return;

@@ -69,10 +69,7 @@ void Vgamecontainer5::startRule() {
 void Vgamecontainer5::taskEndRule() {
   if (auto* t = timers())
     t->timeout(1000, [this] {
-      if (tasvar[level5::kTasks] != 2) return;
-      // The banner stays on its done page to the end; the level-complete panel takes its place.
-      show(stageClip("taskcompl"), false);
-      toScene("cong");
+      if (tasvar[level5::kTasks] == 2) toScene("cong");
     });
 }
 
