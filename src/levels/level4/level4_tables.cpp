@@ -4,19 +4,14 @@
 
 #include <algorithm>
 
+#include "level_engine/step_makers.h"
+
 namespace quorlin::level4 {
 
 namespace {
 
+using namespace tables::step_makers;
 using A = Act;
-
-Step click(std::string_view label, int doneAt, std::string_view sound) { return {label, doneAt, A::Click, 0, 0, {}, 1, sound}; }
-Step drop(std::string_view label, int doneAt, int kind) { return {label, doneAt, A::Drop, kind}; }
-// The pick-up of kind k is the step clip's child `obj<k>`.
-Step pickup(std::string_view label, int doneAt, std::string_view obj, int kind, int slot = 1) {
-  return {label, doneAt, A::Pickup, kind, 0, obj, slot};
-}
-Step own(std::string_view label, int doneAt = 0) { return {label, doneAt, A::Own}; }
 
 const Thing kHit{"hit", "Use an item here", 150, 40};
 const Thing kLocked{"hit", "Not yet: find a way first", 200, 40};
