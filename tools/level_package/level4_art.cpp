@@ -93,7 +93,7 @@ LevelArt level4Art() {
                    "Task: take the crystal", "Task done!"};
   art.routeQuestion = "Follow the pendant's light?";
   art.routeAnswers = {{"hot", "Yes, follow it"}, {"cold", "No, stay here"}};
-  for (const HintMark& m : hintMarks()) art.hintMarks.push_back({m.kind, m.frame, m.place});
+  art.hintMarks.assign(hintMarks().begin(), hintMarks().end());
   art.sounds = soundClasses();
   // Where the locks' codes and the tiles' order are found.
   art.stepPrompts = {

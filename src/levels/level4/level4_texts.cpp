@@ -125,6 +125,8 @@ std::string_view englishText(int n) {
   return "";
 }
 
+int messageText(int n) { return n >= 1 && n <= kMessages ? 30 + n : 0; }
+
 StoryPageText storyPage(int page) {
   return page >= 1 && page <= kStoryPages ? kPages[page - 1] : StoryPageText{0, 0, ""};
 }
@@ -137,7 +139,7 @@ std::span<const Chunk> chunks() {
   return c;
 }
 
-const VideoLinks& videoLinks() {
+const VideoLinks& videos() {
   static const VideoLinks links{"https://videos.quorlin.example/level4/hard-yes",
                                 "https://videos.quorlin.example/level4/hard-no",
                                 "https://videos.quorlin.example/level4/medium",

@@ -47,7 +47,7 @@ void Vgamecontainer4::lockOpened(const std::string& view) {
     if (l.view == view) lock = &l;
   if (!lock) return;
   if (view == "a35") visiblefalse(31);
-  for (const tables::SlideRow& row : slides())
+  for (const tables::SlideRow& row : slideRows())
     if (row.view == view) show(stageClip("panell.n" + view.substr(1) + numbered(".slide", row.k)), false);
   later(kLockFollowUpMs, [this, lock, view] {
     setCounter(lock->solved, lock->solvedValue);

@@ -25,8 +25,8 @@ void Vgamecontainer4::addSceneHandlers() {
 }
 
 std::string Vgamecontainer4::walkthroughLink() const {
-  const VideoLinks& links = videoLinks();
-  if (_Hardmode) return std::string(dynamicgame ? links.hardYes : links.hardNo);
+  const VideoLinks& links = videos();
+  if (_Hardmode) return std::string(dynamicgame ? links.hard : links.hardOtherWay);
   return _Mediummode ? std::string(links.medium) : "";
 }
 
@@ -64,11 +64,6 @@ void Vgamecontainer4::taskEndRule() {
   });
 }
 
-std::vector<std::string> Vgamecontainer4::skipVideoRow() const {
-  const auto& row = _Mediummode ? videoLinks().mediumPuzzles : videoLinks().hardPuzzles;
-  return {row.begin(), row.end()};
-}
-
 std::string Vgamecontainer4::puzzleRoom() const {
   const std::string scene = sceneLabel();
   if (scene == "zoom51") return "main3";
@@ -82,11 +77,6 @@ RuleText Vgamecontainer4::ruleText() const {
   if (scene == "zoom51") return {13, text(69), true};
   if (scene == "zoom52") return {15, text(70), true};
   return {};
-}
-
-std::string Vgamecontainer4::messageKey(int n) const {
-  const int t = messageText(n);
-  return t ? text(t) : "";
 }
 
 StoryData Vgamecontainer4::storyData() const {

@@ -72,6 +72,8 @@ class Vgamecontainer4 : public Vgamecontainer {
   ProgressRate progressRate() const override { return {{3, 47, 2}, {2, 25, 1}}; }
   double roomMusicDelayMs() const override { return 2000; }
   std::string roomChangeSound() const override { return "boot"; }
+  const VideoLinks* levelVideos() const override { return &videos(); }
+  // The hard walkthrough by route, the medium one, none before a mode is chosen.
   std::string walkthroughLink() const override;
   // The rooms (level4_rooms.cpp): their view rules, the hall's pick-up by mode, the study's story
   // opener, the stone room's final task, and the hall's task banner.
@@ -86,10 +88,9 @@ class Vgamecontainer4 : public Vgamecontainer {
   PuzzleCompleteForm puzzleCompleteForm() const override {
     return PuzzleCompleteForm::byCounter({{"puzzle51", "zoom51"}, {"puzzle52", "zoom52"}});
   }
-  std::vector<std::string> skipVideoRow() const override;
   std::string puzzleRoom() const override;
   RuleText ruleText() const override;
-  std::string messageKey(int n) const override;
+  std::string messageKey(int n) const override { return messageTextKey(n); }
   StoryData storyData() const override;
   std::string sceneMusic(std::string_view scene) const override;
   std::vector<std::string> cutscenes() const override { return {"zoom1", "zoom2"}; }
