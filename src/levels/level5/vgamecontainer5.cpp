@@ -36,11 +36,6 @@ ProgressRate Vgamecontainer5::progressRate() const {
   return {{2, 76, 1}, {2, dynamicgame ? 73 : 32, 1}};
 }
 
-std::string Vgamecontainer5::walkthroughLink() const {
-  const VideoLinks& links = videoLinks();
-  return std::string(_Mediummode ? links.medium : dynamicgame ? links.hardDynamic : links.hardStatic);
-}
-
 void Vgamecontainer5::raiseTo(std::string_view name, int value) {
   if (c(name) < value) setCounter(name, value);
 }
@@ -73,21 +68,11 @@ void Vgamecontainer5::taskEndRule() {
     });
 }
 
-std::vector<std::string> Vgamecontainer5::skipVideoRow() const {
-  const auto& row = videoLinks().puzzles;
-  return {row.begin(), row.end()};
-}
-
 std::string Vgamecontainer5::puzzleRoom() const { return sceneLabel() == "zoom5" ? "main4" : "main3"; }
 
 RuleText Vgamecontainer5::ruleText() const {
   if (sceneLabel() == "zoom51") return {13, text(129), true};
   return {};
-}
-
-std::string Vgamecontainer5::messageKey(int n) const {
-  const int t = messageText(n);
-  return t ? text(t) : "";
 }
 
 StoryData Vgamecontainer5::storyData() const {

@@ -64,14 +64,13 @@ class Vgamecontainer5 : public Vgamecontainer {
   bool barFull() const override { return tasvar[level5::kTasks] >= 1; }
   bool closeKeepsCounter() const override { return true; }
   std::vector<int> noGlowKinds() const override { return {17, 19}; }
-  std::string walkthroughLink() const override;
+  const VideoLinks* levelVideos() const override { return &videos(); }
   void startRule() override;
   int taskCount() const override { return level5::kTasks; }
   std::vector<TaskGoal> taskGoals() const override { return {{"puzzle13a", 1}, {"puzzle48", 1}, {"puzzle58b", 1}}; }
   // While the last task is raised the banner stays down; its acknowledgement ends the level.
   bool keepsBanner() const override { return tasvar[level5::kTasks] >= 1; }
   void taskEndRule() override;
-  std::vector<std::string> skipVideoRow() const override;
   void skipOutcome() override;
   std::string puzzleRoom() const override;
   RuleText ruleText() const override;
@@ -82,7 +81,7 @@ class Vgamecontainer5 : public Vgamecontainer {
   std::optional<HiddenBox> hiddenBox() const override {
     return HiddenBox{"a16", "panell.n16.mc16.mc16a", "panell.n16.handmc", 3, 15, 15, "", false};
   }
-  std::string messageKey(int n) const override;
+  std::string messageKey(int n) const override { return messageTextKey(n); }
   StoryData storyData() const override;
   void storyFollowUp(const StoryChunk& chunk) override;
   void storySkipped(const StoryChunk& chunk) override;

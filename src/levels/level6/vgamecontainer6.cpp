@@ -42,8 +42,8 @@ void Vgamecontainer6::addSceneHandlers() {
 
 std::string Vgamecontainer6::walkthroughLink() const {
   // A medium game keeps the medium walkthrough whichever answer it gave.
-  const VideoLinks& links = videoLinks();
-  return std::string(_Hardmode ? (dynamicgame ? links.hardHot : links.hardCold) : links.medium);
+  const VideoLinks& links = videos();
+  return std::string(_Hardmode ? (dynamicgame ? links.hard : links.hardOtherWay) : links.medium);
 }
 
 void Vgamecontainer6::routeChosen(bool hot) {
@@ -70,11 +70,6 @@ void Vgamecontainer6::taskEndRule() {
     t->timeout(kRouteRefreshMs, [this] {
       if (task1 >= 1 && c("puzzle1c") < 1) updatecheckFun();
     });
-}
-
-std::vector<std::string> Vgamecontainer6::skipVideoRow() const {
-  const auto& row = _Mediummode ? videoLinks().mediumPuzzles : videoLinks().hardPuzzles;
-  return {row.begin(), row.end()};
 }
 
 void Vgamecontainer6::openPanelAfterPuzzle(std::string_view room, int k) {
@@ -127,11 +122,6 @@ void Vgamecontainer6::solvedPuzzleExit(std::string_view puzzle) {
       showGameHud(true);
       openPanelAfterPuzzle(p.exitRoom, p.exitPanel);
     }
-}
-
-std::string Vgamecontainer6::messageKey(int n) const {
-  const int t = messageText(n);
-  return t ? text(t) : "";
 }
 
 StoryData Vgamecontainer6::storyData() const {

@@ -64,6 +64,7 @@ class Vgamecontainer6 : public BoardLevel {
   // Task 1: the stuck object in main3 reached its stage a2; task 2: the inner item of window
   // iner4 taken.
   std::vector<TaskGoal> taskGoals() const override { return {{"ipuzzle9", 1}, {"ipuzzle4", 2}}; }
+  const VideoLinks* levelVideos() const override { return &videos(); }
   std::string walkthroughLink() const override;
   // Asked 2500 ms after the intro; entering main1 puts it away.
   std::optional<RoutePrompt> routePrompt() const override {
@@ -72,7 +73,6 @@ class Vgamecontainer6 : public BoardLevel {
   void routeChosen(bool hot) override;
   void startRule() override;
   void taskEndRule() override;
-  std::vector<std::string> skipVideoRow() const override;
   void skipOutcome() override;
   std::string puzzleRoom() const override;
   RuleText ruleText() const override;
@@ -80,7 +80,7 @@ class Vgamecontainer6 : public BoardLevel {
     return PuzzleCompleteForm::byCounter({{"puzzle51", "zoom51"}, {"puzzle52", "zoom52"}});
   }
   void solvedPuzzleExit(std::string_view puzzle) override;
-  std::string messageKey(int n) const override;
+  std::string messageKey(int n) const override { return messageTextKey(n); }
   StoryData storyData() const override;
   void storyFollowUp(const StoryChunk& chunk) override;
   void storySkipRule() override;
