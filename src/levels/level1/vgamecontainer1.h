@@ -53,17 +53,15 @@ class Vgamecontainer1 : public BoardLevel {
 
  protected:
   void addSceneHandlers() override;
+  QUORLIN_LEVEL_DATA_HOOKS(1)
   std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
-  tables::LevelTables levelTables() const override { return allTables(); }
   void afterFind() override { HiddenBoxCheck(); }
   void roomStep(std::string_view room) override;
   std::vector<Shown> roomView(std::string_view room) const override;
   void roomRefresh(std::string_view room) override;
-  int LastFNo() const override { return kEmptyFrame; }
   bool barFull() const override { return tasvar[2] >= 1; }
   // Task 1: the torn painting of panel a2 whole; task 2: the map of panel a26 complete.
   std::vector<TaskGoal> taskGoals() const override { return {{"puzzle2", 5}, {"puzzle26", 2}}; }
-  const VideoLinks* levelVideos() const override { return &videos(); }
   std::optional<HiddenBox> hiddenBox() const override;
   // Asked in panel a22; entering main2 or main4 puts it away.
   std::optional<RoutePrompt> routePrompt() const override {
@@ -76,7 +74,6 @@ class Vgamecontainer1 : public BoardLevel {
   std::string puzzleRoom() const override;
   RuleText ruleText() const override;
   void solvedPuzzleExit(std::string_view puzzle) override;
-  std::string messageKey(int n) const override { return messageTextKey(n); }
   StoryData storyData() const override;
   void storyFollowUp(const StoryChunk& chunk) override;
   void storySkipRule() override;
@@ -90,7 +87,6 @@ class Vgamecontainer1 : public BoardLevel {
   void dialPressed(int k) override;
   // The sliding tiles' solve bar in panel a25.
   std::vector<SolveBar> solveBars() const override { return {{"a25", "puzzle25", 6, "fix", "fun22", 4}}; }
-  std::span<const HintRules> hintRules() const override { return level1::hintRules(); }
   HintSettings hintSettings() const override;
   std::map<int, std::string> hintTexts() const override;
   std::vector<HintSlide> hintSlides() const override;

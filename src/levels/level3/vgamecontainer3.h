@@ -51,15 +51,13 @@ class Vgamecontainer3 : public BoardLevel {
 
  protected:
   void addSceneHandlers() override;
+  QUORLIN_LEVEL_DATA_HOOKS(3)
   std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
-  tables::LevelTables levelTables() const override { return allTables(); }
-  int LastFNo() const override { return kEmptyFrame; }
   std::vector<std::string> main2Arr() const override;
   double roomMusicDelayMs() const override { return 2000; }
   std::string roomChangeSound() const override { return "boot"; }
   ProgressRate progressRate() const override { return {{4, 83, 3}, {2, 90, 1}}; }
   bool barFull() const override { return tasvar[3] >= 1; }
-  const VideoLinks* levelVideos() const override { return &videos(); }
   std::string introScene() const override;
   void startRule() override;
   int taskCount() const override { return 3; }
@@ -73,7 +71,6 @@ class Vgamecontainer3 : public BoardLevel {
     return RoutePrompt{"puzzle1c", true, "", {"main2"}, "hot", "cold"};
   }
   void routeChosen(bool hot) override;
-  std::string messageKey(int n) const override { return messageTextKey(n); }
   StoryData storyData() const override;
   void storyFollowUp(const StoryChunk& chunk) override;
   void storySkipRule() override;
@@ -91,7 +88,6 @@ class Vgamecontainer3 : public BoardLevel {
   int wrongCodeMessage() const override { return 14; }
   std::string lockSound() const override { return "locks"; }
   std::vector<SolveBar> solveBars() const override { return {{"a12", "puzzle12", 6, "sound59", "rotatefunn", 4}}; }
-  std::span<const HintRules> hintRules() const override { return level3::hintRules(); }
   HintSettings hintSettings() const override { return level3::hintSettings(); }
   std::map<int, std::string> hintTexts() const override { return {{1, "txt27"}, {6, "txt28"}, {7, "txt28"}}; }
   std::vector<HintSlide> hintSlides() const override {

@@ -63,16 +63,14 @@ class Vgamecontainer4 : public Vgamecontainer {
 
  protected:
   void addSceneHandlers() override;
+  QUORLIN_LEVEL_DATA_HOOKS(4)
   std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
-  tables::LevelTables levelTables() const override { return allTables(); }
-  int LastFNo() const override { return kEmptyFrame; }
   bool barFull() const override { return tasvar[4] >= 1; }
   int taskCount() const override { return kTasks; }
   int pageAfterTask(int k) const override { return k == 2 && _Mediummode ? 4 : k + 1; }
   ProgressRate progressRate() const override { return {{3, 47, 2}, {2, 25, 1}}; }
   double roomMusicDelayMs() const override { return 2000; }
   std::string roomChangeSound() const override { return "boot"; }
-  const VideoLinks* levelVideos() const override { return &videos(); }
   // The hard walkthrough by route, the medium one, none before a mode is chosen.
   std::string walkthroughLink() const override;
   // The rooms (level4_rooms.cpp): their view rules, the hall's pick-up by mode, the study's story
@@ -90,7 +88,6 @@ class Vgamecontainer4 : public Vgamecontainer {
   }
   std::string puzzleRoom() const override;
   RuleText ruleText() const override;
-  std::string messageKey(int n) const override { return messageTextKey(n); }
   StoryData storyData() const override;
   std::string sceneMusic(std::string_view scene) const override;
   std::vector<std::string> cutscenes() const override { return {"zoom1", "zoom2"}; }
@@ -99,7 +96,6 @@ class Vgamecontainer4 : public Vgamecontainer {
   // The two sockets: window iner7's three tokens and panel a30's four parts.
   std::vector<MultiDrop> multiDrops() const override;
   int bagMessage() const override { return 21; }
-  std::span<const HintRules> hintRules() const override { return level4::hintRules(); }
   HintSettings hintSettings() const override;
   std::map<int, std::string> hintTexts() const override { return {{4, "txt55"}}; }
   std::vector<HintSlide> hintSlides() const override;

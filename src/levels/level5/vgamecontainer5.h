@@ -52,9 +52,8 @@ class Vgamecontainer5 : public Vgamecontainer {
 
  protected:
   void addSceneHandlers() override;
+  QUORLIN_LEVEL_DATA_HOOKS(5)
   std::vector<std::pair<std::string, int>> progressCounters() const override;
-  tables::LevelTables levelTables() const override { return allTables(); }
-  int LastFNo() const override { return kEmptyFrame; }
   std::vector<std::string> main2Arr() const override {
     return {"zoom1", "zoom2", "zoom3", "zoom6", "zoom4", "zoom5", "zoom7"};
   }
@@ -64,7 +63,6 @@ class Vgamecontainer5 : public Vgamecontainer {
   bool barFull() const override { return tasvar[level5::kTasks] >= 1; }
   bool closeKeepsCounter() const override { return true; }
   std::vector<int> noGlowKinds() const override { return {17, 19}; }
-  const VideoLinks* levelVideos() const override { return &videos(); }
   void startRule() override;
   int taskCount() const override { return level5::kTasks; }
   std::vector<TaskGoal> taskGoals() const override { return {{"puzzle13a", 1}, {"puzzle48", 1}, {"puzzle58b", 1}}; }
@@ -81,7 +79,6 @@ class Vgamecontainer5 : public Vgamecontainer {
   std::optional<HiddenBox> hiddenBox() const override {
     return HiddenBox{"a16", "panell.n16.mc16.mc16a", "panell.n16.handmc", 3, 15, 15, "", false};
   }
-  std::string messageKey(int n) const override { return messageTextKey(n); }
   StoryData storyData() const override;
   void storyFollowUp(const StoryChunk& chunk) override;
   void storySkipped(const StoryChunk& chunk) override;
@@ -94,7 +91,6 @@ class Vgamecontainer5 : public Vgamecontainer {
   std::vector<DropRow> dropTable() const override;
   void landingRules() override { toolRules(); }
   std::vector<SolveBar> solveBars() const override { return {{"a11", "puzzle11", 6, "sound25", "imgrot", 5, 3}}; }
-  std::span<const HintRules> hintRules() const override { return level5::hintRules(); }
   std::map<int, std::string> hintTexts() const override;
   std::vector<HintSlide> hintSlides() const override;
 

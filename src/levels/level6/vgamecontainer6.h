@@ -53,9 +53,8 @@ class Vgamecontainer6 : public BoardLevel {
 
  protected:
   void addSceneHandlers() override;
+  QUORLIN_LEVEL_DATA_HOOKS(6)
   std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
-  tables::LevelTables levelTables() const override { return allTables(); }
-  int LastFNo() const override { return kEmptyFrame; }
   double roomMusicDelayMs() const override { return 2000; }
   std::string roomChangeSound() const override { return "boot"; }
   // Medium: 3 points a step below 70, then 2; hard: 2 below 82, then 3.
@@ -64,7 +63,6 @@ class Vgamecontainer6 : public BoardLevel {
   // Task 1: the stuck object in main3 reached its stage a2; task 2: the inner item of window
   // iner4 taken.
   std::vector<TaskGoal> taskGoals() const override { return {{"ipuzzle9", 1}, {"ipuzzle4", 2}}; }
-  const VideoLinks* levelVideos() const override { return &videos(); }
   std::string walkthroughLink() const override;
   // Asked 2500 ms after the intro; entering main1 puts it away.
   std::optional<RoutePrompt> routePrompt() const override {
@@ -80,7 +78,6 @@ class Vgamecontainer6 : public BoardLevel {
     return PuzzleCompleteForm::byCounter({{"puzzle51", "zoom51"}, {"puzzle52", "zoom52"}});
   }
   void solvedPuzzleExit(std::string_view puzzle) override;
-  std::string messageKey(int n) const override { return messageTextKey(n); }
   StoryData storyData() const override;
   void storyFollowUp(const StoryChunk& chunk) override;
   void storySkipRule() override;
@@ -93,7 +90,6 @@ class Vgamecontainer6 : public BoardLevel {
   void roomRefresh(std::string_view room) override;
   int bagMessage() const override { return kBagMessage; }
   std::vector<SolveBar> solveBars() const override;
-  std::span<const HintRules> hintRules() const override { return level6::hintRules(); }
   HintSettings hintSettings() const override;
   std::map<int, std::string> hintTexts() const override;
   std::vector<HintSlide> hintSlides() const override;
