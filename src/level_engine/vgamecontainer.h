@@ -1201,3 +1201,18 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   }                                                                                                        \
   const ::quorlin::VideoLinks* levelVideos() const override { return &::quorlin::level##n::videos(); }     \
   int LastFNo() const override { return ::quorlin::level##n::kEmptyFrame; }
+
+// Declares, among the protected members of a level's script, the rule steps every level writes
+// in its own files: its start rule, its end of the tasks, what a skipped puzzle does, the room a
+// puzzle screen returns to and its rule card, a solved puzzle's exit, its story pages and what
+// each chunk leads to, and its drop table (the engine's rows and the level's own).
+#define QUORLIN_LEVEL_RULE_STEPS()                         \
+  void startRule() override;                               \
+  void taskEndRule() override;                             \
+  void skipOutcome() override;                             \
+  std::string puzzleRoom() const override;                 \
+  RuleText ruleText() const override;                      \
+  void solvedPuzzleExit(std::string_view puzzle) override; \
+  StoryData storyData() const override;                    \
+  void storyFollowUp(const StoryChunk& chunk) override;    \
+  std::vector<DropRow> dropTable() const override;

@@ -54,6 +54,7 @@ class Vgamecontainer1 : public BoardLevel {
  protected:
   void addSceneHandlers() override;
   QUORLIN_LEVEL_DATA_HOOKS(1)
+  QUORLIN_LEVEL_RULE_STEPS()
   std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
   void afterFind() override { HiddenBoxCheck(); }
   void roomStep(std::string_view room) override;
@@ -68,18 +69,9 @@ class Vgamecontainer1 : public BoardLevel {
     return RoutePrompt{"puzzle62", true, "", {"main2", "main4"}};
   }
   void routeChosen(bool yes) override;
-  void startRule() override;
-  void taskEndRule() override;
-  void skipOutcome() override;
-  std::string puzzleRoom() const override;
-  RuleText ruleText() const override;
-  void solvedPuzzleExit(std::string_view puzzle) override;
-  StoryData storyData() const override;
-  void storyFollowUp(const StoryChunk& chunk) override;
   void storySkipRule() override;
   std::string sceneMusic(std::string_view scene) const override;
   std::vector<std::string> cutscenes() const override { return {"zoom1"}; }
-  std::vector<DropRow> dropTable() const override;
   std::vector<MultiDrop> multiDrops() const override;
   void landingRules() override;
   int wrongCodeMessage() const override { return 6; }

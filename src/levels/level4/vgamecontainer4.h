@@ -64,6 +64,7 @@ class Vgamecontainer4 : public Vgamecontainer {
  protected:
   void addSceneHandlers() override;
   QUORLIN_LEVEL_DATA_HOOKS(4)
+  QUORLIN_LEVEL_RULE_STEPS()
   std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
   bool barFull() const override { return tasvar[4] >= 1; }
   int taskCount() const override { return kTasks; }
@@ -79,20 +80,12 @@ class Vgamecontainer4 : public Vgamecontainer {
   void roomRefresh(std::string_view room) override;
   void roomStep(std::string_view room) override;
   void roomEntered(std::string_view room) override;
-  void startRule() override;
-  void taskEndRule() override;
-  void skipOutcome() override;
-  void solvedPuzzleExit(std::string_view puzzle) override;
   PuzzleCompleteForm puzzleCompleteForm() const override {
     return PuzzleCompleteForm::byCounter({{"puzzle51", "zoom51"}, {"puzzle52", "zoom52"}});
   }
-  std::string puzzleRoom() const override;
-  RuleText ruleText() const override;
-  StoryData storyData() const override;
   std::string sceneMusic(std::string_view scene) const override;
   std::vector<std::string> cutscenes() const override { return {"zoom1", "zoom2"}; }
   double sceneVolume(std::string_view scene) const override;
-  std::vector<DropRow> dropTable() const override;
   // The two sockets: window iner7's three tokens and panel a30's four parts.
   std::vector<MultiDrop> multiDrops() const override;
   int bagMessage() const override { return 21; }
@@ -101,7 +94,6 @@ class Vgamecontainer4 : public Vgamecontainer {
   std::vector<HintSlide> hintSlides() const override;
   std::optional<RoutePrompt> routePrompt() const override { return RoutePrompt{"puzzle50a", true, "", {}, "hot", "cold"}; }
   void routeChosen(bool yes) override;
-  void storyFollowUp(const StoryChunk& chunk) override;
   void storySkipped(const StoryChunk& chunk) override;
 
  private:

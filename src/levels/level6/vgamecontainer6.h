@@ -54,6 +54,7 @@ class Vgamecontainer6 : public BoardLevel {
  protected:
   void addSceneHandlers() override;
   QUORLIN_LEVEL_DATA_HOOKS(6)
+  QUORLIN_LEVEL_RULE_STEPS()
   std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
   double roomMusicDelayMs() const override { return 2000; }
   std::string roomChangeSound() const override { return "boot"; }
@@ -69,22 +70,13 @@ class Vgamecontainer6 : public BoardLevel {
     return RoutePrompt{"puzzle1c", true, "", {"main1"}, "hot", "cold"};
   }
   void routeChosen(bool hot) override;
-  void startRule() override;
-  void taskEndRule() override;
-  void skipOutcome() override;
-  std::string puzzleRoom() const override;
-  RuleText ruleText() const override;
   PuzzleCompleteForm puzzleCompleteForm() const override {
     return PuzzleCompleteForm::byCounter({{"puzzle51", "zoom51"}, {"puzzle52", "zoom52"}});
   }
-  void solvedPuzzleExit(std::string_view puzzle) override;
-  StoryData storyData() const override;
-  void storyFollowUp(const StoryChunk& chunk) override;
   void storySkipRule() override;
   std::string sceneMusic(std::string_view scene) const override;
   std::vector<std::string> cutscenes() const override { return {"zoom1", "zoom2"}; }
   double sceneVolume(std::string_view scene) const override;
-  std::vector<DropRow> dropTable() const override;
   void landingRules() override;
   std::vector<Shown> roomView(std::string_view room) const override;
   void roomRefresh(std::string_view room) override;

@@ -68,6 +68,7 @@ class Vgamecontainer7 : public Vgamecontainer {
  protected:
   void addSceneHandlers() override;
   QUORLIN_LEVEL_DATA_HOOKS(7)
+  QUORLIN_LEVEL_RULE_STEPS()
   std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
   void roomStep(std::string_view room) override;
   std::vector<Shown> roomView(std::string_view room) const override;
@@ -83,21 +84,12 @@ class Vgamecontainer7 : public Vgamecontainer {
   bool barFull() const override { return tasvar[3] >= 1; }
   std::string walkthroughLink() const override;
   std::string introScene() const override { return counter("puzzle38") < 1 ? "zoom1" : ""; }
-  void startRule() override;
   int taskCount() const override { return 3; }
   bool keepsBanner() const override { return tasvar[3] >= 1; }
-  void taskEndRule() override;
-  void skipOutcome() override;
-  std::string puzzleRoom() const override;
-  RuleText ruleText() const override;
-  void solvedPuzzleExit(std::string_view puzzle) override;
   PuzzleCompleteForm puzzleCompleteForm() const override;
-  StoryData storyData() const override;
-  void storyFollowUp(const StoryChunk& chunk) override;
   std::string sceneMusic(std::string_view) const override { return std::string(kMusic); }
   std::vector<std::string> cutscenes() const override { return {"zoom1", "zoom2"}; }
   double sceneVolume(std::string_view scene) const override;
-  std::vector<DropRow> dropTable() const override;
   std::vector<SlotDrop> slotDrops() const override;
   std::vector<Stackable> stackables() const override;
   std::vector<int> noGlowKinds() const override { return {}; }
