@@ -10,8 +10,6 @@ namespace {
 
 const LevelClassRegistration<Vgamecontainer4> kRegistration("Vgamecontainer4");
 
-std::string text(int n) { return "txt" + std::to_string(n); }
-
 }  // namespace
 
 void Vgamecontainer4::addSceneHandlers() {
@@ -73,9 +71,9 @@ std::string Vgamecontainer4::puzzleRoom() const {
 
 RuleText Vgamecontainer4::ruleText() const {
   const std::string scene = sceneLabel();
-  if (scene == "zoom4") return {9, text(68), true};
-  if (scene == "zoom51") return {13, text(69), true};
-  if (scene == "zoom52") return {15, text(70), true};
+  if (scene == "zoom4") return {9, textKey(68), true};
+  if (scene == "zoom51") return {13, textKey(69), true};
+  if (scene == "zoom52") return {15, textKey(70), true};
   return {};
 }
 
@@ -83,7 +81,7 @@ StoryData Vgamecontainer4::storyData() const {
   StoryData d;
   for (int p = 1; p <= kStoryPages; ++p) {
     const StoryPageText page = storyPage(p);
-    d.pages.push_back({text(page.body), text(page.speaker)});
+    d.pages.push_back({textKey(page.body), textKey(page.speaker)});
   }
   for (const Chunk& chunk : chunks())
     d.chunks.push_back({chunk.first, chunk.last, std::string(chunk.flag), chunk.skipPages});

@@ -10,8 +10,6 @@ namespace {
 
 const LevelClassRegistration<Vgamecontainer6> kRegistration("Vgamecontainer6");
 
-std::string text(int n) { return "txt" + std::to_string(n); }
-
 // The delay before a skipped puzzle screen hands over to its panel.
 constexpr double kSkipExitMs = 200;
 // The delay after a task banner's drop before the room is refreshed while the route is open.
@@ -126,7 +124,7 @@ void Vgamecontainer6::solvedPuzzleExit(std::string_view puzzle) {
 
 StoryData Vgamecontainer6::storyData() const {
   StoryData d;
-  for (const StoryPageRow& p : storyPages()) d.pages.push_back({text(p.body), text(p.speaker)});
+  for (const StoryPageRow& p : storyPages()) d.pages.push_back({textKey(p.body), textKey(p.speaker)});
   // Closed on its last page the story is over (`panel1`); closed on page 4 or 5 it is put away
   // (`panel2`) and the stuck object opens it again on page 1.
   d.chunks.push_back({1, kStoryPages, "panel1"});
