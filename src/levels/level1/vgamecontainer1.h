@@ -86,7 +86,6 @@ class Vgamecontainer1 : public BoardLevel {
  private:
   // The view set-ups and own steps of the tables, registered by name (steps.cpp).
   void addViewSteps();
-  void later(double ms, std::function<void()> fn);
   // A scene the step clip plays once `ready`: straight to `end` when already `played`, else
   // played on with input off.
   void playOnceAfter(const MovieClipPtr& mc, bool ready, bool played, std::string_view end);

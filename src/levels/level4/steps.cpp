@@ -14,10 +14,6 @@ constexpr double kLockFollowUpMs = 300, kPlayOnMs = 100;
 
 }  // namespace
 
-void Vgamecontainer4::later(double ms, std::function<void()> fn) {
-  if (auto* t = timers()) t->timeout(ms, std::move(fn));
-}
-
 void Vgamecontainer4::coverUnless(const MovieClipPtr& mc, bool clueMet) {
   auto hit = clipAt(mc, "hit");
   if (!hit) return;

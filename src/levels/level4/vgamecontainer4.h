@@ -100,7 +100,6 @@ class Vgamecontainer4 : public Vgamecontainer {
   // The puzzles' own steps, set-ups and screens, registered by name.
   void addPuzzleSteps();
   int c(std::string_view name) const { return counter(name); }
-  void later(double ms, std::function<void()> fn);
   // The views' own steps and the dial locks (steps.cpp).
   void addViewSteps();
   void addDialLocks();

@@ -116,7 +116,6 @@ class Vgamecontainer5 : public Vgamecontainer {
   // The four wheels of a lock at `clip` set to `start` and armed to `press`.
   void setWheels(const MovieClipPtr& clip, std::vector<int> start, std::string_view name, std::function<void(int)> press);
   bool wheelsAt(const MovieClipPtr& clip, std::vector<int> answer) const;
-  void later(double ms, std::function<void()> fn);
   // Panel a11 opened over the kitchen, as the colour board's solve and skip hand it on.
   void openScalePanel();
   void tryEnded(int k);

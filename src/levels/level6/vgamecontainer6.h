@@ -102,7 +102,6 @@ class Vgamecontainer6 : public BoardLevel {
   void homeFirst(const MovieClipPtr& home);
   void stuckStep();
   void clockStep();
-  void later(double ms, std::function<void()> fn);
   // The overlay opened on panel k of `room` after a puzzle screen, with the panel's set-up.
   void openPanelAfterPuzzle(std::string_view room, int k);
   int c(std::string_view name) const { return counter(name); }
