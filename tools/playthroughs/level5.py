@@ -468,6 +468,17 @@ def tiles(p):
     p.expect("puzzle5", 1)
 
 
+def hall_way_on(p):
+    """The static route's panel a2, opened again once the door is open and all else it asks is
+    done: its hint closes it onto the hall and points at the way to the garden, not at the door."""
+    p.room("main1")
+    p.panel(2)
+    p.tap(HUD + "hint_btn", 1000)
+    p.add("expect @level.panell visible false", "expect @level label main1",
+          "expect @level.FreeZoomHintpath_mc visible true", "expect @level.FreeZoomHintpath_mc frame 91")
+    p.room("main2")
+
+
 def scale_and_tree(p):
     p.room("main3")
     p.room("main4")
@@ -519,6 +530,8 @@ def the_rest(p, rooms):
     bird(p)
     cat(p)
     tiles(p)
+    if not p.dynamic:
+        hall_way_on(p)
     scale_and_tree(p)
 
 
