@@ -184,7 +184,10 @@ LevelArt level5Art() {
   art.widePictures = {"mc2"};
   // The scale fills panel a11's top, its pans in view at every height; what the panel holds
   // besides stands below the pans.
-  art.thingsAt = {{"a11/g1", {20, 60}}, {"a11/zoom51", {20, 330}}, {"a11/t1", {300, 330}}};
+  // The unhook button stands under the pans, above the message box's place, and goes once it is
+  // used, so that the scale's opening message covers nothing.
+  art.thingsAt = {{"a11/g1", {20, 60}}, {"a11/zoom51", {20, 330}}, {"a11/t1", {300, 296}}};
+  art.thingsOfStep = {{"a11/t1", "a2"}};
   art.scenes = {
       {"zoom1", [](Writer& w, json& stage, int frame) {
          cutsceneWithSkip(w, stage, frame, "zm1", {"a1", "s1", "s2", "s3", "s4", "a2"},

@@ -291,6 +291,9 @@ std::string viewClip(Writer& w, const LevelArt& art, const View& v, const std::s
              pb[3].get<double>());
     }
     json c = child(sym, t.name, x, y);
+    if (auto only = art.thingsOfStep.find(std::string(v.label) + "/" + std::string(t.name)); only != art.thingsOfStep.end())
+      for (std::size_t i = 0; i < v.steps.size(); ++i)
+        if (v.steps[i].label == only->second) c["frames"] = span(steps[i]);
     if (t.name == "spark") c = noTaps(c);
     s["children"].push_back(c);
   }
