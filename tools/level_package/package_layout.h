@@ -152,6 +152,9 @@ struct LevelArt {
   // Where a thing of a view's step clip stands in it, by "view/thing", instead of in the flow of
   // the clip's things.
   std::map<std::string, std::pair<int, int>, std::less<>> thingsAt;
+  // A thing of a view's step clip drawn only while the clip is at some of its steps, by
+  // "view/thing" -> those steps' labels: a control whose work is done goes with its steps.
+  std::map<std::string, std::vector<std::string_view>, std::less<>> thingsOfStep;
   // The level's scenes after its rooms, in frame order; the puzzle-complete screen "zoom58"
   // follows them.
   std::vector<Scene> scenes;
