@@ -278,8 +278,9 @@ std::string viewClip(Writer& w, const LevelArt& art, const View& v, const std::s
     const auto chosen = chosenAt.find(t.name);
     const auto [x, y] = chosen != chosenAt.end() ? chosen->second : placed != fixedAt.end() ? placed->second : flowAt[flowed++];
     if (made == ThingArt::Skip) continue;
+    // A puzzle screen's way in looks as tappable as the room's hotspots.
     if (made == ThingArt::Box && !lockPart && !partClip(w, v, t, sym))
-      w.box(sym, t.caption, t.w, t.h, 1, t.name == "spark" ? "text" : "");
+      w.box(sym, t.caption, t.w, t.h, 1, t.name == "spark" ? "text" : t.name.starts_with("zoom") ? "hotspot" : "");
     const json& b = w.find(sym)["bounds"];
     w.note(where + "." + std::string(t.name), x0 + x, y0 + y, b[2].get<double>(), b[3].get<double>());
     // A thing drawn of parts (a hole of three drop targets) has each part's place too.
@@ -371,7 +372,9 @@ void overlay(Writer& w, const LevelArt& art, json& stage) {
   w.note("window/closeBtn", left + 800, top, 90, 44);
   panell["children"].push_back(child(w.box(w.cls("panel_close"), "Close", 90, 44), "but", 800, 0,
                                      json::array({json::array({1, panels})})));
-  panell["children"].push_back(child(w.box(w.cls("window_close"), "Close", 90, 44), "closeBtn", 800, 0,
+  // The window's close button answers through the level's tap dispatcher, not a listener of its
+  // own, so it says that it is a button itself.
+  panell["children"].push_back(child(w.box(w.cls("window_close"), "Close", 90, 44, 1, "button"), "closeBtn", 800, 0,
                                      json::array({json::array({panels + 1, frames})})));
   panell["children"].push_back(hidden(child(w.cls("holder"), "setx", 0, 0)));
   stage["children"].push_back(hidden(child(w.cls("panell"), "panell", left, top)));
@@ -643,6 +646,26 @@ std::string Writer::box(const std::string& cls, std::string_view caption, int w,
   if (kind == "button" || kind == "hotspot" || kind == "item") c["align"] = "center";
   s["children"].push_back(c);
   return cls;
+}
+
+void drawnHintPage(Writer& w, int page, const std::string& hint) {
+  json& box = w.find(w.cls("hintBox"));
+  const int frames = box.value("frames", 1);
+  for (json& c : box["children"]) {
+    if (c.value("name", "") != "Txtbox1") continue;
+    json kept = json::array();
+    for (const json& span : c.value("frames", json::array({json::array({1, frames})}))) {
+      const int from = span[0].get<int>(), to = span[1].get<int>();
+      if (page < from || page > to) {
+        kept.push_back(span);
+        continue;
+      }
+      if (from < page) kept.push_back(json::array({from, page - 1}));
+      if (page < to) kept.push_back(json::array({page + 1, to}));
+    }
+    c["frames"] = kept;
+  }
+  box["children"].push_back(text("drawn" + std::to_string(page), hint, 20, 40, 420, 110, 16, page));
 }
 
 std::string Writer::langClip(const std::string& cls, std::string_view caption, int w, int h, int size) {
