@@ -94,13 +94,15 @@ void engineParts(Writer& w, const LevelArt& art) {
   hintBox["children"].push_back(text("Txtbox1", "", 20, 40, 420, 140, 18));
   // Its close button sits at the foot, clear of the text, which is centred about the box's top.
   hintBox["children"].push_back(child(w.box(w.cls("hintClose"), "Close", 80, 36, 1, "button"), "but", 370, 156));
-  json& story = w.symbol(w.cls("story"), 620, 240, art.storyPages);
+  // The story box answers its buttons' presses itself: it is drawn as the panel it is, and its
+  // buttons as buttons.
+  json& story = w.symbol(w.cls("story"), 620, 240, art.storyPages, "panel");
   story["children"].push_back(child(w.cls("layouts"), "lang_box", 90, 20));
   const char* const buttons[][2] = {{"prevbtn", "Back"}, {"nextbtn", "Next"}, {"skipbtn", "Skip story"}, {"closetextbtn", "Close"}};
   // The buttons show as drawn: a level resumed after its intro never plays page 1 again, the page
   // whose voice would show them.
   for (int i = 0; i < 4; ++i)
-    story["children"].push_back(child(w.box(w.cls(std::string("story_") + buttons[i][0]), buttons[i][1], 110, 40),
+    story["children"].push_back(child(w.box(w.cls(std::string("story_") + buttons[i][0]), buttons[i][1], 110, 40, 1, "button"),
                                       buttons[i][0], 40 + 140 * i, 186));
   json& fail = w.symbol(w.cls("failpanel"), 460, 120, 5);
   fail["children"].push_back(child(w.cls("layouts"), "lang_box", 10, 0));

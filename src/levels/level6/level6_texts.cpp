@@ -14,13 +14,13 @@ struct Text {
 
 constexpr Text kEnglish[] = {
     // Story pages: bodies 1, 3 to 7; speakers 2, 8, 9, 10.
-    {1, "The door slammed shut behind us. Frost crept over the windows, though it was summer outside."},
+    {1, "The ice is cracking! Hold still, we will have you out in a moment."},
     {2, "Nora"},
-    {3, "Someone is stuck under the ice in the workshop! Help me break it free."},
+    {3, "The door slammed shut behind us and frost crept over every window, though it is summer outside. Why?"},
     {4, "I have been frozen here since the old clock stopped. Only its heat can melt the house."},
-    {5, "Then we must start the clock again. Where are its parts?"},
-    {6, "The girl in the yard keeps the last key. She is cold and will not move."},
-    {7, "Warm her, and she will give it to you. Go now, before the frost comes back."},
+    {5, "Then we must start the clock again. But the door is still locked."},
+    {6, "The girl in the yard keeps the door key in her little house. She is too cold to move."},
+    {7, "Then we will warm her first. Let us go, before the frost comes back."},
     {8, "Nora"},
     {9, "The stuck man"},
     {10, "The stuck man"},
