@@ -95,6 +95,10 @@ struct SearchThing {
 json& searchScene(Writer& w, json& stage, int frame, const std::string& scene, const std::string& clip,
                   const std::vector<SearchThing>& objects, int stages, std::string_view reward);
 
+// Page `page` of the text hint box drawn as art: the hint's text on that frame only, where the
+// box's text field, which other pages fill from the text table, is left out.
+void drawnHintPage(Writer& w, int page, const std::string& hint);
+
 // A hint mark's place, as the level's tables give it.
 using Mark = tables::HintMark;
 
