@@ -1,7 +1,8 @@
 // Level 4's scenes where their rules were mended or have a bound: the gift box and the pendant on
 // each route, the book that holds the two-dial box's code, the hall door's lock with its 300 ms
 // follow-up and the room object that completes task 1, the locks closed or left within that
-// wait, and the prize case of a medium game left as the socket's parts were fitted.
+// wait, the hotspots a first entry shows, and the prize case of a medium game left as the
+// socket's parts were fitted.
 #include <gtest/gtest.h>
 
 #include "levels/level4/level4_game.h"
@@ -163,6 +164,29 @@ TEST_F(Level4Scenes, AWrongCodeOpensNothing) {
   EXPECT_EQ(record("puzzle5"), 0);
   EXPECT_EQ(at("panell.n5.mc5.lock1")->currentFrame(), 1);
   EXPECT_TRUE(at("panell")->visible());
+}
+
+// What a room shows at its first entry: the hall of a medium game hides the shelf, whose gear
+// the medium presets count as taken (they run after the entry), and the stone room hides the
+// door lock once its third item is in.
+TEST_F(Level4Scenes, TheFirstEntryShowsOnlyTheHotspotsLeftToDo) {
+  struct Case {
+    const char* room;
+    bool medium;
+    std::initializer_list<std::pair<const char*, Value>> keys;
+    const char* hotspot;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"main1", true, {}, "mov4", false},
+      {"main1", false, {}, "mov4", true},
+      {"main4", false, {{"puzzle22", Value(2)}}, "mov22", true},
+      {"main4", false, {{"puzzle22", Value(3)}, {"puzzle22a", Value(1)}}, "mov22", false},
+  };
+  for (const Case& c : cases) {
+    start(c.room, c.keys, c.medium);
+    EXPECT_EQ(at(c.hotspot)->visible(), c.shown) << c.room << (c.medium ? " medium " : " hard ") << c.hotspot;
+  }
 }
 
 // A medium game left after the socket's parts were fitted and before its panel opened the prize
