@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "level_engine/level_data.h"
@@ -136,6 +137,14 @@ minigames::LinkedDials casketDials();
 minigames::LampBoard fuseToggles();
 inline constexpr int kLidKeyFrames = 3;
 minigames::DialRow lidKeys();
+// The fewest moves that solve each puzzle from its start, which its paid text hints and hint
+// slides show: the hexagon presses and the tile swaps in their order, and the taps each clock
+// dial, casket dial or fuse takes (entry k - 1 for dial or fuse k, in any order).
+std::span<const int> hexPresses();
+std::span<const std::pair<int, int>> tileSwaps();
+std::span<const int> clockTaps();
+std::span<const int> casketTaps();
+std::span<const int> fuseTaps();
 
 // The music of rooms main1 to main3, a class of the level's package.
 inline constexpr std::string_view kRoomMusic = "MsoundBgA";

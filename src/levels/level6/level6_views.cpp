@@ -4,9 +4,10 @@
 //
 // Every panel's step clip is `mc<k>a` inside the holder's clip `mc<k>`. The look, chosen so that
 // each puzzle is solved by looking: the six dials of a10 and the five of iner3 show their state
-// as a number, and the panel names the numbers wanted; the toggle pieces of a12 read "up" or
-// "down", all "up" wanted; the keys of a24 show their number and the lid names the numbers
-// wanted; the hexagons show their angle and their goal angle; the tiles show their picture
+// as a number, and the panel names the numbers wanted, each casket dial the dial it moves back;
+// the fuses of a12 read "ON" or "off", all "ON" wanted, each naming the fuse it flips too; the
+// keys of a24 show their number and the lid names the numbers wanted; the hexagons carry an
+// arrow and name where it must point and the hexagons they turn; the tiles show their picture
 // number beside a goal card.
 #include "levels/level6/level6_tables.h"
 
@@ -57,7 +58,7 @@ const std::vector<View>& table() {
       {"a10", "main3", "puzzle10", true, "A clock case with six dials", {"a1", "a2", "p1", "a3"},
        {click("a1", 1), own("a2"), own("a3")}, {{"p1", "metal2"}},
        {{"puz65", "", 560, 190, true}, {"obj10", "Music box", 130, 60}},
-       {{"solveUI2", "", 200, 60}, {"slide1", "Hint: dials 1 2 4 1 1 1", 300, 40}}, {}, "mc10.mc10a"},
+       {{"solveUI2", "", 200, 60}, {"slide1", "Hint: taps on dials 1 to 6: 2 3 1 2 2 2, then Check", 300, 40}}, {}, "mc10.mc10a"},
       {"a11", "main3", "puzzle11", true, "A screwed hatch", {"a1", "p1", "a2"},
        {drop("a1", 1, 17, kKeepsInput), pickup("a2", 2, "obj11", 11)}, {{"p1", "screw"}},
        {kObjtext, kSpark, {"obj11", "Crank handle", 130, 60}}, {}, {}, "mc11.mc11a"},
@@ -103,7 +104,7 @@ const std::vector<View>& table() {
        {kObjtext, kSpark, {"obj18", "Cartridge", 130, 60}}, {}},
       {"iner3", "", "ipuzzle3", false, "The locked casket", {"a1", "p1", "a2", "a3"},
        {click("a1", 1), own("a2"), own("a3")}, {{"p1", "case"}},
-       {{"KING", "", 600, 220, true}, {"solveUI2", "", 200, 60}, {"slide3", "Hint: every dial at 4", 300, 40, true},
+       {{"KING", "", 600, 220, true}, {"solveUI2", "", 200, 60}, {"slide3", "Hint: tap dial 2 twice, dials 3 and 4 five times each", 300, 40, true},
         {"obj6", "Lamp bulb", 130, 60}},
        {}},
       {"iner4", "", "ipuzzle4", false, "The chest", {"a1", "p1", "p2", "a2"},
@@ -168,5 +169,30 @@ minigames::LampBoard fuseToggles() {
 }
 
 minigames::DialRow lidKeys() { return {kLidKeyFrames, {3, 1, 2, 3}, {2, 3, 1, 2}}; }
+
+std::span<const int> hexPresses() {
+  static const int table[] = {1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 10, 7, 7, 9};
+  return table;
+}
+
+std::span<const std::pair<int, int>> tileSwaps() {
+  static const std::pair<int, int> table[] = {{4, 7}, {1, 4}, {1, 2}, {2, 3}, {5, 6}, {5, 8}, {2, 5}, {6, 9}};
+  return table;
+}
+
+std::span<const int> clockTaps() {
+  static const int table[] = {2, 3, 1, 2, 2, 2};
+  return table;
+}
+
+std::span<const int> casketTaps() {
+  static const int table[] = {0, 2, 5, 5, 0};
+  return table;
+}
+
+std::span<const int> fuseTaps() {
+  static const int table[] = {0, 1, 1, 0, 0, 0, 1};
+  return table;
+}
 
 }  // namespace quorlin::level6
