@@ -330,24 +330,42 @@ class Decoder {
 
   // Reads a member's value into the map being filled. A member with the empty name is read and
   // dropped (the encoder never writes one); a name given again keeps its first place and takes
-  // the last value.
+  // the last value. Records mostly hold integers and Booleans: those are read here, past the
+  // general dispatch.
   void member(Filling& f, int depth, std::uint32_t name) {
-    value(depth, [&](auto&& x) {
-      if (name == kNoName) [[unlikely]] {
-        dropped_ = true;
+    if (at_ != end_) [[likely]] {
+      std::uint8_t marker = *at_;
+      if (marker == kInteger) {
+        ++at_;
+        add(f, name, integer());
         return;
       }
-      if (name >= f.seen.size()) [[unlikely]]
-        f.seen.resize(names_.size() + 64, 0);
-      if (f.seen[name] != f.serial) [[likely]] {
-        f.seen[name] = f.serial;
-        f.map.append(names_[name], Value(std::forward<decltype(x)>(x)));
-      } else {
-        // The value it replaces may leave a list or object of the table unreached.
-        f.map.set(names_[name], Value(std::forward<decltype(x)>(x)));
-        dropped_ = true;
+      if (marker == kTrue || marker == kFalse) {
+        ++at_;
+        add(f, name, marker == kTrue);
+        return;
       }
-    });
+    }
+    value(depth, [&](auto&& x) { add(f, name, std::forward<decltype(x)>(x)); });
+  }
+
+  // `x` is what the member's Value is made from, in its place.
+  template <class From>
+  [[gnu::always_inline]] void add(Filling& f, std::uint32_t name, From&& x) {
+    if (name == kNoName) [[unlikely]] {
+      dropped_ = true;
+      return;
+    }
+    if (name >= f.seen.size()) [[unlikely]]
+      f.seen.resize(names_.size() + 64, 0);
+    if (f.seen[name] != f.serial) [[likely]] {
+      f.seen[name] = f.serial;
+      f.map.append(names_[name], std::forward<From>(x));
+    } else {
+      // The value it replaces may leave a list or object of the table unreached.
+      f.map.set(names_[name], Value(std::forward<From>(x)));
+      dropped_ = true;
+    }
   }
 
   // The header of an object-table kind: a reference to an earlier entry, or the inline length.

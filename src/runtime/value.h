@@ -196,7 +196,9 @@ struct Property {
   MemberName first;
   Value second;
 
-  Property(const MemberName& name, Value&& v) : first(name), second(std::move(v)) {}
+  // The value is made in its place from what a Value is made from.
+  template <class From>
+  Property(const MemberName& name, From&& v) : first(name), second(std::forward<From>(v)) {}
   Property(std::string_view name, Value&& v) : first(name), second(std::move(v)) {}
 };
 
@@ -214,9 +216,12 @@ class PropertyMap {
   bool set(std::string_view key, Value&& v);
   bool set(std::string_view key, const Value& v) { return set(key, Value(v)); }
   // Adds a member that the caller knows the map does not have (a reader that has checked its
-  // names itself); a name given twice this way would be two members.
-  void append(const MemberName& name, Value&& v) {
-    entries_.emplace_back(name, std::move(v));
+  // names itself); a name given twice this way would be two members. The value is made in its
+  // place from `v` (a Value, or what a Value is made from): a value just made and then moved is
+  // read back before its bytes have settled, which stalls the processor.
+  template <class From>
+  void append(const MemberName& name, From&& v) {
+    entries_.emplace_back(name, std::forward<From>(v));
     if (indexed()) index_.insert(name.hash(), static_cast<std::uint32_t>(entries_.size() - 1));
   }
   bool remove(std::string_view key);
@@ -249,7 +254,9 @@ struct Array {
   SmallVector<Value, 4> dense;
   PropertyMap named;         // associative members
 
-  Array() = default;
+  // Written out, so that making an array (std::make_shared value-initialises) does not first
+  // zero the room of its inline elements.
+  Array() {}
   Array(std::initializer_list<Value> items) : dense(items) {}
   // A new empty array, from the pool the save readers use.
   static ArrayPtr create() { return std::allocate_shared<Array>(PoolAllocator<Array>()); }
