@@ -366,8 +366,10 @@ void overlay(Writer& w, const LevelArt& art, json& stage) {
       panel["children"].push_back(c);
     }
     if (v.room.empty()) {
-      // An item window is the overlay's `mc` itself.
-      panell["children"].push_back(child(panelCls + "_clip", "mc", 60, 40, frame));
+      // An item window is the overlay's `mc` itself: its step clip, or, where it has none, the
+      // view with its caption and things.
+      panell["children"].push_back(v.clipLabels.empty() ? child(panelCls, "mc", 0, 0, frame)
+                                                        : child(panelCls + "_clip", "mc", 60, 40, frame));
     } else {
       panell["children"].push_back(child(panelCls, "n" + k, 0, 0, frame));
     }

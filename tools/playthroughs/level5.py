@@ -61,6 +61,12 @@ class Level5(Play):
         if self.shots is True or (self.shots and what in self.shots):
             self.add("screenshot level5_%s_%s.png" % (self.name, what), "dump screen")
 
+    def window_shot(self, what):
+        """An item window's picture once the bag's name bubble over its slot has cleared."""
+        if self.shots is True or (self.shots and what in self.shots):
+            self.wait(400)
+            self.shot(what)
+
     def drop(self, kind, target, ms=400):
         """A drag from the item's slot; an item beyond the bar's first ten is scrolled into view
         first and the bar scrolled back after."""
@@ -203,7 +209,7 @@ def garden_cloth(p):
     p.room("main2")
     p.take(L + "shoot", 6)
     p.window(6)
-    p.shot("iner2")
+    p.window_shot("iner2")
     p.tap(W + ".t1", 1200)
     p.take(W + ".parashoot", 8)
     p.used(6)
@@ -261,6 +267,7 @@ def kitchen_fans(p):
     p.take(mc(9) + ".redfan", 18)
     p.close()
     p.window(13)
+    p.window_shot("iner3")
     p.expect("ipuzzle3", 1)
     p.tap(P + ".closeBtn", 300)
     p.window(11)
