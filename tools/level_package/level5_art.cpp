@@ -204,6 +204,8 @@ LevelArt level5Art() {
   // The red wheel stands where the winch comes once it is turned; one is never shown with the other.
   art.sharedSpots = {{"mc2", "redwheel"}};
   art.widePictures = {"mc2"};
+  // The gem the lamp holds until the carved slot takes its piece, beside the lamp's tap part.
+  art.partCaptions = {{"main4/lamp.gem", "Gem"}};
   // The scale fills panel a11's top, its pans in view at every height; what the panel holds
   // besides stands below the pans.
   // The unhook button stands under the pans, above the message box's place, so that the scale's
