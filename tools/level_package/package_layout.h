@@ -70,6 +70,9 @@ json noTaps(json c);
 // An animation clip's timeline: each label on its own frame, a few frames apart; `frames` gets
 // the clip's length.
 json clipLabels(const std::vector<std::string_view>& labels, int& frames);
+// The frames of each step of a view on its clip's `labels`: from its label to the frame before
+// the next step's (the last step to `frames`).
+std::vector<std::pair<int, int>> stepFrames(const tables::View& v, const json& labels, int frames);
 // A cutscene's clip `clip` on the stage's frame `frame`, the size of the play area: its labels
 // two seconds apart, so each part lasts long enough to read, `first` captioned up to its label
 // "a2" and `second` from there. The clip's symbol, for what the level adds to it.
@@ -94,6 +97,10 @@ struct SearchThing {
 // symbol, to which a level adds what its search has more.
 json& searchScene(Writer& w, json& stage, int frame, const std::string& scene, const std::string& clip,
                   const std::vector<SearchThing>& objects, int stages, std::string_view reward);
+
+// Page `page` of the text hint box drawn as art: the hint's text on that frame only, where the
+// box's text field, which other pages fill from the text table, is left out.
+void drawnHintPage(Writer& w, int page, const std::string& hint);
 
 // A hint mark's place, as the level's tables give it.
 using Mark = tables::HintMark;
