@@ -187,10 +187,10 @@ void colourBoard(Writer& w, json& stage, int frame) {
   }
   const char* const pushes[] = {"Push up", "Push down", "Push left", "Push right"};
   for (int d = 1; d <= 4; ++d)
-    puz["children"].push_back(child(w.box(w.cls("push" + num(d)), pushes[d - 1], 130, 44, 1), "h" + num(d), 740, 80 + 60 * (d - 1)));
+    puz["children"].push_back(child(w.box(w.cls("push" + num(d)), pushes[d - 1], 130, 44, 1, "button"), "h" + num(d), 740, 80 + 60 * (d - 1)));
   stage["children"].push_back(child(w.cls("puz41"), "puz41", kAreaX, kAreaY, frame));
-  stage["children"].push_back(child(w.box(w.cls("butt_zoom51"), "Close", 90, 44), "butt", kAreaX + kAreaW - 100, kAreaY, frame));
-  stage["children"].push_back(child(w.box(w.cls("back_zoom51"), "Back", 90, 44), "downbtn", kAreaX + kAreaW - 200, kAreaY, frame));
+  stage["children"].push_back(child(w.box(w.cls("butt_zoom51"), "Close", 90, 44, 1, "button"), "butt", kAreaX + kAreaW - 100, kAreaY, frame));
+  stage["children"].push_back(child(w.box(w.cls("back_zoom51"), "Back", 90, 44, 1, "button"), "downbtn", kAreaX + kAreaW - 200, kAreaY, frame));
 }
 
 }  // namespace
