@@ -209,6 +209,7 @@ LevelArt level5Art() {
   art.taskPages = {"Task: open the front door", "Task: feed the cat", "Task: help the girl", "Task done!"};
   art.routeQuestion = "Pull the rope yourself? (No: turn the red wheel instead)";
   art.tileNames = {kPieces.begin(), kPieces.end()};
+  art.hiddenBoxCaption = "Hidden box: drag a piece onto the slot";
   art.sounds = soundClasses();
   art.hintMarks.assign(hintMarks().begin(), hintMarks().end());
   // The red wheel stands where the winch comes once it is turned; one is never shown with the other.

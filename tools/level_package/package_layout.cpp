@@ -126,7 +126,7 @@ void engineParts(Writer& w, const LevelArt& art) {
   if (!art.tileNames.empty()) {
     json& drawer = w.symbol(w.cls("hiddenbox"), 410, 130);
     drawer["children"].push_back(
-        child(w.box(w.cls("depth"), "Hidden box: drag a tile onto the lock", 410, 130, 1, "panel"), "depth", 0, 0));
+        child(w.box(w.cls("depth"), art.hiddenBoxCaption, 410, 130, 1, "panel"), "depth", 0, 0));
     drawer["children"].push_back(child(holder, "hb", 0, 0));
     for (int k = 1; k <= static_cast<int>(art.tileNames.size()); ++k)
       drawer["children"].push_back(hidden(child(w.box(w.cls("tile" + std::to_string(k)), art.tileNames[static_cast<std::size_t>(k - 1)], 58, 60, 1, "item"),
