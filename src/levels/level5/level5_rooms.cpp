@@ -49,7 +49,7 @@ const std::vector<Room>& table() {
       {"main3", 3, "The kitchen", 7, 11,
        {hotspot("mov7", "High cupboard"), hotspot("mov8", "Drawer"), hotspot("mov9", "Stove"), hotspot("mov10", "Sink"),
         hotspot("mov11", "Balance scale"), exitTo("main2", "Back to the garden"), exitTo("main4", "To the workshop"),
-        {"hit", "Too high to reach"}, {"box", "A wooden box"}, {"class1", "A glasses case"}, {"pan1", "A frying pan"},
+        {"hit", "Too high to reach"}, {"box", "A wooden box, up high"}, {"class1", "A glasses case"}, {"pan1", "A frying pan"},
         {"clue", "A clue note"},
         object("stool2", "Kitchen stool", {"a1", "s1", "a2"}, {part("t1", "Move the stool (tap)")}),
         picture("mc7", "Cupboard", {"a1", "a2"}, {{"bot", "", 30, 20}}),
