@@ -94,7 +94,7 @@ const std::vector<View>& table() {
         {"h5", "Piece 5 tried", 110, 40, true}, {"h6", "Piece 6 tried", 110, 40, true}, item("gem", "A green gem")},
        {{"handmc", "Press the bag button", 220, 40}}, {}, "mc16.mc16a"},
       // Item windows.
-      {"iner1", "", "ipuzzle1", false, "A paper fan, glued shut", {"a1", "s1", "a2"},
+      {"iner1", "", "ipuzzle1", false, "The broken fan, glued shut", {"a1", "s1", "a2"},
        {drop("a1", 1, 36), pickup("a2", 2, "bluefan", 4)}, {{"s1", "sound4"}},
        {target("Fan: needs gum"), kSpark, item("bluefan", "A blue fan")}, {}},
       {"iner2", "", "ipuzzle2", false, "A parachute bag", {"a1", "a2"},
