@@ -126,7 +126,7 @@ void engineParts(Writer& w, const LevelArt& art) {
   if (!art.tileNames.empty()) {
     json& drawer = w.symbol(w.cls("hiddenbox"), 410, 130);
     drawer["children"].push_back(
-        child(w.box(w.cls("depth"), "Hidden box: drag a tile onto the lock", 410, 130, 1, "panel"), "depth", 0, 0));
+        child(w.box(w.cls("depth"), art.hiddenBoxCaption, 410, 130, 1, "panel"), "depth", 0, 0));
     drawer["children"].push_back(child(holder, "hb", 0, 0));
     for (int k = 1; k <= static_cast<int>(art.tileNames.size()); ++k)
       drawer["children"].push_back(hidden(child(w.box(w.cls("tile" + std::to_string(k)), art.tileNames[static_cast<std::size_t>(k - 1)], 58, 60, 1, "item"),
@@ -372,8 +372,10 @@ void overlay(Writer& w, const LevelArt& art, json& stage) {
       panel["children"].push_back(c);
     }
     if (v.room.empty()) {
-      // An item window is the overlay's `mc` itself.
-      panell["children"].push_back(child(panelCls + "_clip", "mc", 60, 40, frame));
+      // An item window is the overlay's `mc` itself: its step clip, or, where it has none, the
+      // view with its caption and things.
+      panell["children"].push_back(v.clipLabels.empty() ? child(panelCls, "mc", 0, 0, frame)
+                                                        : child(panelCls + "_clip", "mc", 60, 40, frame));
     } else {
       panell["children"].push_back(child(panelCls, "n" + k, 0, 0, frame));
     }

@@ -139,6 +139,8 @@ struct LevelArt {
   std::pair<std::pair<std::string_view, std::string_view>, std::pair<std::string_view, std::string_view>> routeAnswers{
       {"yes", "Yes"}, {"no", "No"}};
   std::vector<std::string_view> tileNames;
+  // What the hidden box's drawer asks of the player.
+  std::string_view hiddenBoxCaption = "Hidden box: drag a tile onto the lock";
   std::vector<Mark> hintMarks;
   // Every sound class the package carries, as a file `sounds/<class>.wav` beside the movie
   // (placeholders until recorded ones replace them).
