@@ -20,6 +20,13 @@ int slotNumber(const DisplayObject& item) {
   return name.size() > 1 ? std::atoi(name.c_str() + 1) : 0;
 }
 
+void showNameBubble(const MovieClipPtr& cell, const std::string& name) {
+  if (!cell) return;
+  if (auto bubble = cell->findAs<MovieClip>("txt_mc")) bubble->gotoAndStop(2);
+  if (auto plate = cell->find("txt_mc.txt_mc1.txtmc")) plate->setVisible(true);
+  if (auto text = cell->findAs<TextField>("txt_mc.txt_mc1.txtObject")) text->setText(name);
+}
+
 void highlight(const MovieClipPtr& item, bool glow) {
   auto oc = item ? item->findAs<MovieClip>("oc") : nullptr;
   if (!oc) return;
@@ -53,9 +60,9 @@ void Vgamecontainer::downFun(const MovieClipPtr& item) {
     const std::string name = itemName(kind);
     if (tip) tip->setVisible(true);
     if (tipText) tipText->setText(name);
-    if (auto bubble = cell ? cell->findAs<MovieClip>("txt_mc") : nullptr) bubble->gotoAndStop(2);
-    if (auto plate = cell ? cell->find("txt_mc.txt_mc1.txtmc") : nullptr) plate->setVisible(true);
-    if (auto text = cell ? cell->findAs<TextField>("txt_mc.txt_mc1.txtObject") : nullptr) text->setText(name);
+    // An openable item's window opens at once and the HUD's plate names it: its cell's bubble
+    // would lie over the plate, a second name over the first.
+    if (!isOpenable(kind)) showNameBubble(cell, name);
   }
   CFrameL = kind;
   highlight(item, true);

@@ -356,6 +356,38 @@ TEST_F(Inventory, ThePouchOpensItsWindowWhichClosesKeepingItsStepAndEndsWithTheG
   EXPECT_TRUE(inputOn());
 }
 
+// The HUD's plate names a pressed item; its cell's bubble does too, except for an openable item,
+// whose window opens at once: there the bubble would lie over the plate.
+TEST_F(Inventory, APressNamesItsItemOnThePlateAndOnlyADraggedOneInItsBubbleToo) {
+  take("pouch");
+  take("key1");
+  ASSERT_EQ(bag(), (std::vector<int>{1, 2}));
+  auto plate = level->mcGamePlayUI->findAs<MovieClip>("txtobject_mc");
+  auto bubble = [this](int k) { return level->cellClip(k)->findAs<MovieClip>("txt_mc"); };
+  auto bubbleText = [this](int k) {
+    return level->cellClip(k)->findAs<TextField>("txt_mc.txt_mc1.txtObject")->text();
+  };
+  auto named = [&](int k) {
+    return plate->visible() && plate->findAs<TextField>("txtObject")->text() == level->itemName(slot(k)->currentFrame());
+  };
+
+  g.tap(slot(2));
+  ASSERT_EQ(clip("panell")->currentLabel(), "iner1");
+  EXPECT_TRUE(named(2));
+  EXPECT_EQ(bubble(2)->currentFrame(), 1);
+  EXPECT_EQ(bubbleText(2), "");
+  g.tap(clip("panell.closeBtn"));
+
+  Point from = centre(*slot(1), *g.stage);
+  g.stage->pointerDown(from.x, from.y);
+  EXPECT_TRUE(named(1));
+  EXPECT_EQ(bubble(1)->currentFrame(), 2);
+  EXPECT_EQ(bubbleText(1), level->itemName(1));
+  g.stage->pointerUp(from.x, from.y);
+  EXPECT_FALSE(plate->visible());
+  EXPECT_EQ(bubbleText(1), "");
+}
+
 TEST_F(Inventory, TheKeyDraggedOntoTheChestOpensItAndAnythingElseGoesHome) {
   room("main2");
   take("coinA");
