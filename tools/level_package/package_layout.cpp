@@ -124,13 +124,14 @@ void engineParts(Writer& w, const LevelArt& art) {
     prompt["children"].push_back(child(w.langClip(w.cls("atxt_no"), no.second, 140, 50, 20), no.first, 330, 100));
   }
   if (!art.tileNames.empty()) {
-    json& drawer = w.symbol(w.cls("hiddenbox"), 410, 130);
+    // Open, it stands between the HUD's walkthrough button and the bag bar, covering neither.
+    json& drawer = w.symbol(w.cls("hiddenbox"), 410, 112);
     drawer["children"].push_back(
-        child(w.box(w.cls("depth"), art.hiddenBoxCaption, 410, 130, 1, "panel"), "depth", 0, 0));
+        child(w.box(w.cls("depth"), art.hiddenBoxCaption, 410, 112, 1, "panel"), "depth", 0, 0));
     drawer["children"].push_back(child(holder, "hb", 0, 0));
     for (int k = 1; k <= static_cast<int>(art.tileNames.size()); ++k)
       drawer["children"].push_back(hidden(child(w.box(w.cls("tile" + std::to_string(k)), art.tileNames[static_cast<std::size_t>(k - 1)], 58, 60, 1, "item"),
-                                                "i" + std::to_string(k), 8 + 66 * (k - 1), 50)));
+                                                "i" + std::to_string(k), 8 + 66 * (k - 1), 44)));
   }
   json& table = w.symbol(w.cls("texts"), 10, 10, 26);
   table["labels"] = languageLabels();
@@ -384,7 +385,7 @@ void overlay(Writer& w, const LevelArt& art, json& stage) {
   panell["labels"] = labels;
   w.note("panel/but", left + 800, top, 90, 44);
   w.note("window/closeBtn", left + 800, top, 90, 44);
-  panell["children"].push_back(child(w.box(w.cls("panel_close"), "Close", 90, 44), "but", 800, 0,
+  panell["children"].push_back(child(w.box(w.cls("panel_close"), "Close", 90, 44, 1, "button"), "but", 800, 0,
                                      json::array({json::array({1, panels})})));
   // The window's close button answers through the level's tap dispatcher, not a listener of its
   // own, so it says that it is a button itself.
@@ -884,7 +885,7 @@ json levelMovie(const LevelArt& art) {
   push(child(holder, "S_mc", 300, 100));
   // The level-complete panel covers the HUDs and whatever view was open at the level's end.
   push(child(holder, "congUI", 0, 0, cong));
-  if (!art.tileNames.empty()) push(child(w.cls("hiddenbox"), "hiddenbox", -750, 470));
+  if (!art.tileNames.empty()) push(child(w.cls("hiddenbox"), "hiddenbox", -750, 508));
   if (!art.routeQuestion.empty()) push(hidden(child(w.cls("atxt"), "atxt", 360, 250)));
   push(hidden(child(w.cls("failpanel"), "failpanel", 410, 300)));
   push(child(w.cls("messages"), "Mtxt", 420, 480));
