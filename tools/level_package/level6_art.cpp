@@ -96,7 +96,7 @@ ThingArt thingArt(Writer& w, const tables::View& v, const tables::Thing& t, cons
 }
 
 void closeButton(Writer& w, json& stage, int frame, const std::string& screen) {
-  stage["children"].push_back(child(w.box(w.cls("butt_" + screen), "Close", 90, 44), "butt", kAreaX + kAreaW - 100, kAreaY, frame));
+  stage["children"].push_back(child(w.box(w.cls("butt_" + screen), "Close", 90, 44, 1, "button"), "butt", kAreaX + kAreaW - 100, kAreaY, frame));
 }
 
 void hexagons(Writer& w, json& stage, int frame) {

@@ -88,7 +88,7 @@ ThingArt thingArt(Writer& w, const View& v, const Thing& t, const std::string& s
 }
 
 void closeButton(Writer& w, json& stage, int frame, const std::string& screen) {
-  stage["children"].push_back(child(w.box(w.cls("butt_" + screen), "Close", 90, 44), "butt", kAreaX + kAreaW - 100, kAreaY, frame));
+  stage["children"].push_back(child(w.box(w.cls("butt_" + screen), "Close", 90, 44, 1, "button"), "butt", kAreaX + kAreaW - 100, kAreaY, frame));
 }
 
 // A cutscene with its skip button and the button's language caption.
@@ -96,7 +96,7 @@ void cutsceneWithSkip(Writer& w, json& stage, int frame, const std::string& name
                       std::string_view playing, std::string_view end) {
   json& clip = cutscene(w, stage, frame, name, labels, playing, end);
   json& skip = w.symbol(w.cls(name + "_skip"), 120, 44, 1, "button");
-  skip["children"].push_back(child(w.langClip(w.cls(name + "_skiptxt"), "Skip", 112, 36, 15), "txt", 4, 4));
+  skip["children"].push_back(child(w.buttonWords(w.cls(name + "_skiptxt"), "Skip", 112, 36, 15), "txt", 4, 4));
   clip["children"].push_back(child(w.cls(name + "_skip"), "skipbtn", kAreaW - 140, kAreaH - 60));
 }
 

@@ -120,8 +120,8 @@ void engineParts(Writer& w, const LevelArt& art) {
     json& prompt = w.symbol(w.cls("atxt"), 540, 170);
     prompt["children"].push_back(child(w.langClip(w.cls("atxt_q"), art.routeQuestion, 520, 60), "txt", 10, 10));
     const auto& [yes, no] = art.routeAnswers;
-    prompt["children"].push_back(child(w.langClip(w.cls("atxt_yes"), yes.second, 140, 50, 20), yes.first, 70, 100));
-    prompt["children"].push_back(child(w.langClip(w.cls("atxt_no"), no.second, 140, 50, 20), no.first, 330, 100));
+    prompt["children"].push_back(child(w.langClip(w.cls("atxt_yes"), yes.second, 140, 50, 20, true), yes.first, 70, 100));
+    prompt["children"].push_back(child(w.langClip(w.cls("atxt_no"), no.second, 140, 50, 20, true), no.first, 330, 100));
   }
   if (!art.tileNames.empty()) {
     // Open, it stands between the HUD's walkthrough button and the bag bar, covering neither.
@@ -683,11 +683,21 @@ void drawnHintPage(Writer& w, int page, const std::string& hint) {
   box["children"].push_back(text("drawn" + std::to_string(page), hint, 20, 40, 420, 110, 16, page));
 }
 
-std::string Writer::langClip(const std::string& cls, std::string_view caption, int w, int h, int size) {
+std::string Writer::langClip(const std::string& cls, std::string_view caption, int w, int h, int size,
+                             bool centred) {
   // With no caption it only holds a place (the engine's language frame): it draws nothing.
   json& s = symbol(cls, w, h, 26, caption.empty() ? "text" : "");
   s["labels"] = languageLabels();
-  if (!caption.empty()) s["children"].push_back(text("caption", caption, 4, 4, w - 8, h - 8, size));
+  if (caption.empty()) return cls;
+  json c = text("caption", caption, 4, 4, w - 8, h - 8, size);
+  if (centred) c["align"] = "center";
+  s["children"].push_back(c);
+  return cls;
+}
+
+std::string Writer::buttonWords(const std::string& cls, std::string_view caption, int w, int h, int size) {
+  langClip(cls, caption, w, h, size, true);
+  find(cls)["kind"] = "text";
   return cls;
 }
 
@@ -806,7 +816,7 @@ json& searchScene(Writer& w, json& stage, int frame, const std::string& scene, c
   notice["children"].push_back(noTaps(child(w.langClip(w.cls(clip + "_tt_txt"), "Too many misses! Wait a moment.", 400, 60, 18), "txt1", 10, 10)));
   s["children"].push_back(hidden(child(w.cls(clip + "_tt"), "tt", 340, 200)));
   json& hint = w.symbol(w.cls(clip + "_fhint"), 110, 44, 1, "button");
-  hint["children"].push_back(noTaps(child(w.langClip(w.cls(clip + "_fhint_txt"), "Hint", 100, 36, 16), "txt", 5, 4)));
+  hint["children"].push_back(noTaps(child(w.buttonWords(w.cls(clip + "_fhint_txt"), "Hint", 100, 36, 16), "txt", 5, 4)));
   s["children"].push_back(child(w.cls(clip + "_fhint"), "fhint", kAreaW - 120, 4));
   s["children"].push_back(child(w.box(w.cls(clip + "_skipbtn"), "Skip search", 130, 44, 1, "button"), "skipbtn", kAreaW - 260, 4));
   s["children"].push_back(child(w.box(w.cls(clip + "_back"), "Back", 90, 44, 1, "button"), "downbtn", kAreaW - 360, 4));
@@ -816,7 +826,7 @@ json& searchScene(Writer& w, json& stage, int frame, const std::string& scene, c
   labelled(w, w.cls(clip + "_obj1"), {"a1", "a2"}, 300, 60, reward, "item");
   panel["children"].push_back(child(w.cls(clip + "_obj"), "obj", 100, 70));
   panel["children"].push_back(child(w.cls(clip + "_obj1"), "obj1", 100, 70));
-  panel["children"].push_back(child(w.langClip(w.cls(clip + "_collect"), "Collect", 160, 50, 20), "collect", 170, 180));
+  panel["children"].push_back(child(w.langClip(w.cls(clip + "_collect"), "Collect", 160, 50, 20, true), "collect", 170, 180));
   s["children"].push_back(hidden(child(w.cls(clip + "_reward"), "hidenpanel", 300, 120)));
   stage["children"].push_back(child(w.cls(clip), clip, kAreaX, kAreaY, frame));
   return s;

@@ -47,8 +47,13 @@ class Writer {
   // A box with its caption inside, which takes no taps; made once.
   std::string box(const std::string& cls, std::string_view caption, int w, int h, int frames = 1,
                   std::string_view kind = "");
-  // A language clip: one frame per language, each showing the caption.
-  std::string langClip(const std::string& cls, std::string_view caption, int w, int h, int size = 16);
+  // A language clip: one frame per language, each showing the caption; `centred` puts it in the
+  // middle, where a button's words stand.
+  std::string langClip(const std::string& cls, std::string_view caption, int w, int h, int size = 16,
+                       bool centred = false);
+  // The words of a button that holds them: a centred language clip that draws no box of its own,
+  // so that the button shows around them.
+  std::string buttonWords(const std::string& cls, std::string_view caption, int w, int h, int size = 16);
   void note(const std::string& where, double x, double y, double w, double h) { placed_[where] = {x, y, w, h}; }
   const Spot& spotOf(std::string_view where) const;
   // The movie document: its sounds (each a file beside the movie) and all symbols made, in the
