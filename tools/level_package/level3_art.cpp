@@ -153,7 +153,7 @@ void pushBoard(Writer& w, json& stage, int frame) {
   const char* const pushes[] = {"Push up", "Push right", "Push down", "Push left"};
   const int at[4][2] = {{480, 14}, {720, 244}, {480, 476}, {180, 244}};
   for (int k = 1; k <= 4; ++k)
-    puz["children"].push_back(child(w.box(w.cls("push" + num(k)), pushes[k - 1], 110, 44, 2), "n" + num(k), at[k - 1][0], at[k - 1][1] + 20));
+    puz["children"].push_back(child(w.box(w.cls("push" + num(k)), pushes[k - 1], 110, 44, 2, "button"), "n" + num(k), at[k - 1][0], at[k - 1][1] + 20));
   stage["children"].push_back(child(w.cls("puz59"), "puz59", kAreaX, kAreaY, frame));
   closeButton(w, stage, frame, "zoom53");
 }
