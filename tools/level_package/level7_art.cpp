@@ -96,7 +96,10 @@ void cutsceneWithSkip(Writer& w, json& stage, int frame, const std::string& name
                       std::string_view playing, std::string_view end) {
   json& clip = cutscene(w, stage, frame, name, labels, playing, end);
   json& skip = w.symbol(w.cls(name + "_skip"), 120, 44, 1, "button");
-  skip["children"].push_back(child(w.langClip(w.cls(name + "_skiptxt"), "Skip", 112, 36, 15), "txt", 4, 4));
+  // Its language caption draws only its words, over the button's face.
+  const std::string caption = w.langClip(w.cls(name + "_skiptxt"), "Skip", 112, 36, 15);
+  w.find(caption)["kind"] = "text";
+  skip["children"].push_back(child(caption, "txt", 4, 4));
   clip["children"].push_back(child(w.cls(name + "_skip"), "skipbtn", kAreaW - 140, kAreaH - 60));
 }
 
@@ -129,11 +132,12 @@ void turningTiles(Writer& w, json& stage, int frame) {
     const std::string cls = w.box(w.cls("turngoal" + num(k)), num(k) + ": " + num(g.picture) + " " + arrow(g.rotation), 86, 40, 1, "panel");
     puz["children"].push_back(noTaps(child(cls, "g" + num(k), 20 + 94 * (k - 1), 428)));
   }
-  // The clue sheet rests mostly off to the left; a tap slides it into view for a moment.
+  // The clue sheet rests mostly off to the left, its tab below the rules so it covers none of
+  // their words; a tap slides it into view for a moment.
   json& sheet = w.symbol(w.cls("sheet"), 700, 120, 1, "panel");
   sheet["children"].push_back(text("caption", "The picture: arrows right on tiles 1, 4, 6 and 8, up on the others.", 20, 20, 560, 80, 16));
   sheet["children"].push_back(text("caption", "Clue (tap)", 648, 30, 50, 60, 13));
-  puz["children"].push_back(child(w.cls("sheet"), "sheet", -644.85, 30));
+  puz["children"].push_back(child(w.cls("sheet"), "sheet", -644.85, 110));
   stage["children"].push_back(child(w.cls("puzz7"), "puzz7", kAreaX, kAreaY, frame));
   closeButton(w, stage, frame, "zoom51");
 }
@@ -273,6 +277,12 @@ LevelArt level7Art() {
       {"zoom52", shiftGrid},
       {"zoom53", wheelScreen},
   };
+  // The cogs in the gate's slots show as pictures of them; the gear's hotspot is what takes taps.
+  art.partCaptions = {{"main2/mc15a.t1", "Cog 1"}, {"main2/mc15a.t2", "Cog 2"}, {"main2/mc15a.t3", "Cog 3"},
+                      {"main2/mc15a.t4", "Cog 4"}};
+  // Where the items go onto slots of their own, the panel's target says so.
+  art.stepPrompts = {{"a4/a1", "Drag each gem onto its own slot"}, {"a15/a1", "Drag a cog onto each slot"},
+                     {"a16/a1", "Drag the bird's food onto the dish"}};
   art.thingArt = thingArt;
   art.viewExtras = slotsShowFilled;
   return art;

@@ -161,7 +161,10 @@ bool partClip(Writer& w, const View& v, const Thing& t, const std::string& sym) 
   if (!self && inside.empty()) return false;
   int frames = 1;
   json labels = clipLabels(self ? self->clipLabels : std::vector<std::string_view>{}, frames);
-  json& s = w.symbol(sym, t.w, t.h, frames);
+  // A clip that waits for an item looks like the target it is.
+  const bool target = self && std::any_of(self->steps.begin(), self->steps.end(),
+                                          [](const tables::Step& st) { return st.act == tables::Act::Drop; });
+  json& s = w.symbol(sym, t.w, t.h, frames, target ? "hotspot" : "");
   if (self) {
     s["labels"] = labels;
     s.erase("stops");
