@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "levels/level7/level7_tables.h"
+#include "minigames/node_slide.h"
+#include "minigames/tile_turns.h"
 #include "tools/level_package/package_layout.h"
 
 namespace quorlin::package {
@@ -230,6 +232,56 @@ void wheelScreen(Writer& w, json& stage, int frame) {
   closeButton(w, stage, frame, "zoom53");
 }
 
+// "A, B x3, C": a list of moves with each run of one move written once with its count.
+std::string runs(const std::vector<std::string>& moves) {
+  std::string out;
+  for (std::size_t i = 0; i < moves.size();) {
+    std::size_t j = i;
+    while (j < moves.size() && moves[j] == moves[i]) ++j;
+    out += (out.empty() ? "" : ", ") + moves[i] + (j - i > 1 ? " x" + num(static_cast<int>(j - i)) : "");
+    i = j;
+  }
+  return out;
+}
+
+// The paid text hints of panel a30's board and the three puzzle screens: the moves of a way to
+// the goal, found by the puzzles' own solvers or proved by the puzzle tests.
+void hintPages(Writer& w) {
+  minigames::NodeSlide board({std::begin(kBoardStart), std::end(kBoardStart)}, boardLinks(),
+                             {std::begin(kBoardGoal), std::end(kBoardGoal)}, kBoardEmpty);
+  std::vector<std::string> slid;
+  for (int node : board.solution()) {
+    slid.push_back(num(board.frame(node)));
+    board.move(node);
+  }
+  drawnHintPage(w, 1, "Slide the pieces into the empty cell in this order: " + runs(slid) + ".");
+  std::vector<turn_rules::Tile> tiles, goal;
+  for (const TurnTile& t : kTurnStart) tiles.push_back({t.picture, t.rotation});
+  for (const TurnTile& t : kTurnGoal) goal.push_back({t.picture, t.rotation});
+  const std::vector<std::pair<int, int>> pairs(std::begin(kSwapPairs), std::end(kSwapPairs));
+  std::vector<std::string> swaps, turns;
+  for (int press : turn_rules::solution(tiles, goal, pairs)) {
+    if (press > 0) {
+      const auto [a, b] = pairs[static_cast<std::size_t>(press - 1)];
+      swaps.push_back(num(a) + "-" + num(b));
+    } else {
+      turns.push_back(num(-press));
+    }
+  }
+  drawnHintPage(w, 12, "Swap " + runs(swaps) + ". Then tap tiles " + runs(turns) + " once each.");
+  auto shifts = [](std::span<const int> moves) {
+    std::vector<std::string> out;
+    for (int k : moves) out.push_back(k <= 5 ? "Row " + num(k) : "Col " + num(k - 5));
+    return runs(out);
+  };
+  drawnHintPage(w, 14, "The T: " + shifts(kShiftTeeMoves) + ". The X: " + shifts(kShiftCrossMoves) + ".");
+  std::vector<std::string> presses;
+  // Each button by the start of its caption: "Turn W1 left, W4 right" is "Turn W1".
+  for (const WheelPress& p : kWheelMoves)
+    presses.push_back(p.release ? (p.button == 1 ? "Drop W3" : "Drop W4") : (p.button == 1 ? "Turn W1" : "Turn W2"));
+  drawnHintPage(w, 16, "Press " + runs(presses) + ".");
+}
+
 }  // namespace
 
 LevelArt level7Art() {
@@ -285,6 +337,7 @@ LevelArt level7Art() {
                      {"a16/a1", "Drag the bird's food onto the dish"}};
   art.thingArt = thingArt;
   art.viewExtras = slotsShowFilled;
+  art.afterViews = hintPages;
   return art;
 }
 
