@@ -1,7 +1,9 @@
 // The package writer's layout library on a small level of its own: the movie loads, carries the
 // level's number in its names, and puts each view's step clip (a nested one too) with its step
 // and cue labels, and each further step clip with its own labels, where the engine looks for
-// them; the close buttons cover the panels' frames and the windows' frames to the last one.
+// them; the close buttons cover the panels' frames and the windows' frames to the last one;
+// what answers through its owner's handler is drawn as what it is; a drawn hint page shows on
+// its frame alone.
 #include <gtest/gtest.h>
 
 #include "runtime/movie.h"
@@ -18,8 +20,10 @@ const std::vector<tables::View>& views() {
   static const std::vector<tables::View> v = {
       {"a1", "main1", "puzzle1", false, "A box", {"a1", "c1", "a2"},
        {{"a1", 1, Act::Click}, {"c1", 0, Act::Own}, {"a2", 2, Act::Own}}, {},
-       {{"hole", "A hole", 120, 80}}, {}, {}, "mc1.mc1a",
-       {{"hole.a2", "puzzle72", {"a1", "s1", "a2"}, {{"a1", 1, Act::Own}}}}},
+       {{"hole", "A hole", 120, 80}, {"slot1", "A slot", 120, 80}, {"zoom51", "A lock (tap to play)", 200, 60}}, {}, {},
+       "mc1.mc1a",
+       {{"hole.a2", "puzzle72", {"a1", "s1", "a2"}, {{"a1", 1, Act::Own}}},
+        {"slot1", "puzzle73", {"a1", "a2"}, {{"a1", 1, Act::Drop}, {"a2", 0, Act::Own}}}}},
       {"a2", "main1", "puzzle2", false, "A shelf", {}, {}, {}, {}, {{"obj4", "A knife"}}},
       {"iner1", "", "ipuzzle1", false, "A pouch", {"a1", "a2"}, {{"a1", 1, Act::Click}}, {}, {}, {}},
   };
@@ -118,6 +122,46 @@ TEST_F(LevelPackage, TheCloseButtonsCoverThePanelsAndTheWindowsToTheirLastFrame)
   EXPECT_FALSE(but->onFrame(3));
   EXPECT_FALSE(closeBtn->onFrame(2));
   EXPECT_TRUE(closeBtn->onFrame(3));
+}
+
+// Things whose presses their owner's handler takes have no listener of their own to show they
+// answer, so the layout names their look: without it the window's close button and the story's
+// buttons drew as labels, and a slot waiting for an item or a puzzle's way in as a picture.
+TEST_F(LevelPackage, WhatAnswersThroughItsOwnerIsDrawnAsWhatItIs) {
+  auto kindAt = [&](const Symbol* from, std::string_view path) {
+    const Symbol* s = at(*movie, from, path);
+    return s ? s->kind : std::string("(missing)");
+  };
+  EXPECT_EQ(kindAt(stage, "panell.closeBtn"), "button");
+  EXPECT_EQ(kindAt(stage, "stxt"), "panel");
+  for (const char* b : {"prevbtn", "nextbtn", "skipbtn", "closetextbtn"})
+    EXPECT_EQ(kindAt(stage, std::string("stxt.") + b), "button") << b;
+  const Symbol* steps = at(*movie, stage, "panell.n1.mc1.mc1a");
+  ASSERT_TRUE(steps);
+  EXPECT_EQ(kindAt(steps, "zoom51"), "hotspot");
+  EXPECT_EQ(kindAt(steps, "slot1"), "hotspot");
+  // A clip of parts that takes no item itself keeps the look its parts give it.
+  EXPECT_EQ(kindAt(steps, "hole"), "");
+}
+
+TEST(DrawnHintPage, ShowsItsTextOnItsOwnFrameWhereTheTextFieldGivesWay) {
+  LevelArt art = smallLevel();
+  art.afterViews = [](Writer& w) { drawnHintPage(w, 3, "Tap 1, then 2."); };
+  MovieLoad load = loadMovieBytes(levelMovie(art).dump(), [](const std::string&) { return std::nullopt; });
+  ASSERT_TRUE(load) << load.error;
+  const Symbol* box = at(*load.movie, at(*load.movie, load.movie->symbol("Pellimor_9"), "gamecontainer.gameMc"),
+                         "mcHintContainer");
+  ASSERT_TRUE(box);
+  const Placement* field = placement(box, "Txtbox1");
+  const Placement* drawn = placement(box, "drawn3");
+  ASSERT_TRUE(field && drawn);
+  ASSERT_TRUE(drawn->text);
+  EXPECT_EQ(drawn->text->text, "Tap 1, then 2.");
+  for (int frame : {2, 3, 4}) {
+    EXPECT_EQ(drawn->onFrame(frame), frame == 3) << frame;
+    EXPECT_EQ(field->onFrame(frame), frame != 3) << frame;
+  }
+  EXPECT_TRUE(field->onFrame(box->totalFrames));
 }
 
 }  // namespace
