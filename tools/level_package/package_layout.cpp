@@ -184,7 +184,8 @@ bool partClip(Writer& w, const View& v, const Thing& t, const std::string& sym) 
   return true;
 }
 
-// The frames of each step of a view: from its label to the frame before the next step's.
+}  // namespace
+
 std::vector<std::pair<int, int>> stepFrames(const View& v, const json& labels, int frames) {
   std::vector<std::pair<int, int>> out;
   for (std::size_t i = 0; i < v.steps.size(); ++i) {
@@ -194,6 +195,8 @@ std::vector<std::pair<int, int>> stepFrames(const View& v, const json& labels, i
   }
   return out;
 }
+
+namespace {
 
 json span(std::pair<int, int> frames) { return json::array({json::array({frames.first, frames.second})}); }
 
@@ -297,6 +300,13 @@ std::string viewClip(Writer& w, const LevelArt& art, const View& v, const std::s
              pb[3].get<double>());
     }
     json c = child(sym, t.name, x, y);
+    if (auto only = art.thingsOfStep.find(std::string(v.label) + "/" + std::string(t.name)); only != art.thingsOfStep.end()) {
+      c["frames"] = json::array();
+      for (std::size_t i = 0; i < v.steps.size(); ++i)
+        if (std::find(only->second.begin(), only->second.end(), v.steps[i].label) != only->second.end())
+          c["frames"].push_back(json::array({steps[i].first, steps[i].second}));
+      if (c["frames"].size() != only->second.size()) throw std::runtime_error(only->first + " names a step the view has not");
+    }
     if (t.name == "spark") c = noTaps(c);
     s["children"].push_back(c);
   }

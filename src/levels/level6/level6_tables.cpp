@@ -202,7 +202,7 @@ std::string_view hotspotRoom(int hid) {
   }
 }
 
-const VideoLinks& videoLinks() {
+const VideoLinks& videos() {
   static const VideoLinks links{
       "https://example.org/quorlin/walkthrough/level6-hard-hot",
       "https://example.org/quorlin/walkthrough/level6-hard-cold",

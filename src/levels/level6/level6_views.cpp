@@ -11,25 +11,17 @@
 // number beside a goal card.
 #include "levels/level6/level6_tables.h"
 
+#include "level_engine/step_makers.h"
+
 namespace quorlin::level6 {
 
 namespace {
 
-using tables::Act;
 using tables::Cue;
-using tables::Step;
 using tables::Thing;
 using tables::View;
 
-Step click(std::string_view label, int doneAt, std::string_view sound = {}, bool keepsInput = false) {
-  return {label, doneAt, Act::Click, 0, 0, {}, 1, sound, keepsInput};
-}
-// A drop target; its locked-target message comes from the level's own table.
-Step drop(std::string_view label, int doneAt, int kind, bool keepsInput = false) {
-  return {label, doneAt, Act::Drop, kind, 0, {}, 1, {}, keepsInput};
-}
-Step pickup(std::string_view label, int doneAt, std::string_view obj, int kind) { return {label, doneAt, Act::Pickup, kind, 0, obj}; }
-Step own(std::string_view label, bool keepsInput = false) { return {label, 0, Act::Own, 0, 0, {}, 1, {}, keepsInput}; }
+using namespace tables::step_makers;
 
 const Thing kObjtext{"objtext", "Needs something", 150, 40};
 const Thing kSpark{"spark", "", 20, 20};
@@ -53,7 +45,7 @@ const std::vector<View>& table() {
        {{"f1", "deer"}, {"f2", "wrap"}, {"p1", "fix"}, {"p2", "cap"}, {"p4", "foot"}, {"p7", "hand"}},
        {kObjtext, kSpark, {"obj5", "Sealed tin", 130, 60}}, {}, {}, "mc5.mc5a"},
       {"a6", "main1", "puzzle6", true, "A frozen chest", {"v1", "x2", "a1", "p1", "p2", "a2"},
-       {own("v1", true), own("a1"), pickup("a2", 2, "obj14", 14)}, {{"x2", "melt"}, {"p1", "axe"}, {"p2", "break"}},
+       {own("v1", kKeepsInput), own("a1"), pickup("a2", 2, "obj14", 14)}, {{"x2", "melt"}, {"p1", "axe"}, {"p2", "break"}},
        {kObjtext, kSpark, {"s1", "", 60, 40}, {"s2", "", 60, 40}, {"obj14", "Lever", 130, 60}}, {}, {}, "mc6.mc6a"},
       {"a7", "main1", "puzzle7", true, "A cold fireplace", {"a1", "p1", "a2"},
        {own("a1"), pickup("a2", 2, "obj9", 9)}, {{"p1", "fire"}}, {kObjtext, kSpark, {"obj9", "Hammer", 130, 60}}, {},
@@ -70,7 +62,7 @@ const std::vector<View>& table() {
        {{"puz65", "", 560, 190, true}, {"obj10", "Music box", 130, 60}},
        {{"solveUI2", "", 200, 60}, {"slide1", "Hint: taps on dials 1 to 6: 2 3 1 2 2 2, then Check", 300, 40}}, {}, "mc10.mc10a"},
       {"a11", "main3", "puzzle11", true, "A screwed hatch", {"a1", "p1", "a2"},
-       {drop("a1", 1, 17, true), pickup("a2", 2, "obj11", 11)}, {{"p1", "screw"}},
+       {drop("a1", 1, 17, kKeepsInput), pickup("a2", 2, "obj11", 11)}, {{"p1", "screw"}},
        {kObjtext, kSpark, {"obj11", "Crank handle", 130, 60}}, {}, {}, "mc11.mc11a"},
       {"a12", "main3", "puzzle12", true, "A fuse board", {"a1", "s1", "a2", "p1", "a3", "a4", "p5", "a5"},
        {click("a1", 1), own("a2"), own("a3"), own("a4"), own("a5")},
@@ -91,17 +83,17 @@ const std::vector<View>& table() {
       {"a20", "main4", "puzzle20", true, "A basket", {}, {}, {}, {}, {{"obj23", "Scarf", 140, 70}},
        {{"obj23", "puzzle20", 23, 1}}},
       {"a21", "main4", "puzzle21", true, "A cold stove", {"a1", "e1", "s1", "s2", "s3", "a2"},
-       {drop("a1", 1, 23, true), pickup("a2", 2, "obj24", 24)}, {{"s1", "ham"}, {"s2", "ham"}, {"s3", "ham"}},
+       {drop("a1", 1, 23, kKeepsInput), pickup("a2", 2, "obj24", 24)}, {{"s1", "ham"}, {"s2", "ham"}, {"s3", "ham"}},
        {kObjtext, kSpark, {"obj24", "Mittens", 130, 60}}, {}, {}, "mc21.mc21a"},
       {"a22", "main4", "puzzle22", true, "A wheel on the wall", {"a1", "s1", "s2", "a2"},
-       {click("a1", 1, "sound59", true), pickup("a2", 2, "obj25", 25)}, {{"s1", "wheelrot"}, {"s2", "rottt"}},
+       {click("a1", 1, "sound59", kKeepsInput), pickup("a2", 2, "obj25", 25)}, {{"s1", "wheelrot"}, {"s2", "rottt"}},
        {{"obj25", "Warm cocoa", 130, 60}}, {}, {}, "mc22.mc22a"},
       {"a23", "main4", "puzzle23", true, "A niche with a cog slot", {"a1", "s1", "s2", "a2"},
-       {own("a1", true), own("a2")}, {{"s1", "fix"}, {"s2", "sound36"}},
+       {own("a1", kKeepsInput), own("a2")}, {{"s1", "fix"}, {"s2", "sound36"}},
        {kObjtext, kSpark, {"obj26", "Chest", 130, 60}, {"obj27", "Map", 130, 60}}, {}, {}, "mc23.mc23a"},
       // Room main5, the tower.
       {"a24", "main5", "puzzle24", true, "A lid with four keys (wanted: 2 3 1 2)", {"a1", "s1", "a2"},
-       {own("a1", true), own("a2")}, {{"s1", "sttelslide"}},
+       {own("a1", kKeepsInput), own("a2")}, {{"s1", "sttelslide"}},
        {kObjtext, {"n1", "Key 1 (tap)", 100, 50}, {"n2", "Key 2 (tap)", 100, 50}, {"n3", "Key 3 (tap)", 100, 50},
         {"n4", "Key 4 (tap)", 100, 50}, {"obj29", "Cog wheel", 130, 60}},
        {{"slide3", "Hint: keys 2 3 1 2", 300, 40}}, {}, "mc24.mc24a"},
