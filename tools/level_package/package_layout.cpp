@@ -148,6 +148,10 @@ bool numberedPart(std::string_view name, std::string_view prefix) {
   return name.size() == prefix.size() + 1 && name.starts_with(prefix) && std::isdigit(static_cast<unsigned char>(name.back()));
 }
 
+// A holder (the sparkle marker's, the solve bar's) draws nothing and takes no taps itself: only
+// what the level puts in it does, so the empty holder covers nothing beside or below it.
+bool holder(const Thing& t) { return t.name == "spark" || t.name == "solveUI2"; }
+
 // A thing of a step clip that is a further step clip of the view, or holds some (`thing.part`):
 // a clip on the labels of its own, with a labelled clip for each part inside it.
 bool partClip(Writer& w, const View& v, const Thing& t, const std::string& sym) {
@@ -288,7 +292,7 @@ std::string viewClip(Writer& w, const LevelArt& art, const View& v, const std::s
     if (made == ThingArt::Skip) continue;
     // A puzzle screen's way in looks as tappable as the room's hotspots.
     if (made == ThingArt::Box && !lockPart && !partClip(w, v, t, sym))
-      w.box(sym, t.caption, t.w, t.h, 1, t.name == "spark" ? "text" : t.name.starts_with("zoom") ? "hotspot" : "");
+      w.box(sym, t.caption, t.w, t.h, 1, holder(t) ? "text" : t.name.starts_with("zoom") ? "hotspot" : "");
     const json& b = w.find(sym)["bounds"];
     w.note(where + "." + std::string(t.name), x0 + x, y0 + y, b[2].get<double>(), b[3].get<double>());
     // A thing drawn of parts (a hole of three drop targets) has each part's place too.
@@ -307,7 +311,7 @@ std::string viewClip(Writer& w, const LevelArt& art, const View& v, const std::s
           c["frames"].push_back(json::array({steps[i].first, steps[i].second}));
       if (c["frames"].size() != only->second.size()) throw std::runtime_error(only->first + " names a step the view has not");
     }
-    if (t.name == "spark") c = noTaps(c);
+    if (holder(t)) c = noTaps(c);
     s["children"].push_back(c);
   }
   return cls;
@@ -368,10 +372,11 @@ void overlay(Writer& w, const LevelArt& art, json& stage) {
     for (std::size_t i = 0; i < v.inPanel.size(); ++i) {
       const Thing& t = v.inPanel[i];
       const std::string sym = panelCls + "_" + std::string(t.name);
-      w.box(sym, t.caption, t.w, t.h);
+      w.box(sym, t.caption, t.w, t.h, 1, holder(t) ? "text" : "");
       w.note(where + std::string(t.name), left + at[i].first, top + at[i].second, t.w, t.h);
       json c = child(sym, t.name, at[i].first, at[i].second);
       if (t.name.starts_with("slide")) c = hidden(c);
+      if (holder(t)) c = noTaps(c);
       panel["children"].push_back(c);
     }
     if (v.room.empty()) {
