@@ -166,6 +166,19 @@ TEST(DrawnHintPage, ShowsItsTextOnItsOwnFrameWhereTheTextFieldGivesWay) {
   EXPECT_TRUE(field->onFrame(box->totalFrames));
 }
 
+TEST(MovesInRuns, WritesEachRunOnceWithItsCountAtEitherEndAndAlone) {
+  struct Case {
+    std::vector<std::string> moves;
+    std::string said;
+  };
+  const Case cases[] = {{{}, ""},
+                        {{"1"}, "1"},
+                        {{"1", "1", "1", "2"}, "1 x3, 2"},
+                        {{"2", "1", "1"}, "2, 1 x2"},
+                        {{"1", "2", "1"}, "1, 2, 1"}};
+  for (const Case& c : cases) EXPECT_EQ(movesInRuns(c.moves), c.said) << c.said;
+}
+
 // A control drawn only at some steps shows on those steps' frames (each from its label to the
 // next step's) and on no other; naming a step the view has not is the writer's error, not a
 // control that is silently never drawn.

@@ -174,12 +174,11 @@ void hintPages(Writer& w) {
   drawnHintPage(w, 1, "From the start, tap " + tapsOf("dial", clockTaps()) + ", then press Check.");
   drawnHintPage(w, 2, "From the start, tap " + tapsOf("fuse", fuseTaps()) + ".");
   drawnHintPage(w, 3, "Tap " + tapsOf("dial", casketTaps()) + ", in any order.");
-  std::string presses;
-  for (int p : hexPresses()) presses += (presses.empty() ? "" : " ") + num(p);
-  drawnHintPage(w, 13, "Press the hexagons in this order: " + presses + ".");
-  std::string swaps;
-  for (auto [a, b] : tileSwaps()) swaps += (swaps.empty() ? "" : ", ") + num(a) + "-" + num(b);
-  drawnHintPage(w, 15, "Tiles count row by row from the top left. Swap " + swaps + ".");
+  std::vector<std::string> presses, swaps;
+  for (int p : hexPresses()) presses.push_back(num(p));
+  drawnHintPage(w, 13, "Press the hexagons in this order: " + movesInRuns(presses) + ".");
+  for (auto [a, b] : tileSwaps()) swaps.push_back(num(a) + "-" + num(b));
+  drawnHintPage(w, 15, "Tiles count row by row from the top left. Swap " + movesInRuns(swaps) + ".");
 }
 
 }  // namespace

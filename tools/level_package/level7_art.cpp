@@ -232,18 +232,6 @@ void wheelScreen(Writer& w, json& stage, int frame) {
   closeButton(w, stage, frame, "zoom53");
 }
 
-// "A, B x3, C": a list of moves with each run of one move written once with its count.
-std::string runs(const std::vector<std::string>& moves) {
-  std::string out;
-  for (std::size_t i = 0; i < moves.size();) {
-    std::size_t j = i;
-    while (j < moves.size() && moves[j] == moves[i]) ++j;
-    out += (out.empty() ? "" : ", ") + moves[i] + (j - i > 1 ? " x" + num(static_cast<int>(j - i)) : "");
-    i = j;
-  }
-  return out;
-}
-
 // The paid text hints of panel a30's board and the three puzzle screens: the moves of a way to
 // the goal, found by the puzzles' own solvers or proved by the puzzle tests.
 void hintPages(Writer& w) {
@@ -254,7 +242,7 @@ void hintPages(Writer& w) {
     slid.push_back(num(board.frame(node)));
     board.move(node);
   }
-  drawnHintPage(w, 1, "Slide the pieces into the empty cell in this order: " + runs(slid) + ".");
+  drawnHintPage(w, 1, "Slide the pieces into the empty cell in this order: " + movesInRuns(slid) + ".");
   std::vector<turn_rules::Tile> tiles, goal;
   for (const TurnTile& t : kTurnStart) tiles.push_back({t.picture, t.rotation});
   for (const TurnTile& t : kTurnGoal) goal.push_back({t.picture, t.rotation});
@@ -268,18 +256,18 @@ void hintPages(Writer& w) {
       turns.push_back(num(-press));
     }
   }
-  drawnHintPage(w, 12, "Swap " + runs(swaps) + ". Then tap tiles " + runs(turns) + " once each.");
+  drawnHintPage(w, 12, "Swap " + movesInRuns(swaps) + ". Then tap tiles " + movesInRuns(turns) + " once each.");
   auto shifts = [](std::span<const int> moves) {
     std::vector<std::string> out;
     for (int k : moves) out.push_back(k <= 5 ? "Row " + num(k) : "Col " + num(k - 5));
-    return runs(out);
+    return movesInRuns(out);
   };
   drawnHintPage(w, 14, "The T: " + shifts(kShiftTeeMoves) + ". The X: " + shifts(kShiftCrossMoves) + ".");
   std::vector<std::string> presses;
   // Each button by the start of its caption: "Turn W1 left, W4 right" is "Turn W1".
   for (const WheelPress& p : kWheelMoves)
     presses.push_back(p.release ? (p.button == 1 ? "Drop W3" : "Drop W4") : (p.button == 1 ? "Turn W1" : "Turn W2"));
-  drawnHintPage(w, 16, "Press " + runs(presses) + ".");
+  drawnHintPage(w, 16, "Press " + movesInRuns(presses) + ".");
 }
 
 }  // namespace

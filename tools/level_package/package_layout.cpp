@@ -668,6 +668,17 @@ std::string Writer::box(const std::string& cls, std::string_view caption, int w,
   return cls;
 }
 
+std::string movesInRuns(const std::vector<std::string>& moves) {
+  std::string out;
+  for (std::size_t i = 0; i < moves.size();) {
+    std::size_t j = i;
+    while (j < moves.size() && moves[j] == moves[i]) ++j;
+    out += (out.empty() ? "" : ", ") + moves[i] + (j - i > 1 ? " x" + std::to_string(j - i) : "");
+    i = j;
+  }
+  return out;
+}
+
 void drawnHintPage(Writer& w, int page, const std::string& hint) {
   json& box = w.find(w.cls("hintBox"));
   const int frames = box.value("frames", 1);

@@ -98,6 +98,9 @@ struct SearchThing {
 json& searchScene(Writer& w, json& stage, int frame, const std::string& scene, const std::string& clip,
                   const std::vector<SearchThing>& objects, int stages, std::string_view reward);
 
+// Moves as a hint says them: "A, B x3, C", each run of one move written once with its count.
+std::string movesInRuns(const std::vector<std::string>& moves);
+
 // Page `page` of the text hint box drawn as art: the hint's text on that frame only, where the
 // box's text field, which other pages fill from the text table, is left out.
 void drawnHintPage(Writer& w, int page, const std::string& hint);
