@@ -16,7 +16,8 @@ namespace {
 
 using tables::Act;
 
-const tables::Room kRooms[] = {{"main1", 1, "A room", 1, 2, {{"mov1", "Box"}, {"mov2", "Shelf"}}}};
+const tables::Room kRooms[] = {
+    {"main1", 1, "A room", 1, 2, {{"mov1", "Box"}, {"mov2", "Shelf"}, tables::picture("mc1", "A chest", {"a1", "a2"}, {{"lid", "", 40, 20}})}}};
 
 const std::vector<tables::View>& views() {
   static const std::vector<tables::View> v = {
@@ -164,6 +165,27 @@ TEST(DrawnHintPage, ShowsItsTextOnItsOwnFrameWhereTheTextFieldGivesWay) {
     EXPECT_EQ(field->onFrame(frame), frame != 3) << frame;
   }
   EXPECT_TRUE(field->onFrame(box->totalFrames));
+}
+
+// What lies in a room's picture can wait for the stage at which its box stands open, and naming a
+// stage the thing has not is the writer's error.
+TEST(LevelPackageRooms, APartOfSomeStagesShowsOnlyAtThoseStages) {
+  LevelArt art = smallLevel();
+  art.partCaptions = {{"main1/mc1.lid", "A coin"}};
+  art.partStages = {{"main1/mc1.lid", {"a2"}}};
+  MovieLoad load = loadMovieBytes(levelMovie(art).dump(), [](const std::string&) { return std::nullopt; });
+  ASSERT_TRUE(load) << load.error;
+  const Symbol* chest = at(*load.movie, load.movie->symbol("Pellimor_9"), "gamecontainer.gameMc.mc1");
+  ASSERT_TRUE(chest);
+  const Placement* lid = placement(chest, "lid");
+  ASSERT_TRUE(lid);
+  EXPECT_FALSE(lid->onFrame(chest->frameOf("a1")));
+  EXPECT_FALSE(lid->onFrame(chest->frameOf("a2") - 1)) << "the last frame of stage a1";
+  EXPECT_TRUE(lid->onFrame(chest->frameOf("a2")));
+  EXPECT_TRUE(lid->onFrame(chest->totalFrames));
+
+  art.partStages = {{"main1/mc1.lid", {"a3"}}};
+  EXPECT_THROW(levelMovie(art), std::runtime_error);
 }
 
 TEST(MovesInRuns, WritesEachRunOnceWithItsCountAtEitherEndAndAlone) {

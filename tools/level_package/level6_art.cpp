@@ -214,6 +214,12 @@ LevelArt level6Art() {
   art.partCaptions = {{"main1/mc3.key", "Driver"}, {"main1/mc3.bullet1", "Gear"},  {"main2/mc8.obj7", "A casket inside"},
                       {"main2/mc9.kk", "A key inside"}, {"main3/mc12.obj17", "Wire"}, {"main3/mc12.obj23", "Scarf"},
                       {"main3/mc12.obj16", "Pin"},      {"main4/mc22.obj25", "Cocoa"}, {"main5/mc24.obj29", "Cog"}};
+  // What lies inside shows once its box, drawer or board is open.
+  art.partStages = {{"main1/mc3.key", {"a2"}},           {"main1/mc3.bullet1", {"a2"}},
+                    {"main2/mc8.obj7", {"a2"}},          {"main2/mc9.kk", {"a2"}},
+                    {"main3/mc12.obj17", {"a3", "a4", "a5"}}, {"main3/mc12.obj16", {"a3", "a4", "a5"}},
+                    {"main3/mc12.obj23", {"a5"}},        {"main4/mc22.obj25", {"a2"}},
+                    {"main5/mc24.obj29", {"a2"}}};
   art.thingsAt["iner3/KING"] = {20, 44};
   // The drop steps with a script of their own say what they wait for, as the table's do.
   for (const char* step : {"a3/a1", "a5/a1", "a6/a1", "a7/a1", "a12/a4", "a23/a1"})

@@ -622,6 +622,16 @@ void rooms(Writer& w, const LevelArt& art, json& stage, int firstFrame) {
               kidSizes[j].second, 1, shows ? "picture" : "hotspot");
         w.note(partWhere, x + kidAt[j].first, y + kidAt[j].second, kidSizes[j].first, kidSizes[j].second);
         json kid = child(kc, k.name, kidAt[j].first, kidAt[j].second);
+        if (auto only = art.partStages.find(partWhere); only != art.partStages.end()) {
+          kid["frames"] = json::array();
+          for (std::size_t n = 0; n < t.labels.size(); ++n) {
+            if (std::find(only->second.begin(), only->second.end(), t.labels[n]) == only->second.end()) continue;
+            const int from = labels[std::string(t.labels[n])].get<int>();
+            const int to = n + 1 < t.labels.size() ? labels[std::string(t.labels[n + 1])].get<int>() - 1 : frames;
+            kid["frames"].push_back(json::array({from, to}));
+          }
+          if (kid["frames"].size() != only->second.size()) throw std::runtime_error(partWhere + " names a stage its thing has not");
+        }
         s["children"].push_back(shows ? noTaps(kid) : kid);
       }
       json c = child(cls, t.name, x, y, frame);

@@ -156,6 +156,9 @@ struct LevelArt {
   std::map<std::string, std::vector<StageLook>, std::less<>> stageLooks;
   // What the parts of a room thing that only show what lies in it show, by "room/thing.part".
   std::map<std::string, std::string_view, std::less<>> partCaptions;
+  // What lies in a room thing drawn only at some of its stages, by "room/thing.part" -> those
+  // stages' labels: a box's content shows once the box is open.
+  std::map<std::string, std::vector<std::string_view>, std::less<>> partStages;
   // What the target of a view's step says, by "view/label" (a click step with none says
   // "Tap to look closer"; a drop step with none, "Use an item from the bag here").
   std::map<std::string, std::string_view, std::less<>> stepPrompts;
