@@ -147,6 +147,19 @@ TEST_F(LevelPackage, WhatAnswersThroughItsOwnerIsDrawnAsWhatItIs) {
   EXPECT_EQ(kindAt(steps, "hole"), "");
 }
 
+// A button's language caption draws only its words: drawn as a panel of its own, it covered the
+// skip buttons of the cutscenes it lay on.
+TEST(ButtonWords, AreALanguageClipThatDrawsOnlyItsWords) {
+  Writer w(9);
+  const std::string cls = w.buttonWords(w.cls("skip_txt"), "Skip", 100, 36);
+  const json& words = w.find(cls);
+  EXPECT_EQ(words.value("kind", ""), "text");
+  EXPECT_TRUE(words["labels"].contains("english"));
+  ASSERT_EQ(words["children"].size(), 1u);
+  EXPECT_EQ(words["children"][0].value("text", ""), "Skip");
+  EXPECT_EQ(w.find(w.langClip(w.cls("question"), "Which way?", 200, 40)).value("kind", ""), "");
+}
+
 TEST(DrawnHintPage, ShowsItsTextOnItsOwnFrameWhereTheTextFieldGivesWay) {
   LevelArt art = smallLevel();
   art.afterViews = [](Writer& w) { drawnHintPage(w, 3, "Tap 1, then 2."); };

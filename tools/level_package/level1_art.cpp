@@ -149,7 +149,7 @@ void intro(Writer& w, json& stage, int frame) {
                                      json::array({json::array({from, to})})));
   }
   json& skip = w.symbol(w.cls("intro_skip"), 150, 50);
-  skip["children"].push_back(noTaps(child(w.langClip(w.cls("intro_skip_txt"), "Skip intro", 140, 40, 18), "txt", 5, 5)));
+  skip["children"].push_back(noTaps(child(w.buttonWords(w.cls("intro_skip_txt"), "Skip intro", 140, 40, 18), "txt", 5, 5)));
   cutsc["children"].push_back(child(w.cls("intro_skip"), "skipbtn", kAreaW - 170, 10));
   stage["children"].push_back(child(w.cls("cutsc"), "cutsc", kAreaX, kAreaY, frame));
 }

@@ -90,7 +90,7 @@ void skippable(Writer& w, json& stage, int frame, const std::string& clip, const
                std::string_view first, std::string_view second) {
   json& s = cutscene(w, stage, frame, clip, labels, first, second);
   json& skip = w.symbol(w.cls(clip + "_skip"), 150, 50, 1, "button");
-  skip["children"].push_back(noTaps(child(w.langClip(w.cls(clip + "_skip_txt"), "Skip", 140, 40, 18), "txt", 5, 5)));
+  skip["children"].push_back(noTaps(child(w.buttonWords(w.cls(clip + "_skip_txt"), "Skip", 140, 40, 18), "txt", 5, 5)));
   s["children"].push_back(child(w.cls(clip + "_skip"), "skipbtn", kAreaW - 170, 10));
 }
 

@@ -109,7 +109,7 @@ void cutsceneWithSkip(Writer& w, json& stage, int frame, const std::string& name
                       std::string_view first, std::string_view second) {
   json& clip = cutscene(w, stage, frame, name, labels, first, second);
   json& skip = w.symbol(w.cls(name + "_skip"), 120, 44, 1, "button");
-  skip["children"].push_back(noTaps(child(w.langClip(w.cls(name + "_skip_txt"), "Skip", 110, 36, 16), "txt", 5, 4)));
+  skip["children"].push_back(noTaps(child(w.buttonWords(w.cls(name + "_skip_txt"), "Skip", 110, 36, 16), "txt", 5, 4)));
   clip["children"].push_back(child(w.cls(name + "_skip"), "skipbtn", kAreaW - 140, kAreaH - 60));
 }
 

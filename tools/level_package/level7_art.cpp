@@ -98,10 +98,7 @@ void cutsceneWithSkip(Writer& w, json& stage, int frame, const std::string& name
                       std::string_view playing, std::string_view end) {
   json& clip = cutscene(w, stage, frame, name, labels, playing, end);
   json& skip = w.symbol(w.cls(name + "_skip"), 120, 44, 1, "button");
-  // Its language caption draws only its words, over the button's face.
-  const std::string caption = w.langClip(w.cls(name + "_skiptxt"), "Skip", 112, 36, 15);
-  w.find(caption)["kind"] = "text";
-  skip["children"].push_back(child(caption, "txt", 4, 4));
+  skip["children"].push_back(child(w.buttonWords(w.cls(name + "_skiptxt"), "Skip", 112, 36, 15), "txt", 4, 4));
   clip["children"].push_back(child(w.cls(name + "_skip"), "skipbtn", kAreaW - 140, kAreaH - 60));
 }
 

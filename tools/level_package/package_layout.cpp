@@ -709,6 +709,12 @@ void drawnHintPage(Writer& w, int page, const std::string& hint) {
   box["children"].push_back(text("drawn" + std::to_string(page), hint, 20, 40, 420, 110, 16, page));
 }
 
+std::string Writer::buttonWords(const std::string& cls, std::string_view caption, int w, int h, int size) {
+  langClip(cls, caption, w, h, size);
+  find(cls)["kind"] = "text";
+  return cls;
+}
+
 std::string Writer::langClip(const std::string& cls, std::string_view caption, int w, int h, int size) {
   // With no caption it only holds a place (the engine's language frame): it draws nothing.
   json& s = symbol(cls, w, h, 26, caption.empty() ? "text" : "");
@@ -832,7 +838,7 @@ json& searchScene(Writer& w, json& stage, int frame, const std::string& scene, c
   notice["children"].push_back(noTaps(child(w.langClip(w.cls(clip + "_tt_txt"), "Too many misses! Wait a moment.", 400, 60, 18), "txt1", 10, 10)));
   s["children"].push_back(hidden(child(w.cls(clip + "_tt"), "tt", 340, 200)));
   json& hint = w.symbol(w.cls(clip + "_fhint"), 110, 44, 1, "button");
-  hint["children"].push_back(noTaps(child(w.langClip(w.cls(clip + "_fhint_txt"), "Hint", 100, 36, 16), "txt", 5, 4)));
+  hint["children"].push_back(noTaps(child(w.buttonWords(w.cls(clip + "_fhint_txt"), "Hint", 100, 36, 16), "txt", 5, 4)));
   s["children"].push_back(child(w.cls(clip + "_fhint"), "fhint", kAreaW - 120, 4));
   s["children"].push_back(child(w.box(w.cls(clip + "_skipbtn"), "Skip search", 130, 44, 1, "button"), "skipbtn", kAreaW - 260, 4));
   s["children"].push_back(child(w.box(w.cls(clip + "_back"), "Back", 90, 44, 1, "button"), "downbtn", kAreaW - 360, 4));

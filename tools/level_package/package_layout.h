@@ -49,6 +49,9 @@ class Writer {
                   std::string_view kind = "");
   // A language clip: one frame per language, each showing the caption.
   std::string langClip(const std::string& cls, std::string_view caption, int w, int h, int size = 16);
+  // A language clip that is the words on a button's face: it draws only its caption, so the
+  // button it lies on shows as the button it is.
+  std::string buttonWords(const std::string& cls, std::string_view caption, int w, int h, int size = 16);
   void note(const std::string& where, double x, double y, double w, double h) { placed_[where] = {x, y, w, h}; }
   const Spot& spotOf(std::string_view where) const;
   // The movie document: its sounds (each a file beside the movie) and all symbols made, in the
