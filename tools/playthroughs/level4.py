@@ -381,7 +381,14 @@ def cellar(p):
         p.add("expect @level label zoom58", "wait 4000")
     p.add("expect @level label main3", "wait 1000")
     p.expect("puzzle40", 2)
-    p.ack(2)
+    if p.leaves and p.medium:
+        # Left for the stone room before task 2 is answered: the cellar's cutscene, which follows
+        # the answer only in the cellar, plays on at the cellar's next entry.
+        p.room("main4")
+        p.ack(2)
+        p.room("main3")
+    else:
+        p.ack(2)
     p.add("# Task 2 answered: the cellar's cutscene plays on to the Keeper's story.", "wait 2500")
     p.expect("puzzle79b", 1)
     p.shot("cutscene2")
