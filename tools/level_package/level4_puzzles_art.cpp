@@ -121,7 +121,7 @@ void lampBoard(Writer& w, json& clip, const json& span) {
                 60 + 120 * (i - 1), y + 62));
     }
     puz["children"].push_back(
-        child(w.box(w.cls("lampreset" + num(row + 1)), "Row " + num(row + 1) + " off", 110, 44, 1, "button"),
+        child(w.box(w.cls("lampreset" + num(row + 1)), "Turn row " + num(row + 1) + " off", 110, 44, 1, "button"),
               "r" + num(row + 1), 620, y));
   }
   clip["children"].push_back(child(w.cls("puzx1"), "puzx1", 10, 40, span));
