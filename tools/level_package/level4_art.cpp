@@ -77,9 +77,9 @@ void lockExtras(Writer& w, const View& v, const std::string& clipCls, const std:
 }
 
 // A view whose steps take items has the drop zone `hit` ("Use an item here"): drawn only at the
-// steps that take an item and at those whose own rule covers the view with it until a clue is
-// found (the tiles of a8, the token board of iner7), so that a finished step offers nothing. A
-// view without such steps keeps its zone, a locked target's, on every step.
+// steps that take an item, so that a finished step offers nothing (a puzzle's own cover of the
+// same name stands at the puzzle's step). A view without such steps keeps its zone, a locked
+// target's, on every step.
 void dropZones(LevelArt& art) {
   for (const View& v : views()) {
     std::vector<std::string_view> steps;
@@ -88,7 +88,6 @@ void dropZones(LevelArt& art) {
     for (const Socket& s : sockets())
       if (s.view == v.label) steps.push_back(s.label);
     if (steps.empty()) continue;
-    if (v.label == "a8" || v.label == "iner7") steps.push_back("a3");
     art.thingsOfStep[std::string(v.label) + "/hit"] = steps;
   }
 }

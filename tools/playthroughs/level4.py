@@ -239,13 +239,24 @@ def study(p):
     p.expect("panel4", 1)
     p.shot("main2")
     p.leave("main2", None, "wait 500")
+    # A game that takes pictures opens the lamp board before the switch, where its cover says
+    # what it waits for.
+    covered = p.shots
+    if covered:
+        p.open(7)
+        p.tap(mc(7), 1200)
+        p.tap(mc(7), 1200)
+        p.expect("puzzle7", 2)
+        p.shot("a7_covered")
+        p.close()
     p.open(6)
     p.tap(mc(6), 500)
     p.expect("puzzle6", 1)
     p.close()
     p.open(7)
-    p.tap(mc(7), 1200)
-    p.tap(mc(7), 1200)
+    if not covered:
+        p.tap(mc(7), 1200)
+        p.tap(mc(7), 1200)
     p.expect("puzzle7", 2)
     # Left with a panel open, the level comes back in its room with the panel closed; the panel
     # opens again at its first step not done.
@@ -258,14 +269,23 @@ def study(p):
     p.take(mc(7) + ".obj7", 7)
     p.expect("puzzle7", 4)
     p.close()
+    # Likewise the picture tiles before their four clues.
+    if covered:
+        p.open(8)
+        p.drop(7, mc(8))
+        p.tap(mc(8), 1200)
+        p.expect("puzzle8", 2)
+        p.shot("a8_covered")
+        p.close()
     for k in range(9, 13):
         p.open(k)
         p.tap(mc(k), 1200)
         p.expect("puzzle%d" % k, 1)
         p.close()
     p.open(8)
-    p.drop(7, mc(8))
-    p.tap(mc(8), 1200)
+    if not covered:
+        p.drop(7, mc(8))
+        p.tap(mc(8), 1200)
     p.expect("puzzle8", 2)
     p.shot("a8")
     p.moves(solve("tiles"))
