@@ -125,8 +125,10 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void saveCloud();
   // Writes a recorded field into the record (nothing while the record is absent).
   void writeRecord(std::string_view key, Value v);
-  // A progress counter of the level's set; 0 for a name outside it.
+  // A progress counter of the level's set; 0 for a name outside it. `c` is the short form the
+  // levels' rules are written with.
   int counter(std::string_view name) const;
+  int c(std::string_view name) const { return counter(name); }
   // Sets a counter of the level's set (or the search's state) and writes it into the record; false
   // for an unknown name.
   bool setCounter(std::string_view name, int value) override;

@@ -98,13 +98,8 @@ LevelArt level4Art() {
   LevelArt art;
   art.level = 4;
   art.title = "Level 4: The Keeper's Manor";
-  art.tables = allTables();
-  art.englishText = englishText;
+  QUORLIN_LEVEL_ART_DATA(art);
   art.texts = kTexts;
-  art.itemKinds = kItemKinds;
-  art.emptyFrame = kEmptyFrame;
-  art.messages = kMessages;
-  art.storyPages = kStoryPages;
   art.taskPages = {"Task: open the hall door", "Task: bring power to the cellar", "Task: find the three tokens",
                    "Task: take the crystal", "Task done!"};
   art.routeQuestion = "Follow the pendant's light?";

@@ -189,13 +189,8 @@ LevelArt level5Art() {
   LevelArt art;
   art.level = 5;
   art.title = "Level 5: The Clockmaker's House";
-  art.tables = allTables();
-  art.englishText = englishText;
+  QUORLIN_LEVEL_ART_DATA(art);
   art.texts = 136;
-  art.itemKinds = kItemKinds;
-  art.emptyFrame = kEmptyFrame;
-  art.messages = kMessages;
-  art.storyPages = kStoryPages;
   art.taskPages = {"Task: open the front door", "Task: feed the cat", "Task: help the girl", "Task done!"};
   art.routeQuestion = "Pull the rope yourself? (No: turn the red wheel instead)";
   art.tileNames = {"Piece 1", "Piece 2", "Piece 3", "Piece 4", "Piece 5", "Piece 6"};

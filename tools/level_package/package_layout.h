@@ -172,6 +172,19 @@ struct LevelArt {
   std::function<void(Writer&)> afterViews;
 };
 
+// The fields of a level's art that every level's description takes alike from its data (the
+// accessors of `QUORLIN_LEVEL_DATA()` and the constants `kItemKinds`, `kEmptyFrame`,
+// `kMessages`, `kStoryPages`), said in the description with the level's namespace in use.
+#define QUORLIN_LEVEL_ART_DATA(art)  \
+  do {                               \
+    (art).tables = allTables();      \
+    (art).englishText = englishText; \
+    (art).itemKinds = kItemKinds;    \
+    (art).emptyFrame = kEmptyFrame;  \
+    (art).messages = kMessages;      \
+    (art).storyPages = kStoryPages;  \
+  } while (false)
+
 // The level's movie `Pellimor_<n>`, drawn from its description.
 json levelMovie(const LevelArt& art);
 

@@ -22,7 +22,6 @@ using tables::View;
 using namespace tables::step_makers;
 
 Thing target(std::string_view caption) { return {"hit", caption, 200, 60}; }
-const Thing kSpark{"spark", "", 20, 20};
 Thing item(std::string_view name, std::string_view caption) { return {name, caption, 130, 60, true}; }
 Thing tap(std::string_view name, std::string_view caption) { return {name, caption, 180, 60}; }
 // The four code wheels `n1`..`n4`, each a tap that turns it on.
