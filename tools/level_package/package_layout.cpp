@@ -181,8 +181,7 @@ bool partClip(Writer& w, const View& v, const Thing& t, const std::string& sym) 
   return true;
 }
 
-}  // namespace
-
+// The frames of each step of a view: from its label to the frame before the next step's.
 std::vector<std::pair<int, int>> stepFrames(const View& v, const json& labels, int frames) {
   std::vector<std::pair<int, int>> out;
   for (std::size_t i = 0; i < v.steps.size(); ++i) {
@@ -192,8 +191,6 @@ std::vector<std::pair<int, int>> stepFrames(const View& v, const json& labels, i
   }
   return out;
 }
-
-namespace {
 
 json span(std::pair<int, int> frames) { return json::array({json::array({frames.first, frames.second})}); }
 

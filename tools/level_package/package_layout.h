@@ -70,9 +70,6 @@ json noTaps(json c);
 // An animation clip's timeline: each label on its own frame, a few frames apart; `frames` gets
 // the clip's length.
 json clipLabels(const std::vector<std::string_view>& labels, int& frames);
-// The frames of each step of a view on its clip's `labels`: from its label to the frame before
-// the next step's (the last step to `frames`).
-std::vector<std::pair<int, int>> stepFrames(const tables::View& v, const json& labels, int frames);
 // A cutscene's clip `clip` on the stage's frame `frame`, the size of the play area: its labels
 // two seconds apart, so each part lasts long enough to read, `first` captioned up to its label
 // "a2" and `second` from there. The clip's symbol, for what the level adds to it.
