@@ -1,12 +1,14 @@
 // The package writer's layout library on a small level of its own: the movie loads, carries the
 // level's number in its names, and puts each view's step clip (a nested one too) with its step
 // and cue labels, and each further step clip with its own labels, where the engine looks for
-// them; the close buttons cover the panels' frames and the windows' frames to the last one;
+// them; the close buttons cover the panels' frames and the windows' frames to the last one; a
+// window without steps shows its things, and a thing of some steps shows at those steps only;
 // what answers through its owner's handler is drawn as what it is; a drawn hint page shows on
 // its frame alone.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "runtime/movie.h"
 #include "tools/level_package/package_layout.h"
@@ -63,6 +65,14 @@ const Symbol* at(const Movie& movie, const Symbol* from, std::string_view path) 
   return from;
 }
 
+// The movie the package writer makes of `art`, and a symbol at a path below its stage clip.
+MovieLoad written(const LevelArt& art) {
+  return loadMovieBytes(levelMovie(art).dump(), [](const std::string&) { return std::nullopt; });
+}
+const Symbol* onStage(const Movie& movie, std::string_view path) {
+  return at(movie, at(movie, movie.symbol("Pellimor_9"), "gamecontainer.gameMc"), path);
+}
+
 const Placement* placement(const Symbol* s, std::string_view name) {
   for (const Placement& p : s->children)
     if (p.name == name) return &p;
@@ -73,7 +83,7 @@ struct LevelPackage : ::testing::Test {
   MoviePtr movie;
   const Symbol* stage = nullptr;
   void SetUp() override {
-    MovieLoad load = loadMovieBytes(levelMovie(smallLevel()).dump(), [](const std::string&) { return std::nullopt; });
+    MovieLoad load = written(smallLevel());
     ASSERT_TRUE(load) << load.error;
     movie = load.movie;
     stage = at(*movie, movie->symbol("Pellimor_9"), "gamecontainer.gameMc");
@@ -163,10 +173,9 @@ TEST(ButtonWords, AreALanguageClipThatDrawsOnlyItsWords) {
 TEST(DrawnHintPage, ShowsItsTextOnItsOwnFrameWhereTheTextFieldGivesWay) {
   LevelArt art = smallLevel();
   art.afterViews = [](Writer& w) { drawnHintPage(w, 3, "Tap 1, then 2."); };
-  MovieLoad load = loadMovieBytes(levelMovie(art).dump(), [](const std::string&) { return std::nullopt; });
+  MovieLoad load = written(art);
   ASSERT_TRUE(load) << load.error;
-  const Symbol* box = at(*load.movie, at(*load.movie, load.movie->symbol("Pellimor_9"), "gamecontainer.gameMc"),
-                         "mcHintContainer");
+  const Symbol* box = onStage(*load.movie, "mcHintContainer");
   ASSERT_TRUE(box);
   const Placement* field = placement(box, "Txtbox1");
   const Placement* drawn = placement(box, "drawn3");
@@ -186,9 +195,9 @@ TEST(LevelPackageRooms, APartOfSomeStagesShowsOnlyAtThoseStages) {
   LevelArt art = smallLevel();
   art.partCaptions = {{"main1/mc1.lid", "A coin"}};
   art.partStages = {{"main1/mc1.lid", {"a2"}}};
-  MovieLoad load = loadMovieBytes(levelMovie(art).dump(), [](const std::string&) { return std::nullopt; });
+  MovieLoad load = written(art);
   ASSERT_TRUE(load) << load.error;
-  const Symbol* chest = at(*load.movie, load.movie->symbol("Pellimor_9"), "gamecontainer.gameMc.mc1");
+  const Symbol* chest = onStage(*load.movie, "mc1");
   ASSERT_TRUE(chest);
   const Placement* lid = placement(chest, "lid");
   ASSERT_TRUE(lid);
@@ -214,15 +223,37 @@ TEST(MovesInRuns, WritesEachRunOnceWithItsCountAtEitherEndAndAlone) {
   for (const Case& c : cases) EXPECT_EQ(movesInRuns(c.moves), c.said) << c.said;
 }
 
+// An item window without steps is its view, caption and things: the clue it carries shows.
+TEST(LevelPackageSteps, AWindowWithoutStepsShowsItsThings) {
+  static const std::vector<tables::View> withCard = [] {
+    std::vector<tables::View> v = views();
+    v.push_back({"iner2", "", "ipuzzle2", false, "A card", {}, {}, {}, {}, {{"clue", "Three, then one", 200, 40}}});
+    return v;
+  }();
+  LevelArt art = smallLevel();
+  art.tables.views = withCard;
+  MovieLoad load = written(art);
+  ASSERT_TRUE(load) << load.error;
+  const Symbol* panell = onStage(*load.movie, "panell");
+  ASSERT_TRUE(panell);
+  const Placement* card = nullptr;
+  for (const Placement& p : panell->children)
+    if (p.name == "mc" && p.onFrame(4)) card = &p;
+  ASSERT_TRUE(card);
+  const Symbol* shown = card->symbol ? card->symbol : load.movie->symbol(card->className);
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(placement(shown, "clue"));
+}
+
 // A control drawn only at some steps shows on those steps' frames (each from its label to the
 // next step's) and on no other; naming a step the view has not is the writer's error, not a
 // control that is silently never drawn.
 TEST(LevelPackageSteps, AThingOfSomeStepsShowsOnlyAtThoseSteps) {
   LevelArt art = smallLevel();
   art.thingsOfStep = {{"a1/hole", {"a1", "a2"}}};
-  MovieLoad load = loadMovieBytes(levelMovie(art).dump(), [](const std::string&) { return std::nullopt; });
+  MovieLoad load = written(art);
   ASSERT_TRUE(load) << load.error;
-  const Symbol* steps = at(*load.movie, load.movie->symbol("Pellimor_9"), "gamecontainer.gameMc.panell.n1.mc1.mc1a");
+  const Symbol* steps = onStage(*load.movie, "panell.n1.mc1.mc1a");
   ASSERT_TRUE(steps);
   const Placement* hole = placement(steps, "hole");
   ASSERT_TRUE(hole);
