@@ -105,7 +105,10 @@ void hexagons(Writer& w, json& stage, int frame) {
                                  20, 0, 960, 44, 16));
   json& piece = w.symbol(w.cls("hexpiece"), 90, 90, 2, "item");
   piece["bounds"] = {-45, -45, 90, 90};
-  // The arrow turns with the piece; the light under it says when the piece is set.
+  // The arrow turns with the piece; a set piece shows a gold-rimmed face (its frame 2) and the
+  // light under it says so.
+  piece["children"].push_back(child(w.box(w.cls("hexset"), "", 70, 70, 1, "counter"), "set", -35, -35,
+                                    json::array({json::array({2, 2})})));
   piece["children"].push_back(text("caption", "^", -14, -46, 28, 36, 34));
   json& light = w.symbol(w.cls("hexlight"), 90, 22, 2, "text");
   light["children"].push_back(text("caption", "", 0, 0, 70, 22, 12, 1));

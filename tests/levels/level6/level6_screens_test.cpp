@@ -27,6 +27,7 @@ TEST(ScreenLayout, EveryLevel6HintSlideReadsBesideItsPuzzle) {
   if (!useGameFontMetrics()) GTEST_SKIP() << "no font installed";
   checkDumpedScreens("level6/hint_led_hard_hot.play", 5, false, "@level.mcContent.mcContainer.");
   checkDumpedScreens("level6/hint_led_hard_cold.play", 4, false, "@level.mcContent.mcContainer.");
+  checkDumpedScreens("level6/hint_led_medium.play", 1, false, "@level.mcContent.mcContainer.");
 }
 
 }  // namespace
