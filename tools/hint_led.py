@@ -46,6 +46,7 @@ class Game:
              "--cloud", os.path.join(self.dir, "cloud")],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, bufsize=1)
         self.lines = []
+        self.level = level
 
     def close(self):
         self.proc.stdin.close()
@@ -212,6 +213,10 @@ class HintLed:
             self.act("drag %s %s" % (BAG % slot, targets[number]), 1500)
         elif kind == "T":
             self.tap("@level.mcHintContainer.but", 300)
+            if getattr(self.level, "TEXT_HINT_SHOTS", False):
+                # What the closed text hint leaves in view (a hint slide beside the puzzle's
+                # controls), pictured and dumped in the script; the search needs neither.
+                self.g.lines += ["screenshot level%d_text_hint%d.png" % (self.g.level, number), "dump screen"]
             if number in self.level.LOCKS:
                 k, dials, answer = self.level.LOCKS[number]
                 for d, frame in enumerate(answer, 1):

@@ -1060,8 +1060,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
 
   // Item windows and the landing follow-ups.
   void openItemWindow(int slot, int kind);
-  // The item window's close button `closeBtn` of the overlay, drawn as the button it is.
-  void markWindowClose(const MovieClipPtr& panell);
   void OncompleteFunction1();
   void inerwindowfun();
   bool windowDone(const ItemWindow& w) const;

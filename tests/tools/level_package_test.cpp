@@ -2,7 +2,9 @@
 // level's number in its names, and puts each view's step clip (a nested one too) with its step
 // and cue labels, and each further step clip with its own labels, where the engine looks for
 // them; the close buttons cover the panels' frames and the windows' frames to the last one; a
-// window without steps shows its things, and a thing of some steps shows at those steps only.
+// window without steps shows its things, and a thing of some steps shows at those steps only;
+// what answers through its owner's handler is drawn as what it is; a drawn hint page shows on
+// its frame alone.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -16,14 +18,17 @@ namespace {
 
 using tables::Act;
 
-const tables::Room kRooms[] = {{"main1", 1, "A room", 1, 2, {{"mov1", "Box"}, {"mov2", "Shelf"}}}};
+const tables::Room kRooms[] = {
+    {"main1", 1, "A room", 1, 2, {{"mov1", "Box"}, {"mov2", "Shelf"}, tables::picture("mc1", "A chest", {"a1", "a2"}, {{"lid", "", 40, 20}})}}};
 
 const std::vector<tables::View>& views() {
   static const std::vector<tables::View> v = {
       {"a1", "main1", "puzzle1", false, "A box", {"a1", "c1", "a2"},
        {{"a1", 1, Act::Click}, {"c1", 0, Act::Own}, {"a2", 2, Act::Own}}, {},
-       {{"hole", "A hole", 120, 80}}, {}, {}, "mc1.mc1a",
-       {{"hole.a2", "puzzle72", {"a1", "s1", "a2"}, {{"a1", 1, Act::Own}}}}},
+       {{"hole", "A hole", 120, 80}, {"slot1", "A slot", 120, 80}, {"zoom51", "A lock (tap to play)", 200, 60}}, {}, {},
+       "mc1.mc1a",
+       {{"hole.a2", "puzzle72", {"a1", "s1", "a2"}, {{"a1", 1, Act::Own}}},
+        {"slot1", "puzzle73", {"a1", "a2"}, {{"a1", 1, Act::Drop}, {"a2", 0, Act::Own}}}}},
       {"a2", "main1", "puzzle2", false, "A shelf", {}, {}, {}, {}, {{"obj4", "A knife"}}},
       {"iner1", "", "ipuzzle1", false, "A pouch", {"a1", "a2"}, {{"a1", 1, Act::Click}}, {}, {}, {}},
   };
@@ -60,6 +65,14 @@ const Symbol* at(const Movie& movie, const Symbol* from, std::string_view path) 
   return from;
 }
 
+// The movie the package writer makes of `art`, and a symbol at a path below its stage clip.
+MovieLoad written(const LevelArt& art) {
+  return loadMovieBytes(levelMovie(art).dump(), [](const std::string&) { return std::nullopt; });
+}
+const Symbol* onStage(const Movie& movie, std::string_view path) {
+  return at(movie, at(movie, movie.symbol("Pellimor_9"), "gamecontainer.gameMc"), path);
+}
+
 const Placement* placement(const Symbol* s, std::string_view name) {
   for (const Placement& p : s->children)
     if (p.name == name) return &p;
@@ -70,7 +83,7 @@ struct LevelPackage : ::testing::Test {
   MoviePtr movie;
   const Symbol* stage = nullptr;
   void SetUp() override {
-    MovieLoad load = loadMovieBytes(levelMovie(smallLevel()).dump(), [](const std::string&) { return std::nullopt; });
+    MovieLoad load = written(smallLevel());
     ASSERT_TRUE(load) << load.error;
     movie = load.movie;
     stage = at(*movie, movie->symbol("Pellimor_9"), "gamecontainer.gameMc");
@@ -124,6 +137,92 @@ TEST_F(LevelPackage, TheCloseButtonsCoverThePanelsAndTheWindowsToTheirLastFrame)
   EXPECT_TRUE(closeBtn->onFrame(3));
 }
 
+// Things whose presses their owner's handler takes have no listener of their own to show they
+// answer, so the layout names their look: without it the window's close button and the story's
+// buttons drew as labels, and a slot waiting for an item or a puzzle's way in as a picture.
+TEST_F(LevelPackage, WhatAnswersThroughItsOwnerIsDrawnAsWhatItIs) {
+  auto kindAt = [&](const Symbol* from, std::string_view path) {
+    const Symbol* s = at(*movie, from, path);
+    return s ? s->kind : std::string("(missing)");
+  };
+  EXPECT_EQ(kindAt(stage, "panell.closeBtn"), "button");
+  EXPECT_EQ(kindAt(stage, "stxt"), "panel");
+  for (const char* b : {"prevbtn", "nextbtn", "skipbtn", "closetextbtn"})
+    EXPECT_EQ(kindAt(stage, std::string("stxt.") + b), "button") << b;
+  const Symbol* steps = at(*movie, stage, "panell.n1.mc1.mc1a");
+  ASSERT_TRUE(steps);
+  EXPECT_EQ(kindAt(steps, "zoom51"), "hotspot");
+  EXPECT_EQ(kindAt(steps, "slot1"), "hotspot");
+  // A clip of parts that takes no item itself keeps the look its parts give it.
+  EXPECT_EQ(kindAt(steps, "hole"), "");
+}
+
+// A button's language caption draws only its words: drawn as a panel of its own, it covered the
+// skip buttons of the cutscenes it lay on.
+TEST(ButtonWords, AreALanguageClipThatDrawsOnlyItsWords) {
+  Writer w(9);
+  const std::string cls = w.buttonWords(w.cls("skip_txt"), "Skip", 100, 36);
+  const json& words = w.find(cls);
+  EXPECT_EQ(words.value("kind", ""), "text");
+  EXPECT_TRUE(words["labels"].contains("english"));
+  ASSERT_EQ(words["children"].size(), 1u);
+  EXPECT_EQ(words["children"][0].value("text", ""), "Skip");
+  EXPECT_EQ(w.find(w.langClip(w.cls("question"), "Which way?", 200, 40)).value("kind", ""), "");
+}
+
+TEST(DrawnHintPage, ShowsItsTextOnItsOwnFrameWhereTheTextFieldGivesWay) {
+  LevelArt art = smallLevel();
+  art.afterViews = [](Writer& w) { drawnHintPage(w, 3, "Tap 1, then 2."); };
+  MovieLoad load = written(art);
+  ASSERT_TRUE(load) << load.error;
+  const Symbol* box = onStage(*load.movie, "mcHintContainer");
+  ASSERT_TRUE(box);
+  const Placement* field = placement(box, "Txtbox1");
+  const Placement* drawn = placement(box, "drawn3");
+  ASSERT_TRUE(field && drawn);
+  ASSERT_TRUE(drawn->text);
+  EXPECT_EQ(drawn->text->text, "Tap 1, then 2.");
+  for (int frame : {2, 3, 4}) {
+    EXPECT_EQ(drawn->onFrame(frame), frame == 3) << frame;
+    EXPECT_EQ(field->onFrame(frame), frame != 3) << frame;
+  }
+  EXPECT_TRUE(field->onFrame(box->totalFrames));
+}
+
+// What lies in a room's picture can wait for the stage at which its box stands open, and naming a
+// stage the thing has not is the writer's error.
+TEST(LevelPackageRooms, APartOfSomeStagesShowsOnlyAtThoseStages) {
+  LevelArt art = smallLevel();
+  art.partCaptions = {{"main1/mc1.lid", "A coin"}};
+  art.partStages = {{"main1/mc1.lid", {"a2"}}};
+  MovieLoad load = written(art);
+  ASSERT_TRUE(load) << load.error;
+  const Symbol* chest = onStage(*load.movie, "mc1");
+  ASSERT_TRUE(chest);
+  const Placement* lid = placement(chest, "lid");
+  ASSERT_TRUE(lid);
+  EXPECT_FALSE(lid->onFrame(chest->frameOf("a1")));
+  EXPECT_FALSE(lid->onFrame(chest->frameOf("a2") - 1)) << "the last frame of stage a1";
+  EXPECT_TRUE(lid->onFrame(chest->frameOf("a2")));
+  EXPECT_TRUE(lid->onFrame(chest->totalFrames));
+
+  art.partStages = {{"main1/mc1.lid", {"a3"}}};
+  EXPECT_THROW(levelMovie(art), std::runtime_error);
+}
+
+TEST(MovesInRuns, WritesEachRunOnceWithItsCountAtEitherEndAndAlone) {
+  struct Case {
+    std::vector<std::string> moves;
+    std::string said;
+  };
+  const Case cases[] = {{{}, ""},
+                        {{"1"}, "1"},
+                        {{"1", "1", "1", "2"}, "1 x3, 2"},
+                        {{"2", "1", "1"}, "2, 1 x2"},
+                        {{"1", "2", "1"}, "1, 2, 1"}};
+  for (const Case& c : cases) EXPECT_EQ(movesInRuns(c.moves), c.said) << c.said;
+}
+
 // An item window without steps is its view, caption and things: the clue it carries shows.
 TEST(LevelPackageSteps, AWindowWithoutStepsShowsItsThings) {
   static const std::vector<tables::View> withCard = [] {
@@ -133,9 +232,9 @@ TEST(LevelPackageSteps, AWindowWithoutStepsShowsItsThings) {
   }();
   LevelArt art = smallLevel();
   art.tables.views = withCard;
-  MovieLoad load = loadMovieBytes(levelMovie(art).dump(), [](const std::string&) { return std::nullopt; });
+  MovieLoad load = written(art);
   ASSERT_TRUE(load) << load.error;
-  const Symbol* panell = at(*load.movie, load.movie->symbol("Pellimor_9"), "gamecontainer.gameMc.panell");
+  const Symbol* panell = onStage(*load.movie, "panell");
   ASSERT_TRUE(panell);
   const Placement* card = nullptr;
   for (const Placement& p : panell->children)
@@ -152,9 +251,9 @@ TEST(LevelPackageSteps, AWindowWithoutStepsShowsItsThings) {
 TEST(LevelPackageSteps, AThingOfSomeStepsShowsOnlyAtThoseSteps) {
   LevelArt art = smallLevel();
   art.thingsOfStep = {{"a1/hole", {"a1", "a2"}}};
-  MovieLoad load = loadMovieBytes(levelMovie(art).dump(), [](const std::string&) { return std::nullopt; });
+  MovieLoad load = written(art);
   ASSERT_TRUE(load) << load.error;
-  const Symbol* steps = at(*load.movie, load.movie->symbol("Pellimor_9"), "gamecontainer.gameMc.panell.n1.mc1.mc1a");
+  const Symbol* steps = onStage(*load.movie, "panell.n1.mc1.mc1a");
   ASSERT_TRUE(steps);
   const Placement* hole = placement(steps, "hole");
   ASSERT_TRUE(hole);

@@ -315,7 +315,7 @@ LevelArt level1Art() {
       {"main4/cat.obj22a", "A map piece by the cat"}, {"main5/mc24.obj24", "A case inside"},
       {"main5/mc25.obj25", "A chest behind it"}, {"main6/mc32.obj32", "A key in a pocket"},
       {"main6/mc33.obj33", "A key part inside"}, {"main6/mc34.obj34", "A key part below"},
-      {"main6/mc36.obj36", "A key part inside"},
+      {"main6/mc36.obj36", "A key part in it"},
   };
   art.stepPrompts = {
       {"a1/a1", "Tap the drawer to pull it open"}, {"a3/a1", "Tap the kennel to look inside"},

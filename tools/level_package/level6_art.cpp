@@ -105,7 +105,10 @@ void hexagons(Writer& w, json& stage, int frame) {
                                  20, 0, 960, 44, 16));
   json& piece = w.symbol(w.cls("hexpiece"), 90, 90, 2, "item");
   piece["bounds"] = {-45, -45, 90, 90};
-  // The arrow turns with the piece; the light under it says when the piece is set.
+  // The arrow turns with the piece; a set piece shows a gold-rimmed face (its frame 2) and the
+  // light under it says so.
+  piece["children"].push_back(child(w.box(w.cls("hexset"), "", 70, 70, 1, "counter"), "set", -35, -35,
+                                    json::array({json::array({2, 2})})));
   piece["children"].push_back(text("caption", "^", -14, -46, 28, 36, 34));
   json& light = w.symbol(w.cls("hexlight"), 90, 22, 2, "text");
   light["children"].push_back(text("caption", "", 0, 0, 70, 22, 12, 1));
@@ -174,12 +177,11 @@ void hintPages(Writer& w) {
   drawnHintPage(w, 1, "From the start, tap " + tapsOf("dial", clockTaps()) + ", then press Check.");
   drawnHintPage(w, 2, "From the start, tap " + tapsOf("fuse", fuseTaps()) + ".");
   drawnHintPage(w, 3, "Tap " + tapsOf("dial", casketTaps()) + ", in any order.");
-  std::string presses;
-  for (int p : hexPresses()) presses += (presses.empty() ? "" : " ") + num(p);
-  drawnHintPage(w, 13, "Press the hexagons in this order: " + presses + ".");
-  std::string swaps;
-  for (auto [a, b] : tileSwaps()) swaps += (swaps.empty() ? "" : ", ") + num(a) + "-" + num(b);
-  drawnHintPage(w, 15, "Tiles count row by row from the top left. Swap " + swaps + ".");
+  std::vector<std::string> presses, swaps;
+  for (int p : hexPresses()) presses.push_back(num(p));
+  drawnHintPage(w, 13, "Press the hexagons in this order: " + movesInRuns(presses) + ".");
+  for (auto [a, b] : tileSwaps()) swaps.push_back(num(a) + "-" + num(b));
+  drawnHintPage(w, 15, "Tiles count row by row from the top left. Swap " + movesInRuns(swaps) + ".");
 }
 
 }  // namespace
@@ -210,6 +212,12 @@ LevelArt level6Art() {
   art.partCaptions = {{"main1/mc3.key", "Driver"}, {"main1/mc3.bullet1", "Gear"},  {"main2/mc8.obj7", "A casket inside"},
                       {"main2/mc9.kk", "A key inside"}, {"main3/mc12.obj17", "Wire"}, {"main3/mc12.obj23", "Scarf"},
                       {"main3/mc12.obj16", "Pin"},      {"main4/mc22.obj25", "Cocoa"}, {"main5/mc24.obj29", "Cog"}};
+  // What lies inside shows once its box, drawer or board is open.
+  art.partStages = {{"main1/mc3.key", {"a2"}},           {"main1/mc3.bullet1", {"a2"}},
+                    {"main2/mc8.obj7", {"a2"}},          {"main2/mc9.kk", {"a2"}},
+                    {"main3/mc12.obj17", {"a3", "a4", "a5"}}, {"main3/mc12.obj16", {"a3", "a4", "a5"}},
+                    {"main3/mc12.obj23", {"a5"}},        {"main4/mc22.obj25", {"a2"}},
+                    {"main5/mc24.obj29", {"a2"}}};
   art.thingsAt["iner3/KING"] = {20, 44};
   // The drop steps with a script of their own say what they wait for, as the table's do.
   for (const char* step : {"a3/a1", "a5/a1", "a6/a1", "a7/a1", "a12/a4", "a23/a1"})

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "levels/level7/level7_tables.h"
+#include "minigames/node_slide.h"
+#include "minigames/tile_turns.h"
 #include "tools/level_package/package_layout.h"
 
 namespace quorlin::package {
@@ -129,11 +131,12 @@ void turningTiles(Writer& w, json& stage, int frame) {
     const std::string cls = w.box(w.cls("turngoal" + num(k)), num(k) + ": " + num(g.picture) + " " + arrow(g.rotation), 86, 40, 1, "panel");
     puz["children"].push_back(noTaps(child(cls, "g" + num(k), 20 + 94 * (k - 1), 428)));
   }
-  // The clue sheet rests mostly off to the left; a tap slides it into view for a moment.
+  // The clue sheet rests mostly off to the left, its tab below the rules so it covers none of
+  // their words; a tap slides it into view for a moment.
   json& sheet = w.symbol(w.cls("sheet"), 700, 120, 1, "panel");
   sheet["children"].push_back(text("caption", "The picture: arrows right on tiles 1, 4, 6 and 8, up on the others.", 20, 20, 560, 80, 16));
   sheet["children"].push_back(text("caption", "Clue (tap)", 648, 30, 50, 60, 13));
-  puz["children"].push_back(child(w.cls("sheet"), "sheet", -644.85, 30));
+  puz["children"].push_back(child(w.cls("sheet"), "sheet", -644.85, 110));
   stage["children"].push_back(child(w.cls("puzz7"), "puzz7", kAreaX, kAreaY, frame));
   closeButton(w, stage, frame, "zoom51");
 }
@@ -226,6 +229,44 @@ void wheelScreen(Writer& w, json& stage, int frame) {
   closeButton(w, stage, frame, "zoom53");
 }
 
+// The paid text hints of panel a30's board and the three puzzle screens: the moves of a way to
+// the goal, found by the puzzles' own solvers or proved by the puzzle tests.
+void hintPages(Writer& w) {
+  minigames::NodeSlide board({std::begin(kBoardStart), std::end(kBoardStart)}, boardLinks(),
+                             {std::begin(kBoardGoal), std::end(kBoardGoal)}, kBoardEmpty);
+  std::vector<std::string> slid;
+  for (int node : board.solution()) {
+    slid.push_back(num(board.frame(node)));
+    board.move(node);
+  }
+  drawnHintPage(w, 1, "Slide the pieces into the empty cell in this order: " + movesInRuns(slid) + ".");
+  std::vector<turn_rules::Tile> tiles, goal;
+  for (const TurnTile& t : kTurnStart) tiles.push_back({t.picture, t.rotation});
+  for (const TurnTile& t : kTurnGoal) goal.push_back({t.picture, t.rotation});
+  const std::vector<std::pair<int, int>> pairs(std::begin(kSwapPairs), std::end(kSwapPairs));
+  std::vector<std::string> swaps, turns;
+  for (int press : turn_rules::solution(tiles, goal, pairs)) {
+    if (press > 0) {
+      const auto [a, b] = pairs[static_cast<std::size_t>(press - 1)];
+      swaps.push_back(num(a) + "-" + num(b));
+    } else {
+      turns.push_back(num(-press));
+    }
+  }
+  drawnHintPage(w, 12, "Swap " + movesInRuns(swaps) + ". Then tap tiles " + movesInRuns(turns) + " once each.");
+  auto shifts = [](std::span<const int> moves) {
+    std::vector<std::string> out;
+    for (int k : moves) out.push_back(k <= 5 ? "Row " + num(k) : "Col " + num(k - 5));
+    return movesInRuns(out);
+  };
+  drawnHintPage(w, 14, "The T: " + shifts(kShiftTeeMoves) + ". The X: " + shifts(kShiftCrossMoves) + ".");
+  std::vector<std::string> presses;
+  // Each button by the start of its caption: "Turn W1 left, W4 right" is "Turn W1".
+  for (const WheelPress& p : kWheelMoves)
+    presses.push_back(p.release ? (p.button == 1 ? "Drop W3" : "Drop W4") : (p.button == 1 ? "Turn W1" : "Turn W2"));
+  drawnHintPage(w, 16, "Press " + movesInRuns(presses) + ".");
+}
+
 }  // namespace
 
 LevelArt level7Art() {
@@ -268,8 +309,15 @@ LevelArt level7Art() {
       {"zoom52", shiftGrid},
       {"zoom53", wheelScreen},
   };
+  // The cogs in the gate's slots show as pictures of them; the gear's hotspot is what takes taps.
+  art.partCaptions = {{"main2/mc15a.t1", "Cog 1"}, {"main2/mc15a.t2", "Cog 2"}, {"main2/mc15a.t3", "Cog 3"},
+                      {"main2/mc15a.t4", "Cog 4"}};
+  // Where the items go onto slots of their own, the panel's target says so.
+  art.stepPrompts = {{"a4/a1", "Drag each gem onto its own slot"}, {"a15/a1", "Drag a cog onto each slot"},
+                     {"a16/a1", "Drag the bird's food onto the dish"}};
   art.thingArt = thingArt;
   art.viewExtras = slotsShowFilled;
+  art.afterViews = hintPages;
   return art;
 }
 

@@ -149,6 +149,10 @@ bool numberedPart(std::string_view name, std::string_view prefix) {
   return name.size() == prefix.size() + 1 && name.starts_with(prefix) && std::isdigit(static_cast<unsigned char>(name.back()));
 }
 
+// A holder (the sparkle marker's, the solve bar's) draws nothing and takes no taps itself: only
+// what the level puts in it does, so the empty holder covers nothing beside or below it.
+bool holder(const Thing& t) { return t.name == "spark" || t.name == "solveUI2"; }
+
 // A thing of a step clip that is a further step clip of the view, or holds some (`thing.part`):
 // a clip on the labels of its own, with a labelled clip for each part inside it.
 bool partClip(Writer& w, const View& v, const Thing& t, const std::string& sym) {
@@ -162,7 +166,10 @@ bool partClip(Writer& w, const View& v, const Thing& t, const std::string& sym) 
   if (!self && inside.empty()) return false;
   int frames = 1;
   json labels = clipLabels(self ? self->clipLabels : std::vector<std::string_view>{}, frames);
-  json& s = w.symbol(sym, t.w, t.h, frames);
+  // A clip that waits for an item looks like the target it is.
+  const bool target = self && std::any_of(self->steps.begin(), self->steps.end(),
+                                          [](const tables::Step& st) { return st.act == tables::Act::Drop; });
+  json& s = w.symbol(sym, t.w, t.h, frames, target ? "hotspot" : "");
   if (self) {
     s["labels"] = labels;
     s.erase("stops");
@@ -182,8 +189,7 @@ bool partClip(Writer& w, const View& v, const Thing& t, const std::string& sym) 
   return true;
 }
 
-}  // namespace
-
+// The frames of each step of a view: from its label to the frame before the next step's.
 std::vector<std::pair<int, int>> stepFrames(const View& v, const json& labels, int frames) {
   std::vector<std::pair<int, int>> out;
   for (std::size_t i = 0; i < v.steps.size(); ++i) {
@@ -193,8 +199,6 @@ std::vector<std::pair<int, int>> stepFrames(const View& v, const json& labels, i
   }
   return out;
 }
-
-namespace {
 
 json span(std::pair<int, int> frames) { return json::array({json::array({frames.first, frames.second})}); }
 
@@ -286,7 +290,7 @@ std::string viewClip(Writer& w, const LevelArt& art, const View& v, const std::s
     if (made == ThingArt::Skip) continue;
     // A puzzle screen's way in looks as tappable as the room's hotspots.
     if (made == ThingArt::Box && !lockPart && !partClip(w, v, t, sym))
-      w.box(sym, t.caption, t.w, t.h, 1, t.name == "spark" ? "text" : t.name.starts_with("zoom") ? "hotspot" : "");
+      w.box(sym, t.caption, t.w, t.h, 1, holder(t) ? "text" : t.name.starts_with("zoom") ? "hotspot" : "");
     const json& b = w.find(sym)["bounds"];
     w.note(where + "." + std::string(t.name), x0 + x, y0 + y, b[2].get<double>(), b[3].get<double>());
     // A thing drawn of parts (a hole of three drop targets) has each part's place too.
@@ -305,7 +309,7 @@ std::string viewClip(Writer& w, const LevelArt& art, const View& v, const std::s
           c["frames"].push_back(json::array({steps[i].first, steps[i].second}));
       if (c["frames"].size() != only->second.size()) throw std::runtime_error(only->first + " names a step the view has not");
     }
-    if (t.name == "spark") c = noTaps(c);
+    if (holder(t)) c = noTaps(c);
     s["children"].push_back(c);
   }
   return cls;
@@ -366,10 +370,11 @@ void overlay(Writer& w, const LevelArt& art, json& stage) {
     for (std::size_t i = 0; i < v.inPanel.size(); ++i) {
       const Thing& t = v.inPanel[i];
       const std::string sym = panelCls + "_" + std::string(t.name);
-      w.box(sym, t.caption, t.w, t.h);
+      w.box(sym, t.caption, t.w, t.h, 1, holder(t) ? "text" : "");
       w.note(where + std::string(t.name), left + at[i].first, top + at[i].second, t.w, t.h);
       json c = child(sym, t.name, at[i].first, at[i].second);
       if (t.name.starts_with("slide")) c = hidden(c);
+      if (holder(t)) c = noTaps(c);
       panel["children"].push_back(c);
     }
     if (v.room.empty()) {
@@ -617,6 +622,16 @@ void rooms(Writer& w, const LevelArt& art, json& stage, int firstFrame) {
               kidSizes[j].second, 1, shows ? "picture" : "hotspot");
         w.note(partWhere, x + kidAt[j].first, y + kidAt[j].second, kidSizes[j].first, kidSizes[j].second);
         json kid = child(kc, k.name, kidAt[j].first, kidAt[j].second);
+        if (auto only = art.partStages.find(partWhere); only != art.partStages.end()) {
+          kid["frames"] = json::array();
+          for (std::size_t n = 0; n < t.labels.size(); ++n) {
+            if (std::find(only->second.begin(), only->second.end(), t.labels[n]) == only->second.end()) continue;
+            const int from = labels[std::string(t.labels[n])].get<int>();
+            const int to = n + 1 < t.labels.size() ? labels[std::string(t.labels[n + 1])].get<int>() - 1 : frames;
+            kid["frames"].push_back(json::array({from, to}));
+          }
+          if (kid["frames"].size() != only->second.size()) throw std::runtime_error(partWhere + " names a stage its thing has not");
+        }
         s["children"].push_back(shows ? noTaps(kid) : kid);
       }
       json c = child(cls, t.name, x, y, frame);
@@ -661,6 +676,17 @@ std::string Writer::box(const std::string& cls, std::string_view caption, int w,
   if (kind == "button" || kind == "hotspot" || kind == "item") c["align"] = "center";
   s["children"].push_back(c);
   return cls;
+}
+
+std::string movesInRuns(const std::vector<std::string>& moves) {
+  std::string out;
+  for (std::size_t i = 0; i < moves.size();) {
+    std::size_t j = i;
+    while (j < moves.size() && moves[j] == moves[i]) ++j;
+    out += (out.empty() ? "" : ", ") + moves[i] + (j - i > 1 ? " x" + std::to_string(j - i) : "");
+    i = j;
+  }
+  return out;
 }
 
 void drawnHintPage(Writer& w, int page, const std::string& hint) {

@@ -51,8 +51,8 @@ class Writer {
   // middle, where a button's words stand.
   std::string langClip(const std::string& cls, std::string_view caption, int w, int h, int size = 16,
                        bool centred = false);
-  // The words of a button that holds them: a centred language clip that draws no box of its own,
-  // so that the button shows around them.
+  // A language clip that is the words on a button's face: it draws only its caption, in the
+  // middle, so the button it lies on shows as the button it is.
   std::string buttonWords(const std::string& cls, std::string_view caption, int w, int h, int size = 16);
   void note(const std::string& where, double x, double y, double w, double h) { placed_[where] = {x, y, w, h}; }
   const Spot& spotOf(std::string_view where) const;
@@ -75,9 +75,6 @@ json noTaps(json c);
 // An animation clip's timeline: each label on its own frame, a few frames apart; `frames` gets
 // the clip's length.
 json clipLabels(const std::vector<std::string_view>& labels, int& frames);
-// The frames of each step of a view on its clip's `labels`: from its label to the frame before
-// the next step's (the last step to `frames`).
-std::vector<std::pair<int, int>> stepFrames(const tables::View& v, const json& labels, int frames);
 // A cutscene's clip `clip` on the stage's frame `frame`, the size of the play area: its labels
 // two seconds apart, so each part lasts long enough to read, `first` captioned up to its label
 // "a2" and `second` from there. The clip's symbol, for what the level adds to it.
@@ -102,6 +99,9 @@ struct SearchThing {
 // symbol, to which a level adds what its search has more.
 json& searchScene(Writer& w, json& stage, int frame, const std::string& scene, const std::string& clip,
                   const std::vector<SearchThing>& objects, int stages, std::string_view reward);
+
+// Moves as a hint says them: "A, B x3, C", each run of one move written once with its count.
+std::string movesInRuns(const std::vector<std::string>& moves);
 
 // Page `page` of the text hint box drawn as art: the hint's text on that frame only, where the
 // box's text field, which other pages fill from the text table, is left out.
@@ -160,6 +160,9 @@ struct LevelArt {
   std::map<std::string, std::vector<StageLook>, std::less<>> stageLooks;
   // What the parts of a room thing that only show what lies in it show, by "room/thing.part".
   std::map<std::string, std::string_view, std::less<>> partCaptions;
+  // What lies in a room thing drawn only at some of its stages, by "room/thing.part" -> those
+  // stages' labels: a box's content shows once the box is open.
+  std::map<std::string, std::vector<std::string_view>, std::less<>> partStages;
   // What the target of a view's step says, by "view/label" (a click step with none says
   // "Tap to look closer"; a drop step with none, "Use an item from the bag here").
   std::map<std::string, std::string_view, std::less<>> stepPrompts;

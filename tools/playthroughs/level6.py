@@ -643,6 +643,8 @@ HAND_TARGETS = {16: "@level.stick", 19: "@level.gun", 13: step_clip(3), 26: step
 HAND_MARKS = {}
 LOCKS = {}
 PUZZLES = {1: "clock", 2: "fuses", 3: "casket", 13: "hexes", 15: "tiles"}
+# The hint-led games picture what each closed text hint leaves in view.
+TEXT_HINT_SHOTS = True
 HINT_LED = [("hint_led_hard_hot", "hard", True), ("hint_led_hard_cold", "hard", False),
             ("hint_led_medium", "medium", True)]
 

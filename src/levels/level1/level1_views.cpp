@@ -95,7 +95,7 @@ const std::vector<View>& table() {
       {"a25", "main5", "puzzle25", false, "A sliding-tile picture", {"a1", "a2", "a3"},
        {click("a1", 1, "fix"), own("a2", 2), pickup("a3", 3, "obj25", 14)}, {},
        {{"puz41", "", 420, 300}, {"obj25", "A toy chest", 120, 60}},
-       {{"solveUI2", "", 10, 10}, {"slide3", "Hint: turn each ring", 260, 40}}},
+       {{"solveUI2", "", 400, 60}, {"slide3", "Hint: turn each ring", 260, 40}}},
       {"a26", "main5", "puzzle26", false, "The torn map on the wall", {"a1", "a2"}, {own("a1"), own("a2")}, {},
        {kObjtext, kSpark, {"r1", "Piece 1", 60, 50}, {"r2", "Piece 2", 60, 50}, {"r3", "Piece 3", 60, 50},
         {"r4", "Piece 4", 60, 50}, {"r5", "Piece 5", 60, 50}, {"r6", "Piece 6", 60, 50}, {"r7", "Piece 7", 60, 50}},

@@ -137,12 +137,26 @@ inline constexpr int kShiftFirst[] = {4, 3, 2, 1, 1, 3, 2, 1, 2, 1, 4, 2, 3, 1, 
 inline constexpr int kShiftSecond[] = {1, 4, 2, 3, 3, 4, 2, 3, 2, 3, 1, 2, 4, 3, 5, 3, 1, 4, 1, 3, 5, 5, 3, 5, 3};
 inline constexpr int kShiftTee[] = {1, 2, 3, 4, 5, 8, 13, 18, 23};
 inline constexpr int kShiftCross[] = {1, 7, 13, 19, 25, 5, 9, 17, 21};
+// The fewest shifts of each stage, in order, by button (1 to 5 rows, 6 to 10 columns), which
+// the screen's paid text hint shows.
+inline constexpr int kShiftTeeMoves[] = {1, 1, 3, 10, 1, 10, 1, 4, 4, 8, 4, 10};
+inline constexpr int kShiftCrossMoves[] = {4, 6, 8, 1, 2, 2, 9};
 
 // Puzzle screen "zoom53": the wheels' start angles, left to the art: wheel 1 at 0, wheel 2 at
 // 180, wheel 3 at -90 (its exit angle) and wheel 4 at 45. Each wheel's card shows its angle and
 // the screen names the passing places and exit angles beside the wheels, so the way can be read
 // off; the goal takes 22 presses from there (32 from four wheels at 0).
 inline constexpr std::array<int, 4> kWheelStart = {0, 180, -90, 45};
+// The fewest presses from there, in order, which the screen's paid text hint shows: turn
+// buttons `n1`, `n2` and release buttons `v1`, `v2`.
+struct WheelPress {
+  bool release;
+  int button;
+};
+inline constexpr WheelPress kWheelMoves[] = {
+    {false, 2}, {false, 1}, {false, 1}, {false, 1}, {false, 1}, {false, 1}, {false, 2}, {false, 2},
+    {false, 1}, {false, 1}, {false, 1}, {false, 2}, {false, 2}, {false, 2}, {false, 2}, {false, 2},
+    {true, 1},  {false, 2}, {false, 1}, {false, 1}, {false, 1}, {true, 2}};
 
 // The room of each hotspot glow `HID` of the hint tree.
 std::string_view hotspotRoom(int hid);

@@ -21,6 +21,15 @@ TEST(ScreenLayout, EveryLevel6MediumScreenReadsWithoutOverlaps) {
   checkDumpedScreens("level6/medium.play", 11, false, "@level.mcContent.mcContainer.");
 }
 
+// A closed paid text hint leaves its hint slide in view beside the puzzle's solve bar (a10, a12,
+// iner3), as the hint-led games show them; the slides once lay over the bar's restart and skip.
+TEST(ScreenLayout, EveryLevel6HintSlideReadsBesideItsPuzzle) {
+  if (!useGameFontMetrics()) GTEST_SKIP() << "no font installed";
+  checkDumpedScreens("level6/hint_led_hard_hot.play", 5, false, "@level.mcContent.mcContainer.");
+  checkDumpedScreens("level6/hint_led_hard_cold.play", 4, false, "@level.mcContent.mcContainer.");
+  checkDumpedScreens("level6/hint_led_medium.play", 1, false, "@level.mcContent.mcContainer.");
+}
+
 }  // namespace
 }  // namespace quorlin
 #endif

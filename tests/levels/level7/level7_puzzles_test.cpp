@@ -66,6 +66,23 @@ TEST(Level7ShiftGrid, TheFirstStageTakesTwelveShiftsAndTheSecondSeven) {
   EXPECT_EQ(shift_rules::fewestShifts(of(kShiftSecond), shiftLines(), of(kShiftCross), 3), 7);
 }
 
+TEST(Level7ShiftGrid, TheHintedShiftsMeetEachStageGoalAtTheirLastShiftOnly) {
+  struct Stage {
+    std::span<const int> start, moves, cells;
+    int picture;
+  };
+  const Stage stages[] = {{kShiftFirst, kShiftTeeMoves, kShiftTee, 1}, {kShiftSecond, kShiftCrossMoves, kShiftCross, 3}};
+  for (const Stage& st : stages) {
+    std::vector<int> pictures = of(st.start);
+    EXPECT_EQ(static_cast<int>(st.moves.size()), shift_rules::fewestShifts(pictures, shiftLines(), of(st.cells), st.picture));
+    for (int k : st.moves) {
+      EXPECT_FALSE(shift_rules::met(pictures, of(st.cells), st.picture));
+      shift_rules::shift(pictures, shiftLines()[static_cast<std::size_t>(k - 1)]);
+    }
+    EXPECT_TRUE(shift_rules::met(pictures, of(st.cells), st.picture)) << st.picture;
+  }
+}
+
 TEST(Level7ShiftGrid, EachStageGoalCannotHoldInTheOtherStagesLayout) {
   // The second layout is the first with pictures 1, 3, 4 shown as 3, 4, 1.
   const std::vector<int> first = of(kShiftFirst), second = of(kShiftSecond);
@@ -82,6 +99,21 @@ TEST(Level7ShiftGrid, EachStageGoalCannotHoldInTheOtherStagesLayout) {
 TEST(Level7Wheels, TheChosenStartAnglesAreSolvableInTwentyTwoPresses) {
   for (int a : kWheelStart) EXPECT_EQ(a % 45, 0) << a;
   EXPECT_EQ(wheel_rules::fewestPresses(wheel_rules::start(kWheelStart)), 22);
+}
+
+TEST(Level7Wheels, TheHintedPressesAreTheFewestAndSolveOnlyAtTheLast) {
+  wheel_rules::Wheels w = wheel_rules::start(kWheelStart);
+  EXPECT_EQ(static_cast<int>(std::size(kWheelMoves)), wheel_rules::fewestPresses(w));
+  for (const WheelPress& p : kWheelMoves) {
+    EXPECT_FALSE(wheel_rules::solved(w));
+    if (p.release) {
+      EXPECT_TRUE(wheel_rules::release(w, p.button));
+    } else {
+      wheel_rules::turn(w, p.button);
+      wheel_rules::pass(w);
+    }
+  }
+  EXPECT_TRUE(wheel_rules::solved(w));
 }
 
 }  // namespace
