@@ -38,14 +38,19 @@ ThingArt thingArt(Writer& w, const View& v, const Thing& t, const std::string& s
     w.box(sym, t.caption, t.w, t.h, 1, "hotspot");
     return ThingArt::Made;
   }
+  // Each dial is its own button: its name small at the top, the number it shows large below.
   if (v.label == "a8" && name.size() == 2 && name[0] == 'n') {
-    std::vector<std::string> digits;
-    for (int f = 1; f <= 9; ++f) digits.push_back("Dial " + name.substr(1) + ": " + std::to_string(f));
-    framed(w, sym, t.w, t.h, digits, "button");
+    json& dial = w.symbol(sym, t.w, t.h, 9, "button");
+    dial["children"].push_back(text("caption", "Dial " + name.substr(1), 4, 2, t.w - 8, 18, 12));
+    for (int f = 1; f <= 9; ++f) {
+      json digit = text("caption", std::to_string(f), 4, 20, t.w - 8, t.h - 22, 26, f);
+      digit["align"] = "center";
+      dial["children"].push_back(digit);
+    }
     return ThingArt::Made;
   }
   if (v.label == "a8" && name == "lock1") {
-    framed(w, sym, t.w, t.h, {"Open", "Open"}, "button");
+    for (json& word : framed(w, sym, t.w, t.h, {"Open", "Open"}, "button")["children"]) word["align"] = "center";
     return ThingArt::Made;
   }
   if (v.label == "a15" && (name == "i1" || name == "i2")) {
