@@ -565,6 +565,9 @@ class WrittenTable {
     return HashSlots::kNone;
   }
 
+  // Gives key the next number without indexing it, for a key that cannot be met again.
+  void addUnindexed(Key key) { keys_.push_back(key); }
+
   // How many keys have a number: the next key added gets this one.
   std::uint32_t size() const { return static_cast<std::uint32_t>(keys_.size()); }
 
@@ -722,8 +725,14 @@ class Encoder {
     g = {s, string(s)};
   }
 
-  // Writes a reference when the container was written before; otherwise registers it.
-  bool reference(const void* p) {
+  // Writes a reference when the container was written before; otherwise gives it its number. A
+  // container that no other value holds (`shared` false) is met only once in the tree, cycles
+  // included, as a cycle holds each of its members from inside: it takes its number unindexed.
+  bool reference(const void* p, bool shared) {
+    if (!shared) {
+      objects_.addUnindexed(p);
+      return false;
+    }
     std::uint32_t n = objects_.numberOrAdd(p);
     if (n == HashSlots::kNone) return false;
     u29(n << 1);
@@ -771,14 +780,14 @@ class Encoder {
         u8(kString);
         string(v.asString());
         return;
-      case ValueKind::Array: array(*v.asArray(), depth); return;
-      case ValueKind::Object: object(*v.asObject(), depth); return;
+      case ValueKind::Array: array(*v.asArray(), v.asArray().use_count() > 1, depth); return;
+      case ValueKind::Object: object(*v.asObject(), v.asObject().use_count() > 1, depth); return;
     }
   }
 
-  void array(const Array& a, int depth) {
+  void array(const Array& a, bool shared, int depth) {
     u8(kArray);
-    if (reference(&a)) return;
+    if (reference(&a, shared)) return;
     depth = enter(depth);
     length(a.dense.size(), "array");
     for (const auto& [key, v] : a.named.entries()) {
@@ -790,13 +799,13 @@ class Encoder {
     for (const auto& v : a.dense) element(v, depth);
   }
 
-  void object(const Object& o, int depth) {
+  void object(const Object& o, bool shared, int depth) {
     if (o.className.starts_with(kReservedPrefix)) {
-      reservedObject(o, depth);
+      reservedObject(o, shared, depth);
       return;
     }
     u8(kObject);
-    if (reference(&o)) return;
+    if (reference(&o, shared)) return;
     depth = enter(depth);
     bool anonymous = o.className.empty();
     if (anonymous) {
@@ -849,7 +858,7 @@ class Encoder {
     return *v.asArray();
   }
 
-  void reservedObject(const Object& o, int depth) {
+  void reservedObject(const Object& o, bool shared, int depth) {
     const std::string& c = o.className;
     std::uint8_t marker = c == kDateClass             ? kDate
                           : c == kXmlDocClass         ? kXmlDoc
@@ -863,7 +872,7 @@ class Encoder {
                                                       : kUndefined;
     if (marker == kUndefined) fail("unknown reserved class '" + c + "'");
     u8(marker);
-    if (reference(&o)) return;
+    if (reference(&o, shared)) return;
     switch (marker) {
       case kDate:
         u29(1);

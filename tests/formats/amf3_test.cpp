@@ -493,6 +493,20 @@ TEST(Amf3Encode, KeysRepeatedAtTheSamePlaceGetTheirOwnReferences) {
   EXPECT_TRUE(decoded(encoded(v)).deepEquals(v));
 }
 
+// A list or object that only one value holds is not looked up in the object table, yet it takes
+// its number there: what is written after it, and referenced, keeps the number it always had.
+TEST(Amf3Encode, ContainersHeldOnceStillTakeTheirNumbers) {
+  Value shared = arr({});
+  EXPECT_EQ(toHex(encoded(arr({arr({}), shared, shared}))),
+            toHex(hex("09 07 01  09 01 01  09 01 01  09 04")));  // the second is object 2
+  // The child is held only by its parent, and reaches its parent again.
+  Value root = obj("", {});
+  root.asObject()->set("child", obj("", {{"up", root}}));
+  EXPECT_EQ(toHex(encoded(root)),
+            toHex(hex("0A 0B 01 0B 63 68 69 6C 64  0A 01 05 75 70 0A 00 01  01")));
+  breakCycles(root);
+}
+
 TEST(Amf3Encode, AnEncodeStartsWithNoneOfTheKeysOfTheOneBefore) {
   (void)encoded(obj("", {{"a", 1}, {"b", 2}}));
   EXPECT_EQ(toHex(encoded(obj("", {{"x", 1}, {"b", 2}}))),
