@@ -545,28 +545,89 @@ class Decoder {
   bool dropped_ = false;
 };
 
-// The numbers the encoder gives to what it writes first, in the order of writing, found again by
-// their keys (views of texts of the value, and container addresses).
-inline std::uint32_t hashOf(std::string_view text) { return HashSlots::hashText(text); }
-inline std::uint32_t hashOf(const void* p) {
-  return HashSlots::spread(reinterpret_cast<std::uintptr_t>(p));
+// A text's first and last eight bytes (four, or single bytes, in a shorter text). A text of at
+// most kWholeText bytes, as nearly every key and text of a save is, lies wholly in them: two such
+// texts of one size are equal exactly when their words are, which compares them without a call
+// and reads each once. A longer text is compared whole after its words.
+struct TextWords {
+  std::uint64_t head, tail;
+  bool operator==(const TextWords&) const = default;
+};
+
+constexpr std::size_t kWholeText = 16;
+
+[[gnu::always_inline]] inline TextWords wordsOf(std::string_view s) {
+  const char* p = s.data();
+  std::size_t n = s.size();
+  auto load = [](const char* at, auto word) {
+    std::memcpy(&word, at, sizeof word);
+    return static_cast<std::uint64_t>(word);
+  };
+  if (n >= 8) return {load(p, std::uint64_t{}), load(p + n - 8, std::uint64_t{})};
+  if (n >= 4) return {load(p, std::uint32_t{}) | load(p + n - 4, std::uint32_t{}) << 32, 0};
+  if (n == 0) return {};
+  auto byte = [&](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
+  return {byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16, 0};
 }
 
+[[gnu::always_inline]] inline bool sameText(std::string_view a, const TextWords& wa,
+                                            std::string_view b, const TextWords& wb) {
+  return a.size() == b.size() && wa == wb &&
+         (a.size() <= kWholeText || std::memcmp(a.data(), b.data(), a.size()) == 0);
+}
+
+// A text to be written, with its words and hash worked out once. Left uninitialised by default,
+// as blocks of them are set only where a list holds texts.
+struct Text {
+  std::string_view text;
+  TextWords words;
+  std::uint32_t hash;
+};
+
+[[gnu::always_inline]] inline Text textOf(std::string_view s) {
+  TextWords w = wordsOf(s);
+  if (s.size() > kWholeText) return {s, w, HashSlots::hashText(s)};
+  // The words hold the whole text: mixed as HashSlots mixes a word, one multiply each.
+  constexpr std::uint64_t k = 0x9E3779B97F4A7C15ull;
+  std::uint64_t h = (s.size() * k ^ w.head) * k;
+  h = (h ^ h >> 29 ^ w.tail) * k;
+  return {s, w, HashSlots::spread(h ^ h >> 29)};
+}
+
+// The numbers the encoder gives to what it writes first, in the order of writing, found again by
+// their keys. An open-addressing index of 8-byte slots (hash and number) over the keys in order of
+// number: nearly every text of a save is new to the table, so its cost is the probe that finds a
+// free slot, and small slots keep the table of a heavy save (5,000 texts, 16K slots) in the
+// second-level cache. Kept between encodes with its room, so it is sized by the one before.
 template <class Key>
 class WrittenTable {
  public:
-  // The number of key; when it has none, gives it the next one and returns kNone.
-  std::uint32_t numberOrAdd(Key key) {
-    std::uint32_t h = hashOf(key);
-    std::uint32_t n = slots_.find(h, [&](std::uint32_t i) { return keys_[i] == key; });
-    if (n != HashSlots::kNone) return n;
-    slots_.insert(h, static_cast<std::uint32_t>(keys_.size()));
-    keys_.push_back(key);
-    return HashSlots::kNone;
+  WrittenTable() { resize(kFirstSlots); }
+
+  // The number of the key of that hash, for which same(earlier key) holds; when it has none,
+  // gives it the next number and returns kNone. One probe finds it or its free slot.
+  template <class Same>
+  [[gnu::always_inline]] std::uint32_t numberOrAdd(Key key, std::uint32_t hash, Same same) {
+    if ((indexed_ + 1) * 2 > slots_.size()) [[unlikely]]
+      resize(slots_.size() * 2);
+    for (std::size_t i = place(hash);; i = (i + 1) & mask()) {
+      std::uint64_t s = slots_[i];
+      if (!s) {
+        slots_[i] = static_cast<std::uint64_t>(hash) << 32 | (keys_.size() + 1);
+        keys_.push_back(key);
+        ++indexed_;
+        return HashSlots::kNone;
+      }
+      auto n = static_cast<std::uint32_t>(s) - 1;
+      if (static_cast<std::uint32_t>(s >> 32) == hash && same(keys_[n])) return n;
+    }
   }
 
   // Gives key the next number without indexing it, for a key that cannot be met again.
   void addUnindexed(Key key) { keys_.push_back(key); }
+
+  // Starts bringing in the slot a key of that hash is looked up at, ahead of the lookup.
+  void prefetch(std::uint32_t hash) const { __builtin_prefetch(slots_.data() + place(hash)); }
 
   // How many keys have a number: the next key added gets this one.
   std::uint32_t size() const { return static_cast<std::uint32_t>(keys_.size()); }
@@ -578,22 +639,43 @@ class WrittenTable {
       return;
     }
     keys_.clear();
-    slots_.clear();
+    std::fill(slots_.begin(), slots_.end(), 0);
+    indexed_ = 0;
   }
 
  private:
-  std::vector<Key> keys_;
-  HashSlots slots_;
+  static constexpr std::size_t kFirstSlots = 64;
+
+  std::size_t mask() const { return slots_.size() - 1; }
+  std::size_t place(std::uint32_t hash) const { return hash >> shift_; }
+
+  [[gnu::noinline]] void resize(std::size_t slots) {
+    std::vector<std::uint64_t> old = std::exchange(slots_, std::vector<std::uint64_t>(slots, 0));
+    shift_ = 32 - std::countr_zero(slots);
+    for (std::uint64_t s : old) {
+      if (!s) continue;
+      std::size_t i = place(static_cast<std::uint32_t>(s >> 32));
+      while (slots_[i]) i = (i + 1) & mask();
+      slots_[i] = s;
+    }
+  }
+
+  std::vector<Key> keys_;              // by number; unindexed keys too
+  std::vector<std::uint64_t> slots_;  // (hash << 32) | (number + 1); 0 for a free slot
+  std::size_t indexed_ = 0;
+  int shift_ = 32;  // 32 - log2(slot count)
 };
 
 // ---------------------------------------------------------------------------------------------
 
 // A text written at one member place of an object, with its number in the string table. Objects
 // of one kind (the level records of a save) list the same keys in the same order, so the text
-// written at the same place of the object before is tried first: comparing two short texts that
-// were just read costs less than hashing and probing a table larger than the cache.
+// written at the same place of the object before is tried first: comparing two short texts by
+// their words costs less than hashing and probing a table larger than the cache. The words are
+// kept here, so the compare reads nothing of the object written before.
 struct Guess {
   std::string_view text;
+  TextWords words;
   std::uint32_t number = HashSlots::kNone;
 };
 
@@ -698,31 +780,37 @@ class Encoder {
   }
 
   // Writes a text, by reference when it was written before, and returns its number (kNone for the
-  // empty text, which is never referenced). `s` must stay alive for the whole encode: the string
-  // table keeps a view of it.
-  std::uint32_t string(std::string_view s) {
-    if (s.empty()) {
-      u29(1);
+  // empty text, which is never referenced). The text must stay alive for the whole encode: the
+  // string table keeps a view of it.
+  std::uint32_t string(std::string_view s) { return string(textOf(s)); }
+
+  [[gnu::always_inline]] std::uint32_t string(const Text& t) {
+    if (t.text.empty()) {
+      u8(1);
       return HashSlots::kNone;
     }
-    std::uint32_t n = strings_.numberOrAdd(s);
+    std::uint32_t n = strings_.numberOrAdd(t.text, t.hash, [&](std::string_view earlier) {
+      return sameText(earlier, wordsOf(earlier), t.text, t.words);
+    });
     if (n != HashSlots::kNone) {
       u29(n << 1);
       return n;
     }
-    rawBytes(s, "string");
+    rawBytes(t.text, "string");
     return strings_.size() - 1;
   }
 
   // A member name at `place` of its object, found first by the guess for that place.
-  void memberName(std::string_view s, std::size_t place) {
-    if (place >= guesses_.size()) guesses_.resize(place + 1);
+  [[gnu::always_inline]] void memberName(std::string_view s, std::size_t place) {
+    if (place >= guesses_.size()) [[unlikely]]
+      guesses_.resize(place + 1);
     Guess& g = guesses_[place];
-    if (g.number != HashSlots::kNone && g.text == s) {
+    TextWords w = wordsOf(s);
+    if (g.number != HashSlots::kNone && sameText(g.text, g.words, s, w)) {
       u29(g.number << 1);
       return;
     }
-    g = {s, string(s)};
+    g = {s, w, string(textOf(s))};
   }
 
   // Writes a reference when the container was written before; otherwise gives it its number. A
@@ -733,7 +821,8 @@ class Encoder {
       objects_.addUnindexed(p);
       return false;
     }
-    std::uint32_t n = objects_.numberOrAdd(p);
+    std::uint32_t n = objects_.numberOrAdd(p, HashSlots::spread(reinterpret_cast<std::uintptr_t>(p)),
+                                           [&](const void* earlier) { return earlier == p; });
     if (n == HashSlots::kNone) return false;
     u29(n << 1);
     return true;
@@ -796,7 +885,32 @@ class Encoder {
       value(v, depth);
     }
     string("");
-    for (const auto& v : a.dense) element(v, depth);
+    elements(a.dense.data(), a.dense.size(), depth);
+  }
+
+  // The dense part of a list. The texts of a block of elements are hashed, and their slots of
+  // the string table fetched, before any of them is written: a paid-once list holds hundreds of
+  // texts, nearly all new to the table, whose probes would otherwise wait on the cache in turn.
+  void elements(const Value* items, std::size_t count, int depth) {
+    constexpr std::size_t kBlock = 8;
+    Text texts[kBlock];
+    for (std::size_t from = 0; from < count; from += kBlock) {
+      const Value* block = items + from;
+      std::size_t n = std::min(kBlock, count - from);
+      for (std::size_t i = 0; i < n; ++i) {
+        if (!block[i].isString()) continue;
+        texts[i] = textOf(block[i].asString());
+        strings_.prefetch(texts[i].hash);
+      }
+      for (std::size_t i = 0; i < n; ++i) {
+        if (block[i].isString()) {
+          u8(kString);
+          string(texts[i]);
+        } else {
+          element(block[i], depth);
+        }
+      }
+    }
   }
 
   void object(const Object& o, bool shared, int depth) {
