@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstring>
 #include <map>
 #include <string>
@@ -699,8 +700,12 @@ struct EncoderScratch {
 class Encoder {
  public:
   explicit Encoder(EncoderScratch& scratch)
-      : out_(scratch.out), at_(out_.data()), end_(out_.data() + out_.size()),
-        strings_(scratch.strings), objects_(scratch.objects), guesses_(scratch.guesses) {}
+      : out_(scratch.out), strings_(scratch.strings), objects_(scratch.objects),
+        guesses_(scratch.guesses) {
+    if (out_.size() < kSlack) out_.resize(4096);
+    at_ = out_.data();
+    limit_ = out_.data() + out_.size();
+  }
 
   std::vector<std::uint8_t> encodeWhole(const Value& v) {
     value(v, 0);
@@ -710,20 +715,29 @@ class Encoder {
  private:
   [[noreturn]] static void fail(const std::string& what) { throw Failure{"AMF3: " + what}; }
 
-  // Room for n more bytes, to be written at once.
-  [[gnu::always_inline]] std::uint8_t* put(std::size_t n) {
-    if (n > static_cast<std::size_t>(end_ - at_)) [[unlikely]]
+  // Room. Each writer of a value, a text or a member name first makes room for the fixed-size
+  // fields it writes next (at most kSlack bytes: a marker, a header, a number) with one check, and
+  // the fields are then written unchecked; a text's bytes are counted in its writer's room.
+  static constexpr std::size_t kSlack = 32;
+
+  [[gnu::always_inline]] void room(std::size_t n = kSlack) {
+    if (n > static_cast<std::size_t>(limit_ - at_)) [[unlikely]]
       grow(n);
-    std::uint8_t* at = at_;
-    at_ += n;
-    return at;
   }
 
   [[gnu::noinline]] void grow(std::size_t n) {
     std::size_t used = static_cast<std::size_t>(at_ - out_.data());
     out_.resize(std::max(out_.size() * 2, used + n + 4096));
     at_ = out_.data() + used;
-    end_ = out_.data() + out_.size();
+    limit_ = out_.data() + out_.size();
+  }
+
+  // n bytes of the room made.
+  [[gnu::always_inline]] std::uint8_t* put(std::size_t n) {
+    assert(n <= static_cast<std::size_t>(limit_ - at_));
+    std::uint8_t* at = at_;
+    at_ += n;
+    return at;
   }
 
   [[gnu::always_inline]] void u8(std::uint8_t b) { *put(1) = b; }
@@ -771,7 +785,9 @@ class Encoder {
     fail(std::string(what) + " too long for AMF3: " + std::to_string(n));
   }
 
-  void rawBytes(std::string_view s, const char* what) {
+  // A length and the bytes, in room of their own.
+  [[gnu::always_inline]] void rawBytes(std::string_view s, const char* what) {
+    room(s.size() + 4);
     length(s.size(), what);
     if (s.size() <= 24)
       copyShort(put(s.size()), s.data(), s.size());
@@ -786,6 +802,7 @@ class Encoder {
 
   [[gnu::always_inline]] std::uint32_t string(const Text& t) {
     if (t.text.empty()) {
+      room();
       u8(1);
       return HashSlots::kNone;
     }
@@ -793,6 +810,7 @@ class Encoder {
       return sameText(earlier, wordsOf(earlier), t.text, t.words);
     });
     if (n != HashSlots::kNone) {
+      room();
       u29(n << 1);
       return n;
     }
@@ -800,13 +818,13 @@ class Encoder {
     return strings_.size() - 1;
   }
 
-  // A member name at `place` of its object, found first by the guess for that place.
+  // A member name at `place` of its object, found first by the guess for that place; the guesses
+  // have room for every place of the object.
   [[gnu::always_inline]] void memberName(std::string_view s, std::size_t place) {
-    if (place >= guesses_.size()) [[unlikely]]
-      guesses_.resize(place + 1);
     Guess& g = guesses_[place];
     TextWords w = wordsOf(s);
     if (g.number != HashSlots::kNone && sameText(g.text, g.words, s, w)) {
+      room();
       u29(g.number << 1);
       return;
     }
@@ -844,17 +862,26 @@ class Encoder {
     }
   }
 
-  // Lists and records mostly hold integers and Booleans: those are written here, past the call.
+  // Lists and records mostly hold integers, Booleans and short texts: those are written here, past
+  // the call.
   [[gnu::always_inline]] void element(const Value& v, int depth) {
-    if (v.kind() == ValueKind::Int)
+    if (v.kind() == ValueKind::Int) {
+      room();
       integerOrDouble(v.asInt());
-    else if (v.kind() == ValueKind::Boolean)
+    } else if (v.kind() == ValueKind::Boolean) {
+      room();
       u8(v.asBoolean() ? kTrue : kFalse);
-    else
+    } else if (v.kind() == ValueKind::String) {
+      room();
+      u8(kString);
+      string(textOf(v.asString()));
+    } else {
       value(v, depth);
+    }
   }
 
   void value(const Value& v, int depth) {
+    room();
     switch (v.kind()) {
       case ValueKind::Undefined: u8(kUndefined); return;
       case ValueKind::Null: u8(kNull); return;
@@ -885,32 +912,7 @@ class Encoder {
       value(v, depth);
     }
     string("");
-    elements(a.dense.data(), a.dense.size(), depth);
-  }
-
-  // The dense part of a list. The texts of a block of elements are hashed, and their slots of
-  // the string table fetched, before any of them is written: a paid-once list holds hundreds of
-  // texts, nearly all new to the table, whose probes would otherwise wait on the cache in turn.
-  void elements(const Value* items, std::size_t count, int depth) {
-    constexpr std::size_t kBlock = 8;
-    Text texts[kBlock];
-    for (std::size_t from = 0; from < count; from += kBlock) {
-      const Value* block = items + from;
-      std::size_t n = std::min(kBlock, count - from);
-      for (std::size_t i = 0; i < n; ++i) {
-        if (!block[i].isString()) continue;
-        texts[i] = textOf(block[i].asString());
-        strings_.prefetch(texts[i].hash);
-      }
-      for (std::size_t i = 0; i < n; ++i) {
-        if (block[i].isString()) {
-          u8(kString);
-          string(texts[i]);
-        } else {
-          element(block[i], depth);
-        }
-      }
-    }
+    for (const auto& v : a.dense) element(v, depth);
   }
 
   void object(const Object& o, bool shared, int depth) {
@@ -949,6 +951,7 @@ class Encoder {
       }
     }
     std::size_t place = 0;
+    if (anonymous && guesses_.size() < o.members.size()) guesses_.resize(o.members.size());
     for (const auto& [name, v] : o.members.entries()) {
       if (name.empty()) continue;  // as for arrays
       if (anonymous) memberName(name, place++);
@@ -1002,6 +1005,7 @@ class Encoder {
         length(items.dense.size(), "vector");
         u8(o.get("fixed").toBoolean() ? 1 : 0);
         for (const auto& item : items.dense) {
+          room();
           if (marker == kVectorInt)
             u32(static_cast<std::uint32_t>(item.toInt()));
           else if (marker == kVectorUint)
@@ -1040,7 +1044,7 @@ class Encoder {
 
   std::vector<std::uint8_t>& out_;
   std::uint8_t* at_;  // the next byte to write
-  std::uint8_t* end_;
+  std::uint8_t* limit_;  // the end of out_
   WrittenTable<std::string_view>& strings_;
   WrittenTable<const void*>& objects_;
   std::vector<Guess>& guesses_;

@@ -507,6 +507,21 @@ TEST(Amf3Encode, ContainersHeldOnceStillTakeTheirNumbers) {
   breakCycles(root);
 }
 
+// The output grows while it is written: a text longer than all the room kept between encodes,
+// and many small elements and vector items after it, each land whole.
+TEST(Amf3Encode, OutputPastTheRoomKeptIsWrittenWhole) {
+  std::string big(3u << 20, 'q');
+  big[12345] = 'x';
+  auto list = std::make_shared<Array>();
+  list->push(Value(big));
+  for (int i = 0; i < 100000; ++i) list->push(i % 3 ? Value(i * 1000) : Value(i % 2 == 0));
+  auto items = std::make_shared<Array>();
+  for (int i = 0; i < 5000; ++i) items->push(Value(i / 7.0));
+  list->push(obj("__amf3_vector_double", {{"fixed", false}, {"items", Value(items)}}));
+  Value v(list);
+  EXPECT_TRUE(sameGraph(decoded(encoded(v)), v));
+}
+
 TEST(Amf3Encode, AnEncodeStartsWithNoneOfTheKeysOfTheOneBefore) {
   (void)encoded(obj("", {{"a", 1}, {"b", 2}}));
   EXPECT_EQ(toHex(encoded(obj("", {{"x", 1}, {"b", 2}}))),
