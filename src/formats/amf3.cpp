@@ -703,16 +703,21 @@ class Encoder {
       : out_(scratch.out), strings_(scratch.strings), objects_(scratch.objects),
         guesses_(scratch.guesses) {
     if (out_.size() < kSlack) out_.resize(4096);
-    at_ = out_.data();
     limit_ = out_.data() + out_.size();
   }
 
   std::vector<std::uint8_t> encodeWhole(const Value& v) {
-    value(v, 0);
-    return std::vector<std::uint8_t>(out_.data(), at_);
+    Cursor end = value(out_.data(), v, 0);
+    return std::vector<std::uint8_t>(out_.data(), end);
   }
 
  private:
+  // The place of the next byte to write. Writers take it by reference and move it on, or, out of
+  // line, take it and return where they ended: it stays in a register that way, whereas a field
+  // of the encoder would be loaded and stored again around every byte, as a store through a byte
+  // pointer may alias any field.
+  using Cursor = std::uint8_t*;
+
   [[noreturn]] static void fail(const std::string& what) { throw Failure{"AMF3: " + what}; }
 
   // Room. Each writer of a value, a text or a member name first makes room for the fixed-size
@@ -720,42 +725,42 @@ class Encoder {
   // the fields are then written unchecked; a text's bytes are counted in its writer's room.
   static constexpr std::size_t kSlack = 32;
 
-  [[gnu::always_inline]] void room(std::size_t n = kSlack) {
-    if (n > static_cast<std::size_t>(limit_ - at_)) [[unlikely]]
-      grow(n);
+  [[gnu::always_inline]] void room(Cursor& at, std::size_t n = kSlack) {
+    if (n > static_cast<std::size_t>(limit_ - at)) [[unlikely]]
+      at = grow(at, n);
   }
 
-  [[gnu::noinline]] void grow(std::size_t n) {
-    std::size_t used = static_cast<std::size_t>(at_ - out_.data());
+  [[gnu::noinline]] Cursor grow(Cursor at, std::size_t n) {
+    std::size_t used = static_cast<std::size_t>(at - out_.data());
     out_.resize(std::max(out_.size() * 2, used + n + 4096));
-    at_ = out_.data() + used;
     limit_ = out_.data() + out_.size();
+    return out_.data() + used;
   }
 
   // n bytes of the room made.
-  [[gnu::always_inline]] std::uint8_t* put(std::size_t n) {
-    assert(n <= static_cast<std::size_t>(limit_ - at_));
-    std::uint8_t* at = at_;
-    at_ += n;
-    return at;
+  [[gnu::always_inline]] Cursor put(Cursor& at, std::size_t n) {
+    assert(n <= static_cast<std::size_t>(limit_ - at));
+    Cursor p = at;
+    at += n;
+    return p;
   }
 
-  [[gnu::always_inline]] void u8(std::uint8_t b) { *put(1) = b; }
+  [[gnu::always_inline]] void u8(Cursor& at, std::uint8_t b) { *put(at, 1) = b; }
 
-  [[gnu::always_inline]] void u29(std::uint32_t v) {
+  [[gnu::always_inline]] void u29(Cursor& at, std::uint32_t v) {
     if (v < 0x80) {
-      u8(static_cast<std::uint8_t>(v));
+      u8(at, static_cast<std::uint8_t>(v));
     } else if (v < 0x4000) {
-      std::uint8_t* p = put(2);
+      Cursor p = put(at, 2);
       p[0] = static_cast<std::uint8_t>((v >> 7) | 0x80);
       p[1] = static_cast<std::uint8_t>(v & 0x7F);
     } else if (v < 0x200000) {
-      std::uint8_t* p = put(3);
+      Cursor p = put(at, 3);
       p[0] = static_cast<std::uint8_t>((v >> 14) | 0x80);
       p[1] = static_cast<std::uint8_t>(((v >> 7) & 0x7F) | 0x80);
       p[2] = static_cast<std::uint8_t>(v & 0x7F);
     } else {
-      std::uint8_t* p = put(4);
+      Cursor p = put(at, 4);
       p[0] = static_cast<std::uint8_t>((v >> 22) | 0x80);
       p[1] = static_cast<std::uint8_t>(((v >> 15) & 0x7F) | 0x80);
       p[2] = static_cast<std::uint8_t>(((v >> 8) & 0x7F) | 0x80);
@@ -765,20 +770,20 @@ class Encoder {
 
   // Big-endian, as AMF3 writes its fixed-size numbers.
   template <class Word>
-  void bigEndian(Word v) {
-    std::uint8_t* p = put(sizeof v);
+  void bigEndian(Cursor& at, Word v) {
+    Cursor p = put(at, sizeof v);
     for (std::size_t i = 0; i < sizeof v; ++i)
       p[i] = static_cast<std::uint8_t>(v >> (8 * (sizeof v - 1 - i)));
   }
 
-  void u32(std::uint32_t v) { bigEndian(v); }
-  void f64(double d) { bigEndian(std::bit_cast<std::uint64_t>(d)); }
+  void u32(Cursor& at, std::uint32_t v) { bigEndian(at, v); }
+  void f64(Cursor& at, double d) { bigEndian(at, std::bit_cast<std::uint64_t>(d)); }
 
   // An inline length or count with its flag bit set.
-  [[gnu::always_inline]] void length(std::size_t n, const char* what) {
+  [[gnu::always_inline]] void length(Cursor& at, std::size_t n, const char* what) {
     if (n > kMaxLength) [[unlikely]]
       tooLong(n, what);
-    u29(static_cast<std::uint32_t>(n << 1 | 1));
+    u29(at, static_cast<std::uint32_t>(n << 1 | 1));
   }
 
   [[noreturn, gnu::cold, gnu::noinline]] static void tooLong(std::size_t n, const char* what) {
@@ -786,55 +791,58 @@ class Encoder {
   }
 
   // A length and the bytes, in room of their own.
-  [[gnu::always_inline]] void rawBytes(std::string_view s, const char* what) {
-    room(s.size() + 4);
-    length(s.size(), what);
+  [[gnu::always_inline]] void rawBytes(Cursor& at, std::string_view s, const char* what) {
+    room(at, s.size() + 4);
+    length(at, s.size(), what);
     if (s.size() <= 24)
-      copyShort(put(s.size()), s.data(), s.size());
+      copyShort(put(at, s.size()), s.data(), s.size());
     else
-      std::memcpy(put(s.size()), s.data(), s.size());
+      std::memcpy(put(at, s.size()), s.data(), s.size());
   }
 
-  // Writes a text, by reference when it was written before, and returns its number (kNone for the
-  // empty text, which is never referenced). The text must stay alive for the whole encode: the
-  // string table keeps a view of it.
-  std::uint32_t string(std::string_view s) { return string(textOf(s)); }
+  // Writes a text, by reference when it was written before. The text must stay alive for the
+  // whole encode: the string table keeps a view of it.
+  [[gnu::noinline]] Cursor string(Cursor at, std::string_view s) {
+    text(at, textOf(s));
+    return at;
+  }
 
-  [[gnu::always_inline]] std::uint32_t string(const Text& t) {
+  // The same, returning the text's number (kNone for the empty text, which is never referenced).
+  [[gnu::always_inline]] std::uint32_t text(Cursor& at, const Text& t) {
     if (t.text.empty()) {
-      room();
-      u8(1);
+      room(at);
+      u8(at, 1);
       return HashSlots::kNone;
     }
     std::uint32_t n = strings_.numberOrAdd(t.text, t.hash, [&](std::string_view earlier) {
       return sameText(earlier, wordsOf(earlier), t.text, t.words);
     });
     if (n != HashSlots::kNone) {
-      room();
-      u29(n << 1);
+      room(at);
+      u29(at, n << 1);
       return n;
     }
-    rawBytes(t.text, "string");
+    rawBytes(at, t.text, "string");
     return strings_.size() - 1;
   }
 
   // A member name at `place` of its object, found first by the guess for that place; the guesses
   // have room for every place of the object.
-  [[gnu::always_inline]] void memberName(std::string_view s, std::size_t place) {
+  [[gnu::always_inline]] void memberName(Cursor& at, std::string_view s, std::size_t place) {
     Guess& g = guesses_[place];
     TextWords w = wordsOf(s);
     if (g.number != HashSlots::kNone && sameText(g.text, g.words, s, w)) {
-      room();
-      u29(g.number << 1);
+      room(at);
+      u29(at, g.number << 1);
       return;
     }
-    g = {s, w, string(textOf(s))};
+    g = {s, w, text(at, textOf(s))};
   }
 
   // Writes a reference when the container was written before; otherwise gives it its number. A
   // container that no other value holds (`shared` false) is met only once in the tree, cycles
   // included, as a cycle holds each of its members from inside: it takes its number unindexed.
-  bool reference(const void* p, bool shared) {
+  bool reference(Cursor& at, const void* p, bool shared) {
     if (!shared) {
       objects_.addUnindexed(p);
       return false;
@@ -842,7 +850,7 @@ class Encoder {
     std::uint32_t n = objects_.numberOrAdd(p, HashSlots::spread(reinterpret_cast<std::uintptr_t>(p)),
                                            [&](const void* earlier) { return earlier == p; });
     if (n == HashSlots::kNone) return false;
-    u29(n << 1);
+    u29(at, n << 1);
     return true;
   }
 
@@ -852,85 +860,84 @@ class Encoder {
     return depth + 1;
   }
 
-  [[gnu::always_inline]] void integerOrDouble(std::int64_t n) {
+  [[gnu::always_inline]] void integerOrDouble(Cursor& at, std::int64_t n) {
     if (n >= kIntMin && n <= kIntMax) {
-      u8(kInteger);
-      u29(static_cast<std::uint32_t>(n) & kU29Max);
+      u8(at, kInteger);
+      u29(at, static_cast<std::uint32_t>(n) & kU29Max);
     } else {
-      u8(kDouble);
-      f64(static_cast<double>(n));
+      u8(at, kDouble);
+      f64(at, static_cast<double>(n));
     }
   }
 
   // Lists and records mostly hold integers, Booleans and short texts: those are written here, past
   // the call.
-  [[gnu::always_inline]] void element(const Value& v, int depth) {
+  [[gnu::always_inline]] void element(Cursor& at, const Value& v, int depth) {
     if (v.kind() == ValueKind::Int) {
-      room();
-      integerOrDouble(v.asInt());
+      room(at);
+      integerOrDouble(at, v.asInt());
     } else if (v.kind() == ValueKind::Boolean) {
-      room();
-      u8(v.asBoolean() ? kTrue : kFalse);
+      room(at);
+      u8(at, v.asBoolean() ? kTrue : kFalse);
     } else if (v.kind() == ValueKind::String) {
-      room();
-      u8(kString);
-      string(textOf(v.asString()));
+      room(at);
+      u8(at, kString);
+      text(at, textOf(v.asString()));
     } else {
-      value(v, depth);
+      at = value(at, v, depth);
     }
   }
 
-  void value(const Value& v, int depth) {
-    room();
+  Cursor value(Cursor at, const Value& v, int depth) {
+    room(at);
     switch (v.kind()) {
-      case ValueKind::Undefined: u8(kUndefined); return;
-      case ValueKind::Null: u8(kNull); return;
-      case ValueKind::Boolean: u8(v.asBoolean() ? kTrue : kFalse); return;
-      case ValueKind::Int: integerOrDouble(v.asInt()); return;
-      case ValueKind::Uint: integerOrDouble(v.asUint()); return;
+      case ValueKind::Undefined: u8(at, kUndefined); break;
+      case ValueKind::Null: u8(at, kNull); break;
+      case ValueKind::Boolean: u8(at, v.asBoolean() ? kTrue : kFalse); break;
+      case ValueKind::Int: integerOrDouble(at, v.asInt()); break;
+      case ValueKind::Uint: integerOrDouble(at, v.asUint()); break;
       case ValueKind::Number:
-        u8(kDouble);
-        f64(v.asNumber());
-        return;
+        u8(at, kDouble);
+        f64(at, v.asNumber());
+        break;
       case ValueKind::String:
-        u8(kString);
-        string(v.asString());
-        return;
-      case ValueKind::Array: array(*v.asArray(), v.asArray().use_count() > 1, depth); return;
-      case ValueKind::Object: object(*v.asObject(), v.asObject().use_count() > 1, depth); return;
+        u8(at, kString);
+        at = string(at, v.asString());
+        break;
+      case ValueKind::Array: return array(at, *v.asArray(), v.asArray().use_count() > 1, depth);
+      case ValueKind::Object: return object(at, *v.asObject(), v.asObject().use_count() > 1, depth);
     }
+    return at;
   }
 
-  void array(const Array& a, bool shared, int depth) {
-    u8(kArray);
-    if (reference(&a, shared)) return;
+  Cursor array(Cursor at, const Array& a, bool shared, int depth) {
+    u8(at, kArray);
+    if (reference(at, &a, shared)) return at;
     depth = enter(depth);
-    length(a.dense.size(), "array");
+    length(at, a.dense.size(), "array");
     for (const auto& [key, v] : a.named.entries()) {
       if (key.empty()) continue;  // the empty name ends the list: it cannot be carried
-      string(key);
-      value(v, depth);
+      at = string(at, key);
+      at = value(at, v, depth);
     }
-    string("");
-    for (const auto& v : a.dense) element(v, depth);
+    at = string(at, "");
+    for (const auto& v : a.dense) element(at, v, depth);
+    return at;
   }
 
-  void object(const Object& o, bool shared, int depth) {
-    if (o.className.starts_with(kReservedPrefix)) {
-      reservedObject(o, shared, depth);
-      return;
-    }
-    u8(kObject);
-    if (reference(&o, shared)) return;
+  Cursor object(Cursor at, const Object& o, bool shared, int depth) {
+    if (o.className.starts_with(kReservedPrefix)) return reservedObject(at, o, shared, depth);
+    u8(at, kObject);
+    if (reference(at, &o, shared)) return at;
     depth = enter(depth);
     bool anonymous = o.className.empty();
     if (anonymous) {
       // Every anonymous object has the same traits: dynamic, no sealed members.
       if (anonymousTraits_ != HashSlots::kNone) {
-        u29(anonymousTraits_ << 2 | 1);
+        u29(at, anonymousTraits_ << 2 | 1);
       } else {
-        u29(0x0B);
-        string("");
+        u29(at, 0x0B);
+        at = string(at, "");
         anonymousTraits_ = traitsCount_++;
       }
     } else {
@@ -940,13 +947,13 @@ class Encoder {
       auto key = std::make_pair(std::string_view(o.className), std::move(sealed));
       auto it = typedTraits_.find(key);
       if (it != typedTraits_.end()) {
-        u29(it->second << 2 | 1);
+        u29(at, it->second << 2 | 1);
       } else {
         std::size_t count = key.second.size();
         if (count > (kU29Max >> 4)) fail("too many members for AMF3 traits");
-        u29(static_cast<std::uint32_t>(count << 4 | 0x03));
-        string(o.className);
-        for (const auto& name : key.second) string(name);
+        u29(at, static_cast<std::uint32_t>(count << 4 | 0x03));
+        at = string(at, o.className);
+        for (const auto& name : key.second) at = string(at, name);
         typedTraits_.emplace(std::move(key), traitsCount_++);
       }
     }
@@ -954,10 +961,11 @@ class Encoder {
     if (anonymous && guesses_.size() < o.members.size()) guesses_.resize(o.members.size());
     for (const auto& [name, v] : o.members.entries()) {
       if (name.empty()) continue;  // as for arrays
-      if (anonymous) memberName(name, place++);
-      element(v, depth);
+      if (anonymous) memberName(at, name, place++);
+      element(at, v, depth);
     }
-    if (anonymous) string("");
+    if (anonymous) at = string(at, "");
+    return at;
   }
 
   // The member's own text, which lives as long as the value written.
@@ -975,7 +983,7 @@ class Encoder {
     return *v.asArray();
   }
 
-  void reservedObject(const Object& o, bool shared, int depth) {
+  Cursor reservedObject(Cursor at, const Object& o, bool shared, int depth) {
     const std::string& c = o.className;
     std::uint8_t marker = c == kDateClass             ? kDate
                           : c == kXmlDocClass         ? kXmlDoc
@@ -988,41 +996,41 @@ class Encoder {
                           : c == kDictionaryClass     ? kDictionary
                                                       : kUndefined;
     if (marker == kUndefined) fail("unknown reserved class '" + c + "'");
-    u8(marker);
-    if (reference(&o, shared)) return;
+    u8(at, marker);
+    if (reference(at, &o, shared)) return at;
     switch (marker) {
       case kDate:
-        u29(1);
-        f64(o.get("time").toNumber());
-        return;
+        u29(at, 1);
+        f64(at, o.get("time").toNumber());
+        return at;
       case kXmlDoc:
-      case kXml: rawBytes(textMember(o, "text"), "XML"); return;
-      case kByteArray: rawBytes(textMember(o, "bytes"), "byte array"); return;
+      case kXml: rawBytes(at, textMember(o, "text"), "XML"); return at;
+      case kByteArray: rawBytes(at, textMember(o, "bytes"), "byte array"); return at;
       case kVectorInt:
       case kVectorUint:
       case kVectorDouble: {
         const Array& items = arrayMember(o, "items");
-        length(items.dense.size(), "vector");
-        u8(o.get("fixed").toBoolean() ? 1 : 0);
+        length(at, items.dense.size(), "vector");
+        u8(at, o.get("fixed").toBoolean() ? 1 : 0);
         for (const auto& item : items.dense) {
-          room();
+          room(at);
           if (marker == kVectorInt)
-            u32(static_cast<std::uint32_t>(item.toInt()));
+            u32(at, static_cast<std::uint32_t>(item.toInt()));
           else if (marker == kVectorUint)
-            u32(item.toUint());
+            u32(at, item.toUint());
           else
-            f64(item.toNumber());
+            f64(at, item.toNumber());
         }
-        return;
+        return at;
       }
       case kVectorObject: {
         depth = enter(depth);
         const Array& items = arrayMember(o, "items");
-        length(items.dense.size(), "vector");
-        u8(o.get("fixed").toBoolean() ? 1 : 0);
-        string(textMember(o, "type"));
-        for (const auto& item : items.dense) value(item, depth);
-        return;
+        length(at, items.dense.size(), "vector");
+        u8(at, o.get("fixed").toBoolean() ? 1 : 0);
+        at = string(at, textMember(o, "type"));
+        for (const auto& item : items.dense) at = value(at, item, depth);
+        return at;
       }
       default: {  // kDictionary
         depth = enter(depth);
@@ -1031,19 +1039,18 @@ class Encoder {
         if (keys.dense.size() != values.dense.size())
           fail("'" + c + "' has " + std::to_string(keys.dense.size()) + " keys and " +
                std::to_string(values.dense.size()) + " values");
-        length(keys.dense.size(), "dictionary");
-        u8(o.get("weakKeys").toBoolean() ? 1 : 0);
+        length(at, keys.dense.size(), "dictionary");
+        u8(at, o.get("weakKeys").toBoolean() ? 1 : 0);
         for (std::size_t i = 0; i < keys.dense.size(); ++i) {
-          value(keys.dense[i], depth);
-          value(values.dense[i], depth);
+          at = value(at, keys.dense[i], depth);
+          at = value(at, values.dense[i], depth);
         }
-        return;
+        return at;
       }
     }
   }
 
   std::vector<std::uint8_t>& out_;
-  std::uint8_t* at_;  // the next byte to write
   std::uint8_t* limit_;  // the end of out_
   WrittenTable<std::string_view>& strings_;
   WrittenTable<const void*>& objects_;
