@@ -588,11 +588,10 @@ struct Text {
 [[gnu::always_inline]] inline Text textOf(std::string_view s) {
   TextWords w = wordsOf(s);
   if (s.size() > kWholeText) return {s, w, HashSlots::hashText(s)};
-  // The words hold the whole text: mixed as HashSlots mixes a word, one multiply each.
-  constexpr std::uint64_t k = 0x9E3779B97F4A7C15ull;
-  std::uint64_t h = (s.size() * k ^ w.head) * k;
-  h = (h ^ h >> 29 ^ w.tail) * k;
-  return {s, w, HashSlots::spread(h ^ h >> 29)};
+  // The words hold the whole text: each is spread by a multiply of its own, the two side by side,
+  // and the high half of their sum is the hash (the table places by its high bits).
+  std::uint64_t h = (w.head + s.size()) * 0x9E3779B97F4A7C15ull + w.tail * 0xC2B2AE3D27D4EB4Full;
+  return {s, w, static_cast<std::uint32_t>(h >> 32)};
 }
 
 // The numbers the encoder gives to what it writes first, in the order of writing, found again by
@@ -807,11 +806,16 @@ class Encoder {
     return at;
   }
 
-  // The same, returning the text's number (kNone for the empty text, which is never referenced).
+  // The empty text, which is never referenced: it ends every member list.
+  [[gnu::always_inline]] void emptyText(Cursor& at) {
+    room(at);
+    u8(at, 1);
+  }
+
+  // The same, returning the text's number (kNone for the empty text).
   [[gnu::always_inline]] std::uint32_t text(Cursor& at, const Text& t) {
     if (t.text.empty()) {
-      room(at);
-      u8(at, 1);
+      emptyText(at);
       return HashSlots::kNone;
     }
     std::uint32_t n = strings_.numberOrAdd(t.text, t.hash, [&](std::string_view earlier) {
@@ -920,7 +924,7 @@ class Encoder {
       at = string(at, key);
       at = value(at, v, depth);
     }
-    at = string(at, "");
+    emptyText(at);
     for (const auto& v : a.dense) element(at, v, depth);
     return at;
   }
@@ -937,7 +941,7 @@ class Encoder {
         u29(at, anonymousTraits_ << 2 | 1);
       } else {
         u29(at, 0x0B);
-        at = string(at, "");
+        emptyText(at);
         anonymousTraits_ = traitsCount_++;
       }
     } else {
@@ -964,7 +968,7 @@ class Encoder {
       if (anonymous) memberName(at, name, place++);
       element(at, v, depth);
     }
-    if (anonymous) at = string(at, "");
+    if (anonymous) emptyText(at);
     return at;
   }
 
