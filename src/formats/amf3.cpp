@@ -719,14 +719,20 @@ class Encoder {
 
   [[noreturn]] static void fail(const std::string& what) { throw Failure{"AMF3: " + what}; }
 
-  // Room. Each writer of a value, a text or a member name first makes room for the fixed-size
-  // fields it writes next (at most kSlack bytes: a marker, a header, a number) with one check, and
-  // the fields are then written unchecked; a text's bytes are counted in its writer's room.
-  static constexpr std::size_t kSlack = 32;
+  // Room. A writer of a value, or of a list element or a member, first makes room for what it
+  // writes next with one check: kSlack bytes, enough for a member name and its value when the
+  // value is a marker with a number or a text of at most kShortText bytes. A longer text, and a
+  // list or object (whose writer starts anew), make room of their own. The fields are then
+  // written unchecked; debug builds check every byte against the room last made.
+  static constexpr std::size_t kSlack = 64;
+  static constexpr std::size_t kShortText = 24;
 
   [[gnu::always_inline]] void room(Cursor& at, std::size_t n = kSlack) {
     if (n > static_cast<std::size_t>(limit_ - at)) [[unlikely]]
       at = grow(at, n);
+#ifndef NDEBUG
+    roomEnd_ = at + n;
+#endif
   }
 
   [[gnu::noinline]] Cursor grow(Cursor at, std::size_t n) {
@@ -738,7 +744,7 @@ class Encoder {
 
   // n bytes of the room made.
   [[gnu::always_inline]] Cursor put(Cursor& at, std::size_t n) {
-    assert(n <= static_cast<std::size_t>(limit_ - at));
+    assert(n <= static_cast<std::size_t>(roomEnd_ - at));
     Cursor p = at;
     at += n;
     return p;
@@ -789,19 +795,23 @@ class Encoder {
     fail(std::string(what) + " too long for AMF3: " + std::to_string(n));
   }
 
-  // A length and the bytes, in room of their own.
+  // A length and the bytes: a short text in the room made, a longer one in room of its own that
+  // leaves kSlack after it.
   [[gnu::always_inline]] void rawBytes(Cursor& at, std::string_view s, const char* what) {
-    room(at, s.size() + 4);
-    length(at, s.size(), what);
-    if (s.size() <= 24)
+    if (s.size() <= kShortText) {
+      length(at, s.size(), what);
       copyShort(put(at, s.size()), s.data(), s.size());
-    else
+    } else {
+      room(at, s.size() + kSlack);
+      length(at, s.size(), what);
       std::memcpy(put(at, s.size()), s.data(), s.size());
+    }
   }
 
   // Writes a text, by reference when it was written before. The text must stay alive for the
   // whole encode: the string table keeps a view of it.
   [[gnu::noinline]] Cursor string(Cursor at, std::string_view s) {
+    room(at);
     text(at, textOf(s));
     return at;
   }
@@ -812,17 +822,16 @@ class Encoder {
     u8(at, 1);
   }
 
-  // The same, returning the text's number (kNone for the empty text).
+  // The same in the room made, returning the text's number (kNone for the empty text).
   [[gnu::always_inline]] std::uint32_t text(Cursor& at, const Text& t) {
     if (t.text.empty()) {
-      emptyText(at);
+      u8(at, 1);
       return HashSlots::kNone;
     }
     std::uint32_t n = strings_.numberOrAdd(t.text, t.hash, [&](std::string_view earlier) {
       return sameText(earlier, wordsOf(earlier), t.text, t.words);
     });
     if (n != HashSlots::kNone) {
-      room(at);
       u29(at, n << 1);
       return n;
     }
@@ -830,13 +839,12 @@ class Encoder {
     return strings_.size() - 1;
   }
 
-  // A member name at `place` of its object, found first by the guess for that place; the guesses
-  // have room for every place of the object.
+  // A member name at `place` of its object, in the room made, found first by the guess for that
+  // place; the guesses have room for every place of the object.
   [[gnu::always_inline]] void memberName(Cursor& at, std::string_view s, std::size_t place) {
     Guess& g = guesses_[place];
     TextWords w = wordsOf(s);
     if (g.number != HashSlots::kNone && sameText(g.text, g.words, s, w)) {
-      room(at);
       u29(at, g.number << 1);
       return;
     }
@@ -875,16 +883,13 @@ class Encoder {
   }
 
   // Lists and records mostly hold integers, Booleans and short texts: those are written here, past
-  // the call.
+  // the call, in the room made.
   [[gnu::always_inline]] void element(Cursor& at, const Value& v, int depth) {
     if (v.kind() == ValueKind::Int) {
-      room(at);
       integerOrDouble(at, v.asInt());
     } else if (v.kind() == ValueKind::Boolean) {
-      room(at);
       u8(at, v.asBoolean() ? kTrue : kFalse);
     } else if (v.kind() == ValueKind::String) {
-      room(at);
       u8(at, kString);
       text(at, textOf(v.asString()));
     } else {
@@ -925,7 +930,10 @@ class Encoder {
       at = value(at, v, depth);
     }
     emptyText(at);
-    for (const auto& v : a.dense) element(at, v, depth);
+    for (const auto& v : a.dense) {
+      room(at);
+      element(at, v, depth);
+    }
     return at;
   }
 
@@ -965,6 +973,7 @@ class Encoder {
     if (anonymous && guesses_.size() < o.members.size()) guesses_.resize(o.members.size());
     for (const auto& [name, v] : o.members.entries()) {
       if (name.empty()) continue;  // as for arrays
+      room(at);
       if (anonymous) memberName(at, name, place++);
       element(at, v, depth);
     }
@@ -1056,6 +1065,9 @@ class Encoder {
 
   std::vector<std::uint8_t>& out_;
   std::uint8_t* limit_;  // the end of out_
+#ifndef NDEBUG
+  std::uint8_t* roomEnd_ = nullptr;  // the end of the room last made
+#endif
   WrittenTable<std::string_view>& strings_;
   WrittenTable<const void*>& objects_;
   std::vector<Guess>& guesses_;
