@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "runtime/hash_slots.h"
+#include "runtime/member_name.h"
 #include "runtime/short_copy.h"
 #include "runtime/value_cycles.h"
 
@@ -76,61 +77,79 @@ ObjectPtr reserved(std::string_view className) {
 
 // Texts of the decoder's tables are views of the input, which outlives the decode.
 
-// A text of the string table. A text used as a member name is hashed once, at its first use as
-// one, however many objects name it.
+// A text of the string table. A text used as a member name is made into one at its first use as
+// a name, however many objects name it. Most texts of a save are list elements, never names, so
+// the names are kept apart and a text is two words.
 struct TableText {
-  std::string_view text;
-  std::uint32_t hash = HashSlots::kNone;  // not computed yet
+  const char* data;
+  std::uint32_t size;
+  std::uint32_t name;  // 1 + the place of its name; 0 until the text is first used as one
+  std::string_view text() const { return {data, size}; }
 };
 
-// A member name with its hash (HashSlots::hashText).
-struct Key {
-  std::string_view text;
-  std::uint32_t hash = 0;
-};
+constexpr std::uint32_t kNoName = HashSlots::kNone;  // the empty name, which ends a member list
 
 struct Traits {
   std::string_view className;
-  std::vector<Key> sealed;
+  std::vector<std::uint32_t> sealed;  // places of the names
   bool dynamic = false;
-};
-
-// A member read, before it is put into its object.
-struct Member {
-  Key key;
-  Value value;
+  // How many members the last object of these traits had: objects of one kind (the level records
+  // of a save) have about as many, so the next one is given that much room at once.
+  std::size_t lastCount = 0;
 };
 
 // The decoder's tables. Saves are read whole and often, so these are kept per thread between
 // calls, emptied but with their room.
+//
+// A name given twice in one object is found without looking each member up in its map: every
+// object read gets a serial number, and `seen[depth][name]` holds the serial of the last object
+// at that depth that had the name (objects at one depth are read one after the other, never one
+// inside the other). A name is one name however many texts of the string table spell it.
 struct DecoderScratch {
   std::vector<TableText> strings;
+  std::vector<MemberName> names;
+  HashSlots nameIndex;  // over names, by their hash
+  std::vector<std::vector<std::uint32_t>> seen = std::vector<std::vector<std::uint32_t>>(kMaxAmf3Nesting + 1);
+  std::uint32_t serial = 0;  // runs on from decode to decode, so old marks never match
   std::vector<Value> objects;
   std::vector<Traits> traits;
-  std::vector<Member> members;
 
   void clear() {
     if (strings.capacity() > kKeptRoom) strings = {};
+    if (names.capacity() > kKeptRoom) {
+      names = {};
+      nameIndex = HashSlots();
+      for (auto& s : seen) s = {};
+    }
     if (objects.capacity() > kKeptRoom) objects = {};
-    if (members.capacity() > kKeptRoom) members = {};
     strings.clear();
+    names.clear();
+    nameIndex.clear();
     objects.clear();
     traits.clear();
-    members.clear();
+  }
+
+  // A new object's serial. When the numbers run out the marks start over.
+  std::uint32_t nextSerial() {
+    if (++serial == 0) {
+      for (auto& s : seen) std::fill(s.begin(), s.end(), 0);
+      serial = 1;
+    }
+    return serial;
   }
 };
 
 class Decoder {
  public:
   Decoder(std::span<const std::uint8_t> in, DecoderScratch& scratch)
-      : in_(in), strings_(scratch.strings), objects_(scratch.objects), traits_(scratch.traits),
-        members_(scratch.members) {}
+      : begin_(in.data()), at_(in.data()), end_(in.data() + in.size()), scratch_(scratch),
+        strings_(scratch.strings), names_(scratch.names), objects_(scratch.objects),
+        traits_(scratch.traits) {}
 
   Value decodeWhole() {
     Value v;
     value(0, [&](auto&& x) { v = Value(std::forward<decltype(x)>(x)); });
-    if (pos_ != in_.size())
-      fail(std::to_string(in_.size() - pos_) + " bytes after the value");
+    if (at_ != end_) fail(std::to_string(remaining()) + " bytes after the value");
     if (dropped_) hollowUnreached(v);
     return v;
   }
@@ -159,15 +178,15 @@ class Decoder {
  private:
   // Kept out of line, so that the reading paths stay small.
   [[noreturn, gnu::cold, gnu::noinline]] void fail(const std::string& what) const {
-    throw Failure{"AMF3: " + what + " (at byte " + std::to_string(pos_) + ")"};
+    throw Failure{"AMF3: " + what + " (at byte " + std::to_string(at_ - begin_) + ")"};
   }
   [[noreturn, gnu::cold, gnu::noinline]] void fail(const char* what) const {
     fail(std::string(what));
   }
 
-  [[noreturn, gnu::cold, gnu::noinline]] void unknownMarker(std::size_t at) {
-    pos_ = at;
-    fail("unknown marker " + std::to_string(in_[at]));
+  [[noreturn, gnu::cold, gnu::noinline]] void unknownMarker(const std::uint8_t* at) {
+    at_ = at;
+    fail("unknown marker " + std::to_string(*at));
   }
 
   // A reference past the end of its table (`size` entries, named `entries`).
@@ -178,42 +197,54 @@ class Decoder {
          std::to_string(size) + " " + entries + ")");
   }
 
-  std::size_t remaining() const { return in_.size() - pos_; }
+  std::size_t remaining() const { return static_cast<std::size_t>(end_ - at_); }
 
   void need(std::size_t n, const char* what) const {
     if (n > remaining()) [[unlikely]]
       truncated(n, what);
   }
 
-  [[noreturn, gnu::noinline]] void truncated(std::size_t n, const char* what) const {
+  [[noreturn, gnu::cold, gnu::noinline]] void truncated(std::size_t n, const char* what) const {
     fail(std::string("truncated ") + what + ": needs " + std::to_string(n) + " bytes, " +
          std::to_string(remaining()) + " left");
   }
 
   // A declared count whose elements take at least `minBytes` each must fit in what is left.
-  void needCount(std::uint32_t count, std::size_t minBytes, const char* what) const {
-    if (static_cast<std::uint64_t>(count) * minBytes > remaining())
-      fail(std::string(what) + " declares " + std::to_string(count) +
-           " elements, more than the bytes left");
+  [[gnu::always_inline]] void needCount(std::uint32_t count, std::size_t minBytes,
+                                        const char* what) const {
+    if (static_cast<std::uint64_t>(count) * minBytes > remaining()) [[unlikely]]
+      tooMany(count, what);
+  }
+
+  [[noreturn, gnu::cold, gnu::noinline]] void tooMany(std::uint32_t count, const char* what) const {
+    fail(std::string(what) + " declares " + std::to_string(count) +
+         " elements, more than the bytes left");
   }
 
   std::uint8_t u8(const char* what) {
     need(1, what);
-    return in_[pos_++];
+    return *at_++;
   }
 
-  std::uint32_t u29(const char* what) {
+  // Most U29s of a save are one byte: a small integer, a reference, a short length.
+  [[gnu::always_inline]] std::uint32_t u29(const char* what) {
+    if (at_ != end_ && *at_ < 0x80) [[likely]]
+      return *at_++;
+    return longU29(what);
+  }
+
+  [[gnu::noinline]] std::uint32_t longU29(const char* what) {
     if (remaining() >= 4) [[likely]] {
-      const std::uint8_t* p = in_.data() + pos_;
+      const std::uint8_t* p = at_;
       std::uint32_t v = 0;
       for (std::size_t i = 0; i < 3; ++i) {
         v = (v << 7) | (p[i] & 0x7F);
         if (!(p[i] & 0x80)) {
-          pos_ += i + 1;
+          at_ += i + 1;
           return v;
         }
       }
-      pos_ += 4;
+      at_ += 4;
       return (v << 8) | p[3];
     }
     std::uint32_t v = 0;
@@ -228,14 +259,14 @@ class Decoder {
   std::uint64_t u64(const char* what) {
     need(8, what);
     std::uint64_t v = 0;
-    for (int i = 0; i < 8; ++i) v = (v << 8) | in_[pos_++];
+    for (int i = 0; i < 8; ++i) v = (v << 8) | *at_++;
     return v;
   }
 
   std::uint32_t u32(const char* what) {
     need(4, what);
     std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v = (v << 8) | in_[pos_++];
+    for (int i = 0; i < 4; ++i) v = (v << 8) | *at_++;
     return v;
   }
 
@@ -243,17 +274,30 @@ class Decoder {
 
   std::string_view bytes(std::uint32_t n, const char* what) {
     need(n, what);
-    std::string_view s(reinterpret_cast<const char*>(in_.data() + pos_), n);
-    pos_ += n;
+    std::string_view s(reinterpret_cast<const char*>(at_), n);
+    at_ += n;
     return s;
   }
 
-  std::string_view string() { return stringEntry().text; }
+  std::string_view string() { return stringEntry().text(); }
 
-  Key key() {
+  // A member name, by its place among the names (kNoName for the empty name): made once per text
+  // of the string table.
+  std::uint32_t key() {
     TableText& t = stringEntry();
-    if (t.hash == HashSlots::kNone) t.hash = HashSlots::hashText(t.text);
-    return {t.text, t.hash};
+    if (t.name) [[likely]]
+      return t.name - 1;
+    if (!t.size) return kNoName;
+    MemberName name(t.text());
+    std::uint32_t hash = name.hash();
+    std::uint32_t n = scratch_.nameIndex.find(hash, [&](std::uint32_t i) { return names_[i] == name; });
+    if (n == HashSlots::kNone) {
+      n = static_cast<std::uint32_t>(names_.size());
+      names_.push_back(std::move(name));
+      scratch_.nameIndex.insert(hash, n);
+    }
+    t.name = n + 1;
+    return n;
   }
 
   // Reads a text: its entry in the string table, or an entry of its own for the empty text,
@@ -262,30 +306,74 @@ class Decoder {
     std::uint32_t h = u29("string header");
     if (!(h & 1)) {
       std::uint32_t i = h >> 1;
-      if (i >= strings_.size()) outOfRange("string", i, strings_.size(), "strings");
-      referencedText_ += strings_[i].text.size();
-      if (referencedText_ > kMaxReferencedText) fail("string references expand past the limit");
+      if (i >= strings_.size()) [[unlikely]]
+        outOfRange("string", i, strings_.size(), "strings");
+      referencedText_ += strings_[i].size;
+      if (referencedText_ > kMaxReferencedText) [[unlikely]]
+        fail("string references expand past the limit");
       return strings_[i];
     }
     std::string_view s = bytes(h >> 1, "string");
-    if (s.empty()) {
-      emptyText_ = {};
-      return emptyText_;
-    }
-    return strings_.emplace_back(TableText{s});
+    if (s.empty()) return emptyText_;
+    return strings_.emplace_back(TableText{s.data(), static_cast<std::uint32_t>(s.size()), 0});
   }
 
-  // A member read into a map. A value it replaces (a key given twice), or one dropped for its
-  // empty name, may leave a list or object of the table unreached.
-  void setMember(PropertyMap& map, const Key& key, Value&& v) {
-    if (key.text.empty() || !map.set(key.text, key.hash, std::move(v))) dropped_ = true;
+  // The object being filled: its map, its serial and the marks of its depth.
+  struct Filling {
+    PropertyMap& map;
+    std::vector<std::uint32_t>& seen;
+    std::uint32_t serial;
+  };
+
+  Filling filling(PropertyMap& map, int depth) {
+    return {map, scratch_.seen[static_cast<std::size_t>(depth)], scratch_.nextSerial()};
+  }
+
+  // Reads a member's value into the map being filled. A member with the empty name is read and
+  // dropped (the encoder never writes one); a name given again keeps its first place and takes
+  // the last value. Records mostly hold integers and Booleans: those are read here, past the
+  // general dispatch.
+  void member(Filling& f, int depth, std::uint32_t name) {
+    if (at_ != end_) [[likely]] {
+      std::uint8_t marker = *at_;
+      if (marker == kInteger) {
+        ++at_;
+        add(f, name, integer());
+        return;
+      }
+      if (marker == kTrue || marker == kFalse) {
+        ++at_;
+        add(f, name, marker == kTrue);
+        return;
+      }
+    }
+    value(depth, [&](auto&& x) { add(f, name, std::forward<decltype(x)>(x)); });
+  }
+
+  // `x` is what the member's Value is made from, in its place.
+  template <class From>
+  [[gnu::always_inline]] void add(Filling& f, std::uint32_t name, From&& x) {
+    if (name == kNoName) [[unlikely]] {
+      dropped_ = true;
+      return;
+    }
+    if (name >= f.seen.size()) [[unlikely]]
+      f.seen.resize(names_.size() + 64, 0);
+    if (f.seen[name] != f.serial) [[likely]] {
+      f.seen[name] = f.serial;
+      f.map.append(names_[name], std::forward<From>(x));
+    } else {
+      // The value it replaces may leave a list or object of the table unreached.
+      f.map.set(names_[name], Value(std::forward<From>(x)));
+      dropped_ = true;
+    }
   }
 
   // The header of an object-table kind: a reference to an earlier entry, or the inline length.
   // Returns true with `out` set for a reference.
   bool objectHeader(const char* what, std::uint32_t& length, Value& out) {
     std::uint32_t h = u29(what);
-    if (h & 1) {
+    if (h & 1) [[likely]] {
       length = h >> 1;
       return false;
     }
@@ -299,7 +387,7 @@ class Decoder {
   // so that an element is built in its place without a temporary.
   template <class Put>
   void value(int depth, Put&& put) {
-    std::size_t at = pos_;
+    const std::uint8_t* at = at_;
     std::uint8_t marker = u8("value marker");
     switch (marker) {
       case kUndefined: put(Value()); return;
@@ -333,14 +421,14 @@ class Decoder {
   // Reads the next value onto the end of a list. Lists mostly hold texts or integers, one kind
   // all through: those are read here, past the general dispatch.
   void element(int depth, decltype(Array::dense)& list) {
-    if (pos_ < in_.size()) [[likely]] {
-      if (in_[pos_] == kString) {
-        ++pos_;
+    if (at_ != end_) [[likely]] {
+      if (*at_ == kString) {
+        ++at_;
         list.emplace_back(string());
         return;
       }
-      if (in_[pos_] == kInteger) {
-        ++pos_;
+      if (*at_ == kInteger) {
+        ++at_;
         list.emplace_back(integer());
         return;
       }
@@ -348,34 +436,17 @@ class Decoder {
     value(depth, [&](auto&& x) { list.emplace_back(std::forward<decltype(x)>(x)); });
   }
 
-  // An object's members are gathered first and then put into its map at once, with room for all
-  // of them. A member's own members are gathered above its object's, and put away before the
-  // next member is read.
-  void member(int depth, Key key) {
-    value(depth, [&](auto&& x) {
-      members_.push_back(Member{key, Value(std::forward<decltype(x)>(x))});
-    });
-  }
-
-  void putMembers(PropertyMap& map, std::size_t from) {
-    if (from == members_.size()) return;
-    map.reserve(members_.size() - from);
-    for (std::size_t i = from; i < members_.size(); ++i)
-      setMember(map, members_[i].key, std::move(members_[i].value));
-    members_.resize(from);
-  }
-
   // Members up to the empty name.
-  void dynamicMembers(int depth) {
+  void dynamicMembers(Filling& f, int depth) {
     for (;;) {
-      Key k = key();
-      if (k.text.empty()) return;
-      member(depth, k);
+      std::uint32_t name = key();
+      if (name == kNoName) return;
+      member(f, depth, name);
     }
   }
 
   int enter(int depth) {
-    if (depth + 1 > kMaxAmf3Nesting)
+    if (depth + 1 > kMaxAmf3Nesting) [[unlikely]]
       fail("nesting deeper than " + std::to_string(kMaxAmf3Nesting));
     return depth + 1;
   }
@@ -416,9 +487,12 @@ class Decoder {
     if (objectHeader("array", count, ref)) return ref;
     auto a = Array::create();
     objects_.push_back(Value(a));
-    std::size_t from = members_.size();
-    dynamicMembers(depth);
-    putMembers(a->named, from);
+    if (at_ != end_ && *at_ == 0x01) {
+      ++at_;  // no named members, as nearly every list has
+    } else {
+      Filling f = filling(a->named, depth);
+      dynamicMembers(f, depth);
+    }
     needCount(count, 1, "array");
     a->dense.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) element(depth, a->dense);
@@ -456,13 +530,16 @@ class Decoder {
     // The table may grow while members are read, so the traits are found by place each time.
     std::size_t t = traits(info);
     auto o = Object::create();
-    o->className = std::string(traits_[t].className);
+    if (!traits_[t].className.empty()) o->className = std::string(traits_[t].className);
     objects_.push_back(Value(o));
-    std::size_t from = members_.size();
+    PropertyMap& members = o->members;
+    members.reserve(traits_[t].lastCount);
+    Filling f = filling(members, depth);
     std::size_t sealed = traits_[t].sealed.size();
-    for (std::size_t i = 0; i < sealed; ++i) member(depth, traits_[t].sealed[i]);
-    if (traits_[t].dynamic) dynamicMembers(depth);
-    putMembers(o->members, from);  // empty names are dropped, as the encoder drops them
+    for (std::size_t i = 0; i < sealed; ++i) member(f, depth, traits_[t].sealed[i]);
+    if (traits_[t].dynamic) dynamicMembers(f, depth);
+    members.shrink();
+    traits_[t].lastCount = members.size();
     return Value(std::move(o));
   }
 
@@ -534,14 +611,15 @@ class Decoder {
     return Value(std::move(o));
   }
 
-  std::span<const std::uint8_t> in_;
-  std::size_t pos_ = 0;
+  const std::uint8_t* begin_;
+  const std::uint8_t* at_;  // the next byte to read
+  const std::uint8_t* end_;
+  DecoderScratch& scratch_;
   std::vector<TableText>& strings_;
-  TableText emptyText_;
+  TableText emptyText_{"", 0, 0};
+  std::vector<MemberName>& names_;
   std::vector<Value>& objects_;
   std::vector<Traits>& traits_;
-  // The members read so far of the objects being read, innermost last.
-  std::vector<Member>& members_;
   std::size_t referencedText_ = 0;
   bool dropped_ = false;
 };

@@ -301,7 +301,12 @@ void Vgamecontainer::startgame() {
   armZoomFun();
   const std::string intro = introScene();
   toScene(intro.empty() ? resumeScene() : intro);
-  if (_Mediummode) applyMediumPresets();
+  if (_Mediummode) {
+    applyMediumPresets();
+    // The first room was entered before the presets: its refresh shows what they leave (no
+    // hotspot of a step they count as done).
+    if (roomOf(sceneLabel())) updatecheckFun();
+  }
   startRule();
   resumeTasks();
   if (gameMc) gameMc->setButtonMode(false);

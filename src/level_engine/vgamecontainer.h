@@ -13,9 +13,9 @@
 // Where a level plugs in:
 // - The level's data: its tables header declares its accessors with `QUORLIN_LEVEL_DATA()`
 //   (level_data.h), so that `allTables()`, `counters()`, `hintRules()`, `messageText(n)` and the
-//   rest are named alike in every level; its script passes them on, e.g.
-//   `levelTables() { return allTables(); }`, `progressCounters() { return
-//   freshCounters(counters()); }` and `messageKey(n) { return messageTextKey(n); }`.
+//   rest are named alike in every level; its script passes them on with
+//   `QUORLIN_LEVEL_DATA_HOOKS(n)` (below the class), and its counters with `progressCounters() {
+//   return freshCounters(counters()); }` where it has no others.
 // - Tables: `levelTables()` passes the level's rooms (with their pick-ups), close-up panels and
 //   item windows with their steps and cues, code locks, the openable items that open the windows,
 //   glide-to-marker finds, hint slides, toys, medium presets and extra locked-target lines
@@ -1058,6 +1058,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
 
   // Item windows and the landing follow-ups.
   void openItemWindow(int slot, int kind);
+  // The item window's close button `closeBtn` of the overlay, drawn as the button it is.
+  void markWindowClose(const MovieClipPtr& panell);
   void OncompleteFunction1();
   void inerwindowfun();
   bool windowDone(const ItemWindow& w) const;
@@ -1187,3 +1189,32 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
 };
 
 }  // namespace quorlin
+
+// Passes, among the protected members of level n's script, the level's data (declared by
+// `QUORLIN_LEVEL_DATA()` in namespace quorlin::level<n>) on to the engine's hooks: its tables, its
+// hint tree, its message keys, its videos, and the bag frame of an empty slot (`kEmptyFrame`).
+#define QUORLIN_LEVEL_DATA_HOOKS(n)                                                                        \
+  ::quorlin::tables::LevelTables levelTables() const override { return ::quorlin::level##n::allTables(); } \
+  std::span<const ::quorlin::HintRules> hintRules() const override {                                       \
+    return ::quorlin::level##n::hintRules();                                                               \
+  }                                                                                                        \
+  std::string messageKey(int message) const override {                                                     \
+    return ::quorlin::level##n::messageTextKey(message);                                                   \
+  }                                                                                                        \
+  const ::quorlin::VideoLinks* levelVideos() const override { return &::quorlin::level##n::videos(); }     \
+  int LastFNo() const override { return ::quorlin::level##n::kEmptyFrame; }
+
+// Declares, among the protected members of a level's script, the rule steps every level writes
+// in its own files: its start rule, its end of the tasks, what a skipped puzzle does, the room a
+// puzzle screen returns to and its rule card, a solved puzzle's exit, its story pages and what
+// each chunk leads to, and its drop table (the engine's rows and the level's own).
+#define QUORLIN_LEVEL_RULE_STEPS()                         \
+  void startRule() override;                               \
+  void taskEndRule() override;                             \
+  void skipOutcome() override;                             \
+  std::string puzzleRoom() const override;                 \
+  RuleText ruleText() const override;                      \
+  void solvedPuzzleExit(std::string_view puzzle) override; \
+  StoryData storyData() const override;                    \
+  void storyFollowUp(const StoryChunk& chunk) override;    \
+  std::vector<DropRow> dropTable() const override;

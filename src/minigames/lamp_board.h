@@ -22,6 +22,10 @@ class LampBoard {
   // Puts the lamps of row r on frame 1; false for a row the board lacks.
   bool reset(int r);
   bool solved() const;
+  // The lamps that button b steps (none for a button the board lacks).
+  std::vector<int> stepped(int b) const {
+    return b >= 1 && b <= static_cast<int>(buttons_.size()) ? buttons_[static_cast<std::size_t>(b - 1)] : std::vector<int>{};
+  }
   int lamps() const { return static_cast<int>(lamps_.size()); }
 
  private:

@@ -18,6 +18,8 @@ class LinkedDials {
   bool tap(int k);
   int dial(int k) const;
   bool solved() const;
+  // The dial that a tap on dial k moves back (0 for a dial the set lacks).
+  int link(int k) const { return k >= 1 && k <= static_cast<int>(links_.size()) ? links_[static_cast<std::size_t>(k - 1)] : 0; }
 
  private:
   int states_, goal_;

@@ -24,7 +24,7 @@ std::size_t index(int bucket) { return static_cast<std::size_t>(bucket); }
 std::vector<std::string> tooDeep(const Object& bucket) {
   std::vector<std::string> keys;
   for (const auto& [key, value] : bucket.members.entries())
-    if (!nestingWithin(value, kMaxSaveNesting - 1)) keys.push_back(key);
+    if (!nestingWithin(value, kMaxSaveNesting - 1)) keys.push_back(key.str());
   return keys;
 }
 

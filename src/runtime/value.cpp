@@ -23,18 +23,6 @@ void Value::shareText(std::string&& s) {
   textSize_ = kSharedText;
 }
 
-Value::Value(ArrayPtr a) : kind_(a ? ValueKind::Array : ValueKind::Null) {
-  if (!a) return;
-  put(std::move(a));
-  textSize_ = kSharedText;
-}
-
-Value::Value(ObjectPtr o) : kind_(o ? ValueKind::Object : ValueKind::Null) {
-  if (!o) return;
-  put(std::move(o));
-  textSize_ = kSharedText;
-}
-
 void Value::copyShared(const Value& other) {
   if (kind_ == ValueKind::Array)
     put(ArrayPtr(other.asArray()));
@@ -240,24 +228,35 @@ const char* Value::kindName() const {
 }
 
 std::uint32_t PropertyMap::position(std::string_view key) const {
+  if (!indexed() && entries_.size() > kUnindexed) indexAll();
+  // A short key is made into a name of its own (held inside, nothing allocated), which compares
+  // with each stored name by two words.
+  if (key.size() <= MemberName::kInline) {
+    MemberName probe(key);
+    if (!indexed()) {
+      for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].first == probe) return static_cast<std::uint32_t>(i);
+      return HashSlots::kNone;
+    }
+    return index_.find(probe.hash(), [&](std::uint32_t i) { return entries_[i].first == probe; });
+  }
   if (!indexed()) {
     for (std::size_t i = 0; i < entries_.size(); ++i)
       if (entries_[i].first == key) return static_cast<std::uint32_t>(i);
     return HashSlots::kNone;
   }
-  return position(key, HashSlots::hashText(key));
+  return index_.find(MemberName::hashOf(key), [&](std::uint32_t i) { return entries_[i].first == key; });
 }
 
-void PropertyMap::indexAll(std::size_t room) {
-  room = std::max(room, entries_.size());
-  if (room <= kUnindexed) {
+void PropertyMap::indexAll() const {
+  if (entries_.size() <= kUnindexed) {
     index_ = HashSlots();
     return;
   }
   index_.clear();
-  index_.reserve(room);
+  index_.reserve(std::max(entries_.capacity(), entries_.size()));
   for (std::size_t i = 0; i < entries_.size(); ++i)
-    index_.insert(HashSlots::hashText(entries_[i].first), static_cast<std::uint32_t>(i));
+    index_.insert(entries_[i].first.hash(), static_cast<std::uint32_t>(i));
 }
 
 Value PropertyMap::get(std::string_view key) const {
@@ -271,17 +270,17 @@ const Value* PropertyMap::lookup(std::string_view key) const {
 }
 
 bool PropertyMap::set(std::string_view key, Value&& v) {
-  return set(key, indexed() ? HashSlots::hashText(key) : 0, std::move(v));
-}
-
-bool PropertyMap::setUnindexed(std::string_view key, Value&& v) {
   if (std::uint32_t i = position(key); i != HashSlots::kNone) {
     entries_[i].second = std::move(v);
     return false;
   }
-  entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
-                        std::forward_as_tuple(std::move(v)));
-  if (entries_.size() > kUnindexed) indexAll();
+  entries_.emplace_back(key, std::move(v));
+  if (indexed()) {
+    const MemberName& name = entries_.back().first;
+    index_.insert(name.hash(), static_cast<std::uint32_t>(entries_.size() - 1));
+  } else if (entries_.size() > kUnindexed) {
+    indexAll();
+  }
   return true;
 }
 
@@ -300,11 +299,7 @@ void PropertyMap::clear() {
 
 void PropertyMap::reserve(std::size_t n) {
   entries_.reserve(n);
-  if (n <= kUnindexed) return;
-  if (indexed())
-    index_.reserve(n);
-  else
-    indexAll(n);
+  if (indexed()) index_.reserve(n);
 }
 
 int Array::indexOf(const Value& v) const {

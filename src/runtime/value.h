@@ -9,8 +9,9 @@
 // of it share one allocation. An Array keeps its first four elements inside itself, so a short
 // list is one allocation holding its header and its elements together; the readers of saves take
 // those allocations from a pool (Array::create, Object::create), as thousands are made and freed
-// at once. A map that will be large is indexed from its first member, by hashes a reader can
-// compute once per distinct key.
+// at once. A member's name is two words (MemberName), compared and hashed without a loop; a
+// large map is indexed at its first lookup, so the many maps a save holds that are never looked
+// up cost no index.
 #pragma once
 
 #include <cstdint>
@@ -20,12 +21,12 @@
 #include <new>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "runtime/block_pool.h"
 #include "runtime/hash_slots.h"
+#include "runtime/member_name.h"
 #include "runtime/short_copy.h"
 #include "runtime/small_vector.h"
 
@@ -66,8 +67,16 @@ class Value {
       shareText(std::string(s));
     }
   }
-  Value(ArrayPtr a);
-  Value(ObjectPtr o);
+  Value(ArrayPtr a) : kind_(a ? ValueKind::Array : ValueKind::Null) {
+    if (!a) return;
+    put(std::move(a));
+    textSize_ = kSharedText;
+  }
+  Value(ObjectPtr o) : kind_(o ? ValueKind::Object : ValueKind::Null) {
+    if (!o) return;
+    put(std::move(o));
+    textSize_ = kSharedText;
+  }
 
   Value(const Value& other) : textSize_(other.textSize_), kind_(other.kind_) {
     if (other.shares())
@@ -182,8 +191,21 @@ class Value {
 };
 static_assert(sizeof(Value) == 24);
 
+// A member of an object (or of an array's associative part): its name and its value.
+struct Property {
+  MemberName first;
+  Value second;
+
+  // The value is made in its place from what a Value is made from.
+  template <class From>
+  Property(const MemberName& name, From&& v) : first(name), second(std::forward<From>(v)) {}
+  Property(std::string_view name, Value&& v) : first(name), second(std::move(v)) {}
+};
+
 // An insertion-ordered string-keyed map, as dynamic objects enumerate their members. Small maps
-// are searched in order; larger ones keep a hash index over their entries.
+// are searched in order; a larger one is indexed by a hash of its names at its first lookup, so a
+// map read from a save that is never looked up (the records of levels not being played) never
+// builds an index.
 class PropertyMap {
  public:
   bool has(std::string_view key) const { return position(key) != HashSlots::kNone; }
@@ -193,41 +215,38 @@ class PropertyMap {
   // Replaces the value of a key in place, or adds the key at the end; true when it was added.
   bool set(std::string_view key, Value&& v);
   bool set(std::string_view key, const Value& v) { return set(key, Value(v)); }
-  // The same, with the key's hash (HashSlots::hashText) known to the caller: a reader that meets
-  // the same keys in many objects hashes each of them once.
-  bool set(std::string_view key, std::uint32_t hash, Value&& v) {
-    if (!indexed()) return setUnindexed(key, std::move(v));
-    if (std::uint32_t i = position(key, hash); i != HashSlots::kNone) {
-      entries_[i].second = std::move(v);
-      return false;
-    }
-    entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
-                          std::forward_as_tuple(std::move(v)));
-    index_.insert(hash, static_cast<std::uint32_t>(entries_.size() - 1));
-    return true;
+  // Adds a member that the caller knows the map does not have (a reader that has checked its
+  // names itself); a name given twice this way would be two members. The value is made in its
+  // place from `v` (a Value, or what a Value is made from): a value just made and then moved is
+  // read back before its bytes have settled, which stalls the processor.
+  template <class From>
+  void append(const MemberName& name, From&& v) {
+    entries_.emplace_back(name, std::forward<From>(v));
+    if (indexed()) index_.insert(name.hash(), static_cast<std::uint32_t>(entries_.size() - 1));
   }
   bool remove(std::string_view key);
   void clear();
-  // Room for n entries; a map that will be large is indexed from its first entry on.
+  // Room for n entries; shrink() gives back what a guess reserved beyond the entries.
   void reserve(std::size_t n);
+  void shrink() {
+    if (entries_.capacity() > 2 * entries_.size()) entries_.shrink_to_fit();
+  }
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
-  const std::vector<std::pair<std::string, Value>>& entries() const { return entries_; }
+  const std::vector<Property>& entries() const { return entries_; }
 
  private:
   // Up to this many entries are searched in order, without an index.
   static constexpr std::size_t kUnindexed = 8;
   bool indexed() const { return !index_.empty(); }
   std::uint32_t position(std::string_view key) const;
-  std::uint32_t position(std::string_view key, std::uint32_t hash) const {
-    return index_.find(hash, [&](std::uint32_t i) { return entries_[i].first == key; });
-  }
-  bool setUnindexed(std::string_view key, Value&& v);
-  // Indexes every entry, with room for `room` in all; a map that stays small is left unindexed.
-  void indexAll(std::size_t room = 0);
+  // Indexes every entry of a large map; a small one is left unindexed.
+  void indexAll() const;
 
-  std::vector<std::pair<std::string, Value>> entries_;
-  HashSlots index_;  // empty while the map is small and nothing reserved room for more
+  std::vector<Property> entries_;
+  // Empty while the map is small or has not been looked up since it grew large; kept by lookups,
+  // which do not change the map's members.
+  mutable HashSlots index_;
 };
 
 struct Array {
@@ -235,7 +254,9 @@ struct Array {
   SmallVector<Value, 4> dense;
   PropertyMap named;         // associative members
 
-  Array() = default;
+  // Written out, so that making an array (std::make_shared value-initialises) does not first
+  // zero the room of its inline elements.
+  Array() {}
   Array(std::initializer_list<Value> items) : dense(items) {}
   // A new empty array, from the pool the save readers use.
   static ArrayPtr create() { return std::allocate_shared<Array>(PoolAllocator<Array>()); }

@@ -277,8 +277,28 @@ TEST(Amf3Decode, MembersOfNestedObjectsStayWithTheirOwnObject) {
   EXPECT_EQ(inner[0].second.toInt(), 2);
 }
 
-// A large object is indexed as it is read. Its keys are hashed once per text of the string table,
-// so a key given again by a second copy of its text, or by a reference, is still the same key.
+// Objects read one after the other name the same keys without those being keys given twice, and
+// a key a list's named part gives twice is one member with the last value.
+TEST(Amf3Decode, SiblingObjectsKeepTheirOwnKeysAndAListsRepeatedKeyIsOneMember) {
+  // [{k: 1}, {k: 2}, {k: 3}], the second and third by the first one's traits and key.
+  Value list = decoded(hex("09 07 01  0A 0B 01 03 6B 04 01 01  0A 01 00 04 02 01  0A 01 00 04 03 01"));
+  ASSERT_TRUE(list.isArray());
+  ASSERT_EQ(list.asArray()->length(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    const Value& o = list.asArray()->dense[static_cast<std::size_t>(i)];
+    ASSERT_TRUE(o.isObject());
+    EXPECT_EQ(o.asObject()->members.size(), 1u);
+    EXPECT_EQ(o.get("k").toInt(), i + 1);
+  }
+  // A list with no elements and the named members k: 1, k: 2.
+  Value named = decoded(hex("09 01 03 6B 04 01 00 04 02 01"));
+  ASSERT_TRUE(named.isArray());
+  ASSERT_EQ(named.asArray()->named.size(), 1u);
+  EXPECT_EQ(named.asArray()->named.get("k").toInt(), 2);
+}
+
+// A key of a large object given again, by a second copy of its text or by a reference to it, is
+// still the same key.
 TEST(Amf3Decode, AKeyGivenAgainInALargeObjectIsOneMember) {
   std::string bytes = "0A 0B 01";
   for (int k = 0; k < 10; ++k) bytes += " 05 6B " + std::to_string(30 + k) + " 04 0" + std::to_string(k);

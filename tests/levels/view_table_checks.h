@@ -76,25 +76,26 @@ void expectHintMarksPlaced(std::span<const Mark> marks, std::span<const HintRule
   for (const auto& [kind, frame] : marked) EXPECT_TRUE(given.count({kind, frame})) << kind << frame << " is never given";
 }
 
-// Every pointer a room's rules give shows on a thing of that room the player can tap (of the room
-// its rule goes to first, where it says "go <room>"): the frame's mark for that room where the
-// frame has one per scene, else its only mark.
+// Every pointer a room's rules give shows on a thing of that room the player can tap, and so does
+// every pointer any view's rule gives after it says "go <room>" (in the room it goes to): the
+// frame's mark for that room where the frame has one per scene, else its only mark.
 template <typename Mark>
 void expectRoomPointersOnTappables(std::span<const Mark> marks, std::span<const HintRules> rules,
                                    std::span<const tables::Room> rooms) {
-  for (const tables::Room& room : rooms) {
-    const auto r = std::find_if(rules.begin(), rules.end(), [&](const HintRules& h) { return h.view == room.label; });
-    if (r == rules.end()) continue;
-    const std::string all(r->rules);
+  for (const HintRules& r : rules) {
+    SCOPED_TRACE(std::string(r.view));
+    const auto room = std::find_if(rooms.begin(), rooms.end(), [&](const tables::Room& m) { return m.label == r.view; });
+    const std::string all(r.rules);
     for (std::size_t from = 0; from < all.size();) {
       const std::size_t end = std::min(all.find(';', from), all.size());
       const std::string rule = all.substr(from, end - from);
       from = end + 1;
-      const tables::Room* in = &room;
+      const tables::Room* in = room == rooms.end() ? nullptr : &*room;
       static const std::regex go(R"(\bgo (\w+))");
       if (std::smatch m; std::regex_search(rule, m, go))
         for (const tables::Room& other : rooms)
           if (other.label == m[1].str()) in = &other;
+      if (!in) continue;
       for (const auto& [kind, frame] : markLeaves(rule)) {
         if (kind != 'P') continue;
         const Mark* shown = nullptr;

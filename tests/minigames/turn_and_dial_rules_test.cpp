@@ -104,5 +104,19 @@ TEST(LampBoard, AGivenStartPlacesEachLampThereAndTwoFramesToggle) {
   EXPECT_EQ(c.lamp(1), 1);
 }
 
+// What a board's captions name: each dial's link and each button's lamps, nothing past either end.
+TEST(LinksAndButtons, NameWhatEachControlMovesAndNothingOutsideTheSet) {
+  LinkedDials d(3, {1, 1, 1}, {2, 3, 1}, 1);
+  EXPECT_EQ(d.link(1), 2);
+  EXPECT_EQ(d.link(3), 1);
+  EXPECT_EQ(d.link(0), 0);
+  EXPECT_EQ(d.link(4), 0);
+  LampBoard b(2, {{1, 2}, {2}}, {}, {1, 1});
+  EXPECT_EQ(b.stepped(1), (std::vector<int>{1, 2}));
+  EXPECT_EQ(b.stepped(2), (std::vector<int>{2}));
+  EXPECT_TRUE(b.stepped(0).empty());
+  EXPECT_TRUE(b.stepped(3).empty());
+}
+
 }  // namespace
 }  // namespace quorlin::minigames

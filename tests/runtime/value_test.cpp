@@ -129,6 +129,26 @@ TEST(ValueObject, MembersAreFoundAtEverySizeAroundTheIndexBound) {
   }
 }
 
+// A reader fills a map by appending members it has checked itself; the map is indexed only when
+// it is first looked up. Around the size where the index comes (8 members), every member is found,
+// and members set or appended after that lookup are found too.
+TEST(ValueObject, AppendedMapsFindTheirMembersAtTheFirstLookupAndAfter) {
+  for (int size : {0, 8, 9, 40}) {
+    SCOPED_TRACE(size);
+    PropertyMap m;
+    for (int k = 0; k < size; ++k) m.append(MemberName("key" + std::to_string(k)), Value(k));
+    for (int k = 0; k < size; ++k) EXPECT_EQ(m.get("key" + std::to_string(k)).toInt(), k);
+    EXPECT_FALSE(m.has("key"));
+    m.append(MemberName("late"), Value(1));
+    EXPECT_TRUE(m.set("later", Value(2)));
+    EXPECT_EQ(m.set("key0", Value(100)), size == 0);  // replaced in place when it was there
+    EXPECT_EQ(m.get("late").toInt(), 1);
+    EXPECT_EQ(m.get("later").toInt(), 2);
+    EXPECT_EQ(m.get("key0").toInt(), 100);
+    ASSERT_EQ(m.size(), static_cast<std::size_t>(size + (size ? 2 : 3)));
+  }
+}
+
 // The index hashes a key by whole words, the last ones overlapping: a key of any length is found
 // through a view of another copy of its text, whatever bytes lie around that copy.
 TEST(ValueObject, IndexedKeysOfEveryLengthAreFoundThroughOtherCopies) {
@@ -234,7 +254,7 @@ TEST(ValueArray, PushingAnOwnElementAcrossGrowth) {
 }
 
 // A map given room for many members is indexed from its first one; one given room for few is
-// not. Either way a key given twice, with its hash, is found and replaced in place.
+// not. Either way a key given twice is found and replaced in place.
 TEST(ValueObject, ReservedMapsFindTheirMembersAroundTheIndexBound) {
   for (std::size_t room : {0u, 8u, 9u, 40u}) {
     for (int before : {0, 3}) {
@@ -244,9 +264,9 @@ TEST(ValueObject, ReservedMapsFindTheirMembersAroundTheIndexBound) {
       m.reserve(room);
       for (int k = 0; k < 12; ++k) {
         std::string key = "key" + std::to_string(k);
-        EXPECT_TRUE(m.set(key, HashSlots::hashText(key), Value(k)));
+        EXPECT_TRUE(m.set(key, Value(k)));
       }
-      EXPECT_FALSE(m.set("key4", HashSlots::hashText("key4"), Value(40)));
+      EXPECT_FALSE(m.set("key4", Value(40)));
       ASSERT_EQ(m.size(), static_cast<std::size_t>(12 + before));
       EXPECT_EQ(m.get("key4").toInt(), 40);
       EXPECT_EQ(m.entries()[static_cast<std::size_t>(before) + 4].first, "key4");

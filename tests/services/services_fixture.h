@@ -130,7 +130,7 @@ struct FakeHost : ServicesHost {
     std::vector<std::string> out;
     for (const AnalyticsEvent& e : events.events()) {
       std::string line = e.name;
-      for (const auto& [key, value] : e.params.asObject()->members.entries()) line += " " + key + "=" + value.toString();
+      for (const auto& [key, value] : e.params.asObject()->members.entries()) line += " " + key.str() + "=" + value.toString();
       out.push_back(line);
     }
     return out;

@@ -4,6 +4,8 @@
 // them; the close buttons cover the panels' frames and the windows' frames to the last one.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "runtime/movie.h"
 #include "tools/level_package/package_layout.h"
 
@@ -118,6 +120,28 @@ TEST_F(LevelPackage, TheCloseButtonsCoverThePanelsAndTheWindowsToTheirLastFrame)
   EXPECT_FALSE(but->onFrame(3));
   EXPECT_FALSE(closeBtn->onFrame(2));
   EXPECT_TRUE(closeBtn->onFrame(3));
+}
+
+// A control drawn only at some steps shows on those steps' frames (each from its label to the
+// next step's) and on no other; naming a step the view has not is the writer's error, not a
+// control that is silently never drawn.
+TEST(LevelPackageSteps, AThingOfSomeStepsShowsOnlyAtThoseSteps) {
+  LevelArt art = smallLevel();
+  art.thingsOfStep = {{"a1/hole", {"a1", "a2"}}};
+  MovieLoad load = loadMovieBytes(levelMovie(art).dump(), [](const std::string&) { return std::nullopt; });
+  ASSERT_TRUE(load) << load.error;
+  const Symbol* steps = at(*load.movie, load.movie->symbol("Pellimor_9"), "gamecontainer.gameMc.panell.n1.mc1.mc1a");
+  ASSERT_TRUE(steps);
+  const Placement* hole = placement(steps, "hole");
+  ASSERT_TRUE(hole);
+  EXPECT_TRUE(hole->onFrame(steps->frameOf("a1")));
+  EXPECT_TRUE(hole->onFrame(steps->frameOf("c1") - 1)) << "the last frame of step a1";
+  EXPECT_FALSE(hole->onFrame(steps->frameOf("c1")));
+  EXPECT_TRUE(hole->onFrame(steps->frameOf("a2")));
+  EXPECT_TRUE(hole->onFrame(steps->totalFrames));
+
+  art.thingsOfStep = {{"a1/hole", {"a1", "a3"}}};
+  EXPECT_THROW(levelMovie(art), std::runtime_error);
 }
 
 }  // namespace

@@ -93,11 +93,6 @@ ThingArt thingArt(Writer& w, const View& v, const Thing& t, const std::string& s
     tapDial(w, sym, t.caption, t.w, t.h, 3);
     return ThingArt::Made;
   }
-  // A puzzle screen's way in looks as tappable as the room's hotspots.
-  if (t.name.starts_with("zoom")) {
-    w.box(sym, t.caption, t.w, t.h, 1, "hotspot");
-    return ThingArt::Made;
-  }
   return ThingArt::Box;
 }
 

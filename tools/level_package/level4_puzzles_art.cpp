@@ -80,28 +80,6 @@ json stepSpan(Writer& w, const std::string& clipCls, std::string_view label) {
   return json::array({json::array({from, to})});
 }
 
-// A page of the text hint box drawn as art: its text on that frame only, where the box's text
-// field, which other pages fill from the text table, is left out so no earlier text shows.
-void drawnHintPage(Writer& w, int page, const std::string& hint) {
-  json& box = w.find(w.cls("hintBox"));
-  const int frames = box.value("frames", 1);
-  for (json& c : box["children"]) {
-    if (c.value("name", "") != "Txtbox1") continue;
-    json kept = json::array();
-    for (const json& span : c.value("frames", json::array({json::array({1, frames})}))) {
-      const int from = span[0].get<int>(), to = span[1].get<int>();
-      if (page < from || page > to) {
-        kept.push_back(span);
-        continue;
-      }
-      if (from < page) kept.push_back(json::array({from, page - 1}));
-      if (page < to) kept.push_back(json::array({page + 1, to}));
-    }
-    c["frames"] = kept;
-  }
-  box["children"].push_back(text("drawn" + num(page), hint, 20, 40, 420, 110, 16, page));
-}
-
 std::string nodeList(const std::vector<int>& nodes) {
   std::string out;
   for (int n : nodes) out += (out.empty() ? "" : " ") + num(n);

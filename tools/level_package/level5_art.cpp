@@ -1,9 +1,12 @@
 // Level 5's description for the package writer: its texts, task pages and route question, the
 // puzzles inside its panels (the tile picture of a5, the balance scale of a11, the code wheels of
 // a13 and iner6, the pieces' tries of a16) and its own scenes: the two cutscenes, the search and
-// the colour board. Every puzzle shows its goal: the tiles and wheels show their numbers and the
-// panel names the numbers wanted, the weights carry their values, the colour board names the
-// colours and draws each colour's goal square.
+// the colour board. Every puzzle shows its goal: the tiles and wheels show their numbers, each
+// row of the tile picture names the face it wants and the note names the wheels' numbers, the
+// weights carry their values, the colour board names the colours and draws each colour's goal
+// square.
+#include <array>
+
 #include "levels/level5/level5_tables.h"
 #include "tools/level_package/package_layout.h"
 
@@ -15,20 +18,32 @@ using namespace quorlin::level5;
 
 std::string num(int k) { return std::to_string(k); }
 
-// A clip of `frames` frames, frame f showing `label` and f.
+// A clip of `frames` frames, frame f showing `label` and f; with no label, f alone, large.
 std::string numberedClip(Writer& w, const std::string& cls, const std::string& label, int wd, int h, int frames) {
   if (w.defined(cls)) return cls;
   json& s = w.symbol(cls, wd, h, frames, "hotspot");
-  for (int f = 1; f <= frames; ++f) s["children"].push_back(text("caption", label + num(f), 4, 4, wd - 8, h - 8, 14, f));
+  for (int f = 1; f <= frames; ++f) {
+    json t = text("caption", label + num(f), 4, 4, wd - 8, h - 8, label.empty() ? 24 : 14, f);
+    if (label.empty()) t["align"] = "center";
+    s["children"].push_back(t);
+  }
   return cls;
 }
 
+// The tile picture's rows, each as long as the number of tiles of its face: row k shows face k
+// once the picture is whole, and says so at its start.
+constexpr std::array<int, 6> kTileRows = {3, 2, 3, 2, 3, 3};
+
 void tilePicture(Writer& w, const std::string& sym) {
-  // Four rows of low tiles, so that the last row ends above the panel's hint slide.
-  json& puz = w.symbol(sym, 330, 206, 1, "text");
-  for (int k = 1; k <= 16; ++k)
-    puz["children"].push_back(child(numberedClip(w, w.cls("tile"), "", 76, 48, 6), "a" + num(k), 82 * ((k - 1) % 4),
-                                    52 * ((k - 1) / 4)));
+  constexpr int kLabelW = 110, kTileW = 76, kTileH = 44, kStepX = 82, kStepY = 50;
+  json& puz = w.symbol(sym, kLabelW + 3 * kStepX, 6 * kStepY, 1, "text");
+  int k = 0;
+  for (int row = 0; row < 6; ++row) {
+    puz["children"].push_back(text("caption", "Row of " + num(row + 1) + "s:", 0, kStepY * row + 12, kLabelW - 8, 22, 14));
+    for (int col = 0; col < kTileRows[static_cast<std::size_t>(row)]; ++col)
+      puz["children"].push_back(child(numberedClip(w, w.cls("tile"), "", kTileW, kTileH, 6), "a" + num(++k),
+                                      kLabelW + kStepX * col, kStepY * row));
+  }
 }
 
 void scale(Writer& w, const std::string& sym) {
@@ -65,6 +80,11 @@ void tryClip(Writer& w, const std::string& sym, std::string_view caption) {
 }
 
 ThingArt thingArt(Writer& w, const tables::View& v, const tables::Thing& t, const std::string& sym) {
+  // A view's tap part looks like what it is, a thing to tap.
+  if (t.name == "t1") {
+    w.box(sym, t.caption, t.w, t.h, 1, "hotspot");
+    return ThingArt::Made;
+  }
   if (v.label == "a5" && t.name == "puz1") {
     tilePicture(w, sym);
     return ThingArt::Made;
@@ -120,9 +140,11 @@ void searchArt(Writer& w, json& stage, int frame) {
   candle["x"] = 150;
   candle["y"] = 40;
   cup["children"].push_back(candle);
-  w.note("zoom5/zm5.cupboard.candle", kAreaX + 800 + 150, kAreaY + 280 + 40, 110, 60);
-  kids.push_back(child(w.cls("zm5_cupboard"), "cupboard", 800, 280));
-  kids.push_back(hidden(child(w.box(w.cls("zm5_hand"), "Drag the key to the lock", 220, 40, 20, "text"), "hand", 820, 250)));
+  // Inside the search's frame, at its lower right.
+  constexpr int kCupX = 780, kCupY = 280;
+  w.note("zoom5/zm5.cupboard.candle", kAreaX + kCupX + 150, kAreaY + kCupY + 40, 110, 60);
+  kids.push_back(child(w.cls("zm5_cupboard"), "cupboard", kCupX, kCupY));
+  kids.push_back(hidden(child(w.box(w.cls("zm5_hand"), "Drag the key to the lock", 220, 40, 20, "text"), "hand", kCupX + 20, kCupY - 30)));
 }
 
 // The colour board: its cells on the grid, the goal squares outlined, the direction buttons.
@@ -184,7 +206,19 @@ LevelArt level5Art() {
   art.widePictures = {"mc2"};
   // The scale fills panel a11's top, its pans in view at every height; what the panel holds
   // besides stands below the pans.
-  art.thingsAt = {{"a11/g1", {20, 60}}, {"a11/zoom51", {20, 330}}, {"a11/t1", {300, 330}}};
+  // The unhook button stands under the pans, above the message box's place, so that the scale's
+  // opening message covers nothing. The tile picture and the code wheels stand above that place
+  // too, the wheels in one row, in the order the note gives their numbers.
+  art.thingsAt = {{"a11/g1", {20, 60}}, {"a11/zoom51", {20, 330}}, {"a11/t1", {300, 296}}, {"a5/puz1", {200, 50}}};
+  for (int k = 1; k <= 4; ++k) art.thingsAt["a13/n" + num(k)] = {130 + 130 * (k - 1), 290};
+  // A view's tap part shows while its step waits for the tap, and then goes; it says what the tap
+  // does, so the step has no prompt of its own.
+  art.thingsOfStep = {{"a4/t1", {"a1"}},   {"a7/t1", {"a1"}},    {"a8/t1", {"a1"}},    {"a9/t1", {"a2"}},
+                      {"a11/t1", {"a2"}},  {"a13/t1", {"a1"}},   {"iner2/t1", {"a1"}}, {"iner6/t1", {"a1"}},
+                      {"iner7/t1", {"a1"}}, {"iner8/t1", {"a1", "a2"}}};
+  for (const char* step : {"a4/a1", "a8/a1", "a13/a1", "iner2/a1", "iner6/a1", "iner7/a1", "iner8/a1", "iner8/a2"})
+    art.stepPrompts[step] = "";
+  art.stepPrompts["a14/a1"] = "Open the cage (tap)";
   art.scenes = {
       {"zoom1", [](Writer& w, json& stage, int frame) {
          cutsceneWithSkip(w, stage, frame, "zm1", {"a1", "s1", "s2", "s3", "s4", "a2"},

@@ -2,9 +2,11 @@
 // puzzles inside its panels and its window (the clock dials of a10, the fuses of a12, the keys
 // of a24, the casket dials of iner3) and its own scenes: the two cutscenes and the hexagon and
 // tile screens. Every puzzle shows its goal: the dials and keys name the numbers wanted, the
-// fuses say "on" or "off" with all on wanted, each hexagon carries an arrow and says where its
-// arrow must point, the tiles show their picture numbers beside a goal card.
+// fuses say "ON" or "off" with all on wanted, each hexagon carries an arrow and says where its
+// arrow must point, the tiles show their picture numbers beside a goal card; each fuse and each
+// casket dial names the one its tap moves too. The paid text hints show the fewest moves.
 #include <map>
+#include <span>
 
 #include "levels/level6/level6_tables.h"
 #include "tools/level_package/package_layout.h"
@@ -46,20 +48,29 @@ void clockBoard(Writer& w, const std::string& sym) {
 }
 
 void fuseBoard(Writer& w, const std::string& sym) {
+  const minigames::LampBoard rules = fuseToggles();
   json& board = w.symbol(sym, 640, 200);
-  board["children"].push_back(text("caption", "Goal: every fuse ON. Each tap flips two fuses.", 0, 0, 640, 24, 15));
-  for (int p = 1; p <= 7; ++p)
+  board["children"].push_back(
+      text("caption", "Goal: every fuse ON. A tap flips its fuse and the fuse named under it.", 0, 0, 640, 24, 15));
+  for (int p = 1; p <= rules.lamps(); ++p) {
+    const int x = 2 + 91 * (p - 1);
     board["children"].push_back(child(stateClip(w, w.cls("fuse" + num(p)), "Fuse " + num(p) + ": ", 84, 60, 2, {"ON", "off"}),
-                                      "a" + num(p), 2 + 91 * (p - 1), 40));
+                                      "a" + num(p), x, 40));
+    for (int other : rules.stepped(p))
+      if (other != p) board["children"].push_back(text("caption", "flips " + num(other) + " too", x, 104, 84, 20, 12));
+  }
 }
 
 void casketBoard(Writer& w, const std::string& sym) {
-  json& board = w.symbol(sym, 600, 220);
+  const minigames::LinkedDials rules = casketDials();
+  json& board = w.symbol(sym, 600, 160);
   board["children"].push_back(
-      text("caption", "Goal: every dial at 4. A tap turns its dial up one and another dial down one: dial 1 turns 2 down, 2 turns 1, 3 turns 5, 4 turns 3, 5 turns 3.",
-           0, 0, 600, 40, 14));
-  for (int d = 1; d <= 5; ++d)
-    board["children"].push_back(child(stateClip(w, w.cls("casketdial" + num(d)), "Dial " + num(d) + " at ", 100, 60, 7), "n" + num(d), 10 + 116 * (d - 1), 50));
+      text("caption", "Goal: every dial at 4. A tap turns its dial up one and the dial named under it down one.", 0, 0, 600, 40, 15));
+  for (int d = 1; d <= 5; ++d) {
+    const int x = 10 + 116 * (d - 1);
+    board["children"].push_back(child(stateClip(w, w.cls("casketdial" + num(d)), "Dial " + num(d) + " at ", 100, 60, 7), "n" + num(d), x, 50));
+    board["children"].push_back(text("caption", "turns " + num(rules.link(d)) + " down", x, 114, 100, 20, 12));
+  }
 }
 
 ThingArt thingArt(Writer& w, const tables::View& v, const tables::Thing& t, const std::string& sym) {
@@ -90,15 +101,15 @@ void closeButton(Writer& w, json& stage, int frame, const std::string& screen) {
 
 void hexagons(Writer& w, json& stage, int frame) {
   json& puz = w.symbol(w.cls("puzz1"), 1000, 520, 2);
-  puz["children"].push_back(text("caption", "Tap a hexagon: it turns a sixth with its linked ones. Goal: each arrow as its label says; a locked one stays.",
+  puz["children"].push_back(text("caption", "Tap a hexagon: it and the ones its label names turn a sixth clockwise. Goal: each arrow as its label says; a hexagon marked SET is locked.",
                                  20, 0, 960, 44, 16));
   json& piece = w.symbol(w.cls("hexpiece"), 90, 90, 2, "item");
   piece["bounds"] = {-45, -45, 90, 90};
   // The arrow turns with the piece; the light under it says when the piece is set.
   piece["children"].push_back(text("caption", "^", -14, -46, 28, 36, 34));
-  json& light = w.symbol(w.cls("hexlight"), 70, 22, 2, "text");
+  json& light = w.symbol(w.cls("hexlight"), 90, 22, 2, "text");
   light["children"].push_back(text("caption", "", 0, 0, 70, 22, 12, 1));
-  light["children"].push_back(text("caption", "SET", 0, 0, 70, 22, 12, 2));
+  light["children"].push_back(text("caption", "SET: locked", 0, 0, 90, 22, 13, 2));
   const auto pieces = hexPieces();
   for (int p = 1; p <= 12; ++p) {
     const int x = 110 + 160 * ((p - 1) % 6), y = 120 + 190 * ((p - 1) / 6);
@@ -108,7 +119,7 @@ void hexagons(Writer& w, json& stage, int frame) {
     for (int l : piece.links) links += " " + num(l);
     puz["children"].push_back(text("caption", "Hex " + num(p) + ": goal " + (piece.goal == 180 ? "down" : "up"), x - 70, y + 50, 140, 20, 13));
     puz["children"].push_back(text("caption", links.empty() ? "turns alone" : "turns" + links + " too", x - 70, y + 66, 140, 20, 12));
-    puz["children"].push_back(noTaps(child(w.cls("hexlight"), "b" + num(hexLights()[static_cast<std::size_t>(p - 1)]), x - 35, y + 88)));
+    puz["children"].push_back(noTaps(child(w.cls("hexlight"), "b" + num(hexLights()[static_cast<std::size_t>(p - 1)]), x - 45, y + 88)));
   }
   puz["children"].push_back(hidden(child(w.cls("hexlight"), "b2", 0, 500)));
   stage["children"].push_back(child(w.cls("puzz1"), "puzz1", kAreaX, kAreaY, frame));
@@ -145,6 +156,32 @@ void stickParts(Writer& w) {
     }
 }
 
+// "dial 1 twice, dial 2 three times": the taps each numbered thing takes, the untapped left out.
+std::string tapsOf(std::string_view thing, std::span<const int> taps) {
+  static const char* const kTimes[] = {"", "once", "twice", "three times", "four times", "five times"};
+  std::string out;
+  for (std::size_t k = 0; k < taps.size(); ++k) {
+    if (taps[k] == 0) continue;
+    if (!out.empty()) out += ", ";
+    out += std::string(thing) + " " + num(static_cast<int>(k + 1)) + " " +
+           (taps[k] < 6 ? kTimes[taps[k]] : num(taps[k]) + " times");
+  }
+  return out;
+}
+
+// The paid text hints of the three panel puzzles and the two puzzle screens: the fewest moves.
+void hintPages(Writer& w) {
+  drawnHintPage(w, 1, "From the start, tap " + tapsOf("dial", clockTaps()) + ", then press Check.");
+  drawnHintPage(w, 2, "From the start, tap " + tapsOf("fuse", fuseTaps()) + ".");
+  drawnHintPage(w, 3, "Tap " + tapsOf("dial", casketTaps()) + ", in any order.");
+  std::string presses;
+  for (int p : hexPresses()) presses += (presses.empty() ? "" : " ") + num(p);
+  drawnHintPage(w, 13, "Press the hexagons in this order: " + presses + ".");
+  std::string swaps;
+  for (auto [a, b] : tileSwaps()) swaps += (swaps.empty() ? "" : ", ") + num(a) + "-" + num(b);
+  drawnHintPage(w, 15, "Tiles count row by row from the top left. Swap " + swaps + ".");
+}
+
 }  // namespace
 
 LevelArt level6Art() {
@@ -170,7 +207,15 @@ LevelArt level6Art() {
       {"zoom52", tilesScreen},
   };
   art.thingArt = thingArt;
-  art.afterViews = stickParts;
+  art.afterViews = [](Writer& w) {
+    stickParts(w);
+    hintPages(w);
+  };
+  // What lies in a room's pictures shows as a picture of it; only the hotspots take taps.
+  art.partCaptions = {{"main1/mc3.key", "Driver"}, {"main1/mc3.bullet1", "Gear"},  {"main2/mc8.obj7", "A casket inside"},
+                      {"main2/mc9.kk", "A key inside"}, {"main3/mc12.obj17", "Wire"}, {"main3/mc12.obj23", "Scarf"},
+                      {"main3/mc12.obj16", "Pin"},      {"main4/mc22.obj25", "Cocoa"}, {"main5/mc24.obj29", "Cog"}};
+  art.thingsAt["iner3/KING"] = {20, 44};
   // The drop steps with a script of their own say what they wait for, as the table's do.
   for (const char* step : {"a3/a1", "a5/a1", "a6/a1", "a7/a1", "a12/a4", "a23/a1"})
     art.stepPrompts[step] = "Use an item from the bag here";

@@ -94,13 +94,15 @@ void engineParts(Writer& w, const LevelArt& art) {
   hintBox["children"].push_back(text("Txtbox1", "", 20, 40, 420, 140, 18));
   // Its close button sits at the foot, clear of the text, which is centred about the box's top.
   hintBox["children"].push_back(child(w.box(w.cls("hintClose"), "Close", 80, 36, 1, "button"), "but", 370, 156));
-  json& story = w.symbol(w.cls("story"), 620, 240, art.storyPages);
+  // The story box answers its buttons' presses itself: it is drawn as the panel it is, and its
+  // buttons as buttons.
+  json& story = w.symbol(w.cls("story"), 620, 240, art.storyPages, "panel");
   story["children"].push_back(child(w.cls("layouts"), "lang_box", 90, 20));
   const char* const buttons[][2] = {{"prevbtn", "Back"}, {"nextbtn", "Next"}, {"skipbtn", "Skip story"}, {"closetextbtn", "Close"}};
   // The buttons show as drawn: a level resumed after its intro never plays page 1 again, the page
   // whose voice would show them.
   for (int i = 0; i < 4; ++i)
-    story["children"].push_back(child(w.box(w.cls(std::string("story_") + buttons[i][0]), buttons[i][1], 110, 40),
+    story["children"].push_back(child(w.box(w.cls(std::string("story_") + buttons[i][0]), buttons[i][1], 110, 40, 1, "button"),
                                       buttons[i][0], 40 + 140 * i, 186));
   json& fail = w.symbol(w.cls("failpanel"), 460, 120, 5);
   fail["children"].push_back(child(w.cls("layouts"), "lang_box", 10, 0));
@@ -179,7 +181,8 @@ bool partClip(Writer& w, const View& v, const Thing& t, const std::string& sym) 
   return true;
 }
 
-// The frames of each step of a view: from its label to the frame before the next step's.
+}  // namespace
+
 std::vector<std::pair<int, int>> stepFrames(const View& v, const json& labels, int frames) {
   std::vector<std::pair<int, int>> out;
   for (std::size_t i = 0; i < v.steps.size(); ++i) {
@@ -189,6 +192,8 @@ std::vector<std::pair<int, int>> stepFrames(const View& v, const json& labels, i
   }
   return out;
 }
+
+namespace {
 
 json span(std::pair<int, int> frames) { return json::array({json::array({frames.first, frames.second})}); }
 
@@ -278,8 +283,9 @@ std::string viewClip(Writer& w, const LevelArt& art, const View& v, const std::s
     const auto chosen = chosenAt.find(t.name);
     const auto [x, y] = chosen != chosenAt.end() ? chosen->second : placed != fixedAt.end() ? placed->second : flowAt[flowed++];
     if (made == ThingArt::Skip) continue;
+    // A puzzle screen's way in looks as tappable as the room's hotspots.
     if (made == ThingArt::Box && !lockPart && !partClip(w, v, t, sym))
-      w.box(sym, t.caption, t.w, t.h, 1, t.name == "spark" ? "text" : "");
+      w.box(sym, t.caption, t.w, t.h, 1, t.name == "spark" ? "text" : t.name.starts_with("zoom") ? "hotspot" : "");
     const json& b = w.find(sym)["bounds"];
     w.note(where + "." + std::string(t.name), x0 + x, y0 + y, b[2].get<double>(), b[3].get<double>());
     // A thing drawn of parts (a hole of three drop targets) has each part's place too.
@@ -291,6 +297,13 @@ std::string viewClip(Writer& w, const LevelArt& art, const View& v, const std::s
              pb[3].get<double>());
     }
     json c = child(sym, t.name, x, y);
+    if (auto only = art.thingsOfStep.find(std::string(v.label) + "/" + std::string(t.name)); only != art.thingsOfStep.end()) {
+      c["frames"] = json::array();
+      for (std::size_t i = 0; i < v.steps.size(); ++i)
+        if (std::find(only->second.begin(), only->second.end(), v.steps[i].label) != only->second.end())
+          c["frames"].push_back(json::array({steps[i].first, steps[i].second}));
+      if (c["frames"].size() != only->second.size()) throw std::runtime_error(only->first + " names a step the view has not");
+    }
     if (t.name == "spark") c = noTaps(c);
     s["children"].push_back(c);
   }
@@ -371,7 +384,9 @@ void overlay(Writer& w, const LevelArt& art, json& stage) {
   w.note("window/closeBtn", left + 800, top, 90, 44);
   panell["children"].push_back(child(w.box(w.cls("panel_close"), "Close", 90, 44), "but", 800, 0,
                                      json::array({json::array({1, panels})})));
-  panell["children"].push_back(child(w.box(w.cls("window_close"), "Close", 90, 44), "closeBtn", 800, 0,
+  // The window's close button answers through the level's tap dispatcher, not a listener of its
+  // own, so it says that it is a button itself.
+  panell["children"].push_back(child(w.box(w.cls("window_close"), "Close", 90, 44, 1, "button"), "closeBtn", 800, 0,
                                      json::array({json::array({panels + 1, frames})})));
   panell["children"].push_back(hidden(child(w.cls("holder"), "setx", 0, 0)));
   stage["children"].push_back(hidden(child(w.cls("panell"), "panell", left, top)));
@@ -643,6 +658,26 @@ std::string Writer::box(const std::string& cls, std::string_view caption, int w,
   if (kind == "button" || kind == "hotspot" || kind == "item") c["align"] = "center";
   s["children"].push_back(c);
   return cls;
+}
+
+void drawnHintPage(Writer& w, int page, const std::string& hint) {
+  json& box = w.find(w.cls("hintBox"));
+  const int frames = box.value("frames", 1);
+  for (json& c : box["children"]) {
+    if (c.value("name", "") != "Txtbox1") continue;
+    json kept = json::array();
+    for (const json& span : c.value("frames", json::array({json::array({1, frames})}))) {
+      const int from = span[0].get<int>(), to = span[1].get<int>();
+      if (page < from || page > to) {
+        kept.push_back(span);
+        continue;
+      }
+      if (from < page) kept.push_back(json::array({from, page - 1}));
+      if (page < to) kept.push_back(json::array({page + 1, to}));
+    }
+    c["frames"] = kept;
+  }
+  box["children"].push_back(text("drawn" + std::to_string(page), hint, 20, 40, 420, 110, 16, page));
 }
 
 std::string Writer::langClip(const std::string& cls, std::string_view caption, int w, int h, int size) {

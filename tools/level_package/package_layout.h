@@ -70,6 +70,9 @@ json noTaps(json c);
 // An animation clip's timeline: each label on its own frame, a few frames apart; `frames` gets
 // the clip's length.
 json clipLabels(const std::vector<std::string_view>& labels, int& frames);
+// The frames of each step of a view on its clip's `labels`: from its label to the frame before
+// the next step's (the last step to `frames`).
+std::vector<std::pair<int, int>> stepFrames(const tables::View& v, const json& labels, int frames);
 // A cutscene's clip `clip` on the stage's frame `frame`, the size of the play area: its labels
 // two seconds apart, so each part lasts long enough to read, `first` captioned up to its label
 // "a2" and `second` from there. The clip's symbol, for what the level adds to it.
@@ -94,6 +97,10 @@ struct SearchThing {
 // symbol, to which a level adds what its search has more.
 json& searchScene(Writer& w, json& stage, int frame, const std::string& scene, const std::string& clip,
                   const std::vector<SearchThing>& objects, int stages, std::string_view reward);
+
+// Page `page` of the text hint box drawn as art: the hint's text on that frame only, where the
+// box's text field, which other pages fill from the text table, is left out.
+void drawnHintPage(Writer& w, int page, const std::string& hint);
 
 // A hint mark's place, as the level's tables give it.
 using Mark = tables::HintMark;
@@ -152,6 +159,9 @@ struct LevelArt {
   // Where a thing of a view's step clip stands in it, by "view/thing", instead of in the flow of
   // the clip's things.
   std::map<std::string, std::pair<int, int>, std::less<>> thingsAt;
+  // A thing of a view's step clip drawn only while the clip is at some of its steps, by
+  // "view/thing" -> those steps' labels: a control whose work is done goes with its steps.
+  std::map<std::string, std::vector<std::string_view>, std::less<>> thingsOfStep;
   // The level's scenes after its rooms, in frame order; the puzzle-complete screen "zoom58"
   // follows them.
   std::vector<Scene> scenes;

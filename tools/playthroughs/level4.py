@@ -32,6 +32,9 @@ A5_PRESSES = [7, 1, 1, 7]      # 3 2 1 3 -> 1 3 2 1
 A18_PRESSES = [1, 2, 5, 6]     # 1 1 1 1 -> 2 3 6 7
 A35_PRESSES = [2, 8]           # 3 2 -> 5 1, compared at every press
 A38_PRESSES = [8, 2, 4, 8]     # 4 2 1 3 -> 3 4 5 2, the dials tapped themselves
+# From the tap on the pendant to the moment its flight has brought the player back to the hall
+# and the opening's last part plays (it ends about 120 ms later).
+PENDANT_LANDED_MS = 770
 
 
 
@@ -273,10 +276,17 @@ def study(p):
         p.leave_with(["tap %s.obj8" % mc(8), "wait 300"], "main2", "wait 500", "expect %s visible false" % P)
         if p.leaves:
             p.open(8)
-    p.take(mc(8) + ".obj8", 8, 2500)
+    # Left in the pendant's part of the hall's opening (its flight has landed and brought the
+    # player back to the hall, the opening's last part not yet ended), the hall plays that part
+    # again when the level comes back.
+    in_part = p.yes and p.leaves
+    p.take(mc(8) + ".obj8", 8, PENDANT_LANDED_MS if in_part else 2500)
     p.expect("puzzle8", 4)
     p.expect("puzzle8d", 1)
     p.add("expect @level label main1")
+    if in_part:
+        p.expect("puzzle8c", "undefined")
+        p.leave("main1", None, "wait 1500")
     if not p.medium:
         p.add("# The pendant brings the player back to the hall, where the opening ends.")
         p.expect("puzzle8c", 1)
@@ -471,6 +481,18 @@ def workshop(p):
         p.expect("puzzle30", 3)
         p.add("expect %s label a30" % P)
         p.leave("main5", None, "wait 1500")
+    elif p.leaves and not p.yes:
+        # The panel closed in the 300 ms between the last part's fit and the socket's finish,
+        # and the workshop left by then: the finish is not lost, the Guard's table opens at the
+        # workshop's next entry.
+        while parts[-1].startswith("wait"):
+            parts.pop()
+        p.moves(parts)
+        p.add("wait 50")
+        p.tap(P + ".but", 50)
+        p.room("main4")
+        p.expect("puzzle30", 3)
+        p.room("main5")
     else:
         p.moves(parts)
         p.expect("puzzle30", 3)

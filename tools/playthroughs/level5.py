@@ -57,7 +57,8 @@ class Level5(Play):
             self.wait(1000)
 
     def shot(self, what):
-        if self.shots:
+        """`shots`: True for every picture, or the names of the ones this game takes."""
+        if self.shots is True or (self.shots and what in self.shots):
             self.add("screenshot level5_%s_%s.png" % (self.name, what), "dump screen")
 
     def drop(self, kind, target, ms=400):
@@ -202,6 +203,7 @@ def garden_cloth(p):
     p.room("main2")
     p.take(L + "shoot", 6)
     p.window(6)
+    p.shot("iner2")
     p.tap(W + ".t1", 1200)
     p.take(W + ".parashoot", 8)
     p.used(6)
@@ -227,6 +229,7 @@ def kitchen_first(p):
     p.take(mc(8) + ".b4", 17)
     p.close()
     p.panel(9)
+    p.shot("a9")
     p.drop(12, mc(9) + ".hit", 1200)
     p.expect("puzzle9", 1)
     p.close()
@@ -402,10 +405,16 @@ def colour_board(p):
                 p.tap(L + "puz41.a%d" % cell, 100)
                 p.tap(L + "puz41.h%d" % d, 1800)
             p.leave("zoom51")
-        for cell, d in COLOUR_PUSHES:
+        for cell, d in COLOUR_PUSHES[:-1]:
             p.tap(L + "puz41.a%d" % cell, 100)
             p.tap(L + "puz41.h%d" % d, 1800)
-        p.wait(4000)
+        # The last push solves the board: the puzzle-complete screen shows, then the scale's panel.
+        cell, d = COLOUR_PUSHES[-1]
+        p.tap(L + "puz41.a%d" % cell, 100)
+        p.tap(L + "puz41.h%d" % d, 1000)
+        p.add("expect @level label zoom58")
+        p.shot("zoom58")
+        p.wait(4800)
     p.add("expect @level label main3", "expect @level.panell label a11")
     p.expect("puzzle51", 2)
     p.expect("puzzle11", 1)
@@ -453,6 +462,7 @@ def cat(p):
     p.wait(6000)
     p.expect("tasvar2", 2)
     p.panel(4)
+    p.shot("a4")
     p.tap(mc(4) + ".t1", 1200)
     p.take(mc(4) + ".key", 5)
     p.close()
@@ -466,6 +476,17 @@ def tiles(p):
         p.tap(mc(5) + ".puz1.a%d" % b, 1200)
     p.wait(2000)
     p.expect("puzzle5", 1)
+
+
+def hall_way_on(p):
+    """The static route's panel a2, opened again once the door is open and all else it asks is
+    done: its hint closes it onto the hall and points at the way to the garden, not at the door."""
+    p.room("main1")
+    p.panel(2)
+    p.tap(HUD + "hint_btn", 1000)
+    p.add("expect @level.panell visible false", "expect @level label main1",
+          "expect @level.FreeZoomHintpath_mc visible true", "expect @level.FreeZoomHintpath_mc frame 91")
+    p.room("main2")
 
 
 def scale_and_tree(p):
@@ -519,6 +540,8 @@ def the_rest(p, rooms):
     bird(p)
     cat(p)
     tiles(p)
+    if not p.dynamic:
+        hall_way_on(p)
     scale_and_tree(p)
 
 
@@ -571,6 +594,7 @@ def scripts():
                                        "selection in each room, with a panel open, in the opening scene, the search and",
                                        "the colour board, and each time finished from where it came back."])
     resume.dynamic = resume.leaves = True
+    resume.shots = {"zoom1"}
     start(resume)
     hall_first(resume, False)
     hall_wheel(resume)

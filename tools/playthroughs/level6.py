@@ -153,6 +153,7 @@ def hexagons(p, skips):
                       "expect @level.puzz1.a12 frame 1")
                 p.tap("@level.puzz1.a1", 1000)
                 p.add("expect @level.puzz1.a1 frame 2")
+                p.shot("zoom51_set")
         p.expect("puzzle51", 1)
         if p.leaves:
             # Left on the puzzle-complete screen, the level comes back there and leads on to panel a2.

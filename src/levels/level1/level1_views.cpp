@@ -2,23 +2,13 @@
 // labels in clip order, their steps, their sound cues and the things drawn in them.
 #include "levels/level1/level1_tables.h"
 
+#include "level_engine/step_makers.h"
+
 namespace quorlin::level1 {
 
 namespace {
 
-using A = Act;
-
-// Shorthands of the step kinds.
-Step click(std::string_view label, int doneAt, std::string_view sound) { return {label, doneAt, A::Click, 0, 0, {}, 1, sound}; }
-Step drop(std::string_view label, int doneAt, int kind, int message) { return {label, doneAt, A::Drop, kind, message}; }
-Step pickup(std::string_view label, int doneAt, std::string_view obj, int kind, int slot = 1) {
-  return {label, doneAt, A::Pickup, kind, 0, obj, slot};
-}
-Step own(std::string_view label, int doneAt = 0) { return {label, doneAt, A::Own}; }
-// An own step that leaves input as it is: the panel opens with its scene already playing.
-Step ownKeepingInput(std::string_view label) { return {label, 0, A::Own, 0, 0, {}, 1, {}, true}; }
-Step find(std::string_view label) { return {label, 0, A::Find}; }
-Step lockStep(std::string_view label, int doneAt, int message) { return {label, doneAt, A::Lock, 0, message}; }
+using namespace tables::step_makers;
 
 constexpr std::string_view kDials[] = {"a1", "a2", "a3", "a4"}, kTurns[] = {"n1", "n2", "n3", "n4"};
 constexpr std::string_view kDialCaptions[] = {"Dial 1", "Dial 2", "Dial 3", "Dial 4"};
@@ -96,7 +86,8 @@ const std::vector<View>& table() {
        {click("a1", 1, "clothfall"), own("a2")}, {}, {}, {}},
       {"a17", "main4", "puzzle17", true, "A box on the top shelf", {"a1", "s1", "s2", "a2"},
        {drop("a1", 1, 34, 16), own("a2", 2)}, {{"s1", "woodbox"}, {"s2", "cardbox"}}, {kObjtext, kSpark}, {}},
-      {"a18", "main4", "puzzle18", true, "The box falls", {"a1", "a2"}, {ownKeepingInput("a1"), own("a2")}, {}, {}, {}},
+      // The panel opens with its scene already playing: its first step leaves input as it is.
+      {"a18", "main4", "puzzle18", true, "The box falls", {"a1", "a2"}, {own("a1", kKeepsInput), own("a2")}, {}, {}, {}},
       {"a19", "main4", "puzzle19", true, "A lock with a tile-shaped hole", {"a1", "a2"},
        {own("a1"), own("a2")}, {},
        {{"h1", "", 90, 60}, {"h2", "", 90, 60}, {"h3", "", 90, 60}, {"h4", "", 90, 60}, {"h5", "", 90, 60},

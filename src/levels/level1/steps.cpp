@@ -88,10 +88,6 @@ void Vgamecontainer1::addViewSteps() {
   for (const auto& [name, fn] : steps) addOwnStep(name, fn);
 }
 
-void Vgamecontainer1::later(double ms, std::function<void()> fn) {
-  if (auto* t = timers()) t->timeout(ms, std::move(fn));
-}
-
 void Vgamecontainer1::playOnceAfter(const MovieClipPtr& mc, bool ready, bool played, std::string_view end) {
   if (!ready) return;
   if (played) {

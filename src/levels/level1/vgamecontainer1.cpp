@@ -10,8 +10,6 @@ namespace {
 
 const LevelClassRegistration<Vgamecontainer1> kRegistration("Vgamecontainer1");
 
-std::string text(int n) { return "txt" + std::to_string(n); }
-
 }  // namespace
 
 void Vgamecontainer1::addSceneHandlers() {
@@ -65,8 +63,8 @@ RuleText Vgamecontainer1::ruleText() const {
 StoryData Vgamecontainer1::storyData() const {
   StoryData d;
   for (int p = 1; p <= kStoryPages; ++p) {
-    std::string second = p == 4 ? text(1) : p == kStoryPages ? text(130) : "";
-    d.pages.push_back({text(p <= 15 ? 5 + p : 103 + p), second});
+    std::string second = p == 4 ? textKey(1) : p == kStoryPages ? textKey(130) : "";
+    d.pages.push_back({textKey(p <= 15 ? 5 + p : 103 + p), second});
   }
   for (const IntroStop& s : introStops()) d.chunks.push_back({s.first, s.last, std::string(s.flag)});
   d.chunks.push_back({kStoryPages, kStoryPages, "panell4"});

@@ -53,36 +53,25 @@ class Vgamecontainer1 : public BoardLevel {
 
  protected:
   void addSceneHandlers() override;
+  QUORLIN_LEVEL_DATA_HOOKS(1)
+  QUORLIN_LEVEL_RULE_STEPS()
   std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
-  tables::LevelTables levelTables() const override { return allTables(); }
   void afterFind() override { HiddenBoxCheck(); }
   void roomStep(std::string_view room) override;
   std::vector<Shown> roomView(std::string_view room) const override;
   void roomRefresh(std::string_view room) override;
-  int LastFNo() const override { return kEmptyFrame; }
   bool barFull() const override { return tasvar[2] >= 1; }
   // Task 1: the torn painting of panel a2 whole; task 2: the map of panel a26 complete.
   std::vector<TaskGoal> taskGoals() const override { return {{"puzzle2", 5}, {"puzzle26", 2}}; }
-  const VideoLinks* levelVideos() const override { return &videos(); }
   std::optional<HiddenBox> hiddenBox() const override;
   // Asked in panel a22; entering main2 or main4 puts it away.
   std::optional<RoutePrompt> routePrompt() const override {
     return RoutePrompt{"puzzle62", true, "", {"main2", "main4"}};
   }
   void routeChosen(bool yes) override;
-  void startRule() override;
-  void taskEndRule() override;
-  void skipOutcome() override;
-  std::string puzzleRoom() const override;
-  RuleText ruleText() const override;
-  void solvedPuzzleExit(std::string_view puzzle) override;
-  std::string messageKey(int n) const override { return messageTextKey(n); }
-  StoryData storyData() const override;
-  void storyFollowUp(const StoryChunk& chunk) override;
   void storySkipRule() override;
   std::string sceneMusic(std::string_view scene) const override;
   std::vector<std::string> cutscenes() const override { return {"zoom1"}; }
-  std::vector<DropRow> dropTable() const override;
   std::vector<MultiDrop> multiDrops() const override;
   void landingRules() override;
   int wrongCodeMessage() const override { return 6; }
@@ -90,7 +79,6 @@ class Vgamecontainer1 : public BoardLevel {
   void dialPressed(int k) override;
   // The sliding tiles' solve bar in panel a25.
   std::vector<SolveBar> solveBars() const override { return {{"a25", "puzzle25", 6, "fix", "fun22", 4}}; }
-  std::span<const HintRules> hintRules() const override { return level1::hintRules(); }
   HintSettings hintSettings() const override;
   std::map<int, std::string> hintTexts() const override;
   std::vector<HintSlide> hintSlides() const override;
@@ -98,7 +86,6 @@ class Vgamecontainer1 : public BoardLevel {
  private:
   // The view set-ups and own steps of the tables, registered by name (steps.cpp).
   void addViewSteps();
-  void later(double ms, std::function<void()> fn);
   // A scene the step clip plays once `ready`: straight to `end` when already `played`, else
   // played on with input off.
   void playOnceAfter(const MovieClipPtr& mc, bool ready, bool played, std::string_view end);

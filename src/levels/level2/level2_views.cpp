@@ -8,20 +8,13 @@
 // each with a "+" and a "-" button, and the star chart of window iner6 reads "5 3 5 4".
 #include "levels/level2/level2_tables.h"
 
+#include "level_engine/step_makers.h"
+
 namespace quorlin::level2 {
 
 namespace {
 
-using A = Act;
-
-Step click(std::string_view label, int doneAt, std::string_view sound = {}) {
-  return {label, doneAt, A::Click, 0, 0, {}, 1, sound};
-}
-Step drop(std::string_view label, int doneAt, int kind) { return {label, doneAt, A::Drop, kind}; }
-Step pickup(std::string_view label, int doneAt, std::string_view obj, int kind, int slot = 1) {
-  return {label, doneAt, A::Pickup, kind, 0, obj, slot};
-}
-Step own(std::string_view label) { return {label, 0, A::Own}; }
+using namespace tables::step_makers;
 
 // The message area and the sparkle slot of a step that waits for an item.
 const Thing kObjtext{"objtext", "Needs something", 150, 40};

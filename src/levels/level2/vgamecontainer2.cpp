@@ -11,8 +11,6 @@ namespace {
 
 const LevelClassRegistration<Vgamecontainer2> kRegistration("Vgamecontainer2");
 
-std::string text(int n) { return "txt" + std::to_string(n); }
-
 HiddenSearchLayout shelfSearch() {
   return {"zoom3", "zm3", "HidPuzvar", "countt", 10, 5, 5, "main1",
           {{"q1", "i1", "puzzle61"}, {"q2", "i2", "puzzle62"}, {"q3", "i3", "puzzle63"}, {"q4", "i4", "puzzle64"},
@@ -90,14 +88,14 @@ std::string Vgamecontainer2::puzzleRoom() const { return sceneLabel() == "zoom52
 
 RuleText Vgamecontainer2::ruleText() const {
   const std::string scene = sceneLabel();
-  if (scene == "zoom51") return {13, text(52), true};
-  if (scene == "zoom52") return _Mediummode ? RuleText{20, text(59), true} : RuleText{13, text(53), true};
+  if (scene == "zoom51") return {13, textKey(52), true};
+  if (scene == "zoom52") return _Mediummode ? RuleText{20, textKey(59), true} : RuleText{13, textKey(53), true};
   return {};
 }
 
 StoryData Vgamecontainer2::storyData() const {
   StoryData d;
-  for (int p = 1; p <= kStoryPages; ++p) d.pages.push_back({text(storyBody(p)), text(storySpeaker(p))});
+  for (int p = 1; p <= kStoryPages; ++p) d.pages.push_back({textKey(storyBody(p)), textKey(storySpeaker(p))});
   for (const Chunk& c : storyChunks())
     d.chunks.push_back({c.first, c.last, std::string(c.flag), std::vector<int>(c.skipOn.begin(), c.skipOn.end())});
   d.skipsByChunk = true;
@@ -115,7 +113,7 @@ HintSettings Vgamecontainer2::hintSettings() const {
 }
 
 std::map<int, std::string> Vgamecontainer2::hintTexts() const {
-  return {{1, text(55)}, {2, text(56)}, {14, text(57)}, {16, text(58)}};
+  return {{1, textKey(55)}, {2, textKey(56)}, {14, textKey(57)}, {16, textKey(58)}};
 }
 
 std::vector<Vgamecontainer::HintSlide> Vgamecontainer2::hintSlides() const {

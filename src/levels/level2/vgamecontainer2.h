@@ -43,40 +43,28 @@ class Vgamecontainer2 : public BoardLevel {
 
  protected:
   void addSceneHandlers() override;
+  QUORLIN_LEVEL_DATA_HOOKS(2)
+  QUORLIN_LEVEL_RULE_STEPS()
   std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
-  tables::LevelTables levelTables() const override { return allTables(); }
   std::span<const LockedTarget> lockedTargets() const override { return level2::lockedTargets(); }
   void roomStep(std::string_view room) override;
   void roomRefresh(std::string_view room) override;
   void roomEntered(std::string_view room) override;
-  int LastFNo() const override { return kEmptyFrame; }
   std::vector<std::string> main2Arr() const override;
   double roomMusicDelayMs() const override { return 2000; }
   ProgressRate progressRate() const override { return {{3, 89, 1}, {2, 85, 1}}; }
   bool barFull() const override { return tasvar[3] >= 1; }
-  const VideoLinks* levelVideos() const override { return &videos(); }
   std::string introScene() const override;
-  void startRule() override;
   int taskCount() const override { return 3; }
   bool keepsBanner() const override { return tasvar[3] >= 1; }
-  void taskEndRule() override;
-  void skipOutcome() override;
-  std::string puzzleRoom() const override;
-  RuleText ruleText() const override;
-  void solvedPuzzleExit(std::string_view puzzle) override;
-  std::string messageKey(int n) const override { return messageTextKey(n); }
-  StoryData storyData() const override;
-  void storyFollowUp(const StoryChunk& chunk) override;
   void storySkipped(const StoryChunk& chunk) override;
   std::string sceneMusic(std::string_view scene) const override;
   std::vector<std::string> cutscenes() const override { return {"zoom1", "zoom2"}; }
   std::vector<std::string> loudRooms() const override { return {"main1", "main2", "main3"}; }
-  std::vector<DropRow> dropTable() const override;
   std::vector<int> noGlowKinds() const override { return {}; }
   int countTextKind() const override { return 0; }
   void landingRules() override;
   int bagMessage() const override { return 19; }
-  std::span<const HintRules> hintRules() const override { return level2::hintRules(); }
   HintSettings hintSettings() const override;
   std::map<int, std::string> hintTexts() const override;
   std::vector<HintSlide> hintSlides() const override;

@@ -9,18 +9,13 @@
 
 #include "levels/level3/level3_tables.h"
 
+#include "level_engine/step_makers.h"
+
 namespace quorlin::level3 {
 
 namespace {
 
-Step click(std::string_view label, int doneAt, std::string_view sound) { return {label, doneAt, Act::Click, 0, 0, {}, 1, sound}; }
-// A drop target; its locked-target message comes from the level's own table.
-Step drop(std::string_view label, int doneAt, int kind, std::string_view sound = {}) {
-  return {label, doneAt, Act::Drop, kind, 0, {}, 1, sound};
-}
-Step pickup(std::string_view label, int doneAt, std::string_view obj, int kind) { return {label, doneAt, Act::Pickup, kind, 0, obj}; }
-Step own(std::string_view label) { return {label, 0, Act::Own}; }
-Step lockStep(std::string_view label, int doneAt) { return {label, doneAt, Act::Lock}; }
+using namespace tables::step_makers;
 
 const Thing kObjtext{"objtext", "Needs something", 150, 40};
 const Thing kSpark{"spark", "", 20, 20};

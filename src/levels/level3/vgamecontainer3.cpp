@@ -12,8 +12,6 @@ namespace {
 
 const LevelClassRegistration<Vgamecontainer3> kRegistration("Vgamecontainer3");
 
-std::string text(int n) { return n ? "txt" + std::to_string(n) : ""; }
-
 }  // namespace
 
 void Vgamecontainer3::addSceneHandlers() {
@@ -113,7 +111,7 @@ StoryData Vgamecontainer3::storyData() const {
   StoryData d;
   for (int p = 1; p <= kStoryPages; ++p) {
     const Page& pg = page(p);
-    d.pages.push_back({text(pg.body), text(pg.speaker), std::string(pg.voice)});
+    d.pages.push_back({textKey(pg.body), pg.speaker ? textKey(pg.speaker) : "", std::string(pg.voice)});
   }
   for (const Chunk& ch : chunks()) d.chunks.push_back({ch.first, ch.last, std::string(ch.flag)});
   return d;

@@ -51,31 +51,21 @@ class Vgamecontainer3 : public BoardLevel {
 
  protected:
   void addSceneHandlers() override;
+  QUORLIN_LEVEL_DATA_HOOKS(3)
+  QUORLIN_LEVEL_RULE_STEPS()
   std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
-  tables::LevelTables levelTables() const override { return allTables(); }
-  int LastFNo() const override { return kEmptyFrame; }
   std::vector<std::string> main2Arr() const override;
   double roomMusicDelayMs() const override { return 2000; }
   std::string roomChangeSound() const override { return "boot"; }
   ProgressRate progressRate() const override { return {{4, 83, 3}, {2, 90, 1}}; }
   bool barFull() const override { return tasvar[3] >= 1; }
-  const VideoLinks* levelVideos() const override { return &videos(); }
   std::string introScene() const override;
-  void startRule() override;
   int taskCount() const override { return 3; }
-  void taskEndRule() override;
-  void skipOutcome() override;
-  std::string puzzleRoom() const override;
-  RuleText ruleText() const override;
-  void solvedPuzzleExit(std::string_view puzzle) override;
   PuzzleCompleteForm puzzleCompleteForm() const override { return PuzzleCompleteForm::kept(); }
   std::optional<RoutePrompt> routePrompt() const override {
     return RoutePrompt{"puzzle1c", true, "", {"main2"}, "hot", "cold"};
   }
   void routeChosen(bool hot) override;
-  std::string messageKey(int n) const override { return messageTextKey(n); }
-  StoryData storyData() const override;
-  void storyFollowUp(const StoryChunk& chunk) override;
   void storySkipRule() override;
   std::string sceneMusic(std::string_view scene) const override;
   std::vector<std::string> cutscenes() const override { return {"zoom1", "zoom2"}; }
@@ -84,14 +74,12 @@ class Vgamecontainer3 : public BoardLevel {
   std::vector<Shown> roomView(std::string_view room) const override;
   void roomRefresh(std::string_view room) override;
   void roomEntered(std::string_view room) override;
-  std::vector<DropRow> dropTable() const override;
   void landingRules() override;
   std::vector<int> noGlowKinds() const override { return {}; }
   int bagMessage() const override { return 15; }
   int wrongCodeMessage() const override { return 14; }
   std::string lockSound() const override { return "locks"; }
   std::vector<SolveBar> solveBars() const override { return {{"a12", "puzzle12", 6, "sound59", "rotatefunn", 4}}; }
-  std::span<const HintRules> hintRules() const override { return level3::hintRules(); }
   HintSettings hintSettings() const override { return level3::hintSettings(); }
   std::map<int, std::string> hintTexts() const override { return {{1, "txt27"}, {6, "txt28"}, {7, "txt28"}}; }
   std::vector<HintSlide> hintSlides() const override {

@@ -114,7 +114,9 @@ std::vector<Vgamecontainer::Shown> Vgamecontainer4::roomView(std::string_view ro
             S::showIff("mov19", between("puzzle15", "puzzle19", 2)),
             S::hideWhen("mov20", at("puzzle40", 2))};
   if (room == "main4")
+    // The door lock is done with once its three items are in: the door stands broken open.
     return {S::hideWhen("mov21", at("puzzle21", 1)),
+            S::hideWhen("mov22", at("puzzle22", 3)),
             S::hideWhen("mov27", at("puzzle27", 1)),
             S::hideWhen("mov23", at("puzzle23", 2)),
             S::showIff("mov24", between("puzzle23a", "puzzle24", 1)),

@@ -4,19 +4,14 @@
 
 #include <algorithm>
 
+#include "level_engine/step_makers.h"
+
 namespace quorlin::level4 {
 
 namespace {
 
+using namespace tables::step_makers;
 using A = Act;
-
-Step click(std::string_view label, int doneAt, std::string_view sound) { return {label, doneAt, A::Click, 0, 0, {}, 1, sound}; }
-Step drop(std::string_view label, int doneAt, int kind) { return {label, doneAt, A::Drop, kind}; }
-// The pick-up of kind k is the step clip's child `obj<k>`.
-Step pickup(std::string_view label, int doneAt, std::string_view obj, int kind, int slot = 1) {
-  return {label, doneAt, A::Pickup, kind, 0, obj, slot};
-}
-Step own(std::string_view label, int doneAt = 0) { return {label, doneAt, A::Own}; }
 
 const Thing kHit{"hit", "Use an item here", 150, 40};
 const Thing kLocked{"hit", "Not yet: find a way first", 200, 40};
@@ -59,7 +54,7 @@ View panel(std::string_view label, std::string_view room, std::string_view count
     inClip.insert(inClip.begin(), kLocked);
   // The view's hint slide: in the panel's holder, or in an item window's clip.
   std::vector<Thing> inPanel;
-  for (const tables::SlideRow& row : slides())
+  for (const tables::SlideRow& row : slideRows())
     if (row.view == label) (room.empty() ? inClip : inPanel).push_back({slideName(row.k), slideNote(row.k), 300, 44, true});
   return {label, room, counter, !room.empty(), caption, std::move(labels), std::move(steps), std::move(cues),
           std::move(inClip), std::move(inPanel), std::move(onOpening)};
@@ -261,14 +256,14 @@ std::span<const TwoItemStep> twoItemSteps() {
   return t;
 }
 
-std::span<const tables::SlideRow> slides() {
+std::span<const tables::SlideRow> slideRows() {
   static const tables::SlideRow r[] = {{"a5", 1, 1},  {"a7", 2, 3},  {"a8", 3, 3},  {"a18", 4, 2},
                                        {"a35", 5, 2}, {"a38", 6, 2}, {"a30", 7, 3}, {"iner7", 8, 3}};
   return r;
 }
 
 tables::LevelTables allTables() {
-  return {rooms(), views(), {}, windows(), {}, slides(), {}, mediumPresets(), lockedTargets()};
+  return {rooms(), views(), {}, windows(), {}, slideRows(), {}, mediumPresets(), lockedTargets()};
 }
 
 std::span<const std::string_view> counters() {

@@ -14,8 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "level_engine/hint_rules.h"
-#include "level_engine/level_tables.h"
+#include "level_engine/level_data.h"
 #include "minigames/lamp_puzzle.h"
 #include "minigames/neighbour_swap.h"
 #include "minigames/node_slide_screen.h"
@@ -24,6 +23,7 @@
 namespace quorlin::level4 {
 
 using tables::Act;
+using tables::HintMark;
 using tables::Preset;
 using tables::Room;
 using tables::RoomPickup;
@@ -41,21 +41,13 @@ inline constexpr int kTasks = 4;
 // cells; and the lamps' two frames, off and lit.
 inline constexpr int kEmptyNode = 3, kFreeCell = 4, kLitCell = 5, kLampFrames = 2;
 
-// Everything the engine runs of level 4 as tables.
-tables::LevelTables allTables();
-std::span<const Room> rooms();
-std::span<const View> views();
-std::span<const WindowRow> windows();
-// The medium presets the engine raises (never lowering a counter play has raised); the ones that
-// hold only at one value are the level's start rule.
-std::span<const Preset> mediumPresets();
+// The tables (level4_tables.cpp), the hint decision tree (level4_hint_rules.cpp) and its marks
+// (level4_hint_marks.cpp), the videos and the texts (level4_texts.cpp). The medium presets that
+// hold only at one value are the level's start rule; the hint slides show at a set-up while the
+// player closed the view's text hint and its puzzle is still unsolved.
+QUORLIN_LEVEL_DATA()
 // The counters the yes route counts as done (room main3's steps), raised at every start.
 std::span<const Preset> routePresets();
-// The hint slides of the views: shown at a set-up while the player closed the view's text hint and
-// its puzzle is still unsolved.
-std::span<const tables::SlideRow> slides();
-// The locked-target lines, in the order they are tried.
-std::span<const LockedTarget> lockedTargets();
 // A socket of a view: item kinds dropped in any order, each raising its part counter; when all
 // are in, `counter` goes to `full`.
 struct SocketPart {
@@ -80,12 +72,8 @@ struct TwoItemStep {
 };
 std::span<const TwoItemStep> twoItemSteps();
 
-// Every progress counter of the level, with its fresh value 0.
-std::span<const std::string_view> counters();
 // The room of a hotspot hint `HID` ("" for a number the level does not use).
 std::string_view hotspotRoom(int hid);
-// The hint decision tree, in the engine's rule language (level4_hint_rules.cpp).
-std::span<const HintRules> hintRules();
 // The four dial locks: the dial clips below `gameMc` (dial d is `dials` followed by d), their
 // start frames and answer, whether the dials are stepped by buttons `n<d>` or by a tap on the
 // dial, whether the row is compared after every press (else on the lock button `lock1`), the
@@ -103,15 +91,6 @@ struct DialLock {
   int solvedValue;
 };
 std::span<const DialLock> dialLocks();
-
-// A hint mark's place: the mark of `kind` ('H' the room hotspot glow, 'D' the end of the hand's
-// path from the bag) on frame `frame` sits on `place`, written "view/path" (level4_hint_marks.cpp).
-struct HintMark {
-  char kind;
-  int frame;
-  std::string place;
-};
-std::span<const HintMark> hintMarks();
 
 // The mini-games' start layouts, entry k - 1 for clip k.
 struct PuzzleTables {
@@ -137,12 +116,9 @@ NodeSlideLayout hubLayout();
 // The pair duel's player bar: frame 10 loses (the ninth counted miss).
 inline constexpr int kDuelDefeatFrame = 10;
 
-// Texts of the level text table, english: `txt<n>` ("" where unused).
-std::string_view englishText(int n);
 inline constexpr int kTexts = 110;
 // Item k's name is txt<70 + k>; message n is txt<30 + n>.
 inline int itemText(int kind) { return 70 + kind; }
-inline int messageText(int n) { return n >= 1 && n <= kMessages ? 30 + n : 0; }
 // Story page p: its body and speaker text numbers, and its voice line.
 struct StoryPageText {
   int body, speaker;
@@ -157,12 +133,8 @@ struct Chunk {
 };
 std::span<const Chunk> chunks();
 
-// The level's web videos: the walkthroughs and the puzzle videos by skip id (entry 0 unused).
-struct VideoLinks {
-  std::string_view hardYes, hardNo, medium;
-  std::vector<std::string_view> hardPuzzles, mediumPuzzles;
-};
-const VideoLinks& videoLinks();
+// The level's web videos (`videos()`): the hard walkthroughs of the yes and the no route, the
+// medium one, and the puzzle videos by skip id.
 // The level's effects (`playsoundk` names), each carried as the class `<name>_4`.
 std::span<const std::string_view> effectSounds();
 inline constexpr std::string_view kMusic1 = "MsoundBg1";

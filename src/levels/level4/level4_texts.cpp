@@ -18,15 +18,15 @@ constexpr std::pair<int, std::string_view> kEnglish[] = {
     {6, "The door slammed behind us. We are locked in the old manor."},
     {7, "Then we search every room until we find a way out."},
     {8, "Whoever lives here left clues on purpose. Look closely."},
-    {10, "A voice from the pendant: will you follow the light?"},
+    {10, "A voice speaks from the pendant. It asks us to follow its light."},
     {11, "The Voice"},
     {12, "The light leads upstairs. Go to the study."},
     {13, "The study is full of strange lamps."},
     {14, "Four clues hide in these pictures."},
     {15, "Put the clues together and the box will open."},
-    {16, "You chose the dark path. Keep your torch close."},
+    {16, "We stay on the dark path. I keep my torch close."},
     {18, "The Keeper wakes in the cellar."},
-    {19, "I guard the crystal. Prove you are clever."},
+    {19, "The Keeper guards the crystal. We must prove we are clever."},
     {20, "The Guard"},
     {21, "Beat me at my game of pairs."},
     {22, "Every stone you move changes the light."},
@@ -125,6 +125,8 @@ std::string_view englishText(int n) {
   return "";
 }
 
+int messageText(int n) { return n >= 1 && n <= kMessages ? 30 + n : 0; }
+
 StoryPageText storyPage(int page) {
   return page >= 1 && page <= kStoryPages ? kPages[page - 1] : StoryPageText{0, 0, ""};
 }
@@ -137,7 +139,7 @@ std::span<const Chunk> chunks() {
   return c;
 }
 
-const VideoLinks& videoLinks() {
+const VideoLinks& videos() {
   static const VideoLinks links{"https://videos.quorlin.example/level4/hard-yes",
                                 "https://videos.quorlin.example/level4/hard-no",
                                 "https://videos.quorlin.example/level4/medium",

@@ -14,10 +14,6 @@ constexpr double kLockFollowUpMs = 300, kPlayOnMs = 100;
 
 }  // namespace
 
-void Vgamecontainer4::later(double ms, std::function<void()> fn) {
-  if (auto* t = timers()) t->timeout(ms, std::move(fn));
-}
-
 void Vgamecontainer4::coverUnless(const MovieClipPtr& mc, bool clueMet) {
   auto hit = clipAt(mc, "hit");
   if (!hit) return;
@@ -47,22 +43,28 @@ void Vgamecontainer4::lockOpened(const std::string& view) {
     if (l.view == view) lock = &l;
   if (!lock) return;
   if (view == "a35") visiblefalse(31);
-  for (const tables::SlideRow& row : slides())
+  for (const tables::SlideRow& row : slideRows())
     if (row.view == view) show(stageClip("panell.n" + view.substr(1) + numbered(".slide", row.k)), false);
+  // Input stays on in the wait, so the panel may be closed and its room left by then: the
+  // counter always carries the opening, and only what the player still sees plays on. A panel
+  // closed in time opens at its next step; the hall door, left for another room, opens from the
+  // counter at the hall's next entry instead of pulling the player back.
   later(kLockFollowUpMs, [this, lock, view] {
     setCounter(lock->solved, lock->solvedValue);
     GlowVisFalseFun();
     if (view == "a5") {
+      if (sceneLabel() != "main1") return;
       closeInto("mov5");
-      toScene("main1");
       playsoundk("Wooden");
       updatecheckFun();
       roomObjects.start("mc5");
       return;
     }
-    if (view == "a38") playsoundk("Drawer");
     const std::string k = view.substr(1);
-    if (auto mc = stageClip("panell.n" + k + ".mc" + k)) mc->gotoAndPlay("a2");
+    auto mc = stageClip("panell.n" + k + ".mc" + k);
+    if (!mc) return;
+    if (view == "a38") playsoundk("Drawer");
+    mc->gotoAndPlay("a2");
   });
 }
 

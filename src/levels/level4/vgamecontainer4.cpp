@@ -10,8 +10,6 @@ namespace {
 
 const LevelClassRegistration<Vgamecontainer4> kRegistration("Vgamecontainer4");
 
-std::string text(int n) { return "txt" + std::to_string(n); }
-
 }  // namespace
 
 void Vgamecontainer4::addSceneHandlers() {
@@ -25,8 +23,8 @@ void Vgamecontainer4::addSceneHandlers() {
 }
 
 std::string Vgamecontainer4::walkthroughLink() const {
-  const VideoLinks& links = videoLinks();
-  if (_Hardmode) return std::string(dynamicgame ? links.hardYes : links.hardNo);
+  const VideoLinks& links = videos();
+  if (_Hardmode) return std::string(dynamicgame ? links.hard : links.hardOtherWay);
   return _Mediummode ? std::string(links.medium) : "";
 }
 
@@ -64,11 +62,6 @@ void Vgamecontainer4::taskEndRule() {
   });
 }
 
-std::vector<std::string> Vgamecontainer4::skipVideoRow() const {
-  const auto& row = _Mediummode ? videoLinks().mediumPuzzles : videoLinks().hardPuzzles;
-  return {row.begin(), row.end()};
-}
-
 std::string Vgamecontainer4::puzzleRoom() const {
   const std::string scene = sceneLabel();
   if (scene == "zoom51") return "main3";
@@ -78,22 +71,17 @@ std::string Vgamecontainer4::puzzleRoom() const {
 
 RuleText Vgamecontainer4::ruleText() const {
   const std::string scene = sceneLabel();
-  if (scene == "zoom4") return {9, text(68), true};
-  if (scene == "zoom51") return {13, text(69), true};
-  if (scene == "zoom52") return {15, text(70), true};
+  if (scene == "zoom4") return {9, textKey(68), true};
+  if (scene == "zoom51") return {13, textKey(69), true};
+  if (scene == "zoom52") return {15, textKey(70), true};
   return {};
-}
-
-std::string Vgamecontainer4::messageKey(int n) const {
-  const int t = messageText(n);
-  return t ? text(t) : "";
 }
 
 StoryData Vgamecontainer4::storyData() const {
   StoryData d;
   for (int p = 1; p <= kStoryPages; ++p) {
     const StoryPageText page = storyPage(p);
-    d.pages.push_back({text(page.body), text(page.speaker)});
+    d.pages.push_back({textKey(page.body), textKey(page.speaker)});
   }
   for (const Chunk& chunk : chunks())
     d.chunks.push_back({chunk.first, chunk.last, std::string(chunk.flag), chunk.skipPages});

@@ -63,15 +63,16 @@ class Vgamecontainer4 : public Vgamecontainer {
 
  protected:
   void addSceneHandlers() override;
+  QUORLIN_LEVEL_DATA_HOOKS(4)
+  QUORLIN_LEVEL_RULE_STEPS()
   std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
-  tables::LevelTables levelTables() const override { return allTables(); }
-  int LastFNo() const override { return kEmptyFrame; }
   bool barFull() const override { return tasvar[4] >= 1; }
   int taskCount() const override { return kTasks; }
   int pageAfterTask(int k) const override { return k == 2 && _Mediummode ? 4 : k + 1; }
   ProgressRate progressRate() const override { return {{3, 47, 2}, {2, 25, 1}}; }
   double roomMusicDelayMs() const override { return 2000; }
   std::string roomChangeSound() const override { return "boot"; }
+  // The hard walkthrough by route, the medium one, none before a mode is chosen.
   std::string walkthroughLink() const override;
   // The rooms (level4_rooms.cpp): their view rules, the hall's pick-up by mode, the study's story
   // opener, the stone room's final task, and the hall's task banner.
@@ -79,39 +80,26 @@ class Vgamecontainer4 : public Vgamecontainer {
   void roomRefresh(std::string_view room) override;
   void roomStep(std::string_view room) override;
   void roomEntered(std::string_view room) override;
-  void startRule() override;
-  void taskEndRule() override;
-  void skipOutcome() override;
-  void solvedPuzzleExit(std::string_view puzzle) override;
   PuzzleCompleteForm puzzleCompleteForm() const override {
     return PuzzleCompleteForm::byCounter({{"puzzle51", "zoom51"}, {"puzzle52", "zoom52"}});
   }
-  std::vector<std::string> skipVideoRow() const override;
-  std::string puzzleRoom() const override;
-  RuleText ruleText() const override;
-  std::string messageKey(int n) const override;
-  StoryData storyData() const override;
   std::string sceneMusic(std::string_view scene) const override;
   std::vector<std::string> cutscenes() const override { return {"zoom1", "zoom2"}; }
   double sceneVolume(std::string_view scene) const override;
-  std::vector<DropRow> dropTable() const override;
   // The two sockets: window iner7's three tokens and panel a30's four parts.
   std::vector<MultiDrop> multiDrops() const override;
   int bagMessage() const override { return 21; }
-  std::span<const HintRules> hintRules() const override { return level4::hintRules(); }
   HintSettings hintSettings() const override;
   std::map<int, std::string> hintTexts() const override { return {{4, "txt55"}}; }
   std::vector<HintSlide> hintSlides() const override;
   std::optional<RoutePrompt> routePrompt() const override { return RoutePrompt{"puzzle50a", true, "", {}, "hot", "cold"}; }
   void routeChosen(bool yes) override;
-  void storyFollowUp(const StoryChunk& chunk) override;
   void storySkipped(const StoryChunk& chunk) override;
 
  private:
   // The puzzles' own steps, set-ups and screens, registered by name.
   void addPuzzleSteps();
   int c(std::string_view name) const { return counter(name); }
-  void later(double ms, std::function<void()> fn);
   // The views' own steps and the dial locks (steps.cpp).
   void addViewSteps();
   void addDialLocks();

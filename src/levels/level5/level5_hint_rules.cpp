@@ -6,8 +6,9 @@
 // mode always plays the dynamic route. Every hotspot leaf names its room, so the tree needs no
 // hotspot settings. Once the hall's door is open the hall has nothing left but the way on:
 // whatever the workshop still asks, the hall points through to the garden (pointer 91), not at
-// the open door's handle. Panel a13 with its wheels open sends the player back to the room, whose
-// pointer 70 on the opened lock leads into the search (the lock's hotspot is gone by then). Once
+// the open door's handle; panel a2, once its other rows are done, closes onto that same pointer.
+// Panel a13 with its wheels open sends the player back to the room, whose pointer 70 on the
+// opened lock leads into the search (the lock's hotspot is gone by then). Once
 // the workshop's paint box is emptied, the kitchen points back to the garden (pointer 82), where
 // the scale waits, instead of on to the workshop.
 #include "levels/level5/level5_tables.h"
@@ -136,7 +137,7 @@ std::span<const HintRules> hintRules() {
        "always [dyn] -> (puzzle2<5 -> D1/15 #100735898; "
        "  puzzle60<3 -> close, go main1, refresh, P1); "
        "puzzle13a<1 -> close, go main1, P40; "
-       "always -> close, go main1, P40"},
+       "always -> close, go main1, P91"},
       {"a3",
        "puzzle5<1 -> H5 in main2; "
        "puzzle55<1 -> close, go main3, H55 in main3; "

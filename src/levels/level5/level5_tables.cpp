@@ -193,13 +193,15 @@ std::span<const PathSource> pathSources() {
   return table;
 }
 
-// Placeholders on the game's own example site until the videos exist.
-const VideoLinks& videoLinks() {
+// Placeholders on the game's own example site until the videos exist: the hard walkthroughs of
+// the dynamic and the static route, the medium one, and the puzzle videos by skip id, the same in
+// both modes.
+const VideoLinks& videos() {
+  static const std::vector<std::string_view> puzzles{"", "https://quorlin.example/videos/level5/colours",
+                                                     "https://quorlin.example/videos/level5/paths", "", ""};
   static const VideoLinks links{"https://quorlin.example/videos/level5/hard-dynamic",
                                 "https://quorlin.example/videos/level5/hard-static",
-                                "https://quorlin.example/videos/level5/medium",
-                                {"", "https://quorlin.example/videos/level5/colours",
-                                 "https://quorlin.example/videos/level5/paths", "", ""}};
+                                "https://quorlin.example/videos/level5/medium", puzzles, puzzles};
   return links;
 }
 

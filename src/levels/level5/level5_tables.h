@@ -14,8 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "level_engine/hint_rules.h"
-#include "level_engine/level_tables.h"
+#include "level_engine/level_data.h"
 
 namespace quorlin::level5 {
 
@@ -27,21 +26,12 @@ inline constexpr int kTasks = 3;
 // The par time of the level end's stars and score, in seconds.
 inline constexpr int kParTime = 600;
 
-tables::LevelTables allTables();
-std::span<const tables::Room> rooms();
-std::span<const tables::View> views();
-std::span<const tables::Toy> toys();
-std::span<const tables::WindowRow> windows();
-std::span<const tables::Preset> mediumPresets();
-std::span<const LockedTarget> lockedTargets();
-// Every progress counter of the level, with its fresh value 0.
-std::span<const std::string_view> counters();
+// The tables (level5_tables.cpp, level5_rooms.cpp, level5_views.cpp), the hint decision tree
+// (level5_hint_rules.cpp) and where each glow, pointer and hand of it shows
+// (level5_hint_marks.cpp), the videos and the texts (level5_texts.cpp, level5_tables.cpp).
+QUORLIN_LEVEL_DATA()
 // The counters raised to 1 at every start, in either mode.
 std::span<const std::string_view> startCounters();
-// The hint decision tree, in the engine's rule language (level5_hint_rules.cpp).
-std::span<const HintRules> hintRules();
-// Where each glow, pointer and hand of the tree shows (level5_hint_marks.cpp).
-std::span<const tables::HintMark> hintMarks();
 
 // A drop row: in `room` with the overlay showing `view` ("" hidden), the target `target` (""
 // the view's content clip) standing at `label` takes item `kind`; the counter goes one up and
@@ -68,14 +58,11 @@ inline constexpr int kGivenAtStart = 39;
 
 // Text keys. Item kind k is named by txt<70 + k>; message n by `messageText(n)`; story page p by
 // its body and speaker keys; the fail panel's frame f by `failText(f)`.
-int messageText(int n);
 struct PageKeys {
   int body, speaker;
 };
 PageKeys storyPage(int p);
 int failText(int frame);
-// The english text table, `txt<n>` ("" where unused).
-std::string_view englishText(int n);
 
 // The scene music classes of the rooms main1 .. main4 and the intro cutscene.
 std::string_view sceneMusicOf(std::string_view scene);
@@ -110,13 +97,6 @@ struct PathSource {
   std::vector<int> region;
 };
 std::span<const PathSource> pathSources();
-
-// The level's web videos: walkthroughs by mode and route, and the puzzle videos by skip id.
-struct VideoLinks {
-  std::string_view hardDynamic, hardStatic, medium;
-  std::array<std::string_view, 5> puzzles;
-};
-const VideoLinks& videoLinks();
 
 // Every sound class the package carries: the effects `<name>_5`, the music and the story
 // pages' voice lines.

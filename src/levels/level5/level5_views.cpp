@@ -9,24 +9,17 @@
 // the clue of iner6 its numbers. Fixed-frame sound cues are cue labels of the same name order.
 #include "levels/level5/level5_tables.h"
 
+#include "level_engine/step_makers.h"
+
 namespace quorlin::level5 {
 
 namespace {
 
-using tables::Act;
 using tables::Cue;
-using tables::Step;
 using tables::Thing;
 using tables::View;
 
-Step click(std::string_view label, int doneAt, std::string_view sound = {}) {
-  return {label, doneAt, Act::Click, 0, 0, {}, 1, sound};
-}
-Step drop(std::string_view label, int doneAt, int kind) { return {label, doneAt, Act::Drop, kind}; }
-Step pickup(std::string_view label, int doneAt, std::string_view obj, int kind) {
-  return {label, doneAt, Act::Pickup, kind, 0, obj};
-}
-Step own(std::string_view label, bool keepsInput = false) { return {label, 0, Act::Own, 0, 0, {}, 1, {}, keepsInput}; }
+using namespace tables::step_makers;
 
 Thing target(std::string_view caption) { return {"hit", caption, 200, 60}; }
 const Thing kSpark{"spark", "", 20, 20};
@@ -54,8 +47,8 @@ const std::vector<View>& table() {
        {click("a1", 1, "sound19"), pickup("a2", 2, "key", 5)}, {},
        {tap("t1", "Lift the blanket (tap)"), item("key", "A small key")}, {}, {}, "mc4.mc4a"},
       {"a5", "main2", "puzzle5", true, "A tile picture: swap two tiles at a time", {"a1", "a2"},
-       {own("a1", true), own("a2")}, {}, {{"puz1", "", 330, 206}},
-       {{"sld1", "Hint: 1 1 1 2 / 2 3 3 3 / 4 4 5 5 / 5 6 6 6", 420, 34}}, {}, "mc5.mc5a"},
+       {own("a1", kKeepsInput), own("a2")}, {}, {{"puz1", "", 330, 206}},
+       {{"sld1", "Hint: 1 1 1 / 2 2 / 3 3 3 / 4 4 / 5 5 5 / 6 6 6", 420, 34}}, {}, "mc5.mc5a"},
       {"a6", "main2", "puzzle6", false, "The broken scale", {"a1", "a2", "s1", "a3", "s2", "a4", "a5", "a6", "s3", "a7"},
        {drop("a1", 1, 28), drop("a2", 2, 32), drop("a3", 3, 34), own("a4"), drop("a5", 5, 29), own("a6"), own("a7")},
        {{"s1", "sound13"}, {"s2", "sound13"}, {"s3", "sound30"}},
@@ -76,9 +69,9 @@ const std::vector<View>& table() {
        {target("Sink: needs something"), kSpark, item("fire", "A match"), item("gum", "Some gum")}, {}, {},
        "mc10.mc10a"},
       {"a11", "main3", "puzzle11", true, "The balance scale", {"a1", "p1", "a2", "a3", "a4"},
-       {own("a1", true), own("a2"), own("a3"), own("a4")}, {{"p1", "sound3"}},
+       {own("a1", kKeepsInput), own("a2"), own("a3"), own("a4")}, {{"p1", "sound3"}},
        {{"g1", "", 20, 20}, {"zoom51", "Colour lock (tap to play)", 240, 60}, tap("t1", "Unhook the scale (tap)")},
-       {{"sld2", "Hint: 2=2, 5=1+4, 9=2+3+4, 6=2+4", 380, 34}, {"solveUI2", "", 200, 60}}, {}, "mc11.mc11a"},
+       {{"sld2", "Hint: 2=2, 5=1+4, 9=2+3+4, 6=2+4", 380, 34}, {"solveUI2", "", 10, 10}}, {}, "mc11.mc11a"},
       // Room main4.
       {"a12", "main4", "puzzle12", true, "A note on the wall", {}, {}, {}, {},
        {{"clue", "Wheel code: 2 6 4 5", 260, 60}}},

@@ -16,10 +16,6 @@ const std::vector<int> kIner6Start{5, 5, 5, 5}, kIner6Answer{1, 2, 3, 4};
 
 }  // namespace
 
-void Vgamecontainer5::later(double ms, std::function<void()> fn) {
-  if (auto* t = timers()) t->timeout(ms, std::move(fn));
-}
-
 void Vgamecontainer5::setWheels(const MovieClipPtr& clip, std::vector<int> start, std::string_view name,
                                 std::function<void(int)> press) {
   for (int k = 1; k <= 4; ++k)

@@ -10,8 +10,6 @@ namespace {
 
 const LevelClassRegistration<Vgamecontainer5> kRegistration("Vgamecontainer5");
 
-std::string text(int n) { return "txt" + std::to_string(n); }
-
 }  // namespace
 
 std::vector<std::pair<std::string, int>> Vgamecontainer5::progressCounters() const {
@@ -34,11 +32,6 @@ void Vgamecontainer5::addSceneHandlers() {
 // the route's.
 ProgressRate Vgamecontainer5::progressRate() const {
   return {{2, 76, 1}, {2, dynamicgame ? 73 : 32, 1}};
-}
-
-std::string Vgamecontainer5::walkthroughLink() const {
-  const VideoLinks& links = videoLinks();
-  return std::string(_Mediummode ? links.medium : dynamicgame ? links.hardDynamic : links.hardStatic);
 }
 
 void Vgamecontainer5::raiseTo(std::string_view name, int value) {
@@ -73,26 +66,16 @@ void Vgamecontainer5::taskEndRule() {
     });
 }
 
-std::vector<std::string> Vgamecontainer5::skipVideoRow() const {
-  const auto& row = videoLinks().puzzles;
-  return {row.begin(), row.end()};
-}
-
 std::string Vgamecontainer5::puzzleRoom() const { return sceneLabel() == "zoom5" ? "main4" : "main3"; }
 
 RuleText Vgamecontainer5::ruleText() const {
-  if (sceneLabel() == "zoom51") return {13, text(129), true};
+  if (sceneLabel() == "zoom51") return {13, textKey(129), true};
   return {};
-}
-
-std::string Vgamecontainer5::messageKey(int n) const {
-  const int t = messageText(n);
-  return t ? text(t) : "";
 }
 
 StoryData Vgamecontainer5::storyData() const {
   StoryData d;
-  for (int p = 1; p <= kStoryPages; ++p) d.pages.push_back({text(storyPage(p).body), text(storyPage(p).speaker)});
+  for (int p = 1; p <= kStoryPages; ++p) d.pages.push_back({textKey(storyPage(p).body), textKey(storyPage(p).speaker)});
   // The opening story can be skipped on its middle pages; the last chunk only closed.
   d.chunks = {{1, 5, "panel1", {2, 3, 4}}, {6, 6, "panel2"}};
   d.skipsByChunk = true;
@@ -144,7 +127,7 @@ void Vgamecontainer5::toolRules() {
 }
 
 std::map<int, std::string> Vgamecontainer5::hintTexts() const {
-  return {{4, text(55)}, {6, text(134)}, {11, text(52)}, {13, text(53)}, {15, text(54)}};
+  return {{4, textKey(55)}, {6, textKey(134)}, {11, textKey(52)}, {13, textKey(53)}, {15, textKey(54)}};
 }
 
 std::vector<Vgamecontainer::HintSlide> Vgamecontainer5::hintSlides() const {

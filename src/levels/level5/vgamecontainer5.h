@@ -52,9 +52,9 @@ class Vgamecontainer5 : public Vgamecontainer {
 
  protected:
   void addSceneHandlers() override;
+  QUORLIN_LEVEL_DATA_HOOKS(5)
+  QUORLIN_LEVEL_RULE_STEPS()
   std::vector<std::pair<std::string, int>> progressCounters() const override;
-  tables::LevelTables levelTables() const override { return allTables(); }
-  int LastFNo() const override { return kEmptyFrame; }
   std::vector<std::string> main2Arr() const override {
     return {"zoom1", "zoom2", "zoom3", "zoom6", "zoom4", "zoom5", "zoom7"};
   }
@@ -64,27 +64,16 @@ class Vgamecontainer5 : public Vgamecontainer {
   bool barFull() const override { return tasvar[level5::kTasks] >= 1; }
   bool closeKeepsCounter() const override { return true; }
   std::vector<int> noGlowKinds() const override { return {17, 19}; }
-  std::string walkthroughLink() const override;
-  void startRule() override;
   int taskCount() const override { return level5::kTasks; }
   std::vector<TaskGoal> taskGoals() const override { return {{"puzzle13a", 1}, {"puzzle48", 1}, {"puzzle58b", 1}}; }
   // While the last task is raised the banner stays down; its acknowledgement ends the level.
   bool keepsBanner() const override { return tasvar[level5::kTasks] >= 1; }
-  void taskEndRule() override;
-  std::vector<std::string> skipVideoRow() const override;
-  void skipOutcome() override;
-  std::string puzzleRoom() const override;
-  RuleText ruleText() const override;
-  void solvedPuzzleExit(std::string_view puzzle) override;
   PuzzleCompleteForm puzzleCompleteForm() const override { return PuzzleCompleteForm::byCounter({{"puzzle51", "zoom51"}}); }
   std::optional<RoutePrompt> routePrompt() const override { return RoutePrompt{"puzzle59", false, "sound29", {"main1"}}; }
   void routeChosen(bool yes) override;
   std::optional<HiddenBox> hiddenBox() const override {
     return HiddenBox{"a16", "panell.n16.mc16.mc16a", "panell.n16.handmc", 3, 15, 15, "", false};
   }
-  std::string messageKey(int n) const override;
-  StoryData storyData() const override;
-  void storyFollowUp(const StoryChunk& chunk) override;
   void storySkipped(const StoryChunk& chunk) override;
   std::string sceneMusic(std::string_view scene) const override { return std::string(sceneMusicOf(scene)); }
   std::vector<std::string> cutscenes() const override { return {"zoom1", "zoom2"}; }
@@ -92,10 +81,8 @@ class Vgamecontainer5 : public Vgamecontainer {
   std::vector<Shown> roomView(std::string_view room) const override;
   void roomRefresh(std::string_view room) override;
   void roomEntered(std::string_view room) override;
-  std::vector<DropRow> dropTable() const override;
   void landingRules() override { toolRules(); }
   std::vector<SolveBar> solveBars() const override { return {{"a11", "puzzle11", 6, "sound25", "imgrot", 5, 3}}; }
-  std::span<const HintRules> hintRules() const override { return level5::hintRules(); }
   std::map<int, std::string> hintTexts() const override;
   std::vector<HintSlide> hintSlides() const override;
 
@@ -129,7 +116,6 @@ class Vgamecontainer5 : public Vgamecontainer {
   // The four wheels of a lock at `clip` set to `start` and armed to `press`.
   void setWheels(const MovieClipPtr& clip, std::vector<int> start, std::string_view name, std::function<void(int)> press);
   bool wheelsAt(const MovieClipPtr& clip, std::vector<int> answer) const;
-  void later(double ms, std::function<void()> fn);
   // Panel a11 opened over the kitchen, as the colour board's solve and skip hand it on.
   void openScalePanel();
   void tryEnded(int k);

@@ -17,15 +17,15 @@ std::span<const Room> rooms() {
         hotspot("mov4", "Screwed door"), hotspot("mov5", "Reindeer lamp"), hotspot("mov6", "Frozen chest"),
         hotspot("mov7", "Cold fireplace"), exitTo("main2", "Out to the yard"), picture("mc1", "Hook", {"a1", "a2"}),
         picture("mc2", "Cabinet", {"a1", "a2"}),
-        picture("mc3", "Drawer", {"a1", "a2"}, {{"key", "Driver", 64, 20}, {"bullet1", "Gear", 56, 20}}),
+        picture("mc3", "Drawer", {"a1", "a2"}, {{"key", "", 64, 24}, {"bullet1", "", 56, 24}}),
         picture("mc4", "Door", {"a1", "a2"}), picture("mc5", "Lamp", {"a1", "a2", "a3", "a4"}), picture("mc6", "Chest"),
         {"stick", "Stick in the floor", {"a1", "p1", "p2", "a2"},
          {{"hit", "Stuck fast (tap)", 140, 22}, {"obj12", "Box", 62, 22}, {"obj13", "Fuse", 62, 22}}},
         {"gun", "Old gun", {"a1", "p1", "f1", "p2", "a2"}, {{"objtext", "Needs something", 140, 30}}, false}}},
       {"main2", 2, "Frozen yard", 8, 9,
        {hotspot("mov8", "Tool box"), hotspot("mov9", "Tile shutter"), exitTo("main1", "Back to the hall"),
-        exitTo("main3", "Into the workshop"), picture("mc8", "Tool box", {"a1", "a2"}, {{"obj7", "A casket inside", 150, 24}}),
-        picture("mc9", "Shutter", {"a1", "a2"}, {{"kk", "A key inside", 150, 24}}),
+        exitTo("main3", "Into the workshop"), picture("mc8", "Tool box", {"a1", "a2"}, {{"obj7", "", 150, 24}}),
+        picture("mc9", "Shutter", {"a1", "a2"}, {{"kk", "", 150, 24}}),
         {"ice", "Block of ice", {"a1", "p1", "a2", "p2", "p3", "a3", "a4", "p4", "a5", "p5"},
          {{"objtext", "Needs something", 140, 30}, {"obj21", "Pouch", 64, 30}, {"obj22", "Case", 64, 30}}},
         {"girl", "Shivering girl", {"a1", "f1", "s1", "a2", "s2", "p1", "p2", "p4", "a3"},
@@ -38,7 +38,7 @@ std::span<const Room> rooms() {
         exitTo("main2", "Back to the yard"), exitTo("main4", "Down to the cellar"), picture("mc10", "Clock", {"a1", "a2"}),
         picture("mc11", "Hatch", {"a1", "a2"}),
         picture("mc12", "Fuse board", {"a1", "a2", "a3", "a4", "a5"},
-                {{"obj17", "Wire", 36, 20}, {"obj23", "Scarf", 40, 20}, {"obj16", "Pin", 30, 20}}),
+                {{"obj17", "", 36, 24}, {"obj23", "", 40, 24}, {"obj16", "", 30, 24}}),
         {"stuck", "Man stuck in the ice", {"a1", "p1", "p2", "rk", "p3", "a2"}},
         {"cool", "Snowman (tap)", {"a1", "a2"}}}},
       {"main4", 4, "Cellar", 19, 23,
@@ -46,11 +46,11 @@ std::span<const Room> rooms() {
         hotspot("mov22", "Wheel on the wall"), hotspot("mov23", "Cog niche"), exitTo("main2", "Up to the yard"),
         exitTo("main3", "Up to the workshop"), exitTo("main5", "Up the tower"), {"obj28", "Lantern"},
         picture("mc19", "Shelf"), picture("mc20", "Basket"), picture("mc21", "Stove", {"a1", "a2"}),
-        picture("mc22", "Wheel", {"a1", "a2"}, {{"obj25", "Cocoa", 80, 24}})},
+        picture("mc22", "Wheel", {"a1", "a2"}, {{"obj25", "", 80, 24}})},
        {{"obj28", "puzzle1e", 28, 4}}},
       {"main5", 5, "Tower", 24, 24,
        {hotspot("mov24", "Key lid"), exitTo("main4", "Down to the cellar"),
-        picture("mc24", "Lid", {"a1", "a2"}, {{"obj29", "Cog", 80, 24}}),
+        picture("mc24", "Lid", {"a1", "a2"}, {{"obj29", "", 80, 24}}),
         {"mc25", "Tower clock", {"a1", "s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8", "s9", "a2"},
          {{"objtext", "Needs something", 140, 30}}}}},
   };
@@ -202,7 +202,7 @@ std::string_view hotspotRoom(int hid) {
   }
 }
 
-const VideoLinks& videoLinks() {
+const VideoLinks& videos() {
   static const VideoLinks links{
       "https://example.org/quorlin/walkthrough/level6-hard-hot",
       "https://example.org/quorlin/walkthrough/level6-hard-cold",

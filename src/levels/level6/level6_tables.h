@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "level_engine/level_data.h"
@@ -121,13 +122,8 @@ std::vector<std::string> soundClasses();
 // The level text table's texts run `txt1` to `txt<kTexts>`.
 inline constexpr int kTexts = 108;
 
-// The level's web videos: the walkthroughs (hard hot route, hard cold route, medium) and the
-// puzzle videos by skip id (entry 0 unused; 1 the hexagon screen, 2 the tile screen).
-struct VideoLinks {
-  std::string_view hardHot, hardCold, medium;
-  std::vector<std::string_view> hardPuzzles, mediumPuzzles;
-};
-const VideoLinks& videoLinks();
+// The level's web videos (`videos()`): the hard walkthroughs of the hot and the cold route, the
+// medium one, and the puzzle videos by skip id (1 the hexagon screen, 2 the tile screen).
 
 // The puzzles: the hexagons of "zoom51" (entry p - 1 for piece p, with the light `b<n>` it
 // lights), the tiles of "zoom52", the six clock dials of panel a10, the casket's five dials of
@@ -141,6 +137,14 @@ minigames::LinkedDials casketDials();
 minigames::LampBoard fuseToggles();
 inline constexpr int kLidKeyFrames = 3;
 minigames::DialRow lidKeys();
+// The fewest moves that solve each puzzle from its start, which its paid text hints and hint
+// slides show: the hexagon presses and the tile swaps in their order, and the taps each clock
+// dial, casket dial or fuse takes (entry k - 1 for dial or fuse k, in any order).
+std::span<const int> hexPresses();
+std::span<const std::pair<int, int>> tileSwaps();
+std::span<const int> clockTaps();
+std::span<const int> casketTaps();
+std::span<const int> fuseTaps();
 
 // The music of rooms main1 to main3, a class of the level's package.
 inline constexpr std::string_view kRoomMusic = "MsoundBgA";

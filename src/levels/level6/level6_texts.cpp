@@ -14,13 +14,13 @@ struct Text {
 
 constexpr Text kEnglish[] = {
     // Story pages: bodies 1, 3 to 7; speakers 2, 8, 9, 10.
-    {1, "The door slammed shut behind us. Frost crept over the windows, though it was summer outside."},
+    {1, "The ice is cracking! Hold still, we will have you out in a moment."},
     {2, "Nora"},
-    {3, "Someone is stuck under the ice in the workshop! Help me break it free."},
+    {3, "The door slammed shut behind us and frost crept over every window, though it is summer outside. Why?"},
     {4, "I have been frozen here since the old clock stopped. Only its heat can melt the house."},
-    {5, "Then we must start the clock again. Where are its parts?"},
-    {6, "The girl in the yard keeps the last key. She is cold and will not move."},
-    {7, "Warm her, and she will give it to you. Go now, before the frost comes back."},
+    {5, "Then we must start the clock again. But the door is still locked."},
+    {6, "The girl in the yard keeps the door key in her little house. She is too cold to move."},
+    {7, "Then we will warm her first. Let us go, before the frost comes back."},
     {8, "Nora"},
     {9, "The stuck man"},
     {10, "The stuck man"},
@@ -29,7 +29,7 @@ constexpr Text kEnglish[] = {
     {32, "It does not move."},
     {33, "The stick is stuck fast in the floor."},
     {34, "It needs something to light it."},
-    {35, "Something belongs in this slot."},
+    {35, "The lid is frozen fast. Something long and strong could prise it open."},
     {36, "The socket is empty."},
     {37, "A small hole: something thin could press in here."},
     {38, "The screws are too tight for bare hands."},
@@ -39,7 +39,7 @@ constexpr Text kEnglish[] = {
     {42, "The wires are cut."},
     {43, "It needs more before it will work."},
     {44, "A lever would open this."},
-    {45, "The fuse box is empty."},
+    {45, "The clasp is empty: something small belongs in it."},
     {46, "It is locked."},
     {47, "The gun is empty."},
     {48, "The door of the little house is frozen shut."},
@@ -49,12 +49,12 @@ constexpr Text kEnglish[] = {
     {52, "The ice is cracked, but not yet open."},
     // Puzzle screens' info cards.
     {54, "Push the rows and columns so that the three pieces reach the marked cells of the left column."},
-    {56, "Turn the hexagons until every line runs unbroken."},
-    {57, "Swap the tiles two at a time until the picture is whole."},
+    {56, "Tap a hexagon to turn it and the hexagons its label names a sixth clockwise. Turn each arrow the way its label says: a hexagon that gets there is SET and turns no more."},
+    {57, "Tap two neighbouring tiles to swap them, until each tile shows the number at its place on the goal card."},
     // Solve bar tips.
-    {58, "Each switch flips its neighbours too. Light every lamp."},
-    {59, "Turn the dials until the marks line up with the arrows."},
-    {60, "Turn the dial to the number the clock shows."},
+    {58, "A tap flips its fuse and the fuse named under it. Three taps can turn every fuse ON."},
+    {59, "A tap turns its dial up one and the dial named under it down one. Only dials 2, 3 and 4 need tapping."},
+    {60, "Turn each dial to the number the goal names for it, then press Check. After 4 a dial comes back to 1."},
     // The bag.
     {61, "Tap an item in the bag to look at it, or drag it onto what it fits."},
     // Item names: kind k is txt(70 + k).

@@ -4,31 +4,24 @@
 //
 // Every panel's step clip is `mc<k>a` inside the holder's clip `mc<k>`. The look, chosen so that
 // each puzzle is solved by looking: the six dials of a10 and the five of iner3 show their state
-// as a number, and the panel names the numbers wanted; the toggle pieces of a12 read "up" or
-// "down", all "up" wanted; the keys of a24 show their number and the lid names the numbers
-// wanted; the hexagons show their angle and their goal angle; the tiles show their picture
+// as a number, and the panel names the numbers wanted, each casket dial the dial it moves back;
+// the fuses of a12 read "ON" or "off", all "ON" wanted, each naming the fuse it flips too; the
+// keys of a24 show their number and the lid names the numbers wanted; the hexagons carry an
+// arrow and name where it must point and the hexagons they turn; the tiles show their picture
 // number beside a goal card.
 #include "levels/level6/level6_tables.h"
+
+#include "level_engine/step_makers.h"
 
 namespace quorlin::level6 {
 
 namespace {
 
-using tables::Act;
 using tables::Cue;
-using tables::Step;
 using tables::Thing;
 using tables::View;
 
-Step click(std::string_view label, int doneAt, std::string_view sound = {}, bool keepsInput = false) {
-  return {label, doneAt, Act::Click, 0, 0, {}, 1, sound, keepsInput};
-}
-// A drop target; its locked-target message comes from the level's own table.
-Step drop(std::string_view label, int doneAt, int kind, bool keepsInput = false) {
-  return {label, doneAt, Act::Drop, kind, 0, {}, 1, {}, keepsInput};
-}
-Step pickup(std::string_view label, int doneAt, std::string_view obj, int kind) { return {label, doneAt, Act::Pickup, kind, 0, obj}; }
-Step own(std::string_view label, bool keepsInput = false) { return {label, 0, Act::Own, 0, 0, {}, 1, {}, keepsInput}; }
+using namespace tables::step_makers;
 
 const Thing kObjtext{"objtext", "Needs something", 150, 40};
 const Thing kSpark{"spark", "", 20, 20};
@@ -52,7 +45,7 @@ const std::vector<View>& table() {
        {{"f1", "deer"}, {"f2", "wrap"}, {"p1", "fix"}, {"p2", "cap"}, {"p4", "foot"}, {"p7", "hand"}},
        {kObjtext, kSpark, {"obj5", "Sealed tin", 130, 60}}, {}, {}, "mc5.mc5a"},
       {"a6", "main1", "puzzle6", true, "A frozen chest", {"v1", "x2", "a1", "p1", "p2", "a2"},
-       {own("v1", true), own("a1"), pickup("a2", 2, "obj14", 14)}, {{"x2", "melt"}, {"p1", "axe"}, {"p2", "break"}},
+       {own("v1", kKeepsInput), own("a1"), pickup("a2", 2, "obj14", 14)}, {{"x2", "melt"}, {"p1", "axe"}, {"p2", "break"}},
        {kObjtext, kSpark, {"s1", "", 60, 40}, {"s2", "", 60, 40}, {"obj14", "Lever", 130, 60}}, {}, {}, "mc6.mc6a"},
       {"a7", "main1", "puzzle7", true, "A cold fireplace", {"a1", "p1", "a2"},
        {own("a1"), pickup("a2", 2, "obj9", 9)}, {{"p1", "fire"}}, {kObjtext, kSpark, {"obj9", "Hammer", 130, 60}}, {},
@@ -67,9 +60,9 @@ const std::vector<View>& table() {
       {"a10", "main3", "puzzle10", true, "A clock case with six dials", {"a1", "a2", "p1", "a3"},
        {click("a1", 1), own("a2"), own("a3")}, {{"p1", "metal2"}},
        {{"puz65", "", 560, 190, true}, {"obj10", "Music box", 130, 60}},
-       {{"solveUI2", "", 200, 60}, {"slide1", "Hint: dials 1 2 4 1 1 1", 300, 40}}, {}, "mc10.mc10a"},
+       {{"solveUI2", "", 200, 60}, {"slide1", "Hint: taps on dials 1 to 6: 2 3 1 2 2 2, then Check", 300, 40}}, {}, "mc10.mc10a"},
       {"a11", "main3", "puzzle11", true, "A screwed hatch", {"a1", "p1", "a2"},
-       {drop("a1", 1, 17, true), pickup("a2", 2, "obj11", 11)}, {{"p1", "screw"}},
+       {drop("a1", 1, 17, kKeepsInput), pickup("a2", 2, "obj11", 11)}, {{"p1", "screw"}},
        {kObjtext, kSpark, {"obj11", "Crank handle", 130, 60}}, {}, {}, "mc11.mc11a"},
       {"a12", "main3", "puzzle12", true, "A fuse board", {"a1", "s1", "a2", "p1", "a3", "a4", "p5", "a5"},
        {click("a1", 1), own("a2"), own("a3"), own("a4"), own("a5")},
@@ -90,17 +83,17 @@ const std::vector<View>& table() {
       {"a20", "main4", "puzzle20", true, "A basket", {}, {}, {}, {}, {{"obj23", "Scarf", 140, 70}},
        {{"obj23", "puzzle20", 23, 1}}},
       {"a21", "main4", "puzzle21", true, "A cold stove", {"a1", "e1", "s1", "s2", "s3", "a2"},
-       {drop("a1", 1, 23, true), pickup("a2", 2, "obj24", 24)}, {{"s1", "ham"}, {"s2", "ham"}, {"s3", "ham"}},
+       {drop("a1", 1, 23, kKeepsInput), pickup("a2", 2, "obj24", 24)}, {{"s1", "ham"}, {"s2", "ham"}, {"s3", "ham"}},
        {kObjtext, kSpark, {"obj24", "Mittens", 130, 60}}, {}, {}, "mc21.mc21a"},
       {"a22", "main4", "puzzle22", true, "A wheel on the wall", {"a1", "s1", "s2", "a2"},
-       {click("a1", 1, "sound59", true), pickup("a2", 2, "obj25", 25)}, {{"s1", "wheelrot"}, {"s2", "rottt"}},
+       {click("a1", 1, "sound59", kKeepsInput), pickup("a2", 2, "obj25", 25)}, {{"s1", "wheelrot"}, {"s2", "rottt"}},
        {{"obj25", "Warm cocoa", 130, 60}}, {}, {}, "mc22.mc22a"},
       {"a23", "main4", "puzzle23", true, "A niche with a cog slot", {"a1", "s1", "s2", "a2"},
-       {own("a1", true), own("a2")}, {{"s1", "fix"}, {"s2", "sound36"}},
+       {own("a1", kKeepsInput), own("a2")}, {{"s1", "fix"}, {"s2", "sound36"}},
        {kObjtext, kSpark, {"obj26", "Chest", 130, 60}, {"obj27", "Map", 130, 60}}, {}, {}, "mc23.mc23a"},
       // Room main5, the tower.
       {"a24", "main5", "puzzle24", true, "A lid with four keys (wanted: 2 3 1 2)", {"a1", "s1", "a2"},
-       {own("a1", true), own("a2")}, {{"s1", "sttelslide"}},
+       {own("a1", kKeepsInput), own("a2")}, {{"s1", "sttelslide"}},
        {kObjtext, {"n1", "Key 1 (tap)", 100, 50}, {"n2", "Key 2 (tap)", 100, 50}, {"n3", "Key 3 (tap)", 100, 50},
         {"n4", "Key 4 (tap)", 100, 50}, {"obj29", "Cog wheel", 130, 60}},
        {{"slide3", "Hint: keys 2 3 1 2", 300, 40}}, {}, "mc24.mc24a"},
@@ -113,7 +106,7 @@ const std::vector<View>& table() {
        {kObjtext, kSpark, {"obj18", "Cartridge", 130, 60}}, {}},
       {"iner3", "", "ipuzzle3", false, "The locked casket", {"a1", "p1", "a2", "a3"},
        {click("a1", 1), own("a2"), own("a3")}, {{"p1", "case"}},
-       {{"KING", "", 600, 220, true}, {"solveUI2", "", 200, 60}, {"slide3", "Hint: every dial at 4", 300, 40, true},
+       {{"KING", "", 600, 220, true}, {"solveUI2", "", 200, 60}, {"slide3", "Hint: tap dial 2 twice, dials 3 and 4 five times each", 300, 40, true},
         {"obj6", "Lamp bulb", 130, 60}},
        {}},
       {"iner4", "", "ipuzzle4", false, "The chest", {"a1", "p1", "p2", "a2"},
@@ -178,5 +171,30 @@ minigames::LampBoard fuseToggles() {
 }
 
 minigames::DialRow lidKeys() { return {kLidKeyFrames, {3, 1, 2, 3}, {2, 3, 1, 2}}; }
+
+std::span<const int> hexPresses() {
+  static const int table[] = {1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 10, 7, 7, 9};
+  return table;
+}
+
+std::span<const std::pair<int, int>> tileSwaps() {
+  static const std::pair<int, int> table[] = {{4, 7}, {1, 4}, {1, 2}, {2, 3}, {5, 6}, {5, 8}, {2, 5}, {6, 9}};
+  return table;
+}
+
+std::span<const int> clockTaps() {
+  static const int table[] = {2, 3, 1, 2, 2, 2};
+  return table;
+}
+
+std::span<const int> casketTaps() {
+  static const int table[] = {0, 2, 5, 5, 0};
+  return table;
+}
+
+std::span<const int> fuseTaps() {
+  static const int table[] = {0, 1, 1, 0, 0, 0, 1};
+  return table;
+}
 
 }  // namespace quorlin::level6

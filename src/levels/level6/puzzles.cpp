@@ -29,10 +29,6 @@ const GlowFilter kHexGlow{0xFF0000, 1, 10, 10, 2, 1, true, false};
 
 }  // namespace
 
-void Vgamecontainer6::later(double ms, std::function<void()> fn) {
-  if (auto* t = timers()) t->timeout(ms, std::move(fn));
-}
-
 // ---- Panel a10: six dials of four states and a check button ----
 
 void Vgamecontainer6::LEO() {

@@ -10,8 +10,6 @@ namespace {
 
 const LevelClassRegistration<Vgamecontainer6> kRegistration("Vgamecontainer6");
 
-std::string text(int n) { return "txt" + std::to_string(n); }
-
 // The delay before a skipped puzzle screen hands over to its panel.
 constexpr double kSkipExitMs = 200;
 // The delay after a task banner's drop before the room is refreshed while the route is open.
@@ -42,8 +40,8 @@ void Vgamecontainer6::addSceneHandlers() {
 
 std::string Vgamecontainer6::walkthroughLink() const {
   // A medium game keeps the medium walkthrough whichever answer it gave.
-  const VideoLinks& links = videoLinks();
-  return std::string(_Hardmode ? (dynamicgame ? links.hardHot : links.hardCold) : links.medium);
+  const VideoLinks& links = videos();
+  return std::string(_Hardmode ? (dynamicgame ? links.hard : links.hardOtherWay) : links.medium);
 }
 
 void Vgamecontainer6::routeChosen(bool hot) {
@@ -70,11 +68,6 @@ void Vgamecontainer6::taskEndRule() {
     t->timeout(kRouteRefreshMs, [this] {
       if (task1 >= 1 && c("puzzle1c") < 1) updatecheckFun();
     });
-}
-
-std::vector<std::string> Vgamecontainer6::skipVideoRow() const {
-  const auto& row = _Mediummode ? videoLinks().mediumPuzzles : videoLinks().hardPuzzles;
-  return {row.begin(), row.end()};
 }
 
 void Vgamecontainer6::openPanelAfterPuzzle(std::string_view room, int k) {
@@ -129,14 +122,9 @@ void Vgamecontainer6::solvedPuzzleExit(std::string_view puzzle) {
     }
 }
 
-std::string Vgamecontainer6::messageKey(int n) const {
-  const int t = messageText(n);
-  return t ? text(t) : "";
-}
-
 StoryData Vgamecontainer6::storyData() const {
   StoryData d;
-  for (const StoryPageRow& p : storyPages()) d.pages.push_back({text(p.body), text(p.speaker)});
+  for (const StoryPageRow& p : storyPages()) d.pages.push_back({textKey(p.body), textKey(p.speaker)});
   // Closed on its last page the story is over (`panel1`); closed on page 4 or 5 it is put away
   // (`panel2`) and the stuck object opens it again on page 1.
   d.chunks.push_back({1, kStoryPages, "panel1"});

@@ -53,9 +53,9 @@ class Vgamecontainer6 : public BoardLevel {
 
  protected:
   void addSceneHandlers() override;
+  QUORLIN_LEVEL_DATA_HOOKS(6)
+  QUORLIN_LEVEL_RULE_STEPS()
   std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
-  tables::LevelTables levelTables() const override { return allTables(); }
-  int LastFNo() const override { return kEmptyFrame; }
   double roomMusicDelayMs() const override { return 2000; }
   std::string roomChangeSound() const override { return "boot"; }
   // Medium: 3 points a step below 70, then 2; hard: 2 below 82, then 3.
@@ -70,30 +70,18 @@ class Vgamecontainer6 : public BoardLevel {
     return RoutePrompt{"puzzle1c", true, "", {"main1"}, "hot", "cold"};
   }
   void routeChosen(bool hot) override;
-  void startRule() override;
-  void taskEndRule() override;
-  std::vector<std::string> skipVideoRow() const override;
-  void skipOutcome() override;
-  std::string puzzleRoom() const override;
-  RuleText ruleText() const override;
   PuzzleCompleteForm puzzleCompleteForm() const override {
     return PuzzleCompleteForm::byCounter({{"puzzle51", "zoom51"}, {"puzzle52", "zoom52"}});
   }
-  void solvedPuzzleExit(std::string_view puzzle) override;
-  std::string messageKey(int n) const override;
-  StoryData storyData() const override;
-  void storyFollowUp(const StoryChunk& chunk) override;
   void storySkipRule() override;
   std::string sceneMusic(std::string_view scene) const override;
   std::vector<std::string> cutscenes() const override { return {"zoom1", "zoom2"}; }
   double sceneVolume(std::string_view scene) const override;
-  std::vector<DropRow> dropTable() const override;
   void landingRules() override;
   std::vector<Shown> roomView(std::string_view room) const override;
   void roomRefresh(std::string_view room) override;
   int bagMessage() const override { return kBagMessage; }
   std::vector<SolveBar> solveBars() const override;
-  std::span<const HintRules> hintRules() const override { return level6::hintRules(); }
   HintSettings hintSettings() const override;
   std::map<int, std::string> hintTexts() const override;
   std::vector<HintSlide> hintSlides() const override;
@@ -114,7 +102,6 @@ class Vgamecontainer6 : public BoardLevel {
   void homeFirst(const MovieClipPtr& home);
   void stuckStep();
   void clockStep();
-  void later(double ms, std::function<void()> fn);
   // The overlay opened on panel k of `room` after a puzzle screen, with the panel's set-up.
   void openPanelAfterPuzzle(std::string_view room, int k);
   int c(std::string_view name) const { return counter(name); }

@@ -9,11 +9,12 @@
 
 #include "levels/level7/level7_tables.h"
 
+#include "level_engine/step_makers.h"
+
 namespace quorlin::level7 {
 
 namespace {
 
-using tables::Act;
 using tables::Cue;
 using tables::RoomPickup;
 using tables::Step;
@@ -21,18 +22,10 @@ using tables::StepClip;
 using tables::Thing;
 using tables::View;
 
-Step click(std::string_view label, int doneAt, std::string_view sound = {}) {
-  return {label, doneAt, Act::Click, 0, 0, {}, 1, sound};
-}
-// A drop target; its locked-target message comes from the level's own table, its rows from the
-// level's drop rows.
-Step drop(std::string_view label, int doneAt, int kind) { return {label, doneAt, Act::Drop, kind}; }
-Step pickup(std::string_view label, int doneAt, std::string_view obj, int kind, int slot = 1) {
-  return {label, doneAt, Act::Pickup, kind, 0, obj, slot};
-}
-Step own(std::string_view label) { return {label, 0, Act::Own}; }
+using namespace tables::step_makers;
+
 // A step the clip only rests on: done from the start, and the last of its clip.
-Step rest(std::string_view label) { return {label, 0, Act::Click}; }
+Step rest(std::string_view label) { return click(label, 0); }
 
 // A slot clip: it waits at "a1" until its flag is 1, plays its fill to "a2" (with its cue) and
 // rests there; `filled` is an own step at "a2" where the slot's filling leads on, which with

@@ -10,8 +10,6 @@ namespace {
 
 const LevelClassRegistration<Vgamecontainer7> kRegistration("Vgamecontainer7");
 
-std::string text(int n) { return "txt" + std::to_string(n); }
-
 }  // namespace
 
 std::vector<std::string> Vgamecontainer7::main2Arr() const {
@@ -66,7 +64,7 @@ std::string Vgamecontainer7::puzzleRoom() const {
 RuleText Vgamecontainer7::ruleText() const {
   const PuzzleFrame* screen = puzzleFrame(sceneLabel());
   if (!screen) return {};
-  return {screen->infoFrame, text(screen->infoText), screen->centred};
+  return {screen->infoFrame, textKey(screen->infoText), screen->centred};
 }
 
 void Vgamecontainer7::solvedPuzzleExit(std::string_view puzzle) {
@@ -97,7 +95,7 @@ StoryData Vgamecontainer7::storyData() const {
   StoryData d;
   for (int p = 1; p <= kStoryPages; ++p) {
     const int speaker = storySpeaker(p);
-    d.pages.push_back({text(storyBody(p)), speaker ? text(speaker) : "", storyVoice(p)});
+    d.pages.push_back({textKey(storyBody(p)), speaker ? textKey(speaker) : "", storyVoice(p)});
   }
   // The skip button ends each chunk on any of its pages as its close button does, so a skipped
   // outro still ends the level.

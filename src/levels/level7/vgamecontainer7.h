@@ -67,46 +67,34 @@ class Vgamecontainer7 : public Vgamecontainer {
 
  protected:
   void addSceneHandlers() override;
+  QUORLIN_LEVEL_DATA_HOOKS(7)
+  QUORLIN_LEVEL_RULE_STEPS()
   std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
-  tables::LevelTables levelTables() const override { return allTables(); }
   void roomStep(std::string_view room) override;
   std::vector<Shown> roomView(std::string_view room) const override;
   void roomRefresh(std::string_view room) override;
   void roomEntered(std::string_view room) override;
   void landingRules() override;
   std::vector<SolveBar> solveBars() const override { return {{"a30", "puzzle30", 6, "", "fun2", kTilesSkipId}}; }
-  int LastFNo() const override { return kEmptyFrame; }
   std::vector<std::string> main2Arr() const override;
   double roomMusicDelayMs() const override { return 2000; }
   std::string roomChangeSound() const override { return "boot"; }
   // Medium: 2 points while below 75, then 1; hard: 1.
   ProgressRate progressRate() const override { return {{2, 75, 1}, {1, 0, 1}}; }
   bool barFull() const override { return tasvar[3] >= 1; }
-  const VideoLinks* levelVideos() const override { return &videos(); }
   std::string walkthroughLink() const override;
   std::string introScene() const override { return counter("puzzle38") < 1 ? "zoom1" : ""; }
-  void startRule() override;
   int taskCount() const override { return 3; }
   bool keepsBanner() const override { return tasvar[3] >= 1; }
-  void taskEndRule() override;
-  void skipOutcome() override;
-  std::string puzzleRoom() const override;
-  RuleText ruleText() const override;
-  void solvedPuzzleExit(std::string_view puzzle) override;
   PuzzleCompleteForm puzzleCompleteForm() const override;
-  std::string messageKey(int n) const override { return messageTextKey(n); }
-  StoryData storyData() const override;
-  void storyFollowUp(const StoryChunk& chunk) override;
   std::string sceneMusic(std::string_view) const override { return std::string(kMusic); }
   std::vector<std::string> cutscenes() const override { return {"zoom1", "zoom2"}; }
   double sceneVolume(std::string_view scene) const override;
-  std::vector<DropRow> dropTable() const override;
   std::vector<SlotDrop> slotDrops() const override;
   std::vector<Stackable> stackables() const override;
   std::vector<int> noGlowKinds() const override { return {}; }
   int countTextKind() const override { return 0; }
   int bagMessage() const override { return 21; }
-  std::span<const HintRules> hintRules() const override { return level7::hintRules(); }
   HintSettings hintSettings() const override;
   std::map<int, std::string> hintTexts() const override { return {{6, "txt51"}}; }
 

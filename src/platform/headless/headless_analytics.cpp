@@ -17,7 +17,7 @@ void HeadlessAnalytics::logEvent(const std::string& name, const Value& params) {
   if (params.isObject()) {
     for (const auto& [key, value] : params.asObject()->members.entries()) {
       copy.asObject()->set(key, value.toString());
-      line += " " + key + "=\"" + value.toString() + "\"";
+      line += " " + key.str() + "=\"" + value.toString() + "\"";
     }
   }
   events_.push_back({name, copy});

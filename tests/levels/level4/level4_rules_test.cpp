@@ -10,6 +10,7 @@
 
 #include "level_engine/hint_facts.h"
 #include "levels/level4/level4_tables.h"
+#include "levels/level4/vgamecontainer4.h"
 #include "minigames/dial_row.h"
 #include "minigames/lamp_board.h"
 #include "minigames/node_slide.h"
@@ -353,6 +354,33 @@ TEST(Level4Tables, OpenableItemsAndPresetsStayWithinTheLevelsCounters) {
   // The two dial locks are never preset; a preset of `puzzle3` would skip its two drops.
   for (const Preset& p : mediumPresets())
     for (std::string_view never : {"puzzle5", "puzzle18", "puzzle3"}) EXPECT_NE(p.counter, never);
+}
+
+// The walkthrough by mode and route (none before a mode is chosen), the puzzle videos by mode,
+// and the message keys up to the last message.
+struct LinkProbe : Vgamecontainer4 {
+  using Vgamecontainer4::messageKey;
+  using Vgamecontainer4::skipVideoRow;
+  using Vgamecontainer4::walkthroughLink;
+};
+
+TEST(Level4Links, WalkthroughsFollowModeAndRouteAndMessagesEndAtTheLast) {
+  LinkProbe level;
+  EXPECT_EQ(level.walkthroughLink(), "");
+  level._Hardmode = true;
+  level.dynamicgame = true;
+  EXPECT_EQ(level.walkthroughLink(), "https://videos.quorlin.example/level4/hard-yes");
+  level.dynamicgame = false;
+  EXPECT_EQ(level.walkthroughLink(), "https://videos.quorlin.example/level4/hard-no");
+  EXPECT_EQ(level.skipVideoRow()[1], "https://videos.quorlin.example/level4/hard-puzzle1");
+  level._Hardmode = false;
+  level._Mediummode = true;
+  EXPECT_EQ(level.walkthroughLink(), "https://videos.quorlin.example/level4/medium");
+  EXPECT_EQ(level.skipVideoRow()[2], "https://videos.quorlin.example/level4/medium-puzzle2");
+  EXPECT_EQ(level.messageKey(1), "txt31");
+  EXPECT_EQ(level.messageKey(kMessages), "txt57");
+  EXPECT_EQ(level.messageKey(kMessages + 1), "");
+  EXPECT_EQ(level.messageKey(0), "");
 }
 
 }  // namespace

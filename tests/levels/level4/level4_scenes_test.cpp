@@ -1,7 +1,8 @@
 // Level 4's scenes where their rules were mended or have a bound: the gift box and the pendant on
 // each route, the book that holds the two-dial box's code, the hall door's lock with its 300 ms
-// follow-up and the room object that completes task 1, and the prize case of a medium game left
-// as the socket's parts were fitted.
+// follow-up and the room object that completes task 1, the locks closed or left within that
+// wait, the hotspots a first entry shows, and the prize case of a medium game left as the
+// socket's parts were fitted.
 #include <gtest/gtest.h>
 
 #include "levels/level4/level4_game.h"
@@ -103,6 +104,59 @@ TEST_F(Level4Scenes, TheHallDoorOpens300MsAfterItsCodeAndItsEndCompletesTheFirst
   EXPECT_EQ(record("tasvar1"), 1);
 }
 
+// Input stays on in the lock's wait: the player may close the panel and walk into the study.
+// The opening is kept by its counter, the player is not pulled back to the hall, and the hall's
+// next entry opens the door, whose end completes task 1.
+TEST_F(Level4Scenes, TheHallDoorLeftWithinItsWaitOpensAtTheHallsNextEntry) {
+  // The yes route: the study is done, so its way back to the hall shows.
+  start("main1", {{"puzzle3", Value(2)}, {"tasvar1", Value(0)}, {"puzzle50", Value(1)}, {"puzzle8b", Value(1)},
+                  {"puzzle8a", Value(1)}, {"puzzle8", Value(4)}, {"puzzle8c", Value(1)}, {"puzzle8d", Value(1)},
+                  {"dynamicgame", Value(true)}});
+  openPanel(5);
+  const std::string lock = "panell.n5.mc5";
+  const int presses[] = {7, 1, 1, 7};
+  for (int d = 1; d <= 4; ++d)
+    for (int i = 0; i < presses[d - 1]; ++i) tap(lock + ".n" + std::to_string(d), 120);
+  tap(lock + ".lock1", 0);
+  tap("panell.but", 0);
+  tap("main2", 0);
+  ASSERT_EQ(level->sceneLabel(), "main2");
+  g.wait(300);
+  EXPECT_EQ(record("puzzle5"), 1) << "the opening is kept";
+  EXPECT_EQ(level->sceneLabel(), "main2") << "the player stays where they went";
+  EXPECT_EQ(record("puzzle5a"), 0);
+  g.wait(700);
+  tap("main1", 1500);
+  ASSERT_EQ(level->sceneLabel(), "main1");
+  EXPECT_EQ(record("puzzle5a"), 1) << "the door opened at the hall's entry";
+  EXPECT_EQ(record("tasvar1"), 1);
+  EXPECT_FALSE(at("mov5")->visible());
+  EXPECT_TRUE(at("main3")->visible());
+}
+
+// The safe's lock closed within its wait: the counter is saved all the same, and the safe
+// opens on its opened step, with its two items, when it is opened again.
+TEST_F(Level4Scenes, TheSafeClosedWithinItsWaitOpensOnItsOpenedStep) {
+  start("main3", {{"puzzle17", Value(1)}, {"puzzle18", Value(1)}});
+  openPanel(18);
+  const std::string lock = "panell.n18.mc18.leo";
+  ASSERT_EQ(at("panell.n18.mc18")->currentLabel(), "a2");
+  const int presses[] = {1, 2, 5, 6};  // 1 1 1 1 -> 2 3 6 7
+  for (int d = 1; d <= 4; ++d)
+    for (int i = 0; i < presses[d - 1]; ++i) tap(lock + ".n" + std::to_string(d), 150);
+  tap(lock + ".lock1", 0);
+  tap("panell.but", 0);
+  g.wait(299);
+  EXPECT_EQ(record("puzzle18"), 1);
+  g.wait(1);
+  EXPECT_EQ(record("puzzle18"), 2);
+  g.wait(700);
+  openPanel(18);
+  g.wait(100);
+  EXPECT_EQ(at("panell.n18.mc18")->currentLabel(), "a3");
+  EXPECT_TRUE(at("panell.n18.mc18.obj14")->visible());
+}
+
 TEST_F(Level4Scenes, AWrongCodeOpensNothing) {
   start("main1", {{"puzzle3", Value(2)}, {"puzzle50", Value(1)}, {"puzzle8b", Value(1)}, {"puzzle8a", Value(1)}});
   openPanel(5);
@@ -110,6 +164,29 @@ TEST_F(Level4Scenes, AWrongCodeOpensNothing) {
   EXPECT_EQ(record("puzzle5"), 0);
   EXPECT_EQ(at("panell.n5.mc5.lock1")->currentFrame(), 1);
   EXPECT_TRUE(at("panell")->visible());
+}
+
+// What a room shows at its first entry: the hall of a medium game hides the shelf, whose gear
+// the medium presets count as taken (they run after the entry), and the stone room hides the
+// door lock once its third item is in.
+TEST_F(Level4Scenes, TheFirstEntryShowsOnlyTheHotspotsLeftToDo) {
+  struct Case {
+    const char* room;
+    bool medium;
+    std::initializer_list<std::pair<const char*, Value>> keys;
+    const char* hotspot;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"main1", true, {}, "mov4", false},
+      {"main1", false, {}, "mov4", true},
+      {"main4", false, {{"puzzle22", Value(2)}}, "mov22", true},
+      {"main4", false, {{"puzzle22", Value(3)}, {"puzzle22a", Value(1)}}, "mov22", false},
+  };
+  for (const Case& c : cases) {
+    start(c.room, c.keys, c.medium);
+    EXPECT_EQ(at(c.hotspot)->visible(), c.shown) << c.room << (c.medium ? " medium " : " hard ") << c.hotspot;
+  }
 }
 
 // A medium game left after the socket's parts were fitted and before its panel opened the prize

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "level_engine/hint_facts.h"
 #include "levels/level5/level5_tables.h"
@@ -101,6 +102,26 @@ TEST(Level5HintRules, TheOpenHallDoorGivesWayToTheWayOn) {
     f.counters["puzzle13a"] = 0;
     f.counters["puzzle42"] = 0;
     f.counters["puzzle16"] = 9;
+  }
+}
+
+// Panel a2 of the hall, with every other row of it done, sends the player to the door's handle
+// while the door is shut (exactly at 0) and, once it is open, back to the hall's way on; each
+// closes the panel onto the hall first.
+TEST(Level5HintRules, PanelA2LeadsOnOnceTheDoorIsOpen) {
+  Facts f;
+  allAt(f, 9);
+  for (bool dynamic : {false, true}) {
+    SCOPED_TRACE(dynamic ? "dynamic" : "static");
+    f.yes = dynamic;
+    for (const auto& [opened, pointer] : {std::pair{0, 40}, std::pair{1, 91}}) {
+      f.counters["puzzle13a"] = opened;
+      EXPECT_TRUE(gives("a2", f, K::Pointer, pointer));
+      const ReadHintLeaf* leaf = tree().choose("a2", f);
+      EXPECT_TRUE(leaf->close);
+      EXPECT_EQ(leaf->goRoom, "main1");
+      EXPECT_TRUE(gives("main1", f, K::Pointer, pointer)) << "the hall agrees";
+    }
   }
 }
 

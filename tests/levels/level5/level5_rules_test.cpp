@@ -162,5 +162,29 @@ TEST_F(Level5Test, TheHintTreeIsReadAtHandOverAndAnswersInTheRoom) {
   EXPECT_EQ(level->backGoLabel, "main1");
 }
 
+// The walkthrough link follows the mode and, in hard mode, the route; the puzzle videos are the
+// same in both modes.
+struct VideoProbe : level5::Vgamecontainer5 {
+  using Vgamecontainer5::skipVideoRow;
+  using Vgamecontainer5::walkthroughLink;
+};
+
+TEST(Level5Videos, TheWalkthroughFollowsModeAndRouteAndThePuzzleVideosBothModes) {
+  VideoProbe level;
+  level._Hardmode = true;
+  level.dynamicgame = true;
+  EXPECT_EQ(level.walkthroughLink(), "https://quorlin.example/videos/level5/hard-dynamic");
+  level.dynamicgame = false;
+  EXPECT_EQ(level.walkthroughLink(), "https://quorlin.example/videos/level5/hard-static");
+  const std::vector<std::string> hardRow = level.skipVideoRow();
+  ASSERT_EQ(hardRow.size(), 5u);
+  EXPECT_EQ(hardRow[1], "https://quorlin.example/videos/level5/colours");
+  EXPECT_EQ(hardRow[2], "https://quorlin.example/videos/level5/paths");
+  level._Hardmode = false;
+  level._Mediummode = true;
+  EXPECT_EQ(level.walkthroughLink(), "https://quorlin.example/videos/level5/medium");
+  EXPECT_EQ(level.skipVideoRow(), hardRow);
+}
+
 }  // namespace
 }  // namespace quorlin::testing

@@ -8,11 +8,12 @@ namespace {
 using screen_check::checkDumpedScreens;
 
 // Level 5's rooms, each kind of panel and item window, the route question, the story pages, the
-// search with its reward, the hidden box's drawer and fail note, the colour board and the
-// level-complete panel, as the hard-mode playthrough on the static route shows them.
+// search with its reward, the hidden box's drawer and fail note, the colour board with its
+// puzzle-complete screen and the level-complete panel, as the hard-mode playthrough on the static
+// route shows them.
 TEST(ScreenLayout, EveryLevel5ScreenReadsWithoutOverlaps) {
   if (!useGameFontMetrics()) GTEST_SKIP() << "no font installed";
-  checkDumpedScreens("level5/hard_yes.play", 16, false, "@level.mcContent.mcContainer.");
+  checkDumpedScreens("level5/hard_yes.play", 20, false, "@level.mcContent.mcContainer.");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Level 6's puzzle layouts on the mini-game rules: each is solved from its start by the shortest
-// way its players are shown, and one move short is not solved.
+// way its paid hints show, and one move short is not solved.
 #include <gtest/gtest.h>
 
 #include "levels/level6/level6_tables.h"
@@ -9,8 +9,9 @@ namespace {
 
 TEST(Level6Puzzles, TheHexagonsAreSolvedInFifteenPressesAndNotInFourteen) {
   minigames::HexTurns h({hexPieces().begin(), hexPieces().end()});
-  const int presses[] = {1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 10, 7, 7, 9};
-  for (int i = 0; i < 14; ++i) h.press(presses[i]);
+  const auto presses = hexPresses();
+  ASSERT_EQ(presses.size(), 15u);
+  for (std::size_t i = 0; i < 14; ++i) h.press(presses[i]);
   EXPECT_FALSE(h.solved());
   h.press(presses[14]);
   EXPECT_TRUE(h.solved());
@@ -32,8 +33,8 @@ TEST(Level6Puzzles, ALockedHexagonIsPassedByItsGroup) {
 
 TEST(Level6Puzzles, TheTilesNeedEightSwapsAndTheGivenEightSolveThem) {
   TileSwapRules t(tileLayout());
-  const std::pair<int, int> swaps[] = {{4, 7}, {1, 4}, {1, 2}, {2, 3}, {5, 6}, {5, 8}, {2, 5}, {6, 9}};
-  for (auto [a, b] : swaps) {
+  ASSERT_EQ(tileSwaps().size(), 8u);
+  for (auto [a, b] : tileSwaps()) {
     EXPECT_FALSE(t.solved());
     t.choose(a);
     EXPECT_EQ(t.choose(b), TileSwapRules::Choice::Swap) << a << "-" << b;
@@ -47,9 +48,10 @@ TEST(Level6Puzzles, TheTilesNeedEightSwapsAndTheGivenEightSolveThem) {
 
 TEST(Level6Puzzles, TheClockDialsOpenWithTheirTwelveClicks) {
   minigames::CheckedDials d = clockDials();
-  const int clicks[] = {2, 3, 1, 2, 2, 2};  // dial k clicked clicks[k - 1] times
+  const auto clicks = clockTaps();  // dial k clicked clicks[k - 1] times
+  ASSERT_EQ(clicks.size(), 6u);
   for (int k = 1; k <= 6; ++k)
-    for (int i = 0; i < clicks[k - 1]; ++i) {
+    for (int i = 0; i < clicks[static_cast<std::size_t>(k - 1)]; ++i) {
       EXPECT_FALSE(d.right());
       d.turn(k);
     }
@@ -60,12 +62,16 @@ TEST(Level6Puzzles, TheClockDialsOpenWithTheirTwelveClicks) {
 }
 
 TEST(Level6Puzzles, TheCasketOpensWithItsTwelveTapsInAnyOrder) {
+  // The hint's taps, the last one kept back: dials 3 and 4 five times each, dial 2 twice.
+  ASSERT_EQ(casketTaps().size(), 5u);
   minigames::LinkedDials d = casketDials();
-  for (int i = 0; i < 5; ++i) d.tap(3);
-  for (int i = 0; i < 5; ++i) d.tap(4);
-  d.tap(2);
+  std::vector<int> taps;
+  for (int k : {3, 4, 2})
+    for (int i = 0; i < casketTaps()[static_cast<std::size_t>(k - 1)]; ++i) taps.push_back(k);
+  ASSERT_EQ(taps.size(), 12u);
+  for (std::size_t i = 0; i + 1 < taps.size(); ++i) d.tap(taps[i]);
   EXPECT_FALSE(d.solved());
-  d.tap(2);
+  d.tap(taps.back());
   EXPECT_TRUE(d.solved());
   // A tap at state 7 goes to 1, and the linked dial at 1 goes to 7.
   minigames::LinkedDials w = casketDials();  // dial 1 at 6, dial 2 at 2
@@ -76,10 +82,16 @@ TEST(Level6Puzzles, TheCasketOpensWithItsTwelveTapsInAnyOrder) {
 }
 
 TEST(Level6Puzzles, TheFusesAreLitByOneClickOnEachOfThreePieces) {
-  for (auto presses : {std::vector<int>{7, 2, 3}, std::vector<int>{3, 6, 7}, std::vector<int>{5, 2, 7}}) {
+  std::vector<int> hinted;
+  for (int p = 1; p <= 7; ++p)
+    for (int i = 0; i < fuseTaps()[static_cast<std::size_t>(p - 1)]; ++i) hinted.push_back(p);
+  EXPECT_EQ(hinted, (std::vector<int>{2, 3, 7}));
+  for (auto presses : {hinted, std::vector<int>{7, 2, 3}, std::vector<int>{3, 6, 7}, std::vector<int>{5, 2, 7}}) {
     minigames::LampBoard b = fuseToggles();
-    EXPECT_FALSE(b.solved());
-    for (int p : presses) b.press(p);
+    for (int p : presses) {
+      EXPECT_FALSE(b.solved());
+      b.press(p);
+    }
     EXPECT_TRUE(b.solved());
   }
   minigames::LampBoard b = fuseToggles();

@@ -354,15 +354,15 @@ TEST(Level6Rules, WalkthroughAndPuzzleVideosFollowModeAndRoute) {
   Probe level;
   level._Hardmode = true;
   level.dynamicgame = true;
-  EXPECT_EQ(level.walkthroughLink(), videoLinks().hardHot);
+  EXPECT_EQ(level.walkthroughLink(), videos().hard);
   level.dynamicgame = false;
-  EXPECT_EQ(level.walkthroughLink(), videoLinks().hardCold);
+  EXPECT_EQ(level.walkthroughLink(), videos().hardOtherWay);
   EXPECT_EQ(level.skipVideoRow().size(), 3u);
   EXPECT_FALSE(level.skipVideoRow()[1].empty());
   level._Hardmode = false;
   level._Mediummode = true;
   level.dynamicgame = true;
-  EXPECT_EQ(level.walkthroughLink(), videoLinks().medium);
+  EXPECT_EQ(level.walkthroughLink(), videos().medium);
   EXPECT_TRUE(level.skipVideoRow()[1].empty());
   EXPECT_FALSE(level.skipVideoRow()[2].empty());
 }
