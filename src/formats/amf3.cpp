@@ -629,7 +629,7 @@ class Decoder {
 // texts of one size are equal exactly when their words are, which compares them without a call
 // and reads each once. A longer text is compared whole after its words.
 struct TextWords {
-  std::uint64_t head, tail;
+  std::uint64_t head = 0, tail = 0;
   bool operator==(const TextWords&) const = default;
 };
 
@@ -655,12 +655,11 @@ constexpr std::size_t kWholeText = 16;
          (a.size() <= kWholeText || std::memcmp(a.data(), b.data(), a.size()) == 0);
 }
 
-// A text to be written, with its words and hash worked out once. Left uninitialised by default,
-// as blocks of them are set only where a list holds texts.
+// A text to be written, with its words and hash worked out once.
 struct Text {
   std::string_view text;
   TextWords words;
-  std::uint32_t hash;
+  std::uint32_t hash = 0;
 };
 
 [[gnu::always_inline]] inline Text textOf(std::string_view s) {
@@ -746,14 +745,13 @@ class WrittenTable {
 
 // ---------------------------------------------------------------------------------------------
 
-// A text written at one member place of an object, with its number in the string table. Objects
-// of one kind (the level records of a save) list the same keys in the same order, so the text
-// written at the same place of the object before is tried first: comparing two short texts by
-// their words costs less than hashing and probing a table larger than the cache. The words are
-// kept here, so the compare reads nothing of the object written before.
+// The name written at one member place of an object, by its words (MemberName::words), with its
+// number in the string table. Objects of one kind (the level records of a save) list the same
+// names in the same order, so the name written at the same place of the object before is tried
+// first: comparing two pairs of words costs less than hashing a text and probing a table larger
+// than the cache, and reads nothing of the object written before.
 struct Guess {
-  std::string_view text;
-  TextWords words;
+  std::pair<std::uint64_t, std::uint64_t> words;
   std::uint32_t number = HashSlots::kNone;
 };
 
@@ -919,14 +917,14 @@ class Encoder {
 
   // A member name at `place` of its object, in the room made, found first by the guess for that
   // place; the guesses have room for every place of the object.
-  [[gnu::always_inline]] void memberName(Cursor& at, std::string_view s, std::size_t place) {
+  [[gnu::always_inline]] void memberName(Cursor& at, const MemberName& name, std::size_t place) {
     Guess& g = guesses_[place];
-    TextWords w = wordsOf(s);
-    if (g.number != HashSlots::kNone && sameText(g.text, g.words, s, w)) {
+    auto words = name.words();
+    if (g.number != HashSlots::kNone && g.words == words) {
       u29(at, g.number << 1);
       return;
     }
-    g = {s, w, text(at, textOf(s))};
+    g = {words, text(at, textOf(name.view()))};
   }
 
   // Writes a reference when the container was written before; otherwise gives it its number. A

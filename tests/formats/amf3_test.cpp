@@ -513,6 +513,21 @@ TEST(Amf3Encode, KeysRepeatedAtTheSamePlaceGetTheirOwnReferences) {
   EXPECT_TRUE(decoded(encoded(v)).deepEquals(v));
 }
 
+// A name longer than a member name holds inside is a shared text: the same name made twice is
+// two texts, which the guess at its place cannot tell are equal; the string table still finds it.
+TEST(Amf3Encode, LongNamesRepeatedAtTheSamePlaceAreReferenced) {
+  std::string a = "a_member_name_of_20b", b = "b_member_name_of_20b";
+  Value v = arr({obj("", {{a.c_str(), 1}}), obj("", {{a.c_str(), 2}}), obj("", {{b.c_str(), 3}}),
+                 obj("", {{a.c_str(), 4}})});
+  auto text = [](const std::string& s) { return std::vector<std::uint8_t>(s.begin(), s.end()); };
+  std::vector<std::uint8_t> want;
+  for (const auto& part : {hex("09 09 01  0A 0B 01 29"), text(a), hex("04 01 01"),
+                           hex("0A 01 00 04 02 01"),  // a is string 0
+                           hex("0A 01 29"), text(b), hex("04 03 01"), hex("0A 01 00 04 04 01")})
+    want.insert(want.end(), part.begin(), part.end());
+  EXPECT_EQ(toHex(encoded(v)), toHex(want));
+}
+
 // A list or object that only one value holds is not looked up in the object table, yet it takes
 // its number there: what is written after it, and referenced, keeps the number it always had.
 TEST(Amf3Encode, ContainersHeldOnceStillTakeTheirNumbers) {
