@@ -703,9 +703,6 @@ class WrittenTable {
   // Gives key the next number without indexing it, for a key that cannot be met again.
   void addUnindexed(Key key) { keys_.push_back(key); }
 
-  // Starts bringing in the slot a key of that hash is looked up at, ahead of the lookup.
-  void prefetch(std::uint32_t hash) const { __builtin_prefetch(slots_.data() + place(hash)); }
-
   // How many keys have a number: the next key added gets this one.
   std::uint32_t size() const { return static_cast<std::uint32_t>(keys_.size()); }
 
