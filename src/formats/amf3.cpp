@@ -927,11 +927,15 @@ class Encoder {
   // Writes a reference when the container was written before; otherwise gives it its number. A
   // container that no other value holds (`shared` false) is met only once in the tree, cycles
   // included, as a cycle holds each of its members from inside: it takes its number unindexed.
-  bool reference(Cursor& at, const void* p, bool shared) {
-    if (!shared) {
+  [[gnu::always_inline]] bool reference(Cursor& at, const void* p, bool shared) {
+    if (!shared) [[likely]] {
       objects_.addUnindexed(p);
       return false;
     }
+    return sharedReference(at, p);
+  }
+
+  [[gnu::noinline]] bool sharedReference(Cursor& at, const void* p) {
     std::uint32_t n = objects_.numberOrAdd(p, HashSlots::spread(reinterpret_cast<std::uintptr_t>(p)),
                                            [&](const void* earlier) { return earlier == p; });
     if (n == HashSlots::kNone) return false;
@@ -939,10 +943,14 @@ class Encoder {
     return true;
   }
 
-  int enter(int depth) {
-    if (depth + 1 > kMaxAmf3Nesting)
-      fail("nesting deeper than " + std::to_string(kMaxAmf3Nesting));
+  [[gnu::always_inline]] int enter(int depth) {
+    if (depth + 1 > kMaxAmf3Nesting) [[unlikely]]
+      tooDeep();
     return depth + 1;
+  }
+
+  [[noreturn, gnu::cold, gnu::noinline]] static void tooDeep() {
+    fail("nesting deeper than " + std::to_string(kMaxAmf3Nesting));
   }
 
   [[gnu::always_inline]] void integerOrDouble(Cursor& at, std::int64_t n) {
