@@ -672,32 +672,20 @@ struct Text {
 }
 
 // The numbers the encoder gives to what it writes first, in the order of writing, found again by
-// their keys. An open-addressing index of 8-byte slots (hash and number) over the keys in order of
-// number: nearly every text of a save is new to the table, so its cost is the probe that finds a
-// free slot, and small slots keep the table of a heavy save (5,000 texts, 16K slots) in the
-// second-level cache. Kept between encodes with its room, so it is sized by the one before.
+// their keys: the keys in order of number, and an index over them. Nearly every text of a save is
+// new to the table, so its cost is the probe that finds a free slot: one probe serves the lookup
+// and the insert. Kept between encodes with its room, so it is sized by the one before.
 template <class Key>
 class WrittenTable {
  public:
-  WrittenTable() { resize(kFirstSlots); }
-
   // The number of the key of that hash, for which same(earlier key) holds; when it has none,
-  // gives it the next number and returns kNone. One probe finds it or its free slot.
+  // gives it the next number and returns kNone.
   template <class Same>
   [[gnu::always_inline]] std::uint32_t numberOrAdd(Key key, std::uint32_t hash, Same same) {
-    if ((indexed_ + 1) * 2 > slots_.size()) [[unlikely]]
-      resize(slots_.size() * 2);
-    for (std::size_t i = place(hash);; i = (i + 1) & mask()) {
-      std::uint64_t s = slots_[i];
-      if (!s) {
-        slots_[i] = static_cast<std::uint64_t>(hash) << 32 | (keys_.size() + 1);
-        keys_.push_back(key);
-        ++indexed_;
-        return HashSlots::kNone;
-      }
-      auto n = static_cast<std::uint32_t>(s) - 1;
-      if (static_cast<std::uint32_t>(s >> 32) == hash && same(keys_[n])) return n;
-    }
+    std::uint32_t n = slots_.findOrInsert(hash, size(),
+                                          [&](std::uint32_t earlier) { return same(keys_[earlier]); });
+    if (n == HashSlots::kNone) keys_.push_back(key);
+    return n;
   }
 
   // Gives key the next number without indexing it, for a key that cannot be met again.
@@ -713,31 +701,12 @@ class WrittenTable {
       return;
     }
     keys_.clear();
-    std::fill(slots_.begin(), slots_.end(), 0);
-    indexed_ = 0;
+    slots_.clear();
   }
 
  private:
-  static constexpr std::size_t kFirstSlots = 64;
-
-  std::size_t mask() const { return slots_.size() - 1; }
-  std::size_t place(std::uint32_t hash) const { return hash >> shift_; }
-
-  [[gnu::noinline]] void resize(std::size_t slots) {
-    std::vector<std::uint64_t> old = std::exchange(slots_, std::vector<std::uint64_t>(slots, 0));
-    shift_ = 32 - std::countr_zero(slots);
-    for (std::uint64_t s : old) {
-      if (!s) continue;
-      std::size_t i = place(static_cast<std::uint32_t>(s >> 32));
-      while (slots_[i]) i = (i + 1) & mask();
-      slots_[i] = s;
-    }
-  }
-
-  std::vector<Key> keys_;              // by number; unindexed keys too
-  std::vector<std::uint64_t> slots_;  // (hash << 32) | (number + 1); 0 for a free slot
-  std::size_t indexed_ = 0;
-  int shift_ = 32;  // 32 - log2(slot count)
+  std::vector<Key> keys_;  // by number; unindexed keys too
+  HashSlots slots_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -936,8 +905,9 @@ class Encoder {
   }
 
   [[gnu::noinline]] bool sharedReference(Cursor& at, const void* p) {
-    std::uint32_t n = objects_.numberOrAdd(p, HashSlots::spread(reinterpret_cast<std::uintptr_t>(p)),
-                                           [&](const void* earlier) { return earlier == p; });
+    std::uint32_t hash = HashSlots::spread(reinterpret_cast<std::uintptr_t>(p));
+    std::uint32_t n =
+        objects_.numberOrAdd(p, hash, [&](const void* earlier) { return earlier == p; });
     if (n == HashSlots::kNone) return false;
     u29(at, n << 1);
     return true;

@@ -528,6 +528,26 @@ TEST(Amf3Encode, LongNamesRepeatedAtTheSamePlaceAreReferenced) {
   EXPECT_EQ(toHex(encoded(v)), toHex(want));
 }
 
+// Texts are compared by their first and last words up to 16 bytes, and whole past that: texts of
+// one length that differ in any one byte are two strings, and the same text made twice is one.
+TEST(Amf3Encode, TextsThatDifferInOneByteAreWrittenApart) {
+  for (std::size_t n = 1; n <= 40; ++n) {
+    for (std::size_t k = 0; k < n; ++k) {
+      SCOPED_TRACE("length " + std::to_string(n) + ", byte " + std::to_string(k));
+      std::string a(n, 'a'), b = a;
+      b[k] = 'b';
+      Value v = arr({Value(a), Value(b), Value(std::string(a))});
+      auto bytes = encoded(v);
+      std::size_t header = n < 64 ? 1 : 2;
+      EXPECT_EQ(bytes.size(), 3 + 2 * (1 + header + n) + 2);  // the last is a reference
+      EXPECT_TRUE(sameGraph(decoded(bytes), v));
+      // The same as member names at one place of two objects.
+      Value records = arr({obj("", {{a.c_str(), 1}}), obj("", {{b.c_str(), 2}})});
+      EXPECT_TRUE(sameGraph(decoded(encoded(records)), records));
+    }
+  }
+}
+
 // A list or object that only one value holds is not looked up in the object table, yet it takes
 // its number there: what is written after it, and referenced, keeps the number it always had.
 TEST(Amf3Encode, ContainersHeldOnceStillTakeTheirNumbers) {
