@@ -166,3 +166,30 @@ def actions(lines):
 def move_lines(moves):
     """A list of (what is tapped, the wait after it) as script lines."""
     return [line for path, ms in moves for line in ("tap " + path, "wait %d" % ms)]
+
+
+class PacedPlay(Play):
+    """A game of a level whose views take their time (levels 3 and 7), named for its pictures: a
+    window opens a while after its item's tap, and a panel's close and a room's entry are waited
+    out before the next tap; every room entered is pictured."""
+
+    def __init__(self, level, first_room, name, shots):
+        super().__init__(level, "", [], {}, first_room)
+        self.name = name
+        self.shots = shots
+        self.leaves = False
+
+    def shot(self, what):
+        super().shot("%s_%s" % (self.name, what))
+
+    def open_window(self, kind, label):
+        self.tap(self.slot(kind), 600)
+        self.add("expect @level.panell label " + label)
+
+    def close(self):
+        self.tap("@level.panell.but", 800)
+
+    def room(self, name):
+        self.tap("@level." + name, 1500)
+        self.add("expect @level label " + name)
+        self.shot(name)

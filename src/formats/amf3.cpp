@@ -456,7 +456,7 @@ class Decoder {
     Value ref;
     if (objectHeader(what, n, ref)) return ref;
     auto o = reserved(className);
-    objects_.push_back(Value(o));
+    objects_.emplace_back(o);
     o->set("text", Value(bytes(n, what)));
     return Value(std::move(o));
   }
@@ -466,7 +466,7 @@ class Decoder {
     Value ref;
     if (objectHeader("byte array", n, ref)) return ref;
     auto o = reserved(kBytesClass);
-    objects_.push_back(Value(o));
+    objects_.emplace_back(o);
     o->set("bytes", Value(bytes(n, "byte array")));
     return Value(std::move(o));
   }
@@ -476,7 +476,7 @@ class Decoder {
     Value ref;
     if (objectHeader("date", unused, ref)) return ref;
     auto o = reserved(kDateClass);
-    objects_.push_back(Value(o));
+    objects_.emplace_back(o);
     o->set("time", Value(f64("date")));
     return Value(std::move(o));
   }
@@ -486,7 +486,7 @@ class Decoder {
     Value ref;
     if (objectHeader("array", count, ref)) return ref;
     auto a = Array::create();
-    objects_.push_back(Value(a));
+    objects_.emplace_back(a);
     if (at_ != end_ && *at_ == 0x01) {
       ++at_;  // no named members, as nearly every list has
     } else {
@@ -531,7 +531,7 @@ class Decoder {
     std::size_t t = traits(info);
     auto o = Object::create();
     if (!traits_[t].className.empty()) o->className = std::string(traits_[t].className);
-    objects_.push_back(Value(o));
+    objects_.emplace_back(o);
     PropertyMap& members = o->members;
     members.reserve(traits_[t].lastCount);
     Filling f = filling(members, depth);
@@ -553,7 +553,7 @@ class Decoder {
     auto o = reserved(marker == kVectorInt    ? kVectorIntClass
                       : marker == kVectorUint ? kVectorUintClass
                                               : kVectorDoubleClass);
-    objects_.push_back(Value(o));
+    objects_.emplace_back(o);
     bool fixed = u8(what) != 0;
     needCount(count, marker == kVectorDouble ? 8 : 4, what);
     auto items = Array::create();
@@ -576,7 +576,7 @@ class Decoder {
     Value ref;
     if (objectHeader("object vector", count, ref)) return ref;
     auto o = reserved(kVectorObjectClass);
-    objects_.push_back(Value(o));
+    objects_.emplace_back(o);
     bool fixed = u8("object vector") != 0;
     std::string_view type = string();
     needCount(count, 1, "object vector");
@@ -594,7 +594,7 @@ class Decoder {
     Value ref;
     if (objectHeader("dictionary", count, ref)) return ref;
     auto o = reserved(kDictionaryClass);
-    objects_.push_back(Value(o));
+    objects_.emplace_back(o);
     bool weakKeys = u8("dictionary") != 0;
     needCount(count, 2, "dictionary");
     auto keys = Array::create();

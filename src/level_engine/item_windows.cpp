@@ -3,7 +3,6 @@
 // whose steps are done and take the used-up openable items out of the bag.
 #include <algorithm>
 
-#include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
 #include "runtime/text_field.h"
 
@@ -40,7 +39,6 @@ void Vgamecontainer::openItemWindow(int slot, int kind) {
   if (auto panell = stageClip("panell")) {
     panell->setVisible(true);
     panell->gotoAndStop(std::string_view(w->label));
-    markWindowClose(panell);
   }
   if (auto* t = timers())
     t->timeout(kBubbleClearMs, [this] {
@@ -55,12 +53,6 @@ void Vgamecontainer::openItemWindow(int slot, int kind) {
   runHandler(w->label + "Handler");
   GroupObjFun();
   Groupinerfun();
-}
-
-void Vgamecontainer::markWindowClose(const MovieClipPtr& panell) {
-  // The window's close button is answered by the level's tap dispatch, not by a listener of its
-  // own: marked as a button, so that it is drawn as one and not as a label.
-  if (auto close = clipAt(panell, "closeBtn")) close->setButtonMode(true);
 }
 
 void Vgamecontainer::OncompleteFunction1() {

@@ -125,8 +125,10 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void saveCloud();
   // Writes a recorded field into the record (nothing while the record is absent).
   void writeRecord(std::string_view key, Value v);
-  // A progress counter of the level's set; 0 for a name outside it.
+  // A progress counter of the level's set; 0 for a name outside it. `c` is the short form the
+  // levels' rules are written with.
   int counter(std::string_view name) const;
+  int c(std::string_view name) const { return counter(name); }
   // Sets a counter of the level's set (or the search's state) and writes it into the record; false
   // for an unknown name.
   bool setCounter(std::string_view name, int value) override;
@@ -1058,8 +1060,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
 
   // Item windows and the landing follow-ups.
   void openItemWindow(int slot, int kind);
-  // The item window's close button `closeBtn` of the overlay, drawn as the button it is.
-  void markWindowClose(const MovieClipPtr& panell);
   void OncompleteFunction1();
   void inerwindowfun();
   bool windowDone(const ItemWindow& w) const;

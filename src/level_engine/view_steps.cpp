@@ -200,7 +200,6 @@ void Vgamecontainer::openWindow(std::string_view label, std::string_view step) {
   if (auto panell = stageClip("panell")) {
     panell->setVisible(true);
     panell->gotoAndStop(label);
-    markWindowClose(panell);
     if (auto mc = clipAt(panell, "mc"); mc && !step.empty()) mc->gotoAndPlay(step);
   }
   armZoomFun();

@@ -1,6 +1,7 @@
 // The step makers of the view tables: each form a level writes gives the step it means, the
 // fourth argument of a drop read by its type (a message number, a sound, the keeps-input mark),
-// and a bare `true` where the mark belongs does not build.
+// and a bare `true` where the mark belongs does not build; a four-dial lock's parts as its look
+// asks.
 #include <gtest/gtest.h>
 
 #include "level_engine/step_makers.h"
@@ -55,6 +56,25 @@ TEST(StepMakers, EachFormGivesTheStepItMeans) {
     EXPECT_EQ(c.made.sound, c.meant.sound);
     EXPECT_EQ(c.made.keepsInput, c.meant.keepsInput);
   }
+}
+
+
+std::vector<std::string_view> names(const std::vector<Thing>& things) {
+  std::vector<std::string_view> out;
+  for (const Thing& t : things) out.push_back(t.name);
+  return out;
+}
+
+TEST(StepMakers, ADialLockDrawsItsTurnButtonsOnlyWhereTheyTurnTheDials) {
+  const Thing item{"obj2", "A brass gear", 130, 60};
+  const std::vector<Thing> turned = dialLock(item);
+  EXPECT_EQ(names(turned), (std::vector<std::string_view>{"objtext", "a1", "a2", "a3", "a4", "n1", "n2", "n3", "n4",
+                                                          "lock1", "obj2"}));
+  EXPECT_EQ(turned[1].w, 70);
+  const std::vector<Thing> tapped = dialLock(item, {90, false});
+  EXPECT_EQ(names(tapped), (std::vector<std::string_view>{"objtext", "a1", "a2", "a3", "a4", "lock1", "obj2"}));
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(tapped[k].w, 90) << k;
+  EXPECT_EQ(tapped.back().caption, "A brass gear");
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ void expectHintMarksPlaced(std::span<const Mark> marks, std::span<const HintRule
   for (const auto& [kind, frame] : marked) EXPECT_TRUE(given.count({kind, frame})) << kind << frame << " is never given";
 }
 
-// Every pointer a room's rules give shows on a thing of that room the player can tap, and so does
+// Every pointer a room's rules give shows on a thing of that room the player can tap (or on a room
+// object whose parts are taps), and so does
 // every pointer any view's rule gives after it says "go <room>" (in the room it goes to): the
 // frame's mark for that room where the frame has one per scene, else its only mark.
 template <typename Mark>
@@ -112,10 +113,12 @@ void expectRoomPointersOnTappables(std::span<const Mark> marks, std::span<const 
         const auto thing = std::find_if(in->things.begin(), in->things.end(),
                                         [&](const tables::RoomThing& t) { return t.name == path.substr(0, path.find('.')); });
         ASSERT_NE(thing, in->things.end());
-        // A thing inside a picture (an item lying in it) takes the tap itself.
+        // A thing inside a picture (an item lying in it) takes the tap itself; a pointer on a
+        // whole room object whose parts say what a tap does points at those parts.
         const std::string_view inner = path.find('.') == std::string_view::npos ? "" : path.substr(path.find('.') + 1);
-        const bool onChild = std::any_of(thing->children.begin(), thing->children.end(),
-                                         [&](const tables::Thing& c) { return c.name == inner; });
+        const bool onChild = std::any_of(thing->children.begin(), thing->children.end(), [&](const tables::Thing& c) {
+          return inner.empty() ? !c.caption.empty() : c.name == inner;
+        });
         EXPECT_TRUE(thing->takesTaps || onChild);
       }
     }

@@ -1,10 +1,12 @@
 // The package writer's layout library on a small level of its own: the movie loads, carries the
 // level's number in its names, and puts each view's step clip (a nested one too) with its step
 // and cue labels, and each further step clip with its own labels, where the engine looks for
-// them; the close buttons cover the panels' frames and the windows' frames to the last one.
+// them; the close buttons cover the panels' frames and the windows' frames to the last one; a
+// window without steps shows its things, and a thing of some steps shows at those steps only.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "runtime/movie.h"
 #include "tools/level_package/package_layout.h"
@@ -120,6 +122,28 @@ TEST_F(LevelPackage, TheCloseButtonsCoverThePanelsAndTheWindowsToTheirLastFrame)
   EXPECT_FALSE(but->onFrame(3));
   EXPECT_FALSE(closeBtn->onFrame(2));
   EXPECT_TRUE(closeBtn->onFrame(3));
+}
+
+// An item window without steps is its view, caption and things: the clue it carries shows.
+TEST(LevelPackageSteps, AWindowWithoutStepsShowsItsThings) {
+  static const std::vector<tables::View> withCard = [] {
+    std::vector<tables::View> v = views();
+    v.push_back({"iner2", "", "ipuzzle2", false, "A card", {}, {}, {}, {}, {{"clue", "Three, then one", 200, 40}}});
+    return v;
+  }();
+  LevelArt art = smallLevel();
+  art.tables.views = withCard;
+  MovieLoad load = loadMovieBytes(levelMovie(art).dump(), [](const std::string&) { return std::nullopt; });
+  ASSERT_TRUE(load) << load.error;
+  const Symbol* panell = at(*load.movie, load.movie->symbol("Pellimor_9"), "gamecontainer.gameMc.panell");
+  ASSERT_TRUE(panell);
+  const Placement* card = nullptr;
+  for (const Placement& p : panell->children)
+    if (p.name == "mc" && p.onFrame(4)) card = &p;
+  ASSERT_TRUE(card);
+  const Symbol* shown = card->symbol ? card->symbol : load.movie->symbol(card->className);
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(placement(shown, "clue"));
 }
 
 // A control drawn only at some steps shows on those steps' frames (each from its label to the

@@ -287,13 +287,8 @@ LevelArt level1Art() {
   LevelArt art;
   art.level = 1;
   art.title = "Level 1: The Pellimor House";
-  art.tables = allTables();
-  art.englishText = englishText;
+  QUORLIN_LEVEL_ART_DATA(art);
   art.texts = 130;
-  art.itemKinds = kItemKinds;
-  art.emptyFrame = kEmptyFrame;
-  art.messages = kMessages;
-  art.storyPages = kStoryPages;
   art.taskPages = {"Mend the torn painting", "Mend the torn map", "Task done!"};
   art.routeQuestion = "Feed the rat in the mouse hole instead of the cat?";
   art.tileNames = {std::begin(kTiles), std::end(kTiles)};

@@ -222,13 +222,8 @@ LevelArt level2Art() {
   LevelArt art;
   art.level = 2;
   art.title = englishText(110);
-  art.tables = allTables();
-  art.englishText = englishText;
+  QUORLIN_LEVEL_ART_DATA(art);
   art.texts = kTextCount;
-  art.itemKinds = kItemKinds;
-  art.emptyFrame = kEmptyFrame;
-  art.messages = kMessages;
-  art.storyPages = kStoryPages;
   art.taskPages = {englishText(111), englishText(112), englishText(113), "Task done!"};
   art.hintMarks = marks();
   // The sled's hotspot goes once panel a2 is done, and only then the shelves' search shows: the

@@ -164,13 +164,8 @@ LevelArt level3Art() {
   LevelArt art;
   art.level = 3;
   art.title = "Level 3: The Mill House";
-  art.tables = allTables();
-  art.englishText = englishText;
+  QUORLIN_LEVEL_ART_DATA(art);
   art.texts = kTexts;
-  art.itemKinds = kItemKinds;
-  art.emptyFrame = kEmptyFrame;
-  art.messages = kMessages;
-  art.storyPages = kStoryPages;
   art.taskPages = {"Task: open the cellar door", "Task: open the workshop door", "Task: hang and ring the bells",
                    "Task done!"};
   art.routeQuestion = "Light the stove and warm the house, or stay cool and search?";

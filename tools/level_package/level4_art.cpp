@@ -3,8 +3,6 @@
 // under it, the open button at the row's end), the clues that give the locks' and the tiles'
 // answers, the two story cutscenes and the room objects, whose captions follow their stage.
 // Its puzzle screens are drawn by their own scenes.
-#include <algorithm>
-
 #include "levels/level4/level4_tables.h"
 #include "tools/level_package/level4_puzzles_art.h"
 #include "tools/level_package/package_layout.h"
@@ -18,18 +16,6 @@ using namespace quorlin::level4;
 std::string num(int k) { return std::to_string(k); }
 
 constexpr int kDialW = 100, kDialH = 70, kButtonH = 40, kGapX = 14, kLockTop = 250;
-
-// The frames of the view's steps `labels` on its step clip, as a child's frame spans.
-json stepSpans(const View& v, const std::vector<std::string_view>& labels) {
-  int frames = 1;
-  const json clipFrames = clipLabels(v.clipLabels, frames);
-  const auto spans = stepFrames(v, clipFrames, frames);
-  json out = json::array();
-  for (std::size_t i = 0; i < v.steps.size(); ++i)
-    if (std::find(labels.begin(), labels.end(), v.steps[i].label) != labels.end())
-      out.push_back(json::array({spans[i].first, spans[i].second}));
-  return out;
-}
 
 // The parts of a dial lock, as children of `sym` from (x0, y0): dials `a<d>` showing their
 // number, buttons `n<d>` under them (or dials that are their own buttons), and `lock1`.
@@ -81,28 +67,29 @@ void lockExtras(Writer& w, const View& v, const std::string& clipCls, const std:
     const int dials = static_cast<int>(lock.start.size());
     w.note(where + "." + hostName + ".lock1", x0 + 40 + (kDialW + kGapX) * dials, y0 + kLockTop + (kDialH - kButtonH) / 2 + 10,
            kDialW + 10, kButtonH + 10);
-    clip["children"].push_back(child(hostCls, hostName, 40, kLockTop, stepSpans(v, {label})));
+    int frames = 1;
+    json labels = clipLabels(v.clipLabels, frames);
+    int from = labels[label].get<int>(), to = frames;
+    for (const auto& [name, frame] : labels.items())
+      if (frame.get<int>() > from && frame.get<int>() - 1 < to && name[0] == 'a') to = frame.get<int>() - 1;
+    clip["children"].push_back(child(hostCls, hostName, 40, kLockTop, json::array({json::array({from, to})})));
   }
 }
 
-// A view whose steps take items has the drop zone `hit` ("Use an item here"), drawn only at the
-// steps that take an item and at those whose own rule covers the view with it until a clue is
-// found (the tiles of a8, the token board of iner7), so that a finished step offers nothing.
-void dropZoneFrames(Writer& w, const View& v, const std::string& clipCls) {
-  std::vector<std::string_view> steps;
-  for (const Step& s : v.steps)
-    if (s.act == Act::Drop) steps.push_back(s.label);
-  for (const Socket& s : sockets())
-    if (s.view == v.label) steps.push_back(s.label);
-  if (steps.empty()) return;  // a locked target's zone, on every step
-  if (v.label == "a8" || v.label == "iner7") steps.push_back("a3");
-  for (json& c : w.find(clipCls)["children"])
-    if (c.value("name", "") == "hit") c["frames"] = stepSpans(v, steps);
-}
-
-void viewExtras(Writer& w, const View& v, const std::string& clipCls, const std::string& where, double x0, double y0) {
-  lockExtras(w, v, clipCls, where, x0, y0);
-  dropZoneFrames(w, v, clipCls);
+// A view whose steps take items has the drop zone `hit` ("Use an item here"): drawn only at the
+// steps that take an item, so that a finished step offers nothing (a puzzle's own cover of the
+// same name stands at the puzzle's step). A view without such steps keeps its zone, a locked
+// target's, on every step.
+void dropZones(LevelArt& art) {
+  for (const View& v : views()) {
+    std::vector<std::string_view> steps;
+    for (const Step& s : v.steps)
+      if (s.act == Act::Drop) steps.push_back(s.label);
+    for (const Socket& s : sockets())
+      if (s.view == v.label) steps.push_back(s.label);
+    if (steps.empty()) continue;
+    art.thingsOfStep[std::string(v.label) + "/hit"] = steps;
+  }
 }
 
 }  // namespace
@@ -111,13 +98,8 @@ LevelArt level4Art() {
   LevelArt art;
   art.level = 4;
   art.title = "Level 4: The Keeper's Manor";
-  art.tables = allTables();
-  art.englishText = englishText;
+  QUORLIN_LEVEL_ART_DATA(art);
   art.texts = kTexts;
-  art.itemKinds = kItemKinds;
-  art.emptyFrame = kEmptyFrame;
-  art.messages = kMessages;
-  art.storyPages = kStoryPages;
   art.taskPages = {"Task: open the hall door", "Task: bring power to the cellar", "Task: find the three tokens",
                    "Task: take the crystal", "Task done!"};
   art.routeQuestion = "Follow the pendant's light?";
@@ -159,7 +141,8 @@ LevelArt level4Art() {
       {"main5/mc30", {{"A number lock: shut", "picture"}, {"A number lock: shut", "picture"}, {"The passage opens", "picture"},
                       {"The passage: open", "picture"}}},
   };
-  art.viewExtras = viewExtras;
+  art.viewExtras = lockExtras;
+  dropZones(art);
   // The sealed box of hard mode and the cabinet key of medium mode never lie in the hall together.
   art.sharedSpots = {{"obj1", "obj3"}};
   addLevel4Puzzles(art);

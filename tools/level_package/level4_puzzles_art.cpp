@@ -87,15 +87,13 @@ std::string nodeList(const std::vector<int>& nodes) {
 }
 
 // The cover `hit` of a view's step clip drawn above the puzzle it covers.
-void coverOnTop(Writer& w, const std::string& clipCls) {
-  json& children = w.find(clipCls)["children"];
-  for (std::size_t i = 0; i < children.size(); ++i)
-    if (children[i].value("name", "") == "hit") {
-      json hit = children[i];
-      children.erase(children.begin() + static_cast<long>(i));
-      children.push_back(hit);
-      return;
-    }
+// The cover `hit` of a puzzle at its step, over the whole puzzle until what uncovers it is done
+// (the level's step hides it then): it says what that is, and a tap on it gives the view's
+// message. The view's other zone `hit` is drawn only at its other steps.
+void coverOver(Writer& w, json& clip, const json& span, const View& v, std::string_view caption, int x, int y,
+               int wd, int h) {
+  clip["children"].push_back(
+      child(w.box(w.cls("cover_" + std::string(v.label)), caption, wd, h, 1, "panel"), "hit", x, y, span));
 }
 
 void lampBoard(Writer& w, json& clip, const json& span) {
@@ -121,7 +119,7 @@ void lampBoard(Writer& w, json& clip, const json& span) {
                 60 + 120 * (i - 1), y + 62));
     }
     puz["children"].push_back(
-        child(w.box(w.cls("lampreset" + num(row + 1)), "Row " + num(row + 1) + " off", 110, 44, 1, "button"),
+        child(w.box(w.cls("lampreset" + num(row + 1)), "Turn row " + num(row + 1) + " off", 110, 44, 1, "button"),
               "r" + num(row + 1), 620, y));
   }
   clip["children"].push_back(child(w.cls("puzx1"), "puzx1", 10, 40, span));
@@ -188,17 +186,19 @@ void tokenBoard(Writer& w, json& clip, const json& span) {
 
 void viewPuzzles(Writer& w, const View& v, const std::string& clipCls) {
   json& clip = w.find(clipCls);
+  if (v.label != "a7" && v.label != "a8" && v.label != "a30" && v.label != "iner7") return;
+  const json a3 = stepSpan(w, clipCls, "a3");
   if (v.label == "a7") {
-    lampBoard(w, clip, stepSpan(w, clipCls, "a3"));
-    coverOnTop(w, clipCls);
+    lampBoard(w, clip, a3);
+    coverOver(w, clip, a3, v, "Covered: the lamps have no power until the switch box is on", 10, 40, 740, 340);
   } else if (v.label == "a8") {
-    pictureTiles(w, clip, stepSpan(w, clipCls, "a3"));
-    coverOnTop(w, clipCls);
+    pictureTiles(w, clip, a3);
+    coverOver(w, clip, a3, v, "Covered: study the four clues first", 10, 40, 740, 180);
   } else if (v.label == "a30") {
-    socketParts(w, clip, stepSpan(w, clipCls, "a3"));
+    socketParts(w, clip, a3);
   } else if (v.label == "iner7") {
-    tokenBoard(w, clip, stepSpan(w, clipCls, "a3"));
-    coverOnTop(w, clipCls);
+    tokenBoard(w, clip, a3);
+    coverOver(w, clip, a3, v, "Covered: read the note on the library wall first", 10, 36, 740, 360);
     // The window's hint slide beside the board, not over it.
     for (json& c : clip["children"])
       if (c.value("name", "") == "slide8") {
@@ -332,6 +332,9 @@ void duelScreen(Writer& w, json& stage, int frame) {
 }  // namespace
 
 void addLevel4Puzzles(LevelArt& art) {
+  // The lamp board's cover stands for the locked target of its step; before it, the panel's own
+  // zone says what is missing.
+  art.thingsOfStep["a7/hit"] = {"a1", "a2"};
   auto before = art.viewExtras;
   art.viewExtras = [before](Writer& w, const View& v, const std::string& clipCls, const std::string& where, double x0,
                             double y0) {

@@ -74,9 +74,15 @@ void scale(Writer& w, const std::string& sym) {
   g["children"].push_back(child(w.box(w.cls("retry"), "Empty the right pan", 200, 40, 1, "button"), "retry", 530, 76));
 }
 
+// The hidden box's pieces, each a colour and a shape; the slot shows the third's, and every
+// other piece differs from it as its fail note says (piece 2 in colour, 4 and 5 in shape, 1 in
+// both, 6 is a key for another box), so the right piece is found by looking.
+const std::array<std::string_view, 6> kPieces = {"Gold moon", "Red star", "Green star", "Green ring", "Green sun", "Blue key"};
+
 // A try clip of the hidden box's panel: tried, and its end.
-void tryClip(Writer& w, const std::string& sym, std::string_view caption) {
-  if (!w.defined(sym)) labelled(w, sym, {"a1", "k1", "a2"}, 110, 40, caption, "item");
+void tryClip(Writer& w, const std::string& sym, int piece) {
+  if (!w.defined(sym))
+    labelled(w, sym, {"a1", "k1", "a2"}, 116, 48, std::string(kPieces[static_cast<std::size_t>(piece - 1)]) + " tried", "item");
 }
 
 ThingArt thingArt(Writer& w, const tables::View& v, const tables::Thing& t, const std::string& sym) {
@@ -98,7 +104,11 @@ ThingArt thingArt(Writer& w, const tables::View& v, const tables::Thing& t, cons
     return ThingArt::Made;
   }
   if (v.label == "a16" && t.name.size() == 2 && t.name[0] == 'h') {
-    tryClip(w, sym, t.caption);
+    tryClip(w, sym, t.name[1] - '0');
+    return ThingArt::Made;
+  }
+  if (v.label == "a16" && t.name == "gem1") {
+    w.box(sym, "The slot's shape: a green star", 300, 40, 1, "picture");
     return ThingArt::Made;
   }
   return ThingArt::Box;
@@ -177,10 +187,10 @@ void colourBoard(Writer& w, json& stage, int frame) {
   }
   const char* const pushes[] = {"Push up", "Push down", "Push left", "Push right"};
   for (int d = 1; d <= 4; ++d)
-    puz["children"].push_back(child(w.box(w.cls("push" + num(d)), pushes[d - 1], 130, 44, 1), "h" + num(d), 740, 80 + 60 * (d - 1)));
+    puz["children"].push_back(child(w.box(w.cls("push" + num(d)), pushes[d - 1], 130, 44, 1, "button"), "h" + num(d), 740, 80 + 60 * (d - 1)));
   stage["children"].push_back(child(w.cls("puz41"), "puz41", kAreaX, kAreaY, frame));
-  stage["children"].push_back(child(w.box(w.cls("butt_zoom51"), "Close", 90, 44), "butt", kAreaX + kAreaW - 100, kAreaY, frame));
-  stage["children"].push_back(child(w.box(w.cls("back_zoom51"), "Back", 90, 44), "downbtn", kAreaX + kAreaW - 200, kAreaY, frame));
+  stage["children"].push_back(child(w.box(w.cls("butt_zoom51"), "Close", 90, 44, 1, "button"), "butt", kAreaX + kAreaW - 100, kAreaY, frame));
+  stage["children"].push_back(child(w.box(w.cls("back_zoom51"), "Back", 90, 44, 1, "button"), "downbtn", kAreaX + kAreaW - 200, kAreaY, frame));
 }
 
 }  // namespace
@@ -189,28 +199,29 @@ LevelArt level5Art() {
   LevelArt art;
   art.level = 5;
   art.title = "Level 5: The Clockmaker's House";
-  art.tables = allTables();
-  art.englishText = englishText;
+  QUORLIN_LEVEL_ART_DATA(art);
   art.texts = 136;
-  art.itemKinds = kItemKinds;
-  art.emptyFrame = kEmptyFrame;
-  art.messages = kMessages;
-  art.storyPages = kStoryPages;
   art.taskPages = {"Task: open the front door", "Task: feed the cat", "Task: help the girl", "Task done!"};
   art.routeQuestion = "Pull the rope yourself? (No: turn the red wheel instead)";
-  art.tileNames = {"Piece 1", "Piece 2", "Piece 3", "Piece 4", "Piece 5", "Piece 6"};
+  art.tileNames = {kPieces.begin(), kPieces.end()};
+  art.hiddenBoxCaption = "Hidden box: drag a piece onto the slot";
   art.sounds = soundClasses();
   art.hintMarks.assign(hintMarks().begin(), hintMarks().end());
   // The red wheel stands where the winch comes once it is turned; one is never shown with the other.
   art.sharedSpots = {{"mc2", "redwheel"}};
   art.widePictures = {"mc2"};
+  // The gem the lamp holds until the carved slot takes its piece, beside the lamp's tap part.
+  art.partCaptions = {{"main4/lamp.gem", "Gem"}};
   // The scale fills panel a11's top, its pans in view at every height; what the panel holds
   // besides stands below the pans.
   // The unhook button stands under the pans, above the message box's place, so that the scale's
   // opening message covers nothing. The tile picture and the code wheels stand above that place
-  // too, the wheels in one row, in the order the note gives their numbers.
-  art.thingsAt = {{"a11/g1", {20, 60}}, {"a11/zoom51", {20, 330}}, {"a11/t1", {300, 296}}, {"a5/puz1", {200, 50}}};
+  // too, the wheels in one row, in the order the note gives their numbers. The hidden box's slot
+  // shows its shape above it, and the pieces tried stand in a row below it, under the fail note.
+  art.thingsAt = {{"a11/g1", {20, 60}}, {"a11/zoom51", {20, 330}}, {"a11/t1", {300, 296}}, {"a5/puz1", {200, 50}},
+                  {"a16/gem1", {20, 130}}};
   for (int k = 1; k <= 4; ++k) art.thingsAt["a13/n" + num(k)] = {130 + 130 * (k - 1), 290};
+  for (int k = 1; k <= 6; ++k) art.thingsAt["a16/h" + num(k)] = {20 + 120 * (k - 1), 300};
   // A view's tap part shows while its step waits for the tap, and then goes; it says what the tap
   // does, so the step has no prompt of its own.
   art.thingsOfStep = {{"a4/t1", {"a1"}},   {"a7/t1", {"a1"}},    {"a8/t1", {"a1"}},    {"a9/t1", {"a2"}},

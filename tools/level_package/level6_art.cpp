@@ -188,13 +188,8 @@ LevelArt level6Art() {
   LevelArt art;
   art.level = 6;
   art.title = "Level 6: The Frozen House";
-  art.tables = allTables();
-  art.englishText = englishText;
+  QUORLIN_LEVEL_ART_DATA(art);
   art.texts = kTexts;
-  art.itemKinds = kItemKinds;
-  art.emptyFrame = kEmptyFrame;
-  art.messages = kMessages;
-  art.storyPages = kStoryPages;
   art.taskPages = {"Task: free the man stuck in the ice", "Task: find the key to the door", "Task done!"};
   art.routeQuestion = "Light the fire and warm the house, or stay in the cold and break the ice?";
   art.routeAnswers = {{"hot", "Warm it"}, {"cold", "Break ice"}};

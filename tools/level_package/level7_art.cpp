@@ -232,13 +232,8 @@ LevelArt level7Art() {
   LevelArt art;
   art.level = 7;
   art.title = "Level 7: The Lighthouse";
-  art.tables = allTables();
-  art.englishText = englishText;
+  QUORLIN_LEVEL_ART_DATA(art);
   art.texts = kTextCount;
-  art.itemKinds = kItemKinds;
-  art.emptyFrame = kEmptyFrame;
-  art.messages = kMessages;
-  art.storyPages = kStoryPages;
   art.taskPages = {"Task: open the door to the harbour", "Task: reach the garden", "Task: light the lamp",
                    "Task done!"};
   art.sounds = sounds().classes();

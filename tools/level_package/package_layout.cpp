@@ -126,7 +126,7 @@ void engineParts(Writer& w, const LevelArt& art) {
   if (!art.tileNames.empty()) {
     json& drawer = w.symbol(w.cls("hiddenbox"), 410, 130);
     drawer["children"].push_back(
-        child(w.box(w.cls("depth"), "Hidden box: drag a tile onto the lock", 410, 130, 1, "panel"), "depth", 0, 0));
+        child(w.box(w.cls("depth"), art.hiddenBoxCaption, 410, 130, 1, "panel"), "depth", 0, 0));
     drawer["children"].push_back(child(holder, "hb", 0, 0));
     for (int k = 1; k <= static_cast<int>(art.tileNames.size()); ++k)
       drawer["children"].push_back(hidden(child(w.box(w.cls("tile" + std::to_string(k)), art.tileNames[static_cast<std::size_t>(k - 1)], 58, 60, 1, "item"),
@@ -181,8 +181,7 @@ bool partClip(Writer& w, const View& v, const Thing& t, const std::string& sym) 
   return true;
 }
 
-}  // namespace
-
+// The frames of each step of a view: from its label to the frame before the next step's.
 std::vector<std::pair<int, int>> stepFrames(const View& v, const json& labels, int frames) {
   std::vector<std::pair<int, int>> out;
   for (std::size_t i = 0; i < v.steps.size(); ++i) {
@@ -192,8 +191,6 @@ std::vector<std::pair<int, int>> stepFrames(const View& v, const json& labels, i
   }
   return out;
 }
-
-namespace {
 
 json span(std::pair<int, int> frames) { return json::array({json::array({frames.first, frames.second})}); }
 
@@ -372,8 +369,10 @@ void overlay(Writer& w, const LevelArt& art, json& stage) {
       panel["children"].push_back(c);
     }
     if (v.room.empty()) {
-      // An item window is the overlay's `mc` itself.
-      panell["children"].push_back(child(panelCls + "_clip", "mc", 60, 40, frame));
+      // An item window is the overlay's `mc` itself: its step clip, or, where it has none, the
+      // view with its caption and things.
+      panell["children"].push_back(v.clipLabels.empty() ? child(panelCls, "mc", 0, 0, frame)
+                                                        : child(panelCls + "_clip", "mc", 60, 40, frame));
     } else {
       panell["children"].push_back(child(panelCls, "n" + k, 0, 0, frame));
     }

@@ -70,9 +70,6 @@ json noTaps(json c);
 // An animation clip's timeline: each label on its own frame, a few frames apart; `frames` gets
 // the clip's length.
 json clipLabels(const std::vector<std::string_view>& labels, int& frames);
-// The frames of each step of a view on its clip's `labels`: from its label to the frame before
-// the next step's (the last step to `frames`).
-std::vector<std::pair<int, int>> stepFrames(const tables::View& v, const json& labels, int frames);
 // A cutscene's clip `clip` on the stage's frame `frame`, the size of the play area: its labels
 // two seconds apart, so each part lasts long enough to read, `first` captioned up to its label
 // "a2" and `second` from there. The clip's symbol, for what the level adds to it.
@@ -139,6 +136,8 @@ struct LevelArt {
   std::pair<std::pair<std::string_view, std::string_view>, std::pair<std::string_view, std::string_view>> routeAnswers{
       {"yes", "Yes"}, {"no", "No"}};
   std::vector<std::string_view> tileNames;
+  // What the hidden box's drawer asks of the player.
+  std::string_view hiddenBoxCaption = "Hidden box: drag a tile onto the lock";
   std::vector<Mark> hintMarks;
   // Every sound class the package carries, as a file `sounds/<class>.wav` beside the movie
   // (placeholders until recorded ones replace them).
@@ -174,6 +173,19 @@ struct LevelArt {
   // What the level adds once every view is made.
   std::function<void(Writer&)> afterViews;
 };
+
+// The fields of a level's art that every level's description takes alike from its data (the
+// accessors of `QUORLIN_LEVEL_DATA()` and the constants `kItemKinds`, `kEmptyFrame`,
+// `kMessages`, `kStoryPages`), said in the description with the level's namespace in use.
+#define QUORLIN_LEVEL_ART_DATA(art)  \
+  do {                               \
+    (art).tables = allTables();      \
+    (art).englishText = englishText; \
+    (art).itemKinds = kItemKinds;    \
+    (art).emptyFrame = kEmptyFrame;  \
+    (art).messages = kMessages;      \
+    (art).storyPages = kStoryPages;  \
+  } while (false)
 
 // The level's movie `Pellimor_<n>`, drawn from its description.
 json levelMovie(const LevelArt& art);

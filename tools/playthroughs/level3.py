@@ -5,7 +5,7 @@ picked item goes to slot 1, a given-back one to the first free slot), so each dr
 slot that holds its item."""
 
 from hint_led import Lost
-from play_script import Play, open_level, save_file
+from play_script import PacedPlay, open_level, save_file
 
 P = "@level.panell"
 
@@ -23,14 +23,11 @@ INTRO_MS = 16000
 NEEDLE_PRESSES = [6, 7, 5, 4]
 
 
-class Player(Play):
+class Player(PacedPlay):
     def __init__(self, name, shots):
-        super().__init__(3, "", [], {}, FIRST_ROOM)
+        super().__init__(3, FIRST_ROOM, name, shots)
         self.bag = [19]
-        self.name = name
-        self.shots = shots
         self.leave_in_ending = False
-        self.leaves = False
 
     def leave(self, scene, back=None, *checks, settle=0):
         """With `leaves`, leaves the level through the exit panel and opens it again from the level
@@ -44,11 +41,6 @@ class Player(Play):
             self.add("wait %d" % settle)
         self.add("expect @level label " + (back or scene), *checks)
 
-    def shot(self, what):
-        """A picture of the screen and every text drawn on it, when the script takes pictures."""
-        if self.shots:
-            self.add("screenshot level3_%s_%s.png" % (self.name, what), "dump screen")
-
     def pick(self, path, kind, wait=1500):
         self.tap(path, wait)
         self.bag.insert(0, kind)
@@ -56,18 +48,6 @@ class Player(Play):
     def drop(self, kind, target, wait=1500):
         self.add("drag %s %s" % (self.slot(kind), target), "wait %d" % wait)
         self.bag.remove(kind)
-
-    def open_window(self, kind, label):
-        self.tap(self.slot(kind), 600)
-        self.add("expect %s label %s" % (P, label))
-
-    def close(self):
-        self.tap(P + ".but", 800)
-
-    def room(self, name):
-        self.tap("@level." + name, 1500)
-        self.add("expect @level label " + name)
-        self.shot(name)
 
     def dials(self, clip, presses):
         for dial, n in presses:

@@ -239,13 +239,24 @@ def study(p):
     p.expect("panel4", 1)
     p.shot("main2")
     p.leave("main2", None, "wait 500")
+    # A game that takes pictures opens the lamp board before the switch, where its cover says
+    # what it waits for.
+    covered = p.shots
+    if covered:
+        p.open(7)
+        p.tap(mc(7), 1200)
+        p.tap(mc(7), 1200)
+        p.expect("puzzle7", 2)
+        p.shot("a7_covered")
+        p.close()
     p.open(6)
     p.tap(mc(6), 500)
     p.expect("puzzle6", 1)
     p.close()
     p.open(7)
-    p.tap(mc(7), 1200)
-    p.tap(mc(7), 1200)
+    if not covered:
+        p.tap(mc(7), 1200)
+        p.tap(mc(7), 1200)
     p.expect("puzzle7", 2)
     # Left with a panel open, the level comes back in its room with the panel closed; the panel
     # opens again at its first step not done.
@@ -258,14 +269,23 @@ def study(p):
     p.take(mc(7) + ".obj7", 7)
     p.expect("puzzle7", 4)
     p.close()
+    # Likewise the picture tiles before their four clues.
+    if covered:
+        p.open(8)
+        p.drop(7, mc(8))
+        p.tap(mc(8), 1200)
+        p.expect("puzzle8", 2)
+        p.shot("a8_covered")
+        p.close()
     for k in range(9, 13):
         p.open(k)
         p.tap(mc(k), 1200)
         p.expect("puzzle%d" % k, 1)
         p.close()
     p.open(8)
-    p.drop(7, mc(8))
-    p.tap(mc(8), 1200)
+    if not covered:
+        p.drop(7, mc(8))
+        p.tap(mc(8), 1200)
     p.expect("puzzle8", 2)
     p.shot("a8")
     p.moves(solve("tiles"))
@@ -381,7 +401,14 @@ def cellar(p):
         p.add("expect @level label zoom58", "wait 4000")
     p.add("expect @level label main3", "wait 1000")
     p.expect("puzzle40", 2)
-    p.ack(2)
+    if p.leaves and p.medium:
+        # Left for the stone room before task 2 is answered: the cellar's cutscene, which follows
+        # the answer only in the cellar, plays on at the cellar's next entry.
+        p.room("main4")
+        p.ack(2)
+        p.room("main3")
+    else:
+        p.ack(2)
     p.add("# Task 2 answered: the cellar's cutscene plays on to the Keeper's story.", "wait 2500")
     p.expect("puzzle79b", 1)
     p.shot("cutscene2")

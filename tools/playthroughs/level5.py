@@ -61,6 +61,12 @@ class Level5(Play):
         if self.shots is True or (self.shots and what in self.shots):
             self.add("screenshot level5_%s_%s.png" % (self.name, what), "dump screen")
 
+    def window_shot(self, what):
+        """An item window's picture once the bag's name bubble over its slot has cleared."""
+        if self.shots is True or (self.shots and what in self.shots):
+            self.wait(400)
+            self.shot(what)
+
     def drop(self, kind, target, ms=400):
         """A drag from the item's slot; an item beyond the bar's first ten is scrolled into view
         first and the bar scrolled back after."""
@@ -203,7 +209,7 @@ def garden_cloth(p):
     p.room("main2")
     p.take(L + "shoot", 6)
     p.window(6)
-    p.shot("iner2")
+    p.window_shot("iner2")
     p.tap(W + ".t1", 1200)
     p.take(W + ".parashoot", 8)
     p.used(6)
@@ -261,6 +267,7 @@ def kitchen_fans(p):
     p.take(mc(9) + ".redfan", 18)
     p.close()
     p.window(13)
+    p.window_shot("iner3")
     p.expect("ipuzzle3", 1)
     p.tap(P + ".closeBtn", 300)
     p.window(11)
@@ -634,7 +641,7 @@ HOTSPOTS = {**{k: "mov%d" % k for k in range(1, 17)}, 40: "rope", 41: "shoot", 4
             46: "s1", 61: "zm5.glove", 63: "zm5.cloth", 64: "zm5.gloves2", 65: "zm5.bowl", 66: "zm5.needle"}
 # A glow on a room thing whose tap part is one of its children: the glow -> that part.
 HOTSPOT_PARTS = {55: "stool2.t1"}
-POINTERS = {1: [L + "mc2.t1"], 2: [L + "mc2.fan"], 91: [L + "main2"], 80: [L + "main3"], 81: [L + "main3"],
+POINTERS = {1: [L + "mc2"], 2: [L + "mc2.fan"], 91: [L + "main2"], 80: [L + "main3"], 81: [L + "main3"],
             82: [L + "main2"], 86: [L + "main4"], 87: [L + "main3"], 70: [L + "mc13.zoom5"], 69: [L + "zm5.cupboard.candle"],
             5: [mc(1) + ".hammer"], 6: [mc(4) + ".t1"], 7: [mc(4) + ".key"], 8: [mc(6) + ".scale1"],
             9: [mc(7) + ".t1"], 10: [mc(7) + ".bot"], 11: [mc(8) + ".t1"], 12: [mc(8) + ".spoon"],
@@ -707,15 +714,16 @@ def own_move(player, kind, number, view):
         player.tap(L + HOTSPOT_PARTS[number])
         return True
     if kind == "P" and number == 1:
-        # The winch: on the dynamic route the red wheel stands for it until it is turned; its
-        # handle turns once the pulley holds the rope (static) or the rope and the wheel (dynamic).
+        # The whole winch: on the dynamic route the red wheel stands in its place until it is
+        # turned; then the part whose step comes: the crank, then the lever (static) or the rope
+        # (dynamic), each saying what it does.
         record = player.g.record()
         dynamic = record.get("dynamicgame") in (True, "true")
         if dynamic and record.get("puzzle88", 0) < 1:
             target = L + "redwheel.t1"
         else:
             target = L + ("mc2.t1" if record.get("puzzle60", 0) < 1 else "mc2.t3" if dynamic else "mc2.t2")
-        player.over(MARKS["P"] + ".mcHintVis.hintGlow", L + "mc2" if player.shown(L + "mc2") else target)
+        player.over(MARKS["P"] + ".mcHintVis.hintGlow", L + "mc2" if player.shown(L + "mc2") else L + "redwheel")
         player.tap(target, 2000)
         return True
     if kind == "P" and number in STEPPED_POINTERS:

@@ -6,7 +6,7 @@ given-back one to the first free slot, a further piece of a stacking kind to its
 drag starts on the slot that holds its item."""
 
 from hint_led import MARKS, Lost
-from play_script import BAG, Play, save_file
+from play_script import BAG, PacedPlay, save_file
 
 P = "@level.panell"
 W = P + ".mc"
@@ -28,13 +28,10 @@ def mc(k):
     return "%s.n%d.mc%d" % (P, k, k)
 
 
-class Player(Play):
+class Player(PacedPlay):
     def __init__(self, name, shots):
-        super().__init__(7, "", [], {}, FIRST_ROOM)
+        super().__init__(7, FIRST_ROOM, name, shots)
         self.bag = [31, 32, 33]
-        self.name = name
-        self.shots = shots
-        self.leaves = False
         self.next_level = False
 
     def leave(self, scene, back=None, *checks):
@@ -43,10 +40,6 @@ class Player(Play):
         if self.leaves:
             self.leave_and_return(scene, back)
             self.add(*checks)
-
-    def shot(self, what):
-        if self.shots:
-            self.add("screenshot level7_%s_%s.png" % (self.name, what), "dump screen")
 
     def pick(self, path, kind, wait=1500):
         self.tap(path, wait)
@@ -58,24 +51,12 @@ class Player(Play):
         if last:
             self.bag.remove(kind)
 
-    def open_window(self, kind, label):
-        self.tap(self.slot(kind), 600)
-        self.add("expect %s label %s" % (P, label))
-
     def close_window(self):
         self.tap(P + ".closeBtn", 800)
 
     def panel(self, k):
         self.tap("@level.mov%d" % k, 500)
         self.add("expect %s label a%d" % (P, k))
-
-    def close(self):
-        self.tap(P + ".but", 800)
-
-    def room(self, name):
-        self.tap("@level." + name, 1500)
-        self.add("expect @level label " + name)
-        self.shot(name)
 
 
 

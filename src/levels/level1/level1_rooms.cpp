@@ -6,10 +6,6 @@ namespace quorlin::level1 {
 
 namespace {
 
-using tables::exitTo;
-using tables::hotspot;
-using tables::picture;
-
 const std::vector<Room>& table() {
   static const std::vector<Room> r = {
       {"main1", 1, "The bedroom", 1, 8,

@@ -19,20 +19,8 @@
 
 namespace quorlin::level1 {
 
-using tables::Act;
-using tables::Cue;
-using tables::HiddenFind;
-using tables::Lock;
-using tables::Preset;
-using tables::Room;
-using tables::RoomPickup;
-using tables::RoomThing;
-using tables::SlideRow;
-using tables::Step;
-using tables::Thing;
-using tables::Toy;
-using tables::View;
-using tables::WindowRow;
+// The schema's names, as the level's tables and script use them.
+using namespace tables;
 
 // An intro stop: stop k rests at label a<k+1> and opens pages first..last.
 struct IntroStop {
@@ -46,7 +34,6 @@ QUORLIN_LEVEL_DATA()
 std::span<const IntroStop> introStops();
 std::span<const Cue> introCues();
 
-using tables::HintMark;
 // The room of a hotspot hint `HID`.
 std::string_view hotspotRoom(int hid);
 

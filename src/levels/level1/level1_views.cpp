@@ -10,25 +10,6 @@ namespace {
 
 using namespace tables::step_makers;
 
-constexpr std::string_view kDials[] = {"a1", "a2", "a3", "a4"}, kTurns[] = {"n1", "n2", "n3", "n4"};
-constexpr std::string_view kDialCaptions[] = {"Dial 1", "Dial 2", "Dial 3", "Dial 4"};
-constexpr std::string_view kTurnCaptions[] = {"Turn 1", "Turn 2", "Turn 3", "Turn 4"};
-
-// The message area and the sparkle slot of a step that waits for an item.
-const Thing kObjtext{"objtext", "Needs something", 150, 40};
-const Thing kSpark{"spark", "", 20, 20};
-
-// A four-dial lock's step clip: its dials `a1`.. turned by `n1`.., its open button and the item
-// behind it.
-std::vector<Thing> dialLock(Thing item) {
-  std::vector<Thing> things{kObjtext};
-  for (int k = 1; k <= 4; ++k) things.push_back({kDials[k - 1], kDialCaptions[k - 1], 70, 50});
-  for (int k = 1; k <= 4; ++k) things.push_back({kTurns[k - 1], kTurnCaptions[k - 1], 70, 40});
-  things.push_back({"lock1", "Open", 80, 50});
-  things.push_back(item);
-  return things;
-}
-
 const std::vector<View>& table() {
   static const std::vector<View> v = {
       // Room main1, the bedroom.

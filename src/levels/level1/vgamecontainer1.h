@@ -121,7 +121,6 @@ class Vgamecontainer1 : public BoardLevel {
   void piecesStep(const std::string& step);
   // The intro's skip and the puzzles' outcomes.
   void ringWheelTurnEnd(const std::vector<MovieClipPtr>& order, int savedFace);
-  int c(std::string_view name) const { return counter(name); }
 };
 
 }  // namespace quorlin::level1

@@ -6,9 +6,6 @@ namespace quorlin::level2 {
 
 namespace {
 
-using tables::hotspot;
-using tables::picture;
-
 // Every room's bag: a tap tells how the bag is used.
 const RoomThing kBag{"bag", "How to use the bag"};
 

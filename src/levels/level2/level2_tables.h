@@ -16,19 +16,8 @@
 
 namespace quorlin::level2 {
 
-using tables::Act;
-using tables::Cue;
-using tables::Preset;
-using tables::Room;
-using tables::RoomPickup;
-using tables::RoomThing;
-using tables::SlideRow;
-using tables::Step;
-using tables::StepClip;
-using tables::Thing;
-using tables::Toy;
-using tables::View;
-using tables::WindowRow;
+// The schema's names, as the level's tables and script use them.
+using namespace tables;
 
 // The tables (level2_rooms.cpp, level2_views.cpp), with the locked-target table: the open view,
 // its counter's range and the message a tap on the view's `objtext` shows; the hint decision tree

@@ -17,8 +17,6 @@ namespace {
 using namespace tables::step_makers;
 
 // The message area and the sparkle slot of a step that waits for an item.
-const Thing kObjtext{"objtext", "Needs something", 150, 40};
-const Thing kSpark{"spark", "", 20, 20};
 
 const std::vector<View>& table() {
   static const std::vector<View> v = {

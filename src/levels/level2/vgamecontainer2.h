@@ -89,7 +89,6 @@ class Vgamecontainer2 : public BoardLevel {
   void boardSolved();
   void searchCollected(bool first);
   bool isMedium() const { return _Mediummode; }
-  int c(std::string_view name) const { return counter(name); }
 
   TileSwap tileSwap_;
   DialLamps dialLamps_;

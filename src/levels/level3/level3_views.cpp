@@ -17,23 +17,9 @@ namespace {
 
 using namespace tables::step_makers;
 
-const Thing kObjtext{"objtext", "Needs something", 150, 40};
-const Thing kSpark{"spark", "", 20, 20};
-
-// A four-dial lock: its dials `a1`.. (turned by `n1`.., or by a tap on the dial itself when
-// `ownButtons`, which the art then says on the dial), its open button and the item behind it.
-std::vector<Thing> dialLock(bool ownButtons, Thing item) {
-  std::vector<Thing> things{kObjtext};
-  static constexpr std::string_view dials[] = {"a1", "a2", "a3", "a4"}, turns[] = {"n1", "n2", "n3", "n4"};
-  static constexpr std::string_view dialCaptions[] = {"Dial 1", "Dial 2", "Dial 3", "Dial 4"};
-  static constexpr std::string_view turnCaptions[] = {"Turn 1", "Turn 2", "Turn 3", "Turn 4"};
-  for (int k = 0; k < 4; ++k) things.push_back({dials[k], dialCaptions[k], 90, 50});
-  if (!ownButtons)
-    for (int k = 0; k < 4; ++k) things.push_back({turns[k], turnCaptions[k], 70, 40});
-  things.push_back({"lock1", "Open", 80, 50});
-  things.push_back(item);
-  return things;
-}
+// The four-dial locks, with dials wide enough for their numbers; the dials of a11 and a15 are
+// their own buttons.
+constexpr DialLockLook kDials{90}, kTappedDials{90, false};
 
 const std::vector<View>& table() {
   static const std::vector<View> v = {
@@ -46,7 +32,7 @@ const std::vector<View>& table() {
        {kObjtext, kSpark, {"obj1", "A crank handle", 130, 60}}, {}, {}, "mc2.mc2a"},
       {"a3", "main1", "puzzle3", false, "A chest with a four-dial lock", {"a1", "a2", "a3"},
        {click("a1", 1, "sound59"), lockStep("a2", 2), pickup("a3", 3, "obj2", 2)}, {},
-       dialLock(false, {"obj2", "A brass gear", 130, 60}),
+       dialLock({"obj2", "A brass gear", 130, 60}, kDials),
        {{"slide1", "Hint: the note on the beam", 260, 40}}, {}, "mc3.mc3a"},
       {"a4", "main1", "puzzle4", true, "A cupboard with a puzzle lock", {"a1", "a2", "s1", "s2", "a3"},
        {own("a1"), drop("a2", 2, 1), pickup("a3", 3, "obj3", 3)}, {{"s1", "metalattach"}, {"s2", "dooropen"}},
@@ -71,7 +57,7 @@ const std::vector<View>& table() {
        {{"obj9", "A torn pouch", 140, 70}}, {{"obj9", "puzzle10", 9, 1}}},
       {"a11", "main2", "puzzle11", false, "A desk with a four-dial lock", {"a1", "a2", "a3"},
        {click("a1", 1, "sound59"), lockStep("a2", 2), own("a3")}, {},
-       dialLock(true, {"obj10", "A crowbar", 130, 60}),
+       dialLock({"obj10", "A crowbar", 130, 60}, kTappedDials),
        {{"slide2", "Hint: the page and the book", 260, 40}}, {}, "mc11.mc11a"},
       {"a12", "main2", "puzzle12", true, "The door's needle lock", {"a1", "s1", "a2", "a3"},
        {drop("a1", 1, 7), own("a2"), own("a3")}, {{"s1", "plug"}},
@@ -84,7 +70,7 @@ const std::vector<View>& table() {
        {{"clue", "Toolbox code: 3 2 5 4", 260, 60}}},
       {"a15", "main3", "puzzle15", true, "A toolbox with a four-dial lock", {"a1", "a2"},
        {lockStep("a1", 1), pickup("a2", 2, "obj13", 13)}, {},
-       dialLock(true, {"obj13", "A silver bell", 130, 60}),
+       dialLock({"obj13", "A silver bell", 130, 60}, kTappedDials),
        {{"slide3", "Hint: the scratches on the bench", 260, 40}}, {}, "mc15.mc15a"},
       {"a16", "main3", "puzzle16", true, "A sheet over the wall", {"a1", "a2"},
        {click("a1", 1, "clothfall"), own("a2")}, {}, {}, {}, {}, "mc16.mc16a"},

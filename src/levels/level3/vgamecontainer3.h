@@ -100,7 +100,6 @@ class Vgamecontainer3 : public BoardLevel {
   // the task banner and the overlay go; the intro's scenes also lead back to the first room and
   // start the story box afresh (cutscenes.cpp).
   void enterCutscene(const std::string& label);
-  int c(std::string_view name) const { return counter(name); }
 };
 
 }  // namespace quorlin::level3

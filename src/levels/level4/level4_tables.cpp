@@ -15,7 +15,6 @@ using A = Act;
 
 const Thing kHit{"hit", "Use an item here", 150, 40};
 const Thing kLocked{"hit", "Not yet: find a way first", 200, 40};
-const Thing kSpark{"spark", "", 20, 20};
 
 // The hint slides' names and what each shows: the solution, once the text hint was read.
 std::string_view slideName(int k) {

@@ -42,9 +42,10 @@ inline constexpr int kTasks = 4;
 inline constexpr int kEmptyNode = 3, kFreeCell = 4, kLitCell = 5, kLampFrames = 2;
 
 // The tables (level4_tables.cpp), the hint decision tree (level4_hint_rules.cpp) and its marks
-// (level4_hint_marks.cpp), the videos and the texts (level4_texts.cpp). The medium presets that
-// hold only at one value are the level's start rule; the hint slides show at a set-up while the
-// player closed the view's text hint and its puzzle is still unsolved.
+// (level4_hint_marks.cpp), the videos (the hard walkthroughs of the yes and the no route, the
+// medium one, the puzzle videos by skip id) and the texts (level4_texts.cpp). The medium presets
+// that hold only at one value are the level's start rule; the hint slides show at a set-up while
+// the player closed the view's text hint and its puzzle is still unsolved.
 QUORLIN_LEVEL_DATA()
 // The counters the yes route counts as done (room main3's steps), raised at every start.
 std::span<const Preset> routePresets();
@@ -133,8 +134,6 @@ struct Chunk {
 };
 std::span<const Chunk> chunks();
 
-// The level's web videos (`videos()`): the hard walkthroughs of the yes and the no route, the
-// medium one, and the puzzle videos by skip id.
 // The level's effects (`playsoundk` names), each carried as the class `<name>_4`.
 std::span<const std::string_view> effectSounds();
 inline constexpr std::string_view kMusic1 = "MsoundBg1";

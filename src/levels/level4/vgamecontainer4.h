@@ -99,7 +99,6 @@ class Vgamecontainer4 : public Vgamecontainer {
  private:
   // The puzzles' own steps, set-ups and screens, registered by name.
   void addPuzzleSteps();
-  int c(std::string_view name) const { return counter(name); }
   // The views' own steps and the dial locks (steps.cpp).
   void addViewSteps();
   void addDialLocks();

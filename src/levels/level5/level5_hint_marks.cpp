@@ -8,10 +8,12 @@
 // Our choices: a glow sits on the hotspot of its panel, or on the thing its hint is about (a
 // room's pick-up, the cat, the kitchen stool, a find of the search). A pointer sits on what the
 // player taps next in its panel or window (its tap part, its item, its step clip) or, in a room,
-// on the winch, the door handle, the opened wheel lock's way into the search or the way on;
-// pointer 40 has a mark in the hall, on its door handle, and one in window iner5, on its ball. A
-// hand's path ends on the step clip, window content or room thing that takes the item; path 18,
-// which panel a6 shares with path 17, on the same step clip.
+// on the whole winch (the one pointer of all its steps: the crank, the lever and the rope each
+// say what they do, and the red wheel stands in the winch's place until it is turned), the door
+// handle, the opened wheel lock's way into the search or the way on; pointer 40 has a mark in the
+// hall, on its door handle, and one in window iner5, on its ball. A hand's path ends on the step
+// clip, window content or room thing that takes the item; path 18, which panel a6 shares with
+// path 17, on the same step clip.
 #include "levels/level5/level5_tables.h"
 
 namespace quorlin::level5 {
@@ -31,7 +33,7 @@ std::span<const tables::HintMark> hintMarks() {
       {'H', 61, "zoom5/zm5.glove"}, {'H', 63, "zoom5/zm5.cloth"}, {'H', 64, "zoom5/zm5.gloves2"}, {'H', 65, "zoom5/zm5.bowl"},
       {'H', 66, "zoom5/zm5.needle"},
       // Pointers in the rooms and the search.
-      {'P', 1, "main1/mc2.t1"}, {'P', 2, "main1/mc2.fan"}, {'P', 40, "main1/door.t1"}, {'P', 91, "main1/main2"},
+      {'P', 1, "main1/mc2"}, {'P', 2, "main1/mc2.fan"}, {'P', 40, "main1/door.t1"}, {'P', 91, "main1/main2"},
       {'P', 80, "main2/main3"}, {'P', 81, "main2/main3"}, {'P', 82, "main3/main2"}, {'P', 86, "main3/main4"}, {'P', 87, "main4/main3"},
       {'P', 70, "main4/mc13.zoom5"},
       {'P', 69, "zoom5/zm5.cupboard.candle"},

@@ -54,11 +54,11 @@ std::string_view englishText(int n) {
       {55, "Look closely at everything. A clue is often hidden inside another thing."},
       {56, "The bird is home again. Thank you! Take this, it opens the last door."},
       // The hidden box's fail notes.
-      {66, "That tile does not belong here. Try another one."},
-      {67, "Wrong tile. Look at the shape of the slot."},
+      {66, "That piece does not belong here. Try another one."},
+      {67, "Wrong piece. Look at the shape of the slot."},
       {68, "Not this one. The slot needs a different picture."},
-      {69, "This tile fits another box."},
-      {70, "Wrong tile. Compare its colour with the slot."},
+      {69, "This piece fits another box."},
+      {70, "Wrong piece. Compare its colour with the slot."},
       // Item names, kinds 1 to 40.
       {71, "Rope"}, {72, "Hammer"}, {73, "Broken fan"}, {74, "Blue fan"}, {75, "Small key"},
       {76, "Parachute bag"}, {77, "Scale weight"}, {78, "Parachute"}, {79, "Stool leg"}, {80, "Wooden box"},

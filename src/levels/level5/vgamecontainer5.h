@@ -123,7 +123,6 @@ class Vgamecontainer5 : public Vgamecontainer {
   // Gives `kind` back while `open`, else takes it out of the bag.
   void keepWhile(int kind, bool open);
   void raiseTo(std::string_view name, int value);
-  int c(std::string_view name) const { return counter(name); }
 };
 
 }  // namespace quorlin::level5

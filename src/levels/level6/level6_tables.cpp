@@ -202,6 +202,8 @@ std::string_view hotspotRoom(int hid) {
   }
 }
 
+// The hard walkthroughs of the hot and the cold route, the medium one, and the puzzle videos by
+// skip id (1 the hexagon screen, 2 the tile screen).
 const VideoLinks& videos() {
   static const VideoLinks links{
       "https://example.org/quorlin/walkthrough/level6-hard-hot",

@@ -122,9 +122,6 @@ std::vector<std::string> soundClasses();
 // The level text table's texts run `txt1` to `txt<kTexts>`.
 inline constexpr int kTexts = 108;
 
-// The level's web videos (`videos()`): the hard walkthroughs of the hot and the cold route, the
-// medium one, and the puzzle videos by skip id (1 the hexagon screen, 2 the tile screen).
-
 // The puzzles: the hexagons of "zoom51" (entry p - 1 for piece p, with the light `b<n>` it
 // lights), the tiles of "zoom52", the six clock dials of panel a10, the casket's five dials of
 // window iner3, the seven fuse toggles of panel a12 (two frames each, frame 1 wanted) and the

@@ -23,8 +23,6 @@ using tables::View;
 
 using namespace tables::step_makers;
 
-const Thing kObjtext{"objtext", "Needs something", 150, 40};
-const Thing kSpark{"spark", "", 20, 20};
 
 const std::vector<View>& table() {
   static const std::vector<View> v = {

@@ -104,7 +104,6 @@ class Vgamecontainer6 : public BoardLevel {
   void clockStep();
   // The overlay opened on panel k of `room` after a puzzle screen, with the panel's set-up.
   void openPanelAfterPuzzle(std::string_view room, int k);
-  int c(std::string_view name) const { return counter(name); }
   bool coldRoute() const { return c("puzzle100") < 1; }
 };
 

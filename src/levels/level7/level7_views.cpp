@@ -42,7 +42,6 @@ StepClip slot(std::string_view path, std::string_view flag, std::string_view cue
 }
 
 Thing hit(std::string_view caption) { return {"hit", caption, 300, 70}; }
-const Thing kSpark{"spark", "", 20, 20};
 Thing item(std::string_view name, std::string_view caption) { return {name, caption, 140, 60, true}; }
 Thing slotThing(std::string_view name, std::string_view caption) { return {name, caption, 150, 70}; }
 

@@ -114,7 +114,6 @@ class Vgamecontainer7 : public Vgamecontainer {
   // A stage of a room object or cutscene: one already played jumps to `next`; else the clip plays
   // on to it with input off.
   void playOrJump(const MovieClipPtr& clip, bool played, const char* next);
-  int c(std::string_view name) const { return counter(name); }
 };
 
 }  // namespace quorlin::level7

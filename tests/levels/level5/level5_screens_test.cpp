@@ -13,7 +13,7 @@ using screen_check::checkDumpedScreens;
 // route shows them.
 TEST(ScreenLayout, EveryLevel5ScreenReadsWithoutOverlaps) {
   if (!useGameFontMetrics()) GTEST_SKIP() << "no font installed";
-  checkDumpedScreens("level5/hard_yes.play", 20, false, "@level.mcContent.mcContainer.");
+  checkDumpedScreens("level5/hard_yes.play", 21, false, "@level.mcContent.mcContainer.");
 }
 
 }  // namespace
