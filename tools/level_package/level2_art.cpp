@@ -237,6 +237,8 @@ LevelArt level2Art() {
   art.scenes = {{"zoom1", intro}, {"zoom2", passage}, {"zoom3", shelves},
                 {"zoom5", shed},  {"zoom51", lamps},  {"zoom52", tiles}};
   art.thingArt = thingArt;
+  // The star door's third step waits for two items, its latch and its gear.
+  art.stepPrompts = {{"a15/a3", "Fit the latch and the gear from the bag here"}};
   art.sounds = sounds().classes();
   return art;
 }

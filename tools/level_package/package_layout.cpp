@@ -149,9 +149,10 @@ bool numberedPart(std::string_view name, std::string_view prefix) {
   return name.size() == prefix.size() + 1 && name.starts_with(prefix) && std::isdigit(static_cast<unsigned char>(name.back()));
 }
 
-// A holder (the sparkle marker's, the solve bar's) draws nothing and takes no taps itself: only
-// what the level puts in it does, so the empty holder covers nothing beside or below it.
-bool holder(const Thing& t) { return t.name == "spark" || t.name == "solveUI2"; }
+// A holder (a sparkle marker's, `spark` or a numbered `spark<k>`, the solve bar's) draws nothing
+// and takes no taps itself: only what the level puts in it does, so the empty holder covers
+// nothing beside or below it.
+bool holder(const Thing& t) { return t.name.starts_with("spark") || t.name == "solveUI2"; }
 
 // A thing of a step clip that is a further step clip of the view, or holds some (`thing.part`):
 // a clip on the labels of its own, with a labelled clip for each part inside it.
