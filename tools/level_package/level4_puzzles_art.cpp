@@ -21,6 +21,7 @@
 #include "tools/level_package/level4_puzzles_art.h"
 
 #include <cmath>
+#include <map>
 
 #include "levels/level4/level4_tables.h"
 #include "minigames/node_slide.h"
@@ -331,7 +332,26 @@ void duelScreen(Writer& w, json& stage, int frame) {
 
 }  // namespace
 
+// The paid text hints of the panels' dial locks and puzzles: each lock's dials, left to right, and
+// the moves of the lamp board and the picture tiles, as the playthroughs play them.
+void panelHintPages(Writer& w) {
+  const std::map<std::string_view, int> pages = {{"a5", 1}, {"a18", 4}, {"a35", 5}, {"a38", 6}};
+  for (const DialLock& lock : dialLocks()) {
+    std::string code;
+    for (int d : lock.answer) code += (code.empty() ? "" : " ") + num(d);
+    drawnHintPage(w, pages.at(lock.view), "Set the dials, left to right, to " + code + ".");
+  }
+  drawnHintPage(w, 2, "In each row press Step lamps 1+2, then 2+3, then 3+4, once each.");
+  drawnHintPage(w, 3, "Swap the tiles at these places, counted from the left: 1-2, 2-3, 3-4, 2-3, 1-2.");
+  drawnHintPage(w, 7, "Drag each loose part onto the place of its own outline, one after another.");
+}
+
 void addLevel4Puzzles(LevelArt& art) {
+  auto after = art.afterViews;
+  art.afterViews = [after](Writer& w) {
+    if (after) after(w);
+    panelHintPages(w);
+  };
   // The lamp board's cover stands for the locked target of its step; before it, the panel's own
   // zone says what is missing.
   art.thingsOfStep["a7/hit"] = {"a1", "a2"};
