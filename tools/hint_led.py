@@ -171,6 +171,13 @@ class HintLed:
             raise Lost("pointer %d in %s is not in the table" % (number, view))
         return self.first_shown(self.level.POINTERS[number])
 
+    def close_text_hint(self, number):
+        """Closes text hint `number`; where the level opts in, what it leaves in view (a hint slide
+        beside the puzzle's controls) is pictured and dumped in the script; the search needs neither."""
+        self.tap("@level.mcHintContainer.but", 300)
+        if getattr(self.level, "TEXT_HINT_SHOTS", False):
+            self.g.lines += ["screenshot level%d_text_hint%d.png" % (self.g.level, number), "dump screen"]
+
     def follow(self, kind, number, view):
         """Does what the mark means."""
         if self.level.own_move(self, kind, number, view):
@@ -212,11 +219,7 @@ class HintLed:
             self.g.send("wait 1200")
             self.act("drag %s %s" % (BAG % slot, targets[number]), 1500)
         elif kind == "T":
-            self.tap("@level.mcHintContainer.but", 300)
-            if getattr(self.level, "TEXT_HINT_SHOTS", False):
-                # What the closed text hint leaves in view (a hint slide beside the puzzle's
-                # controls), pictured and dumped in the script; the search needs neither.
-                self.g.lines += ["screenshot level%d_text_hint%d.png" % (self.g.level, number), "dump screen"]
+            self.close_text_hint(number)
             if number in self.level.LOCKS:
                 k, dials, answer = self.level.LOCKS[number]
                 for d, frame in enumerate(answer, 1):

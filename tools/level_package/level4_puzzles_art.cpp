@@ -200,11 +200,11 @@ void viewPuzzles(Writer& w, const View& v, const std::string& clipCls) {
   } else if (v.label == "iner7") {
     tokenBoard(w, clip, a3);
     coverOver(w, clip, a3, v, "Covered: read the note on the library wall first", 10, 36, 740, 360);
-    // The window's hint slide beside the board, not over it.
+    // The window's hint slide beside the board, below the tokens' in-place marks.
     for (json& c : clip["children"])
       if (c.value("name", "") == "slide8") {
         c["x"] = 380;
-        c["y"] = 200;
+        c["y"] = 270;
       }
   }
 }
@@ -343,7 +343,7 @@ void panelHintPages(Writer& w) {
   }
   drawnHintPage(w, 2, "In each row press Step lamps 1+2, then 2+3, then 3+4, once each.");
   drawnHintPage(w, 3, "Swap the tiles at these places, counted from the left: 1-2, 2-3, 3-4, 2-3, 1-2.");
-  drawnHintPage(w, 7, "Drag each loose part onto the place of its own outline, one after another.");
+  drawnHintPage(w, 7, "Drag Part 1 onto Place for part 1, and each other part onto the place of its number.");
 }
 
 void addLevel4Puzzles(LevelArt& art) {
@@ -355,6 +355,9 @@ void addLevel4Puzzles(LevelArt& art) {
   // The lamp board's cover stands for the locked target of its step; before it, the panel's own
   // zone says what is missing.
   art.thingsOfStep["a7/hit"] = {"a1", "a2"};
+  // The socket's fitted parts show while they are fitted, at step a2; from a3 on the parts lie
+  // loose in the puzzle below, whose places they would cover.
+  for (int k = 1; k <= 4; ++k) art.thingsOfStep["a30/i" + num(k)] = {"a2"};
   auto before = art.viewExtras;
   art.viewExtras = [before](Writer& w, const View& v, const std::string& clipCls, const std::string& where, double x0,
                             double y0) {

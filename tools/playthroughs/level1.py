@@ -10,6 +10,8 @@ from hint_led import MARKS
 from play_script import BAG, ROOM_WAIT, SLOTS_IN_VIEW, WINDOW, Play, actions, mc, move_lines, open_level, to_levels
 
 FIRST_ROOM = "main1"
+# The hint-led games picture what each closed text hint leaves in view.
+TEXT_HINT_SHOTS = True
 # The games led by the hints alone: (script, mode, the route answer).
 HINT_LED = [("hint_led_hard_yes", "hard", True), ("hint_led_hard_no", "hard", False),
             ("hint_led_medium", "medium", True)]

@@ -35,6 +35,8 @@ SEED_BOX_DROPS = (20, 18)
 STAR_DOOR = (12, 17, 16)
 WALL_HOLE = (21, 22)
 
+# The hint-led games picture what each closed text hint leaves in view.
+TEXT_HINT_SHOTS = True
 # The games led by the hints alone: (script, mode, the route answer, which level 2 has not).
 HINT_LED = [("hint_led_hard", "hard", True), ("hint_led_medium", "medium", True)]
 
@@ -560,7 +562,7 @@ def own_move(player, kind, number, view):
         player.tap(target)
         return True
     if kind == "T" and number in CODE_LOCKS:
-        player.tap("@level.mcHintContainer.but", 300)
+        player.close_text_hint(number)
         for dial, button, frame in CODE_LOCKS[number]:
             for _ in range(12):
                 if player.g.read(dial)["frame"] == frame:

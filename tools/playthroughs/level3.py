@@ -543,6 +543,8 @@ PUZZLES = {14: "blocks", 16: "grid", 4: "row", 5: "bells", 7: "needles"}
 # A text hint's number -> its panel, the dials' buttons ("n": a button per dial, "a": the dial
 # itself) and the dials' frames at the answer.
 TEXT_HINT_LOCKS = {1: (3, "n", [5, 3, 2, 4]), 2: (11, "a", [2, 16, 15, 8]), 3: (15, "a", [3, 2, 5, 4])}
+# The hint-led games picture what each closed text hint leaves in view.
+TEXT_HINT_SHOTS = True
 HINT_LED = [("hint_led_hard_hot", "hard", True), ("hint_led_hard_cold", "hard", False),
             ("hint_led_medium", "medium", True)]
 
@@ -566,7 +568,7 @@ def own_move(player, kind, number, view):
     """A text hint names a code lock's answer: close the hint and turn each dial to it."""
     if kind != "T" or number not in TEXT_HINT_LOCKS:
         return False
-    player.tap("@level.mcHintContainer.but", 300)
+    player.close_text_hint(number)
     k, buttons, answer = TEXT_HINT_LOCKS[number]
     for dial, frame in enumerate(answer, 1):
         for _ in range(20):

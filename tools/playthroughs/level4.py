@@ -694,6 +694,8 @@ PUZZLES = {2: "lamps", 3: "tiles", 7: "socket_parts", 8: "tokens", 14: "slider",
 # dials' frames at the answer, and whether an open button tries it (else every press does).
 TEXT_HINT_LOCKS = {1: (mc(5), "n", [1, 3, 2, 1], True), 4: (mc(18) + ".leo", "n", [2, 3, 6, 7], True),
                    5: (mc(35) + ".Hey", "n", [5, 1], False), 6: (mc(38) + ".master", "a", [3, 4, 5, 2], True)}
+# The hint-led games picture what each closed text hint leaves in view.
+TEXT_HINT_SHOTS = True
 HINT_LED = [("hint_led_medium", "medium", False), ("hint_led_hard_no", "hard", False),
             ("hint_led_hard_yes", "hard", True)]
 
@@ -732,7 +734,7 @@ def own_move(player, kind, number, view):
         return True
     if kind != "T" or number not in TEXT_HINT_LOCKS:
         return False
-    player.tap("@level.mcHintContainer.but", 300)
+    player.close_text_hint(number)
     host, buttons, answer, lock_button = TEXT_HINT_LOCKS[number]
     for dial, frame in enumerate(answer, 1):
         for _ in range(12):

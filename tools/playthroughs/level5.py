@@ -667,6 +667,8 @@ HIDDEN_BOX_PIECE = L + "hiddenbox.i3"
 HAND_MARKS = {"zoom5": L + "zm5.hand", "a16": P + ".n16.handmc"}
 LOCKS = {}
 PUZZLES = {14: "colours", 1: "tiles", 2: "scale", 3: "wheels", 4: "bird wheels"}
+# The hint-led games picture what each closed text hint leaves in view.
+TEXT_HINT_SHOTS = True
 HINT_LED = [("hint_led_hard_yes", "hard", True), ("hint_led_hard_no", "hard", False),
             ("hint_led_medium", "medium", False)]
 
