@@ -110,6 +110,10 @@ class Play:
     def close(self):
         self.tap("@level.panell.but", 200)
 
+    def skip_puzzle(self, ms=600):
+        """The skip button of the puzzle screen that is open."""
+        self.tap("@level.puzzlebtn.puzzle_design.skipbtn", ms)
+
     def search(self, k, kind, drop=None):
         """Opens panel a<k>, taps its step clip (or drops the item `drop` on it), takes the item
         `kind` it gives and closes it."""

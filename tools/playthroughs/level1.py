@@ -189,7 +189,7 @@ def play(mode, yes=True, skips=False, shots=False, leave=False):
     p.add("expect @level label zoom51")
     p.shot("ring_wheel")
     if skips:
-        p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 600)
+        p.skip_puzzle()
     else:
         p.moves(RING_MOVES)
         p.wait(6000)
@@ -323,7 +323,7 @@ def play(mode, yes=True, skips=False, shots=False, leave=False):
         p.add("expect @level label zoom52")
         p.shot("connector_wheel")
         if skips:
-            p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 600)
+            p.skip_puzzle()
         else:
             if leave:
                 # Left with two pieces laid: the level comes back on this scene, the wheel empty

@@ -438,7 +438,7 @@ def shed(p, skips, tiles_solved):
     p.add("expect @level label zoom51")
     p.shot("zoom51")
     if skips:
-        p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 500)
+        p.skip_puzzle(500)
     else:
         lamps(p)
     p.expect("ipuzzle6", 3)

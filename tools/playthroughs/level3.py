@@ -95,10 +95,6 @@ def start(p, mode):
     p.shot("main1")
 
 
-def skip_puzzle(p):
-    p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 600)
-
-
 def cellar(p, medium, skips):
     p.pick("@level.obj4", 4)
     p.expect("puzzle1a", 1)
@@ -147,7 +143,7 @@ def cellar(p, medium, skips):
         p.add("expect @level label zoom51")
         p.shot("zoom51")
         if skips:
-            skip_puzzle(p)
+            p.skip_puzzle()
         else:
             if p.leaves:
                 for b in BLOCK_TURNS[:3]:
@@ -412,7 +408,7 @@ def cupboard(p, medium, hot, skips):
     p.add("expect @level label zoom52")
     p.shot("zoom52")
     if skips:
-        skip_puzzle(p)
+        p.skip_puzzle()
     else:
         if p.leaves:
             for a, b in GRID_SWAPS[:3]:

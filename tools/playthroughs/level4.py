@@ -395,7 +395,7 @@ def cellar(p):
     p.shot("zoom51")
     p.leave("zoom51")
     if p.skips:
-        p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 1500)
+        p.skip_puzzle(1500)
     else:
         p.moves(solve("slider"))
         p.add("expect @level label zoom58", "wait 4000")
@@ -460,7 +460,7 @@ def stone_room(p):
     p.shot("zoom52")
     p.leave("zoom52")
     if p.skips:
-        p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 2500)
+        p.skip_puzzle(2500)
     else:
         p.moves(solve("hub"))
         p.add("expect @level label zoom58", "wait 4000")

@@ -404,7 +404,7 @@ def colour_board(p):
     p.add("expect @level label zoom51")
     p.shot("zoom51")
     if p.skips:
-        p.tap(L + "puzzlebtn.puzzle_design.skipbtn", 1000)
+        p.skip_puzzle(1000)
     else:
         if p.leaves:
             # Left mid-board, the board starts again from its start layout.

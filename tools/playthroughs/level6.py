@@ -128,16 +128,12 @@ def hall_first(p, medium):
     p.expect("puzzle4a", 1)
 
 
-def skip_puzzle(p):
-    p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 600)
-
-
 def hexagons(p, skips):
     p.tap(step_clip(2) + ".zoom51", 1000)
     p.add("expect @level label zoom51")
     p.shot("zoom51")
     if skips:
-        skip_puzzle(p)
+        p.skip_puzzle()
         p.add("wait 600")
     else:
         if p.leaves:
@@ -206,7 +202,7 @@ def tiles(p, skips):
     p.add("expect @level label zoom52")
     p.shot("zoom52")
     if skips:
-        skip_puzzle(p)
+        p.skip_puzzle()
         p.add("wait 600")
     else:
         if p.leaves:

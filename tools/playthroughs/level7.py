@@ -89,10 +89,6 @@ def start(p, mode):
     p.shot("main1")
 
 
-def skip_puzzle(p):
-    p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 600)
-
-
 def yard(p, medium, route1, skips):
     p.panel(6)
     p.pick(P + ".n6.oc6", 7)
@@ -236,7 +232,7 @@ def harbour(p, medium, skips):
         p.add("expect @level label zoom51")
         p.shot("zoom51")
         if skips:
-            skip_puzzle(p)
+            p.skip_puzzle()
         else:
             if p.leaves:
                 # Left halfway, the screen comes back on its start.
@@ -297,7 +293,7 @@ def cottage(p, medium, skips):
     p.add("expect @level label zoom53")
     p.shot("zoom53")
     if skips:
-        skip_puzzle(p)
+        p.skip_puzzle()
     else:
         if p.leaves:
             for press in WHEELS[:6]:
@@ -347,7 +343,7 @@ def garden(p, medium, skips):
     p.add("expect @level label zoom52")
     p.shot("zoom52")
     if skips:
-        skip_puzzle(p)
+        p.skip_puzzle()
     else:
         if p.leaves:
             # Left in the second stage, the screen comes back on the first.
