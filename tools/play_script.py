@@ -129,6 +129,10 @@ class Play:
         self.tap(self.slot(kind), 200)
         self.add("expect @level.panell label iner%d" % self.windows[kind])
 
+    def close_window(self, ms=800):
+        """The open item window's close button."""
+        self.tap("@level.panell.closeBtn", ms)
+
     def used(self, kind):
         """An item window's opening item leaves the bag once the window is done."""
         self.bag.remove(kind)

@@ -396,7 +396,7 @@ def shed(p, skips, tiles_solved):
     else:
         p.drop(15, WINDOW, 2500)
         p.expect("ipuzzle4", 2)
-        p.tap(P + ".closeBtn")
+        p.close_window(300)
         shed_search(p, skips, tiles_solved)
         p.open_window(13)
         # The window shows the shed's find and gives it back, to the bag's last slot.
@@ -443,7 +443,7 @@ def shed(p, skips, tiles_solved):
         lamps(p)
     p.expect("ipuzzle6", 3)
     p.add("expect @level label main4")
-    p.tap(P + ".closeBtn")
+    p.close_window(300)
     p.open(16)
     p.tap(step(16), 1500)
     p.expect("puzzle16", 1)

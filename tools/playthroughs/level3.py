@@ -216,7 +216,7 @@ def hall(p, medium, hot, skips):
     p.expect("ipuzzle2", 1)
     p.expect("puzzle8b", 1)
     p.shot("iner2")
-    p.tap(P + ".closeBtn", 800)
+    p.close_window()
     mc = P + ".n11.mc11.mc11a"
     p.tap("@level.mov11")
     p.tap(mc, 1000)

@@ -72,9 +72,6 @@ class Player(Play):
     def close(self):
         self.tap(P + ".but", 800)
 
-    def close_window(self):
-        self.tap(P + ".closeBtn", 800)
-
     def take(self, path, kind, ms=1500):
         super().take(path, kind)
         self.lines[-1] = "wait %d" % ms

@@ -269,7 +269,7 @@ def kitchen_fans(p):
     p.window(13)
     p.window_shot("iner3")
     p.expect("ipuzzle3", 1)
-    p.tap(P + ".closeBtn", 300)
+    p.close_window(300)
     p.window(11)
     p.drop(2, W + ".hit", 1500)
     p.take(W + ".b1", 20)

@@ -80,9 +80,6 @@ class Player(Play):
         self.expect(counter, value + 1)
         self.close()
 
-    def close_window(self):
-        self.tap(P + ".closeBtn", 800)
-
     def room(self, name):
         self.tap("@level." + name, 1500)
         self.add("expect @level label " + name)

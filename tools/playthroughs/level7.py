@@ -51,9 +51,6 @@ class Player(PacedPlay):
         if last:
             self.bag.remove(kind)
 
-    def close_window(self):
-        self.tap(P + ".closeBtn", 800)
-
     def panel(self, k):
         self.tap("@level.mov%d" % k, 500)
         self.add("expect %s label a%d" % (P, k))
