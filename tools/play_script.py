@@ -43,6 +43,7 @@ class Play:
         self.lines = ["# " + l for l in title]
         self.bag = []
         self.shots = False
+        self.leaves = False  # whether `leave` leaves the level and comes back
         self.seen = {first_room}
         self.full_at = None  # the line at which the bag first held more than its bar shows
 
@@ -158,12 +159,23 @@ class Play:
         self.wait(ms)
         self.expect("tasvar%d" % task, 2)
 
-    def leave_and_return(self, scene, back=None):
+    def leave_and_return(self, scene, back=None, settle=0):
         """Leaves the level through the exit panel and opens it again from the level selection,
-        where it comes back on its saved scene (or, for a scene that finishes at once, on `back`)."""
+        where it comes back on its saved scene (or, for a scene that goes on by itself, on `back`,
+        `settle` ms later)."""
         self.add("key back", "tap exit_btn", "expect @shell label selectionLevel",
                  "expect file %s Game%d.labelname %s" % (save_file(self.level), self.level, scene),
-                 *open_level(self.level), "expect @level label " + (back or scene))
+                 *open_level(self.level))
+        if settle:
+            self.wait(settle)
+        self.add("expect @level label " + (back or scene))
+
+    def leave(self, scene, back=None, *checks, settle=0):
+        """With `leaves`, leaves the level and comes back (`leave_and_return`), where the `checks`
+        hold."""
+        if self.leaves:
+            self.leave_and_return(scene, back, settle)
+            self.add(*checks)
 
 
 def actions(lines):
@@ -185,7 +197,6 @@ class PacedPlay(Play):
         super().__init__(level, "", [], {}, first_room)
         self.name = name
         self.shots = shots
-        self.leaves = False
 
     def shot(self, what):
         super().shot("%s_%s" % (self.name, what))

@@ -5,7 +5,7 @@ picked item goes to slot 1, a given-back one to the first free slot), so each dr
 slot that holds its item."""
 
 from hint_led import Lost
-from play_script import PacedPlay, open_level, save_file
+from play_script import PacedPlay, open_level
 
 P = "@level.panell"
 
@@ -28,18 +28,6 @@ class Player(PacedPlay):
         super().__init__(3, FIRST_ROOM, name, shots)
         self.bag = [19]
         self.leave_in_ending = False
-
-    def leave(self, scene, back=None, *checks, settle=0):
-        """With `leaves`, leaves the level through the exit panel and opens it again from the level
-        selection: it comes back on its saved scene (or, for a scene that goes on by itself, on
-        `back`, `settle` ms later), where the `checks` hold."""
-        if not self.leaves:
-            return
-        self.add("key back", "tap exit_btn", "expect @shell label selectionLevel",
-                 "expect file %s Game3.labelname %s" % (save_file(3), scene), *open_level(3))
-        if settle:
-            self.add("wait %d" % settle)
-        self.add("expect @level label " + (back or scene), *checks)
 
     def pick(self, path, kind, wait=1500):
         self.tap(path, wait)

@@ -13,7 +13,7 @@ import os
 import sys
 
 from hint_led import Lost, answer_route
-from play_script import Play, open_level, save_file
+from play_script import Play, open_level
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -117,13 +117,8 @@ class Player(Play):
             self.leave(scene, None, *checks)
 
     def leave(self, scene, back=None, *checks):
-        """With `leaves`, leaves the level through the exit panel and opens it again from the level
-        selection, where it comes back on its saved scene (or on `back`) and the checks hold."""
-        if not self.leaves:
-            return
-        self.add("key back", "tap exit_btn", "expect @shell label selectionLevel",
-                 "expect file %s Game4.labelname %s" % (save_file(4), scene), *open_level(4), "wait 1000",
-                 "expect @level label " + (back or scene), *checks)
+        """Level 4 comes back a second after it opens (see Play.leave)."""
+        super().leave(scene, back, *checks, settle=1000)
 
 
 def start(p):

@@ -47,7 +47,6 @@ class Level5(Play):
         self.bag = [39]
         self.dynamic = False
         self.skips = False
-        self.leaves = False
 
     def leave(self, scene, back=None):
         """With `leaves`, leaves the level here and opens it again from the level selection."""

@@ -37,20 +37,12 @@ class Player(Play):
         self.bag = [27, 28]
         self.name = name
         self.shots = shots
-        self.leaves = False
         # Tries each puzzle's refusals and restarts on the way: a wrong check, a locked piece,
         # a tile that is no neighbour, the solve bar's restart, the states' wrap.
         self.probes = False
 
     def shot(self, what):
         super().shot("%s_%s" % (self.name, what))
-
-    def leave(self, scene, back=None, *checks):
-        """With `leaves`, leaves the level through the exit panel and opens it again from the level
-        selection: it comes back on its saved scene (or on `back`), where the `checks` hold."""
-        if self.leaves:
-            self.leave_and_return(scene, back)
-            self.add(*checks)
 
     def pick(self, path, kind, wait=1500):
         self.take(path, kind)

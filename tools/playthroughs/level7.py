@@ -34,13 +34,6 @@ class Player(PacedPlay):
         self.bag = [31, 32, 33]
         self.next_level = False
 
-    def leave(self, scene, back=None, *checks):
-        """With `leaves`, leaves the level through the exit panel and opens it again from the level
-        selection: it comes back on its saved scene (or `back`), where the `checks` hold."""
-        if self.leaves:
-            self.leave_and_return(scene, back)
-            self.add(*checks)
-
     def pick(self, path, kind, wait=1500):
         self.tap(path, wait)
         if kind not in STACKS or kind not in self.bag:
