@@ -34,6 +34,26 @@ def open_level(level):
     return ["tap mMc2.levePanel.TotalLevel.L%d" % level, "wait 2100"]
 
 
+def exit_level(checked=True):
+    """From a level through its exit panel to the level selection (`checked`: the script checks
+    that it is there)."""
+    return ["key back", "tap exit_btn", *(["expect @shell label selectionLevel"] if checked else [])]
+
+
+def latch_medium(level):
+    """What the shell holds once a level was played in medium mode: that level, opened again,
+    starts afresh in medium mode."""
+    return ["set shell Defaultmode true", "set shell chap1num %d" % level]
+
+
+def medium_restart(level):
+    """A game of a level started in hard mode, left for the level selection and latched there in
+    medium mode, said in the script; the level is opened again after it."""
+    return ["# A level is played in medium mode once it was played and the shell latched it: leave,",
+            "# latch level %d and come back, which starts it afresh in medium mode." % level,
+            *exit_level(), *latch_medium(level)]
+
+
 class Play:
     def __init__(self, level, mode, title, windows, first_room):
         """`windows`: the item kind that opens each item window -> the window's number."""
@@ -163,8 +183,7 @@ class Play:
         """Leaves the level through the exit panel and opens it again from the level selection,
         where it comes back on its saved scene (or, for a scene that goes on by itself, on `back`,
         `settle` ms later)."""
-        self.add("key back", "tap exit_btn", "expect @shell label selectionLevel",
-                 "expect file %s Game%d.labelname %s" % (save_file(self.level), self.level, scene),
+        self.add(*exit_level(), "expect file %s Game%d.labelname %s" % (save_file(self.level), self.level, scene),
                  *open_level(self.level))
         if settle:
             self.wait(settle)

@@ -12,7 +12,7 @@ at one of three moments and plays on once it is back:
 The level module gives TASKS_LEFT_FROM (the playthrough's script name and its mode) and
 TASK_LAST_STEPS (each task's record key -> the target of its last drop), in the tasks' order.
 """
-from play_script import open_level, save_file
+from play_script import exit_level, open_level, save_file
 
 NAMES = {"goal": "at once after its last drop", "tick": "on its tick page"}
 
@@ -42,7 +42,7 @@ def leave(level, key, moment, room):
     out = []
     if moment == "tick":
         out += ["wait 1500", "expect record %s 1" % key, "expect @level.taskcompl visible true"]
-    out += ["key back", "tap exit_btn", "expect @shell label selectionLevel"]
+    out += exit_level()
     return out + open_level(level) + ["expect @level label " + room] + answered_again(key)
 
 

@@ -7,7 +7,8 @@ tools/playthroughs.py writes the scripts from it:
 import json
 
 from hint_led import MARKS
-from play_script import BAG, ROOM_WAIT, SLOTS_IN_VIEW, WINDOW, Play, actions, mc, move_lines, open_level, to_levels
+from play_script import (BAG, ROOM_WAIT, SLOTS_IN_VIEW, WINDOW, Play, actions, exit_level, latch_medium, mc, move_lines,
+                         open_level, to_levels)
 
 FIRST_ROOM = "main1"
 # The games led by the hints alone: (script, mode, the route answer).
@@ -107,9 +108,7 @@ def intro_skipped(p):
     if p.mode == "medium":
         # A level started in hard mode and latched in medium mode continues in medium mode: it
         # starts afresh there, with the medium presets.
-        p.add("key back", "tap exit_btn", "expect @shell label selectionLevel",
-              "set shell Defaultmode true", "set shell chap1num 1",
-              *open_level(1), "expect record _Mediummode true",
+        p.add(*exit_level(), *latch_medium(1), *open_level(1), "expect record _Mediummode true",
               "expect @level label zoom1")
         p.tap("@level.cutsc.skipbtn", 300)
         p.add("expect @level label main1")
@@ -544,8 +543,7 @@ def resume():
     p.wait(4500)
     # In medium mode (a level latched in medium mode starts afresh there) the clock's ring wheel
     # is at hand at once. Left midway, it starts again from its start layout.
-    p.add("key back", "tap exit_btn", "set shell Defaultmode true", "set shell chap1num 1",
-          *open_level(1), "expect record _Mediummode true")
+    p.add(*exit_level(False), *latch_medium(1), *open_level(1), "expect record _Mediummode true")
     p.tap("@level.cutsc.skipbtn", 300)
     p.wait(4500)
     p.room("main3")
@@ -630,8 +628,7 @@ def hint_led_start(mode):
     lines = [*to_levels(mode), "set shell NewTotalHintCount 400", *open_level(1), "tap @level.cutsc.skipbtn",
              "wait 4800"]
     if mode == "medium":
-        lines += ["key back", "tap exit_btn", "set shell Defaultmode true", "set shell chap1num 1", *open_level(1),
-                  "tap @level.cutsc.skipbtn", "wait 4800"]
+        lines += [*exit_level(False), *latch_medium(1), *open_level(1), "tap @level.cutsc.skipbtn", "wait 4800"]
     return lines
 
 

@@ -7,7 +7,7 @@ drag starts on the slot that holds its item. tools/playthroughs.py writes the sc
     python3 tools/playthroughs.py --level 2
 """
 from hint_led import MARKS, Lost
-from play_script import WINDOW, Play, open_level
+from play_script import WINDOW, Play, exit_level, latch_medium, open_level
 
 P = "@level.panell"
 # The item kind that opens each item window -> the window's number.
@@ -154,8 +154,8 @@ def start(p, skips):
     if p.medium:
         # A level is played in medium mode once the shell latched it: leave, latch level 2 and come
         # back, which starts it afresh in medium mode.
-        p.add("key back", "tap exit_btn", "expect @shell label selectionLevel", "set shell Defaultmode true",
-              "set shell chap1num 2", *open_level(2)[:1], "wait 5000", "expect record _Mediummode true", *intro)
+        p.add(*exit_level(), *latch_medium(2), *open_level(2)[:1], "wait 5000", "expect record _Mediummode true",
+              *intro)
     p.tap("@level.stxt.skipbtn", 4500)
     p.expect("task1", 1)
     p.hard("expect record panel1 1")
@@ -604,9 +604,8 @@ def hint_led_start(mode):
              "set shell NewTotalHintCount 400", *open_level(2)[:1], "tap cantUse_Panel.cbtn", "wait 5000",
              "tap @level.zm1.skipbtn", "wait 500", "tap @level.stxt.skipbtn", "wait 4500"]
     if mode == "medium":
-        lines += ["key back", "tap exit_btn", "set shell Defaultmode true", "set shell chap1num 2",
-                  *open_level(2)[:1], "wait 5000", "tap @level.zm1.skipbtn", "wait 500", "tap @level.stxt.skipbtn",
-                  "wait 4500"]
+        lines += [*exit_level(False), *latch_medium(2), *open_level(2)[:1], "wait 5000", "tap @level.zm1.skipbtn",
+                  "wait 500", "tap @level.stxt.skipbtn", "wait 4500"]
     return lines
 
 

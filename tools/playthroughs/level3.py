@@ -5,7 +5,7 @@ picked item goes to slot 1, a given-back one to the first free slot), so each dr
 slot that holds its item."""
 
 from hint_led import Lost
-from play_script import PacedPlay, open_level
+from play_script import PacedPlay, exit_level, latch_medium, medium_restart, open_level
 
 P = "@level.panell"
 
@@ -66,10 +66,7 @@ def start(p, mode):
     p.add("expect @level label zoom2")
     p.leave("zoom2", None, "wait 1000", "expect @level.stxt visible true")
     if mode == "medium":
-        p.add("# A level is played in medium mode once it was played and the shell latched it: leave,",
-              "# latch level 3 and come back, which starts it afresh in medium mode.",
-              "key back", "tap exit_btn", "expect @shell label selectionLevel", "set shell Defaultmode true",
-              "set shell chap1num 3", "tap mMc2.levePanel.TotalLevel.L3", "wait 12000")
+        p.add(*medium_restart(3), "tap mMc2.levePanel.TotalLevel.L3", "wait 12000")
         p.expect("_Mediummode", "true")
         p.add("expect @level label zoom2")
     p.expect("puzzle38", 1)
@@ -459,8 +456,7 @@ def bell_frame(p, medium, skips):
     if p.leave_in_ending:
         p.add("# Left in the closing scene, the level comes back to it with the ending's first page,",
               "# and a skip there ends the level as the close of its last page does.",
-              "key back", "tap exit_btn", "expect @shell label selectionLevel", "tap mMc2.levePanel.TotalLevel.L3",
-              "wait 12000", "expect @level label zoom3", "expect @level.stxt visible true", "expect @level.stxt frame 18")
+              *exit_level(), "tap mMc2.levePanel.TotalLevel.L3", "wait 12000", "expect @level label zoom3", "expect @level.stxt visible true", "expect @level.stxt frame 18")
         p.tap("@level.stxt.skipbtn", 500)
     else:
         p.story(3)
@@ -582,8 +578,8 @@ def hint_led_start(mode):
              "set shell NewTotalHintCount 400", "tap levelbtn", *open_level(3)[:1], "wait 500",
              "tap cantUse_Panel.cbtn", "wait %d" % INTRO_MS]
     if mode == "medium":
-        lines += ["key back", "tap exit_btn", "set shell Defaultmode true", "set shell chap1num 3",
-                  *open_level(3)[:1], "wait %d" % INTRO_MS, "expect record _Mediummode true"]
+        lines += [*exit_level(False), *latch_medium(3), *open_level(3)[:1], "wait %d" % INTRO_MS,
+                  "expect record _Mediummode true"]
     return lines + ["tap @level.stxt.skipbtn", "wait 6000"]
 
 

@@ -13,7 +13,7 @@ import os
 import sys
 
 from hint_led import Lost, answer_route
-from play_script import Play, open_level
+from play_script import Play, exit_level, latch_medium, open_level
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -136,8 +136,7 @@ def start(p):
     if p.medium:
         p.add("# A level is played in medium mode once the shell latched it: leave, latch level 4 and come",
               "# back, which starts it afresh in medium mode.",
-              "key back", "tap exit_btn", "expect @shell label selectionLevel", "set shell Defaultmode true",
-              "set shell chap1num 4", *open_level(4), "wait 1000", "expect record _Mediummode true",
+              *exit_level(), *latch_medium(4), *open_level(4), "wait 1000", "expect record _Mediummode true",
               "expect @level label main1")
         p.add("# Medium mode has no opening: the first task's banner comes at once.", "wait 5000")
         p.expect("task1", 1)
@@ -758,8 +757,8 @@ def hint_led_start(mode):
              "tap mMc2.levePanel.TotalLevel.L4", "wait 500", "tap cantUse_Panel.cbtn", "wait 2500", "tap popupMc",
              "wait 2500", "tap MC1.heldLevel", "wait 1000"]
     if mode == "medium":
-        lines += ["key back", "tap exit_btn", "set shell Defaultmode true", "set shell chap1num 4",
-                  *open_level(4), "wait 1000", "expect record _Mediummode true", "wait 5000"]
+        lines += [*exit_level(False), *latch_medium(4), *open_level(4), "wait 1000", "expect record _Mediummode true",
+                  "wait 5000"]
     return lines
 
 

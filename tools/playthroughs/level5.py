@@ -4,7 +4,7 @@ moves. The player keeps the bag as the game does (a picked item goes to slot 1),
 starts on the slot that holds its item."""
 
 from hint_led import MARKS, Lost
-from play_script import BAG, SLOTS_IN_VIEW, Play, open_level, to_levels
+from play_script import BAG, SLOTS_IN_VIEW, Play, medium_restart, open_level, to_levels
 
 L = "@level."
 P = "@level.panell"
@@ -104,10 +104,7 @@ def start(p):
           "tap cantUse_Panel.cbtn", "wait 2500", "tap popupMc", "wait 2500", "tap MC1.heldLevel", "wait 1000",
           "expect @level label main1", "expect @level.stxt visible true")
     if p.mode == "medium":
-        p.add("# A level is played in medium mode once it was played and the shell latched it: leave,",
-              "# latch level 5 and come back, which starts it afresh in medium mode.",
-              "key back", "tap exit_btn", "expect @shell label selectionLevel", "set shell Defaultmode true",
-              "set shell chap1num 5", *open_level(5), "wait 3000", "expect record _Mediummode true",
+        p.add(*medium_restart(5), *open_level(5), "wait 3000", "expect record _Mediummode true",
               "expect @level label main1", "expect @level.stxt visible true")
     p.shot("story")
     for _ in range(4):

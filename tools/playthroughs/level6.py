@@ -5,7 +5,7 @@ picked item goes to slot 1, a given-back one to the first free slot), so each dr
 slot that holds its item."""
 
 from hint_led import Lost
-from play_script import Play, open_level
+from play_script import Play, exit_level, latch_medium, medium_restart, open_level
 
 P = "@level.panell"
 
@@ -83,10 +83,7 @@ def start(p, mode):
           "tap mMc2.levePanel.TotalLevel.L6", "wait 500", "tap cantUse_Panel.cbtn",
           "# The level's entry interstitial closes by itself; the intro passes at once to the hall.", "wait 6000")
     if mode == "medium":
-        p.add("# A level is played in medium mode once it was played and the shell latched it: leave,",
-              "# latch level 6 and come back, which starts it afresh in medium mode.",
-              "key back", "tap exit_btn", "expect @shell label selectionLevel", "set shell Defaultmode true",
-              "set shell chap1num 6", "tap mMc2.levePanel.TotalLevel.L6", "wait 6000")
+        p.add(*medium_restart(6), "tap mMc2.levePanel.TotalLevel.L6", "wait 6000")
         p.expect("_Mediummode", "true")
     p.add("expect @level label main1")
     p.expect("ipuzzle5a", 1)
@@ -690,7 +687,7 @@ def hint_led_start(mode):
              "tap playerpopup.p%d" % (2 if mode == "medium" else 1), "set shell NewTotalHintCount 400", "tap levelbtn",
              *open_level(6)[:1], "wait 500", "tap cantUse_Panel.cbtn", "wait 6000"]
     if mode == "medium":
-        lines += ["key back", "tap exit_btn", "set shell Defaultmode true", "set shell chap1num 6",
-                  *open_level(6)[:1], "wait 6000", "expect record _Mediummode true"]
+        lines += [*exit_level(False), *latch_medium(6), *open_level(6)[:1], "wait 6000",
+                  "expect record _Mediummode true"]
     # The task banner drops and lifts while the route question comes up.
     return lines + ["wait 5000"]

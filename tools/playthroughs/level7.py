@@ -6,7 +6,7 @@ given-back one to the first free slot, a further piece of a stacking kind to its
 drag starts on the slot that holds its item."""
 
 from hint_led import MARKS, Lost
-from play_script import BAG, PacedPlay, save_file
+from play_script import BAG, PacedPlay, medium_restart, save_file
 
 P = "@level.panell"
 W = P + ".mc"
@@ -56,10 +56,7 @@ def start(p, mode):
     p.add("tap levelbtn", "expect @shell label selectionLevel", "tap mMc2.levePanel.TotalLevel.L7", "wait 500",
           "tap cantUse_Panel.cbtn", "wait 6000")
     if mode == "medium":
-        p.add("# A level is played in medium mode once it was played and the shell latched it: leave,",
-              "# latch level 7 and come back, which starts it afresh in medium mode.",
-              "key back", "tap exit_btn", "expect @shell label selectionLevel", "set shell Defaultmode true",
-              "set shell chap1num 7", "tap mMc2.levePanel.TotalLevel.L7", "wait 6000")
+        p.add(*medium_restart(7), "tap mMc2.levePanel.TotalLevel.L7", "wait 6000")
         p.expect("_Mediummode", "true")
     p.add("expect @level label zoom1", "expect @level.stxt visible true")
     p.shot("intro")
