@@ -131,6 +131,10 @@ class Play:
     def close(self):
         self.tap("@level.panell.but", 200)
 
+    def allow_skips(self):
+        """Skips enough for every puzzle screen of the level, each spent without the shell asking first."""
+        self.add("set shell NewTotalSkipCount 20", "set shell dontshow_skipvar true")
+
     def skip_puzzle(self, ms=600):
         """The skip button of the puzzle screen that is open."""
         self.tap("@level.puzzlebtn.puzzle_design.skipbtn", ms)

@@ -138,7 +138,7 @@ def play(mode, yes=True, skips=False, shots=False, leave=False):
     intro_skipped(p)
     if skips:
         # Skips paid at once, as after the player ticked the panel's "don't ask" box.
-        p.add("set shell NewTotalSkipCount 20", "set shell dontshow_skipvar true")
+        p.allow_skips()
     # The bedroom.
     p.shot("main1")
     p.take("@level.bowl", 31)

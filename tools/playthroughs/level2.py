@@ -141,7 +141,7 @@ class Player(Play):
 def start(p, skips):
     p.add("wait 9000", "tap Titlecontinue", "tap playerpopup.p1", "wait 3000", "tap levelbtn")
     if skips:
-        p.add("set shell NewTotalSkipCount 20", "set shell dontshow_skipvar true")
+        p.allow_skips()
     p.add(*open_level(2)[:1], "tap cantUse_Panel.cbtn")
     if p.shots:
         p.wait(3000)

@@ -479,7 +479,7 @@ def play(name, mode, hot=True, skips=False, shots=False, leave_in_ending=False, 
               "# each comes back on the scene it saved, with no panel open, and plays on.")
     start(p, mode)
     if skips:
-        p.add("set shell NewTotalSkipCount 20", "set shell dontshow_skipvar true")
+        p.allow_skips()
     cellar(p, medium, skips)
     hall(p, medium, hot and not medium, skips)
     if not medium:

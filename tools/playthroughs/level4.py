@@ -125,7 +125,7 @@ def start(p):
     p.add("wait 8100", "tap Titlecontinue", "tap playerpopup.p%d" % (2 if p.medium else 1), "tap levelbtn",
           "expect @shell label selectionLevel")
     if p.skips:
-        p.add("set shell NewTotalSkipCount 20", "set shell dontshow_skipvar true")
+        p.allow_skips()
     if p.leaves:
         p.add("# The level is opened many times: after the first advert none is due again, so that none",
               "# comes between.", "set shell numInterstitialAdsInterval 100000000")

@@ -586,7 +586,7 @@ def scripts():
                                      "balance scale skipped, from the level selection to the level-complete panel."])
     skips.dynamic = skips.skips = True
     start(skips)
-    skips.add("set shell NewTotalSkipCount 20", "set shell dontshow_skipvar true")
+    skips.allow_skips()
     hall_first(skips, False)
     hall_wheel(skips)
     garden_cloth(skips)

@@ -544,7 +544,7 @@ def play(name, mode, hot=True, skips=False, shots=False, leaves=False, probes=Fa
               "# tick page and its answer: each comes back where it was saved, with no view open, and plays on.")
     start(p, mode)
     if skips:
-        p.add("set shell NewTotalSkipCount 20", "set shell dontshow_skipvar true")
+        p.allow_skips()
     answer(p, hot)
     p.leave("main1")
     hall_first(p, medium)

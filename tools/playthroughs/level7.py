@@ -477,7 +477,7 @@ def play(name, mode, route1=True, skips=False, shots=False, leaves=False, next_l
           ("skipped" if skips else "played by its moves"))
     start(p, mode)
     if skips:
-        p.add("set shell NewTotalSkipCount 20", "set shell dontshow_skipvar true")
+        p.allow_skips()
     yard(p, medium, route1, skips)
     harbour(p, medium, skips)
     cottage(p, medium, skips)
