@@ -54,6 +54,12 @@ def medium_restart(level):
             *exit_level(), *latch_medium(level)]
 
 
+def solve_bar(host, button):
+    """A button ("rules", "restart" or "skip") of the solve bar under the in-panel puzzle of the clip
+    `host`."""
+    return "%s.solveUI2.solveUI1.n%d" % (host, ("rules", "restart", "skip").index(button) + 1)
+
+
 class Play:
     def __init__(self, level, mode, title, windows, first_room):
         """`windows`: the item kind that opens each item window -> the window's number."""
@@ -138,6 +144,10 @@ class Play:
     def skip_puzzle(self, ms=600):
         """The skip button of the puzzle screen that is open."""
         self.tap("@level.puzzlebtn.puzzle_design.skipbtn", ms)
+
+    def skip_in_panel(self, host, ms=1500):
+        """The skip button of the in-panel puzzle of the clip `host`."""
+        self.tap(solve_bar(host, "skip"), ms)
 
     def search(self, k, kind, drop=None):
         """Opens panel a<k>, taps its step clip (or drops the item `drop` on it), takes the item

@@ -364,7 +364,7 @@ def play(mode, yes=True, skips=False, shots=False, leave=False):
     p.tap(p.mc(25), 300)
     p.shot("sliding_tiles")
     if skips:
-        p.tap("@level.panell.n25.solveUI2.solveUI1.n3", 600)
+        p.skip_in_panel("@level.panell.n25", 600)
     else:
         if leave:
             # Left after one move, with the panel open: the level comes back in the living room

@@ -249,7 +249,7 @@ def hall(p, medium, hot, skips):
     if not medium:
         p.shot("a12")
         if skips:
-            p.tap(P + ".n12.solveUI2.solveUI1.n3", 1500)
+            p.skip_in_panel(P + ".n12")
         else:
             for needle, n in enumerate(NEEDLE_PRESSES, 1):
                 for _ in range(n):

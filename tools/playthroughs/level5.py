@@ -434,7 +434,7 @@ def colour_board(p):
             p.add("drag %s.b%d %s.b" % (g, r, g), "wait 300")
         p.wait(400)
     if p.skips:
-        p.tap(P + ".n11.solveUI2.solveUI1.n3", 1500)
+        p.skip_in_panel(P + ".n11")
         # The colour board's skip cost 5, the search's 2; the scale shares the search's.
         p.add("expect shell NewTotalSkipCount 13")
     p.wait(1500)

@@ -5,7 +5,7 @@ picked item goes to slot 1, a given-back one to the first free slot), so each dr
 slot that holds its item."""
 
 from hint_led import Lost
-from play_script import Play, exit_level, latch_medium, medium_restart, open_level
+from play_script import Play, exit_level, latch_medium, medium_restart, open_level, solve_bar
 
 P = "@level.panell"
 
@@ -245,7 +245,7 @@ def casket(p, skips):
     p.expect("ipuzzle3", 1)
     p.shot("iner3")
     if skips:
-        p.tap(P + ".mc.solveUI2.solveUI1.n3", 1500)
+        p.skip_in_panel(P + ".mc")
     else:
         if p.probes:
             # Dial 1 from 6 to 7 and round to 1, moving dial 2 back from 2 to 1 and round to 7; the
@@ -253,7 +253,7 @@ def casket(p, skips):
             for frames in ((7, 1), (1, 7)):
                 p.tap(P + ".mc.KING.n1", 150)
                 p.add("expect %s.mc.KING.n1 frame %d" % (P, frames[0]), "expect %s.mc.KING.n2 frame %d" % (P, frames[1]))
-            p.tap(P + ".mc.solveUI2.solveUI1.n2", 300)
+            p.tap(solve_bar(P + ".mc", "restart"), 300)
             p.add("expect %s.mc.KING.n1 frame 6" % P, "expect %s.mc.KING.n2 frame 2" % P)
         for dial, n in CASKET_TAPS:
             for _ in range(n):
@@ -284,7 +284,7 @@ def clock(p, skips):
     p.expect("puzzle10", 1)
     p.shot("a10")
     if skips:
-        p.tap(P + ".n10.solveUI2.solveUI1.n3", 1500)
+        p.skip_in_panel(P + ".n10")
     else:
         if p.probes:
             # A check with any other combination sets every dial back to 3.
@@ -323,14 +323,14 @@ def fuse_board(p, skips):
     p.expect("puzzle12", 1)
     p.shot("a12")
     if skips:
-        p.tap(P + ".n12.solveUI2.solveUI1.n3", 1500)
+        p.skip_in_panel(P + ".n12")
     else:
         if p.probes:
             # Fuse 4 flips itself and fuse 5, not 3; the restart brings back 1 2 2 1 2 1 2.
             p.tap(step_clip(12) + ".queen.a4", 200)
             p.add("expect %s.queen.a4 frame 2" % step_clip(12), "expect %s.queen.a5 frame 1" % step_clip(12),
                   "expect %s.queen.a3 frame 2" % step_clip(12))
-            p.tap(P + ".n12.solveUI2.solveUI1.n2", 300)
+            p.tap(solve_bar(P + ".n12", "restart"), 300)
             p.add("expect %s.queen.a4 frame 1" % step_clip(12), "expect %s.queen.a5 frame 2" % step_clip(12))
         for k in FUSES:
             p.tap(step_clip(12) + ".queen.a%d" % k, 200)

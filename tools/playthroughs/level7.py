@@ -368,7 +368,7 @@ def lamp_room(p, skips):
     p.expect("puzzle30", 1)
     p.shot("a30")
     if skips:
-        p.tap(P + ".n30.solveUI2.solveUI1.n3", 1500)
+        p.skip_in_panel(P + ".n30")
     else:
         if p.leaves:
             for piece, empty in BOARD[:3]:
