@@ -216,9 +216,14 @@ def actions(lines):
     return [l for l in lines if not l.startswith("#") and not l.startswith("screenshot") and l != "dump screen"]
 
 
+def taps(path, ms):
+    """A tap and the wait after it, as script lines."""
+    return ["tap " + path, "wait %d" % ms]
+
+
 def move_lines(moves):
     """A list of (what is tapped, the wait after it) as script lines."""
-    return [line for path, ms in moves for line in ("tap " + path, "wait %d" % ms)]
+    return [line for path, ms in moves for line in taps(path, ms)]
 
 
 class PacedPlay(Play):

@@ -5,7 +5,7 @@ picked item goes to slot 1, a given-back one to the first free slot), so each dr
 slot that holds its item."""
 
 from hint_led import Lost
-from play_script import PacedPlay, exit_level, latch_medium, medium_restart, open_level
+from play_script import PacedPlay, exit_level, latch_medium, medium_restart, open_level, taps
 
 P = "@level.panell"
 
@@ -456,7 +456,8 @@ def bell_frame(p, medium, skips):
     if p.leave_in_ending:
         p.add("# Left in the closing scene, the level comes back to it with the ending's first page,",
               "# and a skip there ends the level as the close of its last page does.",
-              *exit_level(), "tap mMc2.levePanel.TotalLevel.L3", "wait 12000", "expect @level label zoom3", "expect @level.stxt visible true", "expect @level.stxt frame 18")
+              *exit_level(), "tap mMc2.levePanel.TotalLevel.L3", "wait 12000", "expect @level label zoom3",
+              "expect @level.stxt visible true", "expect @level.stxt frame 18")
         p.tap("@level.stxt.skipbtn", 500)
     else:
         p.story(3)
@@ -528,9 +529,6 @@ HINT_LED = [("hint_led_hard_hot", "hard", True), ("hint_led_hard_cold", "hard", 
 
 
 def solutions():
-    def taps(path, ms):
-        return ["tap " + path, "wait %d" % ms]
-
     a17, a12 = panel_step(17), panel_step(12)
     return {"blocks": sum((taps("@level.puz48.n%d" % b, 700) for b in BLOCK_TURNS), []) + ["wait 6000"],
             "grid": sum((taps("@level.puz44.q%d" % a, 100) + taps("@level.puz44.q%d" % b, 1100) for a, b in GRID_SWAPS),

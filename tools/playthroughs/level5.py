@@ -4,7 +4,7 @@ moves. The player keeps the bag as the game does (a picked item goes to slot 1),
 starts on the slot that holds its item."""
 
 from hint_led import MARKS, Lost
-from play_script import BAG, SLOTS_IN_VIEW, Play, medium_restart, open_level, to_levels
+from play_script import BAG, SLOTS_IN_VIEW, Play, medium_restart, open_level, taps, to_levels
 
 L = "@level."
 P = "@level.panell"
@@ -668,9 +668,6 @@ HINT_LED = [("hint_led_hard_yes", "hard", True), ("hint_led_hard_no", "hard", Fa
 
 
 def solutions():
-    def taps(path, ms):
-        return ["tap " + path, "wait %d" % ms]
-
     g = mc(11) + ".g1"
     weighings = []
     for left, rights in WEIGHINGS:

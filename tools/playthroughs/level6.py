@@ -5,7 +5,7 @@ picked item goes to slot 1, a given-back one to the first free slot), so each dr
 slot that holds its item."""
 
 from hint_led import Lost
-from play_script import Play, exit_level, latch_medium, medium_restart, open_level, solve_bar
+from play_script import Play, exit_level, latch_medium, medium_restart, open_level, solve_bar, taps
 
 P = "@level.panell"
 
@@ -632,9 +632,6 @@ HINT_LED = [("hint_led_hard_hot", "hard", True), ("hint_led_hard_cold", "hard", 
 
 
 def solutions():
-    def taps(path, ms):
-        return ["tap " + path, "wait %d" % ms]
-
     clock_dials = [taps(step_clip(10) + ".puz65.a%d" % d, 150) for d, n in enumerate(CLOCK_CLICKS, 1) for _ in range(n)]
     casket_dials = [taps(P + ".mc.KING.n%d" % d, 150) for d, n in CASKET_TAPS for _ in range(n)]
     return {"clock": sum(clock_dials, []) + taps(step_clip(10) + ".puz65.w1", 1500),

@@ -6,7 +6,7 @@ given-back one to the first free slot, a further piece of a stacking kind to its
 drag starts on the slot that holds its item."""
 
 from hint_led import MARKS, Lost
-from play_script import BAG, PacedPlay, medium_restart, save_file
+from play_script import BAG, PacedPlay, medium_restart, save_file, taps
 
 P = "@level.panell"
 W = P + ".mc"
@@ -532,9 +532,6 @@ HINT_LED = [("hint_led_hard_first_slot", "hard", True), ("hint_led_hard_other_sl
 
 
 def solutions():
-    def taps(path, ms):
-        return ["tap " + path, "wait %d" % ms]
-
     return {"turns": sum((taps("@level.puzz7." + t, 700) for t in TURNS), []) + ["wait 6000"],
             "shifts": sum((taps("@level.puz41.n%d" % n, 800) for n in SHIFTS[0] + SHIFTS[1]), []) + ["wait 6000"],
             "wheels": sum((taps("@level.puz51." + b, 1000) for b in WHEELS), []) + ["wait 6000"],
