@@ -211,6 +211,16 @@ class Play:
             self.add(*checks)
 
 
+def game_title(level, mode, answer, skips):
+    """The opening comment of a new game: its mode, the route question's `answer` (None where it
+    asks none) and how its puzzles are played."""
+    route = "" if answer is None else ", the route question answered " + answer
+    return ["# Level %d in %s mode%s: from the level selection through its rooms, panels, item windows and" %
+            (level, mode, route),
+            "# %s to the level-complete panel. Written by tools/playthroughs.py --level %d." %
+            ("puzzles, each skipped," if skips else "puzzles, each played by its moves,", level)]
+
+
 def actions(lines):
     """A playthrough's lines without its comments and screen pictures, for a script built on it."""
     return [l for l in lines if not l.startswith("#") and not l.startswith("screenshot") and l != "dump screen"]

@@ -5,7 +5,7 @@ picked item goes to slot 1, a given-back one to the first free slot), so each dr
 slot that holds its item."""
 
 from hint_led import Lost
-from play_script import PacedPlay, exit_level, latch_medium, medium_restart, open_level, taps
+from play_script import PacedPlay, exit_level, game_title, latch_medium, medium_restart, open_level, taps
 
 P = "@level.panell"
 
@@ -470,10 +470,7 @@ def play(name, mode, hot=True, skips=False, shots=False, leave_in_ending=False, 
     p.leave_in_ending = leave_in_ending
     p.leaves = leaves
     medium = mode == "medium"
-    route = "" if medium else (", the route question answered hot" if hot else ", the route question answered cold")
-    p.add("# Level 3 in %s mode%s: from the level selection through its rooms, panels, item windows and" % (mode, route),
-          "# %s to the level-complete panel. Written by tools/playthroughs.py --level 3." %
-          ("puzzles, each skipped," if skips else "puzzles, each played by its moves,"))
+    p.add(*game_title(3, mode, None if medium else "hot" if hot else "cold", skips))
     if leaves:
         p.add("# Left and opened again in each cutscene, in each room, with a panel and an item window open,",
               "# midway through each puzzle and on its puzzle-complete screen, and in the closing scene:",

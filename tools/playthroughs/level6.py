@@ -5,7 +5,7 @@ picked item goes to slot 1, a given-back one to the first free slot), so each dr
 slot that holds its item."""
 
 from hint_led import Lost
-from play_script import Play, exit_level, latch_medium, medium_restart, open_level, solve_bar, taps
+from play_script import Play, exit_level, game_title, latch_medium, medium_restart, open_level, solve_bar, taps
 
 P = "@level.panell"
 
@@ -534,10 +534,7 @@ def play(name, mode, hot=True, skips=False, shots=False, leaves=False, probes=Fa
     p.probes = probes
     medium = mode == "medium"
     hot = hot or medium
-    route = "" if medium else (", the route question answered hot" if hot else ", the route question answered cold")
-    p.add("# Level 6 in %s mode%s: from the level selection through its rooms, panels, item windows and" % (mode, route),
-          "# %s to the level-complete panel. Written by tools/playthroughs.py --level 6." %
-          ("puzzles, each skipped," if skips else "puzzles, each played by its moves,"))
+    p.add(*game_title(6, mode, None if medium else "hot" if hot else "cold", skips))
     if leaves:
         p.add("# Left and opened again in each room, with a panel and an item window open, midway through",
               "# each puzzle screen and on its puzzle-complete screen, during the story and between task 2's",
