@@ -6,7 +6,7 @@ drag starts on the slot that holds its item. tools/playthroughs.py writes the sc
 
     python3 tools/playthroughs.py --level 2
 """
-from hint_led import MARKS, Lost
+from hint_led import MARKS
 from play_script import WINDOW, Play, exit_level, latch_medium, open_level
 
 P = "@level.panell"
@@ -562,12 +562,7 @@ def own_move(player, kind, number, view):
     if kind == "T" and number in CODE_LOCKS:
         player.tap("@level.mcHintContainer.but", 300)
         for dial, button, frame in CODE_LOCKS[number]:
-            for _ in range(12):
-                if player.g.read(dial)["frame"] == frame:
-                    break
-                player.tap(button, 200)
-            else:
-                raise Lost("%s never shows %d" % (dial, frame))
+            player.turn_dial(dial, button, frame, 200)
         player.g.send("wait 2000")
         return True
     if kind == "P" and number in ROOM_POINTERS and view == ROOM_POINTERS[number][0]:

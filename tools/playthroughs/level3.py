@@ -4,7 +4,7 @@ moves, or, with `skips`, every puzzle skipped. The player keeps the bag as the g
 picked item goes to slot 1, a given-back one to the first free slot), so each drag starts on the
 slot that holds its item."""
 
-from hint_led import Lost
+from hint_led import answer_route
 from play_script import PacedPlay, exit_level, game_title, latch_medium, medium_restart, open_level, taps
 
 P = "@level.panell"
@@ -544,12 +544,7 @@ def own_move(player, kind, number, view):
     player.tap("@level.mcHintContainer.but", 300)
     k, buttons, answer = TEXT_HINT_LOCKS[number]
     for dial, frame in enumerate(answer, 1):
-        for _ in range(20):
-            if player.g.read("%s.a%d" % (panel_step(k), dial))["frame"] == frame:
-                break
-            player.tap("%s.%s%d" % (panel_step(k), buttons, dial), 120)
-        else:
-            raise Lost("dial %d of a%d never shows %d" % (dial, k, frame))
+        player.turn_dial("%s.a%d" % (panel_step(k), dial), "%s.%s%d" % (panel_step(k), buttons, dial), frame, 120, 20)
     return True
 
 
@@ -557,9 +552,8 @@ def own_view(player):
     """The route question, asked by the hall's chair: yes takes the hot route. Its story chunks
     follow one another (on the hot route the chair's collapse comes between two), so each is read
     to its last page and closed, which leads on to the next."""
-    if not player.shown("@level.atxt"):
+    if not answer_route(player):
         return False
-    player.tap("@level.atxt." + ("hot" if player.yes else "cold"), 500)
     while player.shown("@level.stxt"):
         last = player.shown("@level.stxt.closetextbtn")
         player.tap("@level.stxt." + ("closetextbtn" if last else "nextbtn"), 500)

@@ -12,7 +12,7 @@ import importlib.util
 import os
 import sys
 
-from hint_led import Lost, answer_route
+from hint_led import answer_route
 from play_script import Play, exit_level, latch_medium, open_level
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -726,12 +726,7 @@ def own_move(player, kind, number, view):
     player.tap("@level.mcHintContainer.but", 300)
     host, buttons, answer, lock_button = TEXT_HINT_LOCKS[number]
     for dial, frame in enumerate(answer, 1):
-        for _ in range(12):
-            if player.g.read("%s.a%d" % (host, dial))["frame"] == frame:
-                break
-            player.tap("%s.%s%d" % (host, buttons, dial), 150)
-        else:
-            raise Lost("dial %d of %s never shows %d" % (dial, host, frame))
+        player.turn_dial("%s.a%d" % (host, dial), "%s.%s%d" % (host, buttons, dial), frame, 150)
     if lock_button:
         player.tap(host + ".lock1", 1200)
     else:

@@ -3,8 +3,8 @@ hard mode on each answer of the route question, every mini-game and the search p
 moves. The player keeps the bag as the game does (a picked item goes to slot 1), so each drag
 starts on the slot that holds its item."""
 
-from hint_led import MARKS, Lost
-from play_script import BAG, SLOTS_IN_VIEW, Play, medium_restart, open_level, taps, to_levels
+from hint_led import MARKS, answer_route
+from play_script import SLOTS_IN_VIEW, Play, medium_restart, open_level, taps, to_levels
 
 L = "@level."
 P = "@level.panell"
@@ -692,15 +692,7 @@ def own_move(player, kind, number, view):
     pointer and a pointer on a whole panel or window stand for their next step; the hidden box's
     hand drops its right piece; the search's hand shows the cupboard's key slid to its lock."""
     if kind == "D" and number in HAND_TARGETS:
-        target = HAND_TARGETS[number]
-        player.over(MARKS["I"] + ".mcHintVis1", target, point=True)
-        slot = player.blinking_slot()
-        if slot is None:
-            raise Lost("a hand hint in %s starts at no item" % view)
-        player.g.send("expect @level.mcContent.mcContainer.inventoryUI.invUI_mc.cell%d frame 2" % slot)
-        player.g.send("wait 1200")
-        drop = target + ".hit" if player.shown(target + ".hit") else target
-        player.act("drag %s %s" % (BAG % slot, drop), 1500)
+        player.drag_on_hand(HAND_TARGETS[number], part=".hit")
         return True
     if kind == "H" and number in HOTSPOT_PARTS:
         player.over(MARKS["H"] + ".mcHintVis.hintGlow", L + HOTSPOTS[number])
@@ -748,10 +740,7 @@ def own_view(player):
     if player.scene() == "zoom5" and player.shown(L + "zm5.hidenpanel"):
         player.tap(L + "zm5.hidenpanel.collect", 2000)
         return True
-    if not player.shown(L + "atxt"):
-        return False
-    player.tap(L + "atxt." + ("yes" if player.yes else "no"), 600)
-    return True
+    return answer_route(player, 600, ("yes", "no"))
 
 
 def hint_led_start(mode):

@@ -4,7 +4,7 @@ moves, or, with `skips`, every puzzle skipped. The player keeps the bag as the g
 picked item goes to slot 1, a given-back one to the first free slot), so each drag starts on the
 slot that holds its item."""
 
-from hint_led import Lost
+from hint_led import Lost, answer_route
 from play_script import Play, exit_level, game_title, latch_medium, medium_restart, open_level, solve_bar, taps
 
 P = "@level.panell"
@@ -647,13 +647,7 @@ def own_move(player, kind, number, view):
     """A glow on a room object stands for the item it offers: the player takes the one shown. A
     hand's path that two panels share ends on the open one's target."""
     if kind == "D" and (number, view) in SHARED_HANDS:
-        target = SHARED_HANDS[(number, view)]
-        player.over("@level.InvenHintpath_mc.mcHintVis1", target, point=True)
-        slot = player.blinking_slot()
-        if slot is None:
-            raise Lost("a hand hint in %s starts at no item" % view)
-        player.g.send("wait 1200")
-        player.act("drag @level.mcContent.mcContainer.i%d %s" % (slot, target), 1500)
+        player.drag_on_hand(SHARED_HANDS[(number, view)], checked=False)
         return True
     if kind != "H" or number not in OBJECT_GLOWS:
         return False
@@ -668,10 +662,7 @@ def own_move(player, kind, number, view):
 
 def own_view(player):
     """The route question: yes takes the hot route."""
-    if not player.shown("@level.atxt"):
-        return False
-    player.tap("@level.atxt." + ("hot" if player.yes else "cold"), 500)
-    return True
+    return answer_route(player)
 
 
 def hint_led_start(mode):

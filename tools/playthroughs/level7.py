@@ -5,7 +5,7 @@ puzzle skipped. The player keeps the bag as the game does (a picked item goes to
 given-back one to the first free slot, a further piece of a stacking kind to its slot), so each
 drag starts on the slot that holds its item."""
 
-from hint_led import MARKS, Lost
+from hint_led import MARKS
 from play_script import BAG, PacedPlay, medium_restart, save_file, taps
 
 P = "@level.panell"
@@ -539,18 +539,6 @@ def solutions():
                           for a, b in BOARD), []) + ["wait 1000"]}
 
 
-def hand(player, number, target, marked=None):
-    """The hand's path `number` ends on `marked` (else `target`): the player drags the blinking item
-    to `target`."""
-    player.over(MARKS["I"] + ".mcHintVis1", marked or target, point=True)
-    slot = player.blinking_slot()
-    if slot is None:
-        raise Lost("a hand hint starts at no item")
-    player.g.send("expect @level.mcContent.mcContainer.inventoryUI.invUI_mc.cell%d frame 2" % slot)
-    player.g.send("wait 1200")
-    player.act("drag %s %s" % (BAG % slot, target), 1500)
-
-
 def own_move(player, kind, number, view):
     """The hands that two panels share end on the open one's step clip; panel a15's cogs go to its
     first empty slot; on the other route the player takes the wave token from the box, and the
@@ -558,13 +546,13 @@ def own_move(player, kind, number, view):
     through the way on once it is open; the tower door's glow leads up through it once it is
     open; the stone fish's glow is on the wall, which holds it."""
     if kind == "D" and (number, view) in ((10, "a2"), (27, "a27")):
-        hand(player, number, mc(int(view[1:])))
+        player.drag_on_hand(mc(int(view[1:])))
         return True
     if kind == "D" and number == 17:
         record = player.g.record()
         empty = next(t for t, flag in (("t1", "puzzle15a"), ("t2", "puzzle15b"), ("t3", "puzzle15c"), ("t4", "puzzle15d"))
                      if record.get(flag, 0) < 1)
-        hand(player, number, mc(15) + "." + empty, mc(15))
+        player.drag_on_hand(mc(15) + "." + empty, mc(15))
         return True
     if kind == "P" and number == 61 and not player.yes and player.shown(W + ".oc2c"):
         # The other route's player takes the wave token out of the box first.
