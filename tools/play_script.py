@@ -68,7 +68,8 @@ class Play:
         self.windows = windows
         self.lines = ["# " + l for l in title]
         self.bag = []
-        self.shots = False
+        self.name = None  # the game's name, which its pictures carry
+        self.shots = False  # True for every picture, or the names of the ones this game takes
         self.leaves = False  # whether `leave` leaves the level and comes back
         self.seen = {first_room}
         self.full_at = None  # the line at which the bag first held more than its bar shows
@@ -79,9 +80,13 @@ class Play:
     def wait(self, ms):
         self.add("wait %d" % ms)
 
-    def shot(self, name):
-        """A picture of the screen and every text drawn on it, when the script takes pictures."""
-        if self.shots:
+    def pictured(self, what):
+        return self.shots is True or bool(self.shots and what in self.shots)
+
+    def shot(self, what):
+        """A picture of the screen and every text drawn on it, when the game takes this one."""
+        if self.pictured(what):
+            name = what if self.name is None else self.name + "_" + what
             self.add("screenshot level%d_%s.png" % (self.level, name), "dump screen")
 
     def slot(self, kind):
@@ -245,9 +250,6 @@ class PacedPlay(Play):
         super().__init__(level, "", [], {}, first_room)
         self.name = name
         self.shots = shots
-
-    def shot(self, what):
-        super().shot("%s_%s" % (self.name, what))
 
     def open_window(self, kind, label):
         self.tap(self.slot(kind), 600)

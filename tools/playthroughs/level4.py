@@ -57,10 +57,6 @@ class Player(Play):
         self.shots = shots
         self.leaves = leaves
 
-    def shot(self, what):
-        if self.shots:
-            self.add("screenshot level4_%s_%s.png" % (self.name, what), "dump screen")
-
     def hard(self, *lines):
         if not self.medium:
             self.add(*lines)

@@ -55,14 +55,9 @@ class Level5(Play):
             self.leave_and_return(scene, back)
             self.wait(1000)
 
-    def shot(self, what):
-        """`shots`: True for every picture, or the names of the ones this game takes."""
-        if self.shots is True or (self.shots and what in self.shots):
-            self.add("screenshot level5_%s_%s.png" % (self.name, what), "dump screen")
-
     def window_shot(self, what):
         """An item window's picture once the bag's name bubble over its slot has cleared."""
-        if self.shots is True or (self.shots and what in self.shots):
+        if self.pictured(what):
             self.wait(400)
             self.shot(what)
 

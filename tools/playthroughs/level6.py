@@ -41,9 +41,6 @@ class Player(Play):
         # a tile that is no neighbour, the solve bar's restart, the states' wrap.
         self.probes = False
 
-    def shot(self, what):
-        super().shot("%s_%s" % (self.name, what))
-
     def pick(self, path, kind, wait=1500):
         self.take(path, kind)
         self.wait(wait - 900)
