@@ -61,6 +61,10 @@ def solve_bar(host, button):
 
 
 class Play:
+    # The waits after an item is taken and after one is dropped, where a step names none.
+    TAKE_MS = 900
+    DROP_MS = 400
+
     def __init__(self, level, mode, title, windows, first_room):
         """`windows`: the item kind that opens each item window -> the window's number."""
         self.level = level
@@ -115,17 +119,17 @@ class Play:
         for path, ms in moves:
             self.tap(path, ms)
 
-    def take(self, path, kind):
+    def take(self, path, kind, ms=None):
         self.add("tap " + path)
         self.bag.insert(0, kind)
-        self.wait(900)
+        self.wait(self.TAKE_MS if ms is None else ms)
         if len(self.bag) > SLOTS_IN_VIEW + 1 and self.full_at is None:
             self.full_at = len(self.lines)
 
-    def drop(self, kind, target, ms=400):
+    def drop(self, kind, target, ms=None):
         self.add("drag %s %s" % (self.slot(kind), target))
         self.bag.remove(kind)
-        self.wait(ms)
+        self.wait(self.DROP_MS if ms is None else ms)
 
     def room(self, name):
         # The way on often lies where the way in was: the next tap waits out a double click's gap.

@@ -107,10 +107,6 @@ class Player(Play):
         """An item a step gives by itself, without a tap, goes to slot 1 as a picked one does."""
         self.bag.insert(0, kind)
 
-    def take(self, path, kind, ms=900):
-        super().take(path, kind)
-        self.lines[-1] = "wait %d" % ms
-
     def hard(self, *lines):
         """Lines checked in hard mode only (medium mode's presets pass many of these steps)."""
         if not self.medium:

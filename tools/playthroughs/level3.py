@@ -24,6 +24,8 @@ NEEDLE_PRESSES = [6, 7, 5, 4]
 
 
 class Player(PacedPlay):
+    DROP_MS = 1500
+
     def __init__(self, name, shots):
         super().__init__(3, FIRST_ROOM, name, shots)
         self.bag = [19]
@@ -32,10 +34,6 @@ class Player(PacedPlay):
     def pick(self, path, kind, wait=1500):
         self.tap(path, wait)
         self.bag.insert(0, kind)
-
-    def drop(self, kind, target, wait=1500):
-        self.add("drag %s %s" % (self.slot(kind), target), "wait %d" % wait)
-        self.bag.remove(kind)
 
     def dials(self, clip, presses):
         for dial, n in presses:

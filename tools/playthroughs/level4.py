@@ -43,6 +43,8 @@ def mc(k):
 
 
 class Player(Play):
+    TAKE_MS = DROP_MS = 1500
+
     def __init__(self, name, mode, yes, skips, shots, leaves):
         route = "" if mode == "medium" else (", the route question answered yes" if yes else
                                              ", the route question answered no")
@@ -67,13 +69,6 @@ class Player(Play):
 
     def close(self):
         self.tap(P + ".but", 800)
-
-    def take(self, path, kind, ms=1500):
-        super().take(path, kind)
-        self.lines[-1] = "wait %d" % ms
-
-    def drop(self, kind, target, ms=1500):
-        super().drop(kind, target, ms)
 
     def open_window(self, kind):
         self.tap(self.slot(kind), 600)

@@ -31,6 +31,7 @@ WINDOWS = {12: 1, 10: 2, 7: 3, 26: 4, 21: 5, 5: 6, 22: 7}
 class Player(Play):
     """A new game as play_script's player plays it, with the waits level 6's steps take: an item
     lands in the bag, a step plays on to the next, a panel or window opens and closes."""
+    DROP_MS = 1500
 
     def __init__(self, name, shots):
         super().__init__(6, "", [], WINDOWS, "main1")
@@ -44,9 +45,6 @@ class Player(Play):
     def pick(self, path, kind, wait=1500):
         self.take(path, kind)
         self.wait(wait - 900)
-
-    def drop(self, kind, target, wait=1500):
-        super().drop(kind, target, wait)
 
     def panel(self, k):
         super().panel(k)
