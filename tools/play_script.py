@@ -61,9 +61,11 @@ def solve_bar(host, button):
 
 
 class Play:
-    # The waits after an item is taken and after one is dropped, where a step names none.
+    # The waits after an item is taken, after one is dropped, after a panel or an item window is
+    # opened and after a panel is closed, where a step names none.
     TAKE_MS = 900
     DROP_MS = 400
+    PANEL_MS = WINDOW_MS = CLOSE_MS = 200
 
     def __init__(self, level, mode, title, windows, first_room):
         """`windows`: the item kind that opens each item window -> the window's number."""
@@ -139,12 +141,12 @@ class Play:
             self.seen.add(name)
             self.shot(name)
 
-    def panel(self, k):
-        self.tap("@level.mov%d" % k, 200)
+    def panel(self, k, ms=None):
+        self.tap("@level.mov%d" % k, self.PANEL_MS if ms is None else ms)
         self.add("expect @level.panell label a%d" % k)
 
     def close(self):
-        self.tap("@level.panell.but", 200)
+        self.tap("@level.panell.but", self.CLOSE_MS)
 
     def allow_skips(self):
         """Skips enough for every puzzle screen of the level, each spent without the shell asking first."""
@@ -170,7 +172,7 @@ class Play:
         self.close()
 
     def window(self, kind):
-        self.tap(self.slot(kind), 200)
+        self.tap(self.slot(kind), self.WINDOW_MS)
         self.add("expect @level.panell label iner%d" % self.windows[kind])
 
     def close_window(self, ms=800):
@@ -249,6 +251,7 @@ class PacedPlay(Play):
     """A game of a level whose views take their time (levels 3 and 7), named for its pictures: a
     window opens a while after its item's tap, and a panel's close and a room's entry are waited
     out before the next tap; every room entered is pictured."""
+    CLOSE_MS = 800
 
     def __init__(self, level, first_room, name, shots):
         super().__init__(level, "", [], {}, first_room)
@@ -258,9 +261,6 @@ class PacedPlay(Play):
     def open_window(self, kind, label):
         self.tap(self.slot(kind), 600)
         self.add("expect @level.panell label " + label)
-
-    def close(self):
-        self.tap("@level.panell.but", 800)
 
     def room(self, name):
         self.tap("@level." + name, 1500)

@@ -94,6 +94,9 @@ def step(k):
 
 
 class Player(Play):
+    WINDOW_MS = CLOSE_MS = 300
+    open_window = Play.window  # level 2's name for opening an item window
+
     def __init__(self, mode, title, shots):
         super().__init__(2, mode, title, WINDOW_KINDS, FIRST_ROOM)
         self.shots = shots
@@ -117,13 +120,6 @@ class Player(Play):
 
     def open(self, k):
         self.tap("@level.mov%d" % k)
-
-    def close(self):
-        self.tap(P + ".but")
-
-    def open_window(self, kind):
-        self.tap(self.slot(kind))
-        self.add("expect %s label iner%d" % (P, self.windows[kind]))
 
     def skip_page(self, frame, ms=300):
         self.add("expect @level.stxt frame %d" % frame)

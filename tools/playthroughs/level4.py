@@ -44,6 +44,9 @@ def mc(k):
 
 class Player(Play):
     TAKE_MS = DROP_MS = 1500
+    PANEL_MS, WINDOW_MS, CLOSE_MS = 300, 600, 800
+    # Level 4's names for opening a panel and an item window.
+    open, open_window = Play.panel, Play.window
 
     def __init__(self, name, mode, yes, skips, shots, leaves):
         route = "" if mode == "medium" else (", the route question answered yes" if yes else
@@ -62,17 +65,6 @@ class Player(Play):
     def hard(self, *lines):
         if not self.medium:
             self.add(*lines)
-
-    def open(self, k, ms=300):
-        self.tap("@level.mov%d" % k, ms)
-        self.add("expect %s label a%d" % (P, k))
-
-    def close(self):
-        self.tap(P + ".but", 800)
-
-    def open_window(self, kind):
-        self.tap(self.slot(kind), 600)
-        self.add("expect %s label iner%d" % (P, self.windows[kind]))
 
     def page(self, frame, button="closetextbtn", ms=600):
         self.add("expect @level.stxt visible true", "expect @level.stxt frame %d" % frame)

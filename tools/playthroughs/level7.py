@@ -29,6 +29,8 @@ def mc(k):
 
 
 class Player(PacedPlay):
+    PANEL_MS = 500
+
     def __init__(self, name, shots):
         super().__init__(7, FIRST_ROOM, name, shots)
         self.bag = [31, 32, 33]
@@ -43,10 +45,6 @@ class Player(PacedPlay):
         self.add("drag %s %s" % (self.slot(kind), target), "wait %d" % wait)
         if last:
             self.bag.remove(kind)
-
-    def panel(self, k):
-        self.tap("@level.mov%d" % k, 500)
-        self.add("expect %s label a%d" % (P, k))
 
 
 
