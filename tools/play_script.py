@@ -34,6 +34,18 @@ def open_level(level):
     return ["tap mMc2.levePanel.TotalLevel.L%d" % level, "wait 2100"]
 
 
+def open_with_keys(level):
+    """A tap on a locked level's button on the level selection, and on the access panel's button
+    that opens it with keys."""
+    return ["tap mMc2.levePanel.TotalLevel.L%d" % level, "wait 500", "tap cantUse_Panel.cbtn"]
+
+
+def open_held_level(level):
+    """`open_with_keys` for a level whose opening shows an advert, closed with a tap, and then waits
+    for a tap to start."""
+    return [*open_with_keys(level), "wait 2500", "tap popupMc", "wait 2500", "tap MC1.heldLevel", "wait 1000"]
+
+
 def exit_level(checked=True):
     """From a level through its exit panel to the level selection (`checked`: the script checks
     that it is there)."""

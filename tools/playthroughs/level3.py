@@ -5,7 +5,8 @@ picked item goes to slot 1, a given-back one to the first free slot), so each dr
 slot that holds its item."""
 
 from hint_led import answer_route
-from play_script import PacedPlay, exit_level, game_title, latch_medium, medium_restart, open_level, taps
+from play_script import (PacedPlay, exit_level, game_title, latch_medium, medium_restart, open_level, open_with_keys,
+                         taps)
 
 P = "@level.panell"
 
@@ -46,8 +47,7 @@ class Player(PacedPlay):
 
 def start(p, mode):
     p.add("wait 8100", "tap Titlecontinue", "tap playerpopup.p%d" % (2 if mode == "medium" else 1))
-    p.add("tap levelbtn", "expect @shell label selectionLevel", "tap mMc2.levePanel.TotalLevel.L3", "wait 500",
-          "tap cantUse_Panel.cbtn")
+    p.add("tap levelbtn", "expect @shell label selectionLevel", *open_with_keys(3))
     if p.leaves:
         p.add("wait 5500", "expect @level label zoom1")
         # The intro not yet at its end plays again from its start, on to its story scene.
@@ -562,8 +562,7 @@ def hint_led_start(mode):
     """From the title into the first room, with hints enough for the whole level; a medium game is
     latched by leaving and starting again."""
     lines = ["wait 8100", "tap Titlecontinue", "tap playerpopup.p%d" % (2 if mode == "medium" else 1),
-             "set shell NewTotalHintCount 400", "tap levelbtn", *open_level(3)[:1], "wait 500",
-             "tap cantUse_Panel.cbtn", "wait %d" % INTRO_MS]
+             "set shell NewTotalHintCount 400", "tap levelbtn", *open_with_keys(3), "wait %d" % INTRO_MS]
     if mode == "medium":
         lines += [*exit_level(False), *latch_medium(3), *open_level(3)[:1], "wait %d" % INTRO_MS,
                   "expect record _Mediummode true"]

@@ -13,7 +13,7 @@ import os
 import sys
 
 from hint_led import answer_route
-from play_script import Play, exit_level, latch_medium, open_level
+from play_script import Play, exit_level, latch_medium, open_held_level, open_level
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -114,8 +114,7 @@ def start(p):
               "# comes between.", "set shell numInterstitialAdsInterval 100000000")
     # The level is opened with keys; the advert its opening shows is closed with a tap, and the
     # level waits for a tap to start.
-    p.add("tap mMc2.levePanel.TotalLevel.L4", "wait 500", "tap cantUse_Panel.cbtn", "wait 2500")
-    p.add("tap popupMc", "wait 2500", "tap MC1.heldLevel", "wait 1000", "expect @level label main1")
+    p.add(*open_held_level(4), "expect @level label main1")
     if p.medium:
         p.add("# A level is played in medium mode once the shell latched it: leave, latch level 4 and come",
               "# back, which starts it afresh in medium mode.",
@@ -732,8 +731,7 @@ def hint_led_start(mode):
     latched by leaving and starting again."""
     lines = ["wait 8100", "tap Titlecontinue", "tap playerpopup.p%d" % (2 if mode == "medium" else 1),
              "set shell NewTotalHintCount 400", "set shell NewTotalSkipCount 20", "tap levelbtn",
-             "tap mMc2.levePanel.TotalLevel.L4", "wait 500", "tap cantUse_Panel.cbtn", "wait 2500", "tap popupMc",
-             "wait 2500", "tap MC1.heldLevel", "wait 1000"]
+             *open_held_level(4)]
     if mode == "medium":
         lines += [*exit_level(False), *latch_medium(4), *open_level(4), "wait 1000", "expect record _Mediummode true",
                   "wait 5000"]

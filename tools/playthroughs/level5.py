@@ -4,7 +4,7 @@ moves. The player keeps the bag as the game does (a picked item goes to slot 1),
 starts on the slot that holds its item."""
 
 from hint_led import MARKS, answer_route
-from play_script import SLOTS_IN_VIEW, Play, medium_restart, open_level, taps, to_levels
+from play_script import SLOTS_IN_VIEW, Play, medium_restart, open_held_level, open_level, taps, to_levels
 
 L = "@level."
 P = "@level.panell"
@@ -95,9 +95,8 @@ class Level5(Play):
 
 
 def start(p):
-    p.add(*to_levels(p.mode), "expect @shell label selectionLevel", "tap mMc2.levePanel.TotalLevel.L5", "wait 500",
-          "tap cantUse_Panel.cbtn", "wait 2500", "tap popupMc", "wait 2500", "tap MC1.heldLevel", "wait 1000",
-          "expect @level label main1", "expect @level.stxt visible true")
+    p.add(*to_levels(p.mode), "expect @shell label selectionLevel", *open_held_level(5), "expect @level label main1",
+          "expect @level.stxt visible true")
     if p.mode == "medium":
         p.add(*medium_restart(5), *open_level(5), "wait 3000", "expect record _Mediummode true",
               "expect @level label main1", "expect @level.stxt visible true")

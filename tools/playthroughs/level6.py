@@ -5,7 +5,8 @@ picked item goes to slot 1, a given-back one to the first free slot), so each dr
 slot that holds its item."""
 
 from hint_led import Lost, answer_route
-from play_script import Play, exit_level, game_title, latch_medium, medium_restart, open_level, solve_bar, taps
+from play_script import (Play, exit_level, game_title, latch_medium, medium_restart, open_level, open_with_keys, solve_bar,
+                         taps)
 
 P = "@level.panell"
 
@@ -75,8 +76,7 @@ class Player(Play):
 def start(p, mode):
     p.add("wait 8100", "set shell NewTotalKeyCount 3", "tap Titlecontinue",
           "tap playerpopup.p%d" % (2 if mode == "medium" else 1), "tap levelbtn", "expect @shell label selectionLevel",
-          "tap mMc2.levePanel.TotalLevel.L6", "wait 500", "tap cantUse_Panel.cbtn",
-          "# The level's entry interstitial closes by itself; the intro passes at once to the hall.", "wait 6000")
+          *open_with_keys(6), "# The level's entry interstitial closes by itself; the intro passes at once to the hall.", "wait 6000")
     if mode == "medium":
         p.add(*medium_restart(6), "tap mMc2.levePanel.TotalLevel.L6", "wait 6000")
         p.expect("_Mediummode", "true")
@@ -665,7 +665,7 @@ def hint_led_start(mode):
     latched by leaving and starting again."""
     lines = ["wait 8100", "set shell NewTotalKeyCount 3", "tap Titlecontinue",
              "tap playerpopup.p%d" % (2 if mode == "medium" else 1), "set shell NewTotalHintCount 400", "tap levelbtn",
-             *open_level(6)[:1], "wait 500", "tap cantUse_Panel.cbtn", "wait 6000"]
+             *open_with_keys(6), "wait 6000"]
     if mode == "medium":
         lines += [*exit_level(False), *latch_medium(6), *open_level(6)[:1], "wait 6000",
                   "expect record _Mediummode true"]
