@@ -5,8 +5,8 @@ picked item goes to slot 1, a given-back one to the first free slot), so each dr
 slot that holds its item."""
 
 from hint_led import Lost, answer_route
-from play_script import (Play, exit_level, game_title, latch_medium, medium_restart, open_level, open_with_keys, solve_bar,
-                         taps)
+from play_script import (Play, exit_level, game_title, latch_medium, medium_restart, open_level, open_with_keys,
+                         solve_bar, taps)
 
 P = "@level.panell"
 
