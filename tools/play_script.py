@@ -24,9 +24,11 @@ def save_file(level):
     return "File%dto%d.conf" % (10 * bucket + 1, 10 * bucket + 10)
 
 
-def to_levels(mode):
-    """From the title to the level selection, choosing the mode in the player's first question."""
-    return ["wait 8100", "tap Titlecontinue", "tap playerpopup.p%d" % (2 if mode == "medium" else 1), "tap levelbtn"]
+def to_levels(mode, *settings):
+    """From the title to the level selection, choosing the mode in the player's first question; the
+    `settings` lines (shell values set, comments) go just before the level selection opens."""
+    return ["wait 8100", "tap Titlecontinue", "tap playerpopup.p%d" % (2 if mode == "medium" else 1), *settings,
+            "tap levelbtn"]
 
 
 def open_level(level):

@@ -6,7 +6,7 @@ slot that holds its item."""
 
 from hint_led import answer_route
 from play_script import (PacedPlay, exit_level, game_title, latch_medium, medium_restart, open_level, open_with_keys,
-                         taps)
+                         taps, to_levels)
 
 P = "@level.panell"
 
@@ -46,8 +46,7 @@ class Player(PacedPlay):
 
 
 def start(p, mode):
-    p.add("wait 8100", "tap Titlecontinue", "tap playerpopup.p%d" % (2 if mode == "medium" else 1))
-    p.add("tap levelbtn", "expect @shell label selectionLevel", *open_with_keys(3))
+    p.add(*to_levels(mode), "expect @shell label selectionLevel", *open_with_keys(3))
     if p.leaves:
         p.add("wait 5500", "expect @level label zoom1")
         # The intro not yet at its end plays again from its start, on to its story scene.
@@ -561,8 +560,7 @@ def own_view(player):
 def hint_led_start(mode):
     """From the title into the first room, with hints enough for the whole level; a medium game is
     latched by leaving and starting again."""
-    lines = ["wait 8100", "tap Titlecontinue", "tap playerpopup.p%d" % (2 if mode == "medium" else 1),
-             "set shell NewTotalHintCount 400", "tap levelbtn", *open_with_keys(3), "wait %d" % INTRO_MS]
+    lines = [*to_levels(mode, "set shell NewTotalHintCount 400"), *open_with_keys(3), "wait %d" % INTRO_MS]
     if mode == "medium":
         lines += [*exit_level(False), *latch_medium(3), *open_level(3)[:1], "wait %d" % INTRO_MS,
                   "expect record _Mediummode true"]

@@ -13,7 +13,7 @@ import os
 import sys
 
 from hint_led import answer_route
-from play_script import Play, exit_level, latch_medium, open_held_level, open_level
+from play_script import Play, exit_level, latch_medium, open_held_level, open_level, to_levels
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -105,8 +105,7 @@ class Player(Play):
 
 
 def start(p):
-    p.add("wait 8100", "tap Titlecontinue", "tap playerpopup.p%d" % (2 if p.medium else 1), "tap levelbtn",
-          "expect @shell label selectionLevel")
+    p.add(*to_levels(p.mode), "expect @shell label selectionLevel")
     if p.skips:
         p.allow_skips()
     if p.leaves:
@@ -729,9 +728,7 @@ def own_view(player):
 def hint_led_start(mode):
     """From the title into the hall, with hints enough for the whole level; a medium game is
     latched by leaving and starting again."""
-    lines = ["wait 8100", "tap Titlecontinue", "tap playerpopup.p%d" % (2 if mode == "medium" else 1),
-             "set shell NewTotalHintCount 400", "set shell NewTotalSkipCount 20", "tap levelbtn",
-             *open_held_level(4)]
+    lines = [*to_levels(mode, "set shell NewTotalHintCount 400", "set shell NewTotalSkipCount 20"), *open_held_level(4)]
     if mode == "medium":
         lines += [*exit_level(False), *latch_medium(4), *open_level(4), "wait 1000", "expect record _Mediummode true",
                   "wait 5000"]

@@ -76,7 +76,8 @@ class Player(Play):
 def start(p, mode):
     p.add("wait 8100", "set shell NewTotalKeyCount 3", "tap Titlecontinue",
           "tap playerpopup.p%d" % (2 if mode == "medium" else 1), "tap levelbtn", "expect @shell label selectionLevel",
-          *open_with_keys(6), "# The level's entry interstitial closes by itself; the intro passes at once to the hall.", "wait 6000")
+          *open_with_keys(6),
+          "# The level's entry interstitial closes by itself; the intro passes at once to the hall.", "wait 6000")
     if mode == "medium":
         p.add(*medium_restart(6), "tap mMc2.levePanel.TotalLevel.L6", "wait 6000")
         p.expect("_Mediummode", "true")

@@ -6,7 +6,7 @@ given-back one to the first free slot, a further piece of a stacking kind to its
 drag starts on the slot that holds its item."""
 
 from hint_led import MARKS
-from play_script import BAG, PacedPlay, medium_restart, open_with_keys, save_file, taps
+from play_script import BAG, PacedPlay, medium_restart, open_with_keys, save_file, taps, to_levels
 
 P = "@level.panell"
 W = P + ".mc"
@@ -49,9 +49,8 @@ class Player(PacedPlay):
 
 
 def start(p, mode):
-    p.add("wait 8100", "tap Titlecontinue", "tap playerpopup.p%d" % (2 if mode == "medium" else 1),
-          "# Level 7 opens with three keys.", "set shell NewTotalKeyCount 3")
-    p.add("tap levelbtn", "expect @shell label selectionLevel", *open_with_keys(7), "wait 6000")
+    p.add(*to_levels(mode, "# Level 7 opens with three keys.", "set shell NewTotalKeyCount 3"),
+          "expect @shell label selectionLevel", *open_with_keys(7), "wait 6000")
     if mode == "medium":
         p.add(*medium_restart(7), "tap mMc2.levePanel.TotalLevel.L7", "wait 6000")
         p.expect("_Mediummode", "true")
