@@ -25,16 +25,13 @@ NEEDLE_PRESSES = [6, 7, 5, 4]
 
 
 class Player(PacedPlay):
-    DROP_MS = 1500
+    TAKE_MS = DROP_MS = 1500
+    pick = PacedPlay.take  # level 3's name for taking an item
 
     def __init__(self, name, shots):
         super().__init__(3, FIRST_ROOM, name, shots)
         self.bag = [19]
         self.leave_in_ending = False
-
-    def pick(self, path, kind, wait=1500):
-        self.tap(path, wait)
-        self.bag.insert(0, kind)
 
     def dials(self, clip, presses):
         for dial, n in presses:
