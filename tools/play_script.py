@@ -18,6 +18,12 @@ def mc(k):
     return "@level.panell.n%d.mc%d" % (k, k)
 
 
+def step(k):
+    """The clip nested in panel a<k>'s step clip, where levels 2, 3, 5 and 6 drop items on a panel
+    and tap its moves."""
+    return mc(k) + ".mc%da" % k
+
+
 def save_file(level):
     """The save file that holds a level's record, ten levels to a file."""
     bucket = 0 if level <= 10 else (level - 1) // 10

@@ -7,7 +7,7 @@ drag starts on the slot that holds its item. tools/playthroughs.py writes the sc
     python3 tools/playthroughs.py --level 2
 """
 from hint_led import MARKS
-from play_script import WINDOW, Play, exit_level, latch_medium, open_level
+from play_script import WINDOW, Play, exit_level, latch_medium, open_level, step
 
 P = "@level.panell"
 # The item kind that opens each item window -> the window's number.
@@ -86,11 +86,6 @@ SEARCHES = {"zoom3": "zm3", "zoom5": "zm5"}
 HINT_BUTTONS = {scene: "@level.%s.fhint" % clip for scene, clip in SEARCHES.items()}
 # The tasks whose tick page the player waits out (the last one ends the level).
 TASKS = ("tasvar1", "tasvar2")
-
-
-def step(k):
-    """Panel a<k>'s step clip, where its items are dropped and its moves tapped."""
-    return "%s.n%d.mc%d.mc%da" % (P, k, k, k)
 
 
 class Player(Play):

@@ -7,6 +7,7 @@ slot that holds its item."""
 from hint_led import answer_route
 from play_script import (PacedPlay, exit_level, game_title, latch_medium, medium_restart, open_level, open_with_keys,
                          taps, to_levels)
+from play_script import step as panel_step
 
 P = "@level.panell"
 
@@ -484,10 +485,6 @@ def play(name, mode, hot=True, skips=False, shots=False, leave_in_ending=False, 
 # The hint-led games: what each hint mark stands for in level 3 (the glows' hotspots, the
 # pointers' things, the hand's drop targets), the code locks a text hint solves, and the puzzles
 # a hint on a puzzle screen solves.
-def panel_step(k):
-    return "%s.n%d.mc%d.mc%da" % (P, k, k, k)
-
-
 FIRST_ROOM = "main1"
 PUZZLE_SCENES = ("zoom51", "zoom52", "zoom53")
 TASKS = ("tasvar1", "tasvar2", "tasvar3")

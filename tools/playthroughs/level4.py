@@ -13,7 +13,7 @@ import os
 import sys
 
 from hint_led import answer_route
-from play_script import Play, exit_level, latch_medium, open_held_level, open_level, to_levels
+from play_script import Play, exit_level, latch_medium, mc, open_held_level, open_level, to_levels
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -36,10 +36,6 @@ A38_PRESSES = [8, 2, 4, 8]     # 4 2 1 3 -> 3 4 5 2, the dials tapped themselves
 # and the opening's last part plays (it ends about 120 ms later).
 PENDANT_LANDED_MS = 770
 
-
-
-def mc(k):
-    return "%s.n%d.mc%d" % (P, k, k)
 
 
 class Player(Play):

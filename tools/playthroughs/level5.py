@@ -5,6 +5,7 @@ starts on the slot that holds its item."""
 
 from hint_led import MARKS, answer_route
 from play_script import SLOTS_IN_VIEW, Play, medium_restart, open_held_level, open_level, taps, to_levels
+from play_script import step as mc  # level 5 taps and drops on a panel's nested clip
 
 L = "@level."
 P = "@level.panell"
@@ -34,10 +35,6 @@ def swaps():
         faces[i], faces[j] = faces[j], faces[i]
         out.append((i + 1, j + 1))
     return out
-
-
-def mc(k):
-    return "%s.n%d.mc%d.mc%da" % (P, k, k, k)
 
 
 class Level5(Play):

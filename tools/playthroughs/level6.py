@@ -7,6 +7,7 @@ slot that holds its item."""
 from hint_led import Lost, answer_route
 from play_script import (Play, exit_level, game_title, latch_medium, medium_restart, open_level, open_with_keys,
                          solve_bar, taps)
+from play_script import step as step_clip
 
 P = "@level.panell"
 
@@ -19,10 +20,6 @@ CLOCK_CLICKS = [2, 3, 1, 2, 2, 2]
 FUSES = [7, 2, 3]
 CASKET_TAPS = [(2, 2), (4, 5), (3, 5)]
 KEY_PRESSES = [2, 2, 2, 2]
-
-
-def step_clip(k):
-    return "%s.n%d.mc%d.mc%da" % (P, k, k, k)
 
 
 # The item kind that opens each item window -> the window's number.

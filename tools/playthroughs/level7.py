@@ -6,7 +6,7 @@ given-back one to the first free slot, a further piece of a stacking kind to its
 drag starts on the slot that holds its item."""
 
 from hint_led import MARKS
-from play_script import BAG, PacedPlay, medium_restart, open_with_keys, save_file, taps, to_levels
+from play_script import BAG, PacedPlay, mc, medium_restart, open_with_keys, save_file, taps, to_levels
 
 P = "@level.panell"
 W = P + ".mc"
@@ -22,10 +22,6 @@ SHIFTS = [[1, 1, 3, 10, 1, 10, 1, 4, 4, 8, 4, 10], [4, 6, 8, 1, 2, 2, 9]]
 WHEELS = ["n2", "n1", "n1", "n1", "n1", "n1", "n2", "n2", "n1", "n1", "n1", "n2", "n2", "n2", "n2", "n2", "v1", "n2",
           "n1", "n1", "n1", "v2"]
 STACKS = (22, 40)
-
-
-def mc(k):
-    return "%s.n%d.mc%d" % (P, k, k)
 
 
 class Player(PacedPlay):
