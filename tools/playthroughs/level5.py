@@ -76,15 +76,6 @@ class Level5(Play):
         if far:
             self.tap(HUD + "prevbtn", 700)
 
-    def given(self, kind):
-        """A tool given back into the first free slot."""
-        if kind not in self.bag:
-            self.bag.append(kind)
-
-    def gone(self, kind):
-        if kind in self.bag:
-            self.bag.remove(kind)
-
     def wheels(self, clip, presses):
         for k, n in enumerate(presses, 1):
             for _ in range(n):
@@ -106,7 +97,7 @@ def start(p):
     # The girl walks in with the lantern's twin and the first task's banner drops.
     p.wait(6000)
     p.expect("puzzle58a", 1)
-    p.bag.insert(0, 40) if False else p.given(40)
+    p.given_back(40)
     p.shot("main1")
     p.leave("main1")
     if p.leaves:
@@ -142,7 +133,7 @@ def hall_first(p, static):
         p.expect("puzzle60", 1)
         p.take(L + "mc2.fan", 3)
         # The rope comes back once a pick-up lands: the pulley wants it again.
-        p.given(1)
+        p.given_back(1)
 
 
 def hall_wheel(p):
@@ -244,7 +235,7 @@ def hammer(p):
     p.drop(2, mc(3) + ".hit", 1500)
     p.expect("puzzle3", 1)
     p.close()
-    p.given(2)
+    p.given_back(2)
 
 
 def kitchen_fans(p):
@@ -262,13 +253,13 @@ def kitchen_fans(p):
     p.take(W + ".b1", 20)
     p.take(W + ".b2", 21)
     p.used(11)
-    p.given(2)
+    p.given_back(2)
     p.window(18)
     for kind in (21, 20, 16, 17):
         p.drop(kind, W + ".hit", 1200)
     p.take(W + ".panball", 22)
     p.used(18)
-    p.gone(13)
+    p.used_up(13)
     p.panel(10)
     p.drop(22, mc(10) + ".hit", 1200)
     p.drop(15, mc(10) + ".hit", 1200)
@@ -285,7 +276,7 @@ def hall_door(p):
     p.used(3)
     p.panel(2)
     p.drop(4, mc(2) + ".hit", 1200)
-    p.given(1)
+    p.given_back(1)
     p.drop(1, mc(2) + ".hit", 1200)
     p.expect("puzzle2", 4)
     p.close()
@@ -316,7 +307,7 @@ def workshop(p):
         clue_and_wheels(p)
     p.panel(14)
     p.take(mc(14) + ".bird", 31)
-    p.given(2)
+    p.given_back(2)
     p.close()
     p.window(24)
     p.tap(W + ".t1", 1200)
