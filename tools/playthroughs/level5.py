@@ -92,7 +92,6 @@ def start(p):
     for _ in range(4):
         p.tap(L + "stxt.nextbtn", 400)
     p.tap(L + "stxt.closetextbtn", 500)
-    p.expect = lambda key, value: p.add("expect record %s %s" % (key, value))
     p.expect("panel1", 1)
     # The girl walks in with the lantern's twin and the first task's banner drops.
     p.wait(6000)
