@@ -103,6 +103,11 @@ class Play:
     def add(self, *lines):
         self.lines.extend(lines)
 
+    def hard(self, *lines):
+        """Lines checked in hard mode only (medium mode's presets pass many of these steps)."""
+        if self.mode != "medium":
+            self.add(*lines)
+
     def wait(self, ms):
         self.add("wait %d" % ms)
 

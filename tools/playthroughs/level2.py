@@ -105,11 +105,6 @@ class Player(Play):
         """An item a step gives by itself, without a tap, goes to slot 1 as a picked one does."""
         self.bag.insert(0, kind)
 
-    def hard(self, *lines):
-        """Lines checked in hard mode only (medium mode's presets pass many of these steps)."""
-        if not self.medium:
-            self.add(*lines)
-
     def go(self, room, ms):
         self.tap("@level." + room, ms)
 

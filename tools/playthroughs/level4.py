@@ -58,10 +58,6 @@ class Player(Play):
         self.shots = shots
         self.leaves = leaves
 
-    def hard(self, *lines):
-        if not self.medium:
-            self.add(*lines)
-
     def page(self, frame, button="closetextbtn", ms=600):
         self.add("expect @level.stxt visible true", "expect @level.stxt frame %d" % frame)
         self.tap("@level.stxt." + button, ms)
