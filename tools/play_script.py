@@ -1,8 +1,11 @@
 """A play script written as a player plays a level: taps, item pick-ups and drags, rooms and
 panels, each with the wait a player leaves after it. The bag is followed as the game fills it
 (the newest item in slot 1, the bag closing up when an item is used), so that every drag starts
-from the slot the item is in. What the steps mean for one level (its rooms, panels and item
-windows) comes from that level's own module in tools/playthroughs/.
+from the slot the item is in. The steps the levels share are written here once: the ways into a
+level and out of it (keys, adverts, leaving and coming back, the medium-mode latch), panels and
+item windows, the skips; each level's player sets its own waits for them. What the steps mean for
+one level (its rooms, panels and item windows) comes from that level's own module in
+tools/playthroughs/.
 """
 
 BAG = "@level.mcContent.mcContainer.i%d"
