@@ -262,7 +262,7 @@ def game_title(level, mode, answer, skips):
 
 def actions(lines):
     """A playthrough's lines without its comments and screen pictures, for a script built on it."""
-    return [l for l in lines if not l.startswith("#") and not l.startswith("screenshot") and l != "dump screen"]
+    return [l for l in lines if l and not l.startswith("#") and not l.startswith("screenshot") and l != "dump screen"]
 
 
 def taps(path, ms):
