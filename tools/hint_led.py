@@ -139,6 +139,12 @@ class HintLed:
                 return path
         raise Lost("none of %s shows" % paths)
 
+    def tap_glowed(self, paths):
+        """A hotspot glow that stands on whichever of `paths` shows first: the player taps that."""
+        target = self.first_shown(paths)
+        self.over(MARKS["H"] + ".mcHintVis.hintGlow", target)
+        self.tap(target)
+
     def ask(self):
         """Taps the hint button and reads the one mark it shows, as (kind, number). While a step's
         animation holds the input the tap shows nothing: the player waits and asks again."""

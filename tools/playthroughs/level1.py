@@ -599,9 +599,7 @@ def own_move(player, kind, number, view):
     globe's faces, the hidden box's tile lock."""
     if kind == "H" and number == 30:
         # The cat's corner asks the route question; the yes route goes on at the mouse hole.
-        target = player.first_shown(["@level.mov22", "@level.mov23"])
-        player.over(MARKS["H"] + ".mcHintVis.hintGlow", target)
-        player.tap(target)
+        player.tap_glowed(["@level.mov22", "@level.mov23"])
     elif kind == "P" and number in (13, 26):
         player.over(MARKS["P"] + ".mcHintVis.hintGlow", POINTED[number])
         if number == 13:

@@ -537,9 +537,7 @@ def own_move(player, kind, number, view):
     """The hint-led moves that are level 2's own: the pointers to the next room, and the code
     locks a text hint gives the answer of."""
     if kind == "H" and number in SHARED_GLOWS:
-        target = player.first_shown(["@level." + c for c in SHARED_GLOWS[number]])
-        player.over(MARKS["H"] + ".mcHintVis.hintGlow", target)
-        player.tap(target)
+        player.tap_glowed(["@level." + c for c in SHARED_GLOWS[number]])
         return True
     if kind == "T" and number in CODE_LOCKS:
         player.tap("@level.mcHintContainer.but", 300)

@@ -559,9 +559,7 @@ def own_move(player, kind, number, view):
         return True
     if kind == "H" and number in (4, 7):
         # The yard's door, once open, is the way on, on the same spot.
-        target = player.first_shown(["@level.mov%d" % number, "@level." + ("main2" if number == 4 else "main3")])
-        player.over(MARKS["H"] + ".mcHintVis.hintGlow", target)
-        player.tap(target)
+        player.tap_glowed(["@level.mov%d" % number, "@level." + ("main2" if number == 4 else "main3")])
         return True
     if kind == "H" and number == 45:
         # The tower door's glow: tap it open, then go through the way up it opens.
