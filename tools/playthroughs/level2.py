@@ -6,7 +6,6 @@ drag starts on the slot that holds its item. tools/playthroughs.py writes the sc
 
     python3 tools/playthroughs.py --level 2
 """
-from hint_led import MARKS
 from play_script import WINDOW, Play, exit_level, latch_medium, open_level, step
 
 P = "@level.panell"
