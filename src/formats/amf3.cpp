@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstring>
 #include <map>
 #include <string>
@@ -623,25 +624,72 @@ class Decoder {
   bool dropped_ = false;
 };
 
-// The numbers the encoder gives to what it writes first, in the order of writing, found again by
-// their keys (views of texts of the value, and container addresses).
-inline std::uint32_t hashOf(std::string_view text) { return HashSlots::hashText(text); }
-inline std::uint32_t hashOf(const void* p) {
-  return HashSlots::spread(reinterpret_cast<std::uintptr_t>(p));
+// A text's first and last eight bytes (four, or single bytes, in a shorter text). A text of at
+// most kWholeText bytes, as nearly every key and text of a save is, lies wholly in them: two such
+// texts of one size are equal exactly when their words are, which compares them without a call
+// and reads each once. A longer text is compared whole after its words.
+struct TextWords {
+  std::uint64_t head = 0, tail = 0;
+  bool operator==(const TextWords&) const = default;
+};
+
+constexpr std::size_t kWholeText = 16;
+
+[[gnu::always_inline]] inline TextWords wordsOf(std::string_view s) {
+  const char* p = s.data();
+  std::size_t n = s.size();
+  auto load = [](const char* at, auto word) {
+    std::memcpy(&word, at, sizeof word);
+    return static_cast<std::uint64_t>(word);
+  };
+  if (n >= 8) return {load(p, std::uint64_t{}), load(p + n - 8, std::uint64_t{})};
+  if (n >= 4) return {load(p, std::uint32_t{}) | load(p + n - 4, std::uint32_t{}) << 32, 0};
+  if (n == 0) return {};
+  auto byte = [&](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
+  return {byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16, 0};
 }
 
+[[gnu::always_inline]] inline bool sameText(std::string_view a, const TextWords& wa,
+                                            std::string_view b, const TextWords& wb) {
+  return a.size() == b.size() && wa == wb &&
+         (a.size() <= kWholeText || std::memcmp(a.data(), b.data(), a.size()) == 0);
+}
+
+// A text to be written, with its words and hash worked out once.
+struct Text {
+  std::string_view text;
+  TextWords words;
+  std::uint32_t hash = 0;
+};
+
+[[gnu::always_inline]] inline Text textOf(std::string_view s) {
+  TextWords w = wordsOf(s);
+  if (s.size() > kWholeText) return {s, w, HashSlots::hashText(s)};
+  // The words hold the whole text: each is spread by a multiply of its own, the two side by side,
+  // and the high half of their sum is the hash (the table places by its high bits).
+  std::uint64_t h = (w.head + s.size()) * 0x9E3779B97F4A7C15ull + w.tail * 0xC2B2AE3D27D4EB4Full;
+  return {s, w, static_cast<std::uint32_t>(h >> 32)};
+}
+
+// The numbers the encoder gives to what it writes first, in the order of writing, found again by
+// their keys: the keys in order of number, and an index over them. Nearly every text of a save is
+// new to the table, so its cost is the probe that finds a free slot: one probe serves the lookup
+// and the insert. Kept between encodes with its room, so it is sized by the one before.
 template <class Key>
 class WrittenTable {
  public:
-  // The number of key; when it has none, gives it the next one and returns kNone.
-  std::uint32_t numberOrAdd(Key key) {
-    std::uint32_t h = hashOf(key);
-    std::uint32_t n = slots_.find(h, [&](std::uint32_t i) { return keys_[i] == key; });
-    if (n != HashSlots::kNone) return n;
-    slots_.insert(h, static_cast<std::uint32_t>(keys_.size()));
-    keys_.push_back(key);
-    return HashSlots::kNone;
+  // The number of the key of that hash, for which same(earlier key) holds; when it has none,
+  // gives it the next number and returns kNone.
+  template <class Same>
+  [[gnu::always_inline]] std::uint32_t numberOrAdd(Key key, std::uint32_t hash, Same same) {
+    std::uint32_t n = slots_.findOrInsert(hash, size(),
+                                          [&](std::uint32_t earlier) { return same(keys_[earlier]); });
+    if (n == HashSlots::kNone) keys_.push_back(key);
+    return n;
   }
+
+  // Gives key the next number without indexing it, for a key that cannot be met again.
+  void addUnindexed(Key key) { keys_.push_back(key); }
 
   // How many keys have a number: the next key added gets this one.
   std::uint32_t size() const { return static_cast<std::uint32_t>(keys_.size()); }
@@ -657,18 +705,19 @@ class WrittenTable {
   }
 
  private:
-  std::vector<Key> keys_;
+  std::vector<Key> keys_;  // by number; unindexed keys too
   HashSlots slots_;
 };
 
 // ---------------------------------------------------------------------------------------------
 
-// A text written at one member place of an object, with its number in the string table. Objects
-// of one kind (the level records of a save) list the same keys in the same order, so the text
-// written at the same place of the object before is tried first: comparing two short texts that
-// were just read costs less than hashing and probing a table larger than the cache.
+// The name written at one member place of an object, by its words (MemberName::words), with its
+// number in the string table. Objects of one kind (the level records of a save) list the same
+// names in the same order, so the name written at the same place of the object before is tried
+// first: comparing two pairs of words costs less than hashing a text and probing a table larger
+// than the cache, and reads nothing of the object written before.
 struct Guess {
-  std::string_view text;
+  std::pair<std::uint64_t, std::uint64_t> words;
   std::uint32_t number = HashSlots::kNone;
 };
 
@@ -692,49 +741,73 @@ struct EncoderScratch {
 class Encoder {
  public:
   explicit Encoder(EncoderScratch& scratch)
-      : out_(scratch.out), at_(out_.data()), end_(out_.data() + out_.size()),
-        strings_(scratch.strings), objects_(scratch.objects), guesses_(scratch.guesses) {}
+      : out_(scratch.out), strings_(scratch.strings), objects_(scratch.objects),
+        guesses_(scratch.guesses) {
+    if (out_.size() < kSlack) out_.resize(4096);
+    limit_ = out_.data() + out_.size();
+  }
 
   std::vector<std::uint8_t> encodeWhole(const Value& v) {
-    value(v, 0);
-    return std::vector<std::uint8_t>(out_.data(), at_);
+    Cursor end = value(out_.data(), v, 0);
+    return std::vector<std::uint8_t>(out_.data(), end);
   }
 
  private:
+  // The place of the next byte to write. Writers take it by reference and move it on, or, out of
+  // line, take it and return where they ended: it stays in a register that way, whereas a field
+  // of the encoder would be loaded and stored again around every byte, as a store through a byte
+  // pointer may alias any field.
+  using Cursor = std::uint8_t*;
+
   [[noreturn]] static void fail(const std::string& what) { throw Failure{"AMF3: " + what}; }
 
-  // Room for n more bytes, to be written at once.
-  [[gnu::always_inline]] std::uint8_t* put(std::size_t n) {
-    if (n > static_cast<std::size_t>(end_ - at_)) [[unlikely]]
-      grow(n);
-    std::uint8_t* at = at_;
-    at_ += n;
-    return at;
+  // Room. A writer of a value, or of a list element or a member, first makes room for what it
+  // writes next with one check: kSlack bytes, enough for a member name and its value when the
+  // value is a marker with a number or a text of at most kShortText bytes. A longer text, and a
+  // list or object (whose writer starts anew), make room of their own. The fields are then
+  // written unchecked; debug builds check every byte against the room last made.
+  static constexpr std::size_t kSlack = 64;
+  static constexpr std::size_t kShortText = 24;
+
+  [[gnu::always_inline]] void room(Cursor& at, std::size_t n = kSlack) {
+    if (n > static_cast<std::size_t>(limit_ - at)) [[unlikely]]
+      at = grow(at, n);
+#ifndef NDEBUG
+    roomEnd_ = at + n;
+#endif
   }
 
-  [[gnu::noinline]] void grow(std::size_t n) {
-    std::size_t used = static_cast<std::size_t>(at_ - out_.data());
+  [[gnu::noinline]] Cursor grow(Cursor at, std::size_t n) {
+    std::size_t used = static_cast<std::size_t>(at - out_.data());
     out_.resize(std::max(out_.size() * 2, used + n + 4096));
-    at_ = out_.data() + used;
-    end_ = out_.data() + out_.size();
+    limit_ = out_.data() + out_.size();
+    return out_.data() + used;
   }
 
-  [[gnu::always_inline]] void u8(std::uint8_t b) { *put(1) = b; }
+  // n bytes of the room made.
+  [[gnu::always_inline]] Cursor put(Cursor& at, std::size_t n) {
+    assert(n <= static_cast<std::size_t>(roomEnd_ - at));
+    Cursor p = at;
+    at += n;
+    return p;
+  }
 
-  [[gnu::always_inline]] void u29(std::uint32_t v) {
+  [[gnu::always_inline]] void u8(Cursor& at, std::uint8_t b) { *put(at, 1) = b; }
+
+  [[gnu::always_inline]] void u29(Cursor& at, std::uint32_t v) {
     if (v < 0x80) {
-      u8(static_cast<std::uint8_t>(v));
+      u8(at, static_cast<std::uint8_t>(v));
     } else if (v < 0x4000) {
-      std::uint8_t* p = put(2);
+      Cursor p = put(at, 2);
       p[0] = static_cast<std::uint8_t>((v >> 7) | 0x80);
       p[1] = static_cast<std::uint8_t>(v & 0x7F);
     } else if (v < 0x200000) {
-      std::uint8_t* p = put(3);
+      Cursor p = put(at, 3);
       p[0] = static_cast<std::uint8_t>((v >> 14) | 0x80);
       p[1] = static_cast<std::uint8_t>(((v >> 7) & 0x7F) | 0x80);
       p[2] = static_cast<std::uint8_t>(v & 0x7F);
     } else {
-      std::uint8_t* p = put(4);
+      Cursor p = put(at, 4);
       p[0] = static_cast<std::uint8_t>((v >> 22) | 0x80);
       p[1] = static_cast<std::uint8_t>(((v >> 15) & 0x7F) | 0x80);
       p[2] = static_cast<std::uint8_t>(((v >> 8) & 0x7F) | 0x80);
@@ -744,146 +817,190 @@ class Encoder {
 
   // Big-endian, as AMF3 writes its fixed-size numbers.
   template <class Word>
-  void bigEndian(Word v) {
-    std::uint8_t* p = put(sizeof v);
+  void bigEndian(Cursor& at, Word v) {
+    Cursor p = put(at, sizeof v);
     for (std::size_t i = 0; i < sizeof v; ++i)
       p[i] = static_cast<std::uint8_t>(v >> (8 * (sizeof v - 1 - i)));
   }
 
-  void u32(std::uint32_t v) { bigEndian(v); }
-  void f64(double d) { bigEndian(std::bit_cast<std::uint64_t>(d)); }
+  void u32(Cursor& at, std::uint32_t v) { bigEndian(at, v); }
+  void f64(Cursor& at, double d) { bigEndian(at, std::bit_cast<std::uint64_t>(d)); }
 
   // An inline length or count with its flag bit set.
-  [[gnu::always_inline]] void length(std::size_t n, const char* what) {
+  [[gnu::always_inline]] void length(Cursor& at, std::size_t n, const char* what) {
     if (n > kMaxLength) [[unlikely]]
       tooLong(n, what);
-    u29(static_cast<std::uint32_t>(n << 1 | 1));
+    u29(at, static_cast<std::uint32_t>(n << 1 | 1));
   }
 
   [[noreturn, gnu::cold, gnu::noinline]] static void tooLong(std::size_t n, const char* what) {
     fail(std::string(what) + " too long for AMF3: " + std::to_string(n));
   }
 
-  void rawBytes(std::string_view s, const char* what) {
-    length(s.size(), what);
-    if (s.size() <= 24)
-      copyShort(put(s.size()), s.data(), s.size());
-    else
-      std::memcpy(put(s.size()), s.data(), s.size());
+  // A length and the bytes: a short text in the room made, a longer one in room of its own that
+  // leaves kSlack after it.
+  [[gnu::always_inline]] void rawBytes(Cursor& at, std::string_view s, const char* what) {
+    if (s.size() <= kShortText) {
+      length(at, s.size(), what);
+      copyShort(put(at, s.size()), s.data(), s.size());
+    } else {
+      room(at, s.size() + kSlack);
+      length(at, s.size(), what);
+      std::memcpy(put(at, s.size()), s.data(), s.size());
+    }
   }
 
-  // Writes a text, by reference when it was written before, and returns its number (kNone for the
-  // empty text, which is never referenced). `s` must stay alive for the whole encode: the string
-  // table keeps a view of it.
-  std::uint32_t string(std::string_view s) {
-    if (s.empty()) {
-      u29(1);
+  // Writes a text, by reference when it was written before. The text must stay alive for the
+  // whole encode: the string table keeps a view of it.
+  [[gnu::noinline]] Cursor string(Cursor at, std::string_view s) {
+    room(at);
+    text(at, textOf(s));
+    return at;
+  }
+
+  // The empty text, which is never referenced: it ends every member list.
+  [[gnu::always_inline]] void emptyText(Cursor& at) {
+    room(at);
+    u8(at, 1);
+  }
+
+  // The same in the room made, returning the text's number (kNone for the empty text).
+  [[gnu::always_inline]] std::uint32_t text(Cursor& at, const Text& t) {
+    if (t.text.empty()) {
+      u8(at, 1);
       return HashSlots::kNone;
     }
-    std::uint32_t n = strings_.numberOrAdd(s);
+    std::uint32_t n = strings_.numberOrAdd(t.text, t.hash, [&](std::string_view earlier) {
+      return sameText(earlier, wordsOf(earlier), t.text, t.words);
+    });
     if (n != HashSlots::kNone) {
-      u29(n << 1);
+      u29(at, n << 1);
       return n;
     }
-    rawBytes(s, "string");
+    rawBytes(at, t.text, "string");
     return strings_.size() - 1;
   }
 
-  // A member name at `place` of its object, found first by the guess for that place.
-  void memberName(std::string_view s, std::size_t place) {
-    if (place >= guesses_.size()) guesses_.resize(place + 1);
+  // A member name at `place` of its object, in the room made, found first by the guess for that
+  // place; the guesses have room for every place of the object.
+  [[gnu::always_inline]] void memberName(Cursor& at, const MemberName& name, std::size_t place) {
     Guess& g = guesses_[place];
-    if (g.number != HashSlots::kNone && g.text == s) {
-      u29(g.number << 1);
+    auto words = name.words();
+    if (g.number != HashSlots::kNone && g.words == words) {
+      u29(at, g.number << 1);
       return;
     }
-    g = {s, string(s)};
+    g = {words, text(at, textOf(name.view()))};
   }
 
-  // Writes a reference when the container was written before; otherwise registers it.
-  bool reference(const void* p) {
-    std::uint32_t n = objects_.numberOrAdd(p);
+  // Writes a reference when the container was written before; otherwise gives it its number. A
+  // container that no other value holds (`shared` false) is met only once in the tree, cycles
+  // included, as a cycle holds each of its members from inside: it takes its number unindexed.
+  [[gnu::always_inline]] bool reference(Cursor& at, const void* p, bool shared) {
+    if (!shared) [[likely]] {
+      objects_.addUnindexed(p);
+      return false;
+    }
+    return sharedReference(at, p);
+  }
+
+  [[gnu::noinline]] bool sharedReference(Cursor& at, const void* p) {
+    std::uint32_t hash = HashSlots::spread(reinterpret_cast<std::uintptr_t>(p));
+    std::uint32_t n =
+        objects_.numberOrAdd(p, hash, [&](const void* earlier) { return earlier == p; });
     if (n == HashSlots::kNone) return false;
-    u29(n << 1);
+    u29(at, n << 1);
     return true;
   }
 
-  int enter(int depth) {
-    if (depth + 1 > kMaxAmf3Nesting)
-      fail("nesting deeper than " + std::to_string(kMaxAmf3Nesting));
+  [[gnu::always_inline]] int enter(int depth) {
+    if (depth + 1 > kMaxAmf3Nesting) [[unlikely]]
+      tooDeep();
     return depth + 1;
   }
 
-  [[gnu::always_inline]] void integerOrDouble(std::int64_t n) {
+  [[noreturn, gnu::cold, gnu::noinline]] static void tooDeep() {
+    fail("nesting deeper than " + std::to_string(kMaxAmf3Nesting));
+  }
+
+  [[gnu::always_inline]] void integerOrDouble(Cursor& at, std::int64_t n) {
     if (n >= kIntMin && n <= kIntMax) {
-      u8(kInteger);
-      u29(static_cast<std::uint32_t>(n) & kU29Max);
+      u8(at, kInteger);
+      u29(at, static_cast<std::uint32_t>(n) & kU29Max);
     } else {
-      u8(kDouble);
-      f64(static_cast<double>(n));
+      u8(at, kDouble);
+      f64(at, static_cast<double>(n));
     }
   }
 
-  // Lists and records mostly hold integers and Booleans: those are written here, past the call.
-  [[gnu::always_inline]] void element(const Value& v, int depth) {
-    if (v.kind() == ValueKind::Int)
-      integerOrDouble(v.asInt());
-    else if (v.kind() == ValueKind::Boolean)
-      u8(v.asBoolean() ? kTrue : kFalse);
-    else
-      value(v, depth);
+  // Lists and records mostly hold integers, Booleans and short texts: those are written here, past
+  // the call, in the room made.
+  [[gnu::always_inline]] void element(Cursor& at, const Value& v, int depth) {
+    if (v.kind() == ValueKind::Int) {
+      integerOrDouble(at, v.asInt());
+    } else if (v.kind() == ValueKind::Boolean) {
+      u8(at, v.asBoolean() ? kTrue : kFalse);
+    } else if (v.kind() == ValueKind::String) {
+      u8(at, kString);
+      text(at, textOf(v.asString()));
+    } else {
+      at = value(at, v, depth);
+    }
   }
 
-  void value(const Value& v, int depth) {
+  Cursor value(Cursor at, const Value& v, int depth) {
+    room(at);
     switch (v.kind()) {
-      case ValueKind::Undefined: u8(kUndefined); return;
-      case ValueKind::Null: u8(kNull); return;
-      case ValueKind::Boolean: u8(v.asBoolean() ? kTrue : kFalse); return;
-      case ValueKind::Int: integerOrDouble(v.asInt()); return;
-      case ValueKind::Uint: integerOrDouble(v.asUint()); return;
+      case ValueKind::Undefined: u8(at, kUndefined); break;
+      case ValueKind::Null: u8(at, kNull); break;
+      case ValueKind::Boolean: u8(at, v.asBoolean() ? kTrue : kFalse); break;
+      case ValueKind::Int: integerOrDouble(at, v.asInt()); break;
+      case ValueKind::Uint: integerOrDouble(at, v.asUint()); break;
       case ValueKind::Number:
-        u8(kDouble);
-        f64(v.asNumber());
-        return;
+        u8(at, kDouble);
+        f64(at, v.asNumber());
+        break;
       case ValueKind::String:
-        u8(kString);
-        string(v.asString());
-        return;
-      case ValueKind::Array: array(*v.asArray(), depth); return;
-      case ValueKind::Object: object(*v.asObject(), depth); return;
+        u8(at, kString);
+        at = string(at, v.asString());
+        break;
+      case ValueKind::Array: return array(at, *v.asArray(), v.asArray().use_count() > 1, depth);
+      case ValueKind::Object: return object(at, *v.asObject(), v.asObject().use_count() > 1, depth);
     }
+    return at;
   }
 
-  void array(const Array& a, int depth) {
-    u8(kArray);
-    if (reference(&a)) return;
+  Cursor array(Cursor at, const Array& a, bool shared, int depth) {
+    u8(at, kArray);
+    if (reference(at, &a, shared)) return at;
     depth = enter(depth);
-    length(a.dense.size(), "array");
+    length(at, a.dense.size(), "array");
     for (const auto& [key, v] : a.named.entries()) {
       if (key.empty()) continue;  // the empty name ends the list: it cannot be carried
-      string(key);
-      value(v, depth);
+      at = string(at, key);
+      at = value(at, v, depth);
     }
-    string("");
-    for (const auto& v : a.dense) element(v, depth);
+    emptyText(at);
+    for (const auto& v : a.dense) {
+      room(at);
+      element(at, v, depth);
+    }
+    return at;
   }
 
-  void object(const Object& o, int depth) {
-    if (o.className.starts_with(kReservedPrefix)) {
-      reservedObject(o, depth);
-      return;
-    }
-    u8(kObject);
-    if (reference(&o)) return;
+  Cursor object(Cursor at, const Object& o, bool shared, int depth) {
+    if (o.className.starts_with(kReservedPrefix)) return reservedObject(at, o, shared, depth);
+    u8(at, kObject);
+    if (reference(at, &o, shared)) return at;
     depth = enter(depth);
     bool anonymous = o.className.empty();
     if (anonymous) {
       // Every anonymous object has the same traits: dynamic, no sealed members.
       if (anonymousTraits_ != HashSlots::kNone) {
-        u29(anonymousTraits_ << 2 | 1);
+        u29(at, anonymousTraits_ << 2 | 1);
       } else {
-        u29(0x0B);
-        string("");
+        u29(at, 0x0B);
+        emptyText(at);
         anonymousTraits_ = traitsCount_++;
       }
     } else {
@@ -893,23 +1010,26 @@ class Encoder {
       auto key = std::make_pair(std::string_view(o.className), std::move(sealed));
       auto it = typedTraits_.find(key);
       if (it != typedTraits_.end()) {
-        u29(it->second << 2 | 1);
+        u29(at, it->second << 2 | 1);
       } else {
         std::size_t count = key.second.size();
         if (count > (kU29Max >> 4)) fail("too many members for AMF3 traits");
-        u29(static_cast<std::uint32_t>(count << 4 | 0x03));
-        string(o.className);
-        for (const auto& name : key.second) string(name);
+        u29(at, static_cast<std::uint32_t>(count << 4 | 0x03));
+        at = string(at, o.className);
+        for (const auto& name : key.second) at = string(at, name);
         typedTraits_.emplace(std::move(key), traitsCount_++);
       }
     }
     std::size_t place = 0;
+    if (anonymous && guesses_.size() < o.members.size()) guesses_.resize(o.members.size());
     for (const auto& [name, v] : o.members.entries()) {
       if (name.empty()) continue;  // as for arrays
-      if (anonymous) memberName(name, place++);
-      element(v, depth);
+      room(at);
+      if (anonymous) memberName(at, name, place++);
+      element(at, v, depth);
     }
-    if (anonymous) string("");
+    if (anonymous) emptyText(at);
+    return at;
   }
 
   // The member's own text, which lives as long as the value written.
@@ -927,7 +1047,7 @@ class Encoder {
     return *v.asArray();
   }
 
-  void reservedObject(const Object& o, int depth) {
+  Cursor reservedObject(Cursor at, const Object& o, bool shared, int depth) {
     const std::string& c = o.className;
     std::uint8_t marker = c == kDateClass             ? kDate
                           : c == kXmlDocClass         ? kXmlDoc
@@ -940,40 +1060,41 @@ class Encoder {
                           : c == kDictionaryClass     ? kDictionary
                                                       : kUndefined;
     if (marker == kUndefined) fail("unknown reserved class '" + c + "'");
-    u8(marker);
-    if (reference(&o)) return;
+    u8(at, marker);
+    if (reference(at, &o, shared)) return at;
     switch (marker) {
       case kDate:
-        u29(1);
-        f64(o.get("time").toNumber());
-        return;
+        u29(at, 1);
+        f64(at, o.get("time").toNumber());
+        return at;
       case kXmlDoc:
-      case kXml: rawBytes(textMember(o, "text"), "XML"); return;
-      case kByteArray: rawBytes(textMember(o, "bytes"), "byte array"); return;
+      case kXml: rawBytes(at, textMember(o, "text"), "XML"); return at;
+      case kByteArray: rawBytes(at, textMember(o, "bytes"), "byte array"); return at;
       case kVectorInt:
       case kVectorUint:
       case kVectorDouble: {
         const Array& items = arrayMember(o, "items");
-        length(items.dense.size(), "vector");
-        u8(o.get("fixed").toBoolean() ? 1 : 0);
+        length(at, items.dense.size(), "vector");
+        u8(at, o.get("fixed").toBoolean() ? 1 : 0);
         for (const auto& item : items.dense) {
+          room(at);
           if (marker == kVectorInt)
-            u32(static_cast<std::uint32_t>(item.toInt()));
+            u32(at, static_cast<std::uint32_t>(item.toInt()));
           else if (marker == kVectorUint)
-            u32(item.toUint());
+            u32(at, item.toUint());
           else
-            f64(item.toNumber());
+            f64(at, item.toNumber());
         }
-        return;
+        return at;
       }
       case kVectorObject: {
         depth = enter(depth);
         const Array& items = arrayMember(o, "items");
-        length(items.dense.size(), "vector");
-        u8(o.get("fixed").toBoolean() ? 1 : 0);
-        string(textMember(o, "type"));
-        for (const auto& item : items.dense) value(item, depth);
-        return;
+        length(at, items.dense.size(), "vector");
+        u8(at, o.get("fixed").toBoolean() ? 1 : 0);
+        at = string(at, textMember(o, "type"));
+        for (const auto& item : items.dense) at = value(at, item, depth);
+        return at;
       }
       default: {  // kDictionary
         depth = enter(depth);
@@ -982,20 +1103,22 @@ class Encoder {
         if (keys.dense.size() != values.dense.size())
           fail("'" + c + "' has " + std::to_string(keys.dense.size()) + " keys and " +
                std::to_string(values.dense.size()) + " values");
-        length(keys.dense.size(), "dictionary");
-        u8(o.get("weakKeys").toBoolean() ? 1 : 0);
+        length(at, keys.dense.size(), "dictionary");
+        u8(at, o.get("weakKeys").toBoolean() ? 1 : 0);
         for (std::size_t i = 0; i < keys.dense.size(); ++i) {
-          value(keys.dense[i], depth);
-          value(values.dense[i], depth);
+          at = value(at, keys.dense[i], depth);
+          at = value(at, values.dense[i], depth);
         }
-        return;
+        return at;
       }
     }
   }
 
   std::vector<std::uint8_t>& out_;
-  std::uint8_t* at_;  // the next byte to write
-  std::uint8_t* end_;
+  std::uint8_t* limit_;  // the end of out_
+#ifndef NDEBUG
+  std::uint8_t* roomEnd_ = nullptr;  // the end of the room last made
+#endif
   WrittenTable<std::string_view>& strings_;
   WrittenTable<const void*>& objects_;
   std::vector<Guess>& guesses_;

@@ -37,6 +37,27 @@ class HashSlots {
     }
   }
 
+  // The same, and when no item matches, indexes `position` (not indexed yet) and returns kNone:
+  // one probe finds the item or the free slot, for a caller that adds every item it misses.
+  template <class Same>
+  [[gnu::always_inline]] std::uint32_t findOrInsert(std::uint32_t hash, std::uint32_t position,
+                                                    Same same) {
+    if ((count_ + 1) * 2 > slots_.size()) [[unlikely]]
+      grow();
+    for (std::size_t i = place(hash);; i = (i + 1) & mask()) {
+      std::uint64_t s = slots_[i];
+      if (!s) {
+        slots_[i] = slot(hash, position);
+        ++count_;
+        return kNone;
+      }
+      if (static_cast<std::uint32_t>(s >> 32) == hash) {
+        auto earlier = static_cast<std::uint32_t>(s) - 1;
+        if (same(earlier)) return earlier;
+      }
+    }
+  }
+
   // Whether it has no room at all (a cleared index keeps its room).
   bool empty() const { return slots_.empty(); }
   // Indexes the item at `position`, which is not indexed yet.
@@ -45,7 +66,7 @@ class HashSlots {
       grow();
     std::size_t i = place(hash);
     while (slots_[i]) i = (i + 1) & mask();
-    slots_[i] = static_cast<std::uint64_t>(hash) << 32 | (static_cast<std::uint64_t>(position) + 1);
+    slots_[i] = slot(hash, position);
     ++count_;
   }
   // Forgets every item, keeping the room.
@@ -53,6 +74,9 @@ class HashSlots {
   void reserve(std::size_t items);
 
  private:
+  static std::uint64_t slot(std::uint32_t hash, std::uint32_t position) {
+    return static_cast<std::uint64_t>(hash) << 32 | (static_cast<std::uint64_t>(position) + 1);
+  }
   std::size_t mask() const { return slots_.size() - 1; }
   std::size_t place(std::uint32_t hash) const { return hash >> shift_; }
   void resize(std::size_t slots);

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "runtime/short_copy.h"
 
@@ -65,6 +66,11 @@ class MemberName {
     inlineWords(s, w);
     return mix(w[0], w[1]);
   }
+
+  // The two words the name is held in. Names with the same words are equal (a long name's words
+  // point to its shared text), so a writer that meets one name again and again can keep its words
+  // to know it; equal long names may have different words.
+  std::pair<std::uint64_t, std::uint64_t> words() const { return {w0_, w1_}; }
 
   friend bool operator==(const MemberName& a, const MemberName& b) {
     if (a.w0_ == b.w0_ && a.w1_ == b.w1_) return true;

@@ -513,6 +513,70 @@ TEST(Amf3Encode, KeysRepeatedAtTheSamePlaceGetTheirOwnReferences) {
   EXPECT_TRUE(decoded(encoded(v)).deepEquals(v));
 }
 
+// A name longer than a member name holds inside is a shared text: the same name made twice is
+// two texts, which the guess at its place cannot tell are equal; the string table still finds it.
+TEST(Amf3Encode, LongNamesRepeatedAtTheSamePlaceAreReferenced) {
+  std::string a = "a_member_name_of_20b", b = "b_member_name_of_20b";
+  Value v = arr({obj("", {{a.c_str(), 1}}), obj("", {{a.c_str(), 2}}), obj("", {{b.c_str(), 3}}),
+                 obj("", {{a.c_str(), 4}})});
+  auto text = [](const std::string& s) { return std::vector<std::uint8_t>(s.begin(), s.end()); };
+  std::vector<std::uint8_t> want;
+  for (const auto& part : {hex("09 09 01  0A 0B 01 29"), text(a), hex("04 01 01"),
+                           hex("0A 01 00 04 02 01"),  // a is string 0
+                           hex("0A 01 29"), text(b), hex("04 03 01"), hex("0A 01 00 04 04 01")})
+    want.insert(want.end(), part.begin(), part.end());
+  EXPECT_EQ(toHex(encoded(v)), toHex(want));
+}
+
+// Texts are compared by their first and last words up to 16 bytes, and whole past that: texts of
+// one length that differ in any one byte are two strings, and the same text made twice is one.
+TEST(Amf3Encode, TextsThatDifferInOneByteAreWrittenApart) {
+  for (std::size_t n = 1; n <= 40; ++n) {
+    for (std::size_t k = 0; k < n; ++k) {
+      SCOPED_TRACE("length " + std::to_string(n) + ", byte " + std::to_string(k));
+      std::string a(n, 'a'), b = a;
+      b[k] = 'b';
+      Value v = arr({Value(a), Value(b), Value(std::string(a))});
+      auto bytes = encoded(v);
+      std::size_t header = n < 64 ? 1 : 2;
+      EXPECT_EQ(bytes.size(), 3 + 2 * (1 + header + n) + 2);  // the last is a reference
+      EXPECT_TRUE(sameGraph(decoded(bytes), v));
+      // The same as member names at one place of two objects.
+      Value records = arr({obj("", {{a.c_str(), 1}}), obj("", {{b.c_str(), 2}})});
+      EXPECT_TRUE(sameGraph(decoded(encoded(records)), records));
+    }
+  }
+}
+
+// A list or object that only one value holds is not looked up in the object table, yet it takes
+// its number there: what is written after it, and referenced, keeps the number it always had.
+TEST(Amf3Encode, ContainersHeldOnceStillTakeTheirNumbers) {
+  Value shared = arr({});
+  EXPECT_EQ(toHex(encoded(arr({arr({}), shared, shared}))),
+            toHex(hex("09 07 01  09 01 01  09 01 01  09 04")));  // the second is object 2
+  // The child is held only by its parent, and reaches its parent again.
+  Value root = obj("", {});
+  root.asObject()->set("child", obj("", {{"up", root}}));
+  EXPECT_EQ(toHex(encoded(root)),
+            toHex(hex("0A 0B 01 0B 63 68 69 6C 64  0A 01 05 75 70 0A 00 01  01")));
+  breakCycles(root);
+}
+
+// The output grows while it is written: a text longer than all the room kept between encodes,
+// and many small elements and vector items after it, each land whole.
+TEST(Amf3Encode, OutputPastTheRoomKeptIsWrittenWhole) {
+  std::string big(3u << 20, 'q');
+  big[12345] = 'x';
+  auto list = std::make_shared<Array>();
+  list->push(Value(big));
+  for (int i = 0; i < 100000; ++i) list->push(i % 3 ? Value(i * 1000) : Value(i % 2 == 0));
+  auto items = std::make_shared<Array>();
+  for (int i = 0; i < 5000; ++i) items->push(Value(i / 7.0));
+  list->push(obj("__amf3_vector_double", {{"fixed", false}, {"items", Value(items)}}));
+  Value v(list);
+  EXPECT_TRUE(sameGraph(decoded(encoded(v)), v));
+}
+
 TEST(Amf3Encode, AnEncodeStartsWithNoneOfTheKeysOfTheOneBefore) {
   (void)encoded(obj("", {{"a", 1}, {"b", 2}}));
   EXPECT_EQ(toHex(encoded(obj("", {{"x", 1}, {"b", 2}}))),
