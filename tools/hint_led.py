@@ -26,6 +26,7 @@ from play_script import BAG, mc
 HINT = "@level.gamebtn.mcGamePlayUI.hint_btn"
 PUZZLE_HINT = "@level.puzzlebtn.puzzle_design.hint_btn"
 SLOTS = 34
+CELL = "@level.mcContent.mcContainer.inventoryUI.invUI_mc.cell%d"  # a bag slot's cell, which blinks
 MARKS = {"H": "@level.BGHintpath_mc", "I": "@level.InvenHintpath_mc", "P": "@level.FreeZoomHintpath_mc",
          "B": "@level.DownHintpath_mc", "T": "@level.mcHintContainer"}
 # Record keys that change on their own while the player does nothing.
@@ -108,11 +109,41 @@ class HintLed:
             raise Lost("in %s the mark %s at (%g, %g) is not on %s (%g, %g, %g, %g)" %
                        (self.view(), mark, mx, my, target, tx, ty, tw, th))
 
+    def drag_on_hand(self, target, marked=None, part=None, checked=True):
+        """The hand's path ends on `marked` (else `target`): the player drags the blinking item along
+        it onto `target`, or onto its `part` where that shows (`checked`: the script checks that the
+        item's cell blinks)."""
+        self.over(MARKS["I"] + ".mcHintVis1", marked or target, point=True)
+        slot = self.blinking_slot()
+        if slot is None:
+            raise Lost("a hand hint in %s starts at no item" % self.view())
+        if checked:
+            self.g.send("expect %s frame 2" % (CELL % slot))
+        # The hand moves for a second; the player then drags the item along its path.
+        self.g.send("wait 1200")
+        if part and self.shown(target + part):
+            target += part
+        self.act("drag %s %s" % (BAG % slot, target), 1500)
+
+    def turn_dial(self, dial, button, frame, ms, tries=12):
+        """Taps `button` until the dial clip `dial` shows `frame`, `tries` taps at the most."""
+        for _ in range(tries):
+            if self.g.read(dial)["frame"] == frame:
+                return
+            self.tap(button, ms)
+        raise Lost("%s never shows %d" % (dial, frame))
+
     def first_shown(self, paths):
         for path in paths:
             if self.shown(path):
                 return path
         raise Lost("none of %s shows" % paths)
+
+    def tap_glowed(self, paths):
+        """A hotspot glow that stands on whichever of `paths` shows first: the player taps that."""
+        target = self.first_shown(paths)
+        self.over(MARKS["H"] + ".mcHintVis.hintGlow", target)
+        self.tap(target)
 
     def ask(self):
         """Taps the hint button and reads the one mark it shows, as (kind, number). While a step's
@@ -158,7 +189,7 @@ class HintLed:
 
     def blinking_slot(self):
         for k in range(1, SLOTS + 1):
-            cell = self.g.read("@level.mcContent.mcContainer.inventoryUI.invUI_mc.cell%d" % k)
+            cell = self.g.read(CELL % k)
             if cell["frame"] != 1:
                 return k
         return None
@@ -170,6 +201,13 @@ class HintLed:
         if number not in self.level.POINTERS:
             raise Lost("pointer %d in %s is not in the table" % (number, view))
         return self.first_shown(self.level.POINTERS[number])
+
+    def close_text_hint(self, number):
+        """Closes text hint `number`; where the level opts in, what it leaves in view (a hint slide
+        beside the puzzle's controls) is pictured and dumped in the script; the search needs neither."""
+        self.tap("@level.mcHintContainer.but", 300)
+        if getattr(self.level, "TEXT_HINT_SHOTS", False):
+            self.g.lines += ["screenshot level%d_text_hint%d.png" % (self.g.level, number), "dump screen"]
 
     def follow(self, kind, number, view):
         """Does what the mark means."""
@@ -196,36 +234,20 @@ class HintLed:
             slot = self.blinking_slot()
             if slot is None:
                 raise Lost("an item hint in %s blinks no cell" % view)
-            self.g.send("expect @level.mcContent.mcContainer.inventoryUI.invUI_mc.cell%d frame 2" % slot)
+            self.g.send("expect %s frame 2" % (CELL % slot))
             self.g.send("wait 1000")
             self.tap(BAG % slot)
         elif kind == "D":
             targets = self.level.HAND_TARGETS
             if number not in targets:
                 raise Lost("the hand's path %d in %s is not in the table" % (number, view))
-            self.over(MARKS["I"] + ".mcHintVis1", targets[number], point=True)
-            slot = self.blinking_slot()
-            if slot is None:
-                raise Lost("a hand hint in %s starts at no item" % view)
-            self.g.send("expect @level.mcContent.mcContainer.inventoryUI.invUI_mc.cell%d frame 2" % slot)
-            # The hand moves for a second; the player then drags the item along its path.
-            self.g.send("wait 1200")
-            self.act("drag %s %s" % (BAG % slot, targets[number]), 1500)
+            self.drag_on_hand(targets[number])
         elif kind == "T":
-            self.tap("@level.mcHintContainer.but", 300)
-            if getattr(self.level, "TEXT_HINT_SHOTS", False):
-                # What the closed text hint leaves in view (a hint slide beside the puzzle's
-                # controls), pictured and dumped in the script; the search needs neither.
-                self.g.lines += ["screenshot level%d_text_hint%d.png" % (self.g.level, number), "dump screen"]
+            self.close_text_hint(number)
             if number in self.level.LOCKS:
                 k, dials, answer = self.level.LOCKS[number]
                 for d, frame in enumerate(answer, 1):
-                    for _ in range(12):
-                        if self.g.read("%s.%s%d" % (mc(k), dials, d))["frame"] == frame:
-                            break
-                        self.tap("%s.n%d" % (mc(k), d), 120)
-                    else:
-                        raise Lost("dial %d of a%d never shows %d" % (d, k, frame))
+                    self.turn_dial("%s.%s%d" % (mc(k), dials, d), "%s.n%d" % (mc(k), d), frame, 120)
             elif number in self.level.PUZZLES:
                 for line in self.solutions[self.level.PUZZLES[number]]:
                     self.g.send(line)
@@ -282,12 +304,12 @@ class HintLed:
                     self.g.send("expect record %s 2" % task)
 
 
-def answer_route(player, ms=500):
-    """The route question, when it shows: answered as the game asks it (`hot` is yes). Says
-    whether it did."""
+def answer_route(player, ms=500, answers=("hot", "cold")):
+    """The route question, when it shows: answered as the game asks it, by the first of the
+    `answers` for yes. Says whether it did."""
     if not player.shown("@level.atxt"):
         return False
-    player.tap("@level.atxt." + ("hot" if player.yes else "cold"), ms)
+    player.tap("@level.atxt." + answers[0 if player.yes else 1], ms)
     return True
 
 

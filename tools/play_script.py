@@ -1,8 +1,11 @@
 """A play script written as a player plays a level: taps, item pick-ups and drags, rooms and
 panels, each with the wait a player leaves after it. The bag is followed as the game fills it
 (the newest item in slot 1, the bag closing up when an item is used), so that every drag starts
-from the slot the item is in. What the steps mean for one level (its rooms, panels and item
-windows) comes from that level's own module in tools/playthroughs/.
+from the slot the item is in. The steps the levels share are written here once: the ways into a
+level and out of it (keys, adverts, leaving and coming back, the medium-mode latch), panels and
+item windows, the skips; each level's player sets its own waits for them. What the steps mean for
+one level (its rooms, panels and item windows) comes from that level's own module in
+tools/playthroughs/.
 """
 
 BAG = "@level.mcContent.mcContainer.i%d"
@@ -18,15 +21,23 @@ def mc(k):
     return "@level.panell.n%d.mc%d" % (k, k)
 
 
+def step(k):
+    """The clip nested in panel a<k>'s step clip, where levels 2, 3, 5 and 6 drop items on a panel
+    and tap its moves."""
+    return mc(k) + ".mc%da" % k
+
+
 def save_file(level):
     """The save file that holds a level's record, ten levels to a file."""
     bucket = 0 if level <= 10 else (level - 1) // 10
     return "File%dto%d.conf" % (10 * bucket + 1, 10 * bucket + 10)
 
 
-def to_levels(mode):
-    """From the title to the level selection, choosing the mode in the player's first question."""
-    return ["wait 8100", "tap Titlecontinue", "tap playerpopup.p%d" % (2 if mode == "medium" else 1), "tap levelbtn"]
+def to_levels(mode, *settings):
+    """From the title to the level selection, choosing the mode in the player's first question; the
+    `settings` lines (shell values set, comments) go just before the level selection opens."""
+    return ["wait 8100", "tap Titlecontinue", "tap playerpopup.p%d" % (2 if mode == "medium" else 1), *settings,
+            "tap levelbtn"]
 
 
 def open_level(level):
@@ -34,7 +45,51 @@ def open_level(level):
     return ["tap mMc2.levePanel.TotalLevel.L%d" % level, "wait 2100"]
 
 
+def open_with_keys(level):
+    """A tap on a locked level's button on the level selection, and on the access panel's button
+    that opens it with keys."""
+    return ["tap mMc2.levePanel.TotalLevel.L%d" % level, "wait 500", "tap cantUse_Panel.cbtn"]
+
+
+def open_held_level(level):
+    """`open_with_keys` for a level whose opening shows an advert, closed with a tap, and then waits
+    for a tap to start."""
+    return [*open_with_keys(level), "wait 2500", "tap popupMc", "wait 2500", "tap MC1.heldLevel", "wait 1000"]
+
+
+def exit_level(checked=True):
+    """From a level through its exit panel to the level selection (`checked`: the script checks
+    that it is there)."""
+    return ["key back", "tap exit_btn", *(["expect @shell label selectionLevel"] if checked else [])]
+
+
+def latch_medium(level):
+    """What the shell holds once a level was played in medium mode: that level, opened again,
+    starts afresh in medium mode."""
+    return ["set shell Defaultmode true", "set shell chap1num %d" % level]
+
+
+def medium_restart(level):
+    """A game of a level started in hard mode, left for the level selection and latched there in
+    medium mode, said in the script; the level is opened again after it."""
+    return ["# A level is played in medium mode once it was played and the shell latched it: leave,",
+            "# latch level %d and come back, which starts it afresh in medium mode." % level,
+            *exit_level(), *latch_medium(level)]
+
+
+def solve_bar(host, button):
+    """A button ("rules", "restart" or "skip") of the solve bar under the in-panel puzzle of the clip
+    `host`."""
+    return "%s.solveUI2.solveUI1.n%d" % (host, ("rules", "restart", "skip").index(button) + 1)
+
+
 class Play:
+    # The waits after an item is taken, after one is dropped, after a panel or an item window is
+    # opened and after a panel is closed, where a step names none.
+    TAKE_MS = 900
+    DROP_MS = 400
+    PANEL_MS = WINDOW_MS = CLOSE_MS = 200
+
     def __init__(self, level, mode, title, windows, first_room):
         """`windows`: the item kind that opens each item window -> the window's number."""
         self.level = level
@@ -42,19 +97,30 @@ class Play:
         self.windows = windows
         self.lines = ["# " + l for l in title]
         self.bag = []
-        self.shots = False
+        self.name = None  # the game's name, which its pictures carry
+        self.shots = False  # True for every picture, or the names of the ones this game takes
+        self.leaves = False  # whether `leave` leaves the level and comes back
         self.seen = {first_room}
         self.full_at = None  # the line at which the bag first held more than its bar shows
 
     def add(self, *lines):
         self.lines.extend(lines)
 
+    def hard(self, *lines):
+        """Lines checked in hard mode only (medium mode's presets pass many of these steps)."""
+        if self.mode != "medium":
+            self.add(*lines)
+
     def wait(self, ms):
         self.add("wait %d" % ms)
 
-    def shot(self, name):
-        """A picture of the screen and every text drawn on it, when the script takes pictures."""
-        if self.shots:
+    def pictured(self, what):
+        return self.shots is True or bool(self.shots and what in self.shots)
+
+    def shot(self, what):
+        """A picture of the screen and every text drawn on it, when the game takes this one."""
+        if self.pictured(what):
+            name = what if self.name is None else self.name + "_" + what
             self.add("screenshot level%d_%s.png" % (self.level, name), "dump screen")
 
     def slot(self, kind):
@@ -83,17 +149,17 @@ class Play:
         for path, ms in moves:
             self.tap(path, ms)
 
-    def take(self, path, kind):
+    def take(self, path, kind, ms=None):
         self.add("tap " + path)
         self.bag.insert(0, kind)
-        self.wait(900)
+        self.wait(self.TAKE_MS if ms is None else ms)
         if len(self.bag) > SLOTS_IN_VIEW + 1 and self.full_at is None:
             self.full_at = len(self.lines)
 
-    def drop(self, kind, target, ms=400):
+    def drop(self, kind, target, ms=None):
         self.add("drag %s %s" % (self.slot(kind), target))
         self.bag.remove(kind)
-        self.wait(ms)
+        self.wait(self.DROP_MS if ms is None else ms)
 
     def room(self, name):
         # The way on often lies where the way in was: the next tap waits out a double click's gap.
@@ -103,12 +169,24 @@ class Play:
             self.seen.add(name)
             self.shot(name)
 
-    def panel(self, k):
-        self.tap("@level.mov%d" % k, 200)
+    def panel(self, k, ms=None):
+        self.tap("@level.mov%d" % k, self.PANEL_MS if ms is None else ms)
         self.add("expect @level.panell label a%d" % k)
 
     def close(self):
-        self.tap("@level.panell.but", 200)
+        self.tap("@level.panell.but", self.CLOSE_MS)
+
+    def allow_skips(self):
+        """Skips enough for every puzzle screen of the level, each spent without the shell asking first."""
+        self.add("set shell NewTotalSkipCount 20", "set shell dontshow_skipvar true")
+
+    def skip_puzzle(self, ms=600):
+        """The skip button of the puzzle screen that is open."""
+        self.tap("@level.puzzlebtn.puzzle_design.skipbtn", ms)
+
+    def skip_in_panel(self, host, ms=1500):
+        """The skip button of the in-panel puzzle of the clip `host`."""
+        self.tap(solve_bar(host, "skip"), ms)
 
     def search(self, k, kind, drop=None):
         """Opens panel a<k>, taps its step clip (or drops the item `drop` on it), takes the item
@@ -122,8 +200,12 @@ class Play:
         self.close()
 
     def window(self, kind):
-        self.tap(self.slot(kind), 200)
+        self.tap(self.slot(kind), self.WINDOW_MS)
         self.add("expect @level.panell label iner%d" % self.windows[kind])
+
+    def close_window(self, ms=800):
+        """The open item window's close button."""
+        self.tap("@level.panell.closeBtn", ms)
 
     def used(self, kind):
         """An item window's opening item leaves the bag once the window is done."""
@@ -150,44 +232,63 @@ class Play:
         self.wait(ms)
         self.expect("tasvar%d" % task, 2)
 
-    def leave_and_return(self, scene, back=None):
+    def leave_and_return(self, scene, back=None, settle=0):
         """Leaves the level through the exit panel and opens it again from the level selection,
-        where it comes back on its saved scene (or, for a scene that finishes at once, on `back`)."""
-        self.add("key back", "tap exit_btn", "expect @shell label selectionLevel",
-                 "expect file %s Game%d.labelname %s" % (save_file(self.level), self.level, scene),
-                 *open_level(self.level), "expect @level label " + (back or scene))
+        where it comes back on its saved scene (or, for a scene that goes on by itself, on `back`,
+        `settle` ms later)."""
+        self.add(*exit_level(), "expect file %s Game%d.labelname %s" % (save_file(self.level), self.level, scene),
+                 *open_level(self.level))
+        if settle:
+            self.wait(settle)
+        self.add("expect @level label " + (back or scene))
+
+    def leave(self, scene, back=None, *checks, settle=0):
+        """With `leaves`, leaves the level and comes back (`leave_and_return`), where the `checks`
+        hold."""
+        if self.leaves:
+            self.leave_and_return(scene, back, settle)
+            self.add(*checks)
+
+
+def game_title(level, mode, answer, skips):
+    """The opening comment of a new game: its mode, the route question's `answer` (None where it
+    asks none) and how its puzzles are played."""
+    route = "" if answer is None else ", the route question answered " + answer
+    return ["# Level %d in %s mode%s: from the level selection through its rooms, panels, item windows and" %
+            (level, mode, route),
+            "# %s to the level-complete panel. Written by tools/playthroughs.py --level %d." %
+            ("puzzles, each skipped," if skips else "puzzles, each played by its moves,", level)]
 
 
 def actions(lines):
     """A playthrough's lines without its comments and screen pictures, for a script built on it."""
-    return [l for l in lines if not l.startswith("#") and not l.startswith("screenshot") and l != "dump screen"]
+    return [l for l in lines if l and not l.startswith("#") and not l.startswith("screenshot") and l != "dump screen"]
+
+
+def taps(path, ms):
+    """A tap and the wait after it, as script lines."""
+    return ["tap " + path, "wait %d" % ms]
 
 
 def move_lines(moves):
     """A list of (what is tapped, the wait after it) as script lines."""
-    return [line for path, ms in moves for line in ("tap " + path, "wait %d" % ms)]
+    return [line for path, ms in moves for line in taps(path, ms)]
 
 
 class PacedPlay(Play):
     """A game of a level whose views take their time (levels 3 and 7), named for its pictures: a
     window opens a while after its item's tap, and a panel's close and a room's entry are waited
     out before the next tap; every room entered is pictured."""
+    CLOSE_MS = 800
 
     def __init__(self, level, first_room, name, shots):
         super().__init__(level, "", [], {}, first_room)
         self.name = name
         self.shots = shots
-        self.leaves = False
-
-    def shot(self, what):
-        super().shot("%s_%s" % (self.name, what))
 
     def open_window(self, kind, label):
         self.tap(self.slot(kind), 600)
         self.add("expect @level.panell label " + label)
-
-    def close(self):
-        self.tap("@level.panell.but", 800)
 
     def room(self, name):
         self.tap("@level." + name, 1500)

@@ -12,15 +12,9 @@ at one of three moments and plays on once it is back:
 The level module gives TASKS_LEFT_FROM (the playthrough's script name and its mode) and
 TASK_LAST_STEPS (each task's record key -> the target of its last drop), in the tasks' order.
 """
-from play_script import open_level, save_file
+from play_script import actions, exit_level, open_level, save_file
 
 NAMES = {"goal": "at once after its last drop", "tick": "on its tick page"}
-
-
-def commands(lines):
-    """A playthrough's commands, without its comments, screenshots and screen dumps."""
-    return [l for l in lines if l and not l.startswith("#") and not l.startswith("screenshot")
-            and l != "dump screen"]
 
 
 def task_cut(lines, key, target):
@@ -42,7 +36,7 @@ def leave(level, key, moment, room):
     out = []
     if moment == "tick":
         out += ["wait 1500", "expect record %s 1" % key, "expect @level.taskcompl visible true"]
-    out += ["key back", "tap exit_btn", "expect @shell label selectionLevel"]
+    out += exit_level()
     return out + open_level(level) + ["expect @level label " + room] + answered_again(key)
 
 
@@ -61,7 +55,7 @@ def scripts(level, module, playthroughs):
     """The scripts as (name, lines), cut from the level's playthrough in `playthroughs` (name ->
     lines)."""
     source, mode = module.TASKS_LEFT_FROM
-    lines = commands(playthroughs[source])
+    lines = actions(playthroughs[source])
     tasks = list(module.TASK_LAST_STEPS.items())
     cuts = [task_cut(lines, key, target) for key, target in tasks]
     # The playthrough in pieces: up to the first task's last drop, from each task's answer to the

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "levels/level1/level1_tables.h"
+#include "levels/level1/vgamecontainer1.h"
+#include "minigames/node_slide.h"
 #include "tools/level_package/package_layout.h"
 
 namespace quorlin::package {
@@ -281,6 +283,31 @@ void connectorWheel(Writer& w, json& stage, int frame) {
   stage["children"].push_back(child(w.box(w.cls("butt52"), "Close", 90, 44, 1, "button"), "butt", kAreaX + kAreaW - 100, kAreaY, frame));
 }
 
+// The paid text hints: each code lock's code, the board's pictures in the order of a fewest-move
+// solution, and a way through each puzzle screen.
+void hintPages(Writer& w) {
+  for (const auto& [page, view] : {std::pair{1, "a8"}, std::pair{2, "a11"}, std::pair{4, "a30"}})
+    drawnHintPage(w, page, "Set the dials, left to right, to " + lockCode(allTables(), view) + ".");
+  const SlidingTiles::Setup tiles = Vgamecontainer1::tilesSetup();
+  minigames::NodeSlide board(tiles.start, tiles.links, tiles.goal, tiles.emptyFrame);
+  std::vector<std::string> pictures;
+  for (int cell : board.solution()) {
+    pictures.push_back(std::to_string(board.frame(cell)));
+    board.move(cell);
+  }
+  drawnHintPage(w, 3, "Move the pictures into the empty cell in this order: " + movesInRuns(pictures) + ".");
+  // The ring wheel's way, ring by ring, each button by what it does to its ring.
+  std::vector<std::string> left, right;
+  for (std::string_view b : kRingWay) {
+    const bool isLeft = b == "n1" || b == "n2" || b == "a1";
+    (isLeft ? left : right).push_back(b[0] == 'a' ? "swap" : b == "n1" || b == "n3" ? "anticlockwise" : "clockwise");
+  }
+  drawnHintPage(w, 14, "Left ring: " + movesInRuns(left) + ". Right ring: " + movesInRuns(right) + ".", 13);
+  drawnHintPage(w, 16,
+                "For each number from 1 to 6: lay it at the top, press Turn anticlockwise twice, lay it at the left, "
+                "then press Turn clockwise once.");
+}
+
 }  // namespace
 
 LevelArt level1Art() {
@@ -343,7 +370,10 @@ LevelArt level1Art() {
     if (v.label == "a10") globeClip(w, w.find(clipCls), where, x0, y0);
   };
   // The sliding tiles live inside panel a25's clip on its board step.
-  art.afterViews = [](Writer& w) { tilesClip(w, w.find(w.cls("a25_clip"))); };
+  art.afterViews = [](Writer& w) {
+    tilesClip(w, w.find(w.cls("a25_clip")));
+    hintPages(w);
+  };
   return art;
 }
 

@@ -159,6 +159,29 @@ void pushBoard(Writer& w, json& stage, int frame) {
   closeButton(w, stage, frame, "zoom53");
 }
 
+// The paid text hints the box draws: each code lock's code, the row tiles' and the bells' order,
+// the block puzzle's turns and a way through the tiles and the push board, whose two screens
+// share a page.
+void hintPages(Writer& w) {
+  for (const auto& [page, view] : {std::pair{2, "a11"}, std::pair{3, "a15"}})
+    drawnHintPage(w, page, "Set the dials, left to right, to " + lockCode(allTables(), view) + ".");
+  std::string row;
+  for (int g : kRowTilesGoal) row += (row.empty() ? "" : " ") + num(g);
+  drawnHintPage(w, 4, "Swap neighbours until the row reads " + row + ": bring " + num(kRowTilesGoal[0]) +
+                          " to the left end first, then the next number beside it, and so on.");
+  std::vector<std::string> bells;
+  for (std::size_t i = 1; i < kBellOrder.size(); i += 2) bells.push_back(std::string(1, kBellOrder[i]));
+  std::string order;
+  for (const std::string& b : bells) order += (order.empty() ? "" : ", ") + b;
+  drawnHintPage(w, 5, "Ring the bells in this order: " + order + ".");
+  std::vector<std::string> turns;
+  for (int k : kBlockWay) turns.push_back(num(k));
+  drawnHintPage(w, 14, "Turn buttons count row by row from the top left. Press " + movesInRuns(turns) + ".");
+  drawnHintPage(w, 16,
+                "Tiles: fill the goal row by row from the top, bringing each picture to its place by swapping "
+                "neighbours. Push board: push until pieces 1, 3 and 2 stand down the left column, rows 2 to 4.");
+}
+
 }  // namespace
 
 LevelArt level3Art() {
@@ -191,6 +214,7 @@ LevelArt level3Art() {
       {"zoom53", pushBoard},
   };
   art.thingArt = thingArt;
+  art.afterViews = hintPages;
   return art;
 }
 

@@ -21,6 +21,7 @@
 #include "tools/level_package/level4_puzzles_art.h"
 
 #include <cmath>
+#include <map>
 
 #include "levels/level4/level4_tables.h"
 #include "minigames/node_slide.h"
@@ -199,11 +200,11 @@ void viewPuzzles(Writer& w, const View& v, const std::string& clipCls) {
   } else if (v.label == "iner7") {
     tokenBoard(w, clip, a3);
     coverOver(w, clip, a3, v, "Covered: read the note on the library wall first", 10, 36, 740, 360);
-    // The window's hint slide beside the board, not over it.
+    // The window's hint slide beside the board, below the tokens' in-place marks.
     for (json& c : clip["children"])
       if (c.value("name", "") == "slide8") {
         c["x"] = 380;
-        c["y"] = 200;
+        c["y"] = 270;
       }
   }
 }
@@ -331,10 +332,32 @@ void duelScreen(Writer& w, json& stage, int frame) {
 
 }  // namespace
 
+// The paid text hints of the panels' dial locks and puzzles: each lock's dials, left to right, and
+// the moves of the lamp board and the picture tiles, as the playthroughs play them.
+void panelHintPages(Writer& w) {
+  const std::map<std::string_view, int> pages = {{"a5", 1}, {"a18", 4}, {"a35", 5}, {"a38", 6}};
+  for (const DialLock& lock : dialLocks()) {
+    std::string code;
+    for (int d : lock.answer) code += (code.empty() ? "" : " ") + num(d);
+    drawnHintPage(w, pages.at(lock.view), "Set the dials, left to right, to " + code + ".");
+  }
+  drawnHintPage(w, 2, "In each row press Step lamps 1+2, then 2+3, then 3+4, once each.");
+  drawnHintPage(w, 3, "Swap the tiles at these places, counted from the left: 1-2, 2-3, 3-4, 2-3, 1-2.");
+  drawnHintPage(w, 7, "Drag Part 1 onto Place for part 1, and each other part onto the place of its number.");
+}
+
 void addLevel4Puzzles(LevelArt& art) {
+  auto after = art.afterViews;
+  art.afterViews = [after](Writer& w) {
+    if (after) after(w);
+    panelHintPages(w);
+  };
   // The lamp board's cover stands for the locked target of its step; before it, the panel's own
   // zone says what is missing.
   art.thingsOfStep["a7/hit"] = {"a1", "a2"};
+  // The socket's fitted parts show while they are fitted, at step a2; from a3 on the parts lie
+  // loose in the puzzle below, whose places they would cover.
+  for (int k = 1; k <= 4; ++k) art.thingsOfStep["a30/i" + num(k)] = {"a2"};
   auto before = art.viewExtras;
   art.viewExtras = [before](Writer& w, const View& v, const std::string& clipCls, const std::string& where, double x0,
                             double y0) {

@@ -193,6 +193,23 @@ void colourBoard(Writer& w, json& stage, int frame) {
   stage["children"].push_back(child(w.box(w.cls("back_zoom51"), "Back", 90, 44, 1, "button"), "downbtn", kAreaX + kAreaW - 200, kAreaY, frame));
 }
 
+// The paid text hints: the tile picture's goal, the scale's weighings, the wheel locks' codes and
+// a way through the colour board.
+void hintPages(Writer& w) {
+  drawnHintPage(w, 1, "Swap two tiles at a time until the picture reads, row by row: 1 1 1 / 2 2 / 3 3 3 / 4 4 / 5 5 5 / 6 6 6.");
+  drawnHintPage(w, 2, "Balance the scale four times: weight 2 against 2, 5 against 1 and 4, 9 against 2, 3 and 4, "
+                      "then 6 against 2 and 4.");
+  const auto code = [](std::span<const int> wheels) {
+    std::string out;
+    for (int k : wheels) out += (out.empty() ? "" : " ") + num(k);
+    return out;
+  };
+  drawnHintPage(w, 3, "Turn the wheels, left to right, to " + code(kA13Code) + ", the code of the note on the wall.");
+  drawnHintPage(w, 4, "Turn the wheels, left to right, to " + code(kIner6Code) + ".");
+  drawnHintPage(w, 14, "Bring each colour into its corner one at a time, red first: a piece slides until something "
+                       "stops it, so first push another piece where it will stop the one you move.");
+}
+
 }  // namespace
 
 LevelArt level5Art() {
@@ -243,6 +260,7 @@ LevelArt level5Art() {
       {"zoom51", colourBoard},
   };
   art.thingArt = thingArt;
+  art.afterViews = hintPages;
   return art;
 }
 

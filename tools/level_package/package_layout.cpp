@@ -690,7 +690,7 @@ std::string movesInRuns(const std::vector<std::string>& moves) {
   return out;
 }
 
-void drawnHintPage(Writer& w, int page, const std::string& hint) {
+void drawnHintPage(Writer& w, int page, const std::string& hint, int size) {
   json& box = w.find(w.cls("hintBox"));
   const int frames = box.value("frames", 1);
   for (json& c : box["children"]) {
@@ -707,7 +707,17 @@ void drawnHintPage(Writer& w, int page, const std::string& hint) {
     }
     c["frames"] = kept;
   }
-  box["children"].push_back(text("drawn" + std::to_string(page), hint, 20, 40, 420, 110, 16, page));
+  box["children"].push_back(text("drawn" + std::to_string(page), hint, 20, 40, 420, 110, size, page));
+}
+
+std::string lockCode(const tables::LevelTables& t, std::string_view view) {
+  for (const tables::Lock& lock : t.locks) {
+    if (lock.view != view) continue;
+    std::string code;
+    for (int frame : lock.answer) code += (code.empty() ? "" : " ") + std::to_string(frame);
+    return code;
+  }
+  throw std::runtime_error("no code lock in " + std::string(view));
 }
 
 std::string Writer::langClip(const std::string& cls, std::string_view caption, int w, int h, int size,

@@ -104,8 +104,11 @@ json& searchScene(Writer& w, json& stage, int frame, const std::string& scene, c
 std::string movesInRuns(const std::vector<std::string>& moves);
 
 // Page `page` of the text hint box drawn as art: the hint's text on that frame only, where the
-// box's text field, which other pages fill from the text table, is left out.
-void drawnHintPage(Writer& w, int page, const std::string& hint);
+// box's text field, which other pages fill from the text table, is left out; a long hint takes a
+// smaller `size`.
+void drawnHintPage(Writer& w, int page, const std::string& hint, int size = 16);
+// The code that opens the lock of view `view`, as its dials show it, left to right: "3 4 5 2".
+std::string lockCode(const tables::LevelTables& t, std::string_view view);
 
 // A hint mark's place, as the level's tables give it.
 using Mark = tables::HintMark;

@@ -7,9 +7,12 @@ tools/playthroughs.py writes the scripts from it:
 import json
 
 from hint_led import MARKS
-from play_script import BAG, ROOM_WAIT, SLOTS_IN_VIEW, WINDOW, Play, actions, mc, move_lines, open_level, to_levels
+from play_script import (BAG, ROOM_WAIT, SLOTS_IN_VIEW, WINDOW, Play, actions, exit_level, latch_medium, mc, move_lines,
+                         open_level, to_levels)
 
 FIRST_ROOM = "main1"
+# The hint-led games picture what each closed text hint leaves in view.
+TEXT_HINT_SHOTS = True
 # The games led by the hints alone: (script, mode, the route answer).
 HINT_LED = [("hint_led_hard_yes", "hard", True), ("hint_led_hard_no", "hard", False),
             ("hint_led_medium", "medium", True)]
@@ -107,9 +110,7 @@ def intro_skipped(p):
     if p.mode == "medium":
         # A level started in hard mode and latched in medium mode continues in medium mode: it
         # starts afresh there, with the medium presets.
-        p.add("key back", "tap exit_btn", "expect @shell label selectionLevel",
-              "set shell Defaultmode true", "set shell chap1num 1",
-              *open_level(1), "expect record _Mediummode true",
+        p.add(*exit_level(), *latch_medium(1), *open_level(1), "expect record _Mediummode true",
               "expect @level label zoom1")
         p.tap("@level.cutsc.skipbtn", 300)
         p.add("expect @level label main1")
@@ -139,7 +140,7 @@ def play(mode, yes=True, skips=False, shots=False, leave=False):
     intro_skipped(p)
     if skips:
         # Skips paid at once, as after the player ticked the panel's "don't ask" box.
-        p.add("set shell NewTotalSkipCount 20", "set shell dontshow_skipvar true")
+        p.allow_skips()
     # The bedroom.
     p.shot("main1")
     p.take("@level.bowl", 31)
@@ -189,7 +190,7 @@ def play(mode, yes=True, skips=False, shots=False, leave=False):
     p.add("expect @level label zoom51")
     p.shot("ring_wheel")
     if skips:
-        p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 600)
+        p.skip_puzzle()
     else:
         p.moves(RING_MOVES)
         p.wait(6000)
@@ -323,7 +324,7 @@ def play(mode, yes=True, skips=False, shots=False, leave=False):
         p.add("expect @level label zoom52")
         p.shot("connector_wheel")
         if skips:
-            p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 600)
+            p.skip_puzzle()
         else:
             if leave:
                 # Left with two pieces laid: the level comes back on this scene, the wheel empty
@@ -365,7 +366,7 @@ def play(mode, yes=True, skips=False, shots=False, leave=False):
     p.tap(p.mc(25), 300)
     p.shot("sliding_tiles")
     if skips:
-        p.tap("@level.panell.n25.solveUI2.solveUI1.n3", 600)
+        p.skip_in_panel("@level.panell.n25", 600)
     else:
         if leave:
             # Left after one move, with the panel open: the level comes back in the living room
@@ -544,8 +545,7 @@ def resume():
     p.wait(4500)
     # In medium mode (a level latched in medium mode starts afresh there) the clock's ring wheel
     # is at hand at once. Left midway, it starts again from its start layout.
-    p.add("key back", "tap exit_btn", "set shell Defaultmode true", "set shell chap1num 1",
-          *open_level(1), "expect record _Mediummode true")
+    p.add(*exit_level(False), *latch_medium(1), *open_level(1), "expect record _Mediummode true")
     p.tap("@level.cutsc.skipbtn", 300)
     p.wait(4500)
     p.room("main3")
@@ -601,9 +601,7 @@ def own_move(player, kind, number, view):
     globe's faces, the hidden box's tile lock."""
     if kind == "H" and number == 30:
         # The cat's corner asks the route question; the yes route goes on at the mouse hole.
-        target = player.first_shown(["@level.mov22", "@level.mov23"])
-        player.over(MARKS["H"] + ".mcHintVis.hintGlow", target)
-        player.tap(target)
+        player.tap_glowed(["@level.mov22", "@level.mov23"])
     elif kind == "P" and number in (13, 26):
         player.over(MARKS["P"] + ".mcHintVis.hintGlow", POINTED[number])
         if number == 13:
@@ -630,8 +628,7 @@ def hint_led_start(mode):
     lines = [*to_levels(mode), "set shell NewTotalHintCount 400", *open_level(1), "tap @level.cutsc.skipbtn",
              "wait 4800"]
     if mode == "medium":
-        lines += ["key back", "tap exit_btn", "set shell Defaultmode true", "set shell chap1num 1", *open_level(1),
-                  "tap @level.cutsc.skipbtn", "wait 4800"]
+        lines += [*exit_level(False), *latch_medium(1), *open_level(1), "tap @level.cutsc.skipbtn", "wait 4800"]
     return lines
 
 

@@ -6,8 +6,7 @@ drag starts on the slot that holds its item. tools/playthroughs.py writes the sc
 
     python3 tools/playthroughs.py --level 2
 """
-from hint_led import MARKS, Lost
-from play_script import WINDOW, Play, open_level
+from play_script import WINDOW, Play, exit_level, latch_medium, open_level, step
 
 P = "@level.panell"
 # The item kind that opens each item window -> the window's number.
@@ -35,6 +34,8 @@ SEED_BOX_DROPS = (20, 18)
 STAR_DOOR = (12, 17, 16)
 WALL_HOLE = (21, 22)
 
+# The hint-led games picture what each closed text hint leaves in view.
+TEXT_HINT_SHOTS = True
 # The games led by the hints alone: (script, mode, the route answer, which level 2 has not).
 HINT_LED = [("hint_led_hard", "hard", True), ("hint_led_medium", "medium", True)]
 
@@ -88,12 +89,10 @@ HINT_BUTTONS = {scene: "@level.%s.fhint" % clip for scene, clip in SEARCHES.item
 TASKS = ("tasvar1", "tasvar2")
 
 
-def step(k):
-    """Panel a<k>'s step clip, where its items are dropped and its moves tapped."""
-    return "%s.n%d.mc%d.mc%da" % (P, k, k, k)
-
-
 class Player(Play):
+    WINDOW_MS = CLOSE_MS = 300
+    open_window = Play.window  # level 2's name for opening an item window
+
     def __init__(self, mode, title, shots):
         super().__init__(2, mode, title, WINDOW_KINDS, FIRST_ROOM)
         self.shots = shots
@@ -107,27 +106,11 @@ class Player(Play):
         """An item a step gives by itself, without a tap, goes to slot 1 as a picked one does."""
         self.bag.insert(0, kind)
 
-    def take(self, path, kind, ms=900):
-        super().take(path, kind)
-        self.lines[-1] = "wait %d" % ms
-
-    def hard(self, *lines):
-        """Lines checked in hard mode only (medium mode's presets pass many of these steps)."""
-        if not self.medium:
-            self.add(*lines)
-
     def go(self, room, ms):
         self.tap("@level." + room, ms)
 
     def open(self, k):
         self.tap("@level.mov%d" % k)
-
-    def close(self):
-        self.tap(P + ".but")
-
-    def open_window(self, kind):
-        self.tap(self.slot(kind))
-        self.add("expect %s label iner%d" % (P, self.windows[kind]))
 
     def skip_page(self, frame, ms=300):
         self.add("expect @level.stxt frame %d" % frame)
@@ -141,7 +124,7 @@ class Player(Play):
 def start(p, skips):
     p.add("wait 9000", "tap Titlecontinue", "tap playerpopup.p1", "wait 3000", "tap levelbtn")
     if skips:
-        p.add("set shell NewTotalSkipCount 20", "set shell dontshow_skipvar true")
+        p.allow_skips()
     p.add(*open_level(2)[:1], "tap cantUse_Panel.cbtn")
     if p.shots:
         p.wait(3000)
@@ -154,8 +137,8 @@ def start(p, skips):
     if p.medium:
         # A level is played in medium mode once the shell latched it: leave, latch level 2 and come
         # back, which starts it afresh in medium mode.
-        p.add("key back", "tap exit_btn", "expect @shell label selectionLevel", "set shell Defaultmode true",
-              "set shell chap1num 2", *open_level(2)[:1], "wait 5000", "expect record _Mediummode true", *intro)
+        p.add(*exit_level(), *latch_medium(2), *open_level(2)[:1], "wait 5000", "expect record _Mediummode true",
+              *intro)
     p.tap("@level.stxt.skipbtn", 4500)
     p.expect("task1", 1)
     p.hard("expect record panel1 1")
@@ -396,7 +379,7 @@ def shed(p, skips, tiles_solved):
     else:
         p.drop(15, WINDOW, 2500)
         p.expect("ipuzzle4", 2)
-        p.tap(P + ".closeBtn")
+        p.close_window(300)
         shed_search(p, skips, tiles_solved)
         p.open_window(13)
         # The window shows the shed's find and gives it back, to the bag's last slot.
@@ -438,12 +421,12 @@ def shed(p, skips, tiles_solved):
     p.add("expect @level label zoom51")
     p.shot("zoom51")
     if skips:
-        p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 500)
+        p.skip_puzzle(500)
     else:
         lamps(p)
     p.expect("ipuzzle6", 3)
     p.add("expect @level label main4")
-    p.tap(P + ".closeBtn")
+    p.close_window(300)
     p.open(16)
     p.tap(step(16), 1500)
     p.expect("puzzle16", 1)
@@ -555,19 +538,12 @@ def own_move(player, kind, number, view):
     """The hint-led moves that are level 2's own: the pointers to the next room, and the code
     locks a text hint gives the answer of."""
     if kind == "H" and number in SHARED_GLOWS:
-        target = player.first_shown(["@level." + c for c in SHARED_GLOWS[number]])
-        player.over(MARKS["H"] + ".mcHintVis.hintGlow", target)
-        player.tap(target)
+        player.tap_glowed(["@level." + c for c in SHARED_GLOWS[number]])
         return True
     if kind == "T" and number in CODE_LOCKS:
-        player.tap("@level.mcHintContainer.but", 300)
+        player.close_text_hint(number)
         for dial, button, frame in CODE_LOCKS[number]:
-            for _ in range(12):
-                if player.g.read(dial)["frame"] == frame:
-                    break
-                player.tap(button, 200)
-            else:
-                raise Lost("%s never shows %d" % (dial, frame))
+            player.turn_dial(dial, button, frame, 200)
         player.g.send("wait 2000")
         return True
     if kind == "P" and number in ROOM_POINTERS and view == ROOM_POINTERS[number][0]:
@@ -604,9 +580,8 @@ def hint_led_start(mode):
              "set shell NewTotalHintCount 400", *open_level(2)[:1], "tap cantUse_Panel.cbtn", "wait 5000",
              "tap @level.zm1.skipbtn", "wait 500", "tap @level.stxt.skipbtn", "wait 4500"]
     if mode == "medium":
-        lines += ["key back", "tap exit_btn", "set shell Defaultmode true", "set shell chap1num 2",
-                  *open_level(2)[:1], "wait 5000", "tap @level.zm1.skipbtn", "wait 500", "tap @level.stxt.skipbtn",
-                  "wait 4500"]
+        lines += [*exit_level(False), *latch_medium(2), *open_level(2)[:1], "wait 5000", "tap @level.zm1.skipbtn",
+                  "wait 500", "tap @level.stxt.skipbtn", "wait 4500"]
     return lines
 
 

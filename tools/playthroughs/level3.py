@@ -4,8 +4,10 @@ moves, or, with `skips`, every puzzle skipped. The player keeps the bag as the g
 picked item goes to slot 1, a given-back one to the first free slot), so each drag starts on the
 slot that holds its item."""
 
-from hint_led import Lost
-from play_script import PacedPlay, open_level, save_file
+from hint_led import answer_route
+from play_script import (PacedPlay, exit_level, game_title, latch_medium, medium_restart, open_level, open_with_keys,
+                         taps, to_levels)
+from play_script import step as panel_step
 
 P = "@level.panell"
 
@@ -24,30 +26,13 @@ NEEDLE_PRESSES = [6, 7, 5, 4]
 
 
 class Player(PacedPlay):
+    TAKE_MS = DROP_MS = 1500
+    pick = PacedPlay.take  # level 3's name for taking an item
+
     def __init__(self, name, shots):
         super().__init__(3, FIRST_ROOM, name, shots)
         self.bag = [19]
         self.leave_in_ending = False
-
-    def leave(self, scene, back=None, *checks, settle=0):
-        """With `leaves`, leaves the level through the exit panel and opens it again from the level
-        selection: it comes back on its saved scene (or, for a scene that goes on by itself, on
-        `back`, `settle` ms later), where the `checks` hold."""
-        if not self.leaves:
-            return
-        self.add("key back", "tap exit_btn", "expect @shell label selectionLevel",
-                 "expect file %s Game3.labelname %s" % (save_file(3), scene), *open_level(3))
-        if settle:
-            self.add("wait %d" % settle)
-        self.add("expect @level label " + (back or scene), *checks)
-
-    def pick(self, path, kind, wait=1500):
-        self.tap(path, wait)
-        self.bag.insert(0, kind)
-
-    def drop(self, kind, target, wait=1500):
-        self.add("drag %s %s" % (self.slot(kind), target), "wait %d" % wait)
-        self.bag.remove(kind)
 
     def dials(self, clip, presses):
         for dial, n in presses:
@@ -59,9 +44,7 @@ class Player(PacedPlay):
 
 
 def start(p, mode):
-    p.add("wait 8100", "tap Titlecontinue", "tap playerpopup.p%d" % (2 if mode == "medium" else 1))
-    p.add("tap levelbtn", "expect @shell label selectionLevel", "tap mMc2.levePanel.TotalLevel.L3", "wait 500",
-          "tap cantUse_Panel.cbtn")
+    p.add(*to_levels(mode), "expect @shell label selectionLevel", *open_with_keys(3))
     if p.leaves:
         p.add("wait 5500", "expect @level label zoom1")
         # The intro not yet at its end plays again from its start, on to its story scene.
@@ -78,10 +61,7 @@ def start(p, mode):
     p.add("expect @level label zoom2")
     p.leave("zoom2", None, "wait 1000", "expect @level.stxt visible true")
     if mode == "medium":
-        p.add("# A level is played in medium mode once it was played and the shell latched it: leave,",
-              "# latch level 3 and come back, which starts it afresh in medium mode.",
-              "key back", "tap exit_btn", "expect @shell label selectionLevel", "set shell Defaultmode true",
-              "set shell chap1num 3", "tap mMc2.levePanel.TotalLevel.L3", "wait 12000")
+        p.add(*medium_restart(3), "tap mMc2.levePanel.TotalLevel.L3", "wait 12000")
         p.expect("_Mediummode", "true")
         p.add("expect @level label zoom2")
     p.expect("puzzle38", 1)
@@ -93,10 +73,6 @@ def start(p, mode):
     p.add("wait 5000")
     p.expect("task1", 1)
     p.shot("main1")
-
-
-def skip_puzzle(p):
-    p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 600)
 
 
 def cellar(p, medium, skips):
@@ -147,7 +123,7 @@ def cellar(p, medium, skips):
         p.add("expect @level label zoom51")
         p.shot("zoom51")
         if skips:
-            skip_puzzle(p)
+            p.skip_puzzle()
         else:
             if p.leaves:
                 for b in BLOCK_TURNS[:3]:
@@ -220,7 +196,7 @@ def hall(p, medium, hot, skips):
     p.expect("ipuzzle2", 1)
     p.expect("puzzle8b", 1)
     p.shot("iner2")
-    p.tap(P + ".closeBtn", 800)
+    p.close_window()
     mc = P + ".n11.mc11.mc11a"
     p.tap("@level.mov11")
     p.tap(mc, 1000)
@@ -268,7 +244,7 @@ def hall(p, medium, hot, skips):
     if not medium:
         p.shot("a12")
         if skips:
-            p.tap(P + ".n12.solveUI2.solveUI1.n3", 1500)
+            p.skip_in_panel(P + ".n12")
         else:
             for needle, n in enumerate(NEEDLE_PRESSES, 1):
                 for _ in range(n):
@@ -412,7 +388,7 @@ def cupboard(p, medium, hot, skips):
     p.add("expect @level label zoom52")
     p.shot("zoom52")
     if skips:
-        skip_puzzle(p)
+        p.skip_puzzle()
     else:
         if p.leaves:
             for a, b in GRID_SWAPS[:3]:
@@ -475,8 +451,8 @@ def bell_frame(p, medium, skips):
     if p.leave_in_ending:
         p.add("# Left in the closing scene, the level comes back to it with the ending's first page,",
               "# and a skip there ends the level as the close of its last page does.",
-              "key back", "tap exit_btn", "expect @shell label selectionLevel", "tap mMc2.levePanel.TotalLevel.L3",
-              "wait 12000", "expect @level label zoom3", "expect @level.stxt visible true", "expect @level.stxt frame 18")
+              *exit_level(), "tap mMc2.levePanel.TotalLevel.L3", "wait 12000", "expect @level label zoom3",
+              "expect @level.stxt visible true", "expect @level.stxt frame 18")
         p.tap("@level.stxt.skipbtn", 500)
     else:
         p.story(3)
@@ -489,17 +465,14 @@ def play(name, mode, hot=True, skips=False, shots=False, leave_in_ending=False, 
     p.leave_in_ending = leave_in_ending
     p.leaves = leaves
     medium = mode == "medium"
-    route = "" if medium else (", the route question answered hot" if hot else ", the route question answered cold")
-    p.add("# Level 3 in %s mode%s: from the level selection through its rooms, panels, item windows and" % (mode, route),
-          "# %s to the level-complete panel. Written by tools/playthroughs.py --level 3." %
-          ("puzzles, each skipped," if skips else "puzzles, each played by its moves,"))
+    p.add(*game_title(3, mode, None if medium else "hot" if hot else "cold", skips))
     if leaves:
         p.add("# Left and opened again in each cutscene, in each room, with a panel and an item window open,",
               "# midway through each puzzle and on its puzzle-complete screen, and in the closing scene:",
               "# each comes back on the scene it saved, with no panel open, and plays on.")
     start(p, mode)
     if skips:
-        p.add("set shell NewTotalSkipCount 20", "set shell dontshow_skipvar true")
+        p.allow_skips()
     cellar(p, medium, skips)
     hall(p, medium, hot and not medium, skips)
     if not medium:
@@ -512,10 +485,6 @@ def play(name, mode, hot=True, skips=False, shots=False, leave_in_ending=False, 
 # The hint-led games: what each hint mark stands for in level 3 (the glows' hotspots, the
 # pointers' things, the hand's drop targets), the code locks a text hint solves, and the puzzles
 # a hint on a puzzle screen solves.
-def panel_step(k):
-    return "%s.n%d.mc%d.mc%da" % (P, k, k, k)
-
-
 FIRST_ROOM = "main1"
 PUZZLE_SCENES = ("zoom51", "zoom52", "zoom53")
 TASKS = ("tasvar1", "tasvar2", "tasvar3")
@@ -543,14 +512,13 @@ PUZZLES = {14: "blocks", 16: "grid", 4: "row", 5: "bells", 7: "needles"}
 # A text hint's number -> its panel, the dials' buttons ("n": a button per dial, "a": the dial
 # itself) and the dials' frames at the answer.
 TEXT_HINT_LOCKS = {1: (3, "n", [5, 3, 2, 4]), 2: (11, "a", [2, 16, 15, 8]), 3: (15, "a", [3, 2, 5, 4])}
+# The hint-led games picture what each closed text hint leaves in view.
+TEXT_HINT_SHOTS = True
 HINT_LED = [("hint_led_hard_hot", "hard", True), ("hint_led_hard_cold", "hard", False),
             ("hint_led_medium", "medium", True)]
 
 
 def solutions():
-    def taps(path, ms):
-        return ["tap " + path, "wait %d" % ms]
-
     a17, a12 = panel_step(17), panel_step(12)
     return {"blocks": sum((taps("@level.puz48.n%d" % b, 700) for b in BLOCK_TURNS), []) + ["wait 6000"],
             "grid": sum((taps("@level.puz44.q%d" % a, 100) + taps("@level.puz44.q%d" % b, 1100) for a, b in GRID_SWAPS),
@@ -566,15 +534,10 @@ def own_move(player, kind, number, view):
     """A text hint names a code lock's answer: close the hint and turn each dial to it."""
     if kind != "T" or number not in TEXT_HINT_LOCKS:
         return False
-    player.tap("@level.mcHintContainer.but", 300)
+    player.close_text_hint(number)
     k, buttons, answer = TEXT_HINT_LOCKS[number]
     for dial, frame in enumerate(answer, 1):
-        for _ in range(20):
-            if player.g.read("%s.a%d" % (panel_step(k), dial))["frame"] == frame:
-                break
-            player.tap("%s.%s%d" % (panel_step(k), buttons, dial), 120)
-        else:
-            raise Lost("dial %d of a%d never shows %d" % (dial, k, frame))
+        player.turn_dial("%s.a%d" % (panel_step(k), dial), "%s.%s%d" % (panel_step(k), buttons, dial), frame, 120, 20)
     return True
 
 
@@ -582,9 +545,8 @@ def own_view(player):
     """The route question, asked by the hall's chair: yes takes the hot route. Its story chunks
     follow one another (on the hot route the chair's collapse comes between two), so each is read
     to its last page and closed, which leads on to the next."""
-    if not player.shown("@level.atxt"):
+    if not answer_route(player):
         return False
-    player.tap("@level.atxt." + ("hot" if player.yes else "cold"), 500)
     while player.shown("@level.stxt"):
         last = player.shown("@level.stxt.closetextbtn")
         player.tap("@level.stxt." + ("closetextbtn" if last else "nextbtn"), 500)
@@ -594,12 +556,10 @@ def own_view(player):
 def hint_led_start(mode):
     """From the title into the first room, with hints enough for the whole level; a medium game is
     latched by leaving and starting again."""
-    lines = ["wait 8100", "tap Titlecontinue", "tap playerpopup.p%d" % (2 if mode == "medium" else 1),
-             "set shell NewTotalHintCount 400", "tap levelbtn", *open_level(3)[:1], "wait 500",
-             "tap cantUse_Panel.cbtn", "wait %d" % INTRO_MS]
+    lines = [*to_levels(mode, "set shell NewTotalHintCount 400"), *open_with_keys(3), "wait %d" % INTRO_MS]
     if mode == "medium":
-        lines += ["key back", "tap exit_btn", "set shell Defaultmode true", "set shell chap1num 3",
-                  *open_level(3)[:1], "wait %d" % INTRO_MS, "expect record _Mediummode true"]
+        lines += [*exit_level(False), *latch_medium(3), *open_level(3)[:1], "wait %d" % INTRO_MS,
+                  "expect record _Mediummode true"]
     return lines + ["tap @level.stxt.skipbtn", "wait 6000"]
 
 

@@ -12,8 +12,8 @@ import importlib.util
 import os
 import sys
 
-from hint_led import Lost, answer_route
-from play_script import Play, open_level, save_file
+from hint_led import answer_route
+from play_script import Play, exit_level, latch_medium, mc, open_held_level, open_level, to_levels
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -38,11 +38,12 @@ PENDANT_LANDED_MS = 770
 
 
 
-def mc(k):
-    return "%s.n%d.mc%d" % (P, k, k)
-
-
 class Player(Play):
+    TAKE_MS = DROP_MS = 1500
+    PANEL_MS, WINDOW_MS, CLOSE_MS = 300, 600, 800
+    # Level 4's names for opening a panel and an item window.
+    open, open_window = Play.panel, Play.window
+
     def __init__(self, name, mode, yes, skips, shots, leaves):
         route = "" if mode == "medium" else (", the route question answered yes" if yes else
                                              ", the route question answered no")
@@ -56,35 +57,6 @@ class Player(Play):
         self.skips = skips
         self.shots = shots
         self.leaves = leaves
-
-    def shot(self, what):
-        if self.shots:
-            self.add("screenshot level4_%s_%s.png" % (self.name, what), "dump screen")
-
-    def hard(self, *lines):
-        if not self.medium:
-            self.add(*lines)
-
-    def open(self, k, ms=300):
-        self.tap("@level.mov%d" % k, ms)
-        self.add("expect %s label a%d" % (P, k))
-
-    def close(self):
-        self.tap(P + ".but", 800)
-
-    def close_window(self):
-        self.tap(P + ".closeBtn", 800)
-
-    def take(self, path, kind, ms=1500):
-        super().take(path, kind)
-        self.lines[-1] = "wait %d" % ms
-
-    def drop(self, kind, target, ms=1500):
-        super().drop(kind, target, ms)
-
-    def open_window(self, kind):
-        self.tap(self.slot(kind), 600)
-        self.add("expect %s label iner%d" % (P, self.windows[kind]))
 
     def page(self, frame, button="closetextbtn", ms=600):
         self.add("expect @level.stxt visible true", "expect @level.stxt frame %d" % frame)
@@ -120,32 +92,24 @@ class Player(Play):
             self.leave(scene, None, *checks)
 
     def leave(self, scene, back=None, *checks):
-        """With `leaves`, leaves the level through the exit panel and opens it again from the level
-        selection, where it comes back on its saved scene (or on `back`) and the checks hold."""
-        if not self.leaves:
-            return
-        self.add("key back", "tap exit_btn", "expect @shell label selectionLevel",
-                 "expect file %s Game4.labelname %s" % (save_file(4), scene), *open_level(4), "wait 1000",
-                 "expect @level label " + (back or scene), *checks)
+        """Level 4 comes back a second after it opens (see Play.leave)."""
+        super().leave(scene, back, *checks, settle=1000)
 
 
 def start(p):
-    p.add("wait 8100", "tap Titlecontinue", "tap playerpopup.p%d" % (2 if p.medium else 1), "tap levelbtn",
-          "expect @shell label selectionLevel")
+    p.add(*to_levels(p.mode), "expect @shell label selectionLevel")
     if p.skips:
-        p.add("set shell NewTotalSkipCount 20", "set shell dontshow_skipvar true")
+        p.allow_skips()
     if p.leaves:
         p.add("# The level is opened many times: after the first advert none is due again, so that none",
               "# comes between.", "set shell numInterstitialAdsInterval 100000000")
     # The level is opened with keys; the advert its opening shows is closed with a tap, and the
     # level waits for a tap to start.
-    p.add("tap mMc2.levePanel.TotalLevel.L4", "wait 500", "tap cantUse_Panel.cbtn", "wait 2500")
-    p.add("tap popupMc", "wait 2500", "tap MC1.heldLevel", "wait 1000", "expect @level label main1")
+    p.add(*open_held_level(4), "expect @level label main1")
     if p.medium:
         p.add("# A level is played in medium mode once the shell latched it: leave, latch level 4 and come",
               "# back, which starts it afresh in medium mode.",
-              "key back", "tap exit_btn", "expect @shell label selectionLevel", "set shell Defaultmode true",
-              "set shell chap1num 4", *open_level(4), "wait 1000", "expect record _Mediummode true",
+              *exit_level(), *latch_medium(4), *open_level(4), "wait 1000", "expect record _Mediummode true",
               "expect @level label main1")
         p.add("# Medium mode has no opening: the first task's banner comes at once.", "wait 5000")
         p.expect("task1", 1)
@@ -395,7 +359,7 @@ def cellar(p):
     p.shot("zoom51")
     p.leave("zoom51")
     if p.skips:
-        p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 1500)
+        p.skip_puzzle(1500)
     else:
         p.moves(solve("slider"))
         p.add("expect @level label zoom58", "wait 4000")
@@ -460,7 +424,7 @@ def stone_room(p):
     p.shot("zoom52")
     p.leave("zoom52")
     if p.skips:
-        p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 2500)
+        p.skip_puzzle(2500)
     else:
         p.moves(solve("hub"))
         p.add("expect @level label zoom58", "wait 4000")
@@ -694,6 +658,8 @@ PUZZLES = {2: "lamps", 3: "tiles", 7: "socket_parts", 8: "tokens", 14: "slider",
 # dials' frames at the answer, and whether an open button tries it (else every press does).
 TEXT_HINT_LOCKS = {1: (mc(5), "n", [1, 3, 2, 1], True), 4: (mc(18) + ".leo", "n", [2, 3, 6, 7], True),
                    5: (mc(35) + ".Hey", "n", [5, 1], False), 6: (mc(38) + ".master", "a", [3, 4, 5, 2], True)}
+# The hint-led games picture what each closed text hint leaves in view.
+TEXT_HINT_SHOTS = True
 HINT_LED = [("hint_led_medium", "medium", False), ("hint_led_hard_no", "hard", False),
             ("hint_led_hard_yes", "hard", True)]
 
@@ -732,15 +698,10 @@ def own_move(player, kind, number, view):
         return True
     if kind != "T" or number not in TEXT_HINT_LOCKS:
         return False
-    player.tap("@level.mcHintContainer.but", 300)
+    player.close_text_hint(number)
     host, buttons, answer, lock_button = TEXT_HINT_LOCKS[number]
     for dial, frame in enumerate(answer, 1):
-        for _ in range(12):
-            if player.g.read("%s.a%d" % (host, dial))["frame"] == frame:
-                break
-            player.tap("%s.%s%d" % (host, buttons, dial), 150)
-        else:
-            raise Lost("dial %d of %s never shows %d" % (dial, host, frame))
+        player.turn_dial("%s.a%d" % (host, dial), "%s.%s%d" % (host, buttons, dial), frame, 150)
     if lock_button:
         player.tap(host + ".lock1", 1200)
     else:
@@ -761,13 +722,10 @@ def own_view(player):
 def hint_led_start(mode):
     """From the title into the hall, with hints enough for the whole level; a medium game is
     latched by leaving and starting again."""
-    lines = ["wait 8100", "tap Titlecontinue", "tap playerpopup.p%d" % (2 if mode == "medium" else 1),
-             "set shell NewTotalHintCount 400", "set shell NewTotalSkipCount 20", "tap levelbtn",
-             "tap mMc2.levePanel.TotalLevel.L4", "wait 500", "tap cantUse_Panel.cbtn", "wait 2500", "tap popupMc",
-             "wait 2500", "tap MC1.heldLevel", "wait 1000"]
+    lines = [*to_levels(mode, "set shell NewTotalHintCount 400", "set shell NewTotalSkipCount 20"), *open_held_level(4)]
     if mode == "medium":
-        lines += ["key back", "tap exit_btn", "set shell Defaultmode true", "set shell chap1num 4",
-                  *open_level(4), "wait 1000", "expect record _Mediummode true", "wait 5000"]
+        lines += [*exit_level(False), *latch_medium(4), *open_level(4), "wait 1000", "expect record _Mediummode true",
+                  "wait 5000"]
     return lines
 
 

@@ -3,8 +3,9 @@ hard mode on each answer of the route question, every mini-game and the search p
 moves. The player keeps the bag as the game does (a picked item goes to slot 1), so each drag
 starts on the slot that holds its item."""
 
-from hint_led import MARKS, Lost
-from play_script import BAG, SLOTS_IN_VIEW, Play, open_level, to_levels
+from hint_led import MARKS, answer_route
+from play_script import SLOTS_IN_VIEW, Play, medium_restart, open_held_level, open_level, taps, to_levels
+from play_script import step as mc  # level 5 taps and drops on a panel's nested clip
 
 L = "@level."
 P = "@level.panell"
@@ -36,10 +37,6 @@ def swaps():
     return out
 
 
-def mc(k):
-    return "%s.n%d.mc%d.mc%da" % (P, k, k, k)
-
-
 class Level5(Play):
     def __init__(self, name, mode, title):
         super().__init__(5, mode, title, WINDOWS, "main1")
@@ -47,7 +44,6 @@ class Level5(Play):
         self.bag = [39]
         self.dynamic = False
         self.skips = False
-        self.leaves = False
 
     def leave(self, scene, back=None):
         """With `leaves`, leaves the level here and opens it again from the level selection."""
@@ -56,14 +52,9 @@ class Level5(Play):
             self.leave_and_return(scene, back)
             self.wait(1000)
 
-    def shot(self, what):
-        """`shots`: True for every picture, or the names of the ones this game takes."""
-        if self.shots is True or (self.shots and what in self.shots):
-            self.add("screenshot level5_%s_%s.png" % (self.name, what), "dump screen")
-
     def window_shot(self, what):
         """An item window's picture once the bag's name bubble over its slot has cleared."""
-        if self.shots is True or (self.shots and what in self.shots):
+        if self.pictured(what):
             self.wait(400)
             self.shot(what)
 
@@ -85,15 +76,6 @@ class Level5(Play):
         if far:
             self.tap(HUD + "prevbtn", 700)
 
-    def given(self, kind):
-        """A tool given back into the first free slot."""
-        if kind not in self.bag:
-            self.bag.append(kind)
-
-    def gone(self, kind):
-        if kind in self.bag:
-            self.bag.remove(kind)
-
     def wheels(self, clip, presses):
         for k, n in enumerate(presses, 1):
             for _ in range(n):
@@ -101,25 +83,20 @@ class Level5(Play):
 
 
 def start(p):
-    p.add(*to_levels(p.mode), "expect @shell label selectionLevel", "tap mMc2.levePanel.TotalLevel.L5", "wait 500",
-          "tap cantUse_Panel.cbtn", "wait 2500", "tap popupMc", "wait 2500", "tap MC1.heldLevel", "wait 1000",
-          "expect @level label main1", "expect @level.stxt visible true")
+    p.add(*to_levels(p.mode), "expect @shell label selectionLevel", *open_held_level(5), "expect @level label main1",
+          "expect @level.stxt visible true")
     if p.mode == "medium":
-        p.add("# A level is played in medium mode once it was played and the shell latched it: leave,",
-              "# latch level 5 and come back, which starts it afresh in medium mode.",
-              "key back", "tap exit_btn", "expect @shell label selectionLevel", "set shell Defaultmode true",
-              "set shell chap1num 5", *open_level(5), "wait 3000", "expect record _Mediummode true",
+        p.add(*medium_restart(5), *open_level(5), "wait 3000", "expect record _Mediummode true",
               "expect @level label main1", "expect @level.stxt visible true")
     p.shot("story")
     for _ in range(4):
         p.tap(L + "stxt.nextbtn", 400)
     p.tap(L + "stxt.closetextbtn", 500)
-    p.expect = lambda key, value: p.add("expect record %s %s" % (key, value))
     p.expect("panel1", 1)
     # The girl walks in with the lantern's twin and the first task's banner drops.
     p.wait(6000)
     p.expect("puzzle58a", 1)
-    p.bag.insert(0, 40) if False else p.given(40)
+    p.given_back(40)
     p.shot("main1")
     p.leave("main1")
     if p.leaves:
@@ -155,7 +132,7 @@ def hall_first(p, static):
         p.expect("puzzle60", 1)
         p.take(L + "mc2.fan", 3)
         # The rope comes back once a pick-up lands: the pulley wants it again.
-        p.given(1)
+        p.given_back(1)
 
 
 def hall_wheel(p):
@@ -257,7 +234,7 @@ def hammer(p):
     p.drop(2, mc(3) + ".hit", 1500)
     p.expect("puzzle3", 1)
     p.close()
-    p.given(2)
+    p.given_back(2)
 
 
 def kitchen_fans(p):
@@ -269,19 +246,19 @@ def kitchen_fans(p):
     p.window(13)
     p.window_shot("iner3")
     p.expect("ipuzzle3", 1)
-    p.tap(P + ".closeBtn", 300)
+    p.close_window(300)
     p.window(11)
     p.drop(2, W + ".hit", 1500)
     p.take(W + ".b1", 20)
     p.take(W + ".b2", 21)
     p.used(11)
-    p.given(2)
+    p.given_back(2)
     p.window(18)
     for kind in (21, 20, 16, 17):
         p.drop(kind, W + ".hit", 1200)
     p.take(W + ".panball", 22)
     p.used(18)
-    p.gone(13)
+    p.used_up(13)
     p.panel(10)
     p.drop(22, mc(10) + ".hit", 1200)
     p.drop(15, mc(10) + ".hit", 1200)
@@ -298,7 +275,7 @@ def hall_door(p):
     p.used(3)
     p.panel(2)
     p.drop(4, mc(2) + ".hit", 1200)
-    p.given(1)
+    p.given_back(1)
     p.drop(1, mc(2) + ".hit", 1200)
     p.expect("puzzle2", 4)
     p.close()
@@ -329,7 +306,7 @@ def workshop(p):
         clue_and_wheels(p)
     p.panel(14)
     p.take(mc(14) + ".bird", 31)
-    p.given(2)
+    p.given_back(2)
     p.close()
     p.window(24)
     p.tap(W + ".t1", 1200)
@@ -404,7 +381,7 @@ def colour_board(p):
     p.add("expect @level label zoom51")
     p.shot("zoom51")
     if p.skips:
-        p.tap(L + "puzzlebtn.puzzle_design.skipbtn", 1000)
+        p.skip_puzzle(1000)
     else:
         if p.leaves:
             # Left mid-board, the board starts again from its start layout.
@@ -438,7 +415,7 @@ def colour_board(p):
             p.add("drag %s.b%d %s.b" % (g, r, g), "wait 300")
         p.wait(400)
     if p.skips:
-        p.tap(P + ".n11.solveUI2.solveUI1.n3", 1500)
+        p.skip_in_panel(P + ".n11")
         # The colour board's skip cost 5, the search's 2; the scale shares the search's.
         p.add("expect shell NewTotalSkipCount 13")
     p.wait(1500)
@@ -590,7 +567,7 @@ def scripts():
                                      "balance scale skipped, from the level selection to the level-complete panel."])
     skips.dynamic = skips.skips = True
     start(skips)
-    skips.add("set shell NewTotalSkipCount 20", "set shell dontshow_skipvar true")
+    skips.allow_skips()
     hall_first(skips, False)
     hall_wheel(skips)
     garden_cloth(skips)
@@ -667,14 +644,13 @@ HIDDEN_BOX_PIECE = L + "hiddenbox.i3"
 HAND_MARKS = {"zoom5": L + "zm5.hand", "a16": P + ".n16.handmc"}
 LOCKS = {}
 PUZZLES = {14: "colours", 1: "tiles", 2: "scale", 3: "wheels", 4: "bird wheels"}
+# The hint-led games picture what each closed text hint leaves in view.
+TEXT_HINT_SHOTS = True
 HINT_LED = [("hint_led_hard_yes", "hard", True), ("hint_led_hard_no", "hard", False),
             ("hint_led_medium", "medium", False)]
 
 
 def solutions():
-    def taps(path, ms):
-        return ["tap " + path, "wait %d" % ms]
-
     g = mc(11) + ".g1"
     weighings = []
     for left, rights in WEIGHINGS:
@@ -699,15 +675,7 @@ def own_move(player, kind, number, view):
     pointer and a pointer on a whole panel or window stand for their next step; the hidden box's
     hand drops its right piece; the search's hand shows the cupboard's key slid to its lock."""
     if kind == "D" and number in HAND_TARGETS:
-        target = HAND_TARGETS[number]
-        player.over(MARKS["I"] + ".mcHintVis1", target, point=True)
-        slot = player.blinking_slot()
-        if slot is None:
-            raise Lost("a hand hint in %s starts at no item" % view)
-        player.g.send("expect @level.mcContent.mcContainer.inventoryUI.invUI_mc.cell%d frame 2" % slot)
-        player.g.send("wait 1200")
-        drop = target + ".hit" if player.shown(target + ".hit") else target
-        player.act("drag %s %s" % (BAG % slot, drop), 1500)
+        player.drag_on_hand(HAND_TARGETS[number], part=".hit")
         return True
     if kind == "H" and number in HOTSPOT_PARTS:
         player.over(MARKS["H"] + ".mcHintVis.hintGlow", L + HOTSPOTS[number])
@@ -755,10 +723,7 @@ def own_view(player):
     if player.scene() == "zoom5" and player.shown(L + "zm5.hidenpanel"):
         player.tap(L + "zm5.hidenpanel.collect", 2000)
         return True
-    if not player.shown(L + "atxt"):
-        return False
-    player.tap(L + "atxt." + ("yes" if player.yes else "no"), 600)
-    return True
+    return answer_route(player, 600, ("yes", "no"))
 
 
 def hint_led_start(mode):

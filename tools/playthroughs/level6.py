@@ -4,8 +4,10 @@ moves, or, with `skips`, every puzzle skipped. The player keeps the bag as the g
 picked item goes to slot 1, a given-back one to the first free slot), so each drag starts on the
 slot that holds its item."""
 
-from hint_led import Lost
-from play_script import Play, open_level
+from hint_led import Lost, answer_route
+from play_script import (Play, exit_level, game_title, latch_medium, medium_restart, open_level, open_with_keys,
+                         solve_bar, taps)
+from play_script import step as step_clip
 
 P = "@level.panell"
 
@@ -20,10 +22,6 @@ CASKET_TAPS = [(2, 2), (4, 5), (3, 5)]
 KEY_PRESSES = [2, 2, 2, 2]
 
 
-def step_clip(k):
-    return "%s.n%d.mc%d.mc%da" % (P, k, k, k)
-
-
 # The item kind that opens each item window -> the window's number.
 WINDOWS = {12: 1, 10: 2, 7: 3, 26: 4, 21: 5, 5: 6, 22: 7}
 
@@ -31,33 +29,20 @@ WINDOWS = {12: 1, 10: 2, 7: 3, 26: 4, 21: 5, 5: 6, 22: 7}
 class Player(Play):
     """A new game as play_script's player plays it, with the waits level 6's steps take: an item
     lands in the bag, a step plays on to the next, a panel or window opens and closes."""
+    DROP_MS = 1500
 
     def __init__(self, name, shots):
         super().__init__(6, "", [], WINDOWS, "main1")
         self.bag = [27, 28]
         self.name = name
         self.shots = shots
-        self.leaves = False
         # Tries each puzzle's refusals and restarts on the way: a wrong check, a locked piece,
         # a tile that is no neighbour, the solve bar's restart, the states' wrap.
         self.probes = False
 
-    def shot(self, what):
-        super().shot("%s_%s" % (self.name, what))
-
-    def leave(self, scene, back=None, *checks):
-        """With `leaves`, leaves the level through the exit panel and opens it again from the level
-        selection: it comes back on its saved scene (or on `back`), where the `checks` hold."""
-        if self.leaves:
-            self.leave_and_return(scene, back)
-            self.add(*checks)
-
     def pick(self, path, kind, wait=1500):
         self.take(path, kind)
         self.wait(wait - 900)
-
-    def drop(self, kind, target, wait=1500):
-        super().drop(kind, target, wait)
 
     def panel(self, k):
         super().panel(k)
@@ -80,9 +65,6 @@ class Player(Play):
         self.expect(counter, value + 1)
         self.close()
 
-    def close_window(self):
-        self.tap(P + ".closeBtn", 800)
-
     def room(self, name):
         self.tap("@level." + name, 1500)
         self.add("expect @level label " + name)
@@ -91,13 +73,10 @@ class Player(Play):
 def start(p, mode):
     p.add("wait 8100", "set shell NewTotalKeyCount 3", "tap Titlecontinue",
           "tap playerpopup.p%d" % (2 if mode == "medium" else 1), "tap levelbtn", "expect @shell label selectionLevel",
-          "tap mMc2.levePanel.TotalLevel.L6", "wait 500", "tap cantUse_Panel.cbtn",
+          *open_with_keys(6),
           "# The level's entry interstitial closes by itself; the intro passes at once to the hall.", "wait 6000")
     if mode == "medium":
-        p.add("# A level is played in medium mode once it was played and the shell latched it: leave,",
-              "# latch level 6 and come back, which starts it afresh in medium mode.",
-              "key back", "tap exit_btn", "expect @shell label selectionLevel", "set shell Defaultmode true",
-              "set shell chap1num 6", "tap mMc2.levePanel.TotalLevel.L6", "wait 6000")
+        p.add(*medium_restart(6), "tap mMc2.levePanel.TotalLevel.L6", "wait 6000")
         p.expect("_Mediummode", "true")
     p.add("expect @level label main1")
     p.expect("ipuzzle5a", 1)
@@ -128,16 +107,12 @@ def hall_first(p, medium):
     p.expect("puzzle4a", 1)
 
 
-def skip_puzzle(p):
-    p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 600)
-
-
 def hexagons(p, skips):
     p.tap(step_clip(2) + ".zoom51", 1000)
     p.add("expect @level label zoom51")
     p.shot("zoom51")
     if skips:
-        skip_puzzle(p)
+        p.skip_puzzle()
         p.add("wait 600")
     else:
         if p.leaves:
@@ -206,7 +181,7 @@ def tiles(p, skips):
     p.add("expect @level label zoom52")
     p.shot("zoom52")
     if skips:
-        skip_puzzle(p)
+        p.skip_puzzle()
         p.add("wait 600")
     else:
         if p.leaves:
@@ -263,7 +238,7 @@ def casket(p, skips):
     p.expect("ipuzzle3", 1)
     p.shot("iner3")
     if skips:
-        p.tap(P + ".mc.solveUI2.solveUI1.n3", 1500)
+        p.skip_in_panel(P + ".mc")
     else:
         if p.probes:
             # Dial 1 from 6 to 7 and round to 1, moving dial 2 back from 2 to 1 and round to 7; the
@@ -271,7 +246,7 @@ def casket(p, skips):
             for frames in ((7, 1), (1, 7)):
                 p.tap(P + ".mc.KING.n1", 150)
                 p.add("expect %s.mc.KING.n1 frame %d" % (P, frames[0]), "expect %s.mc.KING.n2 frame %d" % (P, frames[1]))
-            p.tap(P + ".mc.solveUI2.solveUI1.n2", 300)
+            p.tap(solve_bar(P + ".mc", "restart"), 300)
             p.add("expect %s.mc.KING.n1 frame 6" % P, "expect %s.mc.KING.n2 frame 2" % P)
         for dial, n in CASKET_TAPS:
             for _ in range(n):
@@ -302,7 +277,7 @@ def clock(p, skips):
     p.expect("puzzle10", 1)
     p.shot("a10")
     if skips:
-        p.tap(P + ".n10.solveUI2.solveUI1.n3", 1500)
+        p.skip_in_panel(P + ".n10")
     else:
         if p.probes:
             # A check with any other combination sets every dial back to 3.
@@ -341,14 +316,14 @@ def fuse_board(p, skips):
     p.expect("puzzle12", 1)
     p.shot("a12")
     if skips:
-        p.tap(P + ".n12.solveUI2.solveUI1.n3", 1500)
+        p.skip_in_panel(P + ".n12")
     else:
         if p.probes:
             # Fuse 4 flips itself and fuse 5, not 3; the restart brings back 1 2 2 1 2 1 2.
             p.tap(step_clip(12) + ".queen.a4", 200)
             p.add("expect %s.queen.a4 frame 2" % step_clip(12), "expect %s.queen.a5 frame 1" % step_clip(12),
                   "expect %s.queen.a3 frame 2" % step_clip(12))
-            p.tap(P + ".n12.solveUI2.solveUI1.n2", 300)
+            p.tap(solve_bar(P + ".n12", "restart"), 300)
             p.add("expect %s.queen.a4 frame 1" % step_clip(12), "expect %s.queen.a5 frame 2" % step_clip(12))
         for k in FUSES:
             p.tap(step_clip(12) + ".queen.a%d" % k, 200)
@@ -552,17 +527,14 @@ def play(name, mode, hot=True, skips=False, shots=False, leaves=False, probes=Fa
     p.probes = probes
     medium = mode == "medium"
     hot = hot or medium
-    route = "" if medium else (", the route question answered hot" if hot else ", the route question answered cold")
-    p.add("# Level 6 in %s mode%s: from the level selection through its rooms, panels, item windows and" % (mode, route),
-          "# %s to the level-complete panel. Written by tools/playthroughs.py --level 6." %
-          ("puzzles, each skipped," if skips else "puzzles, each played by its moves,"))
+    p.add(*game_title(6, mode, None if medium else "hot" if hot else "cold", skips))
     if leaves:
         p.add("# Left and opened again in each room, with a panel and an item window open, midway through",
               "# each puzzle screen and on its puzzle-complete screen, during the story and between task 2's",
               "# tick page and its answer: each comes back where it was saved, with no view open, and plays on.")
     start(p, mode)
     if skips:
-        p.add("set shell NewTotalSkipCount 20", "set shell dontshow_skipvar true")
+        p.allow_skips()
     answer(p, hot)
     p.leave("main1")
     hall_first(p, medium)
@@ -650,9 +622,6 @@ HINT_LED = [("hint_led_hard_hot", "hard", True), ("hint_led_hard_cold", "hard", 
 
 
 def solutions():
-    def taps(path, ms):
-        return ["tap " + path, "wait %d" % ms]
-
     clock_dials = [taps(step_clip(10) + ".puz65.a%d" % d, 150) for d, n in enumerate(CLOCK_CLICKS, 1) for _ in range(n)]
     casket_dials = [taps(P + ".mc.KING.n%d" % d, 150) for d, n in CASKET_TAPS for _ in range(n)]
     return {"clock": sum(clock_dials, []) + taps(step_clip(10) + ".puz65.w1", 1500),
@@ -671,13 +640,7 @@ def own_move(player, kind, number, view):
     """A glow on a room object stands for the item it offers: the player takes the one shown. A
     hand's path that two panels share ends on the open one's target."""
     if kind == "D" and (number, view) in SHARED_HANDS:
-        target = SHARED_HANDS[(number, view)]
-        player.over("@level.InvenHintpath_mc.mcHintVis1", target, point=True)
-        slot = player.blinking_slot()
-        if slot is None:
-            raise Lost("a hand hint in %s starts at no item" % view)
-        player.g.send("wait 1200")
-        player.act("drag @level.mcContent.mcContainer.i%d %s" % (slot, target), 1500)
+        player.drag_on_hand(SHARED_HANDS[(number, view)], checked=False)
         return True
     if kind != "H" or number not in OBJECT_GLOWS:
         return False
@@ -692,10 +655,7 @@ def own_move(player, kind, number, view):
 
 def own_view(player):
     """The route question: yes takes the hot route."""
-    if not player.shown("@level.atxt"):
-        return False
-    player.tap("@level.atxt." + ("hot" if player.yes else "cold"), 500)
-    return True
+    return answer_route(player)
 
 
 def hint_led_start(mode):
@@ -703,9 +663,9 @@ def hint_led_start(mode):
     latched by leaving and starting again."""
     lines = ["wait 8100", "set shell NewTotalKeyCount 3", "tap Titlecontinue",
              "tap playerpopup.p%d" % (2 if mode == "medium" else 1), "set shell NewTotalHintCount 400", "tap levelbtn",
-             *open_level(6)[:1], "wait 500", "tap cantUse_Panel.cbtn", "wait 6000"]
+             *open_with_keys(6), "wait 6000"]
     if mode == "medium":
-        lines += ["key back", "tap exit_btn", "set shell Defaultmode true", "set shell chap1num 6",
-                  *open_level(6)[:1], "wait 6000", "expect record _Mediummode true"]
+        lines += [*exit_level(False), *latch_medium(6), *open_level(6)[:1], "wait 6000",
+                  "expect record _Mediummode true"]
     # The task banner drops and lifts while the route question comes up.
     return lines + ["wait 5000"]

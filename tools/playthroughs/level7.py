@@ -5,8 +5,8 @@ puzzle skipped. The player keeps the bag as the game does (a picked item goes to
 given-back one to the first free slot, a further piece of a stacking kind to its slot), so each
 drag starts on the slot that holds its item."""
 
-from hint_led import MARKS, Lost
-from play_script import BAG, PacedPlay, save_file
+from hint_led import MARKS
+from play_script import BAG, PacedPlay, mc, medium_restart, open_with_keys, save_file, taps, to_levels
 
 P = "@level.panell"
 W = P + ".mc"
@@ -24,22 +24,13 @@ WHEELS = ["n2", "n1", "n1", "n1", "n1", "n1", "n2", "n2", "n1", "n1", "n1", "n2"
 STACKS = (22, 40)
 
 
-def mc(k):
-    return "%s.n%d.mc%d" % (P, k, k)
-
-
 class Player(PacedPlay):
+    PANEL_MS = 500
+
     def __init__(self, name, shots):
         super().__init__(7, FIRST_ROOM, name, shots)
         self.bag = [31, 32, 33]
         self.next_level = False
-
-    def leave(self, scene, back=None, *checks):
-        """With `leaves`, leaves the level through the exit panel and opens it again from the level
-        selection: it comes back on its saved scene (or `back`), where the `checks` hold."""
-        if self.leaves:
-            self.leave_and_return(scene, back)
-            self.add(*checks)
 
     def pick(self, path, kind, wait=1500):
         self.tap(path, wait)
@@ -51,25 +42,13 @@ class Player(PacedPlay):
         if last:
             self.bag.remove(kind)
 
-    def close_window(self):
-        self.tap(P + ".closeBtn", 800)
-
-    def panel(self, k):
-        self.tap("@level.mov%d" % k, 500)
-        self.add("expect %s label a%d" % (P, k))
-
 
 
 def start(p, mode):
-    p.add("wait 8100", "tap Titlecontinue", "tap playerpopup.p%d" % (2 if mode == "medium" else 1),
-          "# Level 7 opens with three keys.", "set shell NewTotalKeyCount 3")
-    p.add("tap levelbtn", "expect @shell label selectionLevel", "tap mMc2.levePanel.TotalLevel.L7", "wait 500",
-          "tap cantUse_Panel.cbtn", "wait 6000")
+    p.add(*to_levels(mode, "# Level 7 opens with three keys.", "set shell NewTotalKeyCount 3"),
+          "expect @shell label selectionLevel", *open_with_keys(7), "wait 6000")
     if mode == "medium":
-        p.add("# A level is played in medium mode once it was played and the shell latched it: leave,",
-              "# latch level 7 and come back, which starts it afresh in medium mode.",
-              "key back", "tap exit_btn", "expect @shell label selectionLevel", "set shell Defaultmode true",
-              "set shell chap1num 7", "tap mMc2.levePanel.TotalLevel.L7", "wait 6000")
+        p.add(*medium_restart(7), "tap mMc2.levePanel.TotalLevel.L7", "wait 6000")
         p.expect("_Mediummode", "true")
     p.add("expect @level label zoom1", "expect @level.stxt visible true")
     p.shot("intro")
@@ -87,10 +66,6 @@ def start(p, mode):
     p.add("wait 5000")
     p.expect("task1", 1)
     p.shot("main1")
-
-
-def skip_puzzle(p):
-    p.tap("@level.puzzlebtn.puzzle_design.skipbtn", 600)
 
 
 def yard(p, medium, route1, skips):
@@ -236,7 +211,7 @@ def harbour(p, medium, skips):
         p.add("expect @level label zoom51")
         p.shot("zoom51")
         if skips:
-            skip_puzzle(p)
+            p.skip_puzzle()
         else:
             if p.leaves:
                 # Left halfway, the screen comes back on its start.
@@ -297,7 +272,7 @@ def cottage(p, medium, skips):
     p.add("expect @level label zoom53")
     p.shot("zoom53")
     if skips:
-        skip_puzzle(p)
+        p.skip_puzzle()
     else:
         if p.leaves:
             for press in WHEELS[:6]:
@@ -347,7 +322,7 @@ def garden(p, medium, skips):
     p.add("expect @level label zoom52")
     p.shot("zoom52")
     if skips:
-        skip_puzzle(p)
+        p.skip_puzzle()
     else:
         if p.leaves:
             # Left in the second stage, the screen comes back on the first.
@@ -385,7 +360,7 @@ def lamp_room(p, skips):
     p.expect("puzzle30", 1)
     p.shot("a30")
     if skips:
-        p.tap(P + ".n30.solveUI2.solveUI1.n3", 1500)
+        p.skip_in_panel(P + ".n30")
     else:
         if p.leaves:
             for piece, empty in BOARD[:3]:
@@ -494,7 +469,7 @@ def play(name, mode, route1=True, skips=False, shots=False, leaves=False, next_l
           ("skipped" if skips else "played by its moves"))
     start(p, mode)
     if skips:
-        p.add("set shell NewTotalSkipCount 20", "set shell dontshow_skipvar true")
+        p.allow_skips()
     yard(p, medium, route1, skips)
     harbour(p, medium, skips)
     cottage(p, medium, skips)
@@ -549,26 +524,11 @@ HINT_LED = [("hint_led_hard_first_slot", "hard", True), ("hint_led_hard_other_sl
 
 
 def solutions():
-    def taps(path, ms):
-        return ["tap " + path, "wait %d" % ms]
-
     return {"turns": sum((taps("@level.puzz7." + t, 700) for t in TURNS), []) + ["wait 6000"],
             "shifts": sum((taps("@level.puz41.n%d" % n, 800) for n in SHIFTS[0] + SHIFTS[1]), []) + ["wait 6000"],
             "wheels": sum((taps("@level.puz51." + b, 1000) for b in WHEELS), []) + ["wait 6000"],
             "board": sum((taps("%s.puz1.q%d" % (mc(30), a), 300) + taps("%s.puz1.q%d" % (mc(30), b), 1400)
                           for a, b in BOARD), []) + ["wait 1000"]}
-
-
-def hand(player, number, target, marked=None):
-    """The hand's path `number` ends on `marked` (else `target`): the player drags the blinking item
-    to `target`."""
-    player.over(MARKS["I"] + ".mcHintVis1", marked or target, point=True)
-    slot = player.blinking_slot()
-    if slot is None:
-        raise Lost("a hand hint starts at no item")
-    player.g.send("expect @level.mcContent.mcContainer.inventoryUI.invUI_mc.cell%d frame 2" % slot)
-    player.g.send("wait 1200")
-    player.act("drag %s %s" % (BAG % slot, target), 1500)
 
 
 def own_move(player, kind, number, view):
@@ -578,13 +538,13 @@ def own_move(player, kind, number, view):
     through the way on once it is open; the tower door's glow leads up through it once it is
     open; the stone fish's glow is on the wall, which holds it."""
     if kind == "D" and (number, view) in ((10, "a2"), (27, "a27")):
-        hand(player, number, mc(int(view[1:])))
+        player.drag_on_hand(mc(int(view[1:])))
         return True
     if kind == "D" and number == 17:
         record = player.g.record()
         empty = next(t for t, flag in (("t1", "puzzle15a"), ("t2", "puzzle15b"), ("t3", "puzzle15c"), ("t4", "puzzle15d"))
                      if record.get(flag, 0) < 1)
-        hand(player, number, mc(15) + "." + empty, mc(15))
+        player.drag_on_hand(mc(15) + "." + empty, mc(15))
         return True
     if kind == "P" and number == 61 and not player.yes and player.shown(W + ".oc2c"):
         # The other route's player takes the wave token out of the box first.
@@ -599,9 +559,7 @@ def own_move(player, kind, number, view):
         return True
     if kind == "H" and number in (4, 7):
         # The yard's door, once open, is the way on, on the same spot.
-        target = player.first_shown(["@level.mov%d" % number, "@level." + ("main2" if number == 4 else "main3")])
-        player.over(MARKS["H"] + ".mcHintVis.hintGlow", target)
-        player.tap(target)
+        player.tap_glowed(["@level.mov%d" % number, "@level." + ("main2" if number == 4 else "main3")])
         return True
     if kind == "H" and number == 45:
         # The tower door's glow: tap it open, then go through the way up it opens.

@@ -64,6 +64,14 @@ int receptorOf(int kind);
 MarkPlace connectorMark(int frame, int kind);
 MarkPlace receptorMark(int frame, int mark);
 
+// A way through the ring wheel from its start, as its buttons are pressed: `n<k>` turns a ring
+// (1 left ring anticlockwise, 2 left clockwise, 3 right anticlockwise, 4 right clockwise), `a1`
+// and `a2` swap the left and the right ring's piece with its spare. The paid text hint gives it.
+inline constexpr std::string_view kRingWay[] = {
+    "n2", "n2", "n2", "n2", "a1", "n2", "n2", "n2", "a1", "n2", "n2", "a1", "n2", "a1", "n1", "n1", "a1", "n1", "n1",
+    "a1", "n1", "n1", "n1", "a1", "n2", "n3", "n3", "a2", "n3", "n3", "n3", "a2", "n4", "n4", "a2", "n3", "n3", "n3",
+    "a2", "n3", "a2", "n4", "n4", "n4"};
+
 // The level's web videos are the walkthrough of the mouse hole's way (yes) and of the cat's (no),
 // and the puzzle videos by skip id (1 the ring wheel, 2 the connector wheel, 3 the sliding tiles,
 // which has none).

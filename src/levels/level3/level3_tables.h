@@ -67,6 +67,8 @@ inline constexpr int kGridTilesGoal[] = {3, 8, 3, 10, 7, 2, 1, 6, 12, 11, 5, 4};
 // Puzzle screen "zoom51": the marked cells of its 4 rows of 8 at the start, and the goal block.
 inline constexpr int kBlockMarkedStart[] = {1, 5, 15, 20};
 inline constexpr int kBlockGoal[] = {12, 13, 20, 21};
+// A way to the goal from the start, as the Turn buttons are pressed; the paid text hint gives it.
+inline constexpr int kBlockWay[] = {1, 1, 4, 6, 9, 3, 12};
 
 // The level's web videos: the hot route is the route question's yes.
 

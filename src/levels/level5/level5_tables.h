@@ -18,6 +18,10 @@
 
 namespace quorlin::level5 {
 
+// The codes of the two wheel locks, wheels 1 to 4: panel a13's and item window iner6's.
+inline constexpr int kA13Code[] = {2, 6, 4, 5};
+inline constexpr int kIner6Code[] = {1, 2, 3, 4};
+
 inline constexpr int kItemKinds = 40;
 inline constexpr int kEmptyFrame = 41;
 inline constexpr int kMessages = 37;

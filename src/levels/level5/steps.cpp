@@ -11,8 +11,8 @@ namespace quorlin::level5 {
 namespace {
 
 constexpr double kRouteQuestionMs = 500, kLockOpenMs = 500, kFailNoteMs = 2500;
-const std::vector<int> kA13Start{4, 3, 2, 1}, kA13Answer{2, 6, 4, 5};
-const std::vector<int> kIner6Start{5, 5, 5, 5}, kIner6Answer{1, 2, 3, 4};
+const std::vector<int> kA13Start{4, 3, 2, 1}, kA13Answer{std::begin(kA13Code), std::end(kA13Code)};
+const std::vector<int> kIner6Start{5, 5, 5, 5}, kIner6Answer{std::begin(kIner6Code), std::end(kIner6Code)};
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 // Level 1's puzzle screens as they are entered: the ring wheel gives input back at once, the
-// connector wheel leaves input as the way in left it.
+// connector wheel leaves input as the way in left it; the ring wheel's hinted way solves it.
 #include "levels/level1/level1_game.h"
 
 namespace quorlin::testing {
@@ -25,6 +25,21 @@ TEST_P(PuzzleScreen, EntryTurnsInputOnOnlyForTheRingWheel) {
 INSTANTIATE_TEST_SUITE_P(Level1, PuzzleScreen,
                          ::testing::Values(PuzzleEntry{"zoom51", "main2", true}, PuzzleEntry{"zoom52", "main4", false}),
                          [](const auto& info) { return std::string(info.param.scene); });
+
+// The way the paid text hint gives, pressed from the start, solves the wheel at its last press
+// and not before.
+TEST_F(Level1Test, TheRingWheelsHintedWaySolvesItAtItsLastPress) {
+  start("main2", {{"puzzle12", Value(2)}});
+  level->toScene("zoom51");
+  ASSERT_EQ(level->sceneLabel(), "zoom51");
+  const std::size_t presses = std::size(level1::kRingWay);
+  for (std::size_t i = 0; i < presses; ++i) {
+    ASSERT_EQ(level->sceneLabel(), "zoom51") << "solved before press " << i + 1;
+    tap("puz42." + std::string(level1::kRingWay[i]));
+    g.wait(700);
+  }
+  EXPECT_EQ(level->sceneLabel(), "zoom58");
+}
 
 }  // namespace
 }  // namespace quorlin::testing

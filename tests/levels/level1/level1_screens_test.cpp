@@ -13,6 +13,13 @@ TEST(ScreenLayout, EveryLevel1ScreenReadsWithoutOverlapsOrNames) {
   checkDumpedScreens("level1/hard_yes.play", 15, false, "@level.mcContent.mcContainer.");
 }
 
+// A closed paid text hint leaves its hint slide in view beside the puzzle's own controls and
+// its solve bar, as the hint-led games show them after each text hint.
+TEST(ScreenLayout, EveryLevel1HintSlideReadsBesideItsPuzzle) {
+  if (!useGameFontMetrics()) GTEST_SKIP() << "no font installed";
+  checkDumpedScreens("level1/hint_led_hard_yes.play", 6, false, "@level.mcContent.mcContainer.");
+}
+
 }  // namespace
 }  // namespace quorlin
 #endif

@@ -14,6 +14,13 @@ TEST(ScreenLayout, EveryLevel2ScreenReadsWithoutOverlaps) {
   checkDumpedScreens("level2/hard.play", 19, false, "@level.mcContent.mcContainer.");
 }
 
+// A closed paid text hint leaves its hint slide in view beside the puzzle's own controls and
+// its solve bar, as the hint-led games show them after each text hint.
+TEST(ScreenLayout, EveryLevel2HintSlideReadsBesideItsPuzzle) {
+  if (!useGameFontMetrics()) GTEST_SKIP() << "no font installed";
+  checkDumpedScreens("level2/hint_led_hard.play", 3, false, "@level.mcContent.mcContainer.");
+}
+
 }  // namespace
 }  // namespace quorlin
 #endif

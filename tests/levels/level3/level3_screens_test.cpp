@@ -22,6 +22,13 @@ TEST(ScreenLayout, EveryLevel3MediumScreenReadsWithoutOverlaps) {
   checkDumpedScreens("level3/medium.play", 14, false, "@level.mcContent.mcContainer.");
 }
 
+// A closed paid text hint leaves its hint slide in view beside the puzzle's own controls and
+// its solve bar, as the hint-led games show them after each text hint.
+TEST(ScreenLayout, EveryLevel3HintSlideReadsBesideItsPuzzle) {
+  if (!useGameFontMetrics()) GTEST_SKIP() << "no font installed";
+  checkDumpedScreens("level3/hint_led_hard_hot.play", 8, false, "@level.mcContent.mcContainer.");
+}
+
 }  // namespace
 }  // namespace quorlin
 #endif

@@ -9,11 +9,27 @@
 #include <string>
 
 #include "level_engine/hint_facts.h"
+#include "minigames/block_turns.h"
 #include "levels/level3/level3_tables.h"
 #include "levels/view_table_checks.h"
 
 namespace quorlin::level3 {
 namespace {
+
+// The block puzzle's hinted turns, from its start on its eight by four cells, mark every goal
+// cell at the last turn and not before.
+TEST(Level3Tables, TheBlockPuzzlesHintedTurnsMeetItsGoalAtTheLastTurn) {
+  std::vector<int> frames(32, 1);
+  for (int c : kBlockMarkedStart) frames[static_cast<std::size_t>(c - 1)] = 2;
+  const auto met = [&frames] {
+    return std::all_of(std::begin(kBlockGoal), std::end(kBlockGoal), [&frames](int c) { return frames[static_cast<std::size_t>(c - 1)] == 2; });
+  };
+  for (int k : kBlockWay) {
+    EXPECT_FALSE(met());
+    frames = block_rules::turned(frames, 8, k);
+  }
+  EXPECT_TRUE(met());
+}
 
 TEST(Level3Tables, EveryStepAndCueLabelIsOnItsClipInOrder) { testing::expectStepsOnTheirClips(views()); }
 

@@ -23,6 +23,13 @@ TEST(ScreenLayout, EveryLevel4MediumScreenReadsWithoutOverlaps) {
   checkDumpedScreens("level4/medium.play", 24, false, "@level.mcContent.mcContainer.");
 }
 
+// A closed paid text hint leaves its hint slide in view beside the puzzle's own controls and
+// its solve bar, as the hint-led games show them after each text hint.
+TEST(ScreenLayout, EveryLevel4HintSlideReadsBesideItsPuzzle) {
+  if (!useGameFontMetrics()) GTEST_SKIP() << "no font installed";
+  checkDumpedScreens("level4/hint_led_hard_yes.play", 11, false, "@level.mcContent.mcContainer.");
+}
+
 }  // namespace
 }  // namespace quorlin
 #endif

@@ -16,6 +16,13 @@ TEST(ScreenLayout, EveryLevel5ScreenReadsWithoutOverlaps) {
   checkDumpedScreens("level5/hard_yes.play", 21, false, "@level.mcContent.mcContainer.");
 }
 
+// A closed paid text hint leaves its hint slide in view beside the puzzle's own controls and
+// its solve bar, as the hint-led games show them after each text hint.
+TEST(ScreenLayout, EveryLevel5HintSlideReadsBesideItsPuzzle) {
+  if (!useGameFontMetrics()) GTEST_SKIP() << "no font installed";
+  checkDumpedScreens("level5/hint_led_hard_yes.play", 5, false, "@level.mcContent.mcContainer.");
+}
+
 }  // namespace
 }  // namespace quorlin
 #endif
