@@ -106,6 +106,8 @@ struct Traits {
 // at that depth that had the name (objects at one depth are read one after the other, never one
 // inside the other). A name is one name however many texts of the string table spell it.
 struct DecoderScratch {
+  // Room for the string table: its entries are the first Decoder::stringCount_, the rest is room
+  // kept, so that adding an entry is a few writes.
   std::vector<TableText> strings;
   std::vector<MemberName> names;
   HashSlots nameIndex;  // over names, by their hash
@@ -115,14 +117,13 @@ struct DecoderScratch {
   std::vector<Traits> traits;
 
   void clear() {
-    if (strings.capacity() > kKeptRoom) strings = {};
+    if (strings.size() > kKeptRoom) strings = {};
     if (names.capacity() > kKeptRoom) {
       names = {};
       nameIndex = HashSlots();
       for (auto& s : seen) s = {};
     }
     if (objects.capacity() > kKeptRoom) objects = {};
-    strings.clear();
     names.clear();
     nameIndex.clear();
     objects.clear();
@@ -226,12 +227,29 @@ class Decoder {
     return *at_++;
   }
 
-  // Most U29s of a save are one byte: a small integer, a reference, a short length.
-  [[gnu::always_inline]] std::uint32_t u29(const char* what) {
-    if (at_ != end_ && *at_ < 0x80) [[likely]]
-      return *at_++;
-    return longU29(what);
+  // The reading paths that every value of a save takes hold the reading position in a local
+  // (a Cursor), so that it stays in a register: the decoder's own position, at_, would be written
+  // back and read again at every byte, as the bytes written into values may alias it. at_ is
+  // brought up to date before the general value reader and before every failure, whose message
+  // gives the position.
+  using Cursor = const std::uint8_t*;
+
+  // Most U29s of a save are one byte (a small integer, a short length) or two (a reference
+  // into the string table).
+  [[gnu::always_inline]] std::uint32_t u29(Cursor& p, const char* what) {
+    if (p != end_ && *p < 0x80) [[likely]]
+      return *p++;
+    if (end_ - p >= 2 && p[1] < 0x80) {
+      std::uint32_t v = (p[0] & 0x7Fu) << 7 | p[1];
+      p += 2;
+      return v;
+    }
+    at_ = p;
+    std::uint32_t v = longU29(what);
+    p = at_;
+    return v;
   }
+  std::uint32_t u29(const char* what) { return u29(at_, what); }
 
   [[gnu::noinline]] std::uint32_t longU29(const char* what) {
     if (remaining() >= 4) [[likely]] {
@@ -279,14 +297,19 @@ class Decoder {
     return s;
   }
 
-  std::string_view string() { return stringEntry().text(); }
+  std::string_view string() { return stringEntry(at_).text(); }
 
-  // A member name, by its place among the names (kNoName for the empty name): made once per text
-  // of the string table.
-  std::uint32_t key() {
-    TableText& t = stringEntry();
+  // A member name, by its place among the names (kNoName for the empty name).
+  [[gnu::always_inline]] std::uint32_t key(Cursor& p) {
+    TableText& t = stringEntry(p);
     if (t.name) [[likely]]
       return t.name - 1;
+    return nameOf(t);
+  }
+  std::uint32_t key() { return key(at_); }
+
+  // The place of a text's name, made at the text's first use as a name.
+  [[gnu::noinline]] std::uint32_t nameOf(TableText& t) {
     if (!t.size) return kNoName;
     MemberName name(t.text());
     std::uint32_t hash = name.hash();
@@ -302,20 +325,36 @@ class Decoder {
 
   // Reads a text: its entry in the string table, or an entry of its own for the empty text,
   // which is never in the table. Valid until the next text is read.
-  [[gnu::always_inline]] TableText& stringEntry() {
-    std::uint32_t h = u29("string header");
+  [[gnu::always_inline]] TableText& stringEntry(Cursor& p) {
+    std::uint32_t h = u29(p, "string header");
     if (!(h & 1)) {
       std::uint32_t i = h >> 1;
-      if (i >= strings_.size()) [[unlikely]]
-        outOfRange("string", i, strings_.size(), "strings");
+      if (i >= stringCount_) [[unlikely]] {
+        at_ = p;
+        outOfRange("string", i, stringCount_, "strings");
+      }
       referencedText_ += strings_[i].size;
-      if (referencedText_ > kMaxReferencedText) [[unlikely]]
+      if (referencedText_ > kMaxReferencedText) [[unlikely]] {
+        at_ = p;
         fail("string references expand past the limit");
+      }
       return strings_[i];
     }
-    std::string_view s = bytes(h >> 1, "string");
-    if (s.empty()) return emptyText_;
-    return strings_.emplace_back(TableText{s.data(), static_cast<std::uint32_t>(s.size()), 0});
+    std::uint32_t n = h >> 1;
+    if (n > static_cast<std::size_t>(end_ - p)) [[unlikely]] {
+      at_ = p;
+      truncated(n, "string");
+    }
+    const char* s = reinterpret_cast<const char*>(p);
+    p += n;
+    if (!n) return emptyText_;
+    if (stringCount_ == strings_.size()) [[unlikely]]
+      strings_.resize(2 * strings_.size() + 256);
+    TableText& t = strings_[stringCount_++];
+    t.data = s;
+    t.size = n;
+    t.name = 0;
+    return t;
   }
 
   // The object being filled: its map, its serial and the marks of its depth.
@@ -333,21 +372,23 @@ class Decoder {
   // dropped (the encoder never writes one); a name given again keeps its first place and takes
   // the last value. Records mostly hold integers and Booleans: those are read here, past the
   // general dispatch.
-  void member(Filling& f, int depth, std::uint32_t name) {
-    if (at_ != end_) [[likely]] {
-      std::uint8_t marker = *at_;
+  [[gnu::always_inline]] void member(Cursor& p, Filling& f, int depth, std::uint32_t name) {
+    if (p != end_) [[likely]] {
+      std::uint8_t marker = *p;
       if (marker == kInteger) {
-        ++at_;
-        add(f, name, integer());
+        ++p;
+        add(f, name, integer(p));
         return;
       }
       if (marker == kTrue || marker == kFalse) {
-        ++at_;
+        ++p;
         add(f, name, marker == kTrue);
         return;
       }
     }
+    at_ = p;
     value(depth, [&](auto&& x) { add(f, name, std::forward<decltype(x)>(x)); });
+    p = at_;
   }
 
   // `x` is what the member's Value is made from, in its place.
@@ -394,7 +435,7 @@ class Decoder {
       case kNull: put(Null{}); return;
       case kFalse: put(false); return;
       case kTrue: put(true); return;
-      case kInteger: put(integer()); return;
+      case kInteger: put(integer(at_)); return;
       case kDouble: put(f64("double")); return;
       case kString: put(string()); return;
       case kXmlDoc: put(text(kXmlDocClass, "XML document")); return;
@@ -412,37 +453,47 @@ class Decoder {
     }
   }
 
-  int integer() {
-    std::uint32_t v = u29("integer");
+  [[gnu::always_inline]] int integer(Cursor& p) {
+    std::uint32_t v = u29(p, "integer");
     return static_cast<int>(v & 0x10000000 ? static_cast<std::int32_t>(v) - (1 << 29)
                                            : static_cast<std::int32_t>(v));
   }
 
   // Reads the next value onto the end of a list. Lists mostly hold texts or integers, one kind
   // all through: those are read here, past the general dispatch.
-  void element(int depth, decltype(Array::dense)& list) {
-    if (at_ != end_) [[likely]] {
-      if (*at_ == kString) {
-        ++at_;
-        list.emplace_back(string());
+  [[gnu::always_inline]] void element(Cursor& p, int depth, decltype(Array::dense)& list) {
+    if (p != end_) [[likely]] {
+      if (*p == kString) {
+        ++p;
+        list.emplace_back(stringEntry(p).text());
         return;
       }
-      if (*at_ == kInteger) {
-        ++at_;
-        list.emplace_back(integer());
+      if (*p == kInteger) {
+        ++p;
+        list.emplace_back(integer(p));
         return;
       }
     }
+    at_ = p;
     value(depth, [&](auto&& x) { list.emplace_back(std::forward<decltype(x)>(x)); });
+    p = at_;
+  }
+  // Reads `count` elements onto the end of a list.
+  void elements(std::uint32_t count, int depth, decltype(Array::dense)& list) {
+    Cursor p = at_;
+    for (std::uint32_t i = 0; i < count; ++i) element(p, depth, list);
+    at_ = p;
   }
 
   // Members up to the empty name.
   void dynamicMembers(Filling& f, int depth) {
+    Cursor p = at_;
     for (;;) {
-      std::uint32_t name = key();
-      if (name == kNoName) return;
-      member(f, depth, name);
+      std::uint32_t name = key(p);
+      if (name == kNoName) break;
+      member(p, f, depth, name);
     }
+    at_ = p;
   }
 
   int enter(int depth) {
@@ -495,7 +546,7 @@ class Decoder {
     }
     needCount(count, 1, "array");
     a->dense.reserve(count);
-    for (std::uint32_t i = 0; i < count; ++i) element(depth, a->dense);
+    elements(count, depth, a->dense);
     return Value(std::move(a));
   }
 
@@ -536,7 +587,9 @@ class Decoder {
     members.reserve(traits_[t].lastCount);
     Filling f = filling(members, depth);
     std::size_t sealed = traits_[t].sealed.size();
-    for (std::size_t i = 0; i < sealed; ++i) member(f, depth, traits_[t].sealed[i]);
+    Cursor p = at_;
+    for (std::size_t i = 0; i < sealed; ++i) member(p, f, depth, traits_[t].sealed[i]);
+    at_ = p;
     if (traits_[t].dynamic) dynamicMembers(f, depth);
     members.shrink();
     traits_[t].lastCount = members.size();
@@ -582,7 +635,7 @@ class Decoder {
     needCount(count, 1, "object vector");
     auto items = Array::create();
     items->dense.reserve(count);
-    for (std::uint32_t i = 0; i < count; ++i) element(depth, items->dense);
+    elements(count, depth, items->dense);
     o->set("type", Value(type));
     o->set("fixed", Value(fixed));
     o->set("items", Value(items));
@@ -601,10 +654,12 @@ class Decoder {
     auto values = Array::create();
     keys->dense.reserve(count);
     values->dense.reserve(count);
+    Cursor p = at_;
     for (std::uint32_t i = 0; i < count; ++i) {
-      element(depth, keys->dense);
-      element(depth, values->dense);
+      element(p, depth, keys->dense);
+      element(p, depth, values->dense);
     }
+    at_ = p;
     o->set("weakKeys", Value(weakKeys));
     o->set("keys", Value(keys));
     o->set("values", Value(values));
@@ -616,6 +671,7 @@ class Decoder {
   const std::uint8_t* end_;
   DecoderScratch& scratch_;
   std::vector<TableText>& strings_;
+  std::uint32_t stringCount_ = 0;
   TableText emptyText_{"", 0, 0};
   std::vector<MemberName>& names_;
   std::vector<Value>& objects_;

@@ -7,6 +7,7 @@
 // them, names live on the game's one thread: the count of a shared text is a plain integer.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <ostream>
@@ -14,7 +15,6 @@
 #include <string_view>
 #include <utility>
 
-#include "runtime/short_copy.h"
 
 namespace quorlin {
 
@@ -99,12 +99,32 @@ class MemberName {
   }
   static std::uint32_t hashLong(std::string_view s);
 
-  // The two words of an inline name of `s`.
+  // The two words of an inline name of `s`: its bytes in memory order, zero-padded, and its
+  // length in the last byte. They are put together from loads of the text, in registers: bytes
+  // stored one by one and read back as words stall the processor until the stores settle.
   static void inlineWords(std::string_view s, std::uint64_t (&w)[2]) {
-    unsigned char b[16] = {};
-    copyShort(b, s.data(), s.size());
-    b[15] = static_cast<unsigned char>(s.size());
-    std::memcpy(w, b, 16);
+    static_assert(std::endian::native == std::endian::little);
+    auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    std::size_t n = s.size();
+    std::uint64_t a = 0, b = 0;
+    if (n >= 8) {
+      std::memcpy(&a, p, 8);
+      if (n > 8) {
+        // The last eight bytes, of which the first 16 - n are also in `a`.
+        std::memcpy(&b, p + n - 8, 8);
+        b >>= 8 * (16 - n);
+      }
+    } else if (n >= 4) {
+      std::uint32_t lo, hi;
+      std::memcpy(&lo, p, 4);
+      std::memcpy(&hi, p + n - 4, 4);
+      a = lo | static_cast<std::uint64_t>(hi) << 8 * (n - 4);
+    } else if (n) {
+      a = p[0] | static_cast<std::uint64_t>(p[n / 2]) << 8 * (n / 2) |
+          static_cast<std::uint64_t>(p[n - 1]) << 8 * (n - 1);
+    }
+    w[0] = a;
+    w[1] = b | static_cast<std::uint64_t>(n) << 56;
   }
   void setInline(std::string_view s) {
     std::uint64_t w[2];

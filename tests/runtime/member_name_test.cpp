@@ -52,5 +52,26 @@ TEST(MemberName, NamesThatDifferByOneByteOrTheirLengthDiffer) {
   }
 }
 
+// An inline name is made from the bytes of its text alone: names cut from texts that go on
+// differently are equal, and a name differs from one that differs in any one of its bytes, at
+// every inline length.
+TEST(MemberName, AnInlineNameIsItsBytesAloneAtEveryPlace) {
+  const std::string a = "abcdefghijklmnopqrstuvwxyz";
+  const std::string b = "abcdefghijklmnopZZZZZZZZZZ";
+  for (std::size_t n = 0; n <= MemberName::kInline; ++n) {
+    SCOPED_TRACE(n);
+    std::string tail = a.substr(0, n) + "!?";  // the same name, followed by other bytes
+    EXPECT_EQ(MemberName(std::string_view(a).substr(0, n)),
+              MemberName(std::string_view(tail).substr(0, n)));
+    EXPECT_EQ(MemberName(std::string_view(a).substr(0, n)).hash(),
+              MemberName::hashOf(std::string_view(b).substr(0, n)));
+    for (std::size_t i = 0; i < n; ++i) {
+      std::string other = a.substr(0, n);
+      other[i] = '#';
+      EXPECT_FALSE(MemberName(a.substr(0, n)) == MemberName(other)) << "byte " << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorlin
