@@ -541,7 +541,7 @@ class Decoder {
     if (at_ != end_ && *at_ == 0x01) {
       ++at_;  // no named members, as nearly every list has
     } else {
-      Filling f = filling(a->named, depth);
+      Filling f = filling(a->named.made(), depth);
       dynamicMembers(f, depth);
     }
     needCount(count, 1, "array");

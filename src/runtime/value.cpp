@@ -302,6 +302,11 @@ void PropertyMap::reserve(std::size_t n) {
   if (indexed()) index_.reserve(n);
 }
 
+const PropertyMap& NamedMembers::none() {
+  static const PropertyMap empty;
+  return empty;
+}
+
 int Array::indexOf(const Value& v) const {
   for (std::size_t i = 0; i < dense.size(); ++i)
     if (dense[i].strictEquals(v)) return static_cast<int>(i);

@@ -249,10 +249,49 @@ class PropertyMap {
   mutable HashSlots index_;
 };
 
+// The associative members of a list, as a PropertyMap made at the first member: nearly no list
+// has any, so a list without them holds one empty pointer in place of a whole map.
+class NamedMembers {
+ public:
+  NamedMembers() = default;
+  NamedMembers(const NamedMembers& o)
+      : map_(o.map_ ? std::make_unique<PropertyMap>(*o.map_) : nullptr) {}
+  NamedMembers(NamedMembers&&) noexcept = default;
+  NamedMembers& operator=(const NamedMembers& o) {
+    if (this != &o) *this = NamedMembers(o);
+    return *this;
+  }
+  NamedMembers& operator=(NamedMembers&&) noexcept = default;
+
+  // The members, empty when none was ever added.
+  const PropertyMap& map() const { return map_ ? *map_ : none(); }
+  // The map itself, made now if it was not.
+  PropertyMap& made() {
+    if (!map_) map_ = std::make_unique<PropertyMap>();
+    return *map_;
+  }
+
+  bool has(std::string_view key) const { return map().has(key); }
+  Value get(std::string_view key) const { return map().get(key); }
+  const Value* lookup(std::string_view key) const { return map().lookup(key); }
+  bool set(std::string_view key, Value&& v) { return made().set(key, std::move(v)); }
+  bool set(std::string_view key, const Value& v) { return made().set(key, v); }
+  bool remove(std::string_view key) { return map_ && map_->remove(key); }
+  // Lets go of the members, and of the map.
+  void clear() { map_.reset(); }
+  std::size_t size() const { return map().size(); }
+  bool empty() const { return map().empty(); }
+  const std::vector<Property>& entries() const { return map().entries(); }
+
+ private:
+  static const PropertyMap& none();
+  std::unique_ptr<PropertyMap> map_;
+};
+
 struct Array {
   // Holes are undefined. The first elements are held inside the array.
   SmallVector<Value, 4> dense;
-  PropertyMap named;         // associative members
+  NamedMembers named;  // associative members
 
   // Written out, so that making an array (std::make_shared value-initialises) does not first
   // zero the room of its inline elements.

@@ -68,8 +68,8 @@ void cutCycles(const Value& root) {
   while (!path.empty()) {
     Frame& top = path.back();
     auto* dense = top.container.isArray() ? &top.container.asArray()->dense : nullptr;
-    PropertyMap& named =
-        top.container.isArray() ? top.container.asArray()->named : top.container.asObject()->members;
+    const PropertyMap& named = top.container.isArray() ? top.container.asArray()->named.map()
+                                                       : top.container.asObject()->members;
     const std::size_t denseCount = dense ? dense->size() : 0;
     if (top.next >= denseCount + named.size()) {
       marks[containerOf(top.container)] = Mark::Done;
@@ -86,8 +86,10 @@ void cutCycles(const Value& root) {
     } else if (it->second == Mark::Open) {
       if (i < denseCount)
         (*dense)[i] = Value();
+      else if (const MemberName& name = named.entries()[i - denseCount].first; dense)
+        top.container.asArray()->named.set(name, Value());
       else
-        named.set(named.entries()[i - denseCount].first, Value());
+        top.container.asObject()->members.set(name, Value());
     }
   }
 }

@@ -39,7 +39,7 @@ class GraphComparer {
         if (x->dense.size() != y->dense.size()) return false;
         for (std::size_t i = 0; i < x->dense.size(); ++i)
           if (!same(x->dense[i], y->dense[i])) return false;
-        return sameMembers(x->named, y->named);
+        return sameMembers(x->named.map(), y->named.map());
       }
       case ValueKind::Object: {
         const Object *x = a.asObject().get(), *y = b.asObject().get();
