@@ -2,6 +2,7 @@
 // the heavy save of a player 35 levels in (the one the codec's cost targets are measured on: at
 // most 0.09 ms each way), and a synthetic one of about 700 keys of
 // mixed kinds, the per-level lists, the completion map and mirrors holding fifty level records.
+// A deep copy of the heavy save measures what making and freeing its values costs by itself.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -119,6 +120,42 @@ void BM_EncodeHeavySave(benchmark::State& state) { encode(state, bench::heavySav
 BENCHMARK(BM_EncodeHeavySave);
 void BM_DecodeHeavySave(benchmark::State& state) { decode(state, bench::heavySave()); }
 BENCHMARK(BM_DecodeHeavySave);
+// A deep copy of a value: its lists and objects made anew, members appended to maps reserved to
+// their size, as a decode makes them.
+Value deepCopy(const Value& v) {
+  auto copy = [](auto& into, const Value& e, auto&& add) {
+    if (e.isArray() || e.isObject())
+      add(into, deepCopy(e));
+    else
+      add(into, e);
+  };
+  if (v.isArray()) {
+    auto a = Array::create();
+    a->dense.reserve(v.asArray()->dense.size());
+    for (const Value& e : v.asArray()->dense)
+      copy(a->dense, e, [](auto& list, auto&& x) { list.emplace_back(std::forward<decltype(x)>(x)); });
+    return Value(std::move(a));
+  }
+  if (v.isObject()) {
+    auto o = Object::create();
+    o->members.reserve(v.asObject()->members.size());
+    for (const auto& [name, e] : v.asObject()->members.entries())
+      copy(o->members, e, [&name](auto& map, auto&& x) { map.append(name, std::forward<decltype(x)>(x)); });
+    return Value(std::move(o));
+  }
+  return v;
+}
+
+// The heavy save decoded, then copied and freed as a decode's result is: what making its lists,
+// objects and members costs without reading a byte, the floor under its decoding.
+void BM_CopyHeavySave(benchmark::State& state) {
+  Value saved = decodeAmf3(encodeAmf3(bench::heavySave()).value()).value();
+  for (auto _ : state) {
+    Value copy = deepCopy(saved);
+    benchmark::DoNotOptimize(copy);
+  }
+}
+BENCHMARK(BM_CopyHeavySave);
 void BM_EncodeMainSave(benchmark::State& state) { encode(state, mainSaveObject()); }
 BENCHMARK(BM_EncodeMainSave);
 void BM_DecodeMainSave(benchmark::State& state) { decode(state, mainSaveObject()); }
