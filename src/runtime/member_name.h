@@ -15,7 +15,6 @@
 #include <string_view>
 #include <utility>
 
-
 namespace quorlin {
 
 class MemberName {

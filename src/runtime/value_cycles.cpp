@@ -86,7 +86,8 @@ void cutCycles(const Value& root) {
     } else if (it->second == Mark::Open) {
       if (i < denseCount)
         (*dense)[i] = Value();
-      else if (const MemberName& name = named.entries()[i - denseCount].first; dense)
+      else if (const MemberName& name = named.entries()[i - denseCount].first;
+               top.container.isArray())
         top.container.asArray()->named.set(name, Value());
       else
         top.container.asObject()->members.set(name, Value());
