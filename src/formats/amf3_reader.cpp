@@ -19,7 +19,6 @@ namespace {
 
 using namespace amf3;
 
-
 // Texts of the decoder's tables are views of the input, which outlives the decode.
 
 // A text of the string table. A text used as a member name is made into one at its first use as
