@@ -121,21 +121,20 @@ void Vgamecontainer::presetCounter(std::string_view name, int value) {
 }
 
 void Vgamecontainer::storeOnRoomEntry() {
-  if (!parentContainer) return;
-  const double now = parentContainer->stage().scheduler().now();
-  const double wait = lastRoomStoreMs_ ? *lastRoomStoreMs_ + kRoomStoreSpacingMs - now : 0;
-  if (wait <= 0) {
+  if (!parentContainer || roomStoreDue_) return;
+  roomStoreDue_ = true;
+  if (!timers()) {
     fileRoomRecord();
     return;
   }
-  if (!roomStoreDue_ && timers()) timers()->timeout(wait, [this] { if (roomStoreDue_) fileRoomRecord(); });
-  roomStoreDue_ = true;
+  timers()->timeout(0, [this] {
+    if (roomStoreDue_) fileRoomRecord();
+  });
 }
 
 void Vgamecontainer::fileRoomRecord() {
   roomStoreDue_ = false;
   if (!parentContainer || !sharedobj.data) return;
-  lastRoomStoreMs_ = parentContainer->stage().scheduler().now();
   parentContainer->storeData1(sharedobj.data);
 }
 

@@ -136,13 +136,13 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void presetCounter(std::string_view name, int value);
   // A scene handler that records itself: `currentlabel`, and `labelname` and `saved` in the record.
   void recordScene(std::string_view label);
-  // A room entered files the record, so that a crash or a power cut costs at most the steps since:
-  // at most once every kRoomStoreSpacingMs of game time; an entry within that spacing is filed
-  // when the spacing has passed.
-  static constexpr double kRoomStoreSpacingMs = 5000;
+  // A room entered files the record, so that a crash or a power cut costs at most the steps since.
+  // It is filed once the step that entered the room has ended (a timeout of no delay), so a step
+  // that enters a room and then hands out what it gives (a reward's items into the bag, a panel
+  // opened) is filed whole, never with its counters ahead of the bag. Entries before the filing
+  // are filed once.
   void storeOnRoomEntry();
   void fileRoomRecord();
-  std::optional<double> lastRoomStoreMs_;
   bool roomStoreDue_ = false;
 
   // The game scene set-up.

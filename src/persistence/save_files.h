@@ -38,6 +38,9 @@ class SaveFiles {
   virtual ReadResult read(std::string_view fileName) = 0;
   // Replaces the file by the whole value; false when it could not be written or is held.
   bool write(std::string_view fileName, const Value& whole);
+  // Replaces the file and then its copy by the whole value; false when either could not be
+  // written or is held.
+  bool writeWithCopy(std::string_view fileName, std::string_view copyName, const Value& whole);
   // Creates the file with no content; false when it could not or is held.
   bool createEmpty(std::string_view fileName);
   // Moves an unreadable file out of the way under another name, so that a later write of the
@@ -50,6 +53,11 @@ class SaveFiles {
 
  protected:
   virtual bool writeFile(std::string_view fileName, const Value& whole) = 0;
+  // The same value under both names (a medium that encodes it may do so once).
+  virtual bool writeFileAndCopy(std::string_view fileName, std::string_view copyName, const Value& whole) {
+    const bool first = writeFile(fileName, whole);
+    return writeFile(copyName, whole) && first;
+  }
   virtual bool createEmptyFile(std::string_view fileName) = 0;
   virtual bool moveAside(std::string_view fileName) = 0;
 

@@ -35,6 +35,7 @@ class StorageSaveFiles : public SaveFiles {
 
  protected:
   bool writeFile(std::string_view fileName, const Value& whole) override;
+  bool writeFileAndCopy(std::string_view fileName, std::string_view copyName, const Value& whole) override;
   bool createEmptyFile(std::string_view fileName) override;
   // Renames the file to "<name>.damaged-<k>", the first k under which nothing stands, so every
   // damaged copy stays.
@@ -44,6 +45,8 @@ class StorageSaveFiles : public SaveFiles {
   // Waits for every write handed over, tracing the ones that failed.
   bool settle();
   bool handOver(std::string_view fileName, Bytes bytes);
+  // Writes encoded bytes in place or hands them over.
+  bool writeBytes(std::string_view fileName, Bytes bytes);
 
   Storage& storage_;
   std::unique_ptr<SaveWriter> writer_;  // null for writes in place

@@ -145,6 +145,28 @@ TEST_F(EconomyTest, AGrantWithoutALevelRefreshesSavesAndAsksACloudSaveButChecksN
   EXPECT_EQ(host.files.content("Quorlin.conf").get("NewTotalSkipCount").toInt(), 3);
 }
 
+// Opening a locked level with keys, with exactly its price in hand: no main save written on the
+// way holds the keys spent and the level still locked, whatever moment a crash picks.
+TEST_F(EconomyTest, OpeningALevelWithKeysSpendsThemOnlyInTheWriteThatOpensIt) {
+  s.ssst = 9;
+  s.NewTotalKeyCount = s.REQUIRED_OPEN_LEVEL_KEYS;
+  int written = 0;
+  host.files.onWrite = [&](std::string_view name, const Value& whole) {
+    if (name != "Quorlin.conf") return;
+    ++written;
+    const Value keys = whole.get("NewTotalKeyCount");
+    const Value opened = whole.get("LevelOpenedArr");
+    const bool isOpened = opened.isArray() && opened.asArray()->indexOf(Value(9)) >= 0;
+    EXPECT_TRUE((!keys.isUndefined() && keys.toInt() == s.REQUIRED_OPEN_LEVEL_KEYS) || isOpened)
+        << "write " << written << " holds " << keys.toInt() << " keys and level 9 locked";
+  };
+  economy.lock.openfunn();
+  EXPECT_GT(written, 0);
+  EXPECT_EQ(s.NewTotalKeyCount, 0);
+  EXPECT_EQ(s.LevelOpenedArr->indexOf(Value(9)), 0);
+  EXPECT_EQ(s.LevelOpenedArr->length(), 1u);
+}
+
 }  // namespace
 }  // namespace quorlin::testing
 
