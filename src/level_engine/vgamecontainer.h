@@ -142,6 +142,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // opened) is filed whole, never with its counters ahead of the bag. Entries before the filing
   // are filed once.
   void storeOnRoomEntry();
+  // The restored bag keeps only kinds of the level's items; the rest is refused, and traced.
+  void keepHeldKinds();
   void fileRoomRecord();
   bool roomStoreDue_ = false;
 

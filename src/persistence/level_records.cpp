@@ -146,6 +146,9 @@ ObjectPtr LevelRecords::CreateStoreFun() {
   auto b = bucketOf(n);
   if (!b) return std::make_shared<Object>();
   Value entry = bucket(*b)->get(ShellState::keyGame(n));
+  if (!entry.isUndefined() && !isPlainObject(entry))
+    trace("save: refused " + ShellState::keyGame(n) + " of " + std::string(bucketFile(*b)) + ": a " +
+          entry.kindName() + " is no record; the level starts afresh");
   ObjectPtr rec = isPlainObject(entry) ? entry.asObject() : std::make_shared<Object>();
   state_.setRecord(n, rec);
   return rec;
