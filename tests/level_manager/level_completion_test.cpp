@@ -5,6 +5,7 @@
 #include "level_engine/level_game.h"
 #include "level_manager/level_completion.h"
 #include "level_manager/level_selection.h"
+#include "platform/headless/cloud_games_service.h"
 #include "platform/package.h"
 #include "platform/storage.h"
 #include "platform/temp_folder.h"
@@ -257,7 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FollowUp{1, false, true, false}, FollowUp{4, false, false, true}, FollowUp{5, false, true, false},
                       FollowUp{6, false, false, false}, FollowUp{20, false, true, true},
                       FollowUp{49, false, false, false}, FollowUp{50, false, false, false},
-                      FollowUp{50, true, true, false}));
+                      FollowUp{50, true, true, false}),
+    [](const auto& info) { return "level" + std::to_string(info.param.level) + (info.param.skipped ? "skipped" : ""); });
 
 // A star milestone is marked at exactly its star total; several reached at once are all marked
 // and the popup shows once, at the track position of the highest.
@@ -290,7 +292,8 @@ INSTANTIATE_TEST_SUITE_P(AtEachBound, Milestones,
                                            MilestoneCase{60, 4, -2125}, MilestoneCase{74, 4, -2125},
                                            MilestoneCase{75, 5, -2719}, MilestoneCase{104, 5, -2719},
                                            MilestoneCase{105, 6, -3303}, MilestoneCase{134, 6, -3303},
-                                           MilestoneCase{135, 7, -3303}));
+                                           MilestoneCase{135, 7, -3303}),
+                         [](const auto& info) { return std::to_string(info.param.total) + "stars"; });
 
 // The panel's score is the level's score plus a bonus for its star value: 6723 for 5, 4 or 3
 // stars, 4339 for 0. The level gives 5 stars up to 600 s, 4 up to 900 s, 3 up to 1200 s.
@@ -308,7 +311,8 @@ TEST_P(ScoreByStarValue, TheScoreCarriesTheBonusOfItsStarValue) {
 INSTANTIATE_TEST_SUITE_P(AtEachBand, ScoreByStarValue,
                          ::testing::Values(Score{600, 4000 + 6723}, Score{601, 3999 + 6723}, Score{900, 3700 + 6723},
                                            Score{901, 3699 + 6723}, Score{1200, 3400 + 6723},
-                                           Score{1201, 3399 + 4339}));
+                                           Score{1201, 3399 + 4339}),
+                         [](const auto& info) { return std::to_string(info.param.seconds) + "s"; });
 
 // The promotion check runs at each completion after which exactly three levels are completed,
 // replays included, unless a remind-later answer is waiting.
@@ -331,7 +335,38 @@ INSTANTIATE_TEST_SUITE_P(ByCount, PromotionAtThree,
                          ::testing::Values(PromotionCase{{2}, false, false}, PromotionCase{{2, 3}, false, true},
                                            PromotionCase{{1, 2, 3}, false, true},
                                            PromotionCase{{2, 3, 4}, false, false},
-                                           PromotionCase{{2, 3}, true, false}));
+                                           PromotionCase{{2, 3}, true, false}),
+                         [](const auto& info) {
+                           std::string name = "after";
+                           for (int n : info.param.before) name += std::to_string(n);
+                           return name + (info.param.remindLater ? "remindLater" : "");
+                         });
+
+// The games-service sign-in popup follows levels 3, 6, ... 18 while the player is not signed in,
+// unless the rate panel is showing (level 12).
+struct SignInPopup : Completion, ::testing::WithParamInterface<std::pair<int, bool>> {
+  test::TempFolder cloud;
+  CloudGamesService games{g.scheduler, cloud.path()};
+  void SetUp() override {
+    g.services.gamesService = &games;
+    Completion::SetUp();
+  }
+  void TearDown() override { g.releaseShell(); }  // before the service it uses goes
+};
+
+TEST_P(SignInPopup, TheSignInPopupFollowsEveryThirdLevelUpTo18) {
+  const auto [level, popup] = GetParam();
+  ASSERT_FALSE(games.isSignedIn());
+  rewardClaimed(level);
+  finishAs(level, 100);
+  g.wait(3000);
+  EXPECT_EQ(shown("loginpopup"), popup);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByLevel, SignInPopup,
+                         ::testing::Values(std::pair{3, true}, std::pair{4, false}, std::pair{12, false},
+                                           std::pair{18, true}, std::pair{21, false}),
+                         [](const auto& info) { return "level" + std::to_string(info.param.first); });
 
 // Next leads on to the next level while it is released, in both modes, and to the coming-soon
 // notice past the last released level.
@@ -363,7 +398,10 @@ TEST_P(NextToReleased, NextLoadsUpToTheLastReleasedLevel) {
 
 INSTANTIATE_TEST_SUITE_P(BothModes, NextToReleased,
                          ::testing::Values(NextCase{true, 8, false}, NextCase{true, 9, true}, NextCase{false, 8, false},
-                                           NextCase{false, 9, true}));
+                                           NextCase{false, 9, true}),
+                         [](const auto& info) {
+                           return std::string(info.param.hidekey ? "inTurn" : "keys") + std::to_string(info.param.level);
+                         });
 
 // Next to a locked level asks for its key cost: 2 up to level 5, one more each five levels.
 struct NextLocked : Completion, ::testing::WithParamInterface<std::pair<int, int>> {};
@@ -385,7 +423,8 @@ TEST_P(NextLocked, NextToALockedLevelAsksForItsKeyCost) {
 
 INSTANTIATE_TEST_SUITE_P(AtEachBound, NextLocked,
                          ::testing::Values(std::pair{4, 2}, std::pair{5, 3}, std::pair{44, 10}, std::pair{45, 11},
-                                           std::pair{49, 11}));
+                                           std::pair{49, 11}),
+                         [](const auto& info) { return "from" + std::to_string(info.param.first); });
 
 // With levels opening in turn, the completion stores the next level as the one entered last, so
 // the title's continue offers it once the panel is left; past the last level it stays at 50.
@@ -417,6 +456,7 @@ struct CompletionCleanUp : Completion {
     g.services.storage = &storage;
     Completion::SetUp();
   }
+  void TearDown() override { g.releaseShell(); }  // before the storage it uses goes
   void store(int n) { ASSERT_TRUE(storage.writeAll(*packageName(n), std::string_view("package"))); }
   bool stored(int n) { return storage.exists(*packageName(n)); }
 };
