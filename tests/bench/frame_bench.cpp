@@ -445,6 +445,30 @@ BENCHMARK_CAPTURE(StillScreenIdle, Level1Room, "level1/hard_yes.play", "level1_m
 BENCHMARK_CAPTURE(StillScreenIdle, Level1RoomSoftware, "level1/hard_yes.play", "level1_main1.png",
                   true)
     ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(StillScreenIdle, Level4Room, "level4/hard_no.play", "level4_hard_no_main2.png", false)
+    ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(StillScreenIdle, Level4Puzzle, "level4/hard_no.play", "level4_hard_no_zoom51.png", false)
+    ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A loop turn of the window on a still screen whose frames tick (a puzzle screen, level 4's
+// room): the frame tick and the look at the picture, which finds nothing to draw. What is left
+// of the idle cost without the display's own (any display: counted in instructions, under
+// callgrind, it is the same).
+void StillScreenTurn(benchmark::State& state, const std::string& script, const std::string& screenshot) {
+  PlayedScreen g(script, screenshot);
+  g.window->drawIfChanged();
+  for (auto _ : state) {
+    g.app->stage().tick();
+    benchmark::DoNotOptimize(g.window->drawIfChanged());
+  }
+  state.counters["frames_idle"] = g.app->stage().framesIdle();
+}
+BENCHMARK_CAPTURE(StillScreenTurn, Level1Room, "level1/hard_yes.play", "level1_main1.png")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StillScreenTurn, Level4Room, "level4/hard_no.play", "level4_hard_no_main2.png")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StillScreenTurn, Level4Puzzle, "level4/hard_no.play", "level4_hard_no_zoom51.png")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
