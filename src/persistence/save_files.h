@@ -47,9 +47,14 @@ class SaveFiles {
   // same name does not destroy what it held. False when it could not: the file is then held.
   bool keepAside(std::string_view fileName);
   bool held(std::string_view fileName) const { return held_.find(fileName) != held_.end(); }
-  // Waits until every write made so far has reached its file (the app goes to the background,
-  // where it may be ended at any moment); false when one of them could not be written.
+  // The app goes to the background, where it may be ended at any moment: every write made so
+  // far is sent to its file now. Files written in place are there already; a writer thread's are
+  // waited for a few milliseconds at most (a frame never waits on a slow disk), then land as the
+  // thread goes on. False when one of them could not be written, or has not landed yet.
   virtual bool flush() { return true; }
+  // Waits until every write made so far has reached its file, however long the disk takes (the
+  // end of the game; a test's look at the disk); false when one of them could not be written.
+  virtual bool settle() { return true; }
 
  protected:
   virtual bool writeFile(std::string_view fileName, const Value& whole) = 0;

@@ -49,7 +49,7 @@ bool StorageSaveFiles::settle() {
   return failures.empty();
 }
 
-bool StorageSaveFiles::flush() { return settle(); }
+bool StorageSaveFiles::flush() { return !writer_ || writer_->flushWithin(kFlushWait); }
 
 SaveFiles::ReadResult StorageSaveFiles::read(std::string_view fileName) {
   if (writer_) writer_->settle(fileName);

@@ -1,18 +1,18 @@
 #include "platform/desktop/desktop_window.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 
 #include "platform/desktop/desktop_adverts.h"
 #include "platform/desktop/desktop_lifecycle.h"
+#include "platform/desktop/png_file.h"
 #include "platform/desktop/sdl_text_metrics.h"
 #include "platform/desktop/stage_renderer.h"
 #include "runtime/draw_list.h"
@@ -38,6 +38,17 @@ bool softwareOpenGl(SDL_Renderer* renderer) {
   const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
   return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") ||
                   std::strstr(name, "Software Rasterizer"));
+}
+
+// Whether the machine has a graphics device for OpenGL to draw with (a DRM node, or NVIDIA's own
+// device). Without one an OpenGL renderer is drawn by the processor; loading that library alone
+// costs the start a tenth of a second and the process tens of MiB, so it is not tried. A renderer
+// asked for by name (SDL_RENDER_DRIVER) is tried all the same.
+bool graphicsDevice() {
+  if (std::getenv("SDL_RENDER_DRIVER")) return true;
+  std::error_code error;
+  return (std::filesystem::exists("/dev/dri", error) && !std::filesystem::is_empty("/dev/dri", error)) ||
+         std::filesystem::exists("/dev/nvidia0", error);
 }
 
 bool windowedByEnvironment() {
@@ -81,7 +92,7 @@ DesktopWindow::DesktopWindow(Stage& stage, WindowOptions options)
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw std::runtime_error("cannot open the window: " + why);
   }
-  if (!options_.softwareRenderer) {
+  if (!options_.softwareRenderer && graphicsDevice()) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer_ && softwareOpenGl(renderer_)) {
       SDL_DestroyRenderer(renderer_);
@@ -349,15 +360,17 @@ bool DesktopWindow::saveScreenshot(const std::string& path) {
   render();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  bool saved = false;
+  std::string failed = "cannot make a picture";
   if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
-    saved = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels,
-                                 s->pitch) == 0 &&
-            IMG_SavePNG(s, path.c_str()) == 0;
+    failed = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels,
+                                  s->pitch) == 0
+                 ? writePng(s, path)
+                 : SDL_GetError();
     SDL_FreeSurface(s);
   }
+  const bool saved = failed.empty();
   if (!saved) std::fprintf(stderr, "quorlin: cannot save the screenshot %s: %s\n", path.c_str(),
-                           SDL_GetError());
+                           failed.c_str());
   SDL_RenderPresent(renderer_);
   painter_->endFrame();
   return saved;
