@@ -132,6 +132,8 @@ std::string PlayRunner::pressPoint(const DisplayObjectPtr& target, const std::st
   y = b.y + b.height / 2;
   if (x < 0 || y < 0 || x >= stage.stageWidth() || y >= stage.stageHeight())
     return path + " lies off the stage at (" + formatNumber(x) + ", " + formatNumber(y) + ")";
+  if (auto over = host_.coverAt(x, y); !over.empty())
+    return path + " is covered at (" + formatNumber(x) + ", " + formatNumber(y) + ") by " + over;
   auto hit = stage.hitTarget(x, y);
   // The press must land on the object or inside it, as a finger on the screen would.
   if (!hit || !(isSelfOrAncestor(target.get(), hit.get()) || isSelfOrAncestor(hit.get(), target.get())))

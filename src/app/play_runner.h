@@ -32,6 +32,9 @@ class PlayHost {
   virtual void pointerDown(double x, double y);
   virtual void pointerMove(double x, double y);
   virtual void pointerUp(double x, double y);
+  // What lies over the stage at its point (x, y) and takes a press there (a window's advert
+  // overlay); "" when nothing does.
+  virtual std::string coverAt(double, double) { return ""; }
   // The shell's root clip (@shell) and the running level's stage clip (@level; null when none).
   virtual DisplayObjectPtr shellRoot() = 0;
   virtual DisplayObjectPtr levelRoot() = 0;
