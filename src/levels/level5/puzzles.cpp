@@ -43,6 +43,7 @@ HiddenSearchLayout searchLayout() {
                         {"cupboard.candle", "i6", "puzzle62", 1, 2}}};
   l.glideSound = "";
   l.collectSound = "tap";
+  l.missSound = "tap";
   return l;
 }
 

@@ -401,6 +401,7 @@ std::uint64_t StageRenderer::mixed(std::uint64_t h, const double* values, std::s
 }
 
 bool StageRenderer::paints(const Matrix& m, const Rect& local, std::initializer_list<double> what) {
+  if (overlay_) return true;
   Slot& slot = slots_[slot_];
   Rect w = m.transformBounds(local);
   // A pixel more on each side: shapes reach into the pixels their edges cross.
@@ -629,14 +630,14 @@ SDL_Texture* StageRenderer::imageTexture(const ImageDataPtr& image) {
   return texture;
 }
 
-void StageRenderer::drawNotice(const std::string& text, int windowWidth, int windowHeight) {
+void StageRenderer::drawNotice(const std::string& text, const Rect& bar, int windowWidth, int windowHeight) {
   Matrix id;
   output_ = {0, 0, windowWidth, windowHeight};
-  double w = windowWidth, h = windowHeight;
-  Rect bar{w * 0.15, h * 0.82, w * 0.7, h * 0.1};
+  overlay_ = true;
   drawRoundedRect(renderer_, id, bar, bar.height / 2, {10, 12, 18, 235}, 1);
   drawRoundedRing(renderer_, id, bar, bar.height / 2, 2, style(BoxKind::Counter).border, 1);
   drawLabel({text}, inset(bar, bar.height * 0.2), id, kWhite, 1, bar.height * 0.4, true);
+  overlay_ = false;
 }
 
 void StageRenderer::drawAdvert(const AdvertPlaceholder& advert, int windowWidth,
@@ -644,22 +645,26 @@ void StageRenderer::drawAdvert(const AdvertPlaceholder& advert, int windowWidth,
   if (!advert.showing) return;
   Matrix id;
   output_ = {0, 0, windowWidth, windowHeight};
+  overlay_ = true;
   double w = windowWidth, h = windowHeight;
   drawQuad(renderer_, id, {0, 0, w, h}, {12, 12, 16, 255}, 1);
   drawQuad(renderer_, id, {w * 0.1, h * 0.2, w * 0.8, h * 0.6}, {60, 70, 110, 255}, 1);
-  // It says what it is: the stand-in for an advert a phone would show, and how it ends.
+  // It says what it is, the stand-in for an advert a phone would show, and how it ends.
   const bool rewarded = advert.kind != AdUnit::Interstitial;
-  std::vector<std::string> title{rewarded ? "Rewarded advert" : "Advert"};
-  if (rewarded && advert.secondsLeft > 0) title.push_back("Reward in " + std::to_string(advert.secondsLeft) + " s");
-  drawLabel(title, {w * 0.1, h * 0.22, w * 0.8, h * 0.3}, id, {240, 240, 240, 255}, 1, std::max(16.0, h / 12), true);
+  const std::string left = std::to_string(std::max(1, advert.secondsLeft)) + " s";
+  drawLabel({rewarded ? "Rewarded video - reward in " + left : "Advert - closes in " + left},
+            {w * 0.1, h * 0.24, w * 0.8, h * 0.2}, id, {240, 240, 240, 255}, 1, std::max(16.0, h / 14), true);
   drawLabel({rewarded ? "This stands for the video advert a phone plays here." : "This stands for the advert a phone shows here.",
-             "Close it with the button at the top right."},
-            {w * 0.12, h * 0.55, w * 0.76, h * 0.2}, id, {210, 214, 230, 255}, 1, std::max(14.0, h / 30), true);
+             rewarded ? "It pays its reward and closes by itself." : "It closes by itself.",
+             rewarded ? "Closed sooner, it pays nothing." : "Close ends it sooner."},
+            {w * 0.12, h * 0.5, w * 0.76, h * 0.25}, id, {210, 214, 230, 255}, 1, std::max(14.0, h / 30), true);
   Rect close{double(advert.closeX), double(advert.closeY), double(advert.closeWidth),
              double(advert.closeHeight)};
   drawQuad(renderer_, id, close, {200, 200, 200, 255}, 1);
   drawOutline(renderer_, id, close, {255, 255, 255, 255}, 1);
-  drawLabel({"X", "Close"}, close, id, {20, 20, 20, 255}, 1, close.height * 0.4, true);
+  drawLabel({rewarded ? "Close, no reward" : "Close"}, inset(close, close.height * 0.15), id, {20, 20, 20, 255}, 1,
+            close.height * 0.4, true);
+  overlay_ = false;
 }
 
 }  // namespace quorlin

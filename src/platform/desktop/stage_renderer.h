@@ -90,8 +90,8 @@ class StageRenderer {
   // The kept picture is lost (the renderer's textures were reset): the next drawChanges()
   // paints all of it.
   void repaintAll() { lastSlots_.clear(); }
-  // A message for the player in a bar along the bottom of the window.
-  void drawNotice(const std::string& text, int windowWidth, int windowHeight);
+  // A message for the player in a bar (window pixels).
+  void drawNotice(const std::string& text, const Rect& bar, int windowWidth, int windowHeight);
   // The full-window advert placeholder.
   void drawAdvert(const AdvertPlaceholder& advert, int windowWidth, int windowHeight);
   // Ends a frame (drops text runs and box looks no longer drawn).
@@ -213,6 +213,7 @@ class StageRenderer {
   std::vector<Slot> slots_, lastSlots_;
   std::size_t slot_ = 0;
   bool paint_ = true;                // false: paint calls are only noted
+  bool overlay_ = false;             // the window's overlays: painted whole, over the picture
   bool clippedAway_ = false;         // the current clip leaves nothing of the repainted part
   std::optional<SDL_Rect> dirty_;    // the part being repainted; none: all of it
   SDL_Rect output_{0, 0, 0, 0};      // the output's pixels
