@@ -55,7 +55,7 @@ ThingArt thingArt(Writer& w, const View& v, const Thing& t, const std::string& s
   }
   if (v.label == "a15" && (name == "i1" || name == "i2")) {
     const std::string what = name == "i1" ? "Latch" : "Gear";
-    framed(w, sym, t.w, t.h, {what + " place: empty", what + " in place"});
+    framed(w, sym, t.w, t.h, {what + ": empty", what + ": in place"});
     return ThingArt::Made;
   }
   if (v.label == "a16" && name == "juno12") {
