@@ -229,6 +229,10 @@ LevelArt level5Art() {
   art.widePictures = {"mc2"};
   // The gem the lamp holds until the carved slot takes its piece, beside the lamp's tap part.
   art.partCaptions = {{"main4/lamp.gem", "Gem"}};
+  // A room object's part to tap or to drop on shows while the object waits for it: once the
+  // door is open, the wheel turned, the stool moved, the cat fed and the lamp lit, it goes.
+  art.partStages = {{"main1/door.t1", {"a1"}},    {"main1/redwheel.t1", {"a1"}}, {"main3/stool2.t1", {"a1"}},
+                    {"main2/cat.hit", {"a1"}},     {"main4/lamp.hit", {"a1"}}};
   // The scale fills panel a11's top, its pans in view at every height; what the panel holds
   // besides stands below the pans.
   // The unhook button stands under the pans, above the message box's place, so that the scale's

@@ -618,12 +618,14 @@ void rooms(Writer& w, const LevelArt& art, json& stage, int firstFrame) {
         const Thing& k = t.children[j];
         const std::string kc = cls + "_" + std::string(k.name);
         // A part with no caption only shows what lies in the thing (a map piece in the kennel):
-        // it is drawn as a picture of it and takes no taps; the parts to tap say what they are.
+        // it is drawn as a cell set in the thing's box when the level names it (else as the
+        // thing's own picture) and takes no taps; the parts to tap say what they are.
         const bool shows = k.caption.empty();
         const std::string partWhere = where + "." + std::string(k.name);
         const auto shown = art.partCaptions.find(partWhere);
-        w.box(kc, shows && shown != art.partCaptions.end() ? shown->second : k.caption, kidSizes[j].first,
-              kidSizes[j].second, 1, shows ? "picture" : "hotspot");
+        const bool named = shows && shown != art.partCaptions.end();
+        w.box(kc, named ? shown->second : k.caption, kidSizes[j].first, kidSizes[j].second, 1,
+              named ? "cell" : shows ? "picture" : "hotspot");
         w.note(partWhere, x + kidAt[j].first, y + kidAt[j].second, kidSizes[j].first, kidSizes[j].second);
         json kid = child(kc, k.name, kidAt[j].first, kidAt[j].second);
         if (auto only = art.partStages.find(partWhere); only != art.partStages.end()) {
