@@ -92,9 +92,9 @@ class MovieBuilder:
         return self.lang_symbol(cls, w, h, lang_texts("caption", caption, 0, (h - fh) / 2, w, fh, size,
                                                       align=align))
 
-    def lang_symbol(self, cls, w, h, children):
+    def lang_symbol(self, cls, w, h, children, kind="text"):
         return self.symbol(cls, w, h, frames=26, labels=LANG_LABELS, stops=True, children=children,
-                           kind="text")
+                           kind=kind)
 
     def button(self, cls, caption, w=200, h=60, caption_clip=None, caption_name="txt", size=18, kind="button"):
         """A box button with a language caption clip (or a plain text) centred inside; kind "leave"
@@ -481,13 +481,13 @@ def shell_movie():
         child(m.button("clbtn", "Close", 140, 60), "clbtn", 440, 10)])
     kids.append(child(m.modal("loginpopup_mc", 340, 180), "loginpopup", 340, 180))
     # One banner serves the sign-in, sign-out and cloud-restore notices, so it says what they share.
-    # It slides in to y 80 into the strip that the title, the level selection's heading, panel and
+    # It fades in at y 80, in the strip that the title, the level selection's heading, panel and
     # balances, and a level's rooms all leave free: right of a room's name, left of the game's name
     # and the level selection's heading, and above the things of a room (which start at y 108).
     m.symbol("RS_POP", 276, 28, kind="panel", children=[
         text("", "Games service updated", 10, (28 - line_box(18)) / 2, 256, line_box(18), 18, mouse=False,
              align="center")])
-    kids.append(child("RS_POP", "RS_POP", 224, -120, mouse=False))
+    kids.append(dict(child("RS_POP", "RS_POP", 224, 80, mouse=False), alpha=0))
 
     # Cloud save: the saving indicator, the retrieving popup and the sync popup.
     m.symbol("saveAnim", 60, 60, frames=24, children=[text("", "...", 10, 10, 40, 40, 20)])

@@ -65,7 +65,7 @@ void VideoHelp::deductWalkthroughCoins() {
   p.show("", true);
   p.frame("", 1);
   s.selectedState = s.ENABLE_WALKTHROUGH_COINS;
-  s.REQUIRED_WALKTHROUGH_COINS = 15;
+  s.REQUIRED_WALKTHROUGH_COINS = kWalkthroughCharge;
   if (s.norestriction) {
     p.show("", false);
     gotoWalkthroughPage(s.ssst);

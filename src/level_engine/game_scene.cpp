@@ -335,7 +335,7 @@ void Vgamecontainer::startClock() {
 void Vgamecontainer::interaction() {
   if (timers_) id = timers_->interval(1000, [this] { timerfun(); });
   if (!(sharedobj.data && sharedobj.data->get("saved").toBoolean()))
-    if (auto t = textAt(mcGamePlayUI, "timeText")) t->setText("0:0");
+    if (auto t = textAt(mcGamePlayUI, "timeText")) t->setText(clockText(0));  // as every tick writes it
   updateCoins();
 }
 

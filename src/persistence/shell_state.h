@@ -74,6 +74,10 @@ struct FieldRef {
   unsigned flags() const { return field ? field->flags : family->flags; }
 };
 
+// What a walkthrough request charges in videos, and what the HUD's walkthrough button shows (the
+// field `REQUIRED_WALKTHROUGH_COINS` is set to it at each request; its declared 10 is never charged).
+inline constexpr int kWalkthroughCharge = 15;
+
 class ShellState {
  public:
   static constexpr int kLevels = 50;

@@ -13,7 +13,9 @@ namespace {
 
 constexpr double kSignInAfterSignOutMs = 250;
 constexpr double kNoticeRestMs = 1800;
-constexpr double kNoticeIn = 80, kNoticeOut = -120;
+// The notice fades in and out where it rests (y 80): sliding down from above the stage, it
+// passed over the balances and their buttons along the top of the screens.
+constexpr double kNoticeIn = 1, kNoticeOut = 0;
 
 }  // namespace
 
@@ -178,10 +180,10 @@ void Shell::ShowNotiPop(std::string_view caption) {
       }
   Tweener& tweens = services_.stage.tweens();
   std::weak_ptr<DisplayObject> weak = notice;
-  tweens.to(notice, 0.5, {{TweenProperty::Y, kNoticeIn}},
+  tweens.to(notice, 0.5, {{TweenProperty::Alpha, kNoticeIn}},
             TweenOptions().onComplete([this, weak] {
               timers_.timeout(kNoticeRestMs, [this, weak] {
-                if (auto n = weak.lock()) services_.stage.tweens().to(n, 0.5, {{TweenProperty::Y, kNoticeOut}});
+                if (auto n = weak.lock()) services_.stage.tweens().to(n, 0.5, {{TweenProperty::Alpha, kNoticeOut}});
               });
             }));
 }

@@ -39,8 +39,8 @@ void gamePlayUi(LibraryClip& hud) {
   setVisible(hud, "s_hint", true);
   setVisible(hud, "video_hint", false);
   hud.wire("pause_btn", "pauseGame");
-  // A fixed label, whatever the walkthrough is charged.
-  if (s) hud.setText("walk_btn.txt.txt", s->Hardmode ? "-75" : "-50");
+  // The price the walkthrough panel charges, in either mode.
+  hud.setText("walk_btn.txt.txt", "-" + std::to_string(kWalkthroughCharge));
   setAlpha(hud, "Ltxt1.txt", 1);
 }
 

@@ -1,11 +1,15 @@
-// Screens as drawn: a play script takes screens in turn and dumps their drawn texts; on each,
-// no two texts overlap, every text lies on the stage and none is an instance name.
+// Screens as drawn: a play script is played through the real input handlers and its screens are
+// drawn as the window draws them; on each, no two texts overlap, every text lies on the stage,
+// inside its text field and inside the box it is written on, no two controls a player taps share
+// one caption, and no text is an instance name.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -14,34 +18,9 @@
 
 #ifdef QUORLIN_DESKTOP
 #include "platform/desktop/offscreen_renderer.h"
+#include "platform/desktop/stage_renderer.h"
 
 namespace quorlin::screen_check {
-
-
-struct Line {
-  Rect r;
-  std::string path;
-  std::string text;
-};
-
-// `text X Y W H PATH "TEXT"`
-inline std::vector<Line> parseScreen(const std::string& dump) {
-  std::vector<Line> out;
-  std::istringstream in(dump);
-  std::string row;
-  while (std::getline(in, row)) {
-    std::istringstream words(row);
-    std::string word;
-    Line l;
-    words >> word >> l.r.x >> l.r.y >> l.r.width >> l.r.height >> l.path;
-    EXPECT_EQ(word, "text") << row;
-    auto quote = row.find('"');
-    EXPECT_NE(quote, std::string::npos) << row;
-    l.text = row.substr(quote + 1, row.size() - quote - 2);
-    out.push_back(l);
-  }
-  return out;
-}
 
 inline bool overlap(const Rect& a, const Rect& b) {
   constexpr double kSlack = 0.5;  // touching lines of one paragraph do not count
@@ -49,20 +28,156 @@ inline bool overlap(const Rect& a, const Rect& b) {
          b.y + kSlack < a.bottom();
 }
 
+inline bool inside(const Rect& inner, const Rect& outer) {
+  constexpr double kSlack = 1;  // a glyph's edge on the border's pixel
+  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.right() <= outer.right() + kSlack &&
+         inner.bottom() <= outer.bottom() + kSlack;
+}
+
+inline Rect onStage(const DisplayObject& o) {
+  return o.worldMatrix().transformBounds(o.ownBounds().value_or(Rect{}));
+}
+
+// The box a text is written on: the nearest clip, itself or above it, drawn as a box with a fill
+// or a border (a text-kind holder draws nothing and bounds nothing).
+inline const MovieClip* boxOf(const DisplayObject& o) {
+  for (const DisplayObject* p = &o; p; p = p->parent()) {
+    const auto* clip = dynamic_cast<const MovieClip*>(p);
+    if (!clip || !clip->isBox() || clip->ownBounds()->isEmpty()) continue;  // a holder draws nothing
+    const BoxStyle& s = StageRenderer::style(StageRenderer::kindOf(*clip));
+    if (s.fill.a > 0 || s.border.a > 0) return clip;
+  }
+  return nullptr;
+}
+
+// A box that a player taps: a button, a way out, an item, a hotspot, that a tap at the text
+// reaches (not hidden under a shade or another panel).
+inline bool isControl(Stage& stage, const MovieClip& box, const Rect& text) {
+  BoxKind k = StageRenderer::kindOf(box);
+  if (k != BoxKind::Button && k != BoxKind::Leave && k != BoxKind::Item && k != BoxKind::Hotspot) return false;
+  auto hit = stage.hitTarget(text.x + text.width / 2, text.y + text.height / 2);
+  for (const DisplayObject* o = hit.get(); o; o = o->parent())
+    if (o == &box) return true;
+  return false;
+}
+
+// A caption that names something: one with a letter and no digit (a number, a count or a sign
+// such as "+" shows a state, or takes its meaning from what stands beside it).
+inline bool names(const std::string& caption) {
+  bool letter = false;
+  for (unsigned char c : caption) {
+    if (std::isdigit(c)) return false;
+    letter = letter || std::isalpha(c) || c >= 0x80;
+  }
+  return letter;
+}
+
+// Two controls that show one thing twice on purpose. Pieces of one board: siblings of one
+// numbered family (`q1`, `q10`), which a puzzle draws alike. On the bag's strip, whose slots,
+// a numbered family too, hold different items: two slots of one item kind (a slot's frame is
+// its kind; a level may give one kind twice), or a slot and a pick-up (an item or a hotspot) of
+// its item.
+inline bool oneThing(const MovieClip& a, const MovieClip& b, const std::string& bag) {
+  auto onBag = [&bag](const MovieClip& c) { return !bag.empty() && displayPath(c).find(bag) != std::string::npos; };
+  if (onBag(a) || onBag(b)) {
+    if (onBag(a) && onBag(b)) return a.currentFrame() == b.currentFrame();
+    const BoxKind other = StageRenderer::kindOf(onBag(a) ? b : a);
+    return other == BoxKind::Item || other == BoxKind::Hotspot;
+  }
+  auto family = [](const std::string& name) {
+    std::size_t end = name.find_last_not_of("0123456789");
+    return end + 1 < name.size() ? name.substr(0, end + 1) : std::string();
+  };
+  return a.parent() == b.parent() && !family(a.name()).empty() && family(a.name()) == family(b.name());
+}
+
+// Whether the object or a clip above it is on its way somewhere (a tween moves it): a text in
+// passing may cross others and the stage's edge.
+inline bool moving(Stage& stage, const DisplayObject* o) {
+  for (; o; o = o->parent())
+    if (stage.tweens().isTweening(*o)) return true;
+  return false;
+}
+
 // Every instance and class name of the tree, for "no name is drawn".
-inline void names(const DisplayObject& o, std::set<std::string>& out) {
+inline void instanceNamesOf(const DisplayObject& o, std::set<std::string>& out) {
   if (!o.name().empty()) out.insert(o.name());
   if (const auto* clip = dynamic_cast<const MovieClip*>(&o)) out.insert(clip->className());
   if (const auto* c = o.asContainer())
-    for (const auto& child : c->children()) names(*child, out);
+    for (const auto& child : c->children()) instanceNamesOf(*child, out);
 }
 
-// Plays a script (a path under tests/play/) and checks each screen it dumps.
-// checkNames: no text is an instance name (level captions wrap into words such as "stick" that
-// name things too, so levels leave it out); scrolled: the path of a strip that runs on past the
-// stage's right edge, whose texts may go off it.
-inline void checkDumpedScreens(const std::string& playScript, int atLeast, bool checkNames = true,
-                               const std::string& scrolled = "") {
+struct Rules {
+  // No text is an instance name (level captions wrap into words such as "stick" that name things
+  // too, so levels leave it out).
+  bool names = true;
+  // A part of the path of the bag's strip (the paths are the drawn objects' own, from below the
+  // stage): it runs on past the stage's right edge, where its texts may go, and its slots, a
+  // numbered family, hold different items.
+  std::string bag;
+  // Besides each `dump screen`, every screen a `wait` ends on.
+  bool everyWait = false;
+};
+
+// The faults of one drawn screen, each said once.
+// `inPassing`: a screen a wait ended on, where texts that a tween still moves are not held to
+// the stage's edge nor to the others.
+inline void checkScreen(Stage& stage, const std::vector<DrawnText>& texts, const Rules& rules, bool inPassing,
+                        std::set<std::string>& said) {
+  auto fault = [&said](const std::string& what) {
+    if (said.insert(what).second) ADD_FAILURE() << what;
+  };
+  auto quoted = [](const DrawnText& t) { return t.path + " \"" + t.text + "\""; };
+  std::set<std::string> instanceNames;
+  if (rules.names) instanceNamesOf(stage, instanceNames);
+  std::map<const MovieClip*, std::string> controls;
+  std::set<std::pair<const MovieClip*, const DisplayObject*>> parts;
+  std::set<const TextField*> fields;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const DrawnText& a = texts[i];
+    const bool onStrip = !rules.bag.empty() && a.path.find(rules.bag) != std::string::npos;
+    const bool passing = inPassing && moving(stage, a.object);
+    if (!passing && !(a.rect.x >= 0 && a.rect.y >= 0 && (a.rect.right() <= 1280 || onStrip) && a.rect.bottom() <= 720))
+      fault(quoted(a) + " runs off the stage");
+    if (rules.names && instanceNames.count(a.text)) fault(quoted(a) + " shows an instance name");
+    for (std::size_t j = i + 1; j < texts.size(); ++j)
+      if (!passing && !(inPassing && moving(stage, texts[j].object)) && overlap(a.rect, texts[j].rect))
+        fault(quoted(a) + " overlaps " + quoted(texts[j]));
+    if (!a.object) continue;
+    if (const auto* field = dynamic_cast<const TextField*>(a.object)) {
+      fields.insert(field);
+      if (!inside(a.rect, onStage(*field))) fault(quoted(a) + " runs out of its text field");
+    }
+    const MovieClip* box = boxOf(*a.object);
+    if (!box) continue;
+    if (!onStrip && !passing && !inside(a.rect, onStage(*box)))
+      fault(quoted(a) + " runs out of its box " + displayPath(*box));
+    // A control's caption is every text written on it, each once (a field's lines are one text).
+    if (isControl(stage, *box, a.rect) && parts.insert({box, a.object}).second) {
+      const auto* field = dynamic_cast<const TextField*>(a.object);
+      std::string& caption = controls[box];
+      caption += (caption.empty() ? "" : " ") + (field ? field->text() : a.text);
+    }
+  }
+  std::map<std::string, std::vector<const MovieClip*>> byCaption;
+  for (const auto& [box, caption] : controls) {
+    if (!names(caption)) continue;
+    for (const MovieClip* other : byCaption[caption])
+      if (!oneThing(*other, *box, rules.bag))
+        fault("two controls read \"" + caption + "\": " + displayPath(*other) + " and " + displayPath(*box));
+    byCaption[caption].push_back(box);
+  }
+  // A field's lines below its foot are not drawn at all.
+  for (const TextField* f : fields) {
+    const double needed = TextField::Gutter + textMetrics().lineHeight(f->fontSize()) * f->lines().size();
+    if (needed > f->fieldHeight() + 1)
+      fault(displayPath(*f) + " \"" + f->text() + "\" has more lines than its field shows");
+  }
+}
+
+// Plays a script (a path under tests/play/) and checks each screen it dumps, and with
+// `rules.everyWait` each screen a wait ends on.
+inline void checkScreens(const std::string& playScript, int atLeast, const Rules& rules = {}) {
   ParsedScript script = readPlayScript(playScript);
   ASSERT_EQ(script.error, "");
   auto dir = std::filesystem::path(::testing::TempDir()) / ("screens-" + std::to_string(::getpid()));
@@ -78,33 +193,23 @@ inline void checkDumpedScreens(const std::string& playScript, int atLeast, bool 
       texts = offscreen->texts();
       return pngFile.empty() ? std::string() : offscreen->savePng(pngFile);
     });
-    GameApp& app = *game.app;
     PlayRunner& runner = *game.runner;
-    std::ostringstream& out = game.out;
     int screens = 0;
+    std::set<std::string> said;
     for (const PlayCommand& c : script.commands) {
       ASSERT_EQ(runner.run({c}), "");
-      if (c.kind != PlayCommand::Kind::Dump || c.args[0] != "screen") continue;
-      ++screens;
-      std::vector<Line> lines = parseScreen(out.str());
-      out.str("");
-      SCOPED_TRACE("the screen dumped at line " + std::to_string(c.line));
-      EXPECT_FALSE(lines.empty());
-      std::set<std::string> instanceNames;
-      names(app.stage(), instanceNames);
-      for (std::size_t i = 0; i < lines.size(); ++i) {
-        const Line& a = lines[i];
-        const bool onStrip = !scrolled.empty() && a.path.rfind(scrolled, 0) == 0;
-        EXPECT_TRUE(a.r.x >= 0 && a.r.y >= 0 && (a.r.right() <= 1280 || onStrip) && a.r.bottom() <= 720)
-            << a.path << " \"" << a.text << "\" runs off the stage";
-        if (checkNames) {
-          EXPECT_EQ(instanceNames.count(a.text), 0u) << a.path << " shows the name \"" << a.text << "\"";
-        }
-        for (std::size_t j = i + 1; j < lines.size(); ++j)
-          EXPECT_FALSE(overlap(a.r, lines[j].r))
-              << a.path << " \"" << a.text << "\" overlaps " << lines[j].path << " \""
-              << lines[j].text << "\"";
+      const bool dumped = c.kind == PlayCommand::Kind::Dump && c.args[0] == "screen";
+      if (dumped) ++screens;
+      game.out.str("");
+      if (!dumped && !(rules.everyWait && c.kind == PlayCommand::Kind::Wait)) continue;
+      if (game.app->exitRequested()) continue;
+      std::vector<DrawnText> texts;
+      ASSERT_EQ(game.host->drawStage("", texts), "");
+      SCOPED_TRACE("the screen at line " + std::to_string(c.line));
+      if (dumped) {
+        EXPECT_FALSE(texts.empty());
       }
+      checkScreen(game.app->stage(), texts, rules, !dumped, said);
     }
     EXPECT_GE(screens, atLeast);
   }

@@ -6,11 +6,10 @@
 namespace quorlin {
 namespace {
 
-using screen_check::checkDumpedScreens;
 
 TEST(ScreenLayout, EveryShellScreenReadsWithoutOverlapsOrNames) {
   if (!useGameFontMetrics()) GTEST_SKIP() << "no font installed";
-  checkDumpedScreens("screens/shell_screens.play", 12);
+  screen_check::checkScreens("screens/shell_screens.play", 12);
 }
 
 }  // namespace

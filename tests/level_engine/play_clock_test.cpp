@@ -21,7 +21,7 @@ struct RunningLevel : StartedLevel {
 };
 
 TEST_F(RunningLevel, TheClockCountsSecondsIntoTheRecordAndTheHud) {
-  EXPECT_EQ(hudTime(), "0:0");
+  EXPECT_EQ(hudTime(), "00:00:00");  // a fresh level reads as the ticks write it
   g.wait(3000);
   EXPECT_EQ(level->timeCount, 3);
   EXPECT_EQ(level->sharedobj.data->get("timeCount").toInt(), 3);

@@ -232,11 +232,11 @@ TEST_F(CloudSync, ACloudCopyWithoutTcoinIsNeverTaken) {
   a.shell->CheckSnapShots();
   a.wait(3000);
   ASSERT_TRUE(a.visible("SYNC_POP"));
-  const double noticeY = a.shell->find("RS_POP")->y();
+  const double noticeAlpha = a.shell->find("RS_POP")->alpha();
   a.tap("SYNC_POP.LoadcloudSave");
   a.tap("SYNC_POP.alert.yes");
   a.wait(1000);
-  EXPECT_EQ(a.shell->find("RS_POP")->y(), noticeY);
+  EXPECT_EQ(a.shell->find("RS_POP")->alpha(), noticeAlpha);
   EXPECT_EQ(a.state().NewTotalHintCount, 17);
   EXPECT_EQ(a.mainFile().get("NewTotalHintCount").toInt(), 17);
   EXPECT_EQ(a.state().CloudOrLocal, 0u);

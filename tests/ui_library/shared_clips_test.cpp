@@ -18,7 +18,7 @@ TEST_F(SharedClips, HudShowsTheBalancesAndWiresItsButtons) {
   EXPECT_EQ(textAt(*hud, "hcount.tCoin_txt"), "12");
   EXPECT_EQ(textAt(*hud, "scount.tCoin_txt"), "3");
   EXPECT_EQ(textAt(*hud, "vcount.tCoin_txt"), "7");
-  EXPECT_EQ(textAt(*hud, "walk_btn.txt.txt"), "-50");
+  EXPECT_EQ(textAt(*hud, "walk_btn.txt.txt"), "-15");  // what the walkthrough panel charges
   EXPECT_TRUE(hud->find("s_hint")->visible());
   EXPECT_FALSE(hud->find("video_hint")->visible());
   for (const char* b : {"store", "store1", "hcount", "scount", "vcount", "walk_btn", "pause_btn"}) press(*hud, b);
@@ -28,12 +28,12 @@ TEST_F(SharedClips, HudShowsTheBalancesAndWiresItsButtons) {
 
 TEST_F(SharedClips, ReusedHudReadsTheShellAgainAndKeepsOneHandlerPerButton) {
   auto hud = mount("MqGamePlayUI");
-  EXPECT_EQ(textAt(*hud, "walk_btn.txt.txt"), "-75");  // hard mode by default
+  EXPECT_EQ(textAt(*hud, "walk_btn.txt.txt"), "-15");  // hard mode by default: the same charge
   shell.Hardmode = false;
   shell.NewTotalHintCount = 99;
   hud->gotoAndStop(2);
   hud->gotoAndStop(1);
-  EXPECT_EQ(textAt(*hud, "walk_btn.txt.txt"), "-50");
+  EXPECT_EQ(textAt(*hud, "walk_btn.txt.txt"), "-15");
   EXPECT_EQ(textAt(*hud, "hcount.tCoin_txt"), "99");
   press(*hud, "pause_btn");
   EXPECT_EQ(bridge.calls, std::vector<std::string>{"pauseGame"});

@@ -147,7 +147,8 @@ void intro(Writer& w, json& stage, int frame) {
   for (int k = 1; k <= 15; ++k) {
     const int from = l["a" + std::to_string(k)].get<int>();
     const int to = k < 15 ? l["a" + std::to_string(k + 1)].get<int>() - 1 : frames;
-    cutsc["children"].push_back(text("caption", std::string("Story: ") + scenes[k - 1], 20, 20, 800, 40, 22,
+    // Below the strip at the top where the games-service notice shows.
+    cutsc["children"].push_back(text("caption", std::string("Story: ") + scenes[k - 1], 20, 44, 800, 40, 22,
                                      json::array({json::array({from, to})})));
   }
   json& skip = w.symbol(w.cls("intro_skip"), 150, 50);

@@ -55,7 +55,7 @@ ThingArt thingArt(Writer& w, const View& v, const Thing& t, const std::string& s
   }
   if (v.label == "a15" && (name == "i1" || name == "i2")) {
     const std::string what = name == "i1" ? "Latch" : "Gear";
-    framed(w, sym, t.w, t.h, {what + " place: empty", what + " in place"});
+    framed(w, sym, t.w, t.h, {what + ": empty", what + ": in place"});
     return ThingArt::Made;
   }
   if (v.label == "a16" && name == "juno12") {
@@ -238,7 +238,17 @@ LevelArt level2Art() {
                 {"zoom5", shed},  {"zoom51", lamps},  {"zoom52", tiles}};
   art.thingArt = thingArt;
   // The star door's third step waits for two items, its latch and its gear.
-  art.stepPrompts = {{"a15/a3", "Fit the latch and the gear from the bag here"}};
+  // The first tap of a panel says what it does, while the panel waits for it, and then goes.
+  art.stepPrompts = {{"a15/a3", "Fit the latch and the gear from the bag here"},
+                     {"a4/a1", "Tap to tidy it"},
+                     {"a5/a1", "Tap to open it"},
+                     {"a6/a1", "Tap to clear it"},
+                     {"a7/a1", "Tap to wind it"},
+                     {"a8/a1", "Tap to lift the cover"},
+                     {"a16/a1", "Tap to wipe the frost"},
+                     {"iner1/a1", "Tap to open it"},
+                     {"iner3/a1", "Tap to open it"},
+                     {"iner6/a1", "Tap to open it"}};
   art.sounds = sounds().classes();
   return art;
 }

@@ -123,14 +123,16 @@ LevelArt level4Art() {
       {"iner6/a2", "The book reads: 5 1"},
   };
   art.stageLooks = {
+      // The two scenes that play in a room show on each stage what stands there: the children
+      // and their pendant, the Keeper and his chair.
       {"main1/cutscene1",
-       {{"Story: the children step into the hall", "picture"}, {"Story: the children step into the hall", "picture"},
-        {"Story: they look around", "picture"}, {"Story: the pendant glows", "picture"},
-        {"Story: a light opens in the air", "picture"}, {"Story: the pendant rests", "picture"}}},
+       {{"The children in the hall", "picture"}, {"The children in the hall", "picture"},
+        {"The children, looking round", "picture"}, {"The pendant, glowing", "picture"},
+        {"A light in the air", "picture"}, {"The pendant, at rest", "picture"}}},
       {"main3/cutscene2",
-       {{"Story: the Keeper's chair stands still", "picture"}, {"Story: the Keeper waits", "picture"},
-        {"Story: the chair turns", "picture"}, {"Story: the Keeper speaks", "picture"}, {"Story: the Keeper rises", "picture"},
-        {"Story: the Keeper rises", "picture"}, {"Story: the Keeper is gone", "picture"}}},
+       {{"The Keeper's chair, still", "picture"}, {"The Keeper in his chair", "picture"},
+        {"The Keeper's chair, turning", "picture"}, {"The Keeper, speaking", "picture"}, {"The Keeper, rising", "picture"},
+        {"The Keeper, standing", "picture"}, {"The Keeper's empty chair", "picture"}}},
       {"main1/mc5", {{"The hall door: shut", "picture"}, {"The hall door: open", "picture"}}},
       {"main3/mc15", {{"A dark corner", "picture"}, {"A lit corner", "picture"}}},
       {"main4/mc24", {{"A left stone", "picture"}, {"The left stone moved", "picture"}, {"The left stand: filled", "picture"}}},

@@ -190,7 +190,7 @@ void colourBoard(Writer& w, json& stage, int frame) {
     puz["children"].push_back(child(w.box(w.cls("push" + num(d)), pushes[d - 1], 130, 44, 1, "button"), "h" + num(d), 740, 80 + 60 * (d - 1)));
   stage["children"].push_back(child(w.cls("puz41"), "puz41", kAreaX, kAreaY, frame));
   stage["children"].push_back(child(w.box(w.cls("butt_zoom51"), "Close", 90, 44, 1, "button"), "butt", kAreaX + kAreaW - 100, kAreaY, frame));
-  stage["children"].push_back(child(w.box(w.cls("back_zoom51"), "Back", 90, 44, 1, "button"), "downbtn", kAreaX + kAreaW - 200, kAreaY, frame));
+  stage["children"].push_back(child(w.box(w.cls("back_zoom51"), "Back to the room", 90, 44, 1, "button"), "downbtn", kAreaX + kAreaW - 200, kAreaY, frame));
 }
 
 // The paid text hints: the tile picture's goal, the scale's weighings, the wheel locks' codes and
@@ -229,6 +229,10 @@ LevelArt level5Art() {
   art.widePictures = {"mc2"};
   // The gem the lamp holds until the carved slot takes its piece, beside the lamp's tap part.
   art.partCaptions = {{"main4/lamp.gem", "Gem"}};
+  // A room object's part to tap or to drop on shows while the object waits for it: once the
+  // door is open, the wheel turned, the stool moved, the cat fed and the lamp lit, it goes.
+  art.partStages = {{"main1/door.t1", {"a1"}},    {"main1/redwheel.t1", {"a1"}}, {"main3/stool2.t1", {"a1"}},
+                    {"main2/cat.hit", {"a1"}},     {"main4/lamp.hit", {"a1"}}};
   // The scale fills panel a11's top, its pans in view at every height; what the panel holds
   // besides stands below the pans.
   // The unhook button stands under the pans, above the message box's place, so that the scale's

@@ -217,7 +217,9 @@ LevelArt level6Art() {
                     {"main2/mc8.obj7", {"a2"}},          {"main2/mc9.kk", {"a2"}},
                     {"main3/mc12.obj17", {"a3", "a4", "a5"}}, {"main3/mc12.obj16", {"a3", "a4", "a5"}},
                     {"main3/mc12.obj23", {"a5"}},        {"main4/mc22.obj25", {"a2"}},
-                    {"main5/mc24.obj29", {"a2"}}};
+                    {"main5/mc24.obj29", {"a2"}},
+                    // The stick says it is stuck until it comes free.
+                    {"main1/stick.hit", {"a1", "p1", "p2"}}};
   art.thingsAt["iner3/KING"] = {20, 44};
   // The drop steps with a script of their own say what they wait for, as the table's do.
   for (const char* step : {"a3/a1", "a5/a1", "a6/a1", "a7/a1", "a12/a4", "a23/a1"})

@@ -297,6 +297,8 @@ LevelArt level7Art() {
        {{"The wall, shut", "picture"}, {"The wall moves", "picture"}, {"The wall moves", "picture"},
         {"The wall, half open", "picture"}, {"The wall moves again", "picture"}, {"The wall, open", "picture"}}},
   };
+  // The wall's tap part goes once the wall is open: only its stone fish is left to take.
+  art.partStages = {{"main5/wall.hit", {"a1", "li", "s1", "a2", "s2"}}};
   art.scenes = {
       {"zoom1", [](Writer& w, json& stage, int frame) {
          cutsceneWithSkip(w, stage, frame, "zm1", {"a1", "a2"}, "Story: the boat reaches the last island", "Story: the lighthouse yard");

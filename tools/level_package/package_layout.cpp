@@ -2,6 +2,8 @@
 // overlay, the rooms and the hint marks, laid out from a level's tables and description.
 #include "tools/level_package/package_layout.h"
 
+#include "runtime/text_field.h"
+
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -98,7 +100,7 @@ void engineParts(Writer& w, const LevelArt& art) {
   // buttons as buttons.
   json& story = w.symbol(w.cls("story"), 620, 240, art.storyPages, "panel");
   story["children"].push_back(child(w.cls("layouts"), "lang_box", 90, 20));
-  const char* const buttons[][2] = {{"prevbtn", "Back"}, {"nextbtn", "Next"}, {"skipbtn", "Skip story"}, {"closetextbtn", "Close"}};
+  const char* const buttons[][2] = {{"prevbtn", "Back"}, {"nextbtn", "Next"}, {"skipbtn", "Skip story"}, {"closetextbtn", "Close story"}};
   // The buttons show as drawn: a level resumed after its intro never plays page 1 again, the page
   // whose voice would show them.
   for (int i = 0; i < 4; ++i)
@@ -175,7 +177,8 @@ bool partClip(Writer& w, const View& v, const Thing& t, const std::string& sym) 
     s["labels"] = labels;
     s.erase("stops");
   }
-  s["children"].push_back(text("caption", t.caption, 4, 4, t.w - 8, 20, 12));
+  // The caption takes the box's height, or the strip above its parts.
+  s["children"].push_back(text("caption", t.caption, 4, 4, t.w - 8, inside.empty() ? t.h - 8 : 20, 12));
   const int partW = inside.empty() ? 0 : t.w / static_cast<int>(inside.size());
   for (std::size_t j = 0; j < inside.size(); ++j) {
     const std::string name(inside[j]->path.substr(prefix.size()));
@@ -184,7 +187,7 @@ bool partClip(Writer& w, const View& v, const Thing& t, const std::string& sym) 
     json& part = w.symbol(sym + "_" + name, partW, t.h - 24, partFrames, "hotspot");
     part["labels"] = partLabels;
     part.erase("stops");
-    part["children"].push_back(text("caption", name, 4, 4, partW - 8, 20, 12));
+    part["children"].push_back(text("caption", name, 4, 4, partW - 8, t.h - 32, 12));
     s["children"].push_back(child(sym + "_" + name, name, partW * static_cast<double>(j), 24));
   }
   return true;
@@ -615,12 +618,14 @@ void rooms(Writer& w, const LevelArt& art, json& stage, int firstFrame) {
         const Thing& k = t.children[j];
         const std::string kc = cls + "_" + std::string(k.name);
         // A part with no caption only shows what lies in the thing (a map piece in the kennel):
-        // it is drawn as a picture of it and takes no taps; the parts to tap say what they are.
+        // it is drawn as a cell set in the thing's box when the level names it (else as the
+        // thing's own picture) and takes no taps; the parts to tap say what they are.
         const bool shows = k.caption.empty();
         const std::string partWhere = where + "." + std::string(k.name);
         const auto shown = art.partCaptions.find(partWhere);
-        w.box(kc, shows && shown != art.partCaptions.end() ? shown->second : k.caption, kidSizes[j].first,
-              kidSizes[j].second, 1, shows ? "picture" : "hotspot");
+        const bool named = shows && shown != art.partCaptions.end();
+        w.box(kc, named ? shown->second : k.caption, kidSizes[j].first, kidSizes[j].second, 1,
+              named ? "cell" : shows ? "picture" : "hotspot");
         w.note(partWhere, x + kidAt[j].first, y + kidAt[j].second, kidSizes[j].first, kidSizes[j].second);
         json kid = child(kc, k.name, kidAt[j].first, kidAt[j].second);
         if (auto only = art.partStages.find(partWhere); only != art.partStages.end()) {
@@ -752,11 +757,54 @@ json Writer::document(const std::string& movie, const std::vector<std::string>& 
   return {{"movie", movie}, {"sounds", files}, {"symbols", all}};
 }
 
+namespace {
+
+// Whether a text fits a wrapped field of w x h at a font size, laid out as the runtime lays out
+// the field (greedy wrap at spaces, a two-pixel gutter all round), with each letter taken a tenth
+// wider than the plain metrics' 0.6 of the size, as the game font's capitals and wide letters are.
+bool fitsField(std::string_view t, double w, double h, int size) {
+  const double letter = 0.66 * size, avail = w - 2 * TextField::Gutter;
+  auto width = [letter](std::string_view s) {
+    return letter * static_cast<double>(std::count_if(s.begin(), s.end(), [](char ch) { return (ch & 0xC0) != 0x80; }));
+  };
+  int lines = 0;
+  std::size_t pos = 0;
+  std::string_view line;
+  while (pos <= t.size()) {
+    std::size_t end = t.find_first_of(" \n", pos);
+    if (end == std::string_view::npos) end = t.size();
+    const std::string_view word = t.substr(pos, end - pos);
+    if (width(word) > avail) return false;
+    const std::string_view candidate = line.empty() ? word : t.substr(line.data() - t.data(), end - (line.data() - t.data()));
+    if (!line.empty() && width(candidate) > avail) {
+      ++lines;
+      line = word;
+    } else {
+      line = candidate;
+    }
+    if (end < t.size() && t[end] == '\n') {
+      ++lines;
+      line = {};
+    }
+    pos = end + 1;
+  }
+  ++lines;
+  return 2 * TextField::Gutter + 1.2 * size * lines <= h;
+}
+
+// The largest font size, at most `size` and at least 8, at which the text fits its field.
+int fittedSize(std::string_view t, double w, double h, int size) {
+  while (size > 8 && !fitsField(t, w, h, size)) --size;
+  return size;
+}
+
+}  // namespace
+
 json text(const std::string& name, std::string_view t, double x, double y, double w, double h, int size,
           json frames) {
   json c = {{"text", std::string(t)}, {"name", name}, {"x", x},      {"y", y},          {"width", w},
-            {"height", h},            {"size", size}, {"color", "#ffffff"}, {"multiline", true}, {"wordWrap", true},
-            {"mouseEnabled", false}};
+            {"height", h},            {"size", fittedSize(t, w, h, size)}, {"color", "#ffffff"}, {"multiline", true},
+            {"wordWrap", true},       {"mouseEnabled", false}};
   if (!frames.is_null()) c["frames"] = frames;
   return c;
 }
@@ -798,8 +846,9 @@ json& cutscene(Writer& w, json& stage, int frame, const std::string& clip, const
   s["labels"] = l;
   s.erase("stops");
   const int a2 = l["a2"].get<int>();
-  s["children"].push_back(text("caption", first, 40, 40, 900, 60, 24, json::array({json::array({1, a2 - 1})})));
-  s["children"].push_back(text("caption", second, 40, 40, 900, 60, 24, json::array({json::array({a2, frames})})));
+  // Below the strip at the top where the games-service notice shows.
+  s["children"].push_back(text("caption", first, 40, 64, 900, 60, 24, json::array({json::array({1, a2 - 1})})));
+  s["children"].push_back(text("caption", second, 40, 64, 900, 60, 24, json::array({json::array({a2, frames})})));
   stage["children"].push_back(child(w.cls(clip), clip, kAreaX, kAreaY, frame));
   return s;
 }

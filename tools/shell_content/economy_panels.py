@@ -296,9 +296,7 @@ def shell(m, child, text, title, lang_texts):
     shell_kids.append(child(_lang(m, "spinCaption", "Free spin", 160, 30, 18), "spinpacktxtfree", 260, 585,
                             frames=title, mouse=False))
     # The time box of the unlimited-use window: frame 2 in its last 10 minutes.
-    box = [text("", "Free help", 4, 4, 90, 32, 16, mouse=False)]
-    for k, t in enumerate(["hrtxt", "mintxt", "sectxt"]):
-        box.append(text(t, "00", 100 + k * 40, 4, 36, 32, 18, mouse=False))
+    box = [text("", "Free help", 4, 4, 90, 32, 16, mouse=False)] + _clock(text, 96, 4, 30, 32, 18)
     box.append(text("", "!", 224, 4, 20, 32, 18, frames=[2, 2], mouse=False))
     m.symbol("timebox", 250, 40, frames=2, stops=True, children=box, kind="counter")
     # Lock panel: 2 coming soon, 3 open with keys, 4 not enough keys.
@@ -341,19 +339,32 @@ def shell(m, child, text, title, lang_texts):
         for k, line in enumerate(lines):
             offer.append(child(_lang(m, "offer%d_%d" % (page, k + 1), line, 520, 36, 18), "txt" + str(k + 1),
                                40, 20 + k * 40, frames=f, mouse=False))
-        # The claim button is a language clip that takes presses (a "Txt_" clip would not).
-        button = m.lang_symbol("eco_offer_" + claim, 200, 60, lang_texts("caption", "Claim", 4, 4, 192, 52, 24, mouse=False))
+        # The claim button is a language clip that takes presses (a "Txt_" clip would not), drawn
+        # as a button. The offer has no close: claiming is its only way on.
+        button = m.lang_symbol("eco_offer_" + claim, 200, 60,
+                               lang_texts("caption", "Claim", 4, 13, 192, 34, 24,
+                                          mouse=False, align="center"), kind="button")
         offer.append(child(button, claim, 200, 290, frames=f))
     m.symbol("offermc", 600, 380, frames=3, stops=True, children=offer, kind="panel")
     m.modal("offermc", 340, 160)
 
 
+def _clock(text, x, y, w, h, size):
+    """The time box's hours, minutes and seconds, as a clock writes them: 00:29:58."""
+    kids = []
+    for k, t in enumerate(["hrtxt", "mintxt", "sectxt"]):
+        if k:
+            kids.append(text("", ":", x + k * (w + 8) - 8, y, 8, h, size, mouse=False, align="center"))
+        kids.append(text(t, "00", x + k * (w + 8), y, w, h, size, mouse=False, align="center"))
+    return kids
+
+
 def hud(m, child, text):
     # The level HUD's time box of the unlimited-use window.
-    box = [text("", "Free", 4, 4, 50, 32, 14, mouse=False)]
-    for k, t in enumerate(["hrtxt", "mintxt", "sectxt"]):
-        box.append(text(t, "00", 56 + k * 30, 4, 28, 32, 16, mouse=False))
+    box = [text("", "Free", 6, 6, 44, 28, 14, mouse=False)] + _clock(text, 52, 4, 26, 32, 16)
     m.symbol("hud_timebox", 150, 40, frames=2, stops=True, children=box, kind="counter")
+    # Under the level's clock, which keeps its own place.
     for c in m.symbols["MqGamePlayUI"]["children"]:
         if c.get("name") == "timebox":
             c["visible"] = False
+            c["y"] = 60

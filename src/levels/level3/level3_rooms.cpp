@@ -22,7 +22,7 @@ const std::vector<Room>& table() {
         hotspot("mov12", "Needle-lock door"), hotspot("mov13", "Wooden crate"), exitTo("main1", "Down to the cellar"),
         exitTo("main3", "Into the workshop"), picture("mc6", "Cupboard"), picture("mc11", "Desk", {"a1", "a2", "a3"}),
         picture("door2", "Workshop door"),
-        {"chair", "Rocking chair (tap)", {"a1", "s1", "s2", "a2", "s3", "s4", "a3"}},
+        {"chair", "Rocking chair", {"a1", "s1", "s2", "a2", "s3", "s4", "a3"}},
         picture("light11", "Hanging lamp", {"a1", "a2", "a3"}, {{"bag11", "Pouch on the lamp", 140, 30}}),
         {"ani3", "Cuckoo clock", {"a1", "a2"}}}},
       {"main3", 3, "The workshop", 14, 18,
