@@ -35,6 +35,20 @@ std::vector<Point> roundedPath(const Rect& r, double radius) {
   return path;
 }
 
+// The outline of a polygon of `sides` corners in r, clockwise: 3, a triangle pointing up (its
+// tip the middle of r's top); 6, a hexagon with flat top and bottom, its left and right corners
+// at r's middle height (regular when r's height is its width times 0.866).
+std::vector<Point> polygonPath(const Rect& r, int sides) {
+  if (sides == 3) return {{r.x + r.width / 2, r.top()}, {r.right(), r.bottom()}, {r.left(), r.bottom()}};
+  const double q = r.width / 4, mid = r.y + r.height / 2;
+  return {{r.left() + q, r.top()},    {r.right() - q, r.top()},    {r.right(), mid},
+          {r.right() - q, r.bottom()}, {r.left() + q, r.bottom()}, {r.left(), mid}};
+}
+
+std::vector<Point> outlinePath(const Rect& r, double radius, int sides) {
+  return sides > 0 ? polygonPath(r, sides) : roundedPath(r, radius);
+}
+
 }  // namespace
 
 Uint8 shapeAlpha(SDL_Color color, double alpha) {
@@ -75,14 +89,14 @@ void drawQuad(SDL_Renderer* renderer, const Matrix& m, const Rect& r, SDL_Color 
 }
 
 void drawRoundedRect(SDL_Renderer* renderer, const Matrix& m, const Rect& r, double radius,
-                     SDL_Color color, double alpha) {
+                     SDL_Color color, double alpha, int sides) {
   if (r.isEmpty()) return;
-  if (radius < 1) {
+  if (radius < 1 && sides == 0) {
     drawQuad(renderer, m, r, color, alpha);
     return;
   }
-  // A fan from the centre.
-  std::vector<Point> path = roundedPath(r, radius);
+  // A fan from the centre (every outline drawn is convex).
+  std::vector<Point> path = outlinePath(r, radius, sides);
   std::vector<SDL_Vertex> v{vertex(m, r.x + r.width / 2, r.y + r.height / 2, color, alpha)};
   for (const Point& p : path) v.push_back(vertex(m, p.x, p.y, color, alpha));
   int n = static_cast<int>(path.size());
@@ -93,11 +107,11 @@ void drawRoundedRect(SDL_Renderer* renderer, const Matrix& m, const Rect& r, dou
 }
 
 void drawRoundedRing(SDL_Renderer* renderer, const Matrix& m, const Rect& r, double radius,
-                     double width, SDL_Color color, double alpha) {
+                     double width, SDL_Color color, double alpha, int sides) {
   if (r.isEmpty() || width <= 0) return;
   // The band between the outline and the same outline moved inwards.
-  std::vector<Point> outer = roundedPath(r, radius);
-  std::vector<Point> inner = roundedPath(inset(r, width), std::max(0.0, radius - width));
+  std::vector<Point> outer = outlinePath(r, radius, sides);
+  std::vector<Point> inner = outlinePath(inset(r, width), std::max(0.0, radius - width), sides);
   std::vector<SDL_Vertex> v;
   for (std::size_t i = 0; i < outer.size(); ++i) {
     v.push_back(vertex(m, outer[i].x, outer[i].y, color, alpha));
