@@ -133,7 +133,10 @@ void lamps(Writer& w, json& stage, int frame) {
                                  20, 0, 960, 44, 17));
   json& dial = w.symbol(w.cls("dial"), 120, 120, 1, "panel");
   dial["bounds"] = {-60, -60, 120, 120};
-  dial["children"].push_back(text("caption", "^ Dial ^", -50, -50, 100, 30, 16));
+  // The dial's arrow turns with it, from its middle to its rim.
+  json& arrow = w.symbol(w.cls("dialarrow"), 24, 50, 1, "pointer");
+  arrow["bounds"] = {-12, -54, 24, 50};
+  dial["children"].push_back(noTaps(child(w.cls("dialarrow"), "arrow", 0, 0)));
   puz["children"].push_back(noTaps(child(w.cls("dial"), "r1", 200, 200)));
   puz["children"].push_back(text("dialtxt", "Dial at 0", 100, 272, 200, 30, 20));
   puz["children"].push_back(text("caption", "0 at the top; + turns clockwise", 80, 308, 260, 40, 14));

@@ -13,8 +13,8 @@
 //   between, an arrow marking a link that goes one way only; the goal is also written as the
 //   nodes each kind must fill;
 // - the hub ("zoom52"), its pieces drawn as the sliding puzzle's: the hub in the middle, its
-//   eight spokes around it and the ring outside, each node linked to those beside it on the
-//   drawing; the hub and the four goal nodes say what they want;
+//   eight spokes around it and the ring outside, lines joining the nodes a piece may slide
+//   between; the hub and the four goal nodes say what they want;
 // - the pair duel ("zoom4"): each piece names its picture, the round panel names the three
 //   pictures to pair, and both life bars count what is left.
 // The text hints of the three screens and of the token board are drawn on their pages of the
@@ -220,6 +220,32 @@ void closeButton(Writer& w, json& stage, int frame, const std::string& screen) {
                                     kAreaX + kAreaW - 100, kAreaY, frame));
 }
 
+// The links of a node puzzle under its nodes (`at[k - 1]` the middle of node k, its box
+// 2 halfW x 2 halfH): a line for each pair of nodes joined either way, with an arrow at the node a
+// one-way link leads to, its tip where the line meets that node's box.
+void drawLinks(Writer& w, json& puz, const std::vector<std::vector<int>>& links,
+               const std::vector<std::pair<double, double>>& at, double halfW, double halfH) {
+  const auto joins = [&links](int from, int to) {
+    const std::vector<int>& list = links[static_cast<std::size_t>(from - 1)];
+    return std::find(list.begin(), list.end(), to) != list.end();
+  };
+  const int nodes = static_cast<int>(at.size());
+  for (int p = 1; p <= nodes; ++p)
+    for (int q = p + 1; q <= nodes; ++q) {
+      const bool there = joins(p, q), back = joins(q, p);
+      if (!there && !back) continue;
+      const auto [x1, y1] = at[static_cast<std::size_t>(p - 1)];
+      const auto [x2, y2] = at[static_cast<std::size_t>(q - 1)];
+      puz["children"].push_back(linkLine(w, x1, y1, x2, y2, 4));
+      if (there == back) continue;
+      const auto [fx, fy] = there ? std::pair{x1, y1} : std::pair{x2, y2};
+      const auto [tx, ty] = there ? std::pair{x2, y2} : std::pair{x1, y1};
+      const double dx = tx - fx, dy = ty - fy;
+      const double cut = std::min(dx == 0 ? 1e9 : halfW / std::fabs(dx), dy == 0 ? 1e9 : halfH / std::fabs(dy));
+      puz["children"].push_back(arrowTip(w, tx - dx * cut, ty - dy * cut, fx, fy, 24));
+    }
+}
+
 // Where the sliding puzzle's nodes stand (their middles): the nodes of the A goal above, their
 // mirror images of the B goal below, node 9 between them, placed so that no link runs across a
 // node it does not join.
@@ -240,28 +266,10 @@ void sliderScreen(Writer& w, json& stage, int frame) {
                                  "lets a piece go that way only. Goal: A (purple) on" +
                                      a + "; B (gold rim) on" + b + "; node 9 empty.",
                                  20, 0, 960, 48, 15));
-  // The links under the nodes: a line for each pair of nodes joined either way, with an arrow at
-  // the node a one-way link leads to.
   constexpr double kHalfW = 58, kHalfH = 23;
-  const auto joins = [&t](int from, int to) {
-    const std::vector<int>& list = t.slideLinks[static_cast<std::size_t>(from - 1)];
-    return std::find(list.begin(), list.end(), to) != list.end();
-  };
-  for (int p = 1; p <= 17; ++p)
-    for (int q = p + 1; q <= 17; ++q) {
-      const bool there = joins(p, q), back = joins(q, p);
-      if (!there && !back) continue;
-      const auto [x1, y1] = kSlideNodes[p - 1];
-      const auto [x2, y2] = kSlideNodes[q - 1];
-      puz["children"].push_back(linkLine(w, x1, y1, x2, y2, 4));
-      if (there == back) continue;
-      // The tip where the line meets the box of the node it leads to.
-      const auto [fx, fy] = there ? kSlideNodes[p - 1] : kSlideNodes[q - 1];
-      const auto [tx, ty] = there ? kSlideNodes[q - 1] : kSlideNodes[p - 1];
-      const double dx = tx - fx, dy = ty - fy;
-      const double cut = std::min(dx == 0 ? 1e9 : kHalfW / std::fabs(dx), dy == 0 ? 1e9 : kHalfH / std::fabs(dy));
-      puz["children"].push_back(arrowTip(w, tx - dx * cut, ty - dy * cut, fx, fy, 24));
-    }
+  std::vector<std::pair<double, double>> at;
+  for (const auto& [x, y] : kSlideNodes) at.emplace_back(x, y);
+  drawLinks(w, puz, t.slideLinks, at, kHalfW, kHalfH);
   for (int k = 1; k <= 17; ++k) {
     const int g = t.slideGoal[static_cast<std::size_t>(k - 1)];
     const std::string wants = g == 1 ? ", goal A" : g == 2 ? ", goal B" : ", goal empty";
@@ -279,11 +287,11 @@ void hubScreen(Writer& w, json& stage, int frame) {
   const PuzzleTables& t = puzzleTables();
   json& puz = w.symbol(w.cls("puz42"), 1000, 520, 1, "text");
   puz["children"].push_back(text("caption",
-                                 "Tap a piece next to the empty node to slide it there. The hub meets the 8 spokes, "
-                                 "each spoke its ring node, each ring node the two beside it. Goal: A (purple) on the 4 "
+                                 "Tap a piece joined by a line to the empty node to slide it there. Goal: A (purple) on the 4 "
                                  "nodes marked goal, the hub empty.",
                                  20, 0, 960, 48, 15));
   constexpr double cx = 440, cy = 300, spoke = 160, ring = 275, squash = 0.78, wd = 100, h = 44;
+  std::vector<std::pair<double, double>> at;
   for (int k = 1; k <= 17; ++k) {
     double x = cx, y = cy;
     if (k >= 2) {
@@ -292,6 +300,11 @@ void hubScreen(Writer& w, json& stage, int frame) {
       x += r * std::cos(a);
       y += r * std::sin(a) * squash;
     }
+    at.emplace_back(x, y);
+  }
+  drawLinks(w, puz, t.hubLinks, at, wd / 2, h / 2);
+  for (int k = 1; k <= 17; ++k) {
+    const auto [x, y] = at[static_cast<std::size_t>(k - 1)];
     const int g = t.hubGoal[static_cast<std::size_t>(k - 1)];
     const std::string label = k == 1 ? "Hub" : num(k);
     const std::string wants = g == 1 ? " (goal: A)" : "";
