@@ -181,6 +181,8 @@ void tiles(Writer& w, json& stage, int frame) {
   for (int k = 1; k <= 12; ++k)
     puz["children"].push_back(noTaps(child(w.box(w.cls(num("goal", k)), std::to_string(goal[k - 1]), 70, 60, 1, "panel"),
                                            num("g", k), 560 + 80 * ((k - 1) % 3), 90 + 70 * ((k - 1) / 3))));
+  // Shown while two tiles glide and taps wait.
+  puz["children"].push_back(movingSign(w, 560, 390, 150, 40));
   stage["children"].push_back(child(w.cls("puz44"), "puz44", kAreaX, kAreaY, frame));
   stage["children"].push_back(closeButton(w, frame));
 }

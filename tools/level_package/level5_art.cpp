@@ -45,8 +45,7 @@ void tilePicture(Writer& w, const std::string& sym) {
                                       kLabelW + kStepX * col, kStepY * row));
   }
   // Shown while two tiles glide and taps wait, in the empty place of the second row.
-  puz["children"].push_back(hidden(noTaps(child(w.box(w.cls("tilesmoving"), "Moving...", kTileW, kTileH, 1, "counter"), "moving",
-                                                kLabelW + 2 * kStepX, kStepY))));
+  puz["children"].push_back(movingSign(w, kLabelW + 2 * kStepX, kStepY, kTileW, kTileH));
 }
 
 void scale(Writer& w, const std::string& sym) {

@@ -149,6 +149,8 @@ void tilesScreen(Writer& w, json& stage, int frame) {
   for (int k = 1; k <= 9; ++k)
     puz["children"].push_back(noTaps(child(w.box(w.cls("goaltile" + num(k)), num(layout.goal[static_cast<std::size_t>(k - 1)]), 60, 44, 1, "panel"),
                                            "g" + num(k), 720 + 66 * ((k - 1) % 3), 90 + 50 * ((k - 1) / 3))));
+  // Shown while two tiles glide and taps wait.
+  puz["children"].push_back(movingSign(w, 720, 260, 150, 40));
   stage["children"].push_back(child(w.cls("puzz"), "puzz", kAreaX, kAreaY, frame));
   closeButton(w, stage, frame, "zoom52");
 }

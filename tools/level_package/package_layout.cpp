@@ -787,6 +787,10 @@ json linkLine(Writer& w, double x1, double y1, double x2, double y2, double widt
   return l;
 }
 
+json movingSign(Writer& w, double x, double y, int wd, int h) {
+  return hidden(noTaps(child(w.box(w.cls("tilesmoving" + std::to_string(wd)), "Moving...", wd, h, 1, "counter"), "moving", x, y)));
+}
+
 json arrowTip(Writer& w, double x, double y, double fromX, double fromY, double size) {
   const std::string cls = w.cls("arrow" + std::to_string(static_cast<int>(size)));
   if (!w.defined(cls)) w.symbol(cls, static_cast<int>(size * 0.7), static_cast<int>(size), 1, "pointer")["bounds"] = {-size * 0.35, 0, size * 0.7, size};
