@@ -1,8 +1,9 @@
 // Level 3's description for the package writer: its texts, task pages and route question, the
 // puzzles inside its panels (the needles of a12, the tiles and bells of a17, the number dials of
 // a24) and its own scenes: the two intro cutscenes, the closing scene and the three puzzle
-// screens. Every puzzle shows its goal: the needles' goal is "straight up" (0 degrees), the
-// tiles and dials name the pictures or numbers wanted, the block puzzle outlines its goal block.
+// screens. Every puzzle shows its goal: the needles' goal is "straight up" (0 degrees, a mark at
+// the top of each face), the tiles and dials name the pictures or numbers wanted, the block
+// puzzle outlines its goal block.
 #include <cmath>
 
 #include "levels/level3/level3_tables.h"
@@ -16,14 +17,12 @@ using namespace quorlin::level3;
 
 std::string num(int k) { return std::to_string(k); }
 
-// A clip of `frames` frames, each showing `label` and its frame number less `from` - 1 (a count
-// that starts at 0 on frame 1 has `from` 0), drawn as a box of `kind`.
+// A clip of `frames` frames, each showing `label` and its frame number, drawn as a box of `kind`.
 std::string numberedClip(Writer& w, const std::string& cls, const std::string& label, int wd, int h, int frames,
-                         int size = 14, std::string_view kind = "hotspot", int from = 1) {
+                         int size = 14, std::string_view kind = "hotspot") {
   if (w.defined(cls)) return cls;
   json& s = w.symbol(cls, wd, h, frames, kind);
-  for (int f = 1; f <= frames; ++f)
-    s["children"].push_back(text("caption", label + num(f - 1 + from), 4, 4, wd - 8, h - 8, size, f));
+  for (int f = 1; f <= frames; ++f) s["children"].push_back(text("caption", label + num(f), 4, 4, wd - 8, h - 8, size, f));
   return cls;
 }
 
@@ -38,19 +37,34 @@ void tapDial(Writer& w, const std::string& cls, std::string_view caption, int wd
   }
 }
 
+// The needles' press marks: five places, the lit one moving on with each press and coming round
+// to the first after the fifth.
+std::string pressMark(Writer& w, const std::string& cls) {
+  if (w.defined(cls)) return cls;
+  json& s = w.symbol(cls, 110, 22, 5, "cell");
+  for (int f = 1; f <= 5; ++f) {
+    std::string pips = "Mark ";
+    for (int p = 1; p <= 5; ++p) pips += p == f ? "\u25cf" : "\u25cb";
+    json t = text("caption", pips, 2, 2, 106, 18, 11, f);
+    t["align"] = "center";
+    s["children"].push_back(t);
+  }
+  return cls;
+}
+
 void needles(Writer& w, const std::string& sym) {
-  json& puzz = w.symbol(sym, 600, 190);
-  puzz["children"].push_back(text("caption", "Goal: every needle points straight up", 0, 0, 600, 24, 16));
-  json& needle = w.symbol(w.cls("needle"), 12, 70, 1, "item");
-  needle["bounds"] = {-6, -35, 12, 70};
-  needle["children"].push_back(text("caption", "^", -6, -35, 12, 18, 14));
+  json& puz = w.symbol(sym, 600, 190);
+  puz["children"].push_back(text("caption", "Goal: every needle points straight up, to the green mark", 0, 0, 600, 24, 16));
+  // A needle is an arrow from the face's middle to its rim, so that where it points reads at once.
+  json& needle = w.symbol(w.cls("needle"), 20, 40, 1, "pointer");
+  needle["bounds"] = {-10, -40, 20, 40};
   for (int k = 1; k <= 4; ++k) {
     const int x = 20 + 150 * (k - 1);
-    puzz["children"].push_back(noTaps(child(w.box(w.cls("dialface"), "", 90, 90, 1, "panel"), "face" + num(k), x + 10, 26)));
-    puzz["children"].push_back(noTaps(child(w.cls("needle"), "a" + num(k), x + 55, 71)));
-    puzz["children"].push_back(
-        noTaps(child(numberedClip(w, w.cls("needle_r"), "Presses: ", 110, 22, 5, 12, "cell", 0), "r" + num(k), x, 120)));
-    puzz["children"].push_back(child(w.box(w.cls("needle_n" + num(k)), "Turn needle " + num(k), 110, 40, 2), "n" + num(k), x, 146));
+    puz["children"].push_back(noTaps(child(w.box(w.cls("dialface"), "", 90, 90, 1, "panel"), "face" + num(k), x + 10, 26)));
+    puz["children"].push_back(noTaps(child(w.box(w.cls("dialgoal"), "", 24, 8, 1, "goal"), "up" + num(k), x + 43, 24)));
+    puz["children"].push_back(noTaps(child(w.cls("needle"), "a" + num(k), x + 55, 71)));
+    puz["children"].push_back(noTaps(child(pressMark(w, w.cls("needle_r")), "r" + num(k), x, 120)));
+    puz["children"].push_back(child(w.box(w.cls("needle_n" + num(k)), "Turn needle " + num(k), 110, 40, 2), "n" + num(k), x, 146));
   }
 }
 
@@ -103,12 +117,9 @@ void closeButton(Writer& w, json& stage, int frame, const std::string& screen) {
 void blockPuzzle(Writer& w, json& stage, int frame) {
   constexpr int cell = 80, x0 = 150, y0 = 70;
   json& puz = w.symbol(w.cls("puz48"), 1000, 520);
-  puz["children"].push_back(text("caption", "Bring the four X cells into the blue-outlined block. Each Turn button turns the four cells around it.",
+  puz["children"].push_back(text("caption", "Bring the four X cells into the green-outlined block. Each Turn button turns the four cells around it.",
                                  20, 0, 960, 44, 16));
-  // The goal block stands out behind its four cells, with its name above them.
-  puz["children"].push_back(noTaps(child(w.box(w.cls("goalblock"), "", 2 * cell + 24, 2 * cell + 24, 1, "button"), "goal",
-                                         x0 + 3 * cell - 12, y0 + cell - 12)));
-  puz["children"].push_back(text("caption", "Goal: an X in each cell of the blue-outlined block", x0, y0 + 4 * cell + 20, 8 * cell, 24, 15));
+  puz["children"].push_back(text("caption", "Goal: an X in each cell of the green-outlined block", x0, y0 + 4 * cell + 20, 8 * cell, 24, 15));
   json& c = w.symbol(w.cls("blockcell"), cell - 6, cell - 6, 2, "item");
   c["children"].push_back(text("caption", "", 4, 4, cell - 14, cell - 14, 14, 1));
   json mark = text("caption", "X", 4, 16, cell - 14, cell - 30, 30, 2);
@@ -116,6 +127,9 @@ void blockPuzzle(Writer& w, json& stage, int frame) {
   c["children"].push_back(mark);
   for (int k = 1; k <= 32; ++k)
     puz["children"].push_back(noTaps(child(w.cls("blockcell"), "q" + num(k), x0 + cell * ((k - 1) % 8) + 3, y0 + cell * ((k - 1) / 8) + 3)));
+  // The goal block's outline lies over its four cells, under the Turn buttons.
+  puz["children"].push_back(noTaps(child(w.box(w.cls("goalblock"), "", 2 * cell + 4, 2 * cell + 4, 1, "goal"), "goal",
+                                         x0 + 3 * cell - 2, y0 + cell - 2)));
   for (int k = 1; k <= 21; ++k) {
     const int r = (k - 1) / 7, col = (k - 1) % 7;
     puz["children"].push_back(child(w.box(w.cls("turn" + num(k)), "Turn", 44, 30), "n" + num(k),
@@ -144,13 +158,15 @@ void gridPuzzle(Writer& w, json& stage, int frame) {
 
 void pushBoard(Writer& w, json& stage, int frame) {
   json& puz = w.symbol(w.cls("puz59"), 1000, 520);
-  puz["children"].push_back(text("caption", "Push the pieces. Goal: pieces 1, 3 and 2 down the left column, rows 2 to 4", 20, 0, 960, 30, 16));
+  puz["children"].push_back(text("caption", "Push the pieces. Goal: pieces 1, 3 and 2 down the left column, rows 2 to 4 (outlined green)", 20, 0, 960, 30, 16));
   // A cell of the board: on frames 1 to 3 the piece it holds stands in it; frame 4 is empty.
   json& cell = w.symbol(w.cls("boardcell"), 62, 62, 4, "cell");
   for (int f = 1; f <= 3; ++f)
     cell["children"].push_back(child(w.box(w.cls("boardpiece" + num(f)), "Piece " + num(f), 58, 58, 1, "item"), "piece", 2, 2, f));
   for (int k = 1; k <= 36; ++k)
     puz["children"].push_back(noTaps(child(w.cls("boardcell"), "i" + num(k), 300 + 66 * ((k - 1) % 6), 84 + 66 * ((k - 1) / 6))));
+  // The goal's three cells, down the left column from its second row, outlined over the board.
+  puz["children"].push_back(noTaps(child(w.box(w.cls("boardgoal"), "", 70, 202, 1, "goal"), "goal", 298, 148)));
   const char* const pushes[] = {"Push up", "Push right", "Push down", "Push left"};
   const int at[4][2] = {{480, 14}, {720, 244}, {480, 476}, {180, 244}};
   for (int k = 1; k <= 4; ++k)

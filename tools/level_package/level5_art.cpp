@@ -44,6 +44,8 @@ void tilePicture(Writer& w, const std::string& sym) {
       puz["children"].push_back(child(numberedClip(w, w.cls("tile"), "", kTileW, kTileH, 6), "a" + num(++k),
                                       kLabelW + kStepX * col, kStepY * row));
   }
+  // Shown while two tiles glide and taps wait, in the empty place of the second row.
+  puz["children"].push_back(movingSign(w, kLabelW + 2 * kStepX, kStepY, kTileW, kTileH));
 }
 
 void scale(Writer& w, const std::string& sym) {
@@ -167,7 +169,7 @@ void colourBoard(Writer& w, json& stage, int frame) {
   static const char* const kColours[] = {"Red", "Blue", "Green", "Yellow", "(empty)"};
   for (int colour = 1; colour <= 4; ++colour) {
     const int col = colour == 1 || colour == 3 ? 0 : 3, row = colour <= 2 ? 0 : 2;
-    puz["children"].push_back(noTaps(child(w.box(w.cls("goal" + num(colour)), "", 2 * cell + 10, 2 * cell + 10, 1, "button"),
+    puz["children"].push_back(noTaps(child(w.box(w.cls("goal" + num(colour)), "", 2 * cell + 10, 2 * cell + 10, 1, "goal"),
                                            "goal" + num(colour), x0 + cell * col - 5, y0 + cell * row - 5)));
   }
   // Each colour's cell shows a swatch of its colour over its name, for players who do not tell
@@ -188,9 +190,14 @@ void colourBoard(Writer& w, json& stage, int frame) {
   const char* const pushes[] = {"Push up", "Push down", "Push left", "Push right"};
   for (int d = 1; d <= 4; ++d)
     puz["children"].push_back(child(w.box(w.cls("push" + num(d)), pushes[d - 1], 130, 44, 1, "button"), "h" + num(d), 740, 80 + 60 * (d - 1)));
+  // The two ways out lead to different rooms, and each says where: the close button to the
+  // kitchen, the puzzle bar's Back to the hall (its back frame), named beside it.
   stage["children"].push_back(child(w.cls("puz41"), "puz41", kAreaX, kAreaY, frame));
-  stage["children"].push_back(child(w.box(w.cls("butt_zoom51"), "Close", 90, 44, 1, "button"), "butt", kAreaX + kAreaW - 100, kAreaY, frame));
-  stage["children"].push_back(child(w.box(w.cls("back_zoom51"), "Back to the room", 90, 44, 1, "button"), "downbtn", kAreaX + kAreaW - 200, kAreaY, frame));
+  stage["children"].push_back(
+      child(w.box(w.cls("butt_zoom51"), "Close: to the kitchen", 200, 44, 1, "button"), "butt", kAreaX + 740, kAreaY + 380, frame));
+  json back = text("caption", "Back: to the hall", 1026, 350, 150, 20, 14, frame);
+  back["align"] = "right";
+  stage["children"].push_back(back);
 }
 
 // The paid text hints: the tile picture's goal, the scale's weighings, the wheel locks' codes and

@@ -101,15 +101,21 @@ void closeButton(Writer& w, json& stage, int frame, const std::string& screen) {
 
 void hexagons(Writer& w, json& stage, int frame) {
   json& puz = w.symbol(w.cls("puzz1"), 1000, 520, 2);
-  puz["children"].push_back(text("caption", "Tap a hexagon: it and the ones its label names turn a sixth clockwise. Goal: each arrow as its label says; a hexagon marked SET is locked.",
+  puz["children"].push_back(text("caption", "Tap a hexagon: it and the ones its label names turn a sixth clockwise. Goal: each arrow points at its green mark; a hexagon marked SET is locked.",
                                  20, 0, 960, 44, 16));
-  json& piece = w.symbol(w.cls("hexpiece"), 90, 90, 2, "item");
-  piece["bounds"] = {-45, -45, 90, 90};
-  // The arrow turns with the piece; a set piece shows a gold-rimmed face (its frame 2) and the
-  // light under it says so.
-  piece["children"].push_back(child(w.box(w.cls("hexset"), "", 70, 70, 1, "counter"), "set", -35, -35,
-                                    json::array({json::array({2, 2})})));
-  piece["children"].push_back(text("caption", "^", -14, -46, 28, 36, 34));
+  // A piece is a hexagon (a sixth of a turn brings it onto itself) whose arrow, from its middle to
+  // the middle of an edge, turns with it; a set piece shows a gold-rimmed face (its frame 2) and
+  // the light under it says so.
+  json& piece = w.symbol(w.cls("hexpiece"), 100, 87, 2, "item");
+  piece["bounds"] = {-50, -43.5, 100, 87};
+  piece["shape"] = "hexagon";
+  json& set = w.symbol(w.cls("hexset"), 76, 66, 1, "counter");
+  set["bounds"] = {-38, -33, 76, 66};
+  set["shape"] = "hexagon";
+  piece["children"].push_back(child(w.cls("hexset"), "set", 0, 0, json::array({json::array({2, 2})})));
+  json& arrow = w.symbol(w.cls("hexarrow"), 28, 40, 1, "pointer");
+  arrow["bounds"] = {-14, -40, 28, 40};
+  piece["children"].push_back(noTaps(child(w.cls("hexarrow"), "arrow", 0, 0)));
   json& light = w.symbol(w.cls("hexlight"), 90, 22, 2, "text");
   light["children"].push_back(text("caption", "", 0, 0, 70, 22, 12, 1));
   light["children"].push_back(text("caption", "SET: locked", 0, 0, 90, 22, 13, 2));
@@ -120,9 +126,12 @@ void hexagons(Writer& w, json& stage, int frame) {
     const auto& piece = pieces[static_cast<std::size_t>(p - 1)];
     std::string links;
     for (int l : piece.links) links += " " + num(l);
-    puz["children"].push_back(text("caption", "Hex " + num(p) + ": goal " + (piece.goal == 180 ? "down" : "up"), x - 70, y + 50, 140, 20, 13));
-    puz["children"].push_back(text("caption", links.empty() ? "turns alone" : "turns" + links + " too", x - 70, y + 66, 140, 20, 12));
-    puz["children"].push_back(noTaps(child(w.cls("hexlight"), "b" + num(hexLights()[static_cast<std::size_t>(p - 1)]), x - 45, y + 88)));
+    // The goal's edge is marked outside the piece, where the arrow must point.
+    const bool down = piece.goal == 180;
+    puz["children"].push_back(noTaps(child(w.box(w.cls("hexgoal"), "", 30, 8, 1, "goal"), "goal" + num(p), x - 15, down ? y + 46 : y - 54)));
+    puz["children"].push_back(text("caption", "Hex " + num(p) + ": goal " + (down ? "down" : "up"), x - 70, y + 56, 140, 20, 13));
+    puz["children"].push_back(text("caption", links.empty() ? "turns alone" : "turns" + links + " too", x - 70, y + 72, 140, 20, 12));
+    puz["children"].push_back(noTaps(child(w.cls("hexlight"), "b" + num(hexLights()[static_cast<std::size_t>(p - 1)]), x - 45, y + 94)));
   }
   puz["children"].push_back(hidden(child(w.cls("hexlight"), "b2", 0, 500)));
   stage["children"].push_back(child(w.cls("puzz1"), "puzz1", kAreaX, kAreaY, frame));
@@ -140,6 +149,8 @@ void tilesScreen(Writer& w, json& stage, int frame) {
   for (int k = 1; k <= 9; ++k)
     puz["children"].push_back(noTaps(child(w.box(w.cls("goaltile" + num(k)), num(layout.goal[static_cast<std::size_t>(k - 1)]), 60, 44, 1, "panel"),
                                            "g" + num(k), 720 + 66 * ((k - 1) % 3), 90 + 50 * ((k - 1) / 3))));
+  // Shown while two tiles glide and taps wait.
+  puz["children"].push_back(movingSign(w, 720, 260, 150, 40));
   stage["children"].push_back(child(w.cls("puzz"), "puzz", kAreaX, kAreaY, frame));
   closeButton(w, stage, frame, "zoom52");
 }

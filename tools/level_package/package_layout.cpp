@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -825,6 +826,28 @@ json noTaps(json c) {
   return c;
 }
 
+json linkLine(Writer& w, double x1, double y1, double x2, double y2, double width) {
+  const std::string cls = w.cls("line" + std::to_string(static_cast<int>(width)));
+  if (!w.defined(cls)) w.symbol(cls, 100, static_cast<int>(width), 1, "link")["bounds"] = {0, -width / 2, 100, width};
+  json l = noTaps(child(cls, "link", x1, y1));
+  l["rotation"] = std::atan2(y2 - y1, x2 - x1) * 180 / M_PI;
+  l["scaleX"] = std::hypot(x2 - x1, y2 - y1) / 100;
+  return l;
+}
+
+json movingSign(Writer& w, double x, double y, int wd, int h) {
+  return hidden(noTaps(child(w.box(w.cls("tilesmoving" + std::to_string(wd)), "Moving...", wd, h, 1, "counter"), "moving", x, y)));
+}
+
+json arrowTip(Writer& w, double x, double y, double fromX, double fromY, double size) {
+  const std::string cls = w.cls("arrow" + std::to_string(static_cast<int>(size)));
+  if (!w.defined(cls)) w.symbol(cls, static_cast<int>(size * 0.7), static_cast<int>(size), 1, "pointer")["bounds"] = {-size * 0.35, 0, size * 0.7, size};
+  json a = noTaps(child(cls, "way", x, y));
+  // The arrow points up its symbol (towards -y); turned so that up runs from (fromX, fromY).
+  a["rotation"] = std::atan2(y - fromY, x - fromX) * 180 / M_PI + 90;
+  return a;
+}
+
 json clipLabels(const std::vector<std::string_view>& labels, int& frames) {
   json out = json::object();
   int frame = 1;
@@ -898,7 +921,12 @@ json& searchScene(Writer& w, json& stage, int frame, const std::string& scene, c
   }
   s["children"].push_back(text("caption", "Misses left:", kAreaW - 330, 460, 130, 30, 16));
   s["children"].push_back(text("txt", "", kAreaW - 200, 460, 60, 30, 18));
+  // The notice plays from its first label to its second while it holds the search: three
+  // seconds, long enough to read it.
+  constexpr int kNoticeFrames = 72;
   json& notice = labelled(w, w.cls(clip + "_tt"), {"a1", "a2"}, 420, 90, "", "panel");
+  notice["labels"]["a2"] = 1 + kNoticeFrames;
+  notice["frames"] = 1 + kNoticeFrames;
   notice["children"].push_back(noTaps(child(w.langClip(w.cls(clip + "_tt_txt"), "Too many misses! Wait a moment.", 400, 60, 18), "txt1", 10, 10)));
   s["children"].push_back(hidden(child(w.cls(clip + "_tt"), "tt", 340, 200)));
   json& hint = w.symbol(w.cls(clip + "_fhint"), 110, 44, 1, "button");

@@ -455,9 +455,16 @@ def cat(p):
 def tiles(p):
     p.panel(5)
     p.shot("a5")
-    for a, b in swaps():
+    for k, (a, b) in enumerate(swaps()):
         p.tap(mc(5) + ".puz1.a%d" % a, 200)
-        p.tap(mc(5) + ".puz1.a%d" % b, 1200)
+        if k == 0:
+            # While the two tiles glide, taps wait and the board says so.
+            p.tap(mc(5) + ".puz1.a%d" % b, 300)
+            p.add("expect %s.puz1.moving visible true" % mc(5))
+            p.wait(900)
+            p.add("expect %s.puz1.moving visible false" % mc(5))
+        else:
+            p.tap(mc(5) + ".puz1.a%d" % b, 1200)
     p.wait(2000)
     p.expect("puzzle5", 1)
 

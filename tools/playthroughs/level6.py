@@ -193,10 +193,18 @@ def tiles(p, skips):
             # Tiles 1 and 5 lie corner to corner: no swap.
             p.tap("@level.puzz.a1", 200)
             p.tap("@level.puzz.a5", 1100)
-            p.add("expect @level.puzz.a1 frame 5", "expect @level.puzz.a5 frame 1")
-        for a, b in TILE_SWAPS:
+            p.add("expect @level.puzz.a1 frame 5", "expect @level.puzz.a5 frame 1",
+                  "expect @level.puzz.moving visible false")
+        for n, (a, b) in enumerate(TILE_SWAPS):
             p.tap("@level.puzz.a%d" % a, 200)
-            p.tap("@level.puzz.a%d" % b, 1100)
+            if n == 0 and p.probes:
+                # While the two tiles glide, taps wait and the board says so.
+                p.tap("@level.puzz.a%d" % b, 300)
+                p.add("expect @level.puzz.moving visible true")
+                p.wait(800)
+                p.add("expect @level.puzz.moving visible false")
+            else:
+                p.tap("@level.puzz.a%d" % b, 1100)
         p.expect("puzzle52", 1)
         p.add("wait 6000")
     p.add("expect @level label main2", "expect %s label a9" % P)

@@ -157,6 +157,7 @@ TileSwapLayout tileLayout() {
   t.solvedWaitMs = 100;
   t.pressSound = "click";
   t.swapSound = "swoosh";
+  t.movingSign = "moving";
   return t;
 }
 

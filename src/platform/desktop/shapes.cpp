@@ -50,6 +50,20 @@ void fill(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& v, const std::v
   if (opaque) SDL_SetRenderDrawBlendMode(renderer, mode);
 }
 
+// The outline of a polygon of `sides` corners in r, clockwise: 3, a triangle pointing up (its
+// tip the middle of r's top); 6, a hexagon with flat top and bottom, its left and right corners
+// at r's middle height (regular when r's height is its width times 0.866).
+std::vector<Point> polygonPath(const Rect& r, int sides) {
+  if (sides == 3) return {{r.x + r.width / 2, r.top()}, {r.right(), r.bottom()}, {r.left(), r.bottom()}};
+  const double q = r.width / 4, mid = r.y + r.height / 2;
+  return {{r.left() + q, r.top()},    {r.right() - q, r.top()},    {r.right(), mid},
+          {r.right() - q, r.bottom()}, {r.left() + q, r.bottom()}, {r.left(), mid}};
+}
+
+std::vector<Point> outlinePath(const Rect& r, double radius, int sides) {
+  return sides > 0 ? polygonPath(r, sides) : roundedPath(r, radius);
+}
+
 }  // namespace
 
 Uint8 shapeAlpha(SDL_Color color, double alpha) {
@@ -90,10 +104,21 @@ void drawQuad(SDL_Renderer* renderer, const Matrix& m, const Rect& r, SDL_Color 
 }
 
 void drawRoundedRect(SDL_Renderer* renderer, const Matrix& m, const Rect& r, double radius,
-                     SDL_Color color, double alpha) {
+                     SDL_Color color, double alpha, int sides) {
   if (r.isEmpty()) return;
-  if (radius < 1) {
+  if (radius < 1 && sides == 0) {
     drawQuad(renderer, m, r, color, alpha);
+    return;
+  }
+  if (sides > 0) {
+    // A polygon (every one drawn is convex): a fan from its centre.
+    std::vector<Point> path = polygonPath(r, sides);
+    std::vector<SDL_Vertex> v{vertex(m, r.x + r.width / 2, r.y + r.height / 2, color, alpha)};
+    for (const Point& p : path) v.push_back(vertex(m, p.x, p.y, color, alpha));
+    const int n = static_cast<int>(path.size());
+    std::vector<int> idx;
+    for (int i = 0; i < n; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
+    fill(renderer, v, idx);
     return;
   }
   // Cut in nine by the corners' centres: each corner a fan from its centre, and the five
@@ -131,11 +156,11 @@ void drawRoundedRect(SDL_Renderer* renderer, const Matrix& m, const Rect& r, dou
 }
 
 void drawRoundedRing(SDL_Renderer* renderer, const Matrix& m, const Rect& r, double radius,
-                     double width, SDL_Color color, double alpha) {
+                     double width, SDL_Color color, double alpha, int sides) {
   if (r.isEmpty() || width <= 0) return;
   // The band between the outline and the same outline moved inwards.
-  std::vector<Point> outer = roundedPath(r, radius);
-  std::vector<Point> inner = roundedPath(inset(r, width), std::max(0.0, radius - width));
+  std::vector<Point> outer = outlinePath(r, radius, sides);
+  std::vector<Point> inner = outlinePath(inset(r, width), std::max(0.0, radius - width), sides);
   std::vector<SDL_Vertex> v;
   for (std::size_t i = 0; i < outer.size(); ++i) {
     v.push_back(vertex(m, outer[i].x, outer[i].y, color, alpha));
