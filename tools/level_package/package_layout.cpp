@@ -303,6 +303,14 @@ std::string viewClip(Writer& w, const LevelArt& art, const View& v, const std::s
              pb[3].get<double>());
     }
     json c = child(sym, t.name, x, y);
+    // The message area shows at the steps that may wait for an item or a clue.
+    if (t.name == "objtext" && !art.thingsOfStep.count(std::string(v.label) + "/objtext")) {
+      c["frames"] = json::array();
+      for (std::size_t i = 0; i < v.steps.size(); ++i)
+        if (v.steps[i].act == tables::Act::Drop || v.steps[i].act == tables::Act::Lock || v.steps[i].act == tables::Act::Own)
+          c["frames"].push_back(json::array({steps[i].first, steps[i].second}));
+      if (c["frames"].empty()) continue;
+    }
     if (auto only = art.thingsOfStep.find(std::string(v.label) + "/" + std::string(t.name)); only != art.thingsOfStep.end()) {
       c["frames"] = json::array();
       for (std::size_t i = 0; i < v.steps.size(); ++i)
@@ -370,10 +378,12 @@ void overlay(Writer& w, const LevelArt& art, json& stage) {
     auto at = flow(sizes, 80, v.clipLabels.empty() ? 140 : 446, 700);
     for (std::size_t i = 0; i < v.inPanel.size(); ++i) {
       const Thing& t = v.inPanel[i];
-      const std::string sym = panelCls + "_" + std::string(t.name);
+      // A thing the view names by a path ("mc10.mc10a.obj9") lies in clips of those names.
+      std::string sym = panelCls + "_" + std::string(t.name);
+      std::replace(sym.begin(), sym.end(), '.', '_');
       w.box(sym, t.caption, t.w, t.h, 1, holder(t) ? "text" : "");
       w.note(where + std::string(t.name), left + at[i].first, top + at[i].second, t.w, t.h);
-      json c = child(sym, t.name, at[i].first, at[i].second);
+      json c = nested(w, panelCls, t.name, sym, at[i].first, at[i].second);
       if (t.name.starts_with("slide")) c = hidden(c);
       if (holder(t)) c = noTaps(c);
       panel["children"].push_back(c);

@@ -597,7 +597,7 @@ def altar(p):
     p.expect("puzzle24a", 1)
     p.open(26)
     p.shot("a26")
-    p.take(P + ".n26.obj38", 38)
+    p.take(P + ".n26.mc26.obj38", 38)
     p.add("# The crystal raises the last task, whose answer ends the level (its record is cleared).")
     p.expect("tasvar4", 1)
     p.add("# An advert may come before the level-complete panel.", "wait 15000", "expect @level label cong")
@@ -637,7 +637,7 @@ POINTERS = {1: [mc(1) + ".obj4"], 2: [mc(2) + ".obj6"], 3: [P + ".n4.obj5"], 70:
             26: [mc(13) + ".obj9", mc(13) + ".obj10", mc(13)], 23: [P + ".n14.obj11"], 24: [P + ".n16.obj12"],
             25: [mc(17)], 15: [mc(18)], 66: [mc(18) + ".leo.lock1"], 16: [mc(18) + ".obj14"], 17: [mc(18) + ".obj15"],
             18: [mc(19) + ".obj13"], 19: [mc(20) + ".zoom51"], 20: [W + ".obj10"], 21: [W + ".obj16"],
-            27: [P + ".n21.obj17"], 29: ["@level.mc22.obj26"], 30: [P + ".n26.obj38"], 31: [P + ".n27.obj21"],
+            27: [P + ".n21.obj17"], 29: ["@level.mc22.obj26"], 30: [P + ".n26.mc26.obj38"], 31: [P + ".n27.obj21"],
             32: [mc(29)], 33: [mc(28)], 34: [mc(30)], 35: [mc(31)], 36: [mc(31) + ".obj28"], 37: [mc(31) + ".obj29"],
             38: [mc(32) + ".obj27"], 39: [P + ".n33.obj31"], 40: [mc(34)], 41: [mc(34) + ".obj30"], 42: [mc(35)],
             69: [mc(35) + ".obj32"], 43: [P + ".n36.obj33"], 44: [mc(38)], 68: [mc(38) + ".master.lock1"],

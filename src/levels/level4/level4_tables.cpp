@@ -122,7 +122,7 @@ const std::vector<View>& table() {
             {{"q1", "swap"}, {"q2", "pendent"}}),
       panel("a25", "main4", "puzzle25", "A right stand", {"a1", "q1", "q2", "a2"}, {drop("a1", 1, 28), own("a2")}, {}, {},
             {{"q1", "swap"}, {"q2", "pendent"}}),
-      givingPanel("a26", "main4", "puzzle26", "The altar", "obj38", 38, "The crystal"),
+      givingPanel("a26", "main4", "puzzle26", "The altar", "mc26.obj38", 38, "The crystal"),
       givingPanel("a27", "main4", "puzzle27", "A basket", "obj21", 21, "A handle"),
       // Room main5.
       panel("a28", "main5", "puzzle28", "A machine", {"a1", "q1", "a2", "q2", "q3", "a3"},
