@@ -215,6 +215,7 @@ def study(p):
         p.close()
     p.open(6)
     p.tap(mc(6), 500)
+    p.add("# The switch turns to its frame 2, on.", "expect %s frame 2" % mc(6))
     p.expect("puzzle6", 1)
     p.close()
     p.open(7)
@@ -285,6 +286,9 @@ def cellar(p):
     the pot and the well (on the no route), the lever and the four-dial safe, the music box, and
     the power box with its sliding puzzle, whose task leads to the cutscene's end."""
     p.room("main3")
+    if p.yes:
+        p.add("# On the yes route the panels it counts as done show no hotspot, from the first entry on.",
+              *("expect @level.mov%d visible false" % k for k in (13, 14, 15, 16, 19)))
     p.add("wait 1000")
     p.expect("puzzle51a", 1)
     if p.yes:
@@ -378,10 +382,19 @@ def cellar(p):
     p.shot("cutscene2")
     # Left in the cutscene's story, the cellar opens it again at its first page.
     p.leave("main3", None, "wait 1500", "expect @level.stxt visible true")
+    if p.leaves and p.medium:
+        p.add("# Task 3, raised with task 2 and not yet answered, shows its tick page as the game resumes.")
+        p.ack(3)
     p.page(11, "skipbtn", 2500)
     p.expect("panel7", 1)
     p.expect("puzzle79c", 1)
     p.add("expect @level label main4")
+    if p.medium and not p.leaves:
+        p.add("# Task 3, raised with task 2, is answered at the next showing of the banner: the task",
+              "# button shows its tick page, and its task-completion stage follows.")
+        p.expect("tasvar3", 1)
+        p.tap("@level.gamebtn.mcGamePlayUI.taskl", 500)
+        p.ack(3)
 
 
 def stone_room(p):

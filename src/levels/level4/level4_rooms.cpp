@@ -150,7 +150,6 @@ void Vgamecontainer4::roomRefresh(std::string_view room) {
     // The room's pick-up: the sealed box in hard mode, the cabinet key itself in medium mode.
     armPickupIn(gameMc, _Mediummode ? "obj3" : "obj1", _Mediummode ? 3 : 1, "puzzle60", 1, 1);
   }
-  if (room == "main3" && dynamicgame) levelPresets();
   if (room == "main4")
     if (auto coil = stageClip("mc26"))
       coil->addEventListener(EventType::MouseDown, this, "tesla1", [this](Event&) {
@@ -206,6 +205,9 @@ void Vgamecontainer4::roomStep(std::string_view room) {
   if (room == "main2" && c("panel4") < 1)
     if (StoryBox* story = storyBox()) story->open(6);
   if (room == "main4" && c("puzzle26") >= 1) raiseTask(4);
+  // The yes route's presets come before the cellar is first shown: its done panels' hotspots
+  // are hidden from the start.
+  if (room == "main3" && dynamicgame) levelPresets();
 }
 
 void Vgamecontainer4::roomEntered(std::string_view room) {

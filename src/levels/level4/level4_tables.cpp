@@ -80,7 +80,8 @@ const std::vector<View>& table() {
       givingPanel("a4", "main1", "puzzle4", "A shelf", "obj5", 5, "A gear"),
       panel("a5", "main1", "puzzle5", "A four-dial lock", {"a1", "a2"}, {own("a1", 1)}),
       // Room main2.
-      panel("a6", "main2", "puzzle6", "A switch box", {"a1", "a2"}, {own("a1", 1)}),
+      // The switch `mc6` is a clip of two frames, off and on, without steps.
+      {"a6", "main2", "puzzle6", true, "A switch box", {}, {}, {}, {}, {{"mc6", "The switch", 260, 90}}},
       panel("a7", "main2", "puzzle7", "The lamp board", {"a1", "q1", "a2", "q2", "a3", "q3", "a4", "a5"},
             {click("a1", 1, "fix"), click("a2", 2, "fix"), own("a3", 3), pickup("a4", 4, "obj7", 7)},
             {item("obj7", "A lens")}, {}, {{"q1", "metalslide"}, {"q2", "rock"}, {"q3", "rock"}}),
