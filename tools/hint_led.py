@@ -300,6 +300,10 @@ class HintLed:
         for task in self.level.TASKS:
             if record.get(task) == 1:
                 self.g.send("wait 20000")
+                # A task raised with another waits for the next showing of the banner: the task
+                # button shows its tick page.
+                if self.scene() != "cong" and self.g.record().get(task) == 1:
+                    self.tap("@level.gamebtn.mcGamePlayUI.taskl", 20000)
                 if self.scene() != "cong":
                     self.g.send("expect record %s 2" % task)
 

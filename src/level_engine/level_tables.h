@@ -21,7 +21,7 @@ namespace quorlin::tables {
 
 // What a step of a step clip waits for.
 enum class Act {
-  Click,   // a tap anywhere on the step clip; plays `sound`
+  Click,   // a tap anywhere on the step clip (or on its child `obj`); plays `sound`
   Drop,    // item `kind` released over the step clip; locked-target message `message`
   Pickup,  // a tap on child `obj` of the clip gives item `kind` through pick-up slot `slot`
   Lock,    // the view's code lock (its own table)
@@ -132,6 +132,9 @@ inline RoomThing picture(std::string_view name, std::string_view caption, std::v
                          std::vector<Thing> children = {}) {
   return {name, caption, std::move(labels), std::move(children), false};
 }
+
+// The room clip `bag`: a press on it shows the level's bag message.
+inline RoomThing bagClip() { return {"bag", "How to use the bag"}; }
 
 // A room: its scene label, its number (`labclose`), the overlay frames of the panels it owns,
 // what it shows, and the pick-ups lying in it (below the stage clip), armed at every refresh.

@@ -627,7 +627,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // The common actions: a click step on the clip itself with its sound; a pick-up of the child
   // `object` (slot n, item kind) hidden once taken; a drop target waiting with its sparkle and
   // its cover `objtext` showing the view's locked-target message (the drop table does the rest).
-  StepScript clickStep(std::string label, int doneAt, std::string sound);
+  StepScript clickStep(std::string label, int doneAt, std::string sound, std::string target = "");
   StepScript pickupStep(std::string label, int doneAt, int slot, std::string object, int kind);
   StepScript dropStep(std::string label, int doneAt);
   // A sound cue script bound to a label of a clip: it plays the cue's level effect. One script

@@ -213,6 +213,8 @@ LevelArt level3Art() {
   art.sounds = soundClasses();
   art.hintMarks.assign(hintMarks().begin(), hintMarks().end());
   art.thingFrames = {{"door", 2}, {"mc2", 2}, {"mc6", 2}, {"door2", 2}};
+  // The bells hang side by side in the frame, clear of its hotspot below.
+  art.widePictures = {"mc17"};
   // The bell frame's first step takes the three bells, dropped one by one on the frame.
   art.stepPrompts = {{"a17/a1", "Hang the three bells here: drag each from the bag"}};
   art.scenes = {

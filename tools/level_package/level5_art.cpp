@@ -254,7 +254,10 @@ LevelArt level5Art() {
   // does, so the step has no prompt of its own.
   art.thingsOfStep = {{"a4/t1", {"a1"}},   {"a7/t1", {"a1"}},    {"a8/t1", {"a1"}},    {"a9/t1", {"a2"}},
                       {"a11/t1", {"a2"}},  {"a13/t1", {"a1"}},   {"iner2/t1", {"a1"}}, {"iner6/t1", {"a1"}},
-                      {"iner7/t1", {"a1"}}, {"iner8/t1", {"a1", "a2"}}};
+                      {"iner7/t1", {"a1"}}, {"iner8/t1", {"a1"}}, {"iner8/t2", {"a2"}}};
+  // The bag's two buckles, each tapped at its own step, take the same place.
+  art.thingsAt["iner8/t1"] = art.thingsAt["iner8/t2"] = {20, 200};
+  art.thingsAt["iner8/key"] = {220, 200};
   for (const char* step : {"a4/a1", "a8/a1", "a13/a1", "iner2/a1", "iner6/a1", "iner7/a1", "iner8/a1", "iner8/a2"})
     art.stepPrompts[step] = "";
   art.stepPrompts["a14/a1"] = "Open the cage (tap)";

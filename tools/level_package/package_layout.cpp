@@ -307,6 +307,14 @@ std::string viewClip(Writer& w, const LevelArt& art, const View& v, const std::s
              pb[3].get<double>());
     }
     json c = child(sym, t.name, x, y);
+    // The message area shows at the steps that may wait for an item or a clue.
+    if (t.name == "objtext" && !art.thingsOfStep.count(std::string(v.label) + "/objtext")) {
+      c["frames"] = json::array();
+      for (std::size_t i = 0; i < v.steps.size(); ++i)
+        if (v.steps[i].act == tables::Act::Drop || v.steps[i].act == tables::Act::Lock || v.steps[i].act == tables::Act::Own)
+          c["frames"].push_back(json::array({steps[i].first, steps[i].second}));
+      if (c["frames"].empty()) continue;
+    }
     if (auto only = art.thingsOfStep.find(std::string(v.label) + "/" + std::string(t.name)); only != art.thingsOfStep.end()) {
       c["frames"] = json::array();
       for (std::size_t i = 0; i < v.steps.size(); ++i)
@@ -374,10 +382,27 @@ void overlay(Writer& w, const LevelArt& art, json& stage) {
     auto at = flow(sizes, 80, v.clipLabels.empty() ? 140 : 446, 700);
     for (std::size_t i = 0; i < v.inPanel.size(); ++i) {
       const Thing& t = v.inPanel[i];
-      const std::string sym = panelCls + "_" + std::string(t.name);
-      w.box(sym, t.caption, t.w, t.h, 1, holder(t) ? "text" : "");
+      // A thing the view names by a path ("mc10.mc10a.obj9") lies in clips of those names.
+      std::string sym = panelCls + "_" + std::string(t.name);
+      std::replace(sym.begin(), sym.end(), '.', '_');
+      // A thing with looks by frame (a switch off and on) draws a box on each frame.
+      if (auto looks = art.stageLooks.find(where + std::string(t.name)); looks != art.stageLooks.end()) {
+        const int count = static_cast<int>(looks->second.size());
+        json& s = w.symbol(sym, t.w, t.h, count, "text");
+        for (int n = 0; n < count; ++n) {
+          const StageLook& look = looks->second[static_cast<std::size_t>(n)];
+          const std::string lookCls = sym + "_look" + std::to_string(n + 1);
+          json& box = w.symbol(lookCls, t.w, t.h, 1, look.kind);
+          json caption = text("caption", look.caption, 6, 6, t.w - 12, t.h - 12, 14);
+          caption["align"] = "center";
+          box["children"].push_back(caption);
+          s["children"].push_back(child(lookCls, "look" + std::to_string(n + 1), 0, 0, json::array({n + 1, n + 1})));
+        }
+      } else {
+        w.box(sym, t.caption, t.w, t.h, 1, holder(t) ? "text" : "");
+      }
       w.note(where + std::string(t.name), left + at[i].first, top + at[i].second, t.w, t.h);
-      json c = child(sym, t.name, at[i].first, at[i].second);
+      json c = nested(w, panelCls, t.name, sym, at[i].first, at[i].second);
       if (t.name.starts_with("slide")) c = hidden(c);
       if (holder(t)) c = noTaps(c);
       panel["children"].push_back(c);

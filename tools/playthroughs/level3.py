@@ -165,8 +165,12 @@ def hall(p, medium, hot, skips):
         p.tap("@level.atxt." + ("hot" if hot else "cold"), 500)
         p.expect("puzzle1c", 1)
         p.expect("dynamicgame", "true" if hot else "false")
-        if hot:
+        if hot and skips:
+            p.add("# Skipped, the story of the hot route counts as read: the chair plays on.")
+            p.tap("@level.stxt.skipbtn", 1000)
+        elif hot:
             p.story(3)
+        if hot:
             p.expect("panel4", 1)
             p.expect("puzzle7a", 1)
             p.add("expect @level.mov7 visible true")
@@ -229,7 +233,7 @@ def hall(p, medium, hot, skips):
     p.add("wait 500")
     p.expect("puzzle10a", 1)
     p.tap("@level.mov10", 500)
-    p.pick(P + ".n10.obj9", 9)
+    p.pick(P + ".n10.mc10.mc10a.obj9", 9)
     p.expect("puzzle10", 2)
     p.close()
     p.open_window(9, "iner3")
@@ -262,7 +266,7 @@ def tour(p):
     p.leave("main4", None, "wait 500")
     p.tap("@level.mov20")
     p.shot("a20")
-    p.pick(P + ".n20.obj23", 23)
+    p.pick(P + ".n20.mc20.mc20a.obj23", 23)
     p.expect("puzzle20", 1)
     p.close()
     mc = P + ".n21.mc21.mc21a"
@@ -330,7 +334,7 @@ def workshop_items(p, hot):
         # The spice jar of the kitchen first: the workshop's red button is still there after.
         p.room("main4")
         p.tap("@level.mov19")
-        p.pick(P + ".n19.obj22", 22)
+        p.pick(P + ".n19.mc19.mc19a.obj22", 22)
         p.expect("puzzle19a", 1)
         p.close()
         p.add("expect @level.mov19 visible false")
@@ -433,6 +437,10 @@ def bell_frame(p, medium, skips):
         p.drop(kind, mc, 800)
     # In medium mode the tiles are passed at once.
     p.expect("puzzle17", 2 if medium else 1)
+    if p.reopen_bells:
+        p.add("# Closed with its bells hung, the bell frame opens again from its hotspot under them.")
+        p.close()
+        p.tap("@level.mov17")
     p.add("wait 1000")
     if not medium:
         p.shot("a17_tiles")
@@ -465,6 +473,7 @@ def play(name, mode, hot=True, skips=False, shots=False, leave_in_ending=False, 
     p.leave_in_ending = leave_in_ending
     p.leaves = leaves
     medium = mode == "medium"
+    p.reopen_bells = not hot and not medium
     p.add(*game_title(3, mode, None if medium else "hot" if hot else "cold", skips))
     if leaves:
         p.add("# Left and opened again in each cutscene, in each room, with a panel and an item window open,",
@@ -492,7 +501,7 @@ HOTSPOTS = {**{k: "mov%d" % k for k in (*range(1, 18), 22, 23, 24)},
             18: "obj4", 19: "obj18", 20: "obj17", 21: "chair", 56: "obj28"}
 POINTERS = {1: [P + ".but"], 2: [panel_step(2) + ".obj1"], 3: [panel_step(3)], 4: [panel_step(3) + ".obj2"],
             45: [panel_step(3) + ".lock1"], 5: [panel_step(4) + ".zoom51"], 6: [panel_step(4) + ".obj3"],
-            8: [panel_step(6) + ".zoom52"], 9: [panel_step(6) + ".obj6"], 65: [panel_step(9)], 10: [P + ".n10.obj9"],
+            8: [panel_step(6) + ".zoom52"], 9: [panel_step(6) + ".obj6"], 65: [panel_step(9)], 10: [P + ".n10.mc10.mc10a.obj9"],
             11: [panel_step(11)], 46: [panel_step(11) + ".lock1"], 12: [panel_step(11) + ".obj10"],
             13: [panel_step(13)], 14: [panel_step(13) + ".obj11"], 15: [panel_step(13) + ".obj12"],
             20: [panel_step(15) + ".obj13"], 47: [panel_step(15) + ".lock1"], 21: [panel_step(16)],

@@ -314,7 +314,7 @@ def workshop(p):
     p.used(24)
     p.window(26)
     p.tap(W + ".t1", 1200)
-    p.tap(W + ".t1", 1200)
+    p.tap(W + ".t2", 1200)
     p.take(W + ".key", 30)
     p.used(26)
 
@@ -638,10 +638,10 @@ POINTERS = {1: [L + "mc2"], 2: [L + "mc2.fan"], 91: [L + "main2"], 80: [L + "mai
             48: [W + ".rock"], 90: [P + ".closeBtn"]}
 # Pointer 40 has a mark in the hall, on the door handle, and one in window iner5, on its ball.
 SCENE_POINTERS = {40: {"main1": L + "door.t1", "iner5": W + ".panball"}}
-POINTED = {19: mc(11), 20: mc(13), 36: W, 89: mc(16) + ".hit"}
+POINTED = {19: mc(11), 20: mc(13), 36: W, 45: W, 89: mc(16) + ".hit"}
 # A pointer on a whole panel or window stands for its next step: its counter -> what is tapped at
 # each value (the last entry for any higher value).
-STEPPED_POINTERS = {36: ("ipuzzle2", [W + ".t1", W + ".parashoot"]),
+STEPPED_POINTERS = {36: ("ipuzzle2", [W + ".t1", W + ".parashoot"]), 45: ("ipuzzle8", [W + ".t1", W + ".t2"]),
                     19: ("puzzle11", [mc(11) + ".zoom51", mc(11) + ".t1"]),
                     20: ("puzzle13", [mc(13) + ".t1"]), 89: ("puzzle16", [mc(16) + ".gem"])}
 # A hand's path -> the thing its end sits on; the item is dropped on that thing's drop part.
