@@ -35,10 +35,7 @@ class Player(PacedPlay):
         self.leave_in_ending = False
 
     def dials(self, clip, presses):
-        for dial, n in presses:
-            for _ in range(n):
-                self.tap("%s.%s" % (clip, dial), 100)
-        self.tap(clip + ".lock1", 1500)
+        self.set_dials([("%s.%s" % (clip, dial), n) for dial, n in presses], clip + ".lock1", 100, 1500)
 
 
 
@@ -514,6 +511,8 @@ PUZZLES = {14: "blocks", 16: "grid", 4: "row", 5: "bells", 7: "needles"}
 TEXT_HINT_LOCKS = {1: (3, "n", [5, 3, 2, 4]), 2: (11, "a", [2, 16, 15, 8]), 3: (15, "a", [3, 2, 5, 4])}
 # The hint-led games picture what each closed text hint leaves in view.
 TEXT_HINT_SHOTS = True
+# The routes the wandering player follows.
+_WANDER_ROUTES_TODO = ("hard_hot", "hard_cold", "medium")
 HINT_LED = [("hint_led_hard_hot", "hard", True), ("hint_led_hard_cold", "hard", False),
             ("hint_led_medium", "medium", True)]
 

@@ -617,6 +617,8 @@ LOCKS = {}
 PUZZLES = {1: "clock", 2: "fuses", 3: "casket", 13: "hexes", 15: "tiles"}
 # The hint-led games picture what each closed text hint leaves in view.
 TEXT_HINT_SHOTS = True
+# The routes the wandering player follows.
+_WANDER_ROUTES_TODO = ("hard_hot", "hard_cold", "medium")
 HINT_LED = [("hint_led_hard_hot", "hard", True), ("hint_led_hard_cold", "hard", False),
             ("hint_led_medium", "medium", True)]
 
