@@ -22,7 +22,8 @@ class Lines(list):
     that open an item window (a press opens it, a drag does not move them), and `notes[i]` says
     what line i starts: ("drop", kind, target, removed) for an item's drag,
     ("dials", [(button, taps)], check) for a lock's dials set in order and `check` tapped (None
-    where the lock opens by itself), ending at the line `notes[i][-1]`."""
+    where the lock opens by itself), ("order", [button], [every button]) for a press-order puzzle's
+    buttons pressed in their order; each ending at the line `notes[i][-1]`."""
 
     def __init__(self, lines=()):
         super().__init__()
@@ -254,6 +255,13 @@ class Play:
 
     def mc(self, k):
         return mc(k)
+
+    def press_order(self, order, buttons, ms):
+        """A press-order puzzle's `buttons` pressed in their `order`."""
+        start = len(self.lines)
+        for button in order:
+            self.tap(button, ms)
+        self.lines.notes[start] = ("order", list(order), list(buttons), len(self.lines))
 
     def dials(self, k, prefix, turns):
         self.set_dials([("%s.%s%d" % (self.mc(k), prefix, dial), count) for dial, count in enumerate(turns, 1)],

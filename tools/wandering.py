@@ -24,7 +24,7 @@ from play_script import BAG, SLOTS_IN_VIEW, open_level
 PANEL = "@level.panell"
 # How often, at each step a player could stop at, each detour is taken.
 RATES = {"background": 0.02, "reopen": 0.12, "room": 0.08, "leave": 0.015, "puzzle": 0.5, "wrong_item": 0.5,
-         "dials": 1.0, "order": 1.0}
+         "dials": 1.0, "order": 1.0, "wrong_press": 1.0}
 # Record keys that a detour may change by itself: the clock, the saved scene and the save stamp,
 # the hint mark's last item and the drawn bag's first frame.
 DETOUR_KEYS = RESTLESS | {"invFrameHint"}
@@ -44,10 +44,11 @@ ASIDE = ("@level.stxt", "@level.atxt", "@level.cutsc")
 INSIDE = ("@level.panell", "@level.mov", BAG[:-2])
 
 
-# The level's end. A game that wandered plays longer, and may meet an interstitial advert at its last
-# task that the route does not: the player waits for the end a while.
+# The level's end, which the player waits for a while.
 END = "expect @level label cong"
 END_WAIT_MS = 30000
+AD_INTERVAL_MS = 24 * 3600 * 1000
+AD_LAST_SEEN_MS = 10 ** 15  # far on: no interstitial is due
 
 
 def action(line):
@@ -133,6 +134,8 @@ class Wanderer:
             j = None
             if note and note[0] == "dials":
                 j = self.dials(i, note)
+            elif note and note[0] == "order":
+                j = self.press_order(i, note)
             elif note and note[0] == "drop":
                 j = self.drops(i, note)
             if j is None:
@@ -152,6 +155,8 @@ class Wanderer:
             if not line or line.startswith(("#", "screenshot", "dump")) or line == END:
                 continue
             if line.startswith("expect @level label "):
+                if not self.in_level:
+                    self.quiet_adverts()
                 self.in_level = True
             self.send(line)
         if i < len(self.lines) and self.lines[i] == "key back":
@@ -160,6 +165,13 @@ class Wanderer:
 
     def view(self):
         return self.scene(), self.panel()
+
+    def quiet_adverts(self):
+        """A game that wanders plays longer than its route, and would meet interstitial adverts at
+        task ends that the route's waits do not allow for: they are kept out of its way, as the
+        shell's settings stand once the level is open."""
+        self.send("set shell numInterstitialAdsInterval %d" % AD_INTERVAL_MS)
+        self.send("set shell numLastAdsSeenTime %d" % AD_LAST_SEEN_MS)
 
     def learn(self, line, i, before):
         """What a tap showed: a panel it opened, a room it walked into, a puzzle screen it entered."""
@@ -335,6 +347,27 @@ class Wanderer:
         # The route's wait after its last tap (or its check's) follows.
         return self.passive(end - 1)
 
+    def press_order(self, i, note):
+        """A press-order puzzle pressed right for a while, then one button wrong: the entry starts
+        again, and the route's whole order then solves it. Returns the line after the route's."""
+        _, order, buttons, end = note
+        if self.chance("wrong_press"):
+            self.wrong_press(order, buttons)
+        for line in self.lines[i:end]:
+            self.send(line)
+        return self.passive(end)
+
+    def wrong_press(self, order, buttons):
+        k = self.rng.randrange(len(order))
+        wrong = self.rng.choice([b for b in buttons if b != order[k]])
+        self.count("wrong_press")
+        before = self.record()
+        for button in order[:k] + [wrong]:
+            self.send("tap " + button)
+            self.send("wait 300")
+        self.send("wait 1000")
+        self.same_record(before, "the order pressed wrong at its press %d" % (k + 1))
+
     def wait_after(self, i):
         line = self.lines[i + 1] if i + 1 < len(self.lines) else ""
         return int(line.split()[1]) if line.startswith("wait ") else 100
@@ -404,5 +437,11 @@ def play(binary, number, level, lines, seed, openable):
         return g.lines, w.detours, None
     except (Fault, Lost) as fault:
         return g.lines, w.detours, str(fault)
+    except BrokenPipeError:
+        # The game stopped at a line that failed, before the player read what it said.
+        return g.lines, w.detours, "the game stopped: " + g.proc.stderr.read().strip()
     finally:
-        g.close()
+        try:
+            g.close()
+        except BrokenPipeError:
+            pass

@@ -197,6 +197,8 @@ LevelArt level3Art() {
   art.sounds = soundClasses();
   art.hintMarks.assign(hintMarks().begin(), hintMarks().end());
   art.thingFrames = {{"door", 2}, {"mc2", 2}, {"mc6", 2}, {"door2", 2}};
+  // The bells hung in the frame are pictures on its spot: a tap there opens the frame.
+  art.partCaptions = {{"main3/mc17.l1", "Silver bell"}, {"main3/mc17.l2", "Small bell"}, {"main3/mc17.l3", "Old bell"}};
   // The bell frame's first step takes the three bells, dropped one by one on the frame.
   art.stepPrompts = {{"a17/a1", "Hang the three bells here: drag each from the bag"}};
   art.scenes = {

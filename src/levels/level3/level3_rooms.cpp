@@ -31,7 +31,7 @@ const std::vector<Room>& table() {
         {"obj17", "A locked case"}, {"obj18", "A red button"}, picture("mc15", "Toolbox", {"a1", "a2", "a3"}),
         picture("mc16", "Sheet"),
         picture("mc17", "Bells", {"a1", "a2"},
-                {{"l1", "Silver bell", 90, 24}, {"l2", "Small bell", 90, 24}, {"l3", "Old bell", 90, 24}}),
+                {{"l1", "", 90, 24}, {"l2", "", 90, 24}, {"l3", "", 90, 24}}),
         {"ani4", "Grinding wheel", {"a1", "a2"}}, {"ani5", "Vice", {"a1", "a2"}}}},
       {"main4", 4, "The kitchen", 19, 23,
        {hotspot("mov19", "Spice shelf"), hotspot("mov20", "Bread bin"), hotspot("mov21", "Cold lantern"),
