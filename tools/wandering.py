@@ -11,9 +11,11 @@ refuses the rest), and after each detour it checks that the game stands where it
 must still reach its end: where it does not, the level has a fault, and the lines sent are a play
 script that shows it.
 
-A level's module gives WANDER_ROUTES (the names of its scripts that are routes, with their modes)
-and, where they differ from the usual, WANDER_REOPEN (the lines that open the level again from
-the level selection) and WANDER_SETTLE (the wait after it opens).
+A level's module gives WANDER_ROUTES (the names of its scripts that are routes), and where it has
+them: WANDER_ONE_VISIT (panels whose puzzle starts afresh at each opening until it is solved ->
+(the clip its moves start with, the record key and the value that say it is solved)),
+WANDER_ANY_ORDER ((panel or window, target) -> the items it takes in any order) and
+WANDER_ALSO_TAKES ((panel or window, target) -> the items it takes in place of the route's).
 """
 import json
 import random
@@ -128,10 +130,10 @@ class Wanderer:
             playing = (self.in_level and target.startswith("@level.") and last_target.startswith("@level.")
                        and not line.startswith("release") and not target.startswith(ASIDE))
             before = self.view() if self.in_level else None
-            if playing:
-                self.wander(i)
-            note = lines.notes.get(i) if playing else None
-            j = None
+            # A detour may end where line i leads (a room whose way back is shut behind it).
+            done = playing and self.wander(i)
+            note = lines.notes.get(i) if playing and not done else None
+            j = self.passive(i + 1) if done else None
             if note and note[0] == "dials":
                 j = self.dials(i, note)
             elif note and note[0] == "order":
@@ -190,9 +192,10 @@ class Wanderer:
 
     # The detours.
     def wander(self, i):
+        """Takes the detours the seed picks before line i; says whether they did what line i does."""
         scene, panel = self.view()
         if self.shown("@level.stxt"):
-            return
+            return False
         if self.chance("background"):
             self.background()
         # A panel is closed and opened again only amid its own work, not just before the player
@@ -200,12 +203,13 @@ class Wanderer:
         reopenable = panel and not self.closes(i) and self.last_target.startswith(INSIDE) and self.reopens(panel, scene)
         if reopenable and self.chance("reopen"):
             self.reopen(scene, panel, i)
-        if scene in self.rooms and not panel and self.chance("room"):
-            self.room(scene)
+        if scene in self.rooms and not panel and self.chance("room") and self.room(scene, i):
+            return True
         if scene in self.rooms and (reopenable or not panel) and self.chance("leave"):
             self.leave(scene, panel, i)
         if self.entry and self.entry[0] == scene and self.chance("puzzle"):
             self.puzzle(scene, i)
+        return False
 
     def closes(self, i):
         """Whether line i closes the open panel or window (the player is done with it)."""
@@ -275,18 +279,24 @@ class Wanderer:
         self.open_again(panel, i)
         self.same_record(before, "closing and opening %s again" % panel)
 
-    def room(self, scene):
+    def room(self, scene, i):
+        """Walks into a room the route walked between and back. A way back shut behind the player
+        (a room whose work is all done) is a fault unless the route walks on into that room next;
+        then the detour has done line i, and says so."""
         ways = sorted(r for a, r in self.edges if a == scene and (r, scene) in self.edges)
         ways = [r for r in ways if self.read("@level." + r)["visible"]]
         if not ways:
-            return
+            return False
         other = self.rng.choice(ways)
         self.count("room")
         for there in (other, scene):
+            if there == scene and not self.read("@level." + scene)["visible"] and self.lines[i] == "tap @level." + other:
+                return True
             self.send("tap @level." + there)
             self.send("wait 1500")
             self.expect("@level", "label", there, self.scene())
             self.expect("@level.stxt", "visible", "false", self.shown("@level.stxt"))
+        return False
 
     def leave(self, scene, panel, i):
         self.count("leave")
@@ -383,7 +393,8 @@ class Wanderer:
         view = self.view()
         # A target that takes its items one step at a time takes no other item at this step.
         any_order = getattr(self.level, "WANDER_ANY_ORDER", {}).get((view[1], target), ())
-        taken = any_order if kind in any_order else (kind,)
+        also = getattr(self.level, "WANDER_ALSO_TAKES", {}).get((view[1], target), set())
+        taken = any_order if kind in any_order else {kind} | also
         wrong = [k for k in bag[:SLOTS_IN_VIEW] if k not in taken and k not in self.openable]
         if wrong and self.chance("wrong_item"):
             self.count("wrong_item")
