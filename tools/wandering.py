@@ -53,6 +53,10 @@ AD_INTERVAL_MS = 24 * 3600 * 1000
 AD_LAST_SEEN_MS = 10 ** 15  # far on: no interstitial is due
 
 
+# The restart buttons of the solve bar under an in-panel puzzle and of a puzzle screen.
+RESTARTS = (".solveUI1.n2", ".puzzle_design.resetbtn")
+
+
 def action(line):
     return line.split(" ", 1)[0] in ("tap", "drag", "press", "key")
 
@@ -178,7 +182,7 @@ class Wanderer:
     def learn(self, line, i, before):
         """What a tap showed: a panel it opened, a room it walked into, a puzzle screen it entered."""
         scene, panel = self.view()
-        if panel and not before[1] and scene == before[0]:
+        if panel and not before[1] and scene == before[0] and line.startswith("tap "):
             self.openers[panel] = (line, i, scene)
         if panel and panel != before[1]:
             self.visit = (panel, i)
@@ -216,7 +220,14 @@ class Wanderer:
         return self.lines[i].split()[1] in (PANEL + ".but", PANEL + ".closeBtn")
 
     def reopens(self, panel, scene):
-        return panel is None or (panel in self.openers and self.openers[panel][2] == scene)
+        """Whether the player can open the panel again as it was first opened: from this room, and
+        for an item window, with the bag's bar at its start, where the route finds its item."""
+        if panel is None:
+            return True
+        if panel not in self.openers or self.openers[panel][2] != scene:
+            return False
+        return not self.openers[panel][0].split()[1].startswith(BAG[:-2]) or \
+            self.read("@level.mcContent.mcContainer")["y"] == 0
 
     def background(self):
         self.count("background")
@@ -261,7 +272,9 @@ class Wanderer:
         from line `start` to `end` again: what a view that starts afresh at each visit needs done
         again."""
         self.send("# wandering: played again")
-        i = start
+        # What the puzzle's restart button undid need not be played again.
+        i = max([start] + [k + 1 for k in range(start, end) if action(self.lines[k]) and
+                           self.lines[k].split()[1].endswith(RESTARTS)])
         while i < end:
             line = self.lines[i]
             i += 1
@@ -298,6 +311,23 @@ class Wanderer:
             self.expect("@level.stxt", "visible", "false", self.shown("@level.stxt"))
         return False
 
+    def walk(self, start, end):
+        """Walks from room `start` to room `end` through the doors the route walked through."""
+        paths = {start: []}
+        todo = [start]
+        while todo and end not in paths:
+            here = todo.pop(0)
+            for a, b in sorted(self.edges):
+                if a == here and b not in paths:
+                    paths[b] = paths[here] + [b]
+                    todo.append(b)
+        if end not in paths:
+            raise Fault("no way known from %s to %s" % (start, end))
+        for there in paths[end]:
+            self.send("tap @level." + there)
+            self.send("wait 1500")
+            self.expect("@level", "label", there, self.scene())
+
     def leave(self, scene, panel, i):
         self.count("leave")
         self.send("key back")
@@ -315,9 +345,10 @@ class Wanderer:
         enters it again the same way."""
         _, line, panel, room, at = self.entry
         self.count("puzzle")
-        self.send("tap downbtn")
+        self.send("tap @level.puzzlebtn.puzzle_design.downbtn")
         self.send("wait 1200")
-        self.expect("@level", "label", room, self.scene())
+        # The back button leads to the room the puzzle belongs to, which may be another.
+        self.walk(self.scene(), room)
         if panel and self.panel() != panel:
             self.open_again(panel, i)
         self.send(line)

@@ -644,8 +644,11 @@ LOCKS = {}
 PUZZLES = {14: "colours", 1: "tiles", 2: "scale", 3: "wheels", 4: "bird wheels"}
 # The hint-led games picture what each closed text hint leaves in view.
 TEXT_HINT_SHOTS = True
+# Panels whose puzzle's moves fall in one visit -> (the moves' clip, the record key and the value
+# that say it is solved).
+WANDER_ONE_VISIT = {"a5": (mc(5) + ".puz1", "puzzle5", 1), "a11": (mc(11) + ".g1", "puzzle11", 3)}
 # The routes the wandering player follows.
-_WANDER_ROUTES_TODO = ("hard_yes", "hard_no", "medium")
+WANDER_ROUTES = ("hard_yes", "hard_no", "medium")
 HINT_LED = [("hint_led_hard_yes", "hard", True), ("hint_led_hard_no", "hard", False),
             ("hint_led_medium", "medium", False)]
 
