@@ -667,7 +667,10 @@ void rooms(Writer& w, const LevelArt& art, json& stage, int firstFrame) {
         s["children"].push_back(shows ? noTaps(kid) : kid);
       }
       json c = child(cls, t.name, x, y, frame);
-      if (!t.takesTaps) c["mouseEnabled"] = t.children.empty() ? false : true;
+      // A picture takes taps only for the parts in it that take them: one whose parts only show
+      // what lies in it lets a tap through to the hotspot below.
+      if (!t.takesTaps)
+        c["mouseEnabled"] = std::any_of(t.children.begin(), t.children.end(), [](const Thing& k) { return !k.caption.empty(); });
       stage["children"].push_back(c);
     }
     ++frame;

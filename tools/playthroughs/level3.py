@@ -35,10 +35,7 @@ class Player(PacedPlay):
         self.leave_in_ending = False
 
     def dials(self, clip, presses):
-        for dial, n in presses:
-            for _ in range(n):
-                self.tap("%s.%s" % (clip, dial), 100)
-        self.tap(clip + ".lock1", 1500)
+        self.set_dials([("%s.%s" % (clip, dial), n) for dial, n in presses], clip + ".lock1", 100, 1500)
 
 
 
@@ -313,12 +310,8 @@ def yard_lid(p):
     mc = P + ".n24.mc24.mc24a"
     p.tap("@level.mov24")
     p.add("expect %s.objtext visible false" % mc)
-    for dial in range(1, 5):
-        for _ in range(2):
-            p.tap("%s.n%d" % (mc, dial), 400)
-        p.add("expect %s.n%d frame %d" % (mc, dial, (1, 2, 3, 1, 2)[dial]))
-        if dial < 4:
-            p.add("expect %s label a1" % mc)
+    p.set_dials([("%s.n%d" % (mc, dial), 2) for dial in range(1, 5)], None, 400, 0)
+    p.add(*("expect %s.n%d frame %d" % (mc, dial, (1, 2, 3, 1, 2)[dial]) for dial in range(1, 5)))
     p.add("wait 1000")
     p.expect("puzzle24", 1)
     p.pick(mc + ".obj29", 29)
@@ -450,8 +443,7 @@ def bell_frame(p, medium, skips):
         p.add("wait 1000")
     p.expect("puzzle17", 2)
     p.shot("a17_bells")
-    for b in BELLS:
-        p.tap("%s.puz42.a%d" % (mc, b), 200)
+    p.press_order(["%s.puz42.a%d" % (mc, b) for b in BELLS], ["%s.puz42.a%d" % (mc, b) for b in range(1, 6)], 200)
     p.expect("puzzle17", 3)
     p.wait_ack(3)
     p.add("wait 1500", "expect @level label zoom3")
@@ -523,6 +515,12 @@ PUZZLES = {14: "blocks", 16: "grid", 4: "row", 5: "bells", 7: "needles"}
 TEXT_HINT_LOCKS = {1: (3, "n", [5, 3, 2, 4]), 2: (11, "a", [2, 16, 15, 8]), 3: (15, "a", [3, 2, 5, 4])}
 # The hint-led games picture what each closed text hint leaves in view.
 TEXT_HINT_SHOTS = True
+# The routes the wandering player follows.
+WANDER_ROUTES = ("hard_hot", "hard_cold", "medium")
+# Panels whose puzzle's moves fall in one visit -> (the moves' clip, the record key and the value
+# that say it is solved), and the targets that take their items in any order.
+WANDER_ONE_VISIT = {"a12": (panel_step(12) + ".puzz", "puzzle12", 2), "a17": (panel_step(17) + ".puz41", "puzzle17", 2)}
+WANDER_ANY_ORDER = {("a17", panel_step(17)): {13, 6, 19}}
 HINT_LED = [("hint_led_hard_hot", "hard", True), ("hint_led_hard_cold", "hard", False),
             ("hint_led_medium", "medium", True)]
 

@@ -74,13 +74,8 @@ class Player(Play):
 
     def lock(self, k, prefix, presses, lock_button=True, ms=1200):
         host = {5: mc(5), 18: mc(18) + ".leo", 35: mc(35) + ".Hey", 38: mc(38) + ".master"}[k]
-        for dial, n in enumerate(presses, 1):
-            for _ in range(n):
-                self.tap("%s.%s%d" % (host, prefix, dial), 150)
-        if lock_button:
-            self.tap(host + ".lock1", ms)
-        else:
-            self.wait(ms)
+        self.set_dials([("%s.%s%d" % (host, prefix, dial), n) for dial, n in enumerate(presses, 1)],
+                       host + ".lock1" if lock_button else None, 150, ms)
 
     def moves(self, lines):
         self.add(*lines)
@@ -673,6 +668,15 @@ TEXT_HINT_LOCKS = {1: (mc(5), "n", [1, 3, 2, 1], True), 4: (mc(18) + ".leo", "n"
                    5: (mc(35) + ".Hey", "n", [5, 1], False), 6: (mc(38) + ".master", "a", [3, 4, 5, 2], True)}
 # The hint-led games picture what each closed text hint leaves in view.
 TEXT_HINT_SHOTS = True
+# The routes the wandering player follows.
+WANDER_ROUTES = ("hard_no", "hard_yes", "medium")
+# Panels whose puzzle's moves fall in one visit -> (the moves' clip, the record key and the value
+# that say it is solved), and the targets that take their items in any order.
+WANDER_ONE_VISIT = {"a7": (mc(7) + ".puzx1", "puzzle7", 3), "a8": (mc(8) + ".puz2", "puzzle8", 3),
+                    "a30": (mc(30) + ".puz4", "puzzle30", 3), "iner7": (P + ".mc.puz41", "ipuzzle7", 3)}
+WANDER_ANY_ORDER = {("iner7", P + ".mc"): {32, 34, 33}, ("a30", mc(30)): {22, 23, 24, 25}}
+# The pendant opens the music box and the gift box in place of the bucket and the tap.
+WANDER_ALSO_TAKES = {("iner4", P + ".mc"): {8}, ("iner5", P + ".mc"): {8}}
 HINT_LED = [("hint_led_medium", "medium", False), ("hint_led_hard_no", "hard", False),
             ("hint_led_hard_yes", "hard", True)]
 

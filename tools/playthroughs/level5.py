@@ -77,9 +77,7 @@ class Level5(Play):
             self.tap(HUD + "prevbtn", 700)
 
     def wheels(self, clip, presses):
-        for k, n in enumerate(presses, 1):
-            for _ in range(n):
-                self.tap("%s.n%d" % (clip, k), 120)
+        self.set_dials([("%s.n%d" % (clip, k), n) for k, n in enumerate(presses, 1)], None, 120, 0)
 
 
 def start(p):
@@ -603,9 +601,9 @@ def task3_left(lines):
     comes back with the task's tick page, whose acknowledgement ends the level."""
     cut = max(i for i, l in enumerate(lines) if l == "tap @level.stxt.closetextbtn")
     p = Level5("task3_left", "hard", [])
-    p.lines = ["# Level 5 in hard mode on the dynamic route, left between the last task's tick page and its",
-               "# acknowledgement, and opened again: the task is acknowledged and the level ends."]
-    p.lines += [l for l in lines[:cut + 1] if not l.startswith("#")]
+    p.add("# Level 5 in hard mode on the dynamic route, left between the last task's tick page and its",
+          "# acknowledgement, and opened again: the task is acknowledged and the level ends.",
+          *(l for l in lines[:cut + 1] if not l.startswith("#")))
     p.wait(1000)
     p.add("expect record tasvar3 1")
     p.leave_and_return("main2")
@@ -653,6 +651,11 @@ LOCKS = {}
 PUZZLES = {14: "colours", 1: "tiles", 2: "scale", 3: "wheels", 4: "bird wheels"}
 # The hint-led games picture what each closed text hint leaves in view.
 TEXT_HINT_SHOTS = True
+# Panels whose puzzle's moves fall in one visit -> (the moves' clip, the record key and the value
+# that say it is solved).
+WANDER_ONE_VISIT = {"a5": (mc(5) + ".puz1", "puzzle5", 1), "a11": (mc(11) + ".g1", "puzzle11", 3)}
+# The routes the wandering player follows.
+WANDER_ROUTES = ("hard_yes", "hard_no", "medium")
 HINT_LED = [("hint_led_hard_yes", "hard", True), ("hint_led_hard_no", "hard", False),
             ("hint_led_medium", "medium", False)]
 

@@ -625,6 +625,12 @@ LOCKS = {}
 PUZZLES = {1: "clock", 2: "fuses", 3: "casket", 13: "hexes", 15: "tiles"}
 # The hint-led games picture what each closed text hint leaves in view.
 TEXT_HINT_SHOTS = True
+# Panels whose puzzle's moves fall in one visit -> (the moves' clip, the record key and the value
+# that say it is solved).
+WANDER_ONE_VISIT = {"iner3": (P + ".mc.KING", "ipuzzle3", 2), "a10": (step_clip(10) + ".puz65", "puzzle10", 2),
+                    "a12": (step_clip(12) + ".queen", "puzzle12", 2), "a24": (step_clip(24) + ".n", "puzzle24", 1)}
+# The routes the wandering player follows.
+WANDER_ROUTES = ("hard_hot", "hard_cold", "medium")
 HINT_LED = [("hint_led_hard_hot", "hard", True), ("hint_led_hard_cold", "hard", False),
             ("hint_led_medium", "medium", True)]
 

@@ -38,6 +38,7 @@ class Player(PacedPlay):
             self.bag.insert(0, kind)
 
     def drop(self, kind, target, wait=1500, last=True):
+        self.note("drop", kind, target, last)
         self.add("drag %s %s" % (self.slot(kind), target), "wait %d" % wait)
         if last:
             self.bag.remove(kind)
@@ -519,6 +520,8 @@ HAND_TARGETS = {10: mc(1), 11: mc(4) + ".t1", 12: mc(4) + ".t2", 13: mc(4) + ".t
 HAND_MARKS = {}
 LOCKS = {}
 PUZZLES = {12: "turns", 14: "shifts", 16: "wheels", 1: "board"}
+# The routes the wandering player follows.
+_WANDER_ROUTES_TODO = ("hard_first_slot", "hard_other_slot", "medium")
 HINT_LED = [("hint_led_hard_first_slot", "hard", True), ("hint_led_hard_other_slot", "hard", False),
             ("hint_led_medium", "medium", True)]
 
