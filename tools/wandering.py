@@ -280,8 +280,11 @@ class Wanderer:
             i += 1
             if action(line) and line.split()[1].startswith(moves):
                 self.send(line)
-                while i < end and self.lines[i].startswith("wait "):
-                    self.send(self.lines[i])
+                # Its waits, and those after the route's own checks on the way, which are the
+                # route's and are not played again.
+                while i < end and self.lines[i].startswith(("wait ", "expect ")):
+                    if self.lines[i].startswith("wait "):
+                        self.send(self.lines[i])
                     i += 1
 
     def reopen(self, scene, panel, i):
