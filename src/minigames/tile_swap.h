@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/filters.h"
 #include "runtime/movie_clip.h"
 
 namespace quorlin {
@@ -31,6 +32,8 @@ struct TileSwapLayout {
   double swapWaitMs = 200;
   double solvedWaitMs = 150;
   std::string pressSound = "", swapSound = "";
+  // The mark of a chosen tile.
+  GlowFilter mark{0xFFFF00, 1, 12, 12, 3};
 };
 
 class TileSwapRules {

@@ -617,6 +617,14 @@ LOCKS = {}
 PUZZLES = {1: "clock", 2: "fuses", 3: "casket", 13: "hexes", 15: "tiles"}
 # The hint-led games picture what each closed text hint leaves in view.
 TEXT_HINT_SHOTS = True
+# The clock's hint slide, shown once its text hint is closed, has two pages, turned by its pager.
+SLIDE1 = "@level.panell.n10.slide1"
+AFTER_TEXT_HINT = {1: [
+    "expect %s frame 1" % SLIDE1, "expect %s.pager.btnLeft visible false" % SLIDE1,
+    "tap %s.pager.btnRight" % SLIDE1, "wait 300",
+    "expect %s frame 2" % SLIDE1, "expect %s.pager.btnRight visible false" % SLIDE1,
+    "expect %s.pager.btnLeft visible true" % SLIDE1,
+    "tap %s.pager.btnLeft" % SLIDE1, "wait 300", "expect %s frame 1" % SLIDE1]}
 HINT_LED = [("hint_led_hard_hot", "hard", True), ("hint_led_hard_cold", "hard", False),
             ("hint_led_medium", "medium", True)]
 

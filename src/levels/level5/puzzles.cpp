@@ -20,7 +20,9 @@ TileSwapLayout tileLayout() {
   std::vector<std::vector<int>> anyTile(16);
   for (auto& partners : anyTile)
     for (int k = 1; k <= 16; ++k) partners.push_back(k);
-  return {"panell.n5.mc5.mc5a.puz1", list(kSwapStart), list(kSwapGoal), anyTile, "a"};
+  TileSwapLayout t{"panell.n5.mc5.mc5a.puz1", list(kSwapStart), list(kSwapGoal), anyTile, "a"};
+  t.mark = GlowFilter{};  // the platform's glow: red, blur 6
+  return t;
 }
 
 BalanceScaleLayout scaleLayout() {
