@@ -208,6 +208,9 @@ class HintLed:
         self.tap("@level.mcHintContainer.but", 300)
         if getattr(self.level, "TEXT_HINT_SHOTS", False):
             self.g.lines += ["screenshot level%d_text_hint%d.png" % (self.g.level, number), "dump screen"]
+        # What the level checks of the view the hint leaves (a hint slide's pages).
+        for line in getattr(self.level, "AFTER_TEXT_HINT", {}).get(number, []):
+            self.g.send(line)
 
     def follow(self, kind, number, view):
         """Does what the mark means."""

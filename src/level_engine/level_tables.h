@@ -149,7 +149,8 @@ struct Room {
 
 // An item window and its opening item: pressing `kind` in the bag opens the overlay at `label`;
 // the window is done when `counter` has reached `doneAt` and every companion counter is at least
-// 1, and then closes with `counter` at `closeValue`.
+// 1, and then closes with `counter` at `closeValue`. The opening item of a done window leaves the
+// bag, unless it `staysInBag` (a step of the level takes it).
 struct WindowRow {
   int kind;
   std::string_view label;
@@ -157,6 +158,7 @@ struct WindowRow {
   int doneAt;
   std::vector<std::string_view> companions;
   int closeValue;
+  bool staysInBag = false;
 };
 
 // A glide-to-marker find: tap `tile` in `view`, it glides onto `marker`, and `counter` becomes

@@ -904,6 +904,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     int doneAt;
     std::vector<std::string> companions;
     int closeValue;
+    bool staysInBag = false;
   };
   // One row of the level's drop table: in room `room` ("" any room) with the overlay showing
   // `view` ("" the overlay hidden), when the target stands at `label`, item `kind` released with

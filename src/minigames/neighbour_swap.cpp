@@ -21,12 +21,6 @@ bool solved(const std::vector<int>& frames, const std::vector<int>& goal) { retu
 
 }  // namespace swap_rules
 
-namespace {
-
-const GlowFilter kSelected{0x00FFFF, 1, 20, 20, 2, 1, false, false};
-
-}  // namespace
-
 MovieClipPtr NeighbourSwap::tile(int k) const {
   auto puzzle = puzzle_.lock();
   return puzzle ? puzzle->findAs<MovieClip>(setup_.tilePrefix + std::to_string(k)) : nullptr;
@@ -70,11 +64,11 @@ void NeighbourSwap::press(int k) {
   level_.playsoundk(setup_.pressSound);
   if (first_ == 0) {
     first_ = k;
-    pressed->setFilters({kSelected});
+    pressed->setFilters({setup_.mark});
     return;
   }
   second_ = k;
-  pressed->setFilters({kSelected});
+  pressed->setFilters({setup_.mark});
   level_.enablefalse();
   if (!swap_rules::neighbours(setup_.columns, static_cast<int>(setup_.start.size()), first_, second_)) {
     clearSelection();

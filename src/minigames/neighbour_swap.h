@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/filters.h"
 #include "runtime/movie_clip.h"
 
 namespace quorlin {
@@ -36,6 +37,7 @@ class NeighbourSwap {
     double swapDelayMs;            // from the second press to the swap's start
     double solvedDelayMs;          // from the last swap to `solved`
     std::string tilePrefix = "q";  // tile k is the clip `<tilePrefix>k`
+    GlowFilter mark{0x00FFFF, 1, 20, 20, 2, 1, false, false};  // the mark of a chosen tile
   };
   NeighbourSwap(Vgamecontainer& level, Setup setup) : level_(level), setup_(std::move(setup)) {}
 

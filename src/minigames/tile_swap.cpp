@@ -43,7 +43,7 @@ TileSwap::TileSwap(Vgamecontainer& level, TileSwapLayout layout, std::function<v
 MovieClipPtr TileSwap::tile(int k) const { return clipAt(level_.stageClip(rules_.layout().clip), numbered(rules_.layout().tilePrefix, k)); }
 
 void TileSwap::mark(int k, bool on) {
-  if (auto t = tile(k)) t->setFilters(on ? std::vector<GlowFilter>{{0xFFFF00, 1, 12, 12, 3}} : std::vector<GlowFilter>{});
+  if (auto t = tile(k)) t->setFilters(on ? std::vector<GlowFilter>{rules_.layout().mark} : std::vector<GlowFilter>{});
 }
 
 void TileSwap::showMoving(bool on) {

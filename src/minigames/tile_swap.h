@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/filters.h"
 #include "runtime/movie_clip.h"
 
 namespace quorlin {
@@ -35,6 +36,8 @@ struct TileSwapLayout {
   // A part of the puzzle clip shown from the second choice until input comes back, so that a
   // player sees why taps do nothing while the tiles glide ("" none).
   std::string movingSign = "";
+  // The mark of a chosen tile.
+  GlowFilter mark{0xFFFF00, 1, 12, 12, 3};
 };
 
 class TileSwapRules {

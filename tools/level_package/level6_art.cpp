@@ -8,6 +8,7 @@
 #include <map>
 #include <span>
 
+#include "level_engine/pager.h"
 #include "levels/level6/level6_tables.h"
 #include "tools/level_package/package_layout.h"
 
@@ -183,6 +184,24 @@ std::string tapsOf(std::string_view thing, std::span<const int> taps) {
   return out;
 }
 
+// The clock's hint slide on two pages, three dials each, turned by its pager.
+void clockSlide(Writer& w) {
+  json& slide = w.find(w.cls("a10") + "_slide1");
+  const double wd = slide["bounds"][2].get<double>(), h = slide["bounds"][3].get<double>();
+  slide["frames"] = 2;
+  slide["stops"] = true;
+  slide["children"] = json::array();
+  std::vector<int> first(clockTaps().begin(), clockTaps().end()), second = first;
+  for (std::size_t k = 0; k < first.size(); ++k) (k < 3 ? second : first)[k] = 0;
+  slide["children"].push_back(text("caption", "Hint 1/2: tap " + tapsOf("dial", first), 4, 2, wd - 70, h - 4, 12, 1));
+  slide["children"].push_back(
+      text("caption", "Hint 2/2: tap " + tapsOf("dial", second) + ", then press Check", 4, 2, wd - 70, h - 4, 12, 2));
+  json& pager = w.symbol(Pager::kClass, 62, 28, 1, "text");
+  pager["children"].push_back(child(w.box(w.cls("pageBack"), "<", 28, 28, 1, "button"), "btnLeft", 0, 0));
+  pager["children"].push_back(child(w.box(w.cls("pageOn"), ">", 28, 28, 1, "button"), "btnRight", 34, 0));
+  slide["children"].push_back(child(Pager::kClass, "pager", wd - 64, (h - 28) / 2, json::array({json::array({1, 2})})));
+}
+
 // The paid text hints of the three panel puzzles and the two puzzle screens: the fewest moves.
 void hintPages(Writer& w) {
   drawnHintPage(w, 1, "From the start, tap " + tapsOf("dial", clockTaps()) + ", then press Check.");
@@ -217,6 +236,7 @@ LevelArt level6Art() {
   art.thingArt = thingArt;
   art.afterViews = [](Writer& w) {
     stickParts(w);
+    clockSlide(w);
     hintPages(w);
   };
   // What lies in a room's pictures shows as a picture of it; only the hotspots take taps.

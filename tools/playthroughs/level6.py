@@ -631,6 +631,14 @@ WANDER_ONE_VISIT = {"iner3": (P + ".mc.KING", "ipuzzle3", 2), "a10": (step_clip(
                     "a12": (step_clip(12) + ".queen", "puzzle12", 2), "a24": (step_clip(24) + ".n", "puzzle24", 1)}
 # The routes the wandering player follows.
 WANDER_ROUTES = ("hard_hot", "hard_cold", "medium")
+# The clock's hint slide, shown once its text hint is closed, has two pages, turned by its pager.
+SLIDE1 = "@level.panell.n10.slide1"
+AFTER_TEXT_HINT = {1: [
+    "expect %s frame 1" % SLIDE1, "expect %s.pager.btnLeft visible false" % SLIDE1,
+    "tap %s.pager.btnRight" % SLIDE1, "wait 300",
+    "expect %s frame 2" % SLIDE1, "expect %s.pager.btnRight visible false" % SLIDE1,
+    "expect %s.pager.btnLeft visible true" % SLIDE1,
+    "tap %s.pager.btnLeft" % SLIDE1, "wait 300", "expect %s frame 1" % SLIDE1]}
 HINT_LED = [("hint_led_hard_hot", "hard", True), ("hint_led_hard_cold", "hard", False),
             ("hint_led_medium", "medium", True)]
 

@@ -157,6 +157,8 @@ def yard(p, medium, route1, skips):
         p.pick(W + ".oc3a", 9)
         p.expect("ipuzzle3", 3)
         p.used_up(6)
+    p.add("# The little box's window is done, and the box stays in the bag until panel a4 takes it.",
+          "expect %s frame 1" % p.slot(1))
     p.panel(4)
     p.shot("a4")
     for t, kind in (("t1", 4), ("t2", 8), ("t3", 9), ("t4", 3)):

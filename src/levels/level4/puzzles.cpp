@@ -31,7 +31,8 @@ NeighbourSwap::Setup tileLayout() {
           "clicks",
           kTileSwapWaitMs,
           kTilesSolvedMs,
-          "a"};
+          "a",
+          GlowFilter{0xFFFFFF, 1, 20, 20, 2, 1, false, false}};
 }
 
 TokenGridLayout tokenLayout() {

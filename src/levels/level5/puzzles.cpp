@@ -20,9 +20,10 @@ TileSwapLayout tileLayout() {
   std::vector<std::vector<int>> anyTile(16);
   for (auto& partners : anyTile)
     for (int k = 1; k <= 16; ++k) partners.push_back(k);
-  TileSwapLayout l{"panell.n5.mc5.mc5a.puz1", list(kSwapStart), list(kSwapGoal), anyTile, "a"};
-  l.movingSign = "moving";
-  return l;
+  TileSwapLayout t{"panell.n5.mc5.mc5a.puz1", list(kSwapStart), list(kSwapGoal), anyTile, "a"};
+  t.mark = GlowFilter{};  // the platform's glow: red, blur 6
+  t.movingSign = "moving";
+  return t;
 }
 
 BalanceScaleLayout scaleLayout() {

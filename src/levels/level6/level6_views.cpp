@@ -58,7 +58,7 @@ const std::vector<View>& table() {
       {"a10", "main3", "puzzle10", true, "A clock case with six dials", {"a1", "a2", "p1", "a3"},
        {click("a1", 1), own("a2"), own("a3")}, {{"p1", "metal2"}},
        {{"puz65", "", 560, 190, true}, {"obj10", "Music box", 130, 60}},
-       {{"solveUI2", "", 400, 60}, {"slide1", "Hint: taps on dials 1 to 6: 2 3 1 2 2 2, then Check", 280, 40}}, {}, "mc10.mc10a"},
+       {{"solveUI2", "", 400, 60}, {"slide1", "Hint: the taps of the dials, on two pages", 280, 60}}, {}, "mc10.mc10a"},
       {"a11", "main3", "puzzle11", true, "A screwed hatch", {"a1", "p1", "a2"},
        {drop("a1", 1, 17, kKeepsInput), pickup("a2", 2, "obj11", 11)}, {{"p1", "screw"}},
        {kObjtext, kSpark, {"obj11", "Crank handle", 130, 60}}, {}, {}, "mc11.mc11a"},
@@ -158,6 +158,7 @@ TileSwapLayout tileLayout() {
   t.pressSound = "click";
   t.swapSound = "swoosh";
   t.movingSign = "moving";
+  t.mark = {0x0000FF, 1, 20, 20};
   return t;
 }
 

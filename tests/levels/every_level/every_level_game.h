@@ -1,6 +1,6 @@
 // Any of levels 1 to 7 played as installed, resumed in one of its rooms with its stories read:
-// the fixture of the checks every level must pass alike. `Levels` gives each level's number and
-// tables by its own accessors.
+// the fixture of the checks every level must pass alike. `kEveryLevel` gives each level's number
+// and tables by its own accessors.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +12,13 @@
 
 #include "level_engine/level_game.h"
 #include "level_engine/vgamecontainer.h"
+#include "levels/level1/level1_tables.h"
+#include "levels/level2/level2_tables.h"
+#include "levels/level3/level3_tables.h"
+#include "levels/level4/level4_tables.h"
+#include "levels/level5/level5_tables.h"
+#include "levels/level6/level6_tables.h"
+#include "levels/level7/level7_tables.h"
 
 namespace quorlin::testing {
 
@@ -23,6 +30,13 @@ struct LevelData {
 };
 
 inline void PrintTo(const LevelData& d, std::ostream* out) { *out << "level" << d.n; }
+
+// Levels 1 to 7, each with the story flags of its opening stories.
+inline const LevelData kEveryLevel[] = {
+    {1, 9, level1::allTables, level1::counters}, {2, 9, level2::allTables, level2::counters},
+    {3, 6, level3::allTables, level3::counters}, {4, 7, level4::allTables, level4::counters},
+    {5, 1, level5::allTables, level5::counters}, {6, 2, level6::allTables, level6::counters},
+    {7, 1, level7::allTables, level7::counters}};
 
 struct EveryLevelGame {
   LevelGame g{fs::path(QUORLIN_SOURCE_DIR) / "content/levels"};

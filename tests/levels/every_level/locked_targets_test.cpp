@@ -6,13 +6,6 @@
 #include <vector>
 
 #include "levels/every_level/every_level_game.h"
-#include "levels/level1/level1_tables.h"
-#include "levels/level2/level2_tables.h"
-#include "levels/level3/level3_tables.h"
-#include "levels/level4/level4_tables.h"
-#include "levels/level5/level5_tables.h"
-#include "levels/level6/level6_tables.h"
-#include "levels/level7/level7_tables.h"
 #include "runtime/stage.h"
 
 namespace quorlin::testing {
@@ -24,11 +17,6 @@ struct Targets : Vgamecontainer {
     return (level.*(&Targets::lockedTargets))();
   }
 };
-
-const LevelData kLevels[] = {{1, 9, level1::allTables, level1::counters}, {2, 9, level2::allTables, level2::counters},
-                             {3, 6, level3::allTables, level3::counters}, {4, 7, level4::allTables, level4::counters},
-                             {5, 1, level5::allTables, level5::counters}, {6, 2, level6::allTables, level6::counters},
-                             {7, 1, level7::allTables, level7::counters}};
 
 // What a line needs beyond its own counters for its step to wait: the view's other progress (a
 // puzzle solved, a second target's step done) and the route.
@@ -196,7 +184,7 @@ TEST_P(LockedTargets, EachLineShowsItsMessageOnATapOfItsViewsMessageArea) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, LockedTargets, ::testing::ValuesIn(kLevels));
+INSTANTIATE_TEST_SUITE_P(EveryLevel, LockedTargets, ::testing::ValuesIn(kEveryLevel));
 
 }  // namespace
 }  // namespace quorlin::testing

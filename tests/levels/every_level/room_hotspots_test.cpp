@@ -4,6 +4,7 @@
 // open panel, a message, the HUD).
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -27,24 +28,37 @@ namespace quorlin {
 namespace {
 
 struct Playthrough {
-  const char* script;
+  std::string script;  // below tests/play/
   std::span<const tables::Room> (*rooms)();
 };
 
 void PrintTo(const Playthrough& p, std::ostream* out) { *out << p.script; }
 
-const Playthrough kPlaythroughs[] = {
-    {"level1/hard_yes.play", level1::rooms},       {"level1/hard_no.play", level1::rooms},
-    {"level1/medium.play", level1::rooms},         {"level2/hard.play", level2::rooms},
-    {"level2/medium.play", level2::rooms},         {"level3/hard_hot.play", level3::rooms},
-    {"level3/hard_cold.play", level3::rooms},      {"level3/medium.play", level3::rooms},
-    {"level4/hard_yes.play", level4::rooms},       {"level4/hard_no.play", level4::rooms},
-    {"level4/medium.play", level4::rooms},         {"level5/hard_yes.play", level5::rooms},
-    {"level5/hard_no.play", level5::rooms},        {"level5/medium.play", level5::rooms},
-    {"level6/hard_hot.play", level6::rooms},       {"level6/hard_cold.play", level6::rooms},
-    {"level6/medium.play", level6::rooms},         {"level7/hard_first_slot.play", level7::rooms},
-    {"level7/hard_other_slot.play", level7::rooms}, {"level7/medium.play", level7::rooms},
-};
+// Every playthrough of levels 1 to 7 that plays on a fresh game of its own (no shared folders,
+// level server or other installed levels).
+std::vector<Playthrough> playthroughs() {
+  std::span<const tables::Room> (*const rooms[])() = {level1::rooms, level2::rooms, level3::rooms, level4::rooms,
+                                                      level5::rooms, level6::rooms, level7::rooms};
+  std::vector<Playthrough> out;
+  const std::filesystem::path play = std::filesystem::path(QUORLIN_SOURCE_DIR) / "tests/play";
+  for (int n = 1; n <= 7; ++n) {
+    const std::string dir = "level" + std::to_string(n);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(play / dir)) {
+      if (e.path().extension() != ".play") continue;
+      std::ifstream in(e.path());
+      std::string line;
+      bool own = true;
+      while (std::getline(in, line))
+        for (const char* header : {"# storage:", "# levels:", "# server:", "# stored:", "# network"})
+          own = own && !line.starts_with(header);
+      if (own) names.push_back(dir + "/" + e.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) out.push_back({name, rooms[n - 1]});
+  }
+  return out;
+}
 
 bool shown(const DisplayObject* o, const DisplayObject* stage) {
   for (; o; o = o->parent()) {
@@ -71,7 +85,8 @@ TEST_P(RoomHotspots, NoThingOfTheRoomCoversAThingThePlayerTaps) {
     if (c.kind == PlayCommand::Kind::Tap && c.args[0].starts_with("@level.") &&
         c.args[0].find('.', 7) == std::string::npos)
       tapped.insert(c.args[0].substr(7));
-  ASSERT_FALSE(tapped.empty());
+  ASSERT_FALSE(script.commands.empty());
+  if (tapped.empty()) GTEST_SKIP() << "the script taps no thing of a room";
   std::string name = p.script;
   std::replace(name.begin(), name.end(), '/', '_');
   const auto dir = std::filesystem::temp_directory_path() /
@@ -109,7 +124,7 @@ TEST_P(RoomHotspots, NoThingOfTheRoomCoversAThingThePlayerTaps) {
   std::filesystem::remove_all(dir, ignored);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, RoomHotspots, ::testing::ValuesIn(kPlaythroughs));
+INSTANTIATE_TEST_SUITE_P(EveryLevel, RoomHotspots, ::testing::ValuesIn(playthroughs()));
 
 }  // namespace
 }  // namespace quorlin
