@@ -83,6 +83,14 @@ json stepSpan(Writer& w, const std::string& clipCls, std::string_view label) {
   return json::array({json::array({from, to})});
 }
 
+// A green ring round a node that wants an A piece, drawn under the node so that it shows as a
+// rim whatever piece stands there.
+json goalRing(Writer& w, int node, double x, double y, double wd, double h) {
+  constexpr double m = 6;
+  return noTaps(child(w.box(w.cls("nodegoal" + num(static_cast<int>(wd))), "", static_cast<int>(wd + 2 * m), static_cast<int>(h + 2 * m), 1, "goal"),
+                      "ring" + num(node), x - wd / 2 - m, y - h / 2 - m));
+}
+
 std::string nodeList(const std::vector<int>& nodes) {
   std::string out;
   for (int n : nodes) out += (out.empty() ? "" : " ") + num(n);
@@ -264,7 +272,7 @@ void sliderScreen(Writer& w, json& stage, int frame) {
   puz["children"].push_back(text("caption",
                                  "Tap a piece joined by a line to the empty node to slide it there; an arrow on a line "
                                  "lets a piece go that way only. Goal: A (purple) on" +
-                                     a + "; B (gold rim) on" + b + "; node 9 empty.",
+                                     a + " (outlined green); B (gold rim) on" + b + "; node 9 empty.",
                                  20, 0, 960, 48, 15));
   constexpr double kHalfW = 58, kHalfH = 23;
   std::vector<std::pair<double, double>> at;
@@ -274,6 +282,7 @@ void sliderScreen(Writer& w, json& stage, int frame) {
     const int g = t.slideGoal[static_cast<std::size_t>(k - 1)];
     const std::string wants = g == 1 ? ", goal A" : g == 2 ? ", goal B" : ", goal empty";
     const auto [x, y] = kSlideNodes[k - 1];
+    if (g == 1) puz["children"].push_back(goalRing(w, k, x, y, 2 * kHalfW, 2 * kHalfH));
     puz["children"].push_back(child(nodeClip(w, w.cls("slidenode" + num(k)), num(k), 2 * kHalfW, 2 * kHalfH, 12, wants),
                                     "a" + num(k), x - kHalfW, y - kHalfH));
   }
@@ -288,7 +297,7 @@ void hubScreen(Writer& w, json& stage, int frame) {
   json& puz = w.symbol(w.cls("puz42"), 1000, 520, 1, "text");
   puz["children"].push_back(text("caption",
                                  "Tap a piece joined by a line to the empty node to slide it there. Goal: A (purple) on the 4 "
-                                 "nodes marked goal, the hub empty.",
+                                 "nodes outlined green, the hub empty.",
                                  20, 0, 960, 48, 15));
   constexpr double cx = 440, cy = 300, spoke = 160, ring = 275, squash = 0.78, wd = 100, h = 44;
   std::vector<std::pair<double, double>> at;
@@ -308,6 +317,7 @@ void hubScreen(Writer& w, json& stage, int frame) {
     const int g = t.hubGoal[static_cast<std::size_t>(k - 1)];
     const std::string label = k == 1 ? "Hub" : num(k);
     const std::string wants = g == 1 ? " (goal: A)" : "";
+    if (g == 1) puz["children"].push_back(goalRing(w, k, x, y, wd, h));
     puz["children"].push_back(
         child(nodeClip(w, w.cls("hubnode" + num(k)), label, wd, h, 13, wants), "q" + num(k), x - wd / 2, y - h / 2));
   }
