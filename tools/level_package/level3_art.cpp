@@ -26,17 +26,6 @@ std::string numberedClip(Writer& w, const std::string& cls, const std::string& l
   return cls;
 }
 
-// A dial that is its own button: its name and "tap" small at its top, its number large.
-void tapDial(Writer& w, const std::string& cls, std::string_view caption, int wd, int h, int frames) {
-  json& s = w.symbol(cls, wd, h, frames, "hotspot");
-  s["children"].push_back(text("caption", std::string(caption) + ": tap", 4, 2, wd - 8, 18, 12));
-  for (int f = 1; f <= frames; ++f) {
-    json digit = text("caption", num(f), 4, 18, wd - 8, h - 20, 24, f);
-    digit["align"] = "center";
-    s["children"].push_back(digit);
-  }
-}
-
 // The needles' press marks: five places, the lit one moving on with each press and coming round
 // to the first after the fifth.
 std::string pressMark(Writer& w, const std::string& cls) {
