@@ -36,6 +36,9 @@ class NeighbourSwap {
     double swapDelayMs;            // from the second press to the swap's start
     double solvedDelayMs;          // from the last swap to `solved`
     std::string tilePrefix = "q";  // tile k is the clip `<tilePrefix>k`
+    // A part of the puzzle clip shown from the swap's start until input comes back, so that a
+    // player sees why taps do nothing while the tiles glide ("" none).
+    std::string movingSign = "";
   };
   NeighbourSwap(Vgamecontainer& level, Setup setup) : level_(level), setup_(std::move(setup)) {}
 
@@ -50,6 +53,7 @@ class NeighbourSwap {
  private:
   MovieClipPtr tile(int k) const;
   void clearSelection();
+  void showMoving(bool on);
   void swapEnd();
   Vgamecontainer& level_;
   Setup setup_;

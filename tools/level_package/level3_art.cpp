@@ -66,6 +66,7 @@ void rowTiles(Writer& w, const std::string& sym) {
   puz["children"].push_back(text("caption", "Swap neighbours. " + goal, 0, up, 560, 24, 15));
   for (int k = 1; k <= 5; ++k)
     puz["children"].push_back(child(numberedClip(w, w.cls("rowtile"), "Picture ", 100, 70, 5), "q" + num(k), 110 * (k - 1), up + 32));
+  puz["children"].push_back(movingSign(w, 560, up + 47, 140, 40));
 }
 
 void bells(Writer& w, const std::string& sym) {
@@ -141,6 +142,7 @@ void gridPuzzle(Writer& w, json& stage, int frame) {
   for (int k = 1; k <= 12; ++k)
     puz["children"].push_back(noTaps(child(w.box(w.cls("goaltile" + num(k)), num(kGridTilesGoal[k - 1]), 60, 44, 1, "panel"),
                                            "g" + num(k), 720 + 66 * ((k - 1) % 3), 90 + 50 * ((k - 1) / 3))));
+  puz["children"].push_back(movingSign(w, 720, 310, 150, 40));
   stage["children"].push_back(child(w.cls("puz44"), "puz44", kAreaX, kAreaY, frame));
   closeButton(w, stage, frame, "zoom52");
 }

@@ -151,6 +151,7 @@ void pictureTiles(Writer& w, json& clip, const json& span) {
   for (int i = 1; i <= 4; ++i)
     puz["children"].push_back(
         child(framed(w, w.cls("picturetile"), 130, 100, pictures, "item", 16), "a" + num(i), 40 + 160 * (i - 1), 70));
+  puz["children"].push_back(movingSign(w, 40, 190, 150, 40));
   clip["children"].push_back(child(w.cls("puz2"), "puz2", 10, 40, span));
 }
 

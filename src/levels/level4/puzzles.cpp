@@ -31,7 +31,8 @@ NeighbourSwap::Setup tileLayout() {
           "clicks",
           kTileSwapWaitMs,
           kTilesSolvedMs,
-          "a"};
+          "a",
+          "moving"};
 }
 
 TokenGridLayout tokenLayout() {
