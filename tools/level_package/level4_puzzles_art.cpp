@@ -73,16 +73,6 @@ std::string nodeClip(Writer& w, const std::string& cls, const std::string& label
                        {label + ": empty" + wants, "cell"}});
 }
 
-// The frames of a step clip from `label` to the frame before the next label.
-json stepSpan(Writer& w, const std::string& clipCls, std::string_view label) {
-  const json& s = w.find(clipCls);
-  const int from = s["labels"][std::string(label)].get<int>();
-  int to = s.value("frames", 1);
-  for (const auto& [name, frame] : s["labels"].items())
-    if (frame.get<int>() > from) to = std::min(to, frame.get<int>() - 1);
-  return json::array({json::array({from, to})});
-}
-
 // A green ring round a node that wants an A piece, drawn under the node so that it shows as a
 // rim whatever piece stands there.
 json goalRing(Writer& w, int node, double x, double y, double wd, double h) {

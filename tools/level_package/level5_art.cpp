@@ -200,6 +200,16 @@ void colourBoard(Writer& w, json& stage, int frame) {
   stage["children"].push_back(back);
 }
 
+// The wooden box of window iner6 carries its wheels' code, in sight while the wheels are.
+void boxClue(Writer& w, const tables::View& v, const std::string& clipCls, const std::string&, double, double) {
+  if (v.label != "iner6") return;
+  std::string code;
+  for (int k : kIner6Code) code += " " + num(k);
+  w.find(clipCls)["children"].push_back(
+      noTaps(child(w.box(w.cls("iner6_clue"), "Carved on the box:" + code, 300, 40, 1, "panel"), "clue", 165, 200,
+                   stepSpan(w, clipCls, "a2"))));
+}
+
 // The paid text hints: the tile picture's goal, the scale's weighings, the wheel locks' codes and
 // a way through the colour board.
 void hintPages(Writer& w) {
@@ -267,6 +277,7 @@ LevelArt level5Art() {
       {"zoom51", colourBoard},
   };
   art.thingArt = thingArt;
+  art.viewExtras = boxClue;
   art.afterViews = hintPages;
   return art;
 }

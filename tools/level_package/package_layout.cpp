@@ -787,6 +787,15 @@ json linkLine(Writer& w, double x1, double y1, double x2, double y2, double widt
   return l;
 }
 
+json stepSpan(Writer& w, const std::string& clipCls, std::string_view label) {
+  const json& s = w.find(clipCls);
+  const int from = s["labels"][std::string(label)].get<int>();
+  int to = s.value("frames", 1);
+  for (const auto& [name, frame] : s["labels"].items())
+    if (frame.get<int>() > from) to = std::min(to, frame.get<int>() - 1);
+  return json::array({json::array({from, to})});
+}
+
 void tapDial(Writer& w, const std::string& cls, std::string_view caption, int wd, int h, int frames) {
   json& s = w.symbol(cls, wd, h, frames, "hotspot");
   s["children"].push_back(text("caption", std::string(caption) + ": tap", 4, 2, wd - 8, 18, 12));
