@@ -186,6 +186,16 @@ class Play:
         self.add("tap " + path)
         self.wait(ms)
 
+    def swap_second(self, second, ms, sign=None):
+        """The second tap of a tile swap and `ms` of waiting; with `sign`, the puzzle's moving sign
+        is seen while the two tiles glide and taps wait, and gone at the end."""
+        if not sign:
+            return self.tap(second, ms)
+        self.tap(second, 300)
+        self.add("expect %s visible true" % sign)
+        self.wait(ms - 300)
+        self.add("expect %s visible false" % sign)
+
     def moves(self, moves):
         for path, ms in moves:
             self.tap(path, ms)

@@ -40,6 +40,7 @@ void NeighbourSwap::start(const MovieClipPtr& puzzle, std::function<void()> solv
   solved_ = std::move(solved);
   first_ = second_ = tweensDone_ = 0;
   home_.assign(setup_.start.size() + 1, {0, 0});
+  showMoving(false);
   for (int k = 1; k <= static_cast<int>(setup_.start.size()); ++k) {
     auto t = tile(k);
     if (!t) continue;
@@ -49,6 +50,12 @@ void NeighbourSwap::start(const MovieClipPtr& puzzle, std::function<void()> solv
     home_[static_cast<std::size_t>(k)] = {t->x(), t->y()};
     t->addEventListener(EventType::MouseDown, this, "puz41_fun", [this, k](Event&) { press(k); });
   }
+}
+
+void NeighbourSwap::showMoving(bool on) {
+  auto puzzle = puzzle_.lock();
+  if (setup_.movingSign.empty() || !puzzle) return;
+  if (auto sign = puzzle->findAs<MovieClip>(setup_.movingSign)) sign->setVisible(on);
 }
 
 void NeighbourSwap::clearSelection() {
@@ -74,6 +81,7 @@ void NeighbourSwap::press(int k) {
     clearSelection();
     return;
   }
+  showMoving(true);
   auto go = [this] {
     auto a = tile(first_), b = tile(second_);
     if (!a || !b || !level_.parentContainer) return;
@@ -108,6 +116,7 @@ void NeighbourSwap::swapEnd() {
   if (!level_.timers()) return;
   level_.timers()->timeout(200, [this] {
     level_.enabletrue();
+    showMoving(false);
     if (!swap_rules::solved(frames(), setup_.goal)) return;
     for (int k = 1; k <= static_cast<int>(setup_.start.size()); ++k)
       if (auto t = tile(k)) {

@@ -38,6 +38,9 @@ class NeighbourSwap {
     double solvedDelayMs;          // from the last swap to `solved`
     std::string tilePrefix = "q";  // tile k is the clip `<tilePrefix>k`
     GlowFilter mark{0x00FFFF, 1, 20, 20, 2, 1, false, false};  // the mark of a chosen tile
+    // A part of the puzzle clip shown from the swap's start until input comes back, so that a
+    // player sees why taps do nothing while the tiles glide ("" none).
+    std::string movingSign = "";
   };
   NeighbourSwap(Vgamecontainer& level, Setup setup) : level_(level), setup_(std::move(setup)) {}
 
@@ -52,6 +55,7 @@ class NeighbourSwap {
  private:
   MovieClipPtr tile(int k) const;
   void clearSelection();
+  void showMoving(bool on);
   void swapEnd();
   Vgamecontainer& level_;
   Setup setup_;

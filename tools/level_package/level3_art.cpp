@@ -26,17 +26,6 @@ std::string numberedClip(Writer& w, const std::string& cls, const std::string& l
   return cls;
 }
 
-// A dial that is its own button: its name and "tap" small at its top, its number large.
-void tapDial(Writer& w, const std::string& cls, std::string_view caption, int wd, int h, int frames) {
-  json& s = w.symbol(cls, wd, h, frames, "hotspot");
-  s["children"].push_back(text("caption", std::string(caption) + ": tap", 4, 2, wd - 8, 18, 12));
-  for (int f = 1; f <= frames; ++f) {
-    json digit = text("caption", num(f), 4, 18, wd - 8, h - 20, 24, f);
-    digit["align"] = "center";
-    s["children"].push_back(digit);
-  }
-}
-
 // The needles' press marks: five places, the lit one moving on with each press and coming round
 // to the first after the fifth.
 std::string pressMark(Writer& w, const std::string& cls) {
@@ -77,6 +66,7 @@ void rowTiles(Writer& w, const std::string& sym) {
   puz["children"].push_back(text("caption", "Swap neighbours. " + goal, 0, up, 560, 24, 15));
   for (int k = 1; k <= 5; ++k)
     puz["children"].push_back(child(numberedClip(w, w.cls("rowtile"), "Picture ", 100, 70, 5), "q" + num(k), 110 * (k - 1), up + 32));
+  puz["children"].push_back(movingSign(w, 560, up + 47, 140, 40));
 }
 
 void bells(Writer& w, const std::string& sym) {
@@ -152,6 +142,7 @@ void gridPuzzle(Writer& w, json& stage, int frame) {
   for (int k = 1; k <= 12; ++k)
     puz["children"].push_back(noTaps(child(w.box(w.cls("goaltile" + num(k)), num(kGridTilesGoal[k - 1]), 60, 44, 1, "panel"),
                                            "g" + num(k), 720 + 66 * ((k - 1) % 3), 90 + 50 * ((k - 1) / 3))));
+  puz["children"].push_back(movingSign(w, 720, 310, 150, 40));
   stage["children"].push_back(child(w.cls("puz44"), "puz44", kAreaX, kAreaY, frame));
   closeButton(w, stage, frame, "zoom52");
 }

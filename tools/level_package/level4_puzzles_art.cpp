@@ -73,14 +73,12 @@ std::string nodeClip(Writer& w, const std::string& cls, const std::string& label
                        {label + ": empty" + wants, "cell"}});
 }
 
-// The frames of a step clip from `label` to the frame before the next label.
-json stepSpan(Writer& w, const std::string& clipCls, std::string_view label) {
-  const json& s = w.find(clipCls);
-  const int from = s["labels"][std::string(label)].get<int>();
-  int to = s.value("frames", 1);
-  for (const auto& [name, frame] : s["labels"].items())
-    if (frame.get<int>() > from) to = std::min(to, frame.get<int>() - 1);
-  return json::array({json::array({from, to})});
+// A green ring round a node that wants an A piece, drawn under the node so that it shows as a
+// rim whatever piece stands there.
+json goalRing(Writer& w, int node, double x, double y, double wd, double h) {
+  constexpr double m = 6;
+  return noTaps(child(w.box(w.cls("nodegoal" + num(static_cast<int>(wd))), "", static_cast<int>(wd + 2 * m), static_cast<int>(h + 2 * m), 1, "goal"),
+                      "ring" + num(node), x - wd / 2 - m, y - h / 2 - m));
 }
 
 std::string nodeList(const std::vector<int>& nodes) {
@@ -143,6 +141,7 @@ void pictureTiles(Writer& w, json& clip, const json& span) {
   for (int i = 1; i <= 4; ++i)
     puz["children"].push_back(
         child(framed(w, w.cls("picturetile"), 130, 100, pictures, "item", 16), "a" + num(i), 40 + 160 * (i - 1), 70));
+  puz["children"].push_back(movingSign(w, 40, 190, 150, 40));
   clip["children"].push_back(child(w.cls("puz2"), "puz2", 10, 40, span));
 }
 
@@ -264,7 +263,7 @@ void sliderScreen(Writer& w, json& stage, int frame) {
   puz["children"].push_back(text("caption",
                                  "Tap a piece joined by a line to the empty node to slide it there; an arrow on a line "
                                  "lets a piece go that way only. Goal: A (purple) on" +
-                                     a + "; B (gold rim) on" + b + "; node 9 empty.",
+                                     a + " (outlined green); B (gold rim) on" + b + "; node 9 empty.",
                                  20, 0, 960, 48, 15));
   constexpr double kHalfW = 58, kHalfH = 23;
   std::vector<std::pair<double, double>> at;
@@ -274,6 +273,7 @@ void sliderScreen(Writer& w, json& stage, int frame) {
     const int g = t.slideGoal[static_cast<std::size_t>(k - 1)];
     const std::string wants = g == 1 ? ", goal A" : g == 2 ? ", goal B" : ", goal empty";
     const auto [x, y] = kSlideNodes[k - 1];
+    if (g == 1) puz["children"].push_back(goalRing(w, k, x, y, 2 * kHalfW, 2 * kHalfH));
     puz["children"].push_back(child(nodeClip(w, w.cls("slidenode" + num(k)), num(k), 2 * kHalfW, 2 * kHalfH, 12, wants),
                                     "a" + num(k), x - kHalfW, y - kHalfH));
   }
@@ -288,7 +288,7 @@ void hubScreen(Writer& w, json& stage, int frame) {
   json& puz = w.symbol(w.cls("puz42"), 1000, 520, 1, "text");
   puz["children"].push_back(text("caption",
                                  "Tap a piece joined by a line to the empty node to slide it there. Goal: A (purple) on the 4 "
-                                 "nodes marked goal, the hub empty.",
+                                 "nodes outlined green, the hub empty.",
                                  20, 0, 960, 48, 15));
   constexpr double cx = 440, cy = 300, spoke = 160, ring = 275, squash = 0.78, wd = 100, h = 44;
   std::vector<std::pair<double, double>> at;
@@ -308,6 +308,7 @@ void hubScreen(Writer& w, json& stage, int frame) {
     const int g = t.hubGoal[static_cast<std::size_t>(k - 1)];
     const std::string label = k == 1 ? "Hub" : num(k);
     const std::string wants = g == 1 ? " (goal: A)" : "";
+    if (g == 1) puz["children"].push_back(goalRing(w, k, x, y, wd, h));
     puz["children"].push_back(
         child(nodeClip(w, w.cls("hubnode" + num(k)), label, wd, h, 13, wants), "q" + num(k), x - wd / 2, y - h / 2));
   }

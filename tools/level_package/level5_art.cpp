@@ -18,13 +18,13 @@ using namespace quorlin::level5;
 
 std::string num(int k) { return std::to_string(k); }
 
-// A clip of `frames` frames, frame f showing `label` and f; with no label, f alone, large.
-std::string numberedClip(Writer& w, const std::string& cls, const std::string& label, int wd, int h, int frames) {
+// A clip of `frames` frames, frame f showing f large.
+std::string numberedClip(Writer& w, const std::string& cls, int wd, int h, int frames) {
   if (w.defined(cls)) return cls;
   json& s = w.symbol(cls, wd, h, frames, "hotspot");
   for (int f = 1; f <= frames; ++f) {
-    json t = text("caption", label + num(f), 4, 4, wd - 8, h - 8, label.empty() ? 24 : 14, f);
-    if (label.empty()) t["align"] = "center";
+    json t = text("caption", num(f), 4, 4, wd - 8, h - 8, 24, f);
+    t["align"] = "center";
     s["children"].push_back(t);
   }
   return cls;
@@ -41,7 +41,7 @@ void tilePicture(Writer& w, const std::string& sym) {
   for (int row = 0; row < 6; ++row) {
     puz["children"].push_back(text("caption", "Row of " + num(row + 1) + "s:", 0, kStepY * row + 12, kLabelW - 8, 22, 14));
     for (int col = 0; col < kTileRows[static_cast<std::size_t>(row)]; ++col)
-      puz["children"].push_back(child(numberedClip(w, w.cls("tile"), "", kTileW, kTileH, 6), "a" + num(++k),
+      puz["children"].push_back(child(numberedClip(w, w.cls("tile"), kTileW, kTileH, 6), "a" + num(++k),
                                       kLabelW + kStepX * col, kStepY * row));
   }
   // Shown while two tiles glide and taps wait, in the empty place of the second row.
@@ -102,7 +102,7 @@ ThingArt thingArt(Writer& w, const tables::View& v, const tables::Thing& t, cons
     return ThingArt::Made;
   }
   if ((v.label == "a13" || v.label == "iner6") && t.name.size() == 2 && t.name[0] == 'n') {
-    numberedClip(w, sym, "Wheel: ", t.w, t.h, v.label == "a13" ? 6 : 5);
+    tapDial(w, sym, "Wheel " + std::string(t.name.substr(1)), t.w, t.h, v.label == "a13" ? 6 : 5);
     return ThingArt::Made;
   }
   if (v.label == "a16" && t.name.size() == 2 && t.name[0] == 'h') {
@@ -200,6 +200,16 @@ void colourBoard(Writer& w, json& stage, int frame) {
   stage["children"].push_back(back);
 }
 
+// The wooden box of window iner6 carries its wheels' code, in sight while the wheels are.
+void boxClue(Writer& w, const tables::View& v, const std::string& clipCls, const std::string&, double, double) {
+  if (v.label != "iner6") return;
+  std::string code;
+  for (int k : kIner6Code) code += " " + num(k);
+  w.find(clipCls)["children"].push_back(
+      noTaps(child(w.box(w.cls("iner6_clue"), "Carved on the box:" + code, 300, 40, 1, "panel"), "clue", 165, 200,
+                   stepSpan(w, clipCls, "a2"))));
+}
+
 // The paid text hints: the tile picture's goal, the scale's weighings, the wheel locks' codes and
 // a way through the colour board.
 void hintPages(Writer& w) {
@@ -274,6 +284,7 @@ LevelArt level5Art() {
       {"zoom51", colourBoard},
   };
   art.thingArt = thingArt;
+  art.viewExtras = boxClue;
   art.afterViews = hintPages;
   return art;
 }

@@ -126,7 +126,7 @@ void hexagons(Writer& w, json& stage, int frame) {
     puz["children"].push_back(child(w.cls("hexpiece"), "a" + num(p), x, y));
     const auto& piece = pieces[static_cast<std::size_t>(p - 1)];
     std::string links;
-    for (int l : piece.links) links += " " + num(l);
+    for (int l : piece.links) links += (links.empty() ? " " : ", ") + num(l);
     // The goal's edge is marked outside the piece, where the arrow must point.
     const bool down = piece.goal == 180;
     puz["children"].push_back(noTaps(child(w.box(w.cls("hexgoal"), "", 30, 8, 1, "goal"), "goal" + num(p), x - 15, down ? y + 46 : y - 54)));

@@ -863,6 +863,25 @@ json linkLine(Writer& w, double x1, double y1, double x2, double y2, double widt
   return l;
 }
 
+json stepSpan(Writer& w, const std::string& clipCls, std::string_view label) {
+  const json& s = w.find(clipCls);
+  const int from = s["labels"][std::string(label)].get<int>();
+  int to = s.value("frames", 1);
+  for (const auto& [name, frame] : s["labels"].items())
+    if (frame.get<int>() > from) to = std::min(to, frame.get<int>() - 1);
+  return json::array({json::array({from, to})});
+}
+
+void tapDial(Writer& w, const std::string& cls, std::string_view caption, int wd, int h, int frames) {
+  json& s = w.symbol(cls, wd, h, frames, "hotspot");
+  s["children"].push_back(text("caption", std::string(caption) + ": tap", 4, 2, wd - 8, 18, 12));
+  for (int f = 1; f <= frames; ++f) {
+    json digit = text("caption", std::to_string(f), 4, 18, wd - 8, h - 20, 24, f);
+    digit["align"] = "center";
+    s["children"].push_back(digit);
+  }
+}
+
 json movingSign(Writer& w, double x, double y, int wd, int h) {
   return hidden(noTaps(child(w.box(w.cls("tilesmoving" + std::to_string(wd)), "Moving...", wd, h, 1, "counter"), "moving", x, y)));
 }

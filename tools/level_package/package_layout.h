@@ -75,6 +75,12 @@ json noTaps(json c);
 // A line from (x1, y1) to (x2, y2) of its parent's space, `width` thick: a link box turned along
 // it, taking no taps.
 json linkLine(Writer& w, double x1, double y1, double x2, double y2, double width = 6);
+// The frames of the step clip `clipCls` from `label` to the frame before its next label, as a
+// child's frame spans.
+json stepSpan(Writer& w, const std::string& clipCls, std::string_view label);
+// A dial that is its own button, of `frames` frames: its caption and "tap" small at its top, the
+// number of its frame large.
+void tapDial(Writer& w, const std::string& cls, std::string_view caption, int wd, int h, int frames);
 // The sign a tile-swap puzzle shows while its tiles glide and taps wait, hidden: its child
 // "moving" at (x, y).
 json movingSign(Writer& w, double x, double y, int wd, int h);

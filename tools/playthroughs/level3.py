@@ -392,9 +392,9 @@ def cupboard(p, medium, hot, skips):
                 p.tap("@level.puz44.q%d" % a, 100)
                 p.tap("@level.puz44.q%d" % b, 1100)
             p.leave("zoom52")
-        for a, b in GRID_SWAPS:
+        for k, (a, b) in enumerate(GRID_SWAPS):
             p.tap("@level.puz44.q%d" % a, 100)
-            p.tap("@level.puz44.q%d" % b, 1100)
+            p.swap_second("@level.puz44.q%d" % b, 1100, k == 0 and "@level.puz44.moving")
         p.add("expect @level label zoom58")
         p.leave("zoom52", "main2")
         p.add("wait 6000")
@@ -437,9 +437,9 @@ def bell_frame(p, medium, skips):
     p.add("wait 1000")
     if not medium:
         p.shot("a17_tiles")
-        for a, b in ROW_SWAPS:
+        for k, (a, b) in enumerate(ROW_SWAPS):
             p.tap("%s.puz41.q%d" % (mc, a), 100)
-            p.tap("%s.puz41.q%d" % (mc, b), 1000)
+            p.swap_second("%s.puz41.q%d" % (mc, b), 1000, k == 0 and mc + ".puz41.moving")
         p.add("wait 1000")
     p.expect("puzzle17", 2)
     p.shot("a17_bells")

@@ -455,14 +455,7 @@ def tiles(p):
     p.shot("a5")
     for k, (a, b) in enumerate(swaps()):
         p.tap(mc(5) + ".puz1.a%d" % a, 200)
-        if k == 0:
-            # While the two tiles glide, taps wait and the board says so.
-            p.tap(mc(5) + ".puz1.a%d" % b, 300)
-            p.add("expect %s.puz1.moving visible true" % mc(5))
-            p.wait(900)
-            p.add("expect %s.puz1.moving visible false" % mc(5))
-        else:
-            p.tap(mc(5) + ".puz1.a%d" % b, 1200)
+        p.swap_second(mc(5) + ".puz1.a%d" % b, 1200, k == 0 and mc(5) + ".puz1.moving")
     p.wait(2000)
     p.expect("puzzle5", 1)
 

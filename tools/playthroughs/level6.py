@@ -197,14 +197,7 @@ def tiles(p, skips):
                   "expect @level.puzz.moving visible false")
         for n, (a, b) in enumerate(TILE_SWAPS):
             p.tap("@level.puzz.a%d" % a, 200)
-            if n == 0 and p.probes:
-                # While the two tiles glide, taps wait and the board says so.
-                p.tap("@level.puzz.a%d" % b, 300)
-                p.add("expect @level.puzz.moving visible true")
-                p.wait(800)
-                p.add("expect @level.puzz.moving visible false")
-            else:
-                p.tap("@level.puzz.a%d" % b, 1100)
+            p.swap_second("@level.puzz.a%d" % b, 1100, n == 0 and p.probes and "@level.puzz.moving")
         p.expect("puzzle52", 1)
         p.add("wait 6000")
     p.add("expect @level label main2", "expect %s label a9" % P)
