@@ -32,8 +32,8 @@ NeighbourSwap::Setup tileLayout() {
           kTileSwapWaitMs,
           kTilesSolvedMs,
           "a",
-          GlowFilter{0xFFFFFF, 1, 20, 20, 2, 1, false, false},
-          "moving"};
+          "moving",
+          GlowFilter{0xFFFFFF, 1, 20, 20, 2, 1, false, false}};
 }
 
 TokenGridLayout tokenLayout() {
