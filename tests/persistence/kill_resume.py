@@ -40,7 +40,8 @@ import playthroughs  # noqa: E402
 # Each level's hard-mode playthrough, and how its route question is answered in it (hint-led).
 PLAYTHROUGHS = {1: ("hard_yes", True), 2: ("hard", True), 3: ("hard_hot", True), 4: ("hard_yes", True),
                 5: ("hard_yes", True), 6: ("hard_hot", True), 7: ("hard_first_slot", True)}
-RESTART = ["wait 8100", "tap start_mc", "wait 2100"]
+RESTART = ["wait 8100", "tap start_mc", "wait 1500"]
+WAIT_STEP_MS = 500
 # Hints enough for the rest of any level, as the hint-led games are given.
 HINTS = "set shell NewTotalHintCount 400"
 
@@ -48,9 +49,20 @@ HINTS = "set shell NewTotalHintCount 400"
 def commands(path):
     with open(path) as f:
         lines = [line.strip() for line in f]
-    # Pictures and dumps are left out: the game's output is the scenes alone.
-    return [line for line in lines
-            if line and not line.startswith(("#", "screenshot ", "dump "))]
+    # Pictures and dumps are left out: the game's output is the scenes alone. A long wait is
+    # played in steps, so that every save within it is a moment of its own.
+    out = []
+    for line in lines:
+        if not line or line.startswith(("#", "screenshot ", "dump ")):
+            continue
+        if line.startswith("wait ") and line.split()[1].isdigit():
+            ms = int(line.split()[1])
+            while ms > WAIT_STEP_MS:
+                out.append("wait %d" % WAIT_STEP_MS)
+                ms -= WAIT_STEP_MS
+            line = "wait %d" % ms
+        out.append(line)
+    return out
 
 
 def files_of(storage):
@@ -118,6 +130,17 @@ def survey(game, lines, entered, completed, work):
     return moments
 
 
+def filed_scene(game, level, storage, cloud):
+    """The scene the level's record holds in its file, read by a game started on a copy."""
+    copy = storage + "-read"
+    shutil.rmtree(copy, ignore_errors=True)
+    shutil.copytree(storage, copy)
+    said = subprocess.run([game, "--headless", "--play", "-", "--storage", copy, "--cloud", cloud + "-read"],
+                          input="expect file File1to10.conf Game%d.labelname ?\n" % level, capture_output=True,
+                          text=True).stderr
+    return said.rsplit("found ", 1)[-1].strip()
+
+
 def within_one_room(shown, resumed):
     """Whether the restart opened on the scene killed in, the one before it, or the last room
     entered; a level completed starts anew on its first scene."""
@@ -158,16 +181,23 @@ def kill_once(game, level, lines, cut, at_write, rng, work, yes):
     for line in RESTART:
         restarted.send(line)
     try:
-        # The level's start scene stands while its package loads.
-        resumed = restarted.scene()
-        for _ in range(20):
+        # The level's start scene stands while its package loads; the first scene after it is
+        # the one resumed in, before the level moves on by itself (a task's tick page to the
+        # outro).
+        resumed = "start"
+        for _ in range(150):
+            restarted.send("wait 100")
+            resumed = restarted.scene()
             if resumed != "start":
                 break
-            restarted.send("wait 500")
-            resumed = restarted.scene()
     except RuntimeError as e:
         return "the restart showed no level: %s" % e
     ok, last = within_one_room(shown, resumed)
+    if not ok and resumed not in shown:
+        # A scene the player had not reached: the level went on by itself from the scene filed
+        # (a room entered with its last task raised goes on to the outro), which must be one the
+        # restart may open on.
+        ok = within_one_room(shown, filed_scene(game, level, killed, cloud))[0]
     if not ok:
         restarted.kill()
         return "resumed in %s, not within one room of %s" % (resumed, " > ".join(last))
@@ -199,6 +229,12 @@ def hints_finish(played, level, yes, shown, resumed):
     led.send("wait 3000")
     try:
         player = hint_led.HintLed(led, playthroughs.level_module(level), yes)
+        # A cutscene resumed in plays out before the player can ask or read.
+        for _ in range(60):
+            if (player.scene() in (*player.level.PUZZLE_SCENES, "cong") or player.shown("@level.stxt")
+                    or player.shown(hint_led.HINT)):
+                break
+            led.send("wait 500")
         # The player remembers the room they came from, which a level's pointer to the next room
         # may go by.
         changes = [label for i, label in enumerate(shown) if i == 0 or shown[i - 1] != label]
