@@ -147,9 +147,12 @@ class HintLed:
 
     def ask(self):
         """Taps the hint button and reads the one mark it shows, as (kind, number). While a step's
-        animation holds the input the tap shows nothing: the player waits and asks again."""
+        animation holds the input the tap shows nothing: the player waits and asks again, a few
+        times (a task banner's drop and lift after a story closed hold it for some seconds)."""
         marks = self.marks_shown()
-        if not marks:
+        for _ in range(3):
+            if marks:
+                break
             self.g.send("wait 2000")
             marks = self.marks_shown()
         if len(marks) != 1:
@@ -273,8 +276,9 @@ class HintLed:
         self.settle()
         while self.scene() != "cong":
             if self.shown("@level.stxt"):
-                # A story page: the player reads it and closes it, or skips a chunk of several pages.
-                close = "closetextbtn" if self.shown("@level.stxt.closetextbtn") else "skipbtn"
+                # A story page: the player reads it and closes it, or skips a chunk of several pages,
+                # or turns the page of a chunk that cannot be skipped.
+                close = next((b for b in ("closetextbtn", "skipbtn") if self.shown("@level.stxt." + b)), "nextbtn")
                 self.tap("@level.stxt." + close, 500)
                 self.settle()
                 continue

@@ -1,25 +1,27 @@
 #!/usr/bin/env python3
-"""Kills level 1's playthrough with SIGKILL at random moments and checks each restart.
+"""Kills a level's playthrough with SIGKILL and checks each restart: it resumes within one room of
+where the player was, and the level can still be finished from there.
 
-kill_resume.py GAME PLAYTHROUGH WORK [KILLS] [SEED]
+kill_resume.py GAME LEVEL WORK [--writes N|all] [--random N] [--seed S]
 
-For each kill, the game plays the playthrough headless on fresh storage and cloud folders, a
-line at a time from standard input, and shows its scene after every line of the level (`dump
-@level`). After a random line, and a few milliseconds more, it is killed with SIGKILL. A second
-start from the same storage (and an empty cloud folder) opens the level again, and the scene it
-opens on must be one the player was in when killed or shortly before. A room entered files the
-record, at most once every five seconds of game time (entries within that spacing are filed when
-it has passed), and a kill while a filing is still being written loses that filing, not the one
-before it. So a restart may open on a scene of the last two spacings, or on the one shown before
-those.
+A first run plays the level's playthrough (tests/play/level<n>/, headless, a line at a time from
+standard input) and notes after which lines a file of the storage folder changed: the moments
+the game saved. Each kill then plays the playthrough again on fresh storage and cloud folders up
+to such a line, waits until the writes it handed over have landed (`wait writes`, which passes no
+game time), and is killed at once; the random kills stop after any line of the level, a few
+milliseconds after it, and may catch a write under way (which then loses that write, not the one
+before it). A second start from the same storage (and an empty cloud folder) opens the level
+again. The scene it opens on must be the one the player was in at the kill, the one before it, or
+the last room entered (a room's entry is filed; a puzzle's screen resumes as itself once filed),
+and the hint-led player (tools/hint_led.py) must finish the level from there, to its
+level-complete panel. A level complete at the kill is finished, and its record starts anew.
+Where the hints cannot finish the level from the same line without a kill either, the fault is
+the hints', not the kill's: the run says so and does not fail the kill for it.
 
-A player's five seconds give a write all the time it needs; the virtual clock passes them in no
-real time. So before the last line the game is told to wait until every write it handed over has
-landed (`wait writes`), as five seconds of play would have let it; the last line's filing may still
-be under way at the kill. (Looking for the writer's temporary files cannot tell: between two
-writes, and while a write waits for the writer's thread, none stands in the folder, and on a busy
-disk a folder sync alone can take longer than any look.)
+`--writes` takes that many of the saving moments, spread over the level, or all of them; `--random`
+adds that many random kills. Each run prints its seed; `--seed` plays a run again.
 """
+import argparse
 import json
 import os
 import random
@@ -29,27 +31,65 @@ import subprocess
 import sys
 import time
 
-ROOM_STORE_SPACING_MS = 5000
-RESTART = ["wait 8100", "tap start_mc", "wait 2100", "dump @level"]
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+
+import hint_led  # noqa: E402
+import playthroughs  # noqa: E402
+
+# Each level's hard-mode playthrough, and how its route question is answered in it (hint-led).
+PLAYTHROUGHS = {1: ("hard_yes", True), 2: ("hard", True), 3: ("hard_hot", True), 4: ("hard_yes", True),
+                5: ("hard_yes", True), 6: ("hard_hot", True), 7: ("hard_first_slot", True)}
+RESTART = ["wait 8100", "tap start_mc", "wait 1500"]
+WAIT_STEP_MS = 500
+# Hints enough for the rest of any level, as the hint-led games are given.
+HINTS = "set shell NewTotalHintCount 400"
 
 
 def commands(path):
     with open(path) as f:
         lines = [line.strip() for line in f]
-    # Pictures and dumps are left out: the game's output is the scenes alone.
-    return [line for line in lines
-            if line and not line.startswith(("#", "screenshot ", "dump "))]
+    # Pictures and dumps are left out: the game's output is the scenes alone. A long wait is
+    # played in steps, so that every save within it is a moment of its own.
+    out = []
+    for line in lines:
+        if not line or line.startswith(("#", "screenshot ", "dump ")):
+            continue
+        if line.startswith("wait ") and line.split()[1].isdigit():
+            ms = int(line.split()[1])
+            while ms > WAIT_STEP_MS:
+                out.append("wait %d" % WAIT_STEP_MS)
+                ms -= WAIT_STEP_MS
+            line = "wait %d" % ms
+        out.append(line)
+    return out
 
 
-def game_time(line):
-    return float(line.split()[1]) if line.startswith("wait ") else 0.0
+def files_of(storage):
+    """What each file of the storage folder holds, by name (temporary files left out)."""
+    out = {}
+    for name in os.listdir(storage):
+        path = os.path.join(storage, name)
+        if not name.startswith(".") and os.path.isfile(path):
+            with open(path, "rb") as f:
+                out[name] = f.read()
+    return out
+
+
+def fresh(work):
+    """Empty storage and cloud folders under `work`."""
+    storage, cloud = os.path.join(work, "storage"), os.path.join(work, "cloud")
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(storage)
+    os.makedirs(cloud)
+    return storage, cloud
 
 
 class Game:
     def __init__(self, game, storage, cloud, errors=subprocess.DEVNULL):
         self.proc = subprocess.Popen(
             [game, "--headless", "--play", "-", "--storage", storage, "--cloud", cloud],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=errors, text=True)
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=errors, text=True, bufsize=1)
 
     def send(self, line):
         self.proc.stdin.write(line + "\n")
@@ -60,7 +100,7 @@ class Game:
         out = self.proc.stdout.readline()
         if not out:
             said = self.proc.stderr.read() if self.proc.stderr else ""
-            raise RuntimeError("the game ended before it showed its scene: " + said)
+            raise RuntimeError("the game ended before it showed its scene: " + said.strip()[-2000:])
         return json.loads(out)["label"]
 
     def kill(self):
@@ -69,97 +109,184 @@ class Game:
 
     def finish(self):
         self.proc.stdin.close()
-        out = self.proc.stdout.read()
         self.proc.wait()
-        return out
 
 
-def filed_scene(game, storage, cloud):
+def survey(game, lines, entered, completed, work):
+    """The lines after which a file of the storage folder changed, while the level runs."""
+    storage, cloud = fresh(work)
+    played = Game(game, storage, cloud)
+    moments, before = [], {}
+    for i, line in enumerate(lines[:completed]):
+        played.send(line)
+        played.send("wait writes")
+        played.send("dump shell")
+        played.proc.stdout.readline()  # the game has played the lines before it answers
+        now = files_of(storage)
+        if i > entered and now != before:
+            moments.append(i)
+        before = now
+    played.finish()
+    return moments
+
+
+def filed_scene(game, level, storage, cloud):
     """The scene the level's record holds in its file, read by a game started on a copy."""
-    copy = storage + "-copy"
+    copy = storage + "-read"
     shutil.rmtree(copy, ignore_errors=True)
     shutil.copytree(storage, copy)
-    said = subprocess.run([game, "--headless", "--play", "-", "--storage", copy, "--cloud", cloud + "-copy"],
-                          input="expect file File1to10.conf Game1.labelname ?\n", capture_output=True,
+    said = subprocess.run([game, "--headless", "--play", "-", "--storage", copy, "--cloud", cloud + "-read"],
+                          input="expect file File1to10.conf Game%d.labelname ?\n" % level, capture_output=True,
                           text=True).stderr
     return said.rsplit("found ", 1)[-1].strip()
 
 
-def allowed_scenes(shown, killed_at):
-    """The scenes a restart may open on: those shown within two spacings before the kill, and
-    the one shown before them."""
-    recent = [i for i, (t, _) in enumerate(shown) if t >= killed_at - 2 * ROOM_STORE_SPACING_MS]
-    first = recent[0] if recent else len(shown) - 1
-    allowed = {label for _, label in shown[first:]}
-    if "cong" in allowed:  # the level is complete: its record was cleared, and it starts anew
-        allowed.add(shown[0][1])
-    before = [label for _, label in shown[:first] if label != shown[first][1]]
-    if before:
-        allowed.add(before[-1])
-    return allowed
+def within_one_room(shown, resumed):
+    """Whether the restart opened on the scene killed in, the one before it, or the last room
+    entered; a level completed starts anew on its first scene."""
+    changes = [label for i, label in enumerate(shown) if i == 0 or shown[i - 1] != label]
+    allowed = set(changes[-2:])
+    # A room's entry is filed; a puzzle screen or cutscene entered from it may be lost with it.
+    rooms = [label for label in changes if label.startswith("main")]
+    if rooms:
+        allowed.add(rooms[-1])
+    if "cong" in allowed:
+        allowed.add(shown[0])
+    return resumed in allowed, changes[-3:]
+
+
+def kill_once(game, level, lines, cut, at_write, rng, work, yes):
+    """Plays to line `cut`, kills, restarts; a failure's description, or None."""
+    storage, cloud = fresh(work)
+    played = Game(game, storage, cloud)
+    entered = next(i for i, line in enumerate(lines) if line.startswith("expect @level label"))
+    shown = []
+    for i, line in enumerate(lines[:cut + 1]):
+        if i == cut and not at_write:
+            played.send("wait writes")
+        played.send(line)
+        if i >= entered:
+            shown.append(played.scene())
+    if at_write:
+        played.send("wait writes")
+        played.scene()
+    else:
+        time.sleep(rng.uniform(0, 0.03))
+    played.kill()
+    killed = storage + "-killed"
+    shutil.rmtree(killed, ignore_errors=True)
+    shutil.copytree(storage, killed)
+    # The restart signs in to an empty games service: what is tested is what the device kept.
+    restarted = Game(game, storage, cloud + "-restart", subprocess.PIPE)
+    for line in RESTART:
+        restarted.send(line)
+    try:
+        # The level's start scene stands while its package loads; the first scene after it is
+        # the one resumed in, before the level moves on by itself (a task's tick page to the
+        # outro).
+        resumed = "start"
+        for _ in range(150):
+            restarted.send("wait 100")
+            resumed = restarted.scene()
+            if resumed != "start":
+                break
+    except RuntimeError as e:
+        return "the restart showed no level: %s" % e
+    ok, last = within_one_room(shown, resumed)
+    if not ok and resumed not in shown:
+        # A scene the player had not reached: the level went on by itself from the scene filed
+        # (a room entered with its last task raised goes on to the outro), which must be one the
+        # restart may open on.
+        ok = within_one_room(shown, filed_scene(game, level, killed, cloud))[0]
+    if not ok:
+        restarted.kill()
+        return "resumed in %s, not within one room of %s" % (resumed, " > ".join(last))
+    if "cong" in shown:
+        # The level was complete at the kill: it is finished, and its record starts anew.
+        restarted.kill()
+        return None
+    failure = hints_finish(restarted, level, yes, shown, resumed)
+    if failure is None:
+        return None
+    # Where the hints cannot finish the level from the same moment without a kill either, the
+    # fault is the hints', not the kill's: it is shown, and the kill is not failed for it.
+    control = Game(game, *fresh(work + "-control"), errors=subprocess.PIPE)
+    for line in lines[:cut + 1]:
+        control.send(line)
+    control.send("wait writes")
+    if hints_finish(control, level, yes, shown, shown[-1]) is not None:
+        print("  (the hints do not finish the level from here without a kill either: %s)" % failure.split("\n")[0])
+        return None
+    return "resumed in %s but the hints did not finish the level: %s" % (resumed, failure)
+
+
+def hints_finish(played, level, yes, shown, resumed):
+    """The hint-led player goes on from where the game stands, once the room's own animation has
+    played, as a player looks at the room before asking; None when it finished the level."""
+    led = hint_led.Game.__new__(hint_led.Game)
+    led.proc, led.lines, led.level, led.dir = played.proc, [], level, None
+    led.send(HINTS)
+    led.send("wait 3000")
+    try:
+        player = hint_led.HintLed(led, playthroughs.level_module(level), yes)
+        # A cutscene resumed in plays out before the player can ask or read.
+        for _ in range(60):
+            if (player.scene() in (*player.level.PUZZLE_SCENES, "cong") or player.shown("@level.stxt")
+                    or player.shown(hint_led.HINT)):
+                break
+            led.send("wait 500")
+        # The player remembers the room they came from, which a level's pointer to the next room
+        # may go by.
+        changes = [label for i, label in enumerate(shown) if i == 0 or shown[i - 1] != label]
+        if resumed in changes:
+            rooms = [label for label in changes[:len(changes) - 1 - changes[::-1].index(resumed)]
+                     if label.startswith("main")]
+            if rooms:
+                player.came_from = rooms[-1]
+        player.run()
+        led.record()  # the game has played every line the player sent
+    except (hint_led.Lost, RuntimeError) as lost:
+        played.kill()
+        return "%s\n  last lines: %s" % (lost, " | ".join(led.lines[-40:]))
+    played.finish()
+    return None
 
 
 def main():
-    game, playthrough, work = sys.argv[1], sys.argv[2], sys.argv[3]
-    kills = int(sys.argv[4]) if len(sys.argv) > 4 else 5
-    seed = int(sys.argv[5]) if len(sys.argv) > 5 else int(time.time())
-    rng = random.Random(seed)
-    lines = commands(playthrough)
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("game")
+    parser.add_argument("level", type=int)
+    parser.add_argument("work")
+    parser.add_argument("--writes", default="3", help="how many saving moments are killed at, or all")
+    parser.add_argument("--random", type=int, default=3, help="how many random kills")
+    parser.add_argument("--seed", type=int, default=int(time.time()))
+    args = parser.parse_args()
+    name, yes = PLAYTHROUGHS[args.level]
+    lines = commands(os.path.join(ROOT, "tests", "play", "level%d" % args.level, name + ".play"))
+    rng = random.Random(args.seed)
     # The level is loaded from its first scene check on, until it is complete.
     entered = next(i for i, line in enumerate(lines) if line.startswith("expect @level label"))
     completed = next(i for i, line in enumerate(lines) if line == "expect @level label cong")
-    print(f"seed {seed}: {kills} kills between lines {entered} and {completed} of {len(lines)}")
-    failures = within_one = 0
-    for k in range(kills):
-        cut = rng.randrange(entered + 1, completed)
-        storage, cloud = os.path.join(work, "storage"), os.path.join(work, "cloud")
-        shutil.rmtree(work, ignore_errors=True)
-        os.makedirs(storage)
-        os.makedirs(cloud)
-        played = Game(game, storage, cloud)
-        now, shown = 0.0, []
-        for i, line in enumerate(lines[:cut + 1]):
-            if i == cut:
-                played.send("wait writes")
-            played.send(line)
-            now += game_time(line)
-            if i >= entered:
-                shown.append((now, played.scene()))
-        time.sleep(rng.uniform(0, 0.03))
-        played.kill()
-        filed = filed_scene(game, storage, cloud)
-        # The restart signs in to an empty games service: what is tested is what the device kept.
-        killed = storage + "-killed"
-        shutil.rmtree(killed, ignore_errors=True)
-        shutil.copytree(storage, killed)
-        restarted = Game(game, storage, cloud + "-restart", subprocess.PIPE)
-        for line in RESTART[:-1]:
-            restarted.send(line)
-        try:
-            resumed = restarted.scene()
-        except RuntimeError as e:
-            # What the second start showed instead, on the storage as the kill left it.
-            shown_then = subprocess.run([game, "--headless", "--play", "-", "--storage", killed, "--cloud",
-                                         cloud + "-again"], input="wait 8100\nexpect @shell label Title\n",
-                                        capture_output=True, text=True, env=dict(os.environ, QUORLIN_DEBUG="1"))
-            print(f"kill {k + 1} after line {cut + 1}: {e}\n" +
-                  "\n".join(line for line in shown_then.stderr.splitlines() if "sound:" not in line))
-            failures += 1
-            continue
-        restarted.finish()
-        allowed = allowed_scenes(shown, now)
-        ok = resumed in allowed
-        failures += not ok
-        changes = [(t, label) for i, (t, label) in enumerate(shown) if i == 0 or shown[i - 1][1] != label]
-        within_one += resumed in [label for _, label in changes[-2:]]
-        print(f"kill {k + 1} after line {cut + 1} ({lines[cut]!r}, {now / 1000:.1f} s of play) in "
-              f"{shown[-1][1]}: resumed in {resumed} {'ok' if ok else 'NOT among ' + str(sorted(allowed))}")
-        if not ok:
-            print(f"  the record's file held {filed}")
-            print("  scenes entered: " + ", ".join(f"{label} at {t / 1000:.1f} s" for t, label in changes[-6:]))
-    shutil.rmtree(work, ignore_errors=True)
-    print(f"{within_one} of {kills} restarts opened on the scene killed in or the one before it")
-    print(f"{kills - failures} passed, {failures} failed")
+    moments = survey(args.game, lines, entered, completed, args.work)
+    if args.writes == "all":
+        chosen = moments
+    else:
+        # Spread over the level: one from each of as many stretches.
+        n = min(int(args.writes), len(moments))
+        chosen = [rng.choice(moments[k * len(moments) // n:(k + 1) * len(moments) // n]) for k in range(n)]
+    kills = [(cut, True) for cut in chosen] + [(rng.randrange(entered + 1, completed), False)
+                                               for _ in range(args.random)]
+    print("level %d, seed %d: %d saving moments among lines %d to %d of %d; %d kills" % (
+        args.level, args.seed, len(moments), entered, completed, len(lines), len(kills)))
+    failures = 0
+    for k, (cut, at_write) in enumerate(kills, 1):
+        failure = kill_once(args.game, args.level, lines, cut, at_write, rng, args.work, yes)
+        what = "at its save" if at_write else "at random"
+        print("kill %d after line %d (%r), %s: %s" % (k, cut + 1, lines[cut], what, failure or "ok"), flush=True)
+        failures += failure is not None
+    shutil.rmtree(args.work, ignore_errors=True)
+    shutil.rmtree(args.work + "-control", ignore_errors=True)
+    print("%d passed, %d failed" % (len(kills) - failures, failures))
     return 1 if failures else 0
 
 

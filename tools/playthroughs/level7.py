@@ -584,3 +584,14 @@ def hint_led_start(mode):
     p = Player("hints", False)
     start(p, mode)
     return p.lines[:3] + ["set shell NewTotalHintCount 400"] + p.lines[3:]
+
+
+def own_view(player):
+    """The outro "zoom2" shows no hint: its story follows the cutscene's first run, and a cutscene
+    played again (the level resumed in it) waits for a press anywhere, which ends the level."""
+    if player.scene() != "zoom2" or player.shown("@level.stxt"):
+        return False
+    player.g.send("wait 6000")
+    if player.scene() == "zoom2" and not player.shown("@level.stxt"):
+        player.tap("@level.zm2", 1000)
+    return True

@@ -83,7 +83,11 @@ class Vgamecontainer7 : public Vgamecontainer {
   ProgressRate progressRate() const override { return {{2, 75, 1}, {1, 0, 1}}; }
   bool barFull() const override { return tasvar[3] >= 1; }
   std::string walkthroughLink() const override;
-  std::string introScene() const override { return counter("puzzle38") < 1 ? "zoom1" : ""; }
+  // The intro plays until it was skipped or its story read; once read, it would only lead on to
+  // main1 and so lose the scene the level resumes in.
+  std::string introScene() const override {
+    return counter("puzzle38") < 1 && counter("panel1") < 1 ? "zoom1" : "";
+  }
   int taskCount() const override { return 3; }
   bool keepsBanner() const override { return tasvar[3] >= 1; }
   PuzzleCompleteForm puzzleCompleteForm() const override;
