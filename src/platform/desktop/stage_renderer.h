@@ -215,6 +215,7 @@ class StageRenderer {
   bool paint_ = true;                // false: paint calls are only noted
   bool clippedAway_ = false;         // the current clip leaves nothing of the repainted part
   std::optional<SDL_Rect> dirty_;    // the part being repainted; none: all of it
+  std::size_t paintFrom_ = 0;        // the first slot painted (those before it are kept as they are)
   SDL_Rect output_{0, 0, 0, 0};      // the output's pixels
   std::optional<SDL_Rect> clip_;     // the current item's clip, window pixels; none: uncut
   std::vector<Cover> covers_;        // in slot order
