@@ -57,6 +57,8 @@ void DisplayObject::setHeight(double h) {
 }
 
 Matrix DisplayObject::matrix() const {
+  // Most objects are not turned: their matrix needs no sine (the same values, signed zeros too).
+  if (rotation_ == 0) return {scaleX_, 0.0 * scaleX_, -0.0 * scaleY_, scaleY_, x_, y_};
   double rad = rotation_ * std::numbers::pi / 180.0;
   double cs = std::cos(rad), sn = std::sin(rad);
   return {cs * scaleX_, sn * scaleX_, -sn * scaleY_, cs * scaleY_, x_, y_};
@@ -243,10 +245,12 @@ int DisplayObjectContainer::getChildIndex(const DisplayObject& child) const {
 bool DisplayObjectContainer::setChildIndex(DisplayObject& child, std::size_t index) {
   int i = getChildIndex(child);
   if (i < 0) return false;
+  // A child already at that place stays: the tree is unchanged.
+  index = std::min(index, children_.size() - 1);
+  if (index == static_cast<std::size_t>(i)) return true;
   DisplayObjectPtr keep = children_[static_cast<std::size_t>(i)];
   if (Stage* s = stage()) s->treeChanged();
   children_.erase(children_.begin() + i);
-  index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
   return true;
 }

@@ -253,6 +253,27 @@ BENCHMARK_CAPTURE(RoomFirstFrame, Level6Main1, "level6/hard_cold.play", "level6_
 BENCHMARK_CAPTURE(RoomFirstFrame, Level1Main1, "level1/hard_yes.play", "level1_main1.png")
     ->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A level 1 room under the cover that coming back from the background shows ("Tap to continue"):
+// the frames the window draws while it waits for the tap, after the first one that puts the
+// cover up (its counter says what that one took).
+void PauseCover(benchmark::State& state) {
+  PlayedScreen g("level1/hard_yes.play", "level1_main1.png");
+  g.window->drawIfChanged();
+  HeadlessHost host(*g.app, g.standIns);
+  host.deactivate();
+  host.activate();
+  auto start = std::chrono::steady_clock::now();
+  g.window->drawIfChanged();
+  state.counters["cover_frame_ms"] =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  for (auto _ : state) {
+    g.app->scheduler().advance(1000.0 / 24);
+    g.window->drawIfChanged();
+  }
+  state.counters["frames_drawn"] = static_cast<double>(g.window->framesDrawn());
+}
+BENCHMARK(PauseCover)->Unit(benchmark::kMillisecond);
+
 // A playthrough's screenshot of a room: the picture drawn offscreen, then written as PNG (the
 // part timed).
 void ScreenshotPng(benchmark::State& state) {

@@ -375,6 +375,25 @@ TEST_F(BoxLooksTest, RepaintingWhatChangedGivesTheWholeFrame) {
         {"the bar fills", [&] { progress->gotoAndStop(3); }},
         {"a fade", [&] { panel->setAlpha(0.4); }},
         {"a box is added", [&] { add("Shade", 200, 200); }},
+        // Added on top: painted over the picture as it stands.
+        {"a see-through cover over everything", [&] { add("Shade", 0, 0)->setScale(4.3); }},
+        {"a sign on it", [&] { add("Sign", 530.5, 330.25); }},
+        {"a glowing item over both", [&] { add("Item", 600, 300)->setFilters({GlowFilter{}}); }},
+        {"an inner glow on top", [&] {
+           add("Glow", 610, 310)->setFilters({GlowFilter{.color = 0xFF8000, .inner = true}});
+         }},
+        {"and another box after it", [&] { add("Button", 640, 340); }},
+        {"a box added as one under it moves", [&] {
+           add("Hotspot", 700, 380);
+           panel->setPosition(150, 95);
+         }},
+        // Not on top: the whole picture again.
+        {"a box slipped under the others", [&] {
+           auto under = classes->create("Panel").value();
+           under->setPosition(60, 60);
+           stage->addChildAt(under, 1);
+         }},
+        {"the cover leaves", [&] { stage->removeChildAt(stage->numChildren() - 7); }},
     };
     for (auto& [name, step] : steps) {
       SCOPED_TRACE(name);

@@ -279,6 +279,28 @@ TEST_F(Packages, ADownloadUnderTheRateFloorEndsOnTheErrorPageWithinAMinute) {
   EXPECT_FALSE(isStored(15));
 }
 
+// An installed package's movie is read while the intro plays and taken when the intro ends: a
+// broken one shows the error page with retry, as a read at that moment would; the retry reads
+// the file anew, so a movie mended meanwhile loads and is handed over.
+TEST(InstalledPackages, ABrokenMovieReadDuringTheIntroShowsRetryAndTheRetryReadsTheFileAnew) {
+  test::TempFolder levels;
+  const fs::path movie = levels.path() / "Pellimor_1" / "movie.json";
+  fs::create_directories(movie.parent_path());
+  std::ofstream(movie) << "{\"symbols\": [";
+  LevelGame g(levels.path());
+  g.boot();
+  g.shell->state().ssst = 1;
+  g.shell->gotoAndStop("game page");
+  for (double t = 0; t < 5000 && !g.shell->find("refresBtn")->visible(); t += 50) g.wait(50);
+  ASSERT_TRUE(g.shell->find("txtInfo1")->visible()) << "the broken movie shows the error page";
+  EXPECT_FALSE(g.shell->gamecontainer());
+  fs::copy_file(fs::path(QUORLIN_SOURCE_DIR) / "tests/level_engine/test_level/Pellimor_1/movie.json", movie,
+                fs::copy_options::overwrite_existing);
+  g.tap(g.shell->find("refresBtn"));
+  for (double t = 0; t < 5000 && !g.shell->gamecontainer(); t += 50) g.wait(50);
+  EXPECT_TRUE(g.shell->gamecontainer()) << "the mended movie is read by the retry and loads";
+}
+
 TEST_F(Packages, LevelAfterTheLastEndsOnTheErrorPage) {
   boot();
   enter(51);

@@ -151,6 +151,15 @@ TEST_F(FrameTick, FramesAreIdleOnlyWhileNoTickWouldDoAnything) {
   EXPECT_FALSE(stage->framesIdle()) << "a running tween";
   for (int i = 0; i < 4; ++i) frame();
   EXPECT_TRUE(stage->framesIdle()) << "the tween has ended";
+
+  stage->bringToTop(*playing);
+  EXPECT_TRUE(stage->framesIdle()) << "the top child raised to the top: the tree is unchanged";
+  stage->setChildIndex(*still, 0);
+  EXPECT_TRUE(stage->framesIdle()) << "a child put where it is";
+  stage->bringToTop(*still);
+  EXPECT_FALSE(stage->framesIdle()) << "a lower child raised changes the order";
+  frame();
+  EXPECT_TRUE(stage->framesIdle());
 }
 
 // A clip that plays through frames differing only in their number changes nothing while it

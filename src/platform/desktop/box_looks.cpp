@@ -209,9 +209,13 @@ BoxLooks::Look BoxLooks::make(const std::vector<BoxLayer>& layers, const Matrix&
     Matrix local{m.a, m.b, m.c, m.d, m.tx - gx, m.ty - gy};
     for (const BoxLayer& layer : group) drawLayer(renderer_, layer, local, alpha);
     Piece piece{t, 0, gx - ox, gy - oy, w, h};
-    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0)
-      findMiddle(piece, pixels);
+    // A see-through layer alone has no opaque middle: its pixels are not read back (for a
+    // shade over the whole window, that is megabytes).
+    if (group.size() > 1 || shapeAlpha(group.front().color, alpha) == 255) {
+      std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+      if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0)
+        findMiddle(piece, pixels);
+    }
     SDL_SetRenderTarget(renderer_, target);
     look.pieces.push_back(piece);
   }

@@ -10,6 +10,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include <malloc.h>
+
 #include "platform/desktop/desktop_adverts.h"
 #include "platform/desktop/desktop_lifecycle.h"
 #include "platform/desktop/png_file.h"
@@ -104,6 +106,13 @@ DesktopWindow::DesktopWindow(Stage& stage, WindowOptions options)
     // The window's picture goes to the display as it is, not through OpenGL again.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    // The software renderer's pictures (box looks, text runs, scratch pictures) come and go by
+    // the megabyte. Freed, they are kept for the next ones rather than handed back to the system:
+    // memory new from the system is faulted in a page at a time, which made a room's first frame
+    // cost several times its drawing.
+    constexpr int kKeptFreeBytes = 16 << 20;
+    mallopt(M_MMAP_THRESHOLD, kKeptFreeBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
   }
   if (!renderer_) {
     std::string why = SDL_GetError();

@@ -275,12 +275,27 @@ void StageRenderer::drawChanges(const DisplayObject& root, const StageView& view
   dirty_.reset();
   paintItems(items, view, pressed, hovered);
   hideCovered();
-  const bool whole = slots_.size() != lastSlots_.size();
+  bool whole = slots_.size() != lastSlots_.size();
   Rect changed;
   if (!whole)
     for (std::size_t i = 0; i < slots_.size(); ++i)
       if (slots_[i].what != lastSlots_[i].what)
         changed = changed.united(slots_[i].bounds).united(lastSlots_[i].bounds);
+  // Items added on top of an unchanged picture (a cover coming up, a panel opening) are painted
+  // over the kept picture as it is: every item before them paints what it painted, and nothing
+  // came after them last frame (the last slot, of the inner glows drawn at the end, was empty).
+  std::size_t kept = 0;
+  if (whole && slots_.size() > lastSlots_.size() && lastSlots_.size() > 1 &&
+      lastSlots_.back().what == Slot{}.what) {
+    const std::size_t before = lastSlots_.size() - 1;
+    while (kept < before && slots_[kept].what == lastSlots_[kept].what) ++kept;
+    if (kept == before) {
+      for (std::size_t i = kept; i < slots_.size(); ++i) changed = changed.united(slots_[i].bounds);
+      whole = false;
+    } else {
+      kept = 0;
+    }
+  }
   if (whole) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     fillBackground({0, 0, w, h});
@@ -294,9 +309,15 @@ void StageRenderer::drawChanges(const DisplayObject& root, const StageView& view
     if (SDL_IntersectRect(&r, &all, &r)) {
       dirty_ = r;
       SDL_RenderSetClipRect(renderer_, &r);
-      fillBackground(r);
+      if (kept > 0) {
+        background_.reset();  // not painted now: what lies under the added items is not known
+      } else {
+        fillBackground(r);
+      }
       paint_ = true;
+      paintFrom_ = kept;
       paintItems(items, view, pressed, hovered);
+      paintFrom_ = 0;
     }
   }
   lastSlots_ = slots_;
@@ -418,7 +439,8 @@ bool StageRenderer::paints(const Matrix& m, const Rect& local, std::initializer_
   slot.what = mixed(mixed(slot.what, {m.a, m.b, m.c, m.d, m.tx, m.ty, local.x, local.y,
                                       local.width, local.height}),
                     what);
-  if (!paint_ || clippedAway_ || (slot_ < hidden_.size() && hidden_[slot_])) return false;
+  if (!paint_ || clippedAway_ || slot_ < paintFrom_ || (slot_ < hidden_.size() && hidden_[slot_]))
+    return false;
   // Only what reaches the repainted part, or else the output, is painted.
   const SDL_Rect& area = dirty_ ? *dirty_ : output_;
   return w.intersects({double(area.x), double(area.y), double(area.w), double(area.h)});

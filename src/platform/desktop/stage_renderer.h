@@ -221,6 +221,7 @@ class StageRenderer {
   bool overlay_ = false;             // the window's overlays: painted whole, over the picture
   bool clippedAway_ = false;         // the current clip leaves nothing of the repainted part
   std::optional<SDL_Rect> dirty_;    // the part being repainted; none: all of it
+  std::size_t paintFrom_ = 0;        // the first slot painted (those before it are kept as they are)
   SDL_Rect output_{0, 0, 0, 0};      // the output's pixels
   std::optional<SDL_Rect> clip_;     // the current item's clip, window pixels; none: uncut
   std::vector<Cover> covers_;        // in slot order

@@ -100,9 +100,14 @@ Result<json> readJson(const fs::path& path) {
   return j;
 }
 
-// Writes the file whole: a temporary file beside it, flushed to disk, then renamed over it.
-// The temporary name is this process's own, since two runs may share the folder.
-Status writeWhole(const fs::path& path, const std::string& text) {
+// Writes the file whole: a temporary file beside it, then renamed over it, so a kill leaves the
+// old file or the new one. Saved games are flushed to disk before the rename (a power cut keeps
+// one of the two as well); the players and the leaderboards are not, since the flush, a wait on
+// the disk of up to hundreds of milliseconds, would hold the game's frame where the answer is
+// given (a score as a level ends). The temporary name is this process's own, since two runs may
+// share the folder.
+enum class Flush { ToDisk, No };
+Status writeWhole(const fs::path& path, const std::string& text, Flush flush) {
   static std::atomic<unsigned> counter{0};
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
@@ -124,7 +129,7 @@ Status writeWhole(const fs::path& path, const std::string& text) {
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  ok = ok && ::fsync(fd) == 0;
+  ok = ok && (flush == Flush::No || ::fsync(fd) == 0);
   ok = (::close(fd) == 0) && ok;
   if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
     Error error{"cannot write " + path.string() + ": " + std::strerror(errno), ErrorKind::Storage};
@@ -226,7 +231,7 @@ void CloudGamesService::rememberPlayer(const Player& p) {
     if (read) players = std::move(read).value();  // a damaged list is rebuilt
   }
   players[p.id] = p.name;
-  (void)writeWhole(folder_ / "players.json", players.dump(2));
+  (void)writeWhole(folder_ / "players.json", players.dump(2), Flush::No);
 }
 
 void CloudGamesService::signIn() {
@@ -290,7 +295,7 @@ void CloudGamesService::submitScore(const std::string& leaderboardId, std::int64
           best = std::max(best, board[player.id].value("score", std::int64_t{0}));
         }
         board[player.id] = {{"name", player.name}, {"score", best}};
-        if (auto written = writeWhole(path, board.dump(2)); !written) error = written.error();
+        if (auto written = writeWhole(path, board.dump(2), Flush::No); !written) error = written.error();
       }
     }
     if (!error.empty()) {
@@ -400,7 +405,7 @@ void CloudGamesService::createSavedGame(const std::string& name) {
       }
       if (!g) {
         g = SavedGame{name, "", {}, 1, timers_.scheduler().wallClockMs()};
-        if (auto written = writeWhole(path, savedGameJson(*g).dump(2)); !written) {
+        if (auto written = writeWhole(path, savedGameJson(*g).dump(2), Flush::ToDisk); !written) {
           error = written.error();
           g.reset();
         }
@@ -445,7 +450,7 @@ void CloudGamesService::saveSavedGame(const SavedGame& game) {
     SavedGame next = game;
     next.revision = (stored ? stored->revision : seen) + 1;
     next.modifiedMs = timers_.scheduler().wallClockMs();
-    if (auto written = writeWhole(path, savedGameJson(next).dump(2)); !written) {
+    if (auto written = writeWhole(path, savedGameJson(next).dump(2), Flush::ToDisk); !written) {
       log_.add("saveError " + written.error());
       fire(listener_.saveError, written.error());
       return;
