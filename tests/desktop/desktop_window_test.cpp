@@ -241,6 +241,22 @@ TEST_F(DesktopWindowTest, ANoticeStandsWhereItCoversNoControl) {
   EXPECT_GT(placed.y, 400);  // just above the row, not far off
 }
 
+// A notice is as wide as its text: between two buttons at the bottom corners, with room for
+// it between them, it stays at the bottom beside them, clear of both.
+TEST_F(DesktopWindowTest, ANoticeFitsBetweenButtonsWithRoomForItsText) {
+  std::vector<Rect> corners;
+  for (double x : {40.0, 880.0}) {
+    auto button = add("Button", x, 640);
+    button->addEventListener(EventType::MouseDown, button.get(), "tap", [](Event&) {});
+    corners.push_back({x, 640, 200, 80});
+  }
+  window->showNotice("The text is on the clipboard.");
+  const Rect placed = window->noticePlace();
+  for (const Rect& b : corners) EXPECT_FALSE(placed.intersects(b));
+  EXPECT_GT(placed.y, 560);
+  EXPECT_LT(placed.width, 640);
+}
+
 TEST_F(DesktopWindowTest, ClosingTheWindowGoesToTheBackgroundThenExits) {
   std::vector<std::string> seen;
   DesktopLifecycle lifecycle({}, nullptr);
