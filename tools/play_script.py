@@ -74,9 +74,9 @@ def open_with_keys(level):
 
 
 def open_held_level(level):
-    """`open_with_keys` for a level whose opening shows an advert, closed with a tap, and then waits
-    for a tap to start."""
-    return [*open_with_keys(level), "wait 2500", "tap popupMc", "wait 2500", "tap MC1.heldLevel", "wait 1000"]
+    """`open_with_keys` for a level whose opening shows an advert: the level waits behind it, and
+    starts when the advert has closed by itself (a player cannot tap the game under it)."""
+    return [*open_with_keys(level), "wait 6000"]
 
 
 def exit_level(checked=True):

@@ -241,6 +241,22 @@ TEST_F(DesktopWindowTest, ANoticeStandsWhereItCoversNoControl) {
   EXPECT_GT(placed.y, 400);  // just above the row, not far off
 }
 
+// A notice is as wide as its text: between two buttons at the bottom corners, with room for
+// it between them, it stays at the bottom beside them, clear of both.
+TEST_F(DesktopWindowTest, ANoticeFitsBetweenButtonsWithRoomForItsText) {
+  std::vector<Rect> corners;
+  for (double x : {40.0, 880.0}) {
+    auto button = add("Button", x, 640);
+    button->addEventListener(EventType::MouseDown, button.get(), "tap", [](Event&) {});
+    corners.push_back({x, 640, 200, 80});
+  }
+  window->showNotice("The text is on the clipboard.");
+  const Rect placed = window->noticePlace();
+  for (const Rect& b : corners) EXPECT_FALSE(placed.intersects(b));
+  EXPECT_GT(placed.y, 560);
+  EXPECT_LT(placed.width, 640);
+}
+
 TEST_F(DesktopWindowTest, ClosingTheWindowGoesToTheBackgroundThenExits) {
   std::vector<std::string> seen;
   DesktopLifecycle lifecycle({}, nullptr);
@@ -281,10 +297,13 @@ TEST_F(DesktopWindowTest, AnAdvertTakesEveryPressUntilItsCloseButton) {
   adverts.createUnit(AdUnit::Interstitial, "unit", {});
   adverts.load(AdUnit::Interstitial);
   scheduler.advance(1000);
+  // The stage was drawn and stays still behind the advert: the advert is drawn whole all the
+  // same, its texts too.
+  window->drawFrame();
   adverts.show(AdUnit::Interstitial);
   ASSERT_TRUE(adverts.showing());
   window->setAdverts(&adverts);
-  // Drawn over the stage: its panel, and its close button at the top right.
+  // Drawn over the stage: its panel with its title, and its close button at the top right.
   {
     const std::string shot = tempFile("advert.png");
     ASSERT_TRUE(window->saveScreenshot(shot));
@@ -299,7 +318,18 @@ TEST_F(DesktopWindowTest, AnAdvertTakesEveryPressUntilItsCloseButton) {
     };
     const AdvertPlaceholder shown = adverts.placeholder(s->w, s->h);
     EXPECT_EQ(at(s->w / 8 + 2, s->h / 2), 0x3C466Eu) << "the advert's panel";
-    EXPECT_EQ(at(shown.closeX + 2, shown.closeY + 2), 0xC8C8C8u) << "its close button";
+    EXPECT_NE(at(shown.closeX + shown.closeWidth / 2, shown.closeY + 3), at(s->w / 2, s->h / 10)) << "its close button";
+    // The title's line, "Advert - closes in 5 s", is drawn: its letters are not the panel.
+    int letters = 0;
+    for (int x = s->w / 8; x < s->w * 7 / 8; ++x)
+      for (int y = s->h / 4; y < s->h * 2 / 5; ++y) letters += at(x, y) != 0x3C466Eu;
+    EXPECT_GT(letters, 1000);
+    // So is the close button's caption.
+    int caption = 0;
+    const std::uint32_t face = at(shown.closeX + 6, shown.closeY + shown.closeHeight / 2);
+    for (int x = shown.closeX + 6; x < shown.closeX + shown.closeWidth - 6; ++x)
+      caption += at(x, shown.closeY + shown.closeHeight / 2) != face;
+    EXPECT_GT(caption, 10);
     SDL_FreeSurface(s);
   }
   window->handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 640, 360));
@@ -312,6 +342,44 @@ TEST_F(DesktopWindowTest, AnAdvertTakesEveryPressUntilItsCloseButton) {
   EXPECT_TRUE(events.empty());
   window->handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 640, 360));
   EXPECT_EQ(events, std::vector<std::string>{"pointerDown 640,360"});
+}
+
+// A play script's hand goes in as the window's own events: a press, a move and a release queued
+// at stage points reach the stage there, through the window's scale, once the loop turns; so do
+// the back key and the focus. Without a turn nothing has arrived.
+TEST_F(DesktopWindowTest, QueuedHandEventsReachTheStageThroughTheScaleWhenTheLoopTurns) {
+  auto crate = add("Crate", 100, 100);
+  record(crate);
+  crate->addEventListener(EventType::MouseMove, this, "record", [this](Event& e) {
+    events.push_back("mouseMove " + std::to_string(int(e.stageX)) + "," + std::to_string(int(e.stageY)));
+  });
+  SDL_SetWindowSize(window->sdlWindow(), 640, 360);  // half the stage on both axes
+  ASSERT_EQ(window->view().windowWidth, 640);
+  window->queueMouse(SDL_MOUSEBUTTONDOWN, 200, 150);
+  window->queueMouse(SDL_MOUSEMOTION, 220, 160);
+  window->queueMouse(SDL_MOUSEBUTTONUP, 220, 160);
+  EXPECT_TRUE(events.empty());
+  window->runFor(0);
+  EXPECT_EQ(events, (std::vector<std::string>{"pointerDown 200,150", "mouseMove 220,160", "mouseUp 220,160",
+                                              "mouseDown 220,160", "click 220,160"}));
+  int backKeys = 0;
+  stage->addEventListener(EventType::KeyDown, this, "back", [&backKeys](Event&) { ++backKeys; });
+  window->queueKey(SDL_SCANCODE_ESCAPE);
+  window->queueFocus(false);
+  window->runFor(0);
+  EXPECT_EQ(backKeys, 1);
+  EXPECT_FALSE(window->active());
+  window->queueFocus(true);
+  window->runFor(0);
+  EXPECT_TRUE(window->active());
+}
+
+// A wait runs the loop for that long: the clock has moved by it, and no more than a turn beyond.
+TEST_F(DesktopWindowTest, RunForPassesItsTimeOnTheLoop) {
+  const double start = scheduler.now();
+  window->runFor(120);
+  EXPECT_GE(scheduler.now() - start, 120);
+  EXPECT_LT(scheduler.now() - start, 120 + 250);
 }
 
 TEST_F(DesktopWindowTest, HandCursorOverAButtonAndItsChildren) {

@@ -207,8 +207,8 @@ def script(name, lines, medium=False):
             "# tools/playthroughs/level4_puzzles.py.",
             "# stored: saved/%s" % name,
             "wait 8100", "tap Titlecontinue", *mode, "tap levelbtn", "tap mMc2.levePanel.TotalLevel.L4",
-            "wait 500", "tap cantUse_Panel.cbtn", "wait 2500", "tap popupMc", "wait 2500", "tap MC1.heldLevel",
-            "wait 1000"]
+            # The level waits behind its opening advert and starts when it has closed by itself.
+            "wait 500", "tap cantUse_Panel.cbtn", "wait 6000"]
     return "\n".join(head + lines) + "\n"
 
 

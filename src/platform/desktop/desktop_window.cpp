@@ -484,8 +484,9 @@ void DesktopWindow::showNotice(const std::string& text) {
 
 Rect DesktopWindow::noticeBar() const {
   // Which cells of a grid over the stage lie on a control (what takes a tap there); the
-  // notice takes the lowest place, from the bottom of the stage up, centred else at either
-  // side, whose cells hold none; where every place has some, the bottom centre.
+  // notice, as wide as its text, takes the lowest place, from the bottom of the stage up and
+  // nearest the centre along each row, whose cells hold none; where every place has some, the
+  // bottom centre.
   constexpr double kCell = 16;
   const double w = stage_.stageWidth(), h = stage_.stageHeight();
   const int columns = static_cast<int>(std::ceil(w / kCell)), rows = static_cast<int>(std::ceil(h / kCell));
@@ -501,11 +502,14 @@ Rect DesktopWindow::noticeBar() const {
         if (control[static_cast<std::size_t>(r * columns + c)]) return false;
     return true;
   };
-  const double barW = w * 0.5, barH = h * 0.07;
+  // The renderer writes the text at 0.4 of the bar's height, inside round ends.
+  const double barH = h * 0.07;
+  const double barW = std::min(w * 0.5, textMetrics().advance(notice_, barH * 0.4) + barH * 1.5);
   const Rect bottom{(w - barW) / 2, h * 0.84, barW, barH};
   for (double y = bottom.y; y >= 0; y -= kCell / 2)
-    for (double x : {bottom.x, w * 0.03, w * 0.97 - barW})
-      if (Rect bar{x, y, barW, barH}; free(bar)) return bar;
+    for (double shift = 0; shift <= bottom.x - w * 0.03; shift += kCell / 2)
+      for (double x : {bottom.x - shift, bottom.x + shift})
+        if (Rect bar{x, y, barW, barH}; free(bar)) return bar;
   return bottom;
 }
 

@@ -697,9 +697,11 @@ void StageRenderer::drawAdvert(const AdvertPlaceholder& advert, int windowWidth,
             {w * 0.12, h * 0.5, w * 0.76, h * 0.25}, id, {210, 214, 230, 255}, 1, std::max(14.0, h / 30), true);
   Rect close{double(advert.closeX), double(advert.closeY), double(advert.closeWidth),
              double(advert.closeHeight)};
-  drawQuad(renderer_, id, close, {200, 200, 200, 255}, 1);
-  drawOutline(renderer_, id, close, {255, 255, 255, 255}, 1);
-  drawLabel({rewarded ? "Close, no reward" : "Close"}, inset(close, close.height * 0.15), id, {20, 20, 20, 255}, 1,
+  // In the game's button look, so that it reads as the button it is.
+  const BoxStyle& button = style(BoxKind::Button);
+  drawRoundedRect(renderer_, id, close, close.height * 0.2, button.fill, 1);
+  drawRoundedRing(renderer_, id, close, close.height * 0.2, 2, button.border, 1);
+  drawLabel({rewarded ? "Close, no reward" : "Close"}, inset(close, close.height * 0.15), id, button.text, 1,
             close.height * 0.4, true);
   overlay_ = false;
 }
