@@ -14,10 +14,11 @@ script that shows it.
 A level's module gives WANDER_ROUTES (the names of its scripts that are routes), and where it has
 them: WANDER_ONE_VISIT (panels whose puzzle starts afresh at each opening until it is solved ->
 (the clip its moves start with, the record key and the value that say it is solved)),
-WANDER_ANY_ORDER ((panel or window, target) -> the items it takes in any order) and
-WANDER_ALSO_TAKES ((panel or window, target) -> the items it takes in place of the route's) and
+WANDER_ANY_ORDER ((panel or window, target) -> the items it takes in any order),
+WANDER_ALSO_TAKES ((panel or window, target) -> the items it takes in place of the route's),
 WANDER_WAYS_BACK (the doors (room, room) that stand open from the start, which a puzzle screen's back
-button may need before the route walked through them).
+button may need before the route walked through them) and WANDER_ROOM_EVENTS (the record keys a
+room's own animation raises at the refresh after a panel closes).
 """
 import json
 import random
@@ -80,6 +81,7 @@ class Wanderer:
         self.rooms = {level.FIRST_ROOM}
         self.in_level = False
         self.puzzles = getattr(level, "PUZZLE_SCENES", ())
+        self.hotspots = set(level.HOTSPOTS.values())
         self.entry = None  # the puzzle screen in view: (scene, the line that entered it, the panel open
         # before, the room, the line's index)
         self.visit = (None, 0)  # the panel in view and the index of the line that opened it
@@ -201,6 +203,10 @@ class Wanderer:
         scene, panel = self.view()
         if panel and not before[1] and scene == before[0] and line.startswith("tap "):
             self.openers[panel] = (line, i, scene)
+        elif panel and panel != before[1] and scene == before[0] and panel not in self.openers and \
+                "mov" + panel[1:] in self.hotspots:
+            # A panel another one's step opened opens again from its own hotspot in the room.
+            self.openers[panel] = ("tap @level.mov" + panel[1:], i, scene)
         if panel and panel != before[1]:
             self.visit = (panel, i)
         if line == "tap @level." + scene and scene != before[0] and scene not in self.puzzles:
@@ -306,6 +312,12 @@ class Wanderer:
         if not self.close_panel(panel):
             return
         self.count("reopen")
+        # What the room's refresh after the closing plays by itself, the route meets at its own.
+        closed = self.g.record()
+        for key in getattr(self.level, "WANDER_ROOM_EVENTS", ()):
+            before.pop(key, None)
+            if key in closed:
+                before[key] = closed[key]
         self.open_again(panel, i)
         self.same_record(before, "closing and opening %s again" % panel)
 
