@@ -17,8 +17,9 @@ them: WANDER_ONE_VISIT (panels whose puzzle starts afresh at each opening until 
 WANDER_ANY_ORDER ((panel or window, target) -> the items it takes in any order),
 WANDER_ALSO_TAKES ((panel or window, target) -> the items it takes in place of the route's),
 WANDER_WAYS_BACK (the doors (room, room) that stand open from the start, which a puzzle screen's back
-button may need before the route walked through them) and WANDER_ROOM_EVENTS (the record keys a
-room's own animation raises at the refresh after a panel closes).
+button may need before the route walked through them) and WANDER_ROOM_EVENTS (a record key a
+room's own animation raises at the refresh after a panel closes -> the counter and the value from
+which it is due).
 """
 import json
 import random
@@ -312,11 +313,11 @@ class Wanderer:
         if not self.close_panel(panel):
             return
         self.count("reopen")
-        # What the room's refresh after the closing plays by itself, the route meets at its own.
+        # What the room's refresh after the closing plays by itself once its time has come, the
+        # route meets at its own closing.
         closed = self.g.record()
-        for key in getattr(self.level, "WANDER_ROOM_EVENTS", ()):
-            before.pop(key, None)
-            if key in closed:
+        for key, (counter, value) in getattr(self.level, "WANDER_ROOM_EVENTS", {}).items():
+            if closed.get(counter, 0) >= value and key in closed:
                 before[key] = closed[key]
         self.open_again(panel, i)
         self.same_record(before, "closing and opening %s again" % panel)

@@ -665,7 +665,7 @@ WANDER_ANY_ORDER = {("iner7", P + ".mc"): {32, 34, 33}, ("a30", mc(30)): {22, 23
 # The pendant opens the music box and the gift box in place of the bucket and the tap.
 WANDER_ALSO_TAKES = {("iner4", P + ".mc"): {8}, ("iner5", P + ".mc"): {8}}
 # The lamp room's light comes on at the first refresh after the board of panel a30 is done.
-WANDER_ROOM_EVENTS = ("puzzle36a",)
+WANDER_ROOM_EVENTS = {"puzzle36a": ("puzzle30", 3)}
 HINT_LED = [("hint_led_medium", "medium", False), ("hint_led_hard_no", "hard", False),
             ("hint_led_hard_yes", "hard", True)]
 
