@@ -14,8 +14,12 @@ script that shows it.
 A level's module gives WANDER_ROUTES (the names of its scripts that are routes), and where it has
 them: WANDER_ONE_VISIT (panels whose puzzle starts afresh at each opening until it is solved ->
 (the clip its moves start with, the record key and the value that say it is solved)),
-WANDER_ANY_ORDER ((panel or window, target) -> the items it takes in any order) and
-WANDER_ALSO_TAKES ((panel or window, target) -> the items it takes in place of the route's).
+WANDER_ANY_ORDER ((panel or window, target) -> the items it takes in any order),
+WANDER_ALSO_TAKES ((panel or window, target) -> the items it takes in place of the route's),
+WANDER_WAYS_BACK (the doors (room, room) that stand open from the start, which a puzzle screen's back
+button may need before the route walked through them) and WANDER_ROOM_EVENTS (a record key a
+room's own animation raises at the refresh after a panel closes -> the counter and the value from
+which it is due).
 """
 import json
 import random
@@ -49,6 +53,8 @@ INSIDE = ("@level.panell", "@level.mov", BAG[:-2])
 # The level's end, which the player waits for a while.
 END = "expect @level label cong"
 END_WAIT_MS = 30000
+LEVEL_SETTLE_MS = 4500  # the wait after a level opens again, before the player goes on
+INPUT_HELD_MS = 12000  # the longest the game may hold the input (a task banner's drop and lift)
 AD_INTERVAL_MS = 24 * 3600 * 1000
 AD_LAST_SEEN_MS = 10 ** 15  # far on: no interstitial is due
 
@@ -70,10 +76,13 @@ class Wanderer:
         self.rng = rng
         self.openable = openable  # the items that open an item window, which a drag does not move
         self.openers = {}  # panel label -> (the line that opened it, its index, the scene it was opened in)
-        self.edges = set()  # (room, room): a door the route walked through
+        # (room, room): a door the route walked through, or one open from the start
+        self.edges = set(getattr(level, "WANDER_WAYS_BACK", ()))
+        self.ahead = set()  # record keys a walk through rooms ahead of the route changed
         self.rooms = {level.FIRST_ROOM}
         self.in_level = False
         self.puzzles = getattr(level, "PUZZLE_SCENES", ())
+        self.hotspots = set(level.HOTSPOTS.values())
         self.entry = None  # the puzzle screen in view: (scene, the line that entered it, the panel open
         # before, the room, the line's index)
         self.visit = (None, 0)  # the panel in view and the index of the line that opened it
@@ -160,6 +169,8 @@ class Wanderer:
             i += 1
             if not line or line.startswith(("#", "screenshot", "dump")) or line == END:
                 continue
+            if line.startswith("expect record ") and line.split()[2] in self.ahead:
+                line = self.ahead_of_route(line)
             if line.startswith("expect @level label "):
                 if not self.in_level:
                     self.quiet_adverts()
@@ -168,6 +179,15 @@ class Wanderer:
         if i < len(self.lines) and self.lines[i] == "key back":
             self.in_level = False
         return i
+
+    def ahead_of_route(self, line):
+        """The route's check of a record key that a walk ahead of it changed: the key must have
+        come at least as far as the route expects."""
+        _, _, key, value = line.split(" ", 3)
+        found = self.g.record().get(key)
+        if isinstance(found, int) and value.lstrip("-").isdigit() and found >= int(value):
+            return "expect record %s %d" % (key, found)
+        return line
 
     def view(self):
         return self.scene(), self.panel()
@@ -184,6 +204,10 @@ class Wanderer:
         scene, panel = self.view()
         if panel and not before[1] and scene == before[0] and line.startswith("tap "):
             self.openers[panel] = (line, i, scene)
+        elif panel and panel != before[1] and scene == before[0] and panel not in self.openers and \
+                "mov" + panel[1:] in self.hotspots:
+            # A panel another one's step opened opens again from its own hotspot in the room.
+            self.openers[panel] = ("tap @level.mov" + panel[1:], i, scene)
         if panel and panel != before[1]:
             self.visit = (panel, i)
         if line == "tap @level." + scene and scene != before[0] and scene not in self.puzzles:
@@ -292,6 +316,12 @@ class Wanderer:
         if not self.close_panel(panel):
             return
         self.count("reopen")
+        # What the room's refresh after the closing plays by itself once its time has come, the
+        # route meets at its own closing.
+        closed = self.g.record()
+        for key, (counter, value) in getattr(self.level, "WANDER_ROOM_EVENTS", {}).items():
+            if closed.get(counter, 0) >= value and key in closed:
+                before[key] = closed[key]
         self.open_again(panel, i)
         self.same_record(before, "closing and opening %s again" % panel)
 
@@ -308,9 +338,7 @@ class Wanderer:
         for there in (other, scene):
             if there == scene and not self.read("@level." + scene)["visible"] and self.lines[i] == "tap @level." + other:
                 return True
-            self.send("tap @level." + there)
-            self.send("wait 1500")
-            self.expect("@level", "label", there, self.scene())
+            self.go(there)
             self.expect("@level.stxt", "visible", "false", self.shown("@level.stxt"))
         return False
 
@@ -326,20 +354,34 @@ class Wanderer:
                     todo.append(b)
         if end not in paths:
             raise Fault("no way known from %s to %s" % (start, end))
+        before = self.record()
         for there in paths[end]:
-            self.send("tap @level." + there)
+            self.go(there)
+        # A room the route has not reached yet may do on entry what the route then finds done.
+        after = self.record()
+        self.ahead |= {k for k in after if after[k] != before.get(k)}
+
+    def go(self, room):
+        """Walks into `room` through its door; a tap the game did not take while it held the input
+        (a task banner a room raised on the way) is tapped again, as a player would."""
+        for _ in range(INPUT_HELD_MS // 1500):
+            self.send("tap @level." + room)
             self.send("wait 1500")
-            self.expect("@level", "label", there, self.scene())
+            if self.scene() == room:
+                break
+        self.expect("@level", "label", room, self.scene())
 
     def leave(self, scene, panel, i):
         self.count("leave")
         self.send("key back")
         self.send("tap exit_btn")
         self.send("expect @shell label selectionLevel")
-        for line in getattr(self.level, "WANDER_REOPEN", open_level(self.number)):
+        for line in open_level(self.number):
             self.send(line)
-        self.send("wait %d" % getattr(self.level, "WANDER_SETTLE", 4500))
-        self.expect("@level", "label", scene, self.scene())
+        self.send("wait %d" % LEVEL_SETTLE_MS)
+        # A level may resume in another room than the one left (level 7 once its intro was read
+        # to its end rather than skipped): the player walks back.
+        self.walk(self.scene(), scene)
         if panel:
             self.open_again(panel, i)
 
@@ -429,7 +471,8 @@ class Wanderer:
         any_order = getattr(self.level, "WANDER_ANY_ORDER", {}).get((view[1], target), ())
         also = getattr(self.level, "WANDER_ALSO_TAKES", {}).get((view[1], target), set())
         taken = any_order if kind in any_order else {kind} | also
-        wrong = [k for k in bag[:SLOTS_IN_VIEW] if k not in taken and k not in self.openable]
+        wrong = [k for k in bag[:SLOTS_IN_VIEW] if k not in taken and k not in self.openable and
+                 self.read(BAG % (bag.index(k) + 1))["visible"]]
         if wrong and self.chance("wrong_item"):
             self.count("wrong_item")
             item = self.rng.choice(wrong)

@@ -677,6 +677,8 @@ WANDER_ONE_VISIT = {"a7": (mc(7) + ".puzx1", "puzzle7", 3), "a8": (mc(8) + ".puz
 WANDER_ANY_ORDER = {("iner7", P + ".mc"): {32, 34, 33}, ("a30", mc(30)): {22, 23, 24, 25}}
 # The pendant opens the music box and the gift box in place of the bucket and the tap.
 WANDER_ALSO_TAKES = {("iner4", P + ".mc"): {8}, ("iner5", P + ".mc"): {8}}
+# The lamp room's light comes on at the first refresh after the board of panel a30 is done.
+WANDER_ROOM_EVENTS = {"puzzle36a": ("puzzle30", 3)}
 HINT_LED = [("hint_led_medium", "medium", False), ("hint_led_hard_no", "hard", False),
             ("hint_led_hard_yes", "hard", True)]
 

@@ -522,8 +522,18 @@ HAND_TARGETS = {10: mc(1), 11: mc(4) + ".t1", 12: mc(4) + ".t2", 13: mc(4) + ".t
 HAND_MARKS = {}
 LOCKS = {}
 PUZZLES = {12: "turns", 14: "shifts", 16: "wheels", 1: "board"}
+# Panel a30's board starts afresh at each opening until it is solved.
+WANDER_ONE_VISIT = {"a30": (mc(30) + ".puz1", "puzzle30", 2)}
+# The targets that take their items in any order, and those that take other items in place of the
+# route's: the lamp hoist's four slots take their parts in any order; the token chest takes any of
+# its four tokens at each drop (each finds its own slot).
+WANDER_ANY_ORDER = {("a23", mc(23)): {29, 27, 24, 28}}
+WANDER_ALSO_TAKES = {("a8", mc(8)): {10, 11, 12, 13}}
+# The ways back, open from the start: zoom53's back button leads to the lamp room, which the route
+# has not walked into by then.
+WANDER_WAYS_BACK = (("main2", "main1"), ("main3", "main1"), ("main4", "main2"), ("main5", "main4"))
 # The routes the wandering player follows.
-_WANDER_ROUTES_TODO = ("hard_first_slot", "hard_other_slot", "medium")
+WANDER_ROUTES = ("hard_first_slot", "hard_other_slot", "medium")
 HINT_LED = [("hint_led_hard_first_slot", "hard", True), ("hint_led_hard_other_slot", "hard", False),
             ("hint_led_medium", "medium", True)]
 
