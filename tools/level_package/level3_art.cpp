@@ -16,14 +16,11 @@ using namespace quorlin::level3;
 
 std::string num(int k) { return std::to_string(k); }
 
-// A clip of `frames` frames, each showing `label` and its frame number less `from` - 1 (a count
-// that starts at 0 on frame 1 has `from` 0), drawn as a box of `kind`.
-std::string numberedClip(Writer& w, const std::string& cls, const std::string& label, int wd, int h, int frames,
-                         int size = 14, std::string_view kind = "hotspot", int from = 1) {
+// A tile clip of `frames` frames, each showing `label` and its frame number.
+std::string numberedClip(Writer& w, const std::string& cls, const std::string& label, int wd, int h, int frames) {
   if (w.defined(cls)) return cls;
-  json& s = w.symbol(cls, wd, h, frames, kind);
-  for (int f = 1; f <= frames; ++f)
-    s["children"].push_back(text("caption", label + num(f - 1 + from), 4, 4, wd - 8, h - 8, size, f));
+  json& s = w.symbol(cls, wd, h, frames, "hotspot");
+  for (int f = 1; f <= frames; ++f) s["children"].push_back(text("caption", label + num(f), 4, 4, wd - 8, h - 8, 14, f));
   return cls;
 }
 
@@ -41,6 +38,14 @@ void tapDial(Writer& w, const std::string& cls, std::string_view caption, int wd
 void needles(Writer& w, const std::string& sym) {
   json& puzz = w.symbol(sym, 600, 190);
   puzz["children"].push_back(text("caption", "Goal: every needle points straight up", 0, 0, 600, 24, 16));
+  // The indicator under a needle: five pips, one lit, the lit one a step on with each press and
+  // round again after five. It shows that a press took, not how many there were.
+  json& pips = w.symbol(w.cls("needle_r"), 110, 22, 5, "cell");
+  const std::string lit = w.box(w.cls("needle_pip_lit"), "", 14, 14, 1, "counter");
+  const std::string dark = w.box(w.cls("needle_pip"), "", 14, 14, 1, "panel");
+  for (int f = 1; f <= 5; ++f)
+    for (int p = 1; p <= 5; ++p)
+      pips["children"].push_back(noTaps(child(p == f ? lit : dark, "p" + num(p), 4 + 22 * (p - 1), 4, f)));
   json& needle = w.symbol(w.cls("needle"), 12, 70, 1, "item");
   needle["bounds"] = {-6, -35, 12, 70};
   needle["children"].push_back(text("caption", "^", -6, -35, 12, 18, 14));
@@ -48,8 +53,7 @@ void needles(Writer& w, const std::string& sym) {
     const int x = 20 + 150 * (k - 1);
     puzz["children"].push_back(noTaps(child(w.box(w.cls("dialface"), "", 90, 90, 1, "panel"), "face" + num(k), x + 10, 26)));
     puzz["children"].push_back(noTaps(child(w.cls("needle"), "a" + num(k), x + 55, 71)));
-    puzz["children"].push_back(
-        noTaps(child(numberedClip(w, w.cls("needle_r"), "Presses: ", 110, 22, 5, 12, "cell", 0), "r" + num(k), x, 120)));
+    puzz["children"].push_back(noTaps(child(w.cls("needle_r"), "r" + num(k), x, 120)));
     puzz["children"].push_back(child(w.box(w.cls("needle_n" + num(k)), "Turn needle " + num(k), 110, 40, 2), "n" + num(k), x, 146));
   }
 }

@@ -189,8 +189,10 @@ void colourBoard(Writer& w, json& stage, int frame) {
   for (int d = 1; d <= 4; ++d)
     puz["children"].push_back(child(w.box(w.cls("push" + num(d)), pushes[d - 1], 130, 44, 1, "button"), "h" + num(d), 740, 80 + 60 * (d - 1)));
   stage["children"].push_back(child(w.cls("puz41"), "puz41", kAreaX, kAreaY, frame));
-  stage["children"].push_back(child(w.box(w.cls("butt_zoom51"), "Close", 90, 44, 1, "button"), "butt", kAreaX + kAreaW - 100, kAreaY, frame));
-  stage["children"].push_back(child(w.box(w.cls("back_zoom51"), "Back to the room", 90, 44, 1, "button"), "downbtn", kAreaX + kAreaW - 200, kAreaY, frame));
+  // Its two ways out lead to different rooms: the close to the kitchen it stands in, the back
+  // button (as the puzzle HUD's) to the hall.
+  stage["children"].push_back(child(w.box(w.cls("butt_zoom51"), "To the kitchen", 90, 44, 1, "button"), "butt", kAreaX + kAreaW - 100, kAreaY, frame));
+  stage["children"].push_back(child(w.box(w.cls("back_zoom51"), "To the hall", 90, 44, 1, "button"), "downbtn", kAreaX + kAreaW - 200, kAreaY, frame));
 }
 
 // The paid text hints: the tile picture's goal, the scale's weighings, the wheel locks' codes and

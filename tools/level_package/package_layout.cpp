@@ -898,7 +898,11 @@ json& searchScene(Writer& w, json& stage, int frame, const std::string& scene, c
   }
   s["children"].push_back(text("caption", "Misses left:", kAreaW - 330, 460, 130, 30, 16));
   s["children"].push_back(text("txt", "", kAreaW - 200, 460, 60, 30, 18));
+  // The notice plays from "a1" to "a2" while the search waits: two seconds, time to read it.
+  constexpr int kNoticeFrames = 48;
   json& notice = labelled(w, w.cls(clip + "_tt"), {"a1", "a2"}, 420, 90, "", "panel");
+  notice["labels"]["a2"] = 1 + kNoticeFrames;
+  notice["frames"] = 1 + kNoticeFrames;
   notice["children"].push_back(noTaps(child(w.langClip(w.cls(clip + "_tt_txt"), "Too many misses! Wait a moment.", 400, 60, 18), "txt1", 10, 10)));
   s["children"].push_back(hidden(child(w.cls(clip + "_tt"), "tt", 340, 200)));
   json& hint = w.symbol(w.cls(clip + "_fhint"), 110, 44, 1, "button");

@@ -303,8 +303,11 @@ def shelves(p, skips):
                 p.tap("@level.zm3.touch", 100)
             p.add("expect @level.zm3.txt text 1", "expect @level.zm3.tt visible false")
             p.tap("@level.zm3.touch", 100)
-            p.add("expect @level.zm3.txt text 0", "wait 200", "expect @level.zm3.tt visible true", "wait 1000",
-                  "expect @level.zm3.tt visible false", "expect @level.zm3.txt text 5", "expect record countt 5")
+            p.add("expect @level.zm3.txt text 0", "wait 200", "expect @level.zm3.tt visible true")
+            p.shot("zoom3_misses")
+            p.add("wait 1600",
+                  "# The notice stays two seconds, long enough to read.", "expect @level.zm3.tt visible true",
+                  "wait 500", "expect @level.zm3.tt visible false", "expect @level.zm3.txt text 5", "expect record countt 5")
         for q in range(1, 6):
             p.tap("@level.zm3.q%d" % q, 700)
     p.hard("expect record HidPuzvar 1", "expect @level.zm3.hidenpanel visible true")
