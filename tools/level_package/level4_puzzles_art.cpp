@@ -271,7 +271,7 @@ void hubScreen(Writer& w, json& stage, int frame) {
         child(nodeClip(w, w.cls("hubnode" + num(k)), label, wd, h, 13, wants), "q" + num(k), x - wd / 2, y - h / 2));
   }
   puz["children"].push_back(
-      child(w.box(w.cls("hubreset"), "Reset pieces", 130, 44, 1, "button"), "reset_btn", 820, 460));
+      child(w.box(w.cls("hubreset"), "Start again", 130, 44, 1, "button"), "reset_btn", 820, 460));
   stage["children"].push_back(child(w.cls("puz42"), "puz42", kAreaX, kAreaY, frame));
   const minigames::NodeSlide rules(t.hubStart, t.hubLinks, t.hubGoal, kEmptyNode);
   drawnHintPage(w, 16, "Tap the nodes in this order (1 is the hub): " + nodeList(rules.solution()));
