@@ -133,10 +133,15 @@ void turningTiles(Writer& w, json& stage, int frame) {
     puz["children"].push_back(noTaps(child(cls, "g" + num(k), 20 + 94 * (k - 1), 428)));
   }
   // The clue sheet rests mostly off to the left, its tab below the rules so it covers none of
-  // their words; a tap slides it into view for a moment.
+  // their words; a tap slides it into view for a moment. Its tab's words keep to the strip that
+  // shows at the stage's left edge while it rests and that stops short of the puzzle HUD's
+  // column while it is out.
   json& sheet = w.symbol(w.cls("sheet"), 700, 120, 1, "panel");
-  sheet["children"].push_back(text("caption", "The picture: arrows right on tiles 1, 4, 6 and 8, up on the others.", 20, 20, 560, 80, 16));
-  sheet["children"].push_back(text("caption", "Clue (tap)", 648, 30, 50, 60, 13));
+  sheet["children"].push_back(text("caption", "The picture: arrows right on tiles 1, 4, 6 and 8, up on the others.", 20, 20, 500, 80, 16));
+  // Too narrow for a word across, the tab spells CLUE downwards.
+  json tab = text("tab", "C\nL\nU\nE", 627, 12, 32, 100, 16);
+  tab["align"] = "center";
+  sheet["children"].push_back(tab);
   puz["children"].push_back(child(w.cls("sheet"), "sheet", -644.85, 110));
   stage["children"].push_back(child(w.cls("puzz7"), "puzz7", kAreaX, kAreaY, frame));
   closeButton(w, stage, frame, "zoom51");
