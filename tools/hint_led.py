@@ -208,6 +208,9 @@ class HintLed:
         self.tap("@level.mcHintContainer.but", 300)
         if getattr(self.level, "TEXT_HINT_SHOTS", False):
             self.g.lines += ["screenshot level%d_text_hint%d.png" % (self.g.level, number), "dump screen"]
+        # What the level checks of the view the hint leaves (a hint slide's pages).
+        for line in getattr(self.level, "AFTER_TEXT_HINT", {}).get(number, []):
+            self.g.send(line)
 
     def follow(self, kind, number, view):
         """Does what the mark means."""
@@ -300,6 +303,10 @@ class HintLed:
         for task in self.level.TASKS:
             if record.get(task) == 1:
                 self.g.send("wait 20000")
+                # A task raised with another waits for the next showing of the banner: the task
+                # button shows its tick page.
+                if self.scene() != "cong" and self.g.record().get(task) == 1:
+                    self.tap("@level.gamebtn.mcGamePlayUI.taskl", 20000)
                 if self.scene() != "cong":
                     self.g.send("expect record %s 2" % task)
 

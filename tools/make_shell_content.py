@@ -821,8 +821,11 @@ def level_clips(m):
         m.symbol("hud_" + name, 90, 50, kind="button", children=[
             text("", caption, 4, (50 - fh) / 2, 82, fh, 16, mouse=False, align="center"), count])
         hud.append(child("hud_" + name, name, x, 10))
+    # The keep-out zones lie over the column of buttons down the right: an item or tile dragged
+    # there goes back. The open hidden-box drawer (x 810 to 1220, y 508 to 620) lies clear of
+    # them: a tile resting on one would go back the moment it is held.
     for k in range(1, 5):
-        hud.append(child(m.symbol("hud_hit" + str(k), 60, 60, kind="text"), "hit" + str(k), 1100, 380 + k * 40,
+        hud.append(child(m.symbol("hud_hit" + str(k), 60, 60, kind="text"), "hit" + str(k), 1195, 70 + (k - 1) * 110,
                          mouse=False))
     hud.append(child(m.symbol("hud_num_text", 60, 30, kind="text",
                               children=[text("txt", "", 0, 4, 60, 22, 16, align="center")]),

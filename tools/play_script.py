@@ -16,6 +16,28 @@ ROOM_WAIT = 700
 WINDOW = "@level.panell.mc"  # the item window's content
 
 
+class Lines(list):
+    """A play script's lines, with what the player meant by some of them, for the wandering player
+    (wandering.py): `bags[i]` is the bag as the player holds it before line i, `openable` the items
+    that open an item window (a press opens it, a drag does not move them), and `notes[i]` says
+    what line i starts: ("drop", kind, target, removed) for an item's drag,
+    ("dials", [(button, taps)], check) for a lock's dials set in order and `check` tapped (None
+    where the lock opens by itself), ("order", [button], [every button]) for a press-order puzzle's
+    buttons pressed in their order; each ending at the line `notes[i][-1]`."""
+
+    def __init__(self, lines=()):
+        super().__init__()
+        self.bags = []
+        self.notes = {}
+        self.openable = set()
+        for line in lines:
+            self.add(line, ())
+
+    def add(self, line, bag):
+        self.bags.append(tuple(bag))
+        self.append(line)
+
+
 def mc(k):
     """Panel a<k>'s step clip."""
     return "@level.panell.n%d.mc%d" % (k, k)
@@ -95,7 +117,8 @@ class Play:
         self.level = level
         self.mode = mode
         self.windows = windows
-        self.lines = ["# " + l for l in title]
+        self.lines = Lines("# " + l for l in title)
+        self.lines.openable.update(windows)
         self.bag = []
         self.name = None  # the game's name, which its pictures carry
         self.shots = False  # True for every picture, or the names of the ones this game takes
@@ -104,7 +127,25 @@ class Play:
         self.full_at = None  # the line at which the bag first held more than its bar shows
 
     def add(self, *lines):
-        self.lines.extend(lines)
+        for line in lines:
+            self.lines.add(line, self.bag)
+
+    def note(self, *what):
+        """What the next line starts, for the wandering player (Lines)."""
+        self.lines.notes[len(self.lines)] = what
+
+    def set_dials(self, taps, check, tap_ms, check_ms):
+        """A lock's dials, each tapped its number of times in `taps` ((button, count)), then its
+        `check` button (None where the lock opens by itself, `check_ms` waited instead)."""
+        start = len(self.lines)
+        for button, count in taps:
+            for _ in range(count):
+                self.tap(button, tap_ms)
+        if check:
+            self.tap(check, check_ms)
+        elif check_ms:
+            self.wait(check_ms)
+        self.lines.notes[start] = ("dials", list(taps), check, len(self.lines))
 
     def hard(self, *lines):
         """Lines checked in hard mode only (medium mode's presets pass many of these steps)."""
@@ -145,6 +186,16 @@ class Play:
         self.add("tap " + path)
         self.wait(ms)
 
+    def swap_second(self, second, ms, sign=None):
+        """The second tap of a tile swap and `ms` of waiting; with `sign`, the puzzle's moving sign
+        is seen while the two tiles glide and taps wait, and gone at the end."""
+        if not sign:
+            return self.tap(second, ms)
+        self.tap(second, 300)
+        self.add("expect %s visible true" % sign)
+        self.wait(ms - 300)
+        self.add("expect %s visible false" % sign)
+
     def moves(self, moves):
         for path, ms in moves:
             self.tap(path, ms)
@@ -157,6 +208,7 @@ class Play:
             self.full_at = len(self.lines)
 
     def drop(self, kind, target, ms=None):
+        self.note("drop", kind, target, True)
         self.add("drag %s %s" % (self.slot(kind), target))
         self.bag.remove(kind)
         self.wait(self.DROP_MS if ms is None else ms)
@@ -214,11 +266,16 @@ class Play:
     def mc(self, k):
         return mc(k)
 
+    def press_order(self, order, buttons, ms):
+        """A press-order puzzle's `buttons` pressed in their `order`."""
+        start = len(self.lines)
+        for button in order:
+            self.tap(button, ms)
+        self.lines.notes[start] = ("order", list(order), list(buttons), len(self.lines))
+
     def dials(self, k, prefix, turns):
-        for dial, count in enumerate(turns, 1):
-            for _ in range(count):
-                self.tap("%s.%s%d" % (self.mc(k), prefix, dial), 120)
-        self.tap(self.mc(k) + ".lock1", 900)
+        self.set_dials([("%s.%s%d" % (self.mc(k), prefix, dial), count) for dial, count in enumerate(turns, 1)],
+                  self.mc(k) + ".lock1", 120, 900)
 
     def story(self, pages):
         """Reads a story chunk of `pages` pages to its end and closes it."""
@@ -287,6 +344,7 @@ class PacedPlay(Play):
         self.shots = shots
 
     def open_window(self, kind, label):
+        self.lines.openable.add(kind)
         self.tap(self.slot(kind), 600)
         self.add("expect @level.panell label " + label)
 

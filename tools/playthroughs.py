@@ -8,14 +8,22 @@ steps, the scripts that leave the level between a task's goal and its answer are
 its playthroughs too (tasks_left.py). What is the level's own (its routes, its puzzles' moves,
 what its hints point at, its tasks' last steps) is its module, tools/playthroughs/level<n>.py.
 
+With --wander, it writes nothing and plays the level's routes on the built game as a wandering
+player does (wandering.py), one game for each route and seed; a game that does not reach the
+level's end fails the run, and its lines are kept in --keep as a play script.
+
     python3 tools/playthroughs.py --level N [--game build/quorlin] [--check]
+    python3 tools/playthroughs.py --level N --wander FIRST-LAST [--jobs J] [--keep DIR]
 """
 import argparse
+import concurrent.futures
 import importlib.util
 import os
+import tempfile
 
 import hint_led
 import tasks_left
+import wandering
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(TOOLS, "..")
@@ -61,6 +69,36 @@ class Scripts:
                              (self.n, " ".join(self.stale)))
 
 
+def wander(args, level):
+    """Plays the wandering games of every route and seed; says how each went."""
+    first, _, last = args.wander.partition("-")
+    seeds = range(int(first), int(last or first) + 1)
+    plays = dict(level.scripts())
+    routes = [(name, plays[name]) for name in level.WANDER_ROUTES]
+    games = [(name, lines, seed) for seed in seeds for name, lines in routes]
+    openable = set().union(*(getattr(lines, "openable", ()) for lines in plays.values()))
+    failed, taken = [], {}
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        runs = [pool.submit(wandering.play, args.game, args.level, level, lines, "%d:%s:%d" % (args.level, name, seed),
+                            openable)
+                for name, lines, seed in games]
+        for (name, _, seed), run in zip(games, runs):
+            sent, detours, fault = run.result()
+            for kind, n in detours.items():
+                taken[kind] = taken.get(kind, 0) + n
+            if fault is None:
+                continue
+            os.makedirs(args.keep, exist_ok=True)
+            kept = os.path.join(args.keep, "level%d_wander_%s_%d.play" % (args.level, name, seed))
+            with open(kept, "w") as f:
+                f.write("\n".join(sent) + "\n")
+            failed.append("%s seed %d: %s (played in %s)" % (name, seed, fault, kept))
+    print("level %d: %d wandering games, %d finished; detours: %s" % (
+        args.level, len(games), len(games) - len(failed), ", ".join("%s %d" % kv for kv in sorted(taken.items()))))
+    if failed:
+        raise SystemExit("\n".join(failed))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--level", type=int, required=True, help="the level whose scripts are written")
@@ -68,8 +106,17 @@ def main():
                         help="the built game, which the hint-led games are played on (default: build/quorlin)")
     parser.add_argument("--check", action="store_true",
                         help="write nothing; fail when a script of the level is not what it would write")
+    parser.add_argument("--wander", metavar="FIRST-LAST",
+                        help="play the level's routes as a wandering player, a game for each seed of the range")
+    parser.add_argument("--jobs", type=int, default=4, help="wandering games played at once (default: 4)")
+    parser.add_argument("--keep", default=os.path.join(tempfile.gettempdir(), "wandering"),
+                        help="where a wandering game that fails is kept as a play script")
     args = parser.parse_args()
     level = level_module(args.level)
+    if args.wander:
+        if not os.access(args.game, os.X_OK):
+            raise SystemExit("%s: no built game to wander in (build it, or pass --game)" % args.game)
+        return wander(args, level)
     scripts = Scripts(args.level, args.check)
     plays = level.scripts()
     if hasattr(level, "TASK_LAST_STEPS"):

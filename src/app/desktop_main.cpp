@@ -1,5 +1,5 @@
-// The game in its desktop window, and headless runs of scripts that look at the drawn screen
-// (`quorlin` starts both).
+// The game in its desktop window, play scripts through that window, and headless runs of scripts
+// that look at the drawn screen (`quorlin` starts all three).
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -7,6 +7,7 @@
 
 #include "app/game_main.h"
 #include "app/headless_play.h"
+#include "app/window_host.h"
 #include "platform/curl_http.h"
 #include "platform/desktop/desktop_adverts.h"
 #include "platform/desktop/desktop_lifecycle.h"
@@ -22,56 +23,107 @@ namespace {
 
 using namespace quorlin;
 
-int runDesktop(const Options& options, GameApp::Setup setup) {
-  Scheduler scheduler(std::chrono::duration_cast<std::chrono::milliseconds>(
-                          std::chrono::system_clock::now().time_since_epoch())
-                          .count());
-  // The window comes after the stage, so the full-screen switch reaches it through this slot.
-  DesktopWindow* window = nullptr;
+// The backends of the game in its window: SDL's sound, the desktop's lifecycle, adverts and links
+// (both reporting to the window once it is made, through `window`), libcurl, and the stand-ins
+// for the services this machine cannot have, on real time.
+struct DesktopBackends {
   PlatformBackends backends;
+  DesktopLifecycle* lifecycle = nullptr;
+  DesktopAdverts* adverts = nullptr;
+  DesktopLinks* links = nullptr;
+  HeadlessStandIns standIns;  // for a play script's switches and dumps
+};
+
+DesktopBackends desktopBackends(Scheduler& scheduler, const std::filesystem::path& cloudDir,
+                                DesktopWindow*& window) {
+  DesktopBackends made;
+  PlatformBackends& backends = made.backends;
   backends.audio = std::make_unique<SdlAudioBackend>(scheduler);
   auto lifecycle = std::make_unique<DesktopLifecycle>(AppDescriptor{}, [&window](bool on) {
     if (window) window->setFullScreen(on);
   });
-  DesktopLifecycle* lifecyclePtr = lifecycle.get();
+  made.lifecycle = lifecycle.get();
   backends.lifecycle = std::move(lifecycle);
   auto adverts = std::make_unique<DesktopAdverts>(scheduler);
-  DesktopAdverts* advertsPtr = adverts.get();
+  made.adverts = adverts.get();
   backends.adverts = std::move(adverts);
-  backends.links = std::make_unique<DesktopLinks>(
+  auto links = std::make_unique<DesktopLinks>(
       [](const std::string& text) { return DesktopWindow::copyToClipboard(text); },
       [&window](const std::string& notice) {
         std::cerr << notice << "\n";
         if (window) window->showNotice(notice);
       });
-  // The services this machine cannot have are the stand-ins, on real time.
+  made.links = links.get();
+  backends.links = std::move(links);
   backends.http = std::make_unique<CurlHttpClient>();
-  backends.analytics = std::make_unique<HeadlessAnalytics>();
-  backends.gamesService = std::make_unique<CloudGamesService>(scheduler, setup.cloudDir);
-  backends.push = std::make_unique<HeadlessPush>(scheduler);
+  auto analytics = std::make_unique<HeadlessAnalytics>();
+  auto games = std::make_unique<CloudGamesService>(scheduler, cloudDir);
+  auto push = std::make_unique<HeadlessPush>(scheduler);
+  made.standIns = {nullptr, made.adverts, analytics.get(), games.get(), push.get()};
+  backends.analytics = std::move(analytics);
+  backends.gamesService = std::move(games);
+  backends.push = std::move(push);
+  return made;
+}
 
-  GameApp app(scheduler, std::move(setup), std::move(backends));
-  WindowOptions windowOptions;
-  // A screenshot run keeps the window as it opened, so the picture has a known size.
-  windowOptions.keepWindowed = !options.screenshotFile.empty();
-  std::unique_ptr<DesktopWindow> made;
+// The game's window, reporting to the game's lifecycle and showing its adverts, whose jingle is
+// a sound of the UI library; null (with the reason on standard error) when there is no display.
+std::unique_ptr<DesktopWindow> openWindow(GameApp& app, DesktopBackends& made, WindowOptions options) {
+  std::unique_ptr<DesktopWindow> window;
   try {
-    made = std::make_unique<DesktopWindow>(app.stage(), windowOptions);
+    window = std::make_unique<DesktopWindow>(app.stage(), std::move(options));
   } catch (const std::runtime_error& e) {
     std::cerr << "quorlin: " << e.what()
               << "\nquorlin: the game needs a display; without one use --headless --play SCRIPT\n";
-    return 1;
+    return nullptr;
   }
-  DesktopWindow& desktop = *made;
-  window = &desktop;
-  desktop.setLifecycle(lifecyclePtr);
-  desktop.setAdverts(advertsPtr);
-  desktop.addPoller([&app] { app.poll(); });
+  window->setLifecycle(made.lifecycle);
+  window->setAdverts(made.adverts);
+  window->addPoller([&app] { app.poll(); });
+  window->addPoller([links = made.links] { links->poll(); });
+  made.adverts->setJingle([&app] { app.sounds().create("panelpop").play(); });
+  return window;
+}
+
+Scheduler realClock() {
+  return Scheduler(std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count());
+}
+
+int runDesktop(const Options& options, GameApp::Setup setup) {
+  Scheduler scheduler = realClock();
+  // The window comes after the stage, so the full-screen switch reaches it through this slot.
+  DesktopWindow* window = nullptr;
+  DesktopBackends made = desktopBackends(scheduler, setup.cloudDir, window);
+  GameApp app(scheduler, std::move(setup), std::move(made.backends));
+  WindowOptions windowOptions;
+  // A screenshot run keeps the window as it opened, so the picture has a known size.
+  windowOptions.keepWindowed = !options.screenshotFile.empty();
+  std::unique_ptr<DesktopWindow> desktop = openWindow(app, made, windowOptions);
+  if (!desktop) return 1;
+  window = desktop.get();
   app.start();
   RunOptions run;
   run.screenshotFile = options.screenshotFile;
   run.screenshotAfterMs = options.screenshotAfterMs;
-  return desktop.run(run);
+  return desktop->run(run);
+}
+
+// A play script through the window, on real time (app/window_host.h).
+int playWindow(const Options& options, GameApp::Setup setup) {
+  auto script = loadPlayScript(options.playScript);
+  if (!script) return 2;
+  Scheduler scheduler = realClock();
+  DesktopWindow* window = nullptr;
+  DesktopBackends made = desktopBackends(scheduler, setup.cloudDir, window);
+  GameApp app(scheduler, std::move(setup), std::move(made.backends));
+  std::unique_ptr<DesktopWindow> desktop = openWindow(app, made, WindowOptions{});
+  if (!desktop) return 1;
+  window = desktop.get();
+  app.start();
+  WindowHost host(app, made.standIns, *desktop, *made.adverts);
+  return playScript(options.playScript, *script, host);
 }
 
 // A headless run with the desktop renderer drawing offscreen (made at the first drawing); the
@@ -92,6 +144,7 @@ int playDrawn(const Options& options, GameApp::Setup setup) {
 
 int main(int argc, char** argv) {
   return quorlin::gameMain(argc, argv, false, [](const Options& options, GameApp::Setup setup) {
-    return options.headless ? playDrawn(options, std::move(setup)) : runDesktop(options, std::move(setup));
+    if (options.headless) return playDrawn(options, std::move(setup));
+    return options.playScript.empty() ? runDesktop(options, std::move(setup)) : playWindow(options, std::move(setup));
   });
 }

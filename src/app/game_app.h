@@ -75,6 +75,7 @@ class GameApp {
   AppLifecycle& lifecycle() { return *backends_.lifecycle; }
   Adverts& adverts() { return *backends_.adverts; }
   Links& links() { return *backends_.links; }
+  SoundSystem& sounds() { return sounds_; }
   std::shared_ptr<Shell> shell() { return shell_; }
   // The services handed to the shell; null before start().
   ShellServices* services() { return services_.get(); }

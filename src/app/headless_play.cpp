@@ -62,18 +62,34 @@ int playStream(PlayRunner& runner) {
 
 }  // namespace
 
-int playHeadless(const Options& options, GameApp::Setup setup, StageDrawer drawer) {
-  const bool stream = options.playScript == "-";
-  auto text = stream ? std::optional<std::string>("") : readScript(options.playScript);
+std::optional<ParsedScript> loadPlayScript(const std::string& path) {
+  auto text = path == "-" ? std::optional<std::string>("") : readScript(path);
   if (!text) {
-    std::cerr << "quorlin: cannot read the play script " << options.playScript << "\n";
-    return 2;
+    std::cerr << "quorlin: cannot read the play script " << path << "\n";
+    return std::nullopt;
   }
   auto parsed = parsePlayScript(*text);
   if (!parsed.error.empty()) {
-    std::cerr << options.playScript << ": " << parsed.error << "\n";
-    return 2;
+    std::cerr << path << ": " << parsed.error << "\n";
+    return std::nullopt;
   }
+  return parsed;
+}
+
+int playScript(const std::string& path, const ParsedScript& script, PlayHost& host) {
+  PlayRunner runner(host, std::cout);
+  if (path == "-") return playStream(runner);
+  auto failure = runner.run(script.commands);
+  if (!failure.empty()) {
+    std::cerr << path << ": " << failure << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+int playHeadless(const Options& options, GameApp::Setup setup, StageDrawer drawer) {
+  auto script = loadPlayScript(options.playScript);
+  if (!script) return 2;
   Scheduler scheduler(std::chrono::duration_cast<std::chrono::milliseconds>(
                           std::chrono::system_clock::now().time_since_epoch())
                           .count());
@@ -82,14 +98,7 @@ int playHeadless(const Options& options, GameApp::Setup setup, StageDrawer drawe
   GameApp app(scheduler, std::move(setup), std::move(backends));
   app.start();
   HeadlessHost host(app, standIns, std::move(drawer));
-  PlayRunner runner(host, std::cout);
-  if (stream) return playStream(runner);
-  auto failure = runner.run(parsed.commands);
-  if (!failure.empty()) {
-    std::cerr << options.playScript << ": " << failure << "\n";
-    return 1;
-  }
-  return 0;
+  return playScript(options.playScript, *script, host);
 }
 
 }  // namespace quorlin

@@ -8,7 +8,7 @@ namespace quorlin {
 const char* const kUsage =
     "usage: quorlin [--storage DIR] [--settings FILE] [--cloud DIR] [--levels DIR]\n"
     "               [--screenshot FILE --after MS]\n"
-    "       quorlin --headless --play SCRIPT [--storage DIR] [--settings FILE] [--cloud DIR]\n"
+    "       quorlin [--headless] --play SCRIPT [--storage DIR] [--settings FILE] [--cloud DIR]\n"
     "               [--levels DIR]\n";
 
 const char* const kHelp =
@@ -16,6 +16,7 @@ const char* const kHelp =
     "\n"
     "usage: quorlin [OPTIONS]                      open the game window\n"
     "       quorlin --headless --play SCRIPT [OPTIONS]   play a script without a window\n"
+    "       quorlin --play SCRIPT [OPTIONS]         play a script in the window, in real time\n"
     "\n"
     "options:\n"
     "  --storage DIR        keep progress in DIR (default $XDG_DATA_HOME/quorlin, else\n"
@@ -28,8 +29,8 @@ const char* const kHelp =
     "  --screenshot FILE    save the window as a PNG after --after MS of game time, then quit\n"
     "  --after MS           (with --screenshot) how long to play first\n"
     "  --headless           run without a window, on a virtual clock (needs --play)\n"
-    "  --play SCRIPT        (with --headless) the play script to run; - plays the lines of\n"
-    "                       standard input as they come\n"
+    "  --play SCRIPT        the play script to run (in the window its waits pass in real\n"
+    "                       time); - plays the lines of standard input as they come\n"
     "  --help               this text\n"
     "\n"
     "environment:\n"
@@ -88,14 +89,14 @@ Result<Options> parseOptions(const std::vector<std::string>& args) {
   if (o.headless && o.playScript.empty()) {
     return Error{"--headless needs --play SCRIPT"};
   }
-  if (!o.headless && !o.playScript.empty()) {
-    return Error{"--play goes with --headless"};
-  }
   if (afterGiven && o.screenshotFile.empty()) {
     return Error{"--after goes with --screenshot"};
   }
   if (o.headless && !o.screenshotFile.empty()) {
     return Error{"--screenshot needs the window"};
+  }
+  if (!o.playScript.empty() && !o.screenshotFile.empty()) {
+    return Error{"--screenshot goes without --play: a script takes its own"};
   }
   return o;
 }

@@ -11,7 +11,7 @@ namespace quorlin {
 struct Options {
   bool help = false;       // --help: print kHelp and exit
   bool headless = false;
-  std::string playScript;  // --play SCRIPT (headless)
+  std::string playScript;  // --play SCRIPT: headless, or through the window
   std::string storageDir;  // --storage DIR; empty: the XDG data folder
   std::string settingsFile;
   std::string cloudDir;    // the games-service stand-in's folder

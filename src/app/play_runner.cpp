@@ -15,6 +15,10 @@
 namespace quorlin {
 namespace {
 
+constexpr double kFrameMs = 1000.0 / 24;
+// How long a player's finger rests on what it drags before it moves.
+constexpr double kDragHoldMs = 200;
+
 std::string formatNumber(double d) { return numberToString(std::round(d * 1000) / 1000); }
 
 void collectVisibleByName(const DisplayObjectPtr& o, const std::string& name,
@@ -79,6 +83,10 @@ bool valueMatches(const Value& actual, const std::string& expected) {
   return actual.toString() == expected;
 }
 
+void PlayHost::pointerDown(double x, double y) { stage().pointerDown(x, y); }
+void PlayHost::pointerMove(double x, double y) { stage().pointerMove(x, y); }
+void PlayHost::pointerUp(double x, double y) { stage().pointerUp(x, y); }
+
 Result<DisplayObjectPtr> PlayRunner::resolve(const std::string& path) {
   std::string first = path.substr(0, path.find('.'));
   std::string rest = first.size() < path.size() ? path.substr(first.size() + 1) : "";
@@ -124,6 +132,8 @@ std::string PlayRunner::pressPoint(const DisplayObjectPtr& target, const std::st
   y = b.y + b.height / 2;
   if (x < 0 || y < 0 || x >= stage.stageWidth() || y >= stage.stageHeight())
     return path + " lies off the stage at (" + formatNumber(x) + ", " + formatNumber(y) + ")";
+  if (auto over = host_.coverAt(x, y); !over.empty())
+    return path + " is covered at (" + formatNumber(x) + ", " + formatNumber(y) + ") by " + over;
   auto hit = stage.hitTarget(x, y);
   // The press must land on the object or inside it, as a finger on the screen would.
   if (!hit || !(isSelfOrAncestor(target.get(), hit.get()) || isSelfOrAncestor(hit.get(), target.get())))
@@ -137,8 +147,8 @@ void PlayRunner::slideTo(double x, double y) {
   const double x1 = stage.pointerX(), y1 = stage.pointerY();
   if (x1 == x && y1 == y) return;
   for (int step = 1; step <= 4; ++step) {
-    stage.pointerMove(x1 + (x - x1) * step / 4, y1 + (y - y1) * step / 4);
-    host_.pass(1000.0 / 24);
+    host_.pointerMove(x1 + (x - x1) * step / 4, y1 + (y - y1) * step / 4);
+    host_.pass(kFrameMs);
   }
 }
 
@@ -189,8 +199,8 @@ std::string PlayRunner::runOne(const PlayCommand& c) {
       double x, y;
       if (auto why = pressPoint(o.value(), c.args[0], x, y); !why.empty()) return why;
       if (c.kind == K::Release) slideTo(x, y);
-      if (c.kind != K::Release) host_.stage().pointerDown(x, y);
-      if (c.kind != K::Press) host_.stage().pointerUp(x, y);
+      if (c.kind != K::Release) host_.pointerDown(x, y);
+      if (c.kind != K::Press) host_.pointerUp(x, y);
       return "";
     }
     case K::Drag: {
@@ -203,9 +213,13 @@ std::string PlayRunner::runOne(const PlayCommand& c) {
       double x1, y1, x2, y2;
       if (auto why = pressPoint(from.value(), c.args[0], x1, y1); !why.empty()) return why;
       if (auto why = pressPoint(to.value(), c.args[1], x2, y2); !why.empty()) return why;
-      host_.stage().pointerDown(x1, y1);
+      // At a hand's pace: the finger rests on the item a moment before it moves, slides a move a
+      // frame, and rests over the drop point a frame before it lifts.
+      host_.pointerDown(x1, y1);
+      host_.pass(kDragHoldMs);
       slideTo(x2, y2);
-      host_.stage().pointerUp(x2, y2);
+      host_.pass(kFrameMs);
+      host_.pointerUp(x2, y2);
       return "";
     }
     case K::KeyBack:

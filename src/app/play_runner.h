@@ -2,7 +2,9 @@
 // mouse: find the object, check that a press at its centre reaches it, then press and release.
 // Only what a player can do is played: a tap, a press, a release, or either end of a drag, at a
 // point off the stage or under another object that takes the press stops the run. A release
-// away from where the pointer is slides it there first, a move a frame, as a finger does.
+// away from where the pointer is slides it there first, a move a frame, as a finger does; a drag
+// goes at a hand's pace: the press held a moment, the moves a frame apart, a rest before the
+// release.
 #pragma once
 
 #include <functional>
@@ -25,6 +27,14 @@ class PlayHost {
  public:
   virtual ~PlayHost() = default;
   virtual Stage& stage() = 0;
+  // The pointer, at a point of the stage: the stage's own input (a window sends its own mouse
+  // events there instead).
+  virtual void pointerDown(double x, double y);
+  virtual void pointerMove(double x, double y);
+  virtual void pointerUp(double x, double y);
+  // What lies over the stage at its point (x, y) and takes a press there (a window's advert
+  // overlay); "" when nothing does.
+  virtual std::string coverAt(double, double) { return ""; }
   // The shell's root clip (@shell) and the running level's stage clip (@level; null when none).
   virtual DisplayObjectPtr shellRoot() = 0;
   virtual DisplayObjectPtr levelRoot() = 0;

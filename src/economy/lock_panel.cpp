@@ -66,14 +66,15 @@ void LockPanel::openfunn() {
     return cantUsefun();
   }
   p.show("", false);
+  // The keys are spent and the level opened in the one write the balance refresh makes, so a
+  // crash never leaves the keys gone and the level locked.
   s.NewTotalKeyCount = intSub(s.NewTotalKeyCount, s.REQUIRED_OPEN_LEVEL_KEYS);
-  e_.store({"NewTotalKeyCount"});
+  addOnce(s.RarrWaitingRemove, s.ssst);
+  addOnce(s.LevelOpenedArr, s.ssst);
+  e_.store({"NewTotalKeyCount", "RarrWaitingRemove", "LevelOpenedArr"});
   e_.balances.updateCoins();
   e_.host().CheckNetBeforeSave();
   e_.MainStorage();
-  addOnce(s.RarrWaitingRemove, s.ssst);
-  addOnce(s.LevelOpenedArr, s.ssst);
-  e_.store({"RarrWaitingRemove", "LevelOpenedArr"});
   e_.host().levelState();
   e_.host().LoadCheck2();
 }

@@ -43,8 +43,14 @@ inline constexpr int kMaxAmf3Nesting = 64;
 // format, and malformed reserved objects.
 Result<std::vector<std::uint8_t>> encodeAmf3(const Value& value);
 
-// Exactly one value; trailing bytes are an error. Never reads past the input, never allocates
-// more than the input can justify (texts materialised through references are capped too).
-Result<Value> decodeAmf3(std::span<const std::uint8_t> bytes);
+// The deepest nesting a reader may ask the decoder to take: deep enough that a file whose one
+// entry was damaged into deep nesting still reads, and its reader can refuse that entry alone;
+// shallow enough for the decoder's recursion on any thread's stack.
+inline constexpr int kMaxAmf3ReadNesting = 256;
+
+// Exactly one value; trailing bytes are an error, as is nesting deeper than `maxNesting` (at
+// most kMaxAmf3ReadNesting). Never reads past the input, never allocates more than the input can
+// justify (texts materialised through references are capped too).
+Result<Value> decodeAmf3(std::span<const std::uint8_t> bytes, int maxNesting = kMaxAmf3Nesting);
 
 }  // namespace quorlin

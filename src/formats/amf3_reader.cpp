@@ -86,8 +86,8 @@ struct DecoderScratch {
 
 class Decoder {
  public:
-  Decoder(std::span<const std::uint8_t> in, DecoderScratch& scratch)
-      : begin_(in.data()), at_(in.data()), end_(in.data() + in.size()), scratch_(scratch),
+  Decoder(std::span<const std::uint8_t> in, DecoderScratch& scratch, int maxNesting)
+      : maxNesting_(maxNesting), begin_(in.data()), at_(in.data()), end_(in.data() + in.size()), scratch_(scratch),
         strings_(scratch.strings), names_(scratch.names), objects_(scratch.objects),
         traits_(scratch.traits) {}
 
@@ -441,8 +441,8 @@ class Decoder {
   }
 
   int enter(int depth) {
-    if (depth + 1 > kMaxAmf3Nesting) [[unlikely]]
-      fail("nesting deeper than " + std::to_string(kMaxAmf3Nesting));
+    if (depth + 1 > maxNesting_) [[unlikely]]
+      fail("nesting deeper than " + std::to_string(maxNesting_));
     return depth + 1;
   }
 
@@ -612,6 +612,7 @@ class Decoder {
     return Value(std::move(o));
   }
 
+  const int maxNesting_;
   const std::uint8_t* begin_;
   const std::uint8_t* at_;  // the next byte to read
   const std::uint8_t* end_;
@@ -628,13 +629,15 @@ class Decoder {
 
 }  // namespace
 
-Result<Value> decodeAmf3(std::span<const std::uint8_t> bytes) {
+Result<Value> decodeAmf3(std::span<const std::uint8_t> bytes, int maxNesting) {
+  maxNesting = std::clamp(maxNesting, 1, kMaxAmf3ReadNesting);
   thread_local DecoderScratch scratch;
+  if (scratch.seen.size() < static_cast<std::size_t>(maxNesting) + 1) scratch.seen.resize(static_cast<std::size_t>(maxNesting) + 1);
   struct Emptied {
     DecoderScratch& s;
     ~Emptied() { s.clear(); }
   } emptied{scratch};
-  Decoder decoder(bytes, scratch);
+  Decoder decoder(bytes, scratch, maxNesting);
   try {
     return decoder.decodeWhole();
   } catch (const Failure& f) {

@@ -82,7 +82,7 @@ void Vgamecontainer::OncompleteFunction1() {
 
 void Vgamecontainer::inerwindowfun() {
   for (const ItemWindow& w : itemWindows())
-    if (windowDone(w)) visiblefalse(w.kind);
+    if (windowDone(w) && !w.staysInBag) visiblefalse(w.kind);
 }
 
 }  // namespace quorlin

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "level_engine/pager.h"
+
 namespace quorlin {
 
 namespace {
@@ -19,6 +21,7 @@ void registerLevelClass(std::string name, ClassSpace::Factory factory) {
 
 void addLevelClasses(ClassSpace& classes) {
   for (const auto& [name, factory] : registry()) classes.registerClass(name, factory);
+  classes.registerClass<Pager>(Pager::kClass);
 }
 
 }  // namespace quorlin

@@ -9,7 +9,8 @@
 namespace quorlin {
 
 void registerLevelClass(std::string name, ClassSpace::Factory factory);
-// Adds every registered level script to a class space.
+// Adds every registered level script, and the clips of the levels' art that carry a script of
+// their own, to a class space.
 void addLevelClasses(ClassSpace& classes);
 
 // Registers a level script while the program starts: one static object per level class.

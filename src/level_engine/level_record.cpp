@@ -1,9 +1,14 @@
 // The level save record: binding at each entry of the start scene, the fresh start, the restore
 // and the clearing. The record is the shell's `Game<n>`; every recorded change is written into it
 // at once, and the shell files it.
+#include <cmath>
+#include <limits>
+#include <optional>
+
 #include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
 #include "runtime/stage.h"
+#include "runtime/trace.h"
 
 namespace quorlin {
 
@@ -45,13 +50,35 @@ void Vgamecontainer::resets() {
   resetLevelFlags();
 }
 
+namespace {
+
+// A saved count, when the value can be one: every count of a level is a whole number from 0 up.
+// A negative or fractional number, one beyond an int, and a value that gives no number are not.
+std::optional<int> savedCount(const Value& v) {
+  if (v.isNullish()) return 0;
+  const double d = v.toNumber();
+  if (!std::isfinite(d) || d < 0 || d > std::numeric_limits<int>::max() || d != std::floor(d)) return std::nullopt;
+  return static_cast<int>(d);
+}
+
+}  // namespace
+
 void Vgamecontainer::sharedfun() {
   const ObjectPtr& r = sharedobj.data;
   if (!r) return;
   currentlabel = r->get("labelname").isUndefined() ? "" : r->get("labelname").toString();
   for (auto [key, list] : {std::pair{"invFrameHint", &invFrameHint}, std::pair{"arrShownHint", &arrShownHint}})
     if (Value v = r->get(key); v.isArray()) *list = v.asArray();
-  auto integer = [&r](std::string_view key) { return r->get(key).toInt(); };
+  keepHeldKinds();
+  // A value no count can hold is refused: the count starts fresh, in the record too, and the
+  // rest of the record is kept.
+  auto integer = [&r](std::string_view key, int fresh = 0) {
+    const Value v = r->get(key);
+    if (std::optional<int> n = savedCount(v)) return *n;
+    trace("level: refused the saved " + std::string(key) + " " + v.toString() + ": no count");
+    r->set(key, Value(fresh));
+    return fresh;
+  };
   auto flag = [&r](std::string_view key) { return r->get(key).toBoolean(); };
   timeCount = integer("timeCount");
   dynamicgame = flag("dynamicgame");
@@ -68,8 +95,24 @@ void Vgamecontainer::sharedfun() {
   for (int k = 1; k <= kTasks; ++k) tasvar[static_cast<std::size_t>(k)] = integer(numbered("tasvar", k));
   collected1 = flag("collected1");
   counters_.clear();
-  for (const auto& [name, fresh] : progressCounters()) counters_[name] = integer(name);
+  for (const auto& [name, fresh] : progressCounters()) counters_[name] = integer(name, fresh);
   restoreLevelFlags();
+}
+
+void Vgamecontainer::keepHeldKinds() {
+  // The bag holds kinds of the level's items; a saved entry that is none is refused.
+  auto kept = std::make_shared<Array>();
+  for (const Value& entry : invFrameHint->dense) {
+    const std::optional<int> kind = savedCount(entry);
+    if (!kind || *kind < 1 || *kind >= LastFNo()) {
+      trace("level: refused the bag's saved item " + entry.toString() + ": no item of this level");
+      continue;
+    }
+    kept->push(Value(*kind));
+  }
+  if (kept->length() == invFrameHint->length()) return;
+  invFrameHint = kept;
+  writeRecord("invFrameHint", Value(std::make_shared<Array>(*invFrameHint)));
 }
 
 void Vgamecontainer::clean() {
@@ -121,21 +164,20 @@ void Vgamecontainer::presetCounter(std::string_view name, int value) {
 }
 
 void Vgamecontainer::storeOnRoomEntry() {
-  if (!parentContainer) return;
-  const double now = parentContainer->stage().scheduler().now();
-  const double wait = lastRoomStoreMs_ ? *lastRoomStoreMs_ + kRoomStoreSpacingMs - now : 0;
-  if (wait <= 0) {
+  if (!parentContainer || roomStoreDue_) return;
+  roomStoreDue_ = true;
+  if (!timers()) {
     fileRoomRecord();
     return;
   }
-  if (!roomStoreDue_ && timers()) timers()->timeout(wait, [this] { if (roomStoreDue_) fileRoomRecord(); });
-  roomStoreDue_ = true;
+  timers()->timeout(0, [this] {
+    if (roomStoreDue_) fileRoomRecord();
+  });
 }
 
 void Vgamecontainer::fileRoomRecord() {
   roomStoreDue_ = false;
   if (!parentContainer || !sharedobj.data) return;
-  lastRoomStoreMs_ = parentContainer->stage().scheduler().now();
   parentContainer->storeData1(sharedobj.data);
 }
 

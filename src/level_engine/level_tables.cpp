@@ -53,7 +53,7 @@ std::vector<Vgamecontainer::ItemWindow> Vgamecontainer::itemWindows() const {
   std::vector<ItemWindow> out;
   for (const tables::WindowRow& w : levelTables().windows)
     out.push_back({w.kind, std::string(w.label), std::string(w.counter), w.doneAt,
-                   std::vector<std::string>(w.companions.begin(), w.companions.end()), w.closeValue});
+                   std::vector<std::string>(w.companions.begin(), w.companions.end()), w.closeValue, w.staysInBag});
   return out;
 }
 

@@ -21,7 +21,7 @@ namespace quorlin::tables {
 
 // What a step of a step clip waits for.
 enum class Act {
-  Click,   // a tap anywhere on the step clip; plays `sound`
+  Click,   // a tap anywhere on the step clip (or on its child `obj`); plays `sound`
   Drop,    // item `kind` released over the step clip; locked-target message `message`
   Pickup,  // a tap on child `obj` of the clip gives item `kind` through pick-up slot `slot`
   Lock,    // the view's code lock (its own table)
@@ -133,6 +133,9 @@ inline RoomThing picture(std::string_view name, std::string_view caption, std::v
   return {name, caption, std::move(labels), std::move(children), false};
 }
 
+// The room clip `bag`: a press on it shows the level's bag message.
+inline RoomThing bagClip() { return {"bag", "How to use the bag"}; }
+
 // A room: its scene label, its number (`labclose`), the overlay frames of the panels it owns,
 // what it shows, and the pick-ups lying in it (below the stage clip), armed at every refresh.
 struct Room {
@@ -146,7 +149,8 @@ struct Room {
 
 // An item window and its opening item: pressing `kind` in the bag opens the overlay at `label`;
 // the window is done when `counter` has reached `doneAt` and every companion counter is at least
-// 1, and then closes with `counter` at `closeValue`.
+// 1, and then closes with `counter` at `closeValue`. The opening item of a done window leaves the
+// bag, unless it `staysInBag` (a step of the level takes it).
 struct WindowRow {
   int kind;
   std::string_view label;
@@ -154,6 +158,7 @@ struct WindowRow {
   int doneAt;
   std::vector<std::string_view> companions;
   int closeValue;
+  bool staysInBag = false;
 };
 
 // A glide-to-marker find: tap `tile` in `view`, it glides onto `marker`, and `counter` becomes

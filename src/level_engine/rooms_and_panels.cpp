@@ -37,6 +37,9 @@ void Vgamecontainer::enterRoom(std::string_view label) {
   inerwindowfun();
   showGameHud(true);
   show(stageClip("Mtxt"), false);
+  // A room that shows the bag clip `bag` says, at a press, what the bag is for.
+  if (auto bag = stageClip("bag"); bag && bagMessage())
+    bag->addEventListener(EventType::MouseDown, this, "bagfuntxt", [this](Event&) { bagfuntxt(); });
   if (auto fail = stageClip("failpanel")) {
     fail->setVisible(false);
     fail->gotoAndStop(1);

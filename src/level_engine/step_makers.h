@@ -28,6 +28,10 @@ constexpr Step click(std::string_view label, int doneAt, std::string_view sound,
   return {label, doneAt, Act::Click, 0, 0, {}, 1, sound, true};
 }
 Step click(std::string_view, int, std::string_view, std::same_as<bool> auto) = delete;
+// A tap on the step clip's child `obj`, not anywhere on the clip.
+constexpr Step clickOn(std::string_view label, int doneAt, std::string_view obj, std::string_view sound) {
+  return {label, doneAt, Act::Click, 0, 0, obj, 1, sound};
+}
 
 // A drop target for item `kind`; with no message its locked-target line comes from the level's
 // own table.

@@ -42,10 +42,13 @@ void Vgamecontainer::StepScript::runFirst(std::function<void(const MovieClipPtr&
   };
 }
 
-Vgamecontainer::StepScript Vgamecontainer::clickStep(std::string label, int doneAt, std::string sound) {
+Vgamecontainer::StepScript Vgamecontainer::clickStep(std::string label, int doneAt, std::string sound,
+                                                     std::string target) {
   StepScript s{label, doneAt, {}, {}, false};
-  s.arm = [this, label, sound = std::move(sound)](const MovieClipPtr& clip, const std::string& c) {
-    Click_Movefun(clip, clip, c, label, sound, counter(c));
+  s.arm = [this, label, sound = std::move(sound), target = std::move(target)](const MovieClipPtr& clip,
+                                                                             const std::string& c) {
+    auto pressed = target.empty() ? clip : clipAt(clip, target);
+    if (pressed) Click_Movefun(clip, pressed, c, label, sound, counter(c));
   };
   return s;
 }
@@ -70,7 +73,9 @@ Vgamecontainer::StepScript Vgamecontainer::dropStep(std::string label, int doneA
       slot->addChild(spark[1]);
       spark[1]->setVisible(_Mediummode);
     }
-    // The waiting target's tap zone: `objtext`, or `hit` in the later levels.
+    // The waiting target's tap zone: `objtext` (shown, whatever an earlier step left), or `hit`
+    // in the later levels.
+    show(clipAt(clip, "objtext"), true);
     for (std::string_view zone : {"objtext", "hit"})
       if (auto cover = clipAt(clip, zone))
         cover->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });

@@ -136,13 +136,15 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void presetCounter(std::string_view name, int value);
   // A scene handler that records itself: `currentlabel`, and `labelname` and `saved` in the record.
   void recordScene(std::string_view label);
-  // A room entered files the record, so that a crash or a power cut costs at most the steps since:
-  // at most once every kRoomStoreSpacingMs of game time; an entry within that spacing is filed
-  // when the spacing has passed.
-  static constexpr double kRoomStoreSpacingMs = 5000;
+  // A room entered files the record, so that a crash or a power cut costs at most the steps since.
+  // It is filed once the step that entered the room has ended (a timeout of no delay), so a step
+  // that enters a room and then hands out what it gives (a reward's items into the bag, a panel
+  // opened) is filed whole, never with its counters ahead of the bag. Entries before the filing
+  // are filed once.
   void storeOnRoomEntry();
+  // The restored bag keeps only kinds of the level's items; the rest is refused, and traced.
+  void keepHeldKinds();
   void fileRoomRecord();
-  std::optional<double> lastRoomStoreMs_;
   bool roomStoreDue_ = false;
 
   // The game scene set-up.
@@ -625,7 +627,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // The common actions: a click step on the clip itself with its sound; a pick-up of the child
   // `object` (slot n, item kind) hidden once taken; a drop target waiting with its sparkle and
   // its cover `objtext` showing the view's locked-target message (the drop table does the rest).
-  StepScript clickStep(std::string label, int doneAt, std::string sound);
+  StepScript clickStep(std::string label, int doneAt, std::string sound, std::string target = "");
   StepScript pickupStep(std::string label, int doneAt, int slot, std::string object, int kind);
   StepScript dropStep(std::string label, int doneAt);
   // A sound cue script bound to a label of a clip: it plays the cue's level effect. One script
@@ -902,6 +904,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     int doneAt;
     std::vector<std::string> companions;
     int closeValue;
+    bool staysInBag = false;
   };
   // One row of the level's drop table: in room `room` ("" any room) with the overlay showing
   // `view` ("" the overlay hidden), when the target stands at `label`, item `kind` released with

@@ -14,9 +14,10 @@ namespace quorlin {
 
 namespace {
 
-// The things a step hands out or shows stay hidden until its step arms them.
+// The things a step hands out or shows stay hidden until its step arms them; the message area
+// `objtext` is no such thing: it answers a tap with the view's locked-target message.
 bool startsHidden(const tables::Thing& t) {
-  return t.startsHidden || t.name.starts_with("obj") || t.name.starts_with("iobj");
+  return t.startsHidden || (t.name.starts_with("obj") && t.name != "objtext") || t.name.starts_with("iobj");
 }
 
 bool isWindow(const tables::View& v) { return v.room.empty(); }
@@ -74,6 +75,9 @@ void Vgamecontainer::setUpView(const tables::View& v) {
   mc->stop();
   for (const tables::Thing& t : v.inClip)
     if (startsHidden(t)) show(mc->find(t.name), false);
+  // A tap on the message area shows the locked-target message of the view's step, if any.
+  if (auto area = mc->find("objtext"))
+    area->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });
   bindStepClip(mc, v, v.counter, v.steps, v.cues, slideRow);
   for (const tables::StepClip& part : v.parts) {
     auto clip = clipAt(mc, part.path);
@@ -103,7 +107,7 @@ Vgamecontainer::StepScript Vgamecontainer::stepScript(const tables::View& v, con
   const std::string label(s.label);
   switch (s.act) {
     case tables::Act::Click:
-      return clickStep(label, s.doneAt, std::string(s.sound));
+      return clickStep(label, s.doneAt, std::string(s.sound), std::string(s.obj));
     case tables::Act::Drop:
       return dropStep(label, s.doneAt);
     case tables::Act::Pickup:

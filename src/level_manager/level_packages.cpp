@@ -20,6 +20,7 @@
 #include "platform/package_movie.h"
 #include "platform/settings.h"
 #include "platform/storage.h"
+#include "runtime/class_space.h"
 #include "runtime/trace.h"
 
 namespace quorlin {
@@ -118,6 +119,15 @@ void LevelPackages::packageLoaded(const MoviePtr& movie, bool installed) {
   }
   CheckNextlevelValidate();
   if (!onLoadingPage()) return;
+  // A movie whose clips name symbols it does not carry would show rooms with nothing to tap: it
+  // is a damaged package. A downloaded one is deleted, and the retry downloads it again.
+  if (const std::vector<std::string> missing = host_.classes().unresolved(*movie); !missing.empty()) {
+    std::string why = "the package is damaged: it lacks " + std::to_string(missing.size()) + " symbols (";
+    for (std::size_t i = 0; i < missing.size(); ++i) why += (i ? ", " : "") + missing[i];
+    why += ")";
+    if (!installed) return jusDownloadDisplayError(why);
+    return showLoadError(why, [this] { CheckFileValidate(); });
+  }
   if (!host_.FileAfterloaded(movie)) showLoadError("the package holds no level script", [this] { CheckFileValidate(); });
 }
 

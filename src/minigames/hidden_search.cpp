@@ -152,6 +152,7 @@ void HiddenSearch::skipped() {
 void HiddenSearch::touchclick() {
   int left = level_.counter(layout_.misses);
   if (left != 0) --left;
+  if (!layout_.missSound.empty()) level_.playsoundk(layout_.missSound);
   level_.setCounter(layout_.misses, left);
   showMisses();
   if (left != 0) return;

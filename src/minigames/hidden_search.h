@@ -48,6 +48,8 @@ struct HiddenSearchLayout {
   std::string glideSound = "sound90";
   // The level effect of the collect button.
   std::string collectSound = "sound111";
+  // The level effect of a miss, so that a tap on the background is heard ("" none).
+  std::string missSound = "";
 };
 
 class HiddenSearch final : public PuzzleGame {

@@ -21,12 +21,6 @@ bool solved(const std::vector<int>& frames, const std::vector<int>& goal) { retu
 
 }  // namespace swap_rules
 
-namespace {
-
-const GlowFilter kSelected{0x00FFFF, 1, 20, 20, 2, 1, false, false};
-
-}  // namespace
-
 MovieClipPtr NeighbourSwap::tile(int k) const {
   auto puzzle = puzzle_.lock();
   return puzzle ? puzzle->findAs<MovieClip>(setup_.tilePrefix + std::to_string(k)) : nullptr;
@@ -46,6 +40,7 @@ void NeighbourSwap::start(const MovieClipPtr& puzzle, std::function<void()> solv
   solved_ = std::move(solved);
   first_ = second_ = tweensDone_ = 0;
   home_.assign(setup_.start.size() + 1, {0, 0});
+  showMoving(false);
   for (int k = 1; k <= static_cast<int>(setup_.start.size()); ++k) {
     auto t = tile(k);
     if (!t) continue;
@@ -55,6 +50,12 @@ void NeighbourSwap::start(const MovieClipPtr& puzzle, std::function<void()> solv
     home_[static_cast<std::size_t>(k)] = {t->x(), t->y()};
     t->addEventListener(EventType::MouseDown, this, "puz41_fun", [this, k](Event&) { press(k); });
   }
+}
+
+void NeighbourSwap::showMoving(bool on) {
+  auto puzzle = puzzle_.lock();
+  if (setup_.movingSign.empty() || !puzzle) return;
+  if (auto sign = puzzle->findAs<MovieClip>(setup_.movingSign)) sign->setVisible(on);
 }
 
 void NeighbourSwap::clearSelection() {
@@ -70,16 +71,17 @@ void NeighbourSwap::press(int k) {
   level_.playsoundk(setup_.pressSound);
   if (first_ == 0) {
     first_ = k;
-    pressed->setFilters({kSelected});
+    pressed->setFilters({setup_.mark});
     return;
   }
   second_ = k;
-  pressed->setFilters({kSelected});
+  pressed->setFilters({setup_.mark});
   level_.enablefalse();
   if (!swap_rules::neighbours(setup_.columns, static_cast<int>(setup_.start.size()), first_, second_)) {
     clearSelection();
     return;
   }
+  showMoving(true);
   auto go = [this] {
     auto a = tile(first_), b = tile(second_);
     if (!a || !b || !level_.parentContainer) return;
@@ -114,6 +116,7 @@ void NeighbourSwap::swapEnd() {
   if (!level_.timers()) return;
   level_.timers()->timeout(200, [this] {
     level_.enabletrue();
+    showMoving(false);
     if (!swap_rules::solved(frames(), setup_.goal)) return;
     for (int k = 1; k <= static_cast<int>(setup_.start.size()); ++k)
       if (auto t = tile(k)) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/filters.h"
 #include "runtime/movie_clip.h"
 
 namespace quorlin {
@@ -36,6 +37,10 @@ class NeighbourSwap {
     double swapDelayMs;            // from the second press to the swap's start
     double solvedDelayMs;          // from the last swap to `solved`
     std::string tilePrefix = "q";  // tile k is the clip `<tilePrefix>k`
+    // A part of the puzzle clip shown from the swap's start until input comes back, so that a
+    // player sees why taps do nothing while the tiles glide ("" none).
+    std::string movingSign = "";
+    GlowFilter mark{0x00FFFF, 1, 20, 20, 2, 1, false, false};  // the mark of a chosen tile
   };
   NeighbourSwap(Vgamecontainer& level, Setup setup) : level_(level), setup_(std::move(setup)) {}
 
@@ -50,6 +55,7 @@ class NeighbourSwap {
  private:
   MovieClipPtr tile(int k) const;
   void clearSelection();
+  void showMoving(bool on);
   void swapEnd();
   Vgamecontainer& level_;
   Setup setup_;

@@ -43,12 +43,18 @@ TileSwap::TileSwap(Vgamecontainer& level, TileSwapLayout layout, std::function<v
 MovieClipPtr TileSwap::tile(int k) const { return clipAt(level_.stageClip(rules_.layout().clip), numbered(rules_.layout().tilePrefix, k)); }
 
 void TileSwap::mark(int k, bool on) {
-  if (auto t = tile(k)) t->setFilters(on ? std::vector<GlowFilter>{{0xFFFF00, 1, 12, 12, 3}} : std::vector<GlowFilter>{});
+  if (auto t = tile(k)) t->setFilters(on ? std::vector<GlowFilter>{rules_.layout().mark} : std::vector<GlowFilter>{});
+}
+
+void TileSwap::showMoving(bool on) {
+  if (rules_.layout().movingSign.empty()) return;
+  if (auto sign = clipAt(level_.stageClip(rules_.layout().clip), rules_.layout().movingSign)) sign->setVisible(on);
 }
 
 void TileSwap::setUp() {
   rules_.reset();
   moving_ = 0;
+  showMoving(false);
   homes_.assign(static_cast<std::size_t>(rules_.places() + 1), {0, 0});
   for (int k = 1; k <= rules_.places(); ++k) {
     auto t = tile(k);
@@ -80,6 +86,7 @@ void TileSwap::press(int k) {
   }
   mark(k, true);
   level_.enablefalse();
+  showMoving(true);
   if (!layout.swapSound.empty()) level_.playsoundk(layout.swapSound);
   TimerScope* timers = level_.timers();
   Stage* stage = level_.stage();
@@ -107,6 +114,7 @@ void TileSwap::swapEnd() {
   if (!timers) return;
   timers->timeout(kAfterSwapMs, [this] {
     level_.enabletrue();
+    showMoving(false);
     if (!rules_.solved()) return;
     for (int k = 1; k <= rules_.places(); ++k)
       if (auto t = tile(k)) t->removeEventListener(EventType::MouseDown, &level_, "puz44_fun");

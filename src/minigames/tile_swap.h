@@ -4,7 +4,8 @@
 // tile glides to the other's place and back home with the other's picture). When every place
 // shows its goal picture the puzzle is solved. `TileSwapRules` is the choice and the goal as
 // rules; `TileSwap` runs them on the clips: the choosing marks, the input held from the second
-// choice until after the swap, and the solved step 150 ms after the solving swap. Nothing of the
+// choice until after the swap (with the layout's moving sign shown meanwhile), and the solved
+// step 150 ms after the solving swap. Nothing of the
 // puzzle is saved: every set-up starts from the start pictures.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/filters.h"
 #include "runtime/movie_clip.h"
 
 namespace quorlin {
@@ -31,6 +33,11 @@ struct TileSwapLayout {
   double swapWaitMs = 200;
   double solvedWaitMs = 150;
   std::string pressSound = "", swapSound = "";
+  // A part of the puzzle clip shown from the second choice until input comes back, so that a
+  // player sees why taps do nothing while the tiles glide ("" none).
+  std::string movingSign = "";
+  // The mark of a chosen tile.
+  GlowFilter mark{0xFFFF00, 1, 12, 12, 3};
 };
 
 class TileSwapRules {
@@ -75,6 +82,7 @@ class TileSwap {
  private:
   MovieClipPtr tile(int k) const;
   void mark(int k, bool on);
+  void showMoving(bool on);
   void swapEnd();
 
   Vgamecontainer& level_;

@@ -56,6 +56,8 @@ ObjectPtr& LevelRecords::bucket(int bucket) {
 std::array<LevelRecords::BucketRead, LevelRecords::kBuckets> LevelRecords::readBucketFiles() {
   std::array<BucketRead, kBuckets> result{};
   for (int b = 0; b < kBuckets; ++b) {
+    // What the restore just put in the bucket: the main save's in-progress mirror of it.
+    const ObjectPtr mirror = bucket(b);
     bucket(b) = std::make_shared<Object>();
     pending_[index(b)] = false;
     SaveFiles::ReadResult read = files_.read(bucketFile(b));
@@ -70,6 +72,9 @@ std::array<LevelRecords::BucketRead, LevelRecords::kBuckets> LevelRecords::readB
       case SaveFiles::ReadStatus::Ok:
         if (isPlainObject(read.value)) {
           result[index(b)] = takeBucket(b, read.value.asObject());
+          // The bucket read becomes its own mirror, so the main save carries these records from
+          // its next write on, should this file be damaged later.
+          if (!bucket(b)->members.empty()) save_.store(kBucketFields[index(b)]);
           break;
         }
         breakCycles(read.value);  // nothing holds what was read
@@ -77,12 +82,28 @@ std::array<LevelRecords::BucketRead, LevelRecords::kBuckets> LevelRecords::readB
       case SaveFiles::ReadStatus::Damaged:
         if (!read.error.empty()) trace("save: " + std::string(bucketFile(b)) + " is unreadable: " + read.error);
         // Keep the records it held before the next store into this range overwrites the name.
-        if (files_.keepAside(bucketFile(b))) files_.createEmpty(bucketFile(b));
-        result[index(b)] = BucketRead::Unreadable;
+        if (!files_.keepAside(bucketFile(b))) {
+          result[index(b)] = BucketRead::Unreadable;
+          break;
+        }
+        result[index(b)] = takeMirror(b, mirror);
+        if (result[index(b)] == BucketRead::Unreadable) files_.createEmpty(bucketFile(b));
         break;
     }
   }
   return result;
+}
+
+LevelRecords::BucketRead LevelRecords::takeMirror(int b, const ObjectPtr& mirror) {
+  if (!mirror || !mirror->className.empty() || mirror->members.empty()) return BucketRead::Unreadable;
+  trace("save: " + std::string(bucketFile(b)) + " is restored from the main save's copy of it");
+  for (const std::string& key : tooDeep(*mirror)) {
+    trace("save: " + std::string(bucketKey(b)) + ": refused \"" + key + "\": nested too deep");
+    mirror->remove(key);
+  }
+  bucket(b) = mirror;
+  writeBucket(b);
+  return BucketRead::FromMirror;
 }
 
 LevelRecords::BucketRead LevelRecords::takeBucket(int b, const ObjectPtr& read) {
@@ -125,6 +146,9 @@ ObjectPtr LevelRecords::CreateStoreFun() {
   auto b = bucketOf(n);
   if (!b) return std::make_shared<Object>();
   Value entry = bucket(*b)->get(ShellState::keyGame(n));
+  if (!entry.isUndefined() && !isPlainObject(entry))
+    trace("save: refused " + ShellState::keyGame(n) + " of " + std::string(bucketFile(*b)) + ": a " +
+          entry.kindName() + " is no record; the level starts afresh");
   ObjectPtr rec = isPlainObject(entry) ? entry.asObject() : std::make_shared<Object>();
   state_.setRecord(n, rec);
   return rec;

@@ -27,11 +27,14 @@ class LevelRecords {
   static std::string_view bucketKey(int bucket);   // "Object1to10", also its mirror key
   ObjectPtr& bucket(int bucket);
 
-  enum class BucketRead { Read, ReadInPart, Empty, Created, Unreadable };
-  // Start-up read: each bucket becomes a new empty object, then the content of its file; a
-  // missing file is created empty; an unreadable one is kept aside and replaced by an empty file.
-  // Records nested too deep are refused one by one (ReadInPart): the file is kept aside and
-  // replaced by the bucket without them. Cycles inside the records are cut.
+  enum class BucketRead { Read, ReadInPart, Empty, Created, FromMirror, Unreadable };
+  // Start-up read, after the restore: each bucket becomes a new empty object, then the content of
+  // its file; a missing file is created empty. An unreadable file is kept aside and replaced by
+  // the main save's in-progress mirror of the bucket, when the restore found one holding records
+  // (FromMirror, written to the file at once), else by an empty file. A bucket read with records
+  // becomes its own mirror, so each copy can restore the other. Records nested too deep are
+  // refused one by one (ReadInPart): the file is kept aside and replaced by the bucket without
+  // them. Cycles inside the records are cut.
   std::array<BucketRead, kBuckets> readBucketFiles();
 
   // `storeData1`: files the record as level `ssst`'s (the shell's `Game<ssst>` and the bucket's
@@ -58,6 +61,7 @@ class LevelRecords {
 
  private:
   BucketRead takeBucket(int bucket, const ObjectPtr& read);
+  BucketRead takeMirror(int bucket, const ObjectPtr& mirror);
 
   ShellState& state_;
   MainSave& save_;

@@ -40,7 +40,7 @@ void MainSave::storeValue(std::string_view key, Value v) {
 
 bool MainSave::MainStorage() {
   store("tcoin");
-  if (!files_.write(kFileName, Value(object_))) return false;
+  if (!files_.writeWithCopy(kFileName, kCopyName, Value(object_))) return false;
   pending_ = false;
   return true;
 }

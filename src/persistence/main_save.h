@@ -18,6 +18,9 @@ namespace quorlin {
 class MainSave {
  public:
   static constexpr std::string_view kFileName = "Quorlin.conf";
+  // The last good main save, written whole beside it after it at every write, so that a damaged
+  // or lost main save file is restored from it at the next start.
+  static constexpr std::string_view kCopyName = "Quorlin.conf.last-good";
 
   MainSave(ShellState& state, SaveFiles& files);
 
@@ -38,7 +41,7 @@ class MainSave {
   // Stores a value under a key of its own, for writers that save a related value under a key.
   void storeValue(std::string_view key, Value v);
 
-  // Stores `tcoin` and writes the whole object to the file. A failed write changes nothing in
+  // Stores `tcoin` and writes the whole object to the file, then to its copy. A failed write changes nothing in
   // memory and stays pending: the next write carries every change. Returns whether it was written.
   bool MainStorage();
   // True while the object holds changes that have not reached the file.

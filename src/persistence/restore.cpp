@@ -78,7 +78,8 @@ void migrateOpenedLevels(ShellState& state, MainSave& save) {
   if (state.ArrayChecked1) return;
   if (state.PlayingLevel && state.LevelOpenedArr) {
     for (int n = 1; n <= ShellState::kLevels; ++n) {
-      if (state.PlayingLevel->indexOf(Value(n)) >= 0) state.LevelOpenedArr->push(Value(n));
+      if (state.PlayingLevel->indexOf(Value(n)) >= 0 && state.LevelOpenedArr->indexOf(Value(n)) < 0)
+        state.LevelOpenedArr->push(Value(n));
     }
   }
   save.store("LevelOpenedArr");
@@ -106,15 +107,27 @@ MainSaveRead readMainSave(ShellState& state, MainSave& save, SaveFiles& files,
   save.reset();
 
   SaveFiles::ReadResult read = files.read(MainSave::kFileName);
-  if (read.status == SaveFiles::ReadStatus::Missing) return MainSaveRead::NewProfile;
+  bool fromCopy = false;
   if (read.status != SaveFiles::ReadStatus::Ok || !isPlainObject(read.value)) {
-    trace("save: " + std::string(MainSave::kFileName) + " is unreadable: " +
-          (read.error.empty() ? std::string("it holds no object") : read.error));
-    // Keep the player's file before the start-up write replaces it by a new profile; while it
-    // cannot be kept aside, nothing is written over it.
-    files.keepAside(MainSave::kFileName);
-    breakCycles(read.value);  // nothing holds what was read
-    return MainSaveRead::Unreadable;
+    const bool missing = read.status == SaveFiles::ReadStatus::Missing;
+    if (!missing) {
+      trace("save: " + std::string(MainSave::kFileName) + " is unreadable: " +
+            (read.error.empty() ? std::string("it holds no object") : read.error));
+      // Keep the player's file before the start-up write replaces it; while it cannot be kept
+      // aside, nothing is written over it.
+      files.keepAside(MainSave::kFileName);
+      breakCycles(read.value);  // nothing holds what was read
+    }
+    read = files.read(MainSave::kCopyName);
+    if (read.status != SaveFiles::ReadStatus::Ok || !isPlainObject(read.value)) {
+      // A damaged copy of a damaged save is kept as well, before the new profile is written.
+      if (!missing && (read.status == SaveFiles::ReadStatus::Damaged || read.status == SaveFiles::ReadStatus::Ok))
+        files.keepAside(MainSave::kCopyName);
+      breakCycles(read.value);
+      return missing ? MainSaveRead::NewProfile : MainSaveRead::Unreadable;
+    }
+    trace("save: " + std::string(MainSave::kFileName) + " is restored from its last good copy");
+    fromCopy = true;
   }
   save.replace(read.value.asObject());
   // What no field took stays in the object, or is replaced by the restore's own stores (the
@@ -128,7 +141,7 @@ MainSaveRead readMainSave(ShellState& state, MainSave& save, SaveFiles& files,
       trace("save: refused \"" + r.key + "\": " + r.why);
   }
   cutCycles(Value(asRead));
-  if (marked) return MainSaveRead::Restored;
+  if (marked) return fromCopy ? MainSaveRead::FromCopy : MainSaveRead::Restored;
   save.MainStorage();
   return MainSaveRead::NotMarked;
 }

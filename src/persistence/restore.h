@@ -39,7 +39,8 @@ struct Refusal {
 // whose values were refused, each with the reason.
 std::vector<Refusal> retriveDatas1(ShellState& state, MainSave& save, const RestoreContext& ctx);
 
-// Opened-levels migration, once per save: the levels of `PlayingLevel` join `LevelOpenedArr`.
+// Opened-levels migration, once per save: the levels of `PlayingLevel` not yet in `LevelOpenedArr`
+// join it (a new profile's first start migrates nothing, so its second start finds them listed).
 void migrateOpenedLevels(ShellState& state, MainSave& save);
 
 // `hintchange`, at every start: a legacy coin balance of 5 or more becomes hints (a fifth of it,
@@ -47,15 +48,17 @@ void migrateOpenedLevels(ShellState& state, MainSave& save);
 void hintchange(ShellState& state, MainSave& save, const std::function<void()>& updateCoins);
 
 enum class MainSaveRead {
-  NewProfile,  // no file: every field keeps its default
-  Restored,    // the object held `tcoin` and was restored
-  NotMarked,   // the object had no `tcoin`: kept and written back with it, nothing restored
-  Unreadable,  // damaged: kept aside under another name, every field keeps its default
+  NewProfile,    // no file: every field keeps its default
+  Restored,      // the object held `tcoin` and was restored
+  FromCopy,      // the file was damaged or missing: kept aside, and its last good copy restored
+  NotMarked,     // the object had no `tcoin`: kept and written back with it, nothing restored
+  Unreadable,    // damaged, and no good copy: kept aside, every field keeps its default
 };
 
 // The start-up read of the main save file: the completion-map holder and the main save object are
-// made new, the file is read, and a usable save is restored; each refused key is traced. The
-// keys no field took stay in the object, with any cycle among them cut.
+// made new, the file is read, and a usable save is restored; each refused key is traced. A damaged
+// file is kept aside under another name; a damaged or missing one gives way to its last good copy
+// when that reads. The keys no field took stay in the object, with any cycle among them cut.
 MainSaveRead readMainSave(ShellState& state, MainSave& save, SaveFiles& files,
                           const RestoreContext& ctx);
 

@@ -8,6 +8,10 @@ bool SaveFiles::write(std::string_view fileName, const Value& whole) {
   return writable(fileName) && writeFile(fileName, whole);
 }
 
+bool SaveFiles::writeWithCopy(std::string_view fileName, std::string_view copyName, const Value& whole) {
+  return writable(fileName) && writable(copyName) && writeFileAndCopy(fileName, copyName, whole);
+}
+
 bool SaveFiles::createEmpty(std::string_view fileName) {
   return writable(fileName) && createEmptyFile(fileName);
 }

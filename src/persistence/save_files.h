@@ -38,18 +38,31 @@ class SaveFiles {
   virtual ReadResult read(std::string_view fileName) = 0;
   // Replaces the file by the whole value; false when it could not be written or is held.
   bool write(std::string_view fileName, const Value& whole);
+  // Replaces the file and then its copy by the whole value; false when either could not be
+  // written or is held.
+  bool writeWithCopy(std::string_view fileName, std::string_view copyName, const Value& whole);
   // Creates the file with no content; false when it could not or is held.
   bool createEmpty(std::string_view fileName);
   // Moves an unreadable file out of the way under another name, so that a later write of the
   // same name does not destroy what it held. False when it could not: the file is then held.
   bool keepAside(std::string_view fileName);
   bool held(std::string_view fileName) const { return held_.find(fileName) != held_.end(); }
-  // Waits until every write made so far has reached its file (the app goes to the background,
-  // where it may be ended at any moment); false when one of them could not be written.
+  // The app goes to the background, where it may be ended at any moment: every write made so
+  // far is sent to its file now. Files written in place are there already; a writer thread's are
+  // waited for a few milliseconds at most (a frame never waits on a slow disk), then land as the
+  // thread goes on. False when one of them could not be written, or has not landed yet.
   virtual bool flush() { return true; }
+  // Waits until every write made so far has reached its file, however long the disk takes (the
+  // end of the game; a test's look at the disk); false when one of them could not be written.
+  virtual bool settle() { return true; }
 
  protected:
   virtual bool writeFile(std::string_view fileName, const Value& whole) = 0;
+  // The same value under both names (a medium that encodes it may do so once).
+  virtual bool writeFileAndCopy(std::string_view fileName, std::string_view copyName, const Value& whole) {
+    const bool first = writeFile(fileName, whole);
+    return writeFile(copyName, whole) && first;
+  }
   virtual bool createEmptyFile(std::string_view fileName) = 0;
   virtual bool moveAside(std::string_view fileName) = 0;
 

@@ -4,7 +4,12 @@
 
 namespace quorlin {
 
-SaveWriter::SaveWriter(Storage& storage) : storage_(storage), thread_([this] { run(); }) {}
+SaveWriter::SaveWriter(Storage& storage)
+    : SaveWriter([&storage](std::string_view name, std::span<const std::uint8_t> bytes) {
+        return storage.writeAll(name, bytes);
+      }) {}
+
+SaveWriter::SaveWriter(WriteFile writeFile) : writeFile_(std::move(writeFile)), thread_([this] { run(); }) {}
 
 SaveWriter::~SaveWriter() {
   flush();
@@ -33,8 +38,15 @@ std::map<std::string, std::string> SaveWriter::flush() {
   std::unique_lock lock(mutex_);
   parked_.clear();
   wake_.notify_one();
-  done_.wait(lock, [this] { return !writing_ && !next(); });
+  done_.wait(lock, [this] { return idle(); });
   return {failures_.begin(), failures_.end()};
+}
+
+bool SaveWriter::flushWithin(std::chrono::milliseconds bound) {
+  std::unique_lock lock(mutex_);
+  parked_.clear();
+  wake_.notify_one();
+  return done_.wait_for(lock, bound, [this] { return idle(); }) && failures_.empty();
 }
 
 void SaveWriter::settle(std::string_view name) {
@@ -62,7 +74,7 @@ void SaveWriter::run() {
     std::erase(order_, *name);
     writing_ = *name;
     lock.unlock();
-    Status written = storage_.writeAll(*name, bytes);
+    Status written = writeFile_(*name, bytes);
     lock.lock();
     writing_.reset();
     if (written) {

@@ -7,15 +7,19 @@
 // is always the one that lands, and names are written in the order they were first handed over.
 // A write that fails keeps its bytes waiting, unless newer ones replace them; they are tried again
 // at the next hand-over or flush, and the failure is told by the next write of that name. flush()
-// waits until every handed-over write is done; the destructor flushes, so nothing is lost at exit.
-// The thread touches nothing but the storage folder and the writer's own fields.
+// waits until every handed-over write is done, flushWithin() for a bound at most (the writes go on
+// after it); the destructor flushes, so nothing is lost at exit. The thread touches nothing but
+// the storage folder (through the write function it was given) and the writer's own fields.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -27,7 +31,10 @@ namespace quorlin {
 
 class SaveWriter {
  public:
+  // Writes one whole file; the storage folder's writeAll() unless a test gives another.
+  using WriteFile = std::function<Status(std::string_view name, std::span<const std::uint8_t> bytes)>;
   explicit SaveWriter(Storage& storage);
+  explicit SaveWriter(WriteFile writeFile);
   ~SaveWriter();
   SaveWriter(const SaveWriter&) = delete;
   SaveWriter& operator=(const SaveWriter&) = delete;
@@ -38,6 +45,9 @@ class SaveWriter {
   // Waits until every write handed over has landed or failed; failed ones are tried once more
   // first. The errors of the failed ones, by name (empty when every write landed).
   std::map<std::string, std::string> flush();
+  // Starts every write handed over (failed ones once more) and waits for them `bound` at most:
+  // true when all of them landed within it, false when one failed or is still waiting.
+  bool flushWithin(std::chrono::milliseconds bound);
   // Waits until the bytes handed over for this name have landed or failed (failed ones are not
   // tried again here).
   void settle(std::string_view name);
@@ -47,7 +57,11 @@ class SaveWriter {
   // The next name to write: the first waiting one that has not failed since the last hand-over.
   std::optional<std::string> next() const;
 
-  Storage& storage_;
+  // True when every write handed over is done (landed or failed), failed ones tried since the
+  // last hand-over.
+  bool idle() const { return !writing_ && !next(); }
+
+  WriteFile writeFile_;
   std::mutex mutex_;
   std::condition_variable wake_;  // work to do, or the end
   std::condition_variable done_;  // a write finished

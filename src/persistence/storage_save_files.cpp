@@ -1,5 +1,7 @@
 #include "persistence/storage_save_files.h"
 
+#include <optional>
+
 #include "formats/amf3.h"
 #include "runtime/trace.h"
 
@@ -11,7 +13,8 @@ SaveFiles::ReadResult readSaveBytes(std::span<const std::uint8_t> bytes) {
     out.status = SaveFiles::ReadStatus::Empty;
     return out;
   }
-  auto value = decodeAmf3(bytes);
+  // Deeper than any save the game writes: what lies too deep is refused key by key, not the file.
+  auto value = decodeAmf3(bytes, kMaxAmf3ReadNesting);
   if (!value) {
     out.status = SaveFiles::ReadStatus::Damaged;
     out.error = value.error();
@@ -21,6 +24,17 @@ SaveFiles::ReadResult readSaveBytes(std::span<const std::uint8_t> bytes) {
   out.value = std::move(value).value();
   return out;
 }
+
+namespace {
+
+std::optional<Bytes> encodeFor(std::string_view fileName, const Value& whole) {
+  auto bytes = encodeAmf3(whole);
+  if (bytes) return std::move(bytes).value();
+  trace("save: " + std::string(fileName) + " not written: " + bytes.error());
+  return std::nullopt;
+}
+
+}  // namespace
 
 StorageSaveFiles::StorageSaveFiles(Storage& storage, Writes writes)
     : storage_(storage),
@@ -35,7 +49,7 @@ bool StorageSaveFiles::settle() {
   return failures.empty();
 }
 
-bool StorageSaveFiles::flush() { return settle(); }
+bool StorageSaveFiles::flush() { return !writer_ || writer_->flushWithin(kFlushWait); }
 
 SaveFiles::ReadResult StorageSaveFiles::read(std::string_view fileName) {
   if (writer_) writer_->settle(fileName);
@@ -46,13 +60,20 @@ SaveFiles::ReadResult StorageSaveFiles::read(std::string_view fileName) {
 }
 
 bool StorageSaveFiles::writeFile(std::string_view fileName, const Value& whole) {
-  auto bytes = encodeAmf3(whole);
-  if (!bytes) {
-    trace("save: " + std::string(fileName) + " not written: " + bytes.error());
-    return false;
-  }
-  if (writer_) return handOver(fileName, std::move(bytes).value());
-  auto status = storage_.writeAll(fileName, bytes.value());
+  std::optional<Bytes> bytes = encodeFor(fileName, whole);
+  return bytes && writeBytes(fileName, std::move(*bytes));
+}
+
+bool StorageSaveFiles::writeFileAndCopy(std::string_view fileName, std::string_view copyName, const Value& whole) {
+  std::optional<Bytes> bytes = encodeFor(fileName, whole);
+  if (!bytes) return false;
+  const bool first = writeBytes(fileName, *bytes);
+  return writeBytes(copyName, std::move(*bytes)) && first;
+}
+
+bool StorageSaveFiles::writeBytes(std::string_view fileName, Bytes bytes) {
+  if (writer_) return handOver(fileName, std::move(bytes));
+  auto status = storage_.writeAll(fileName, bytes);
   if (!status) trace("save: " + std::string(fileName) + " not written: " + status.error());
   return status.ok();
 }

@@ -6,10 +6,11 @@
 // waits on the disk): the value is encoded on the caller's thread and its bytes handed over, and a
 // write then fails when the last one of that name failed (its newer bytes are tried anew). An
 // empty file is created the same way. A read of a file first waits for the bytes handed over for
-// it, so it sees the newest state; a move waits for every write. flush() waits for every write too,
-// and tells whether each one landed.
+// it, so it sees the newest state; a move waits for every write, and so does settle(), which tells
+// whether each one landed. flush() waits for them at most kFlushWait, and the destructor for all.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -30,20 +31,26 @@ class StorageSaveFiles : public SaveFiles {
   // Waits for the writes handed over; the ones that could not be written are traced.
   ~StorageSaveFiles() override;
 
+  // How long going to the background waits for the writer's thread: the disk's part of a frame.
+  static constexpr std::chrono::milliseconds kFlushWait{4};
+
   ReadResult read(std::string_view fileName) override;
   bool flush() override;
+  // Waits for every write handed over, tracing the ones that failed.
+  bool settle() override;
 
  protected:
   bool writeFile(std::string_view fileName, const Value& whole) override;
+  bool writeFileAndCopy(std::string_view fileName, std::string_view copyName, const Value& whole) override;
   bool createEmptyFile(std::string_view fileName) override;
   // Renames the file to "<name>.damaged-<k>", the first k under which nothing stands, so every
   // damaged copy stays.
   bool moveAside(std::string_view fileName) override;
 
  private:
-  // Waits for every write handed over, tracing the ones that failed.
-  bool settle();
   bool handOver(std::string_view fileName, Bytes bytes);
+  // Writes encoded bytes in place or hands them over.
+  bool writeBytes(std::string_view fileName, Bytes bytes);
 
   Storage& storage_;
   std::unique_ptr<SaveWriter> writer_;  // null for writes in place

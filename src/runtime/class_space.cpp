@@ -1,6 +1,7 @@
 #include "runtime/class_space.h"
 
 #include <algorithm>
+#include <set>
 
 #include "runtime/trace.h"
 
@@ -23,6 +24,14 @@ bool ClassSpace::hasClass(std::string_view name) const {
   if (classes_.count(std::string(name))) return true;
   return std::any_of(movies_.begin(), movies_.end(),
                      [&](const MoviePtr& m) { return m->symbol(name) != nullptr; });
+}
+
+std::vector<std::string> ClassSpace::unresolved(const Movie& movie) const {
+  std::set<std::string> missing;
+  for (const auto& [name, symbol] : movie.symbols())
+    for (const Placement& child : symbol->children)
+      if (!child.className.empty() && !child.symbol && !hasClass(child.className)) missing.insert(child.className);
+  return {missing.begin(), missing.end()};
 }
 
 Result<MovieClipPtr> ClassSpace::create(std::string_view name) const { return instantiate(name, nullptr, nullptr); }

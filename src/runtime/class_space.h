@@ -38,6 +38,9 @@ class ClassSpace : public std::enable_shared_from_this<ClassSpace> {
 
   // A symbol of that name in the movies, or a registered class.
   bool hasClass(std::string_view name) const;
+  // The class names that children of the movie's symbols name but that neither the movie nor
+  // this class space holds, sorted: what a damaged movie lacks (such a child would be made empty).
+  std::vector<std::string> unresolved(const Movie& movie) const;
   // A new instance: never null.
   Result<MovieClipPtr> create(std::string_view name) const;
   // A new instance of class T; an error when the name's class is of another type.

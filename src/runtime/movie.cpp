@@ -259,7 +259,8 @@ class MovieParser {
       if (!sym->image) fail(where + ": image '" + it->get<std::string>() + "' is not defined");
       sym->bounds = Rect{0, 0, double(sym->image->width), double(sym->image->height)};
     }
-    for (auto [key, into] : {std::pair{"kind", &sym->kind}, std::pair{"caption", &sym->caption}}) {
+    for (auto [key, into] : {std::pair{"kind", &sym->kind}, std::pair{"caption", &sym->caption},
+                             std::pair{"shape", &sym->shape}}) {
       if (auto it = s.find(key); it != s.end()) {
         if (!it->is_string()) fail(where + ": \"" + key + "\" must be a text");
         *into = it->get<std::string>();

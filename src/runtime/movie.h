@@ -15,7 +15,10 @@
 //         "kind": "button",                  what the box is, for its placeholder look (optional):
 //                                            background, panel, button, text, hotspot, item,
 //                                            cell, counter, progress, shade, glow, leave (a
-//                                            button that leaves or costs)
+//                                            button that leaves or costs), picture, goal,
+//                                            pointer, link
+//         "shape": "hexagon",                the box's shape, for its placeholder look
+//                                            (optional; none: a rounded box)
 //         "caption": "Play",                 a short word for the player, drawn on the box
 //         "frames": 10,                      number of frames (default 1)
 //         "labels": { "empty": 1, "start": 2 },
@@ -99,6 +102,7 @@ struct Symbol {
   ImageDataPtr image;
   std::string kind;     // the placeholder look's kind of thing; empty: guessed when drawn
   std::string caption;  // a short player-facing word drawn on the box; may be empty
+  std::string shape;    // the placeholder look's shape: "hexagon", or empty (a rounded box)
   int totalFrames = 1;
   std::vector<std::pair<std::string, int>> labels;  // in frame order
   std::set<int> stops;

@@ -2,6 +2,7 @@
 // button sign-in, sign-out as an account switch, the leaderboard, the sign-in popup and the
 // notice banner.
 #include "runtime/stage.h"
+#include "runtime/text_field.h"
 #include "runtime/trace.h"
 #include "shell/cloud_sync.h"
 #include "shell/shell.h"
@@ -165,9 +166,18 @@ void Shell::showLoginPopup() {
   toLanguageFrame(*popup, {"txt1", "txt2", "txt4", "loginBtn1.txt.txt3"});
 }
 
-void Shell::ShowNotiPop() {
+void Shell::ShowNotiPop(std::string_view caption) {
   auto notice = find("RS_POP");
   if (!notice) return;
+  // The banner's one text says what the games-service notices share; another notice names itself
+  // for its showing, and the next one without a caption says the banner's own again.
+  if (auto holder = std::dynamic_pointer_cast<DisplayObjectContainer>(notice))
+    for (const DisplayObjectPtr& child : holder->children())
+      if (auto text = std::dynamic_pointer_cast<TextField>(child)) {
+        if (!noticeCaption_) noticeCaption_ = text->text();
+        text->setText(caption.empty() ? *noticeCaption_ : std::string(caption));
+        break;
+      }
   Tweener& tweens = services_.stage.tweens();
   std::weak_ptr<DisplayObject> weak = notice;
   tweens.to(notice, 0.5, {{TweenProperty::Alpha, kNoticeIn}},

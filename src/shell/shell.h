@@ -284,7 +284,8 @@ class Shell : public MovieClip {
   void showLeaderBoard();
   // The sign-in popup `loginpopup` with its texts on the language frame.
   void showLoginPopup();
-  void ShowNotiPop();
+  // The notice banner `RS_POP` slides in and out; `caption` replaces its text for this showing.
+  void ShowNotiPop(std::string_view caption = {});
 
   // Cloud saved game (CloudSync): the requests after progress (each behind a network probe of up to
   // 3000 ms), the manual check of the settings panel, and the steps of a check.
@@ -408,6 +409,10 @@ class Shell : public MovieClip {
   SoundChannelPtr musicChannel_;   // `mySoundChanel`
   bool backKeyRegistered_ = false;
   bool halted_ = false;
+  // The main save was restored from its last good copy at start-up: the title's first entry
+  // shows the restore notice.
+  bool restoredFromCopy_ = false;
+  std::optional<std::string> noticeCaption_;  // the banner's own text, kept at its first showing
   std::string errorText_;
   std::string urlGet_;  // `UrlGet`: the link the ask panel's yes button opens
   MovieClipPtr langPanel_;   // `LangPanel`

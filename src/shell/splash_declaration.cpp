@@ -45,7 +45,7 @@ void Shell::declarationFrame() {
   state_.Lead_ID = services_.settings.leaderboardId;
 
   RestoreContext ctx{2, [this] { updateCoins(); }};
-  readMainSave(state_, save_, services_.saveFiles, ctx);
+  restoredFromCopy_ = readMainSave(state_, save_, services_.saveFiles, ctx) == MainSaveRead::FromCopy;
   // A saved language that no clip has a frame for falls back to english.
   if (!isLanguage(state_.Language)) state_.Language = "english";
   records_.readBucketFiles();

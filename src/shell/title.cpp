@@ -116,6 +116,10 @@ void Shell::titleFrame() {
   // A player name from an earlier release's profile; a player without one gets the default.
   if (state_.nameStr.empty()) state_.nameStr = "Player0001";
   CheckPlayGamesServices();
+  if (restoredFromCopy_) {
+    restoredFromCopy_ = false;
+    ShowNotiPop("Saved game restored");
+  }
   const std::pair<const char*, void (Shell::*)()> buttons[] = {
       {"pigmc", &Shell::pfunn},          {"newsbtn", &Shell::onclicknews},
       {"setting_mc1", &Shell::onclicksetting}, {"mcearn", &Shell::onEarnFun2},

@@ -43,7 +43,7 @@ TEST(Options, RefusesWhatDoesNotFit) {
     const char* error;
   } cases[] = {
       {{"--headless"}, "--headless needs --play SCRIPT"},
-      {{"--play", "a"}, "--play goes with --headless"},
+      {{"--play", "a", "--screenshot", "x"}, "--screenshot goes without --play: a script takes its own"},
       {{"--storage"}, "--storage needs a value"},
       {{"--after", "5"}, "--after goes with --screenshot"},
       {{"--screenshot", "x", "--after", "soon"}, "--after needs a number of milliseconds"},

@@ -177,6 +177,37 @@ TEST(PlayRunner, PointsOffTheStageOrCoveredAreRefused) {
   EXPECT_EQ(play(host, "drag knob door\n"), "line 1: drag knob door: door lies off the stage at (800, 140)");
 }
 
+// A drag goes at a hand's pace, as a hand that rests on an item a moment and then moves shows a
+// fault that a drag done within one frame hides: the press is held over frames before the first
+// move, the moves lie a frame apart, and the hand rests over the drop point before it lifts.
+TEST(PlayRunner, ADragHoldsThePressMovesAFrameApartAndRestsBeforeTheRelease) {
+  struct HandHost : TinyHost {
+    std::vector<std::pair<char, double>> hand;  // 'd', 'm' or 'u', at a time of the clock
+    void pointerDown(double x, double y) override {
+      hand.push_back({'d', stage().scheduler().now()});
+      TinyHost::pointerDown(x, y);
+    }
+    void pointerMove(double x, double y) override {
+      hand.push_back({'m', stage().scheduler().now()});
+      TinyHost::pointerMove(x, y);
+    }
+    void pointerUp(double x, double y) override {
+      hand.push_back({'u', stage().scheduler().now()});
+      TinyHost::pointerUp(x, y);
+    }
+  } host;
+  ASSERT_EQ(play(host, "tap playbt\n"), "");
+  host.hand.clear();
+  ASSERT_EQ(play(host, "drag door @shell\n"), "");
+  std::string kinds;
+  for (const auto& [kind, at] : host.hand) kinds += kind;
+  ASSERT_EQ(kinds, "dmmmmu");
+  const double frame = 1000.0 / 24;
+  EXPECT_GE(host.hand[1].second - host.hand[0].second, 200);
+  for (std::size_t i = 2; i < 5; ++i) EXPECT_NEAR(host.hand[i].second - host.hand[i - 1].second, frame, 1e-9);
+  EXPECT_GE(host.hand[5].second - host.hand[4].second, frame - 1e-9);
+}
+
 TEST(PlayRunner, SetShellAndDump) {
   TinyHost host;
   std::string output;

@@ -102,11 +102,21 @@ struct PlayedScreen {
   std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                  ("quorlin-frame-bench-" + std::to_string(::getpid()));
   Scheduler scheduler;
+  HeadlessStandIns standIns;
   std::unique_ptr<GameApp> app;
   std::unique_ptr<DesktopWindow> window;
 
   // The window's renderer as the game picks it, or SDL's software one.
-  PlayedScreen(const std::string& script, const std::string& screenshot, bool software = true) {
+  PlayedScreen(const std::string& script, const std::string& screenshot, bool software = true)
+      : PlayedScreen(software) {
+    HeadlessHost host(*app, standIns);
+    std::ostringstream out;
+    PlayRunner runner(host, out);
+    std::string failure = runner.run(commandsBefore(script, screenshot));
+    if (!failure.empty()) throw std::runtime_error(script + ": " + failure);
+  }
+  // The game started in its window, nothing played yet.
+  explicit PlayedScreen(bool software) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     std::filesystem::remove_all(folder);
     Options options;
@@ -116,18 +126,12 @@ struct PlayedScreen {
     auto resolved = GameApp::resolveSetup(options);
     if (!resolved) throw std::runtime_error(resolved.error());
     GameApp::Setup setup = std::move(resolved).value();
-    HeadlessStandIns standIns;
     auto backends = headlessBackends(scheduler, setup.cloudDir, &standIns);
     app = std::make_unique<GameApp>(scheduler, std::move(setup), std::move(backends));
     window = std::make_unique<DesktopWindow>(
         app->stage(), WindowOptions{.keepWindowed = true, .width = 1280, .height = 720,
                                     .softwareRenderer = software});
     app->start();
-    HeadlessHost host(*app, standIns);
-    std::ostringstream out;
-    PlayRunner runner(host, out);
-    std::string failure = runner.run(commandsBefore(script, screenshot));
-    if (!failure.empty()) throw std::runtime_error(script + ": " + failure);
   }
   ~PlayedScreen() {
     window.reset();
@@ -234,6 +238,34 @@ void StillRoomClockTick(benchmark::State& state) {
 }
 BENCHMARK(StillRoomClockTick)->Unit(benchmark::kMillisecond);
 
+// The first frame the window draws of a room reached by playing, with no look of it kept yet:
+// as when a room opens.
+void RoomFirstFrame(benchmark::State& state, const std::string& script, const std::string& screenshot) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    PlayedScreen g(script, screenshot);
+    state.ResumeTiming();
+    g.window->drawIfChanged();
+  }
+}
+BENCHMARK_CAPTURE(RoomFirstFrame, Level6Main1, "level6/hard_cold.play", "level6_hard_cold_main1.png")
+    ->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(RoomFirstFrame, Level1Main1, "level1/hard_yes.play", "level1_main1.png")
+    ->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A playthrough's screenshot of a room: the picture drawn offscreen, then written as PNG (the
+// part timed).
+void ScreenshotPng(benchmark::State& state) {
+  PlayedScreen g("level1/hard_yes.play", "level1_main1.png");
+  OffscreenRenderer offscreen(g.app->stage());
+  offscreen.draw(g.app->stage());
+  const std::string file = (g.folder / "shot.png").string();
+  for (auto _ : state)
+    if (std::string failed = offscreen.savePng(file); !failed.empty()) state.SkipWithError(failed.c_str());
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+}
+BENCHMARK(ScreenshotPng)->Unit(benchmark::kMillisecond);
+
 // Every room picture the playthroughs take; a later level's playthrough joins the list.
 const char* const kPlaythroughs[] = {"level1/hard_yes.play", "level2/hard.play", "level3/hard_hot.play"};
 
@@ -256,6 +288,115 @@ void registerLevelRooms() {
             ->Unit(benchmark::kMillisecond);
     }
   }
+}
+
+// A play script played in the window as its loop plays the game: after each frame of game time
+// (the timers, the frame tick, and the input the script sent since the last frame) the window
+// draws what changed. Each such frame is timed, from the end of the last one drawn; the runner's
+// own look-ups of paths are counted in, so a frame is measured a little longer than it is.
+class WindowedPlay : public HeadlessHost {
+ public:
+  WindowedPlay(GameApp& app, HeadlessStandIns standIns, DesktopWindow& window)
+      : HeadlessHost(app, standIns), app_(app), window_(window) {}
+
+  void pass(double ms) override {
+    const double end = app_.scheduler().now() + ms;
+    while (!app_.exitRequested()) {
+      app_.poll();
+      const double now = app_.scheduler().now();
+      if (now >= end) break;
+      app_.scheduler().advanceTo(std::min(end, now + 1000.0 / 24));
+      frameDone();
+    }
+  }
+
+  // The frame that ends now; `doing` says what the script was doing in it.
+  void frameDone() {
+    auto drawing = std::chrono::steady_clock::now();
+    window_.drawIfChanged();
+    auto now = std::chrono::steady_clock::now();
+    double ms = std::chrono::duration<double, std::milli>(now - since_).count();
+    since_ = now;
+    ++frames;
+    if (ms > 8) ++over8;
+    if (ms > worstMs) {
+      worstMs = ms;
+      worstDrawMs = std::chrono::duration<double, std::milli>(now - drawing).count();
+      auto label = [](const DisplayObjectPtr& o) {
+        auto clip = std::dynamic_pointer_cast<MovieClip>(o);
+        return clip ? clip->currentLabel() : std::string("-");
+      };
+      worstDoing = doing + " (shell " + label(shellRoot()) + ", level " + label(levelRoot()) + ")";
+    }
+  }
+  void restart() { since_ = std::chrono::steady_clock::now(); }
+
+  std::string doing;
+  double worstMs = 0;
+  double worstDrawMs = 0;  // of it, the window's drawing
+  std::string worstDoing;
+  int frames = 0;
+  int over8 = 0;
+
+ private:
+  GameApp& app_;
+  DesktopWindow& window_;
+  std::chrono::steady_clock::time_point since_ = std::chrono::steady_clock::now();
+};
+
+// A level's playthrough, whole, in the window with SDL's software renderer: its longest frame
+// (after the window's first, which belongs to the start), what the script did in it, and how
+// many frames took longer than 8 ms. The screenshots and dumps are left out (they draw nothing
+// the window keeps).
+void PlaythroughFrames(benchmark::State& state, const std::string& script) {
+  for (auto _ : state) {
+    PlayedScreen g(true);
+    g.window->drawIfChanged();
+    WindowedPlay host(*g.app, g.standIns, *g.window);
+    std::ostringstream out;
+    PlayRunner runner(host, out);
+    std::ifstream in(std::string(QUORLIN_SOURCE_DIR "/tests/play/") + script);
+    std::stringstream text;
+    text << in.rdbuf();
+    ParsedScript parsed = parsePlayScript(text.str());
+    host.restart();
+    for (PlayCommand& c : parsed.commands) {
+      if (c.kind == PlayCommand::Kind::Screenshot || c.kind == PlayCommand::Kind::Dump) continue;
+      std::string line = std::to_string(c.line) + ":";
+      for (const std::string& word : c.args) line += " " + word;
+      // What a frame does is the last command before it, and for a wait what came before that.
+      if (c.kind == PlayCommand::Kind::Wait)
+        host.doing = host.doing.substr(0, host.doing.find(" then")) + " then wait";
+      else if (c.kind != PlayCommand::Kind::Expect)
+        host.doing = line;
+      std::string failure = runner.run({c});
+      if (!failure.empty()) {
+        state.SkipWithError((script + ": " + failure).c_str());
+        return;
+      }
+      if (c.kind != PlayCommand::Kind::Wait && c.kind != PlayCommand::Kind::Expect) host.frameDone();
+    }
+    state.counters["worst_ms"] = host.worstMs;
+    state.counters["worst_draw_ms"] = host.worstDrawMs;
+    state.counters["over_8ms"] = host.over8;
+    state.counters["frames"] = host.frames;
+    state.SetLabel("worst at line " + host.worstDoing);
+  }
+}
+
+void registerPlaythroughs() {
+  std::vector<std::string> scripts;
+  const std::regex playthrough(R"((hard.*|medium)\.play)");
+  for (const auto& dir : std::filesystem::directory_iterator(QUORLIN_SOURCE_DIR "/tests/play")) {
+    if (dir.path().filename().string().rfind("level", 0) != 0) continue;
+    for (const auto& f : std::filesystem::directory_iterator(dir.path()))
+      if (std::regex_match(f.path().filename().string(), playthrough))
+        scripts.push_back(dir.path().filename().string() + "/" + f.path().filename().string());
+  }
+  std::sort(scripts.begin(), scripts.end());
+  for (const std::string& script : scripts)
+    benchmark::RegisterBenchmark(("Playthrough/" + script).c_str(), PlaythroughFrames, script)
+        ->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
 double processCpuMs() {
@@ -304,11 +445,36 @@ BENCHMARK_CAPTURE(StillScreenIdle, Level1Room, "level1/hard_yes.play", "level1_m
 BENCHMARK_CAPTURE(StillScreenIdle, Level1RoomSoftware, "level1/hard_yes.play", "level1_main1.png",
                   true)
     ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(StillScreenIdle, Level4Room, "level4/hard_no.play", "level4_hard_no_main2.png", false)
+    ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(StillScreenIdle, Level4Puzzle, "level4/hard_no.play", "level4_hard_no_zoom51.png", false)
+    ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A loop turn of the window on a still screen whose frames tick (a puzzle screen, level 4's
+// room): the frame tick and the look at the picture, which finds nothing to draw. What is left
+// of the idle cost without the display's own (any display: counted in instructions, under
+// callgrind, it is the same).
+void StillScreenTurn(benchmark::State& state, const std::string& script, const std::string& screenshot) {
+  PlayedScreen g(script, screenshot);
+  g.window->drawIfChanged();
+  for (auto _ : state) {
+    g.app->stage().tick();
+    benchmark::DoNotOptimize(g.window->drawIfChanged());
+  }
+  state.counters["frames_idle"] = g.app->stage().framesIdle();
+}
+BENCHMARK_CAPTURE(StillScreenTurn, Level1Room, "level1/hard_yes.play", "level1_main1.png")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StillScreenTurn, Level4Room, "level4/hard_no.play", "level4_hard_no_main2.png")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StillScreenTurn, Level4Puzzle, "level4/hard_no.play", "level4_hard_no_zoom51.png")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   registerLevelRooms();
+  registerPlaythroughs();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -24,6 +24,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/game_app.h"
 #include "app/headless_backends.h"
@@ -198,6 +199,52 @@ void BM_Level1LongestFrameOnASlowDisk(benchmark::State& state) {
 }
 // No delay, and 3.5 ms a sync: a write with its two syncs then takes about 7 ms.
 BENCHMARK(BM_Level1LongestFrameOnASlowDisk)->Arg(0)->Arg(3500)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Going to the background in a level 1 room on the slow disk, ten times (back each time, and the
+// cover tapped away): how long the frame that goes there takes, the longest and the median, with
+// the save writes it hands over. Then the time until they have all landed, which no frame waits
+// for.
+void BM_GoingToTheBackgroundOnASlowDisk(benchmark::State& state) {
+  std::vector<PlayCommand> upToRoom;
+  for (PlayCommand& c : framesOfPlaythrough())
+    if (c.line <= 16) upToRoom.push_back(std::move(c));  // to the first room, its first task done
+  const auto parsed = parsePlayScript("deactivate\nactivate\ntap popupMc\nwait 500\n");
+  const auto root = std::filesystem::temp_directory_path() / "quorlin_background_slow_disk";
+  gameThread = std::this_thread::get_id();
+  std::vector<double> frames;
+  double settleMs = 0;
+  for (auto _ : state) {
+    const GameApp::Setup setup = HeadlessGame::freshSetup(root);
+    storageFolder = setup.storageDir;
+    HeadlessGame game(setup);
+    if (std::string failure = game.runner.run(upToRoom); !failure.empty()) {
+      state.SkipWithError(failure.c_str());
+      return;
+    }
+    syncDelayUs = state.range(0);
+    for (int round = 0; round < 10; ++round) {
+      game.app.saveFiles().settle();
+      const auto start = std::chrono::steady_clock::now();
+      game.runner.run({parsed.commands[0]});
+      const auto end = std::chrono::steady_clock::now();
+      frames.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+      game.app.saveFiles().settle();
+      settleMs = std::max(settleMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - end).count());
+      std::vector<PlayCommand> back(parsed.commands.begin() + 1, parsed.commands.end());
+      if (std::string failure = game.runner.run(back); !failure.empty()) {
+        state.SkipWithError(failure.c_str());
+        return;
+      }
+    }
+    syncDelayUs = 0;
+  }
+  std::filesystem::remove_all(root);
+  std::sort(frames.begin(), frames.end());
+  state.counters["longest_frame_ms"] = frames.back();
+  state.counters["median_frame_ms"] = frames[frames.size() / 2];
+  state.counters["writes_landed_after_ms"] = settleMs;
+}
+BENCHMARK(BM_GoingToTheBackgroundOnASlowDisk)->Arg(0)->Arg(3500)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

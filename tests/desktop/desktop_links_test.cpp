@@ -58,6 +58,33 @@ TEST_F(DesktopLinksTest, RefusedLinksStartNothing) {
   EXPECT_FALSE(missing.openLink("https://example.com/"));
 }
 
+// A link that cannot be opened is told to the player: refused, with no opener on the system, or
+// with an opener that fails (told once it has ended). One that opens tells nothing.
+TEST_F(DesktopLinksTest, ALinkThatCannotBeOpenedIsToldToThePlayer) {
+  struct Case {
+    std::string opener;
+    std::string url;
+    bool handed;  // to the opener
+    bool told;
+  } cases[] = {
+      {opener.string(), "https://example.com/", true, false},
+      {opener.string(), "file:///etc/passwd", false, true},
+      {(dir / "no-such-program").string(), "https://example.com/", false, true},
+      {"false", "https://example.com/", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opener + " " + c.url);
+    std::vector<std::string> notices;
+    DesktopLinks links(nullptr, [&](const std::string& m) { notices.push_back(m); }, c.opener);
+    EXPECT_EQ(links.openLink(c.url), c.handed);
+    for (int i = 0; i < 200 && notices.empty(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      links.poll();
+    }
+    EXPECT_EQ(notices, c.told ? std::vector<std::string>{DesktopLinks::kNotOpenedNotice} : std::vector<std::string>{});
+  }
+}
+
 TEST_F(DesktopLinksTest, ShareGoesToTheClipboardAndSaysSo) {
   std::string clipboard, notice;
   DesktopLinks links([&](const std::string& t) { clipboard = t; return true; },

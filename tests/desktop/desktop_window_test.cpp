@@ -218,6 +218,29 @@ TEST_F(DesktopWindowTest, AFrameIsDrawnOnlyWhenThePictureChanged) {
   EXPECT_EQ(window->framesDrawn(), 5u);
 }
 
+// A notice stands where it covers no control: at the bottom when nothing is there, else the
+// lowest place clear of controls (a button that takes taps, not a box that takes none).
+TEST_F(DesktopWindowTest, ANoticeStandsWhereItCoversNoControl) {
+  auto covers = [](const Rect& a, const Rect& b) { return a.intersects(b); };
+  window->showNotice("The text is on the clipboard.");
+  const Rect bottom = window->noticePlace();
+  EXPECT_GT(bottom.y, 560);
+  add("Crate", 0, 560);  // a box that takes no tap covers the bottom: the notice may lie on it
+  window->showNotice("The text is on the clipboard.");
+  EXPECT_EQ(window->noticePlace().y, bottom.y);
+  // A row of buttons along the bottom, the one on the left pressed to share.
+  std::vector<Rect> row;
+  for (double x : {40.0, 280.0, 520.0, 760.0, 1000.0}) {
+    auto button = add("Button", x, 620);
+    button->addEventListener(EventType::MouseDown, button.get(), "tap", [](Event&) {});
+    row.push_back({x, 620, 200, 80});
+  }
+  window->showNotice("The text is on the clipboard.");
+  const Rect placed = window->noticePlace();
+  for (const Rect& b : row) EXPECT_FALSE(covers(placed, b));
+  EXPECT_GT(placed.y, 400);  // just above the row, not far off
+}
+
 TEST_F(DesktopWindowTest, ClosingTheWindowGoesToTheBackgroundThenExits) {
   std::vector<std::string> seen;
   DesktopLifecycle lifecycle({}, nullptr);

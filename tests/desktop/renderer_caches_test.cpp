@@ -35,6 +35,10 @@ MoviePtr kindsMovie() {
       {"class": "Counter", "bounds": [0, 0, 150, 40], "kind": "counter"},
       {"class": "Progress", "bounds": [0, 0, 150, 24], "kind": "progress", "frames": 3},
       {"class": "Glow", "bounds": [0, 0, 80, 60], "kind": "glow"},
+      {"class": "Hexagon", "bounds": [0, 0, 100, 87], "kind": "item", "shape": "hexagon"},
+      {"class": "Arrow", "bounds": [0, 0, 24, 40], "kind": "pointer"},
+      {"class": "Goal", "bounds": [0, 0, 90, 90], "kind": "goal"},
+      {"class": "Link", "bounds": [0, 0, 100, 6], "kind": "link"},
       {"class": "Backdrop", "bounds": [0, 0, 1280, 720], "kind": "background"},
       {"class": "Sign", "bounds": [0, 0, 220, 60], "kind": "button", "caption": "Open the cellar"},
       {"class": "Floor", "bounds": [0, 0, 400, 200], "kind": "picture"}]})",
@@ -42,8 +46,8 @@ MoviePtr kindsMovie() {
       .movie;
 }
 
-const char* const kKinds[] = {"Panel", "Item", "Button", "Hotspot", "Shade",
-                              "Cell",  "Counter", "Progress", "Glow"};
+const char* const kKinds[] = {"Panel", "Item",  "Button",  "Hotspot", "Shade", "Cell", "Counter",
+                              "Progress", "Glow", "Hexagon", "Arrow", "Goal", "Link"};
 
 // The renderer drawing into a picture of the window's size, as screenshots do.
 class BoxLooksTest : public ::testing::Test {
@@ -90,7 +94,7 @@ class BoxLooksTest : public ::testing::Test {
       add(kind, 700, y)->setRotation(30);
       add(kind, 960.5, y)->setRotation(90);
       add(kind, -30.5, y + 20);
-      y += 75;
+      y += 54;
     }
     add("Shade", 900, -40);
     add("Progress", 1000, 100)->gotoAndStop(2);

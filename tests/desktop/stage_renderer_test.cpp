@@ -110,6 +110,40 @@ TEST_F(StageRendererTest, EachKindHasItsLookAndAHeldButtonLooksPressed) {
   (void)button;
 }
 
+TEST_F(StageRendererTest, HexagonsArrowsAndGoalsAreDrawnInTheirShapes) {
+  add("Hex", 150, 150);
+  add("Hex", 400, 150)->setRotation(60);
+  add("Arrow", 150, 400);
+  add("Arrow", 400, 400)->setRotation(180);
+  add("Slot", 600, 100);
+  add("Goal", 600, 100);
+  Pixels p(shot());
+  const SDL_Color bg = StageRenderer::kBackground, item = StageRenderer::style(BoxKind::Item).fill;
+  const SDL_Color pointer = StageRenderer::style(BoxKind::Pointer).fill;
+  // A hexagon fills its middle and leaves its box's corners; a sixth of a turn brings it onto
+  // itself, so the turned one covers the same pixels.
+  for (int x0 : {150, 400}) {
+    EXPECT_TRUE(same(p.at(x0, 150), item)) << x0 << ": " << show(p.at(x0, 150));
+    EXPECT_TRUE(same(p.at(x0 - 44, 150 - 38), bg)) << x0 << ": " << show(p.at(x0 - 44, 112));
+    EXPECT_TRUE(same(p.at(x0 + 44, 150 + 38), bg)) << x0 << ": " << show(p.at(x0 + 44, 188));
+    EXPECT_TRUE(same(p.at(x0 - 40, 150), item, 12)) << x0 << ": " << show(p.at(x0 - 40, 150));
+  }
+  // An arrow points to the top of its box: its head is as wide as the box, its shaft narrow;
+  // turned half round it points down.
+  EXPECT_TRUE(same(p.at(150, 400 - 36), pointer)) << show(p.at(150, 364));
+  EXPECT_TRUE(same(p.at(150 - 8, 400 - 25), pointer)) << show(p.at(142, 375));
+  EXPECT_TRUE(same(p.at(150 - 8, 400 - 8), bg)) << show(p.at(142, 392));
+  EXPECT_TRUE(same(p.at(150, 400 - 8), pointer)) << show(p.at(150, 392));
+  EXPECT_TRUE(same(p.at(400, 400 + 36), pointer)) << show(p.at(400, 436));
+  EXPECT_TRUE(same(p.at(400, 400 - 20), bg)) << show(p.at(400, 380));
+  // A goal's outline is a colour no button has, and it lets what it outlines show through.
+  const SDL_Color goal = StageRenderer::style(BoxKind::Goal).border, button = StageRenderer::style(BoxKind::Button).fill;
+  EXPECT_TRUE(same(p.at(602, 150), goal)) << show(p.at(602, 150));
+  EXPECT_GT(std::abs(goal.r - button.r) + std::abs(goal.g - button.g) + std::abs(goal.b - button.b), 150);
+  const SDL_Color under = StageRenderer::style(BoxKind::Cell).fill, inside = p.at(650, 150);
+  EXPECT_LT(std::abs(inside.r - under.r) + std::abs(inside.g - under.g) + std::abs(inside.b - under.b), 60) << show(inside);
+}
+
 TEST_F(StageRendererTest, CaptionsAndTextsAreRecordedWhereDrawnWithoutInstanceNames) {
   if (!findGameFont()) GTEST_SKIP() << "no font installed";
   setTextMetrics(SdlTextMetrics::open(*findGameFont()));

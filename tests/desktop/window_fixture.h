@@ -52,6 +52,9 @@ inline MoviePtr fixtureMovie() {
         {"class": "Slot", "bounds": [0, 0, 100, 100], "kind": "cell"},
         {"class": "Leave", "bounds": [0, 0, 200, 80], "kind": "leave", "caption": "Home"},
         {"class": "Lamp", "bounds": [-50, -50, 100, 100]},
+        {"class": "Hex", "bounds": [-50, -43, 100, 86], "kind": "item", "shape": "hexagon"},
+        {"class": "Arrow", "bounds": [-10, -40, 20, 40], "kind": "pointer"},
+        {"class": "Goal", "bounds": [0, 0, 100, 100], "kind": "goal"},
         {"class": "Picture", "image": "blue", "bounds": [0, 0, 100, 100]},
         {"class": "Torn", "image": "broken", "bounds": [0, 0, 100, 100]}]})",
                                   [png](const std::string& name)

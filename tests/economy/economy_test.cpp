@@ -110,6 +110,74 @@ TEST_F(EconomyTest, EachRestPositionOfTheWheelPutsExactlyOneSegmentUnderThePoint
   }
 }
 
+// Nine spins stop once at each angle of the bag, so every segment comes under the pointer; each
+// pays its own amount into its own balance, and only that.
+TEST_F(EconomyTest, EverySegmentOfTheWheelPaysItsAmountIntoItsBalance) {
+  struct Pay {
+    int hints, skips, videos;
+  };
+  const Pay segments[] = {{0, 2, 0}, {2, 0, 0}, {3, 0, 0}, {0, 1, 0}, {0, 0, 3}, {1, 0, 0}, {0, 0, 3}, {0, 2, 0}};
+  economy.wheel.renew();
+  PanelView p = economy.wheel.panel();
+  ASSERT_TRUE(p);
+  host.root->addChild(p.root);
+  std::vector<bool> paid(8, false);
+  for (int spin = 0; spin < 9; ++spin) {
+    s.spincountfree = 1;
+    economy.wheel.spinvisiblefree();
+    const Pay before{s.NewTotalHintCount, s.NewTotalSkipCount, s.TotalGemCount};
+    economy.wheel.freespinstart();
+    host.scheduler_.advance(6000);
+    ASSERT_EQ(s.spincountfree, 0) << "spin " << spin << " ended";
+    int under = 0;
+    for (int h = 1; h <= 8; ++h)
+      if (p.object("sp")->hitTestObject(*p.object("spinner1.h" + std::to_string(h)))) under = h;
+    ASSERT_GT(under, 0);
+    const Pay& pay = segments[under - 1];
+    EXPECT_EQ(s.NewTotalHintCount - before.hints, pay.hints) << "segment " << under;
+    EXPECT_EQ(s.NewTotalSkipCount - before.skips, pay.skips) << "segment " << under;
+    EXPECT_EQ(s.TotalGemCount - before.videos, pay.videos) << "segment " << under;
+    EXPECT_EQ(p.clip("spinner1")->findAs<TextField>("ss" + std::to_string(under))->text(),
+              std::to_string(pay.hints + pay.skips + pay.videos));
+    paid[static_cast<std::size_t>(under - 1)] = true;
+  }
+  EXPECT_EQ(std::count(paid.begin(), paid.end(), true), 8) << "every segment came up";
+}
+
+// Each milestone of the star track is reached, and can be claimed once, at exactly its star
+// total; one star fewer leaves it unreached and a tap on it pays nothing.
+TEST(StarTrack, EachMilestoneIsClaimableAtExactlyItsStarTotal) {
+  struct Milestone {
+    int stars, skips, hints, videos;
+  };
+  const Milestone milestones[] = {{9, 2, 0, 0},  {21, 0, 2, 0}, {45, 1, 0, 2}, {60, 2, 0, 0},
+                                  {75, 1, 0, 1}, {105, 1, 0, 0}, {135, 0, 0, 1}};
+  for (int k = 1; k <= 7; ++k) {
+    const Milestone& m = milestones[k - 1];
+    for (int total : {m.stars - 1, m.stars}) {
+      SCOPED_TRACE("milestone " + std::to_string(k) + " at " + std::to_string(total) + " stars");
+      EconomyRig t;
+      auto slide = t.host.getClass("slide");
+      ASSERT_TRUE(slide);
+      t.economy.stars.setStrip(slide);
+      t.s.totalstarcount = total;
+      t.economy.stars.piggyfun();
+      const bool reached = total >= m.stars;
+      EXPECT_EQ(slide->findAs<MovieClip>("hs" + std::to_string(k))->currentFrame(), reached ? 2 : 1);
+      const int hints = t.s.NewTotalHintCount, skips = t.s.NewTotalSkipCount, videos = t.s.TotalGemCount;
+      // A tap that does not move the strip arms the milestones' buttons; the click claims.
+      Event down(EventType::PointerDown, true), up(EventType::MouseUp, true), click(EventType::Click, true);
+      slide->dispatchEvent(down);
+      t.host.stage_->dispatchEvent(up);
+      slide->find("hh" + std::to_string(k))->dispatchEvent(click);
+      EXPECT_EQ(t.s.NewTotalSkipCount - skips, reached ? m.skips : 0);
+      EXPECT_EQ(t.s.NewTotalHintCount - hints, reached ? m.hints : 0);
+      EXPECT_EQ(t.s.TotalGemCount - videos, reached ? m.videos : 0);
+      EXPECT_EQ(t.s.Hpsuccess[static_cast<std::size_t>(2 * k - 1)], reached);
+    }
+  }
+}
+
 TEST_F(EconomyTest, TheFourthAdvertTowardsAVideoPaysExactlyOneAndStartsTheCountAgain) {
   s.TotalGemCount = 5;
   s.videoadcount = 2;
@@ -143,6 +211,28 @@ TEST_F(EconomyTest, AGrantWithoutALevelRefreshesSavesAndAsksACloudSaveButChecksN
   EXPECT_EQ(host.cloudSaves, 1);
   EXPECT_EQ(s.selectedState, 0);
   EXPECT_EQ(host.files.content("Quorlin.conf").get("NewTotalSkipCount").toInt(), 3);
+}
+
+// Opening a locked level with keys, with exactly its price in hand: no main save written on the
+// way holds the keys spent and the level still locked, whatever moment a crash picks.
+TEST_F(EconomyTest, OpeningALevelWithKeysSpendsThemOnlyInTheWriteThatOpensIt) {
+  s.ssst = 9;
+  s.NewTotalKeyCount = s.REQUIRED_OPEN_LEVEL_KEYS;
+  int written = 0;
+  host.files.onWrite = [&](std::string_view name, const Value& whole) {
+    if (name != "Quorlin.conf") return;
+    ++written;
+    const Value keys = whole.get("NewTotalKeyCount");
+    const Value opened = whole.get("LevelOpenedArr");
+    const bool isOpened = opened.isArray() && opened.asArray()->indexOf(Value(9)) >= 0;
+    EXPECT_TRUE((!keys.isUndefined() && keys.toInt() == s.REQUIRED_OPEN_LEVEL_KEYS) || isOpened)
+        << "write " << written << " holds " << keys.toInt() << " keys and level 9 locked";
+  };
+  economy.lock.openfunn();
+  EXPECT_GT(written, 0);
+  EXPECT_EQ(s.NewTotalKeyCount, 0);
+  EXPECT_EQ(s.LevelOpenedArr->indexOf(Value(9)), 0);
+  EXPECT_EQ(s.LevelOpenedArr->length(), 1u);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "level_engine/level_game.h"
 #include "runtime/class_space.h"
 #include "runtime/movie.h"
+#include "runtime/trace.h"
 
 namespace quorlin::testing {
 namespace {
@@ -115,6 +117,39 @@ TEST(LevelResume, ASavedRecordWithoutAUsableResumeSceneResumesInTheFirstRoomWith
     EXPECT_EQ(level->sceneLabel(), "main1");
     EXPECT_EQ(level->counter("puzzle2"), 3);
   }
+}
+
+// Saved values that no field of the record can hold are refused one by one, each traced, and the
+// rest of the record is restored: a bag item is a kind of the level (1 to 48 here, 49 being the
+// empty frame), a count a whole number from 0 up.
+TEST(LevelResume, SavedValuesNoFieldCanHoldAreRefusedAndTheRestRestored) {
+  std::vector<std::string> traces;
+  setTraceSink([&traces](std::string_view m) { traces.emplace_back(m); });
+  LevelGame g;
+  auto bag = std::make_shared<Array>();
+  for (double kind : {6.0, 9999.0, 0.0, -1.0, 1.0, 48.0, 49.0, 2.5, 7.0}) bag->push(Value(kind));
+  g.putRecord(savedRecord({{"labelname", Value("main2")}, {"_Hardmode", Value(true)}, {"puzzle2", Value(3)},
+                           {"puzzle1", Value(1e308)}, {"puzzle3", Value(-7)}, {"procount", Value(2.5)},
+                           {"task1", Value("x")}, {"timeCount", Value(2147483647.0)}, {"invFrameHint", Value(bag)}}));
+  g.boot();
+  TestLevel* level = g.startLevel();
+  setTraceSink(nullptr);
+  ASSERT_TRUE(level);
+  EXPECT_EQ(level->sceneLabel(), "main2");
+  EXPECT_EQ(level->counter("puzzle2"), 3) << "kept";
+  EXPECT_EQ(level->timeCount, 2147483647) << "the largest count is one";
+  EXPECT_EQ(level->counter("puzzle1"), 0);
+  EXPECT_EQ(level->counter("puzzle3"), 0);
+  EXPECT_EQ(level->procount, 0);
+  EXPECT_EQ(level->task1, 0);
+  EXPECT_EQ(level->sharedobj.data->get("puzzle3").toInt(), 0) << "the record no longer holds what was refused";
+  std::vector<int> held;
+  for (const Value& v : level->invFrameHint->dense) held.push_back(v.toInt());
+  EXPECT_EQ(held, (std::vector<int>{6, 1, 48, 7}));
+  EXPECT_EQ(level->sharedobj.data->get("invFrameHint").toString(), "6,1,48,7");
+  const auto refused = std::count_if(traces.begin(), traces.end(),
+                                     [](const std::string& t) { return t.find("refused") != std::string::npos; });
+  EXPECT_EQ(refused, 9) << "four counts and five bag items";
 }
 
 TEST_F(LevelStart, ARecordOfTheOtherDifficultyStartsTheLevelAfresh) {

@@ -69,7 +69,9 @@ struct LevelGame {
       wait(50);
     ASSERT_TRUE(shell->currentLabel() == "LangBg" || shell->currentLabel() == "Title");
   }
-  ~LevelGame() {
+  ~LevelGame() { releaseShell(); }
+  // The shell taken down, before a service a test gave it goes.
+  void releaseShell() {
     stage->removeChildren();
     shell.reset();
   }

@@ -42,34 +42,29 @@ TEST_F(Rooms, EnteringARoomRecordsItHidesTheOverlayAndShowsTheGameHud) {
   EXPECT_FALSE(clip("Mtxt")->visible());
 }
 
-// A room entered files the record, at most once in the spacing: entries within it are filed once,
-// when it has passed, and an entry at exactly the spacing at once. The clock need not run: a
-// puzzle screen stops it.
-TEST_F(Rooms, ARoomEnteredFilesTheRecordAtMostOnceInTheSpacing) {
-  const double spacing = Vgamecontainer::kRoomStoreSpacingMs;
-  auto filedScene = [this] { return g.filedRecordKey("labelname").toString(); };
+// A room entered files the record once the step that entered it has ended: what the step does
+// after the entry (a reward's counters and items) is filed with it, never the entry alone. Two
+// entries in one step are filed once; every later step's entry is filed, however soon.
+TEST_F(Rooms, ARoomEnteredFilesTheRecordWhenItsStepHasEnded) {
+  auto filed = [this](std::string_view key) { return g.filedRecordKey(key); };
   auto writes = [this] { return g.files.writeCount("File1to10.conf"); };
-  g.wait(spacing);
-  level->toScene("main2");
-  EXPECT_EQ(filedScene(), "main2");
-  const int filed = writes();
-  g.wait(spacing - 2);
-  level->toScene("main3");
-  level->clearClock();
   g.wait(1);
+  const int before = writes();
+  level->toScene("main2");
+  level->setCounter("puzzle51", 1);
+  EXPECT_EQ(writes(), before) << "not while the step goes on";
+  g.wait(1);
+  EXPECT_EQ(writes(), before + 1);
+  EXPECT_EQ(filed("labelname").toString(), "main2");
+  EXPECT_EQ(filed("puzzle51").toInt(), 1) << "the step's change after the entry is filed with it";
+  level->toScene("main3");
   level->toScene("main1");
-  EXPECT_EQ(filedScene(), "main2") << "within the spacing";
-  EXPECT_EQ(writes(), filed);
   g.wait(1);
-  EXPECT_EQ(filedScene(), "main1") << "when the spacing has passed";
-  EXPECT_EQ(writes(), filed + 1);
-  g.wait(3 * spacing);
-  EXPECT_EQ(writes(), filed + 1) << "filed once";
+  EXPECT_EQ(writes(), before + 2) << "two entries of one step, filed once";
+  EXPECT_EQ(filed("labelname").toString(), "main1");
   level->toScene("main2");
-  EXPECT_EQ(filedScene(), "main2") << "past the spacing, at once";
-  g.wait(spacing);
-  level->toScene("main3");
-  EXPECT_EQ(filedScene(), "main3") << "at exactly the spacing, at once";
+  g.wait(1);
+  EXPECT_EQ(filed("labelname").toString(), "main2") << "the next step's entry, at once";
 }
 
 TEST_F(Rooms, TheRoomViewFollowsTheCountersAtEveryRefresh) {

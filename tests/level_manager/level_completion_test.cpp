@@ -5,6 +5,10 @@
 #include "level_engine/level_game.h"
 #include "level_manager/level_completion.h"
 #include "level_manager/level_selection.h"
+#include "platform/headless/cloud_games_service.h"
+#include "platform/package.h"
+#include "platform/storage.h"
+#include "platform/temp_folder.h"
 #include "runtime/text_field.h"
 
 namespace quorlin::testing {
@@ -37,6 +41,19 @@ struct Completion : StartedLevel {
       if (e.name == event && e.params.get(key).toString() == value) return true;
     return false;
   }
+  // The running level completed in the place of level n.
+  void finishAs(int n, int seconds) {
+    state().ssst = n;
+    state().walkNO = n;
+    finish(seconds);
+  }
+  // Level n's reward claimed at an earlier completion: the follow-ups come straight after the stars.
+  void rewardClaimed(int n) { completionMap(state())->set("Rew" + std::to_string(n), Value(true)); }
+  bool shown(const char* path) {
+    auto o = g.shell->find(path);
+    return o && o->visible();
+  }
+  Value filed(const char* key) { return g.files.content("Quorlin.conf").get(key); }
 };
 
 TEST_F(Completion, RecordsTheLevelWithItsStarsAndLogsIt) {
@@ -174,6 +191,284 @@ TEST_F(Completion, NextAboveTheReleasedLevelsShowsComingSoon) {
   g.tap(panel()->find("mcNext"));
   EXPECT_EQ(g.shell->findAs<MovieClip>("cantUse_Panel")->currentFrame(), 2);
   EXPECT_EQ(g.shell->currentLabel(), "selectionLevel");
+}
+
+
+// Levels 1, 49 and the last level, 50, are recorded, saved and logged alike; only the last one
+// ends at its result, with no reward, no follow-up prompt and no next level.
+struct LevelRecorded : Completion, ::testing::WithParamInterface<int> {};
+
+TEST_P(LevelRecorded, TheCompletionIsRecordedSavedAndLoggedAndTheLastLevelEndsAtItsResult) {
+  const int n = GetParam();
+  const bool last = n == 50;
+  finishAs(n, 100);
+  EXPECT_TRUE(levelCompleted(state(), n));
+  EXPECT_EQ(state().LearderValue, 1);
+  EXPECT_TRUE(listHas(state().DeleteCheckArray, n));
+  for (int k = 1; k <= 3; ++k) EXPECT_TRUE(state().Levelstar[n][k]) << "star " << k;
+  EXPECT_EQ(state().totalstarcount, 3);
+  EXPECT_TRUE(filed("completed").get("Game" + std::to_string(n)).toBoolean());
+  EXPECT_EQ(filed("LearderValue").toInt(), 1);
+  EXPECT_TRUE(logged("LEVEL_END", "LEVEL_NAME", "Level" + std::to_string(n) + " Completed"));
+  EXPECT_EQ(text(panel(), "lnum.txt"), std::to_string(n));
+  g.wait(3000);
+  EXPECT_EQ(overlay()->visible(), !last) << "the level reward";
+  EXPECT_EQ(panel()->find("mcNext")->visible(), !last);
+  EXPECT_EQ(panel()->find("promo2a.promo2")->visible(), n != 1 && !last);
+  if (!last) return;
+  g.wait(2000);
+  EXPECT_FALSE(state().levelfinish[50]) << "no free spin after the last level";
+  EXPECT_EQ(state().spincountfree, 0);
+  EXPECT_FALSE(shown("spinmcfree"));
+  EXPECT_FALSE(completionMap(state())->has("Rew50"));
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstAndLast, LevelRecorded, ::testing::Values(1, 49, 50));
+
+TEST_F(Completion, ALevelAfterTheLastIsNotRecorded) {
+  g.shell->shared_object(51, 0);
+  EXPECT_FALSE(completionMap(state())->has("Game51"));
+  EXPECT_EQ(state().LearderValue, 0);
+  EXPECT_FALSE(listHas(state().DeleteCheckArray, 51));
+  EXPECT_FALSE(logged("LEVEL_END", "LEVEL_NAME", "Level51 Completed"));
+}
+
+// The free spin follows level 1 and every fifth level, the rate panel every fourth; after the
+// last level only a completion by the level skip brings them.
+struct FollowUp {
+  int level;
+  bool skipped, spin, rate;
+};
+struct FollowUps : Completion, ::testing::WithParamInterface<FollowUp> {};
+
+TEST_P(FollowUps, TheFreeSpinAndTheRatePanelFollowTheirLevels) {
+  const FollowUp c = GetParam();
+  rewardClaimed(c.level);
+  state().levelComplete = c.skipped;
+  finishAs(c.level, 100);
+  g.wait(4200);
+  EXPECT_EQ(state().levelfinish[c.level], c.spin);
+  EXPECT_EQ(state().spincountfree, c.spin ? 1 : 0);
+  EXPECT_EQ(shown("spinmcfree"), c.spin);
+  EXPECT_EQ(shown("rateuspanel"), c.rate);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByLevel, FollowUps,
+    ::testing::Values(FollowUp{1, false, true, false}, FollowUp{4, false, false, true}, FollowUp{5, false, true, false},
+                      FollowUp{6, false, false, false}, FollowUp{20, false, true, true},
+                      FollowUp{49, false, false, false}, FollowUp{50, false, false, false},
+                      FollowUp{50, true, true, false}),
+    [](const auto& info) { return "level" + std::to_string(info.param.level) + (info.param.skipped ? "skipped" : ""); });
+
+// A star milestone is marked at exactly its star total; several reached at once are all marked
+// and the popup shows once, at the track position of the highest.
+struct MilestoneCase {
+  int total, highest;
+  double position;
+};
+struct Milestones : Completion, ::testing::WithParamInterface<MilestoneCase> {};
+
+TEST_P(Milestones, EachMilestoneIsMarkedAtExactlyItsStarTotal) {
+  const MilestoneCase c = GetParam();
+  int others = c.total - 3;  // level 1's three stars make up the rest
+  for (int n = 2; others > 0; ++n)
+    for (int k = 1; k <= 3 && others > 0; ++k, --others) state().Levelstar[n][k] = true;
+  rewardClaimed(1);
+  finish(100);
+  g.wait(3000);
+  EXPECT_EQ(state().totalstarcount, c.total);
+  for (int i = 1; i <= 7; ++i) EXPECT_EQ(state().hcount[i], i <= c.highest) << "milestone " << i;
+  EXPECT_EQ(shown("piggypop"), c.highest > 0);
+  if (c.highest > 0) {
+    EXPECT_EQ(state().Plpanx, c.position);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachBound, Milestones,
+                         ::testing::Values(MilestoneCase{8, 0, 0}, MilestoneCase{9, 1, 0}, MilestoneCase{20, 1, 0},
+                                           MilestoneCase{21, 2, -836}, MilestoneCase{44, 2, -836},
+                                           MilestoneCase{45, 3, -1428}, MilestoneCase{59, 3, -1428},
+                                           MilestoneCase{60, 4, -2125}, MilestoneCase{74, 4, -2125},
+                                           MilestoneCase{75, 5, -2719}, MilestoneCase{104, 5, -2719},
+                                           MilestoneCase{105, 6, -3303}, MilestoneCase{134, 6, -3303},
+                                           MilestoneCase{135, 7, -3303}),
+                         [](const auto& info) { return std::to_string(info.param.total) + "stars"; });
+
+// The panel's score is the level's score plus a bonus for its star value: 6723 for 5, 4 or 3
+// stars, 4339 for 0. The level gives 5 stars up to 600 s, 4 up to 900 s, 3 up to 1200 s.
+struct Score {
+  int seconds, shown;
+};
+struct ScoreByStarValue : Completion, ::testing::WithParamInterface<Score> {};
+
+TEST_P(ScoreByStarValue, TheScoreCarriesTheBonusOfItsStarValue) {
+  const Score c = GetParam();
+  finish(c.seconds);
+  EXPECT_EQ(text(panel(), "scorepan.score1"), std::to_string(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachBand, ScoreByStarValue,
+                         ::testing::Values(Score{600, 4000 + 6723}, Score{601, 3999 + 6723}, Score{900, 3700 + 6723},
+                                           Score{901, 3699 + 6723}, Score{1200, 3400 + 6723},
+                                           Score{1201, 3399 + 4339}),
+                         [](const auto& info) { return std::to_string(info.param.seconds) + "s"; });
+
+// The promotion check runs at each completion after which exactly three levels are completed,
+// replays included, unless a remind-later answer is waiting.
+struct PromotionCase {
+  std::vector<int> before;
+  bool remindLater, checks;
+};
+struct PromotionAtThree : Completion, ::testing::WithParamInterface<PromotionCase> {};
+
+TEST_P(PromotionAtThree, ThePromotionCheckRunsAtExactlyThreeCompletedLevels) {
+  const PromotionCase& c = GetParam();
+  for (int n : c.before) completionMap(state())->set(ShellState::keyGame(n), Value(true));
+  state().remindLater = c.remindLater;
+  state().stvalue = false;  // the check sets it when it starts the promotion's day clock
+  finish(100);
+  EXPECT_EQ(state().stvalue, c.checks);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByCount, PromotionAtThree,
+                         ::testing::Values(PromotionCase{{2}, false, false}, PromotionCase{{2, 3}, false, true},
+                                           PromotionCase{{1, 2, 3}, false, true},
+                                           PromotionCase{{2, 3, 4}, false, false},
+                                           PromotionCase{{2, 3}, true, false}),
+                         [](const auto& info) {
+                           std::string name = "after";
+                           for (int n : info.param.before) name += std::to_string(n);
+                           return name + (info.param.remindLater ? "remindLater" : "");
+                         });
+
+// The games-service sign-in popup follows levels 3, 6, ... 18 while the player is not signed in,
+// unless the rate panel is showing (level 12).
+struct SignInPopup : Completion, ::testing::WithParamInterface<std::pair<int, bool>> {
+  test::TempFolder cloud;
+  CloudGamesService games{g.scheduler, cloud.path()};
+  void SetUp() override {
+    g.services.gamesService = &games;
+    Completion::SetUp();
+  }
+  void TearDown() override { g.releaseShell(); }  // before the service it uses goes
+};
+
+TEST_P(SignInPopup, TheSignInPopupFollowsEveryThirdLevelUpTo18) {
+  const auto [level, popup] = GetParam();
+  ASSERT_FALSE(games.isSignedIn());
+  rewardClaimed(level);
+  finishAs(level, 100);
+  g.wait(3000);
+  EXPECT_EQ(shown("loginpopup"), popup);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByLevel, SignInPopup,
+                         ::testing::Values(std::pair{3, true}, std::pair{4, false}, std::pair{12, false},
+                                           std::pair{18, true}, std::pair{21, false}),
+                         [](const auto& info) { return "level" + std::to_string(info.param.first); });
+
+// Next leads on to the next level while it is released, in both modes, and to the coming-soon
+// notice past the last released level.
+struct NextCase {
+  bool hidekey;
+  int level;
+  bool comingSoon;
+};
+struct NextToReleased : Completion, ::testing::WithParamInterface<NextCase> {};
+
+TEST_P(NextToReleased, NextLoadsUpToTheLastReleasedLevel) {
+  const NextCase c = GetParam();
+  state().releasedLevels = 9;
+  state().ULrateusstar = true;  // no rate panel over the panel at level 8
+  state().hidekey = c.hidekey;
+  if (!c.hidekey) addLevel(state().RarrWaitingRemove, c.level + 1);
+  rewardClaimed(c.level);
+  finishAs(c.level, 100);
+  g.wait(3000);
+  g.tap(panel()->find("mcNext"));
+  EXPECT_EQ(state().ssst, c.level + 1);
+  auto notice = g.shell->findAs<MovieClip>("cantUse_Panel");
+  EXPECT_EQ(notice->visible(), c.comingSoon);
+  if (c.comingSoon) {
+    EXPECT_EQ(notice->currentFrame(), 2);
+  }
+  EXPECT_EQ(g.shell->currentLabel(), c.comingSoon ? "selectionLevel" : "game page");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, NextToReleased,
+                         ::testing::Values(NextCase{true, 8, false}, NextCase{true, 9, true}, NextCase{false, 8, false},
+                                           NextCase{false, 9, true}),
+                         [](const auto& info) {
+                           return std::string(info.param.hidekey ? "inTurn" : "keys") + std::to_string(info.param.level);
+                         });
+
+// Next to a locked level asks for its key cost: 2 up to level 5, one more each five levels.
+struct NextLocked : Completion, ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(NextLocked, NextToALockedLevelAsksForItsKeyCost) {
+  const auto [level, keys] = GetParam();
+  state().ULrateusstar = true;         // no rate panel
+  state().levelfinish[level] = true;   // nor a free spin over the panel
+  rewardClaimed(level);
+  finishAs(level, 100);
+  g.wait(3000);
+  g.tap(panel()->find("mcNext"));
+  auto lock = g.shell->findAs<MovieClip>("cantUse_Panel");
+  ASSERT_TRUE(lock->visible());
+  EXPECT_EQ(lock->currentFrame(), 3);
+  EXPECT_EQ(text(lock, "txt1.ktxt"), std::to_string(keys));
+  EXPECT_EQ(state().st, level + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachBound, NextLocked,
+                         ::testing::Values(std::pair{4, 2}, std::pair{5, 3}, std::pair{44, 10}, std::pair{45, 11},
+                                           std::pair{49, 11}),
+                         [](const auto& info) { return "from" + std::to_string(info.param.first); });
+
+// With levels opening in turn, the completion stores the next level as the one entered last, so
+// the title's continue offers it once the panel is left; past the last level it stays at 50.
+struct ContinueAfter : Completion, ::testing::WithParamInterface<int> {};
+
+TEST_P(ContinueAfter, TheNextLevelIsStoredAsTheLastEntryAtTheCompletion) {
+  const int n = GetParam();
+  state().hidekey = true;
+  state().levelfinish[n] = true;
+  rewardClaimed(n);
+  finishAs(n, 100);
+  g.wait(3000);
+  g.tap(panel()->find("Home_btn"));
+  ASSERT_EQ(g.shell->currentLabel(), "selectionLevel");
+  EXPECT_EQ(filed("lastEntryNo").toInt(), n + 1);
+  g.tap(g.shell->find("home"));
+  ASSERT_EQ(g.shell->currentLabel(), "Title");
+  EXPECT_EQ(g.shell->findAs<TextField>("start_mc.ltxt.vTxt2")->text(), std::to_string(std::min(n + 1, 50)));
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstAndLast, ContinueAfter, ::testing::Values(1, 49, 50));
+
+// A completion deletes the stored packages of the other completed downloaded levels, up to
+// level 50, and keeps its own and those of levels not completed.
+struct CompletionCleanUp : Completion {
+  test::TempFolder folder;
+  Storage storage{folder.path()};
+  void SetUp() override {
+    g.services.storage = &storage;
+    Completion::SetUp();
+  }
+  void TearDown() override { g.releaseShell(); }  // before the storage it uses goes
+  void store(int n) { ASSERT_TRUE(storage.writeAll(*packageName(n), std::string_view("package"))); }
+  bool stored(int n) { return storage.exists(*packageName(n)); }
+};
+
+TEST_F(CompletionCleanUp, TheCompletedLevelKeepsItsOwnPackage) {
+  for (int n : {8, 9, 12, 50}) store(n);
+  for (int n : {8, 50}) addLevel(state().DeleteCheckArray, n);
+  finishAs(9, 100);
+  EXPECT_FALSE(stored(8));
+  EXPECT_TRUE(stored(9)) << "the level just completed keeps its package";
+  EXPECT_TRUE(stored(12)) << "a level not completed keeps its package";
+  EXPECT_FALSE(stored(50));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // refused downloads fetched again, and home alone once the same bytes are refused twice; the next
 // level prefetched; home during a download.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sodium.h>
 
 #include <algorithm>
@@ -44,10 +45,20 @@ struct Packages : ::testing::Test {
     ASSERT_GE(sodium_init(), 0);
     crypto_sign_keypair(publicKey.data(), secretKey);
   }
-  // The test level's movie as level n's package; `mark` tells versions apart.
-  Bytes levelPackage(int n, const std::string& mark = "") {
+  // The test level's movie as level n's package; `mark` tells versions apart. A damaged one lacks
+  // a tenth of its symbols, "holder" (which clips name as their children's class) among them.
+  Bytes levelPackage(int n, const std::string& mark = "", bool damaged = false) {
     Bytes json = readBytes(fs::path(QUORLIN_SOURCE_DIR) / "tests/level_engine/test_level/Pellimor_1/movie.json");
     std::string text(json.begin(), json.end());
+    if (damaged) {
+      nlohmann::json movie = nlohmann::json::parse(text);
+      nlohmann::json kept = nlohmann::json::array();
+      const auto& symbols = movie["symbols"];
+      for (std::size_t i = 0; i < symbols.size(); ++i)
+        if (symbols[i]["class"] != "holder" && i % 10 != 9) kept.push_back(symbols[i]);
+      movie["symbols"] = kept;
+      text = movie.dump(1);
+    }
     const std::string from = "\"class\": \"Pellimor_1\"";
     auto at = text.find(from);
     EXPECT_NE(at, std::string::npos);
@@ -134,6 +145,20 @@ TEST_F(Packages, DownloadedPackageIsVerifiedStoredLoadedAndTheNextPrefetched) {
   EXPECT_EQ(g.files.content("Quorlin.conf").get("L8").toInt(), 3);
   ASSERT_TRUE(pump([&] { return isStored(9); }));
   EXPECT_EQ(storage.readAll("Pellimor_9", kMaxPackageBytes).value(), nine);
+}
+
+// A stored package whose movie lacks symbols its clips name is refused as damaged, on the loading
+// page with retry: nothing is handed over (no game page with nothing to tap), the stored copy is
+// deleted, and the retry loads the mended download.
+TEST_F(Packages, APackageWhoseMovieLacksSymbolsIsRefusedAsDamagedWithRetry) {
+  const Bytes b = levelPackage(8, "", true);
+  ASSERT_TRUE(storeDownloadedPackage(storage, "Pellimor_8", b, sign(b), publicKey));
+  boot();
+  enter(8);
+  ASSERT_TRUE(pump([&] { return errorShown(); }));
+  EXPECT_FALSE(handedOver());
+  EXPECT_FALSE(isStored(8));
+  retryLoadsMended(8);
 }
 
 TEST_F(Packages, StalePackageIsReplacedByTheServersVersion) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "level_engine/level_game.h"
 #include "runtime/text_field.h"
 
@@ -134,6 +136,83 @@ TEST_F(Selection, OpenedLevelLoadsAndShowsStartedNextTime) {
   g.shell->state().lastEntryNo = 1;
   open();
   EXPECT_EQ(stateOf(3), 5);
+}
+
+
+// A fresh game on the level selection, for one case of a table.
+struct SelectionCase {
+  LevelGame g;
+  explicit SelectionCase(std::function<void(ShellState&)> setUp) {
+    g.boot();
+    setUp(g.shell->state());
+    g.shell->gotoAndStop("selectionLevel");
+  }
+  MovieClipPtr button(int i) { return g.shell->findAs<MovieClip>("mMc2.levePanel.TotalLevel.L" + std::to_string(i)); }
+  // Level n's button, turning to the second page for levels above 25.
+  MovieClipPtr levelButton(int n) {
+    if (n > 25 && g.shell->state().pageNumber == 1) g.tap(g.shell->find("mMc2.levePanel.nextBtn"));
+    return button(n > 25 ? n - 25 : n);
+  }
+  MovieClipPtr notice() { return g.shell->findAs<MovieClip>("cantUse_Panel"); }
+};
+
+TEST(SelectionPages, TheSecondPageOpensForALastEntryAboveTwentyFive) {
+  for (auto [last, page] : {std::pair{1, 1}, {25, 1}, {26, 2}, {50, 2}}) {
+    SCOPED_TRACE(last);
+    SelectionCase c([last](ShellState& s) { s.lastEntryNo = last; });
+    EXPECT_EQ(c.g.shell->state().pageNumber, page);
+    EXPECT_EQ(c.g.shell->find("mMc2.levePanel.prevBtn")->visible(), page == 2);
+    EXPECT_EQ(c.button(1)->findAs<TextField>("Txt")->text(), page == 1 ? "1" : "26");
+    EXPECT_EQ(c.button(last - 25 * (page - 1))->findAs<MovieClip>("Mc")->currentFrame(), 3);
+  }
+}
+
+TEST(SelectionPages, LevelsUpToTheLastReleasedOneLoadAndTheNextGetsTheComingSoonNotice) {
+  struct Case {
+    int released, level;
+    bool comingSoon;
+  };
+  for (auto c : {Case{10, 9, false}, Case{10, 10, false}, Case{10, 11, true}, Case{50, 50, false}}) {
+    SCOPED_TRACE(c.level);
+    SelectionCase sel([c](ShellState& s) {
+      s.releasedLevels = c.released;
+      s.RarrWaitingRemove = levels({1, c.level});
+    });
+    sel.g.tap(sel.levelButton(c.level));
+    EXPECT_EQ(sel.notice()->visible(), c.comingSoon);
+    if (c.comingSoon) {
+      EXPECT_EQ(sel.notice()->currentFrame(), 2);
+    }
+    EXPECT_EQ(sel.g.shell->currentLabel(), c.comingSoon ? "selectionLevel" : "game page");
+  }
+}
+
+// A locked level opens for exactly its key cost: 2 keys for levels 1 to 5, one more for each
+// further five levels, 11 for levels 46 to 50. One key fewer turns the lock panel to its page of
+// ways to more keys and takes nothing.
+TEST(SelectionPages, ALockedLevelOpensForExactlyItsKeyCost) {
+  for (auto [level, keys] : {std::pair{2, 2}, {5, 2}, {6, 3}, {10, 3}, {11, 4}, {25, 6}, {26, 7}, {45, 10},
+                             {46, 11}, {50, 11}}) {
+    SCOPED_TRACE(level);
+    SelectionCase sel([keys = keys](ShellState& s) { s.NewTotalKeyCount = keys - 1; });
+    ShellState& s = sel.g.shell->state();
+    sel.g.tap(sel.levelButton(level));
+    ASSERT_EQ(sel.notice()->currentFrame(), 3);
+    EXPECT_EQ(sel.notice()->findAs<TextField>("txt1.ktxt")->text(), std::to_string(keys));
+    sel.g.tap(sel.g.shell->find("cantUse_Panel.cbtn"));
+    EXPECT_EQ(sel.notice()->currentFrame(), 4);
+    EXPECT_EQ(s.NewTotalKeyCount, keys - 1);
+    EXPECT_FALSE(listHas(s.RarrWaitingRemove, level));
+
+    sel.g.tap(sel.g.shell->find("cantUse_Panel.closeBtn"));
+    s.NewTotalKeyCount = keys;
+    sel.g.tap(sel.levelButton(level));
+    sel.g.tap(sel.g.shell->find("cantUse_Panel.cbtn"));
+    EXPECT_EQ(s.NewTotalKeyCount, 0);
+    EXPECT_TRUE(listHas(s.RarrWaitingRemove, level));
+    EXPECT_EQ(s.ssst, level);
+    EXPECT_EQ(sel.g.shell->currentLabel(), "game page");
+  }
 }
 
 }  // namespace

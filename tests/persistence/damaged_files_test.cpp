@@ -4,7 +4,10 @@
 
 #include <fstream>
 
+#include "formats/amf3.h"
 #include "persistence/cloud_device.h"
+#include "persistence/memory_save_files.h"
+#include "runtime/text_field.h"
 
 namespace quorlin {
 namespace {
@@ -136,6 +139,123 @@ TEST(DamagedFiles, ASaveFileFarLargerThanAnySaveIsKeptAsideUnread) {
   }
   EXPECT_TRUE(d.mainFile().get("tcoin").isNumeric());
   EXPECT_EQ(std::filesystem::file_size(disk / "File21to30.conf"), 0u);
+}
+
+// What the notice banner says.
+std::string noticeText(testing::Device& d) {
+  auto banner = std::dynamic_pointer_cast<DisplayObjectContainer>(d.shell->find("RS_POP"));
+  for (const DisplayObjectPtr& child : banner->children())
+    if (auto text = std::dynamic_pointer_cast<TextField>(child)) return text->text();
+  return "";
+}
+
+// The main save file is written whole with its last good copy beside it; a damaged main save is
+// kept aside and the copy restored, with the restore notice on the title, not a new profile. With
+// the copy damaged too, both are kept aside and a new profile starts.
+TEST(DamagedFiles, ADamagedMainSaveIsRestoredFromItsLastGoodCopy) {
+  auto disk = testing::freshFolder("main-copy"), sky = testing::freshFolder("main-copy-cloud");
+  {
+    testing::Device first(disk, sky);
+    first.startToTitle();
+    first.setSaved("NewTotalKeyCount", Value(9));
+    ASSERT_TRUE(first.files.flush());
+  }
+  auto copy = Storage(disk).readAll(MainSave::kCopyName, kMaxSaveFileBytes);
+  ASSERT_TRUE(copy) << "the copy is written with the save";
+  ASSERT_TRUE(Storage(disk).writeAll("Quorlin.conf", std::string_view("\x0a\x0b\xff torn")).ok());
+  {
+    testing::Device second(disk, sky);
+    second.start();
+    ASSERT_TRUE(second.waitFor("Title", 9000)) << "the player's profile, not the language screen of a new one";
+    EXPECT_EQ(second.state().NewTotalKeyCount, 9);
+    EXPECT_TRUE(second.storage.exists("Quorlin.conf.damaged-1"));
+    EXPECT_EQ(second.mainFile().get("NewTotalKeyCount").toInt(), 9);
+    EXPECT_GT(second.shell->find("RS_POP")->y(), -120) << "the restore notice, on its way in as the title shows";
+    EXPECT_EQ(noticeText(second), "Saved game restored");
+  }
+  {
+    testing::Device normal(disk, sky);
+    normal.start();
+    ASSERT_TRUE(normal.waitFor("Title", 9000));
+    normal.wait(3000);
+    EXPECT_NE(noticeText(normal), "Saved game restored") << "no restore after a good save";
+  }
+  for (const char* name : {"Quorlin.conf", "Quorlin.conf.last-good"})
+    ASSERT_TRUE(Storage(disk).writeAll(name, std::string_view("\x0a\x0b\xff torn")).ok());
+  testing::Device third(disk, sky);
+  third.start();
+  ASSERT_TRUE(third.waitFor("purchase"));
+  EXPECT_EQ(third.state().NewTotalKeyCount, 2) << "a new profile";
+  EXPECT_TRUE(third.storage.exists("Quorlin.conf.damaged-2"));
+  EXPECT_TRUE(third.storage.exists("Quorlin.conf.last-good.damaged-1"));
+}
+
+// A bucket holding level 2's record and the main save holding the same bucket as its mirror.
+ObjectPtr levelTwoBucket() {
+  return testing::objectOf(
+      {{"Game2", Value(testing::objectOf({{"saved", "saved"}, {"labelname", "main3"}, {"puzzle1", 4}}))}});
+}
+
+void putMainSave(Storage& storage, const Value& mirror) {
+  auto save = testing::objectOf({{"tcoin", 40}, {"LangPanelSaw", true}, {"data", Value::newObject()},
+                                 {"LevelOpenedArr", Value(testing::arrayOf({1, 2}))}});
+  if (!mirror.isUndefined()) save->set("Object1to10", mirror);
+  ASSERT_TRUE(storage.writeAll("Quorlin.conf", encodeAmf3(Value(save)).value()).ok());
+}
+
+// A damaged bucket file is kept aside and restored from the main save's mirror of it, on the disk
+// at once; the mirror is not written over by fresh records. A good bucket file with no mirror in
+// the main save becomes its mirror.
+TEST(DamagedFiles, ADamagedBucketIsRestoredFromItsMirrorAndAGoodOneBecomesItsMirror) {
+  auto disk = testing::freshFolder("bucket-mirror"), sky = testing::freshFolder("bucket-mirror-cloud");
+  {
+    Storage storage(disk);
+    putMainSave(storage, Value(levelTwoBucket()));
+    ASSERT_TRUE(storage.writeAll("File1to10.conf", std::string_view("\x0a\x0b\x01\x0bGame2\x0a")).ok());
+  }
+  {
+    testing::Device d(disk, sky);
+    d.start();
+    ASSERT_TRUE(d.waitFor("purchase"));
+    EXPECT_EQ(d.state().Object1to10->get("Game2").get("labelname").toString(), "main3");
+    EXPECT_TRUE(d.storage.exists("File1to10.conf.damaged-1"));
+    EXPECT_EQ(d.files.read("File1to10.conf").value.get("Game2").get("puzzle1").toInt(), 4);
+    EXPECT_EQ(d.mainFile().get("Object1to10").get("Game2").get("puzzle1").toInt(), 4) << "the mirror kept";
+  }
+  {
+    Storage storage(disk);
+    putMainSave(storage, Value());
+    ASSERT_TRUE(storage.writeAll("File1to10.conf", encodeAmf3(Value(levelTwoBucket())).value()).ok());
+  }
+  testing::Device d(disk, sky);
+  d.start();
+  ASSERT_TRUE(d.waitFor("purchase"));
+  ASSERT_TRUE(d.files.flush());
+  EXPECT_EQ(d.mainFile().get("Object1to10").get("Game2").get("labelname").toString(), "main3");
+}
+
+// A record damaged into nesting deeper than the format's usual bound (here 100 lists) is refused
+// alone: the bucket's other records are read, and the file is kept aside.
+TEST(DamagedFiles, ARecordNestedFarTooDeepIsRefusedAloneNotTheBucket) {
+  auto disk = testing::freshFolder("deep-record"), sky = testing::freshFolder("deep-record-cloud");
+  auto bucket = levelTwoBucket();
+  bucket->set("Game4", Value("X"));
+  auto bytes = encodeAmf3(Value(bucket)).value();
+  const std::string marker = "\x06\x03X";
+  std::string text(bytes.begin(), bytes.end());
+  const auto at = text.find(marker);
+  ASSERT_NE(at, std::string::npos);
+  std::string deep;
+  for (int i = 1; i < 100; ++i) deep += "\x09\x03\x01";
+  deep += "\x09\x01\x01";
+  text.replace(at, marker.size(), deep);
+  ASSERT_TRUE(Storage(disk).writeAll("File1to10.conf", std::string_view(text)).ok());
+  testing::Device d(disk, sky);
+  d.start();
+  ASSERT_TRUE(d.waitFor("purchase"));
+  EXPECT_EQ(d.state().Object1to10->get("Game2").get("puzzle1").toInt(), 4);
+  EXPECT_FALSE(d.state().Object1to10->has("Game4"));
+  EXPECT_TRUE(d.storage.exists("File1to10.conf.damaged-1"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "memory_save_files.h"
+#include "runtime/trace.h"
 
 namespace quorlin {
 namespace {
@@ -96,12 +97,18 @@ TEST_F(LevelRecordsTest, RecordBeforeALevelLoads) {
   state.ssst = 12;
   EXPECT_EQ(records.CreateStoreFun(), kept);
   EXPECT_EQ(state.record(12), kept);
+  std::vector<std::string> traces;
+  setTraceSink([&traces](std::string_view m) { traces.emplace_back(m); });
   state.ssst = 13;
   ObjectPtr fresh = records.CreateStoreFun();
   EXPECT_EQ(fresh->members.size(), 0u);
   EXPECT_EQ(state.record(13), fresh);
   state.ssst = 14;
   EXPECT_EQ(records.CreateStoreFun()->members.size(), 0u);
+  setTraceSink(nullptr);
+  // The level that starts afresh because its record was damaged says why; one never played does not.
+  ASSERT_EQ(traces.size(), 1u);
+  EXPECT_NE(traces[0].find("Game13"), std::string::npos) << traces[0];
   EXPECT_FALSE(state.Object11to20->has("Game14"));  // only a store files it
 }
 

@@ -2,6 +2,7 @@
 // would hold it, so later changes in memory are not seen through it. Writes can be made to fail.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,6 +51,8 @@ class MemorySaveFiles : public SaveFiles {
   std::vector<std::string> keptAside;
   bool failWrites = false;
   bool failKeepAside = false;
+  // Sees each value as it is written, so a test can check every state a crash could leave.
+  std::function<void(std::string_view name, const Value& whole)> onWrite;
 
   void put(const std::string& name, const Value& v) { files[name] = File{false, false, deepCopy(v)}; }
   void putDamaged(const std::string& name) { files[name] = File{false, true, Value()}; }
@@ -81,6 +84,7 @@ class MemorySaveFiles : public SaveFiles {
     if (failWrites) return false;
     files[std::string(name)] = File{false, false, deepCopy(whole)};
     ++writes[std::string(name)];
+    if (onWrite) onWrite(name, whole);
     return true;
   }
   bool createEmptyFile(std::string_view name) override {

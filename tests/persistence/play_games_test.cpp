@@ -88,6 +88,40 @@ TEST_F(PlayGames, SignOutSwitchesAccounts) {
   EXPECT_EQ(a.games.log().count(kScoreAtStart), 1u);  // not again in this run
 }
 
+// Once the player has signed out, or a sign-in has failed, a cloud save request still probes the
+// network but its autosave asks nothing of the service until a sign-in succeeds again.
+TEST_F(PlayGames, NoAutosaveRunsAfterASignOutOrAFailedSignIn) {
+  constexpr const char* kList = "listSavedGames forceReload=true";
+  for (bool byFailedSignIn : {false, true}) {
+    SCOPED_TRACE(byFailedSignIn ? "a failed sign-in" : "a sign-out");
+    Device a(freshFolder("games-signed-out"), cloud);
+    a.startSignedIn();
+    const std::size_t signedIn = a.games.log().count(kList);
+    a.autosave();
+    ASSERT_EQ(a.games.log().count(kList), signedIn + 1) << "signed in, a request lists the saved games";
+    if (byFailedSignIn) {
+      // The player left the service outside the game; the sign-in popup's button then fails.
+      a.games.signOut();
+      a.wait(500);
+      a.games.setFailing(GamesOperation::SignIn, true);
+      a.shell->login();
+    } else {
+      // The sign-in that follows a sign-out at once is still under way.
+      a.games.setDelay(5000);
+      a.shell->signout();
+      a.wait(5100);
+    }
+    a.wait(500);
+    ASSERT_TRUE(a.state().isSignInFailed);
+    ASSERT_TRUE(a.state().isConnectedToGames);
+    const std::size_t lists = a.games.log().count(kList);
+    a.shell->CheckNetBeforeSave();
+    a.wait(1000);
+    EXPECT_EQ(a.games.log().count(kList), lists) << "the autosave asked the service";
+    EXPECT_FALSE(a.state().LoadAndSave);
+  }
+}
+
 // Each entry of the title brings one automatic cloud check while the player is signed in, unless
 // a promotion's remind-later answer has put the start count back to 0; a sign-in by button still
 // brings one.

@@ -288,7 +288,10 @@ struct MigrationCase {
 
 TEST_F(RestoreTest, OpenedLevelsMigration) {
   const MigrationCase cases[] = {
-      {"key missing", Value(), {3, 5}, {3}, {3, 3, 5}},
+      {"key missing", Value(), {3, 5}, {3}, {3, 5}},
+      // A new profile's first start runs no restore, so its second start migrates what the
+      // level selection added to both lists: each level stays listed once.
+      {"a new profile's second start", Value(), {5}, {1, 5}, {1, 5}},
       {"ascending order", false, {5, 3}, {}, {3, 5}},
       {"already migrated", true, {3, 5}, {3}, {3}},
       {"no level numbers", false, {0, 51, "4", 2.5}, {7}, {7}},

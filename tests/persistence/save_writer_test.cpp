@@ -1,11 +1,21 @@
 // The save writer's thread: the newest bytes of a file are the ones that land, a failed write is
-// told and tried again, nothing handed over is lost when the writer ends, and the save files that
-// write through it read back what was last written.
+// told and tried again, nothing handed over is lost when the writer ends, a bounded flush holds
+// no longer than its bound, a kill mid-write leaves a whole file, and the save files that write
+// through it read back what was last written.
 #include "persistence/save_writer.h"
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 
 #include "memory_save_files.h"
 #include "persistence/cloud_device.h"
@@ -77,6 +87,119 @@ TEST(SaveWriter, AFailedWriteIsToldAndTheNewestBytesLandOnceTheDiskTakesThem) {
   EXPECT_EQ(writer.write("Quorlin.conf", fileVersion(3)), std::nullopt) << "the failure is over";
 }
 
+// A disk that takes as long as the test says: each write waits until the test opens the gate.
+struct GatedDisk {
+  explicit GatedDisk(Storage& storage) : storage(storage) {}
+  Status write(std::string_view name, std::span<const std::uint8_t> bytes) {
+    std::unique_lock lock(mutex);
+    ++started;
+    changed.notify_all();
+    changed.wait(lock, [this] { return open; });
+    return storage.writeAll(name, bytes);
+  }
+  void openGate() {
+    std::lock_guard lock(mutex);
+    open = true;
+    changed.notify_all();
+  }
+  void waitForStart() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return started > 0; });
+  }
+  Storage& storage;
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool open = false;
+  int started = 0;
+};
+
+// Going to the background on a slow disk: the wait is bounded, says the writes have not all
+// landed, and they land all the same, the newest bytes of each; with the disk quick again the
+// bounded wait sees them all land.
+TEST(SaveWriter, ABoundedFlushWaitsNoLongerThanItsBoundAndTheWritesLandAfter) {
+  auto disk = testing::freshFolder("writer-bounded");
+  Storage storage(disk);
+  GatedDisk gate(storage);
+  SaveWriter writer([&gate](std::string_view name, std::span<const std::uint8_t> bytes) {
+    return gate.write(name, bytes);
+  });
+  writer.write("Quorlin.conf", fileVersion(1));
+  gate.waitForStart();
+  writer.write("Quorlin.conf", fileVersion(2));  // waits behind the write in progress
+  writer.write("File1to10.conf", fileVersion(3));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(writer.flushWithin(std::chrono::milliseconds(5)));
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(waited, std::chrono::seconds(2)) << "the wait is bounded, whatever the disk does";
+  EXPECT_FALSE(fs::exists(disk / "Quorlin.conf"));
+  gate.openGate();
+  EXPECT_TRUE(writer.flush().empty());
+  EXPECT_EQ(bytesOnDisk(disk / "Quorlin.conf"), fileVersion(2));
+  EXPECT_EQ(bytesOnDisk(disk / "File1to10.conf"), fileVersion(3));
+  writer.write("Quorlin.conf", fileVersion(4));
+  EXPECT_TRUE(writer.flushWithin(std::chrono::seconds(10)));
+  EXPECT_EQ(bytesOnDisk(disk / "Quorlin.conf"), fileVersion(4));
+}
+
+// A failed write is tried again by the bounded flush, which says it failed.
+TEST(SaveWriter, ABoundedFlushTriesAFailedWriteAgainAndTellsTheFailure) {
+  auto disk = testing::freshFolder("writer-bounded-fails");
+  const fs::path folder = disk / "storage";
+  std::ofstream(folder) << "in the way";
+  Storage storage(folder);
+  std::atomic<int> tries = 0;
+  SaveWriter writer([&](std::string_view name, std::span<const std::uint8_t> bytes) {
+    ++tries;
+    return storage.writeAll(name, bytes);
+  });
+  writer.write("Quorlin.conf", fileVersion(1));
+  EXPECT_FALSE(writer.flush().empty());
+  const int before = tries;
+  EXPECT_FALSE(writer.flushWithin(std::chrono::seconds(10)));
+  EXPECT_EQ(tries, before + 1);
+  fs::remove(folder);
+  EXPECT_TRUE(writer.flushWithin(std::chrono::seconds(10)));
+  EXPECT_EQ(bytesOnDisk(folder / "Quorlin.conf"), fileVersion(1));
+}
+
+// The process killed at any moment of its writes, at a dozen moments: the file on the disk is
+// always one whole version, never a torn one or a mix of two.
+TEST(SaveWriter, AKillMidWriteLeavesTheOldFileOrTheNewOneWhole) {
+  auto disk = testing::freshFolder("writer-killed");
+  constexpr std::size_t kSize = 1 << 20;
+  auto version = [](int n) { return Bytes(kSize, static_cast<std::uint8_t>(n)); };
+  {
+    Storage storage(disk);
+    ASSERT_TRUE(storage.writeAll("Quorlin.conf", version(1)).ok());
+  }
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // Writes versions 2, 3, ... through the writer's thread until it is killed.
+      Storage storage(disk);
+      SaveWriter writer(storage);
+      for (int n = 2;; n = n % 250 + 2) {
+        writer.write("Quorlin.conf", version(n));
+        writer.flush();
+      }
+    }
+    usleep(static_cast<useconds_t>(3000 + round * 2500));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const Bytes found = bytesOnDisk(disk / "Quorlin.conf");
+    ASSERT_EQ(found.size(), kSize);
+    EXPECT_TRUE(std::all_of(found.begin(), found.end(), [&](std::uint8_t b) { return b == found[0]; }))
+        << "a torn file";
+  }
+  // What the kills left behind (temporary files) is cleared at the next start, and the file reads.
+  Storage storage(disk);
+  storage.removeStaleTemporaries();
+  EXPECT_EQ(std::distance(fs::directory_iterator(disk), fs::directory_iterator()), 1);
+}
+
 TEST(SaveWriter, SaveFilesWrittenInTheBackgroundReadBackTheLastValueWritten) {
   auto disk = testing::freshFolder("writer-save-files");
   Storage storage(disk);
@@ -90,6 +213,7 @@ TEST(SaveWriter, SaveFilesWrittenInTheBackgroundReadBackTheLastValueWritten) {
   ASSERT_TRUE(files.createEmpty("File1to10.conf"));
   EXPECT_EQ(files.read("File1to10.conf").status, SaveFiles::ReadStatus::Empty);
   EXPECT_TRUE(files.flush());
+  EXPECT_TRUE(files.settle());
 }
 
 }  // namespace

@@ -27,9 +27,12 @@ TEST(StorageFolder, AFirstStartLeavesTheMainSaveFileAndFiveEmptyBucketFiles) {
 
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(disk)) names.insert(entry.path().filename());
-  EXPECT_EQ(names, (std::set<std::string>{"Quorlin.conf", "File1to10.conf", "File11to20.conf",
-                                          "File21to30.conf", "File31to40.conf",
+  EXPECT_EQ(names, (std::set<std::string>{"Quorlin.conf", "Quorlin.conf.last-good", "File1to10.conf",
+                                          "File11to20.conf", "File21to30.conf", "File31to40.conf",
                                           "File41to50.conf"}));
+  EXPECT_EQ(d.storage.readAll("Quorlin.conf", kMaxSaveFileBytes).value(),
+            d.storage.readAll("Quorlin.conf.last-good", kMaxSaveFileBytes).value())
+      << "the copy is the save";
   for (const char* bucket : {"File1to10.conf", "File11to20.conf", "File21to30.conf",
                              "File31to40.conf", "File41to50.conf"}) {
     EXPECT_EQ(fs::file_size(disk / bucket), 0u) << bucket;

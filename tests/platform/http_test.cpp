@@ -230,6 +230,25 @@ TEST_F(Http, ABodyUnderTheRateFloorFailsWithinTheWindow) {
   }
 }
 
+// A level server that sends one byte a second, far under the game's floor of 1 KB/s, is cut off
+// once the floor's window of 30 s has passed, long before the deadline. It runs at its real
+// length, about half a minute, beside the other tests.
+TEST_F(Http, AByteASecondIsCutAtTheEndOfTheFloorsWindow) {
+  auto server = serve(1, 1000, true);
+  const CurlHttpOptions defaults;
+  CurlHttpClient game(defaults);
+  Outcome o;
+  auto started = std::chrono::steady_clock::now();
+  game.get(server->baseUrl() + "Pellimor_8", recordInto(o));
+  ASSERT_TRUE(pollUntil(game, [&] { return o.done(); }, 60000)) << "still open after a minute";
+  auto took = std::chrono::steady_clock::now() - started;
+  EXPECT_EQ(o.completions, 0);
+  EXPECT_EQ(o.errors, 1);
+  EXPECT_NE(o.error.find("too slow"), std::string::npos) << o.error;
+  EXPECT_GE(took, std::chrono::seconds(defaults.floorWindowS));
+  EXPECT_FALSE(o.progress.empty()) << "bytes did arrive";
+}
+
 // The default deadline lets the largest package through on a slow phone link (300 kbit/s).
 TEST(HttpDeadline, TheDefaultLetsTheLargestPackageThroughASlowLink) {
   const double seconds = static_cast<double>(CurlHttpOptions{}.totalTimeoutMs) / 1000;

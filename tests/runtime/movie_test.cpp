@@ -99,6 +99,7 @@ TEST(Movie, MalformedMoviesGiveAClearError) {
            {R"({"symbols": [{"class": "A", "image": "none"}]})", "image 'none' is not defined"},
            {R"({"symbols": [{"class": "A", "bounds": [0, 0, -1, 4]}]})", "negative size"},
            {R"({"symbols": [{"class": "A", "bounds": [0, 0]}]})", "[x, y, width, height]"},
+           {R"({"symbols": [{"class": "A", "shape": 6}]})", "\"shape\" must be a text"},
            {R"({"symbols": [{"class": "A", "children": [{"symbol": "B", "clip": true}]}]})", "\"clip\" must be [x, y, width, height]"},
            {R"({"symbols": [{"class": "A", "children": [{"symbol": "B", "clip": [0, 0, 1, -1]}]}]})", "\"clip\" has a negative size"},
            {R"({"symbols": [{"class": "A", "children": [{"name": "c"}]}]})", "one of \"symbol\" or \"text\""},

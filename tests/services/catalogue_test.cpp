@@ -1,6 +1,11 @@
 // The analytics catalogue, the support mail's texts and link, the promotion's day bands and
 // campaign rules, the rate-us panel's offer and star steps, and the links' scheme check.
+#include <fstream>
+#include <iterator>
+
 #include "formats/xml_bridge.h"
+#include "platform/package.h"
+#include "platform/temp_folder.h"
 #include "services/services_fixture.h"
 #include "services/support_mail_texts.h"
 
@@ -156,6 +161,119 @@ TEST_F(Catalogue, ACampaignIsNewOnlyWhenItsIdIsHigherAsTextAndANewOneResetsTheAn
   host.st.LearderValue = 2;
   services.promotion.readFeed(PromotionCheck::LeaveLevel, feed("5"));
   EXPECT_TRUE(host.st.dont_showN);
+}
+
+// The signed promotion movie of the play scripts' promotion store, stored as a download is, with
+// three levels completed and the feed's campaign already known: each check shows the panel or not
+// by the remind-later rules alone.
+struct StoredPromotion {
+  FakeHost host;
+  GameServices services{host};
+  test::TempFolder folder;
+  Storage storage{folder.path()};
+  std::shared_ptr<Stage> stage = std::make_shared<Stage>(host.clock, 1280, 720);
+  static std::string read(const std::string& name) {
+    std::ifstream in(std::string(QUORLIN_SOURCE_DIR) + "/tests/play/services/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  void prepare() {
+    const std::string movie = read("promo_store/externaloffers/multipleoffers/newGamepromotionsize3new");
+    const std::string signature = read("promo_store/externaloffers/multipleoffers/newGamepromotionsize3new.sig");
+    std::string key = read("promotion_key.pub");
+    key.erase(key.find_last_not_of(" \n") + 1);
+    host.config.packagePublicKey = parsePublicKey(key);
+    ASSERT_TRUE(host.config.packagePublicKey);
+    ASSERT_TRUE(storeDownloadedPackage(storage, kPromotionMovieName, Bytes(movie.begin(), movie.end()),
+                                       Bytes(signature.begin(), signature.end()), host.config.packagePublicKey));
+    host.store = &storage;
+    stage->addChild(host.rootClip);
+    host.st.LearderValue = 3;
+    host.st.ChangeIdNewCheck = "1";
+    host.st.day = "2ND";  // past the first day's version rule
+  }
+  bool shown() {
+    auto panel = host.rootClip->find("NG.promotion");
+    return panel && panel->visibleOnStage();
+  }
+};
+
+// Up to four remind-later answers the day checks show the campaign; from the fifth on only the
+// leave-level check does. A remind-later waits MaxsessionId + 1 starts.
+TEST(PromotionLimits, TheDayChecksShowBelowFiveRemindersAndTheLeaveLevelCheckFromFive) {
+  struct Case {
+    PromotionCheck check;
+    int remindMe;
+    bool remindLater;
+    unsigned sessions;
+    bool shows;
+  };
+  const Case cases[] = {
+      {PromotionCheck::Day, 0, false, 0, true},        {PromotionCheck::Day, 4, false, 0, true},
+      {PromotionCheck::Day, 5, false, 0, false},       {PromotionCheck::LeaveLevel, 4, false, 0, false},
+      {PromotionCheck::LeaveLevel, 5, false, 0, true}, {PromotionCheck::LeaveLevel, 6, false, 0, true},
+      {PromotionCheck::Day, 1, true, 0, false},        {PromotionCheck::Day, 1, true, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.check == PromotionCheck::Day ? "day check, " : "leave-level check, ") +
+                 std::to_string(c.remindMe) + " reminders, " + std::to_string(c.sessions) + " starts");
+    StoredPromotion t;
+    t.prepare();
+    t.host.st.remind_me = c.remindMe;
+    t.host.st.remindLater = c.remindLater;
+    t.host.st.SessionNumber = c.sessions;
+    t.services.promotion.readFeed(c.check, feed("1"));
+    EXPECT_EQ(t.shown(), c.shows);
+    EXPECT_EQ(t.host.st.promoshowed, c.shows ? 1 : 0);
+    if (c.shows) {
+      EXPECT_FALSE(t.host.st.remindLater);
+    }
+  }
+}
+
+// From the fourth remind-later on, the panel's intro ends on close in the place of remind later.
+TEST(PromotionLimits, ThePanelOffersCloseFromTheFourthReminder) {
+  for (int remindMe : {3, 4}) {
+    SCOPED_TRACE(remindMe);
+    StoredPromotion t;
+    t.prepare();
+    t.host.st.remind_me = remindMe;
+    t.services.promotion.readFeed(PromotionCheck::Day, feed("1"));
+    ASSERT_TRUE(t.shown());
+    t.host.wait(5000);  // the install button's intro plays to its end
+    EXPECT_EQ(t.host.rootClip->find("NG.promotion.close_mc")->visible(), remindMe >= 4);
+    EXPECT_EQ(t.host.rootClip->find("NG.promotion.remind_mc")->visible(), remindMe < 4);
+  }
+}
+
+// The news panel uses its second layout once bar 2 has reached its fourth game, and shows the
+// update row without an update once bar 1 has; a press on bar 2 at its third game turns the
+// panel to the second layout at once.
+TEST(NewsPanel, TheSecondLayoutAndTheUpdateRowComeAtEachBarsFourthGame) {
+  struct Case {
+    int bar1, bar2, frame;
+    bool updateRow;
+  };
+  for (const Case& c : {Case{1, 3, 1, false}, Case{1, 4, 2, false}, Case{3, 1, 1, false}, Case{4, 1, 1, true}}) {
+    SCOPED_TRACE(std::to_string(c.bar1) + ", " + std::to_string(c.bar2));
+    FakeHost host;
+    GameServices services{host};
+    auto ui = loadMovieFile(std::filesystem::path(QUORLIN_SOURCE_DIR) / "content" / "PM_UI.json");
+    ASSERT_TRUE(ui) << ui.error;
+    host.space->addMovie(ui.movie);
+    host.st.fpromonews1 = c.bar1;
+    host.st.fpromonews2 = c.bar2;
+    services.news.onclicknews();
+    auto panel = host.rootClip->findAs<MovieClip>("Newspanel");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->currentFrame(), c.frame);
+    EXPECT_EQ(panel->find("newupdate")->visible(), c.updateRow);
+    EXPECT_EQ(panel->findAs<MovieClip>("gamebar2.m1")->currentFrame(), c.bar2);
+    if (c.bar2 != 3) continue;
+    Event press(EventType::MouseDown, true);
+    panel->find("gamebar2.N1")->dispatchEvent(press);
+    EXPECT_EQ(host.st.fpromonews2, 4);
+    EXPECT_EQ(panel->currentFrame(), 2);
+  }
 }
 
 TEST_F(Catalogue, AnUnansweredPanelCountsAsARemindLaterAtTheNextCheck) {

@@ -17,6 +17,7 @@
 #include "platform/headless/headless_analytics.h"
 #include "platform/headless/headless_links.h"
 #include "platform/settings.h"
+#include "platform/storage.h"
 #include "runtime/class_space.h"
 #include "runtime/movie.h"
 #include "runtime/scheduler.h"
@@ -62,6 +63,7 @@ struct FakeHost : ServicesHost {
   std::vector<std::string> steps;  // the shell steps asked for, in order
   std::map<std::string, MovieClipPtr> panels;
   MovieClipPtr levelSettings;  // the running level's in-level settings clip
+  Storage* store = nullptr;     // the storage folder; none unless a test gives one
 
   FakeHost() {
     MovieLoad load = loadMovieBytes(kServicesMovie, [](const std::string&) { return std::nullopt; });
@@ -101,7 +103,7 @@ struct FakeHost : ServicesHost {
   Analytics* analytics() override { return &events; }
   Links& links() override { return opened; }
   HttpClient* http() override { return nullptr; }
-  Storage* storage() override { return nullptr; }
+  Storage* storage() override { return store; }
   GamesService* gamesService() override { return nullptr; }
   void playSound(std::string_view name) override { steps.push_back("sound " + std::string(name)); }
   void stopAllSounds() override { steps.push_back("stopAllSounds"); }

@@ -71,14 +71,9 @@ constexpr int kTileGoal[10] = {0, 3, 1, 4, 2, 9, 6, 8, 7, 5};
 
 // The lines of the links, under the cells of `board`.
 void tileLinks(Writer& w, json& board) {
-  if (!w.defined(w.cls("tileLink"))) w.symbol(w.cls("tileLink"), 100, 8, 1, "progress")["bounds"] = {0, -4, 100, 8};
-  for (const auto& [a, b] : kTileLinks) {
-    const double x1 = kTileCells[a][0] + 35, y1 = kTileCells[a][1] + 35, x2 = kTileCells[b][0] + 35, y2 = kTileCells[b][1] + 35;
-    json l = noTaps(child(w.cls("tileLink"), "link", x1, y1));
-    l["rotation"] = std::atan2(y2 - y1, x2 - x1) * 180 / M_PI;
-    l["scaleX"] = std::hypot(x2 - x1, y2 - y1) / 100;
-    board["children"].push_back(l);
-  }
+  for (const auto& [a, b] : kTileLinks)
+    board["children"].push_back(
+        linkLine(w, kTileCells[a][0] + 35, kTileCells[a][1] + 35, kTileCells[b][0] + 35, kTileCells[b][1] + 35, 8));
 }
 
 void tilesClip(Writer& w, json& mc) {

@@ -133,7 +133,10 @@ void lamps(Writer& w, json& stage, int frame) {
                                  20, 0, 960, 44, 17));
   json& dial = w.symbol(w.cls("dial"), 120, 120, 1, "panel");
   dial["bounds"] = {-60, -60, 120, 120};
-  dial["children"].push_back(text("caption", "^ Dial ^", -50, -50, 100, 30, 16));
+  // The dial's arrow turns with it, from its middle to its rim.
+  json& arrow = w.symbol(w.cls("dialarrow"), 24, 50, 1, "pointer");
+  arrow["bounds"] = {-12, -54, 24, 50};
+  dial["children"].push_back(noTaps(child(w.cls("dialarrow"), "arrow", 0, 0)));
   puz["children"].push_back(noTaps(child(w.cls("dial"), "r1", 200, 200)));
   puz["children"].push_back(text("dialtxt", "Dial at 0", 100, 272, 200, 30, 20));
   puz["children"].push_back(text("caption", "0 at the top; + turns clockwise", 80, 308, 260, 40, 14));
@@ -178,6 +181,8 @@ void tiles(Writer& w, json& stage, int frame) {
   for (int k = 1; k <= 12; ++k)
     puz["children"].push_back(noTaps(child(w.box(w.cls(num("goal", k)), std::to_string(goal[k - 1]), 70, 60, 1, "panel"),
                                            num("g", k), 560 + 80 * ((k - 1) % 3), 90 + 70 * ((k - 1) / 3))));
+  // Shown while two tiles glide and taps wait.
+  puz["children"].push_back(movingSign(w, 560, 390, 150, 40));
   stage["children"].push_back(child(w.cls("puz44"), "puz44", kAreaX, kAreaY, frame));
   stage["children"].push_back(closeButton(w, frame));
 }

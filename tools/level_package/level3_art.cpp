@@ -1,8 +1,9 @@
 // Level 3's description for the package writer: its texts, task pages and route question, the
 // puzzles inside its panels (the needles of a12, the tiles and bells of a17, the number dials of
 // a24) and its own scenes: the two intro cutscenes, the closing scene and the three puzzle
-// screens. Every puzzle shows its goal: the needles' goal is "straight up" (0 degrees), the
-// tiles and dials name the pictures or numbers wanted, the block puzzle outlines its goal block.
+// screens. Every puzzle shows its goal: the needles' goal is "straight up" (0 degrees, a mark at
+// the top of each face), the tiles and dials name the pictures or numbers wanted, the block
+// puzzle outlines its goal block.
 #include <cmath>
 
 #include "levels/level3/level3_tables.h"
@@ -16,45 +17,42 @@ using namespace quorlin::level3;
 
 std::string num(int k) { return std::to_string(k); }
 
-// A tile clip of `frames` frames, each showing `label` and its frame number.
-std::string numberedClip(Writer& w, const std::string& cls, const std::string& label, int wd, int h, int frames) {
+// A clip of `frames` frames, each showing `label` and its frame number, drawn as a box of `kind`.
+std::string numberedClip(Writer& w, const std::string& cls, const std::string& label, int wd, int h, int frames,
+                         int size = 14, std::string_view kind = "hotspot") {
   if (w.defined(cls)) return cls;
-  json& s = w.symbol(cls, wd, h, frames, "hotspot");
-  for (int f = 1; f <= frames; ++f) s["children"].push_back(text("caption", label + num(f), 4, 4, wd - 8, h - 8, 14, f));
+  json& s = w.symbol(cls, wd, h, frames, kind);
+  for (int f = 1; f <= frames; ++f) s["children"].push_back(text("caption", label + num(f), 4, 4, wd - 8, h - 8, size, f));
   return cls;
 }
 
-// A dial that is its own button: its name and "tap" small at its top, its number large.
-void tapDial(Writer& w, const std::string& cls, std::string_view caption, int wd, int h, int frames) {
-  json& s = w.symbol(cls, wd, h, frames, "hotspot");
-  s["children"].push_back(text("caption", std::string(caption) + ": tap", 4, 2, wd - 8, 18, 12));
-  for (int f = 1; f <= frames; ++f) {
-    json digit = text("caption", num(f), 4, 18, wd - 8, h - 20, 24, f);
-    digit["align"] = "center";
-    s["children"].push_back(digit);
-  }
-}
-
-void needles(Writer& w, const std::string& sym) {
-  json& puzz = w.symbol(sym, 600, 190);
-  puzz["children"].push_back(text("caption", "Goal: every needle points straight up", 0, 0, 600, 24, 16));
-  // The indicator under a needle: five pips, one lit, the lit one a step on with each press and
-  // round again after five. It shows that a press took, not how many there were.
-  json& pips = w.symbol(w.cls("needle_r"), 110, 22, 5, "cell");
+// The needles' press marks: five pips, the lit one moving on with each press and coming round
+// to the first after the fifth. It shows that a press took, not how many there were. Drawn as
+// boxes, not as glyphs, whose ink the font lets run past their advance.
+std::string pressMark(Writer& w, const std::string& cls) {
+  if (w.defined(cls)) return cls;
+  json& s = w.symbol(cls, 110, 22, 5, "cell");
   const std::string lit = w.box(w.cls("needle_pip_lit"), "", 14, 14, 1, "counter");
   const std::string dark = w.box(w.cls("needle_pip"), "", 14, 14, 1, "panel");
   for (int f = 1; f <= 5; ++f)
     for (int p = 1; p <= 5; ++p)
-      pips["children"].push_back(noTaps(child(p == f ? lit : dark, "p" + num(p), 4 + 22 * (p - 1), 4, f)));
-  json& needle = w.symbol(w.cls("needle"), 12, 70, 1, "item");
-  needle["bounds"] = {-6, -35, 12, 70};
-  needle["children"].push_back(text("caption", "^", -6, -35, 12, 18, 14));
+      s["children"].push_back(noTaps(child(p == f ? lit : dark, "p" + num(p), 4 + 22 * (p - 1), 4, f)));
+  return cls;
+}
+
+void needles(Writer& w, const std::string& sym) {
+  json& puz = w.symbol(sym, 600, 190);
+  puz["children"].push_back(text("caption", "Goal: every needle points straight up, to the green mark", 0, 0, 600, 24, 16));
+  // A needle is an arrow from the face's middle to its rim, so that where it points reads at once.
+  json& needle = w.symbol(w.cls("needle"), 20, 40, 1, "pointer");
+  needle["bounds"] = {-10, -40, 20, 40};
   for (int k = 1; k <= 4; ++k) {
     const int x = 20 + 150 * (k - 1);
-    puzz["children"].push_back(noTaps(child(w.box(w.cls("dialface"), "", 90, 90, 1, "panel"), "face" + num(k), x + 10, 26)));
-    puzz["children"].push_back(noTaps(child(w.cls("needle"), "a" + num(k), x + 55, 71)));
-    puzz["children"].push_back(noTaps(child(w.cls("needle_r"), "r" + num(k), x, 120)));
-    puzz["children"].push_back(child(w.box(w.cls("needle_n" + num(k)), "Turn needle " + num(k), 110, 40, 2), "n" + num(k), x, 146));
+    puz["children"].push_back(noTaps(child(w.box(w.cls("dialface"), "", 90, 90, 1, "panel"), "face" + num(k), x + 10, 26)));
+    puz["children"].push_back(noTaps(child(w.box(w.cls("dialgoal"), "", 24, 8, 1, "goal"), "up" + num(k), x + 43, 24)));
+    puz["children"].push_back(noTaps(child(w.cls("needle"), "a" + num(k), x + 55, 71)));
+    puz["children"].push_back(noTaps(child(pressMark(w, w.cls("needle_r")), "r" + num(k), x, 120)));
+    puz["children"].push_back(child(w.box(w.cls("needle_n" + num(k)), "Turn needle " + num(k), 110, 40, 2), "n" + num(k), x, 146));
   }
 }
 
@@ -67,6 +65,7 @@ void rowTiles(Writer& w, const std::string& sym) {
   puz["children"].push_back(text("caption", "Swap neighbours. " + goal, 0, up, 560, 24, 15));
   for (int k = 1; k <= 5; ++k)
     puz["children"].push_back(child(numberedClip(w, w.cls("rowtile"), "Picture ", 100, 70, 5), "q" + num(k), 110 * (k - 1), up + 32));
+  puz["children"].push_back(movingSign(w, 560, up + 47, 140, 40));
 }
 
 void bells(Writer& w, const std::string& sym) {
@@ -107,12 +106,9 @@ void closeButton(Writer& w, json& stage, int frame, const std::string& screen) {
 void blockPuzzle(Writer& w, json& stage, int frame) {
   constexpr int cell = 80, x0 = 150, y0 = 70;
   json& puz = w.symbol(w.cls("puz48"), 1000, 520);
-  puz["children"].push_back(text("caption", "Bring the four X cells into the blue-outlined block. Each Turn button turns the four cells around it.",
+  puz["children"].push_back(text("caption", "Bring the four X cells into the green-outlined block. Each Turn button turns the four cells around it.",
                                  20, 0, 960, 44, 16));
-  // The goal block stands out behind its four cells, with its name above them.
-  puz["children"].push_back(noTaps(child(w.box(w.cls("goalblock"), "", 2 * cell + 24, 2 * cell + 24, 1, "button"), "goal",
-                                         x0 + 3 * cell - 12, y0 + cell - 12)));
-  puz["children"].push_back(text("caption", "Goal: an X in each cell of the blue-outlined block", x0, y0 + 4 * cell + 20, 8 * cell, 24, 15));
+  puz["children"].push_back(text("caption", "Goal: an X in each cell of the green-outlined block", x0, y0 + 4 * cell + 20, 8 * cell, 24, 15));
   json& c = w.symbol(w.cls("blockcell"), cell - 6, cell - 6, 2, "item");
   c["children"].push_back(text("caption", "", 4, 4, cell - 14, cell - 14, 14, 1));
   json mark = text("caption", "X", 4, 16, cell - 14, cell - 30, 30, 2);
@@ -120,6 +116,9 @@ void blockPuzzle(Writer& w, json& stage, int frame) {
   c["children"].push_back(mark);
   for (int k = 1; k <= 32; ++k)
     puz["children"].push_back(noTaps(child(w.cls("blockcell"), "q" + num(k), x0 + cell * ((k - 1) % 8) + 3, y0 + cell * ((k - 1) / 8) + 3)));
+  // The goal block's outline lies over its four cells, under the Turn buttons.
+  puz["children"].push_back(noTaps(child(w.box(w.cls("goalblock"), "", 2 * cell + 4, 2 * cell + 4, 1, "goal"), "goal",
+                                         x0 + 3 * cell - 2, y0 + cell - 2)));
   for (int k = 1; k <= 21; ++k) {
     const int r = (k - 1) / 7, col = (k - 1) % 7;
     puz["children"].push_back(child(w.box(w.cls("turn" + num(k)), "Turn", 44, 30), "n" + num(k),
@@ -142,19 +141,22 @@ void gridPuzzle(Writer& w, json& stage, int frame) {
   for (int k = 1; k <= 12; ++k)
     puz["children"].push_back(noTaps(child(w.box(w.cls("goaltile" + num(k)), num(kGridTilesGoal[k - 1]), 60, 44, 1, "panel"),
                                            "g" + num(k), 720 + 66 * ((k - 1) % 3), 90 + 50 * ((k - 1) / 3))));
+  puz["children"].push_back(movingSign(w, 720, 310, 150, 40));
   stage["children"].push_back(child(w.cls("puz44"), "puz44", kAreaX, kAreaY, frame));
   closeButton(w, stage, frame, "zoom52");
 }
 
 void pushBoard(Writer& w, json& stage, int frame) {
   json& puz = w.symbol(w.cls("puz59"), 1000, 520);
-  puz["children"].push_back(text("caption", "Push the pieces. Goal: pieces 1, 3 and 2 down the left column, rows 2 to 4", 20, 0, 960, 30, 16));
+  puz["children"].push_back(text("caption", "Push the pieces. Goal: pieces 1, 3 and 2 down the left column, rows 2 to 4 (outlined green)", 20, 0, 960, 30, 16));
   // A cell of the board: on frames 1 to 3 the piece it holds stands in it; frame 4 is empty.
   json& cell = w.symbol(w.cls("boardcell"), 62, 62, 4, "cell");
   for (int f = 1; f <= 3; ++f)
     cell["children"].push_back(child(w.box(w.cls("boardpiece" + num(f)), "Piece " + num(f), 58, 58, 1, "item"), "piece", 2, 2, f));
   for (int k = 1; k <= 36; ++k)
     puz["children"].push_back(noTaps(child(w.cls("boardcell"), "i" + num(k), 300 + 66 * ((k - 1) % 6), 84 + 66 * ((k - 1) / 6))));
+  // The goal's three cells, down the left column from its second row, outlined over the board.
+  puz["children"].push_back(noTaps(child(w.box(w.cls("boardgoal"), "", 70, 202, 1, "goal"), "goal", 298, 148)));
   const char* const pushes[] = {"Push up", "Push right", "Push down", "Push left"};
   const int at[4][2] = {{480, 14}, {720, 244}, {480, 476}, {180, 244}};
   for (int k = 1; k <= 4; ++k)
@@ -201,6 +203,8 @@ LevelArt level3Art() {
   art.sounds = soundClasses();
   art.hintMarks.assign(hintMarks().begin(), hintMarks().end());
   art.thingFrames = {{"door", 2}, {"mc2", 2}, {"mc6", 2}, {"door2", 2}};
+  // The bells hang side by side in the frame, clear of its hotspot below.
+  art.widePictures = {"mc17"};
   // The bell frame's first step takes the three bells, dropped one by one on the frame.
   art.stepPrompts = {{"a17/a1", "Hang the three bells here: drag each from the bag"}};
   art.scenes = {

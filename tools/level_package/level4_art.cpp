@@ -109,7 +109,6 @@ LevelArt level4Art() {
   // Where the locks' codes and the tiles' order are found.
   art.stepPrompts = {
       {"a3/a3", "Carved inside the mechanism: 1 3 2 1"},
-      {"a6/a1", "Tap the switch"},
       {"a9/a1", "Tap to study clue 1: the first tile shows picture 1"},
       {"a10/a1", "Tap to study clue 2: the second tile shows picture 3"},
       {"a11/a1", "Tap to study clue 3: the third tile shows picture 2"},
@@ -134,6 +133,7 @@ LevelArt level4Art() {
         {"The Keeper's chair, turning", "picture"}, {"The Keeper, speaking", "picture"}, {"The Keeper, rising", "picture"},
         {"The Keeper, standing", "picture"}, {"The Keeper's empty chair", "picture"}}},
       {"main1/mc5", {{"The hall door: shut", "picture"}, {"The hall door: open", "picture"}}},
+      {"a6/mc6", {{"The switch: off (tap it)", "button"}, {"The switch: on", "picture"}}},
       {"main3/mc15", {{"A dark corner", "picture"}, {"A lit corner", "picture"}}},
       {"main4/mc24", {{"A left stone", "picture"}, {"The left stone moved", "picture"}, {"The left stand: filled", "picture"}}},
       {"main4/mc25", {{"A right stone", "picture"}, {"The right stone moved", "picture"}, {"The right stand: filled", "picture"}}},

@@ -1,25 +1,27 @@
 // Level 4's mini-games as the package draws them. Where the game leaves the look to us, each is
 // drawn so that it can be solved by looking:
 // - the lamp board (a7): every lamp says "off" (a dim cell) or "LIT" (gold-rimmed), each pair
-//   button names the two lamps it steps, each row's reset says it turns that row off, and the
-//   goal row is written above;
+//   button names the two lamps it steps (the same on its pressed frame), each row's reset says
+//   it turns that row off, the goal row is written above and what the buttons do below;
 // - the picture tiles (a8): each tile shows its picture's number, the goal order beside them;
 // - the socket parts (a30): each loose part and each place say their number; a part in place
 //   shows "in place";
 // - the token board (iner7): the tokens are 1, 2 and 3, a cell a chosen token may go to says
 //   "go", and each goal cell names the token it wants;
 // - the sliding puzzle ("zoom51"): each node shows its number, its piece (A filled purple, B
-//   gold-rimmed, or an empty dim cell) and the nodes its piece may slide into; the goal is
-//   written as the nodes each kind must fill;
+//   gold-rimmed, or an empty dim cell) and its goal; lines join the nodes a piece may slide
+//   between, an arrow marking a link that goes one way only; the goal is also written as the
+//   nodes each kind must fill;
 // - the hub ("zoom52"), its pieces drawn as the sliding puzzle's: the hub in the middle, its
-//   eight spokes around it and the ring outside, each node linked to those beside it on the
-//   drawing; the hub and the four goal nodes say what they want;
+//   eight spokes around it and the ring outside, lines joining the nodes a piece may slide
+//   between; the hub and the four goal nodes say what they want;
 // - the pair duel ("zoom4"): each piece names its picture, the round panel names the three
 //   pictures to pair, and both life bars count what is left.
 // The text hints of the three screens and of the token board are drawn on their pages of the
 // hint box: the taps of a shortest solution, the pairs, the tokens' ways.
 #include "tools/level_package/level4_puzzles_art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -71,14 +73,12 @@ std::string nodeClip(Writer& w, const std::string& cls, const std::string& label
                        {label + ": empty" + wants, "cell"}});
 }
 
-// The frames of a step clip from `label` to the frame before the next label.
-json stepSpan(Writer& w, const std::string& clipCls, std::string_view label) {
-  const json& s = w.find(clipCls);
-  const int from = s["labels"][std::string(label)].get<int>();
-  int to = s.value("frames", 1);
-  for (const auto& [name, frame] : s["labels"].items())
-    if (frame.get<int>() > from) to = std::min(to, frame.get<int>() - 1);
-  return json::array({json::array({from, to})});
+// A green ring round a node that wants an A piece, drawn under the node so that it shows as a
+// rim whatever piece stands there.
+json goalRing(Writer& w, int node, double x, double y, double wd, double h) {
+  constexpr double m = 6;
+  return noTaps(child(w.box(w.cls("nodegoal" + num(static_cast<int>(wd))), "", static_cast<int>(wd + 2 * m), static_cast<int>(h + 2 * m), 1, "goal"),
+                      "ring" + num(node), x - wd / 2 - m, y - h / 2 - m));
 }
 
 std::string nodeList(const std::vector<int>& nodes) {
@@ -128,6 +128,10 @@ void lampBoard(Writer& w, json& clip, const json& span) {
         child(w.box(w.cls("lampreset" + num(row + 1)), "Turn row " + num(row + 1) + " off", 110, 44, 1, "button"),
               "r" + num(row + 1), 620, y));
   }
+  puz["children"].push_back(text("caption",
+                                 "Each Step button switches the two lamps it names, off to LIT or LIT to off. A row's Turn "
+                                 "off button puts all its lamps off.",
+                                 10, 300, 720, 40, 14));
   clip["children"].push_back(child(w.cls("puzx1"), "puzx1", 10, 40, span));
 }
 
@@ -142,6 +146,7 @@ void pictureTiles(Writer& w, json& clip, const json& span) {
   for (int i = 1; i <= 4; ++i)
     puz["children"].push_back(
         child(framed(w, w.cls("picturetile"), 130, 100, pictures, "item", 16), "a" + num(i), 40 + 160 * (i - 1), 70));
+  puz["children"].push_back(movingSign(w, 40, 190, 150, 40));
   clip["children"].push_back(child(w.cls("puz2"), "puz2", 10, 40, span));
 }
 
@@ -219,27 +224,63 @@ void closeButton(Writer& w, json& stage, int frame, const std::string& screen) {
                                     kAreaX + kAreaW - 100, kAreaY, frame));
 }
 
+// The links of a node puzzle under its nodes (`at[k - 1]` the middle of node k, its box
+// 2 halfW x 2 halfH): a line for each pair of nodes joined either way, with an arrow at the node a
+// one-way link leads to, its tip where the line meets that node's box.
+void drawLinks(Writer& w, json& puz, const std::vector<std::vector<int>>& links,
+               const std::vector<std::pair<double, double>>& at, double halfW, double halfH) {
+  const auto joins = [&links](int from, int to) {
+    const std::vector<int>& list = links[static_cast<std::size_t>(from - 1)];
+    return std::find(list.begin(), list.end(), to) != list.end();
+  };
+  const int nodes = static_cast<int>(at.size());
+  for (int p = 1; p <= nodes; ++p)
+    for (int q = p + 1; q <= nodes; ++q) {
+      const bool there = joins(p, q), back = joins(q, p);
+      if (!there && !back) continue;
+      const auto [x1, y1] = at[static_cast<std::size_t>(p - 1)];
+      const auto [x2, y2] = at[static_cast<std::size_t>(q - 1)];
+      puz["children"].push_back(linkLine(w, x1, y1, x2, y2, 4));
+      if (there == back) continue;
+      const auto [fx, fy] = there ? std::pair{x1, y1} : std::pair{x2, y2};
+      const auto [tx, ty] = there ? std::pair{x2, y2} : std::pair{x1, y1};
+      const double dx = tx - fx, dy = ty - fy;
+      const double cut = std::min(dx == 0 ? 1e9 : halfW / std::fabs(dx), dy == 0 ? 1e9 : halfH / std::fabs(dy));
+      puz["children"].push_back(arrowTip(w, tx - dx * cut, ty - dy * cut, fx, fy, 24));
+    }
+}
+
+// Where the sliding puzzle's nodes stand (their middles): the nodes of the A goal above, their
+// mirror images of the B goal below, node 9 between them, placed so that no link runs across a
+// node it does not join.
+constexpr double kSlideNodes[17][2] = {{573, 223}, {375, 80}, {186, 92}, {882, 224}, {756, 80}, {717, 185},
+                                       {139, 402}, {318, 386}, {394, 290}, {139, 178}, {318, 194}, {756, 500},
+                                       {717, 395}, {882, 356}, {375, 500}, {186, 488}, {573, 357}};
+
 void sliderScreen(Writer& w, json& stage, int frame) {
   const PuzzleTables& t = puzzleTables();
-  json& puz = w.symbol(w.cls("puzv"), 1000, 520, 1, "text");
+  json& puz = w.symbol(w.cls("puzv"), 1000, 540, 1, "text");
   std::string a, b;
   for (int k = 1; k <= 17; ++k) {
     const int g = t.slideGoal[static_cast<std::size_t>(k - 1)];
     (g == 1 ? a : g == 2 ? b : a) += g == 3 ? "" : " " + num(k);
   }
   puz["children"].push_back(text("caption",
-                                 "Tap a piece to slide it into the empty node; each node lists where its piece may "
-                                 "go. Goal: A (purple) on" +
-                                     a + "; B (gold rim) on" + b + "; node 9 empty.",
+                                 "Tap a piece joined by a line to the empty node to slide it there; an arrow on a line "
+                                 "lets a piece go that way only. Goal: A (purple) on" +
+                                     a + " (outlined green); B (gold rim) on" + b + "; node 9 empty.",
                                  20, 0, 960, 48, 15));
+  constexpr double kHalfW = 58, kHalfH = 23;
+  std::vector<std::pair<double, double>> at;
+  for (const auto& [x, y] : kSlideNodes) at.emplace_back(x, y);
+  drawLinks(w, puz, t.slideLinks, at, kHalfW, kHalfH);
   for (int k = 1; k <= 17; ++k) {
-    const int col = (k - 1) % 6, row = (k - 1) / 6;
-    const double x = 40 + 160 * col, y = 70 + 150 * row;
-    puz["children"].push_back(
-        child(nodeClip(w, w.cls("slidenode" + num(k)), "Node " + num(k), 130, 56, 14), "a" + num(k), x, y));
-    std::string to = "to";
-    for (int n : t.slideLinks[static_cast<std::size_t>(k - 1)]) to += " " + num(n);
-    puz["children"].push_back(text("caption", to, x, y + 60, 150, 40, 13));
+    const int g = t.slideGoal[static_cast<std::size_t>(k - 1)];
+    const std::string wants = g == 1 ? ", goal A" : g == 2 ? ", goal B" : ", goal empty";
+    const auto [x, y] = kSlideNodes[k - 1];
+    if (g == 1) puz["children"].push_back(goalRing(w, k, x, y, 2 * kHalfW, 2 * kHalfH));
+    puz["children"].push_back(child(nodeClip(w, w.cls("slidenode" + num(k)), num(k), 2 * kHalfW, 2 * kHalfH, 12, wants),
+                                    "a" + num(k), x - kHalfW, y - kHalfH));
   }
   stage["children"].push_back(child(w.cls("puzv"), "puzv", kAreaX, kAreaY, frame));
   const minigames::NodeSlide rules(t.slideStart, t.slideLinks, t.slideGoal, kEmptyNode);
@@ -251,11 +292,11 @@ void hubScreen(Writer& w, json& stage, int frame) {
   const PuzzleTables& t = puzzleTables();
   json& puz = w.symbol(w.cls("puz42"), 1000, 520, 1, "text");
   puz["children"].push_back(text("caption",
-                                 "Tap a piece next to the empty node to slide it there. The hub meets the 8 spokes, "
-                                 "each spoke its ring node, each ring node the two beside it. Goal: A (purple) on the 4 "
-                                 "nodes marked goal, the hub empty.",
+                                 "Tap a piece joined by a line to the empty node to slide it there. Goal: A (purple) on the 4 "
+                                 "nodes outlined green, the hub empty.",
                                  20, 0, 960, 48, 15));
   constexpr double cx = 440, cy = 300, spoke = 160, ring = 275, squash = 0.78, wd = 100, h = 44;
+  std::vector<std::pair<double, double>> at;
   for (int k = 1; k <= 17; ++k) {
     double x = cx, y = cy;
     if (k >= 2) {
@@ -264,9 +305,15 @@ void hubScreen(Writer& w, json& stage, int frame) {
       x += r * std::cos(a);
       y += r * std::sin(a) * squash;
     }
+    at.emplace_back(x, y);
+  }
+  drawLinks(w, puz, t.hubLinks, at, wd / 2, h / 2);
+  for (int k = 1; k <= 17; ++k) {
+    const auto [x, y] = at[static_cast<std::size_t>(k - 1)];
     const int g = t.hubGoal[static_cast<std::size_t>(k - 1)];
     const std::string label = k == 1 ? "Hub" : num(k);
     const std::string wants = g == 1 ? " (goal: A)" : "";
+    if (g == 1) puz["children"].push_back(goalRing(w, k, x, y, wd, h));
     puz["children"].push_back(
         child(nodeClip(w, w.cls("hubnode" + num(k)), label, wd, h, 13, wants), "q" + num(k), x - wd / 2, y - h / 2));
   }

@@ -18,13 +18,13 @@ using namespace quorlin::level5;
 
 std::string num(int k) { return std::to_string(k); }
 
-// A clip of `frames` frames, frame f showing `label` and f; with no label, f alone, large.
-std::string numberedClip(Writer& w, const std::string& cls, const std::string& label, int wd, int h, int frames) {
+// A clip of `frames` frames, frame f showing f large.
+std::string numberedClip(Writer& w, const std::string& cls, int wd, int h, int frames) {
   if (w.defined(cls)) return cls;
   json& s = w.symbol(cls, wd, h, frames, "hotspot");
   for (int f = 1; f <= frames; ++f) {
-    json t = text("caption", label + num(f), 4, 4, wd - 8, h - 8, label.empty() ? 24 : 14, f);
-    if (label.empty()) t["align"] = "center";
+    json t = text("caption", num(f), 4, 4, wd - 8, h - 8, 24, f);
+    t["align"] = "center";
     s["children"].push_back(t);
   }
   return cls;
@@ -41,9 +41,11 @@ void tilePicture(Writer& w, const std::string& sym) {
   for (int row = 0; row < 6; ++row) {
     puz["children"].push_back(text("caption", "Row of " + num(row + 1) + "s:", 0, kStepY * row + 12, kLabelW - 8, 22, 14));
     for (int col = 0; col < kTileRows[static_cast<std::size_t>(row)]; ++col)
-      puz["children"].push_back(child(numberedClip(w, w.cls("tile"), "", kTileW, kTileH, 6), "a" + num(++k),
+      puz["children"].push_back(child(numberedClip(w, w.cls("tile"), kTileW, kTileH, 6), "a" + num(++k),
                                       kLabelW + kStepX * col, kStepY * row));
   }
+  // Shown while two tiles glide and taps wait, in the empty place of the second row.
+  puz["children"].push_back(movingSign(w, kLabelW + 2 * kStepX, kStepY, kTileW, kTileH));
 }
 
 void scale(Writer& w, const std::string& sym) {
@@ -100,7 +102,7 @@ ThingArt thingArt(Writer& w, const tables::View& v, const tables::Thing& t, cons
     return ThingArt::Made;
   }
   if ((v.label == "a13" || v.label == "iner6") && t.name.size() == 2 && t.name[0] == 'n') {
-    numberedClip(w, sym, "Wheel: ", t.w, t.h, v.label == "a13" ? 6 : 5);
+    tapDial(w, sym, "Wheel " + std::string(t.name.substr(1)), t.w, t.h, v.label == "a13" ? 6 : 5);
     return ThingArt::Made;
   }
   if (v.label == "a16" && t.name.size() == 2 && t.name[0] == 'h') {
@@ -167,7 +169,7 @@ void colourBoard(Writer& w, json& stage, int frame) {
   static const char* const kColours[] = {"Red", "Blue", "Green", "Yellow", "(empty)"};
   for (int colour = 1; colour <= 4; ++colour) {
     const int col = colour == 1 || colour == 3 ? 0 : 3, row = colour <= 2 ? 0 : 2;
-    puz["children"].push_back(noTaps(child(w.box(w.cls("goal" + num(colour)), "", 2 * cell + 10, 2 * cell + 10, 1, "button"),
+    puz["children"].push_back(noTaps(child(w.box(w.cls("goal" + num(colour)), "", 2 * cell + 10, 2 * cell + 10, 1, "goal"),
                                            "goal" + num(colour), x0 + cell * col - 5, y0 + cell * row - 5)));
   }
   // Each colour's cell shows a swatch of its colour over its name, for players who do not tell
@@ -188,11 +190,24 @@ void colourBoard(Writer& w, json& stage, int frame) {
   const char* const pushes[] = {"Push up", "Push down", "Push left", "Push right"};
   for (int d = 1; d <= 4; ++d)
     puz["children"].push_back(child(w.box(w.cls("push" + num(d)), pushes[d - 1], 130, 44, 1, "button"), "h" + num(d), 740, 80 + 60 * (d - 1)));
+  // The two ways out lead to different rooms, and each says where: the close button to the
+  // kitchen, the puzzle bar's Back to the hall (its back frame), named beside it.
   stage["children"].push_back(child(w.cls("puz41"), "puz41", kAreaX, kAreaY, frame));
-  // Its two ways out lead to different rooms: the close to the kitchen it stands in, the back
-  // button (as the puzzle HUD's) to the hall.
-  stage["children"].push_back(child(w.box(w.cls("butt_zoom51"), "To the kitchen", 90, 44, 1, "button"), "butt", kAreaX + kAreaW - 100, kAreaY, frame));
-  stage["children"].push_back(child(w.box(w.cls("back_zoom51"), "To the hall", 90, 44, 1, "button"), "downbtn", kAreaX + kAreaW - 200, kAreaY, frame));
+  stage["children"].push_back(
+      child(w.box(w.cls("butt_zoom51"), "Close: to the kitchen", 200, 44, 1, "button"), "butt", kAreaX + 740, kAreaY + 380, frame));
+  json back = text("caption", "Back: to the hall", 1026, 350, 150, 20, 14, frame);
+  back["align"] = "right";
+  stage["children"].push_back(back);
+}
+
+// The wooden box of window iner6 carries its wheels' code, in sight while the wheels are.
+void boxClue(Writer& w, const tables::View& v, const std::string& clipCls, const std::string&, double, double) {
+  if (v.label != "iner6") return;
+  std::string code;
+  for (int k : kIner6Code) code += " " + num(k);
+  w.find(clipCls)["children"].push_back(
+      noTaps(child(w.box(w.cls("iner6_clue"), "Carved on the box:" + code, 300, 40, 1, "panel"), "clue", 165, 200,
+                   stepSpan(w, clipCls, "a2"))));
 }
 
 // The paid text hints: the tile picture's goal, the scale's weighings, the wheel locks' codes and
@@ -249,7 +264,10 @@ LevelArt level5Art() {
   // does, so the step has no prompt of its own.
   art.thingsOfStep = {{"a4/t1", {"a1"}},   {"a7/t1", {"a1"}},    {"a8/t1", {"a1"}},    {"a9/t1", {"a2"}},
                       {"a11/t1", {"a2"}},  {"a13/t1", {"a1"}},   {"iner2/t1", {"a1"}}, {"iner6/t1", {"a1"}},
-                      {"iner7/t1", {"a1"}}, {"iner8/t1", {"a1", "a2"}}};
+                      {"iner7/t1", {"a1"}}, {"iner8/t1", {"a1"}}, {"iner8/t2", {"a2"}}};
+  // The bag's two buckles, each tapped at its own step, take the same place.
+  art.thingsAt["iner8/t1"] = art.thingsAt["iner8/t2"] = {20, 200};
+  art.thingsAt["iner8/key"] = {220, 200};
   for (const char* step : {"a4/a1", "a8/a1", "a13/a1", "iner2/a1", "iner6/a1", "iner7/a1", "iner8/a1", "iner8/a2"})
     art.stepPrompts[step] = "";
   art.stepPrompts["a14/a1"] = "Open the cage (tap)";
@@ -266,6 +284,7 @@ LevelArt level5Art() {
       {"zoom51", colourBoard},
   };
   art.thingArt = thingArt;
+  art.viewExtras = boxClue;
   art.afterViews = hintPages;
   return art;
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <span>
 
+#include "level_engine/pager.h"
 #include "levels/level6/level6_tables.h"
 #include "tools/level_package/package_layout.h"
 
@@ -101,15 +102,21 @@ void closeButton(Writer& w, json& stage, int frame, const std::string& screen) {
 
 void hexagons(Writer& w, json& stage, int frame) {
   json& puz = w.symbol(w.cls("puzz1"), 1000, 520, 2);
-  puz["children"].push_back(text("caption", "Tap a hexagon: it and the ones its label names turn a sixth clockwise. Goal: each arrow as its label says; a hexagon marked SET is locked.",
+  puz["children"].push_back(text("caption", "Tap a hexagon: it and the ones its label names turn a sixth clockwise. Goal: each arrow points at its green mark; a hexagon marked SET is locked.",
                                  20, 0, 960, 44, 16));
-  json& piece = w.symbol(w.cls("hexpiece"), 90, 90, 2, "item");
-  piece["bounds"] = {-45, -45, 90, 90};
-  // The arrow turns with the piece; a set piece shows a gold-rimmed face (its frame 2) and the
-  // light under it says so.
-  piece["children"].push_back(child(w.box(w.cls("hexset"), "", 70, 70, 1, "counter"), "set", -35, -35,
-                                    json::array({json::array({2, 2})})));
-  piece["children"].push_back(text("caption", "^", -14, -46, 28, 36, 34));
+  // A piece is a hexagon (a sixth of a turn brings it onto itself) whose arrow, from its middle to
+  // the middle of an edge, turns with it; a set piece shows a gold-rimmed face (its frame 2) and
+  // the light under it says so.
+  json& piece = w.symbol(w.cls("hexpiece"), 100, 87, 2, "item");
+  piece["bounds"] = {-50, -43.5, 100, 87};
+  piece["shape"] = "hexagon";
+  json& set = w.symbol(w.cls("hexset"), 76, 66, 1, "counter");
+  set["bounds"] = {-38, -33, 76, 66};
+  set["shape"] = "hexagon";
+  piece["children"].push_back(child(w.cls("hexset"), "set", 0, 0, json::array({json::array({2, 2})})));
+  json& arrow = w.symbol(w.cls("hexarrow"), 28, 40, 1, "pointer");
+  arrow["bounds"] = {-14, -40, 28, 40};
+  piece["children"].push_back(noTaps(child(w.cls("hexarrow"), "arrow", 0, 0)));
   json& light = w.symbol(w.cls("hexlight"), 90, 22, 2, "text");
   light["children"].push_back(text("caption", "", 0, 0, 70, 22, 12, 1));
   light["children"].push_back(text("caption", "SET: locked", 0, 0, 90, 22, 13, 2));
@@ -119,10 +126,13 @@ void hexagons(Writer& w, json& stage, int frame) {
     puz["children"].push_back(child(w.cls("hexpiece"), "a" + num(p), x, y));
     const auto& piece = pieces[static_cast<std::size_t>(p - 1)];
     std::string links;
-    for (int l : piece.links) links += " " + num(l);
-    puz["children"].push_back(text("caption", "Hex " + num(p) + ": goal " + (piece.goal == 180 ? "down" : "up"), x - 70, y + 50, 140, 20, 13));
-    puz["children"].push_back(text("caption", links.empty() ? "turns alone" : "turns" + links + " too", x - 70, y + 66, 140, 20, 12));
-    puz["children"].push_back(noTaps(child(w.cls("hexlight"), "b" + num(hexLights()[static_cast<std::size_t>(p - 1)]), x - 45, y + 88)));
+    for (int l : piece.links) links += (links.empty() ? " " : ", ") + num(l);
+    // The goal's edge is marked outside the piece, where the arrow must point.
+    const bool down = piece.goal == 180;
+    puz["children"].push_back(noTaps(child(w.box(w.cls("hexgoal"), "", 30, 8, 1, "goal"), "goal" + num(p), x - 15, down ? y + 46 : y - 54)));
+    puz["children"].push_back(text("caption", "Hex " + num(p) + ": goal " + (down ? "down" : "up"), x - 70, y + 56, 140, 20, 13));
+    puz["children"].push_back(text("caption", links.empty() ? "turns alone" : "turns" + links + " too", x - 70, y + 72, 140, 20, 12));
+    puz["children"].push_back(noTaps(child(w.cls("hexlight"), "b" + num(hexLights()[static_cast<std::size_t>(p - 1)]), x - 45, y + 94)));
   }
   puz["children"].push_back(hidden(child(w.cls("hexlight"), "b2", 0, 500)));
   stage["children"].push_back(child(w.cls("puzz1"), "puzz1", kAreaX, kAreaY, frame));
@@ -140,6 +150,8 @@ void tilesScreen(Writer& w, json& stage, int frame) {
   for (int k = 1; k <= 9; ++k)
     puz["children"].push_back(noTaps(child(w.box(w.cls("goaltile" + num(k)), num(layout.goal[static_cast<std::size_t>(k - 1)]), 60, 44, 1, "panel"),
                                            "g" + num(k), 720 + 66 * ((k - 1) % 3), 90 + 50 * ((k - 1) / 3))));
+  // Shown while two tiles glide and taps wait.
+  puz["children"].push_back(movingSign(w, 720, 260, 150, 40));
   stage["children"].push_back(child(w.cls("puzz"), "puzz", kAreaX, kAreaY, frame));
   closeButton(w, stage, frame, "zoom52");
 }
@@ -170,6 +182,24 @@ std::string tapsOf(std::string_view thing, std::span<const int> taps) {
            (taps[k] < 6 ? kTimes[taps[k]] : num(taps[k]) + " times");
   }
   return out;
+}
+
+// The clock's hint slide on two pages, three dials each, turned by its pager.
+void clockSlide(Writer& w) {
+  json& slide = w.find(w.cls("a10") + "_slide1");
+  const double wd = slide["bounds"][2].get<double>(), h = slide["bounds"][3].get<double>();
+  slide["frames"] = 2;
+  slide["stops"] = true;
+  slide["children"] = json::array();
+  std::vector<int> first(clockTaps().begin(), clockTaps().end()), second = first;
+  for (std::size_t k = 0; k < first.size(); ++k) (k < 3 ? second : first)[k] = 0;
+  slide["children"].push_back(text("caption", "Hint 1/2: tap " + tapsOf("dial", first), 4, 2, wd - 70, h - 4, 12, 1));
+  slide["children"].push_back(
+      text("caption", "Hint 2/2: tap " + tapsOf("dial", second) + ", then press Check", 4, 2, wd - 70, h - 4, 12, 2));
+  json& pager = w.symbol(Pager::kClass, 62, 28, 1, "text");
+  pager["children"].push_back(child(w.box(w.cls("pageBack"), "<", 28, 28, 1, "button"), "btnLeft", 0, 0));
+  pager["children"].push_back(child(w.box(w.cls("pageOn"), ">", 28, 28, 1, "button"), "btnRight", 34, 0));
+  slide["children"].push_back(child(Pager::kClass, "pager", wd - 64, (h - 28) / 2, json::array({json::array({1, 2})})));
 }
 
 // The paid text hints of the three panel puzzles and the two puzzle screens: the fewest moves.
@@ -206,6 +236,7 @@ LevelArt level6Art() {
   art.thingArt = thingArt;
   art.afterViews = [](Writer& w) {
     stickParts(w);
+    clockSlide(w);
     hintPages(w);
   };
   // What lies in a room's pictures shows as a picture of it; only the hotspots take taps.

@@ -1,9 +1,10 @@
 // Level 7's description for the package writer: its texts and task pages, the board of panel
 // a30, and its own scenes: the intro and the outro, and the three puzzle screens. Every puzzle
 // shows its goal: the board and the shift grid draw the goal beside the tiles, the turning tiles
-// show each picture's arrow and the goal's arrows, and the wheel screen names its passing places
-// and exit angles beside the wheels, each of which has a card with its angle.
+// carry their numbers and arrows beside goal cards that draw the arrows wanted, and each wheel
+// draws its arrow over green marks where its ball passes on, with a card of its angle.
 #include <algorithm>
+#include <cmath>
 
 #include "levels/level7/level7_tables.h"
 #include "minigames/node_slide.h"
@@ -39,8 +40,6 @@ json& centred(Writer& w, const std::string& cls, int size, int frames, std::stri
   s["bounds"] = {-size / 2, -size / 2, size, size};
   return s;
 }
-
-const char* arrow(int rotation) { return rotation == 90 ? ">" : rotation == 180 ? "v" : rotation == -90 ? "<" : "^"; }
 
 void board(Writer& w, const std::string& sym) {
   json& puz = w.symbol(sym, 540, 190, 1, "text");
@@ -106,43 +105,61 @@ void cutsceneWithSkip(Writer& w, json& stage, int frame, const std::string& name
 void turningTiles(Writer& w, json& stage, int frame) {
   json& puz = w.symbol(w.cls("puzz7"), 1000, 520, 2);
   puz["children"].push_back(text("caption", "Tap a tile to turn it a quarter right; a Swap button swaps two tiles, turn and all. "
-                                            "Goal: each tile shows the picture and arrow of the goal row.",
+                                            "Goal: each tile shows the picture and arrow of its goal card.",
                                  20, 0, 960, 44, 15, 1));
   puz["children"].push_back(text("caption", "Solved!", 20, 0, 960, 44, 22, 2));
+  // A tile turns about its middle, its arrow with it; its number stands above it and stays put.
   constexpr int size = 90;
   json& tile = centred(w, w.cls("turntile"), size, 10, "hotspot");
   for (int f = 1; f <= 10; ++f) {
-    json t = text("caption", "Picture " + num(f), -size / 2 + 4, -10, size - 8, 26, 14, f);
+    json t = text("caption", "Picture " + num(f), -size / 2 + 4, 0, size - 8, 26, 14, f);
     t["align"] = "center";
     tile["children"].push_back(t);
   }
-  json up = text("caption", "^", -size / 2 + 4, -size / 2 + 2, size - 8, 22, 18);
-  up["align"] = "center";
-  tile["children"].push_back(up);
-  auto at = [](int k) { return std::pair<int, int>{140 + 130 * ((k - 1) % 5), 110 + 150 * ((k - 1) / 5)}; };
-  for (int k = 1; k <= 10; ++k) puz["children"].push_back(child(w.cls("turntile"), "q" + num(k), at(k).first, at(k).second));
+  json& up = w.symbol(w.cls("turnarrow"), 22, 34, 1, "pointer");
+  up["bounds"] = {-11, -40, 22, 34};
+  tile["children"].push_back(noTaps(child(w.cls("turnarrow"), "arrow", 0, 0)));
+  auto at = [](int k) { return std::pair<int, int>{100 + 120 * ((k - 1) % 5), 120 + 150 * ((k - 1) / 5)}; };
+  for (int k = 1; k <= 10; ++k) {
+    json label = text("caption", "Tile " + num(k), at(k).first - size / 2, at(k).second - size / 2 - 22, size, 20, 14);
+    label["align"] = "center";
+    puz["children"].push_back(label);
+    puz["children"].push_back(child(w.cls("turntile"), "q" + num(k), at(k).first, at(k).second));
+  }
   for (int k = 1; k <= 9; ++k) {
     const auto [a, b] = kSwapPairs[k - 1];
     const std::string cls = w.box(w.cls("swap" + num(k)), "Swap " + num(a) + "-" + num(b), 96, 36, 1, "button");
     puz["children"].push_back(child(cls, "s" + num(k), 20 + 104 * (k - 1), 348));
   }
-  puz["children"].push_back(text("caption", "Goal, tiles 1 to 10:", 20, 400, 300, 22, 15));
+  // The goal cards: a card per tile, its picture and its arrow as the tile must show them.
+  puz["children"].push_back(text("caption", "Goal cards, tiles 1 to 10:", 20, 398, 300, 22, 15));
   for (int k = 1; k <= 10; ++k) {
     const TurnTile& g = kTurnGoal[k - 1];
-    const std::string cls = w.box(w.cls("turngoal" + num(k)), num(k) + ": " + num(g.picture) + " " + arrow(g.rotation), 86, 40, 1, "panel");
-    puz["children"].push_back(noTaps(child(cls, "g" + num(k), 20 + 94 * (k - 1), 428)));
+    json& card = w.symbol(w.cls("turngoal" + num(k)), 86, 64, 1, "panel");
+    card["children"].push_back(text("caption", "Tile " + num(k), 4, 2, 60, 20, 12));
+    card["children"].push_back(text("caption", "Picture " + num(g.picture), 4, 38, 80, 22, 12));
+    json arrow = noTaps(child(w.cls("turnarrow"), "arrow", 66, 26));
+    arrow["scaleX"] = arrow["scaleY"] = 0.55;
+    arrow["rotation"] = g.rotation;
+    card["children"].push_back(arrow);
+    puz["children"].push_back(noTaps(child(w.cls("turngoal" + num(k)), "g" + num(k), 20 + 94 * (k - 1), 424)));
   }
-  // The clue sheet rests mostly off to the left, its tab below the rules so it covers none of
-  // their words; a tap slides it into view for a moment. Its tab's words keep to the strip that
-  // shows at the stage's left edge while it rests and that stops short of the puzzle HUD's
-  // column while it is out.
-  json& sheet = w.symbol(w.cls("sheet"), 700, 120, 1, "panel");
-  sheet["children"].push_back(text("caption", "The picture: arrows right on tiles 1, 4, 6 and 8, up on the others.", 20, 20, 500, 80, 16));
-  // Too narrow for a word across, the tab spells CLUE downwards.
-  json tab = text("tab", "C\nL\nU\nE", 627, 12, 32, 100, 16);
+  // The clue sheet rests off to the left with only its tab in view, below the panel; slid out,
+  // its clue stands right of the tiles and its tab below the puzzle bar, so nothing covers either
+  // and the clue covers no tile. The tab is the sheet's own box; a mark that is never in view
+  // (off the stage both at rest and out) puts the middle of all of it on the tab, where a tap on
+  // the sheet lands.
+  json& sheet = w.symbol(w.cls("sheet"), 72, 50, 1, "button");
+  sheet["bounds"] = {645, 530, 72, 50};
+  json tab = text("caption", "Clue (tap)", 649, 534, 64, 42, 13);
   tab["align"] = "center";
   sheet["children"].push_back(tab);
-  puz["children"].push_back(child(w.cls("sheet"), "sheet", -644.85, 110));
+  json& clue = w.symbol(w.cls("sheetclue"), 270, 210, 1, "panel");
+  clue["children"].push_back(text("caption", "The clue: the arrows point right on tiles 1, 4, 6 and 8, up on the others.",
+                                  16, 16, 238, 180, 16));
+  sheet["children"].push_back(noTaps(child(w.cls("sheetclue"), "clue", 230, 0)));
+  sheet["children"].push_back(noTaps(child(w.box(w.cls("sheetfar"), "", 2, 2, 1, "text"), "far", 1130, 1108)));
+  puz["children"].push_back(child(w.cls("sheet"), "sheet", -644.85, 56));
   stage["children"].push_back(child(w.cls("puzz7"), "puzz7", kAreaX, kAreaY, frame));
   closeButton(w, stage, frame, "zoom51");
 }
@@ -180,12 +197,21 @@ void shiftGrid(Writer& w, json& stage, int frame) {
   closeButton(w, stage, frame, "zoom52");
 }
 
+// Where a wheel's ball passes on (to another wheel, or into an exit): the wheel's angle for it.
+struct WheelMark {
+  int wheel, angle;
+  const char* to;
+};
+constexpr WheelMark kWheelMarks[] = {{1, -135, "to W3"}, {1, 135, "to W2"},   {2, -45, "to W1"},     {2, -135, "to W4"},
+                                     {3, 45, "to W1"},   {3, 135, "to W4"},   {3, -90, "exit 1"},    {4, -45, "to W3"},
+                                     {4, 45, "to W2"},   {4, 180, "exit 2"}};
+
 void wheelScreen(Writer& w, json& stage, int frame) {
   json& puz = w.symbol(w.cls("puz51"), 1000, 520);
   puz["children"].push_back(text("caption",
-                                 "A ball passes between two wheels when a turn leaves them at: W1 -135 & W3 45, W2 -45 & W1 135, "
-                                 "W3 135 & W4 -45, W2 -135 & W4 45. Drop W3 at -90 into exit 1, W4 at 180 into exit 2. "
-                                 "Goal: ball 1 in exit 1, ball 2 in exit 2.",
+                                 "Each wheel's arrow points at its ball slot. A ball passes from one wheel to another when "
+                                 "both arrows point at the green marks named for each other, and drops into an exit when "
+                                 "the arrow points at the exit's mark. Goal: ball 1 in exit 1, ball 2 in exit 2.",
                                  20, 0, 960, 66, 14));
   // A slot is drawn about its middle, so the wheel can keep its label upright at every angle.
   const std::string slot = w.cls("wheelslot");
@@ -197,41 +223,54 @@ void wheelScreen(Writer& w, json& stage, int frame) {
     t["align"] = "center";
     slotSym["children"].push_back(t);
   }
-  constexpr int size = 190;
-  // Below the rules, each card under its wheel, the lower cards above the screen's foot.
-  const int centres[4][2] = {{200, 151}, {430, 151}, {200, 376}, {430, 376}};
+  json& pointer = w.symbol(w.cls("wheelarrow"), 20, 38, 1, "pointer");
+  pointer["bounds"] = {-10, -40, 20, 38};
+  constexpr int size = 150, back = 136, markAt = 80, labelAt = 104;
+  const int centres[4][2] = {{190, 170}, {460, 170}, {190, 390}, {460, 390}};
   for (int k = 1; k <= 4; ++k) {
-    // The wheel turns its slots over a backing that stays put, so no turned box covers a card.
-    const std::string back = w.box(w.cls("wheelback" + num(k)), "", size - 20, size - 20, 1, "panel");
-    puz["children"].push_back(noTaps(child(back, "back" + num(k), centres[k - 1][0] - (size - 20) / 2,
-                                           centres[k - 1][1] - (size - 20) / 2)));
+    const auto [cx, cy] = centres[k - 1];
+    // The wheel turns its slots and arrow over a backing that stays put, so no turned box covers
+    // a card or a mark.
+    puz["children"].push_back(noTaps(child(w.box(w.cls("wheelback" + num(k)), "", back, back, 1, "panel"), "back" + num(k),
+                                           cx - back / 2, cy - back / 2)));
     json& wheel = centred(w, w.cls("wheel" + num(k)), size, 1, "text");
-    // The carrying slot sits at the top (0 degrees), the other three round the rim, clear of
-    // each other at every angle; the wheel's name and angle are on its card.
-    const int rim[4][2] = {{0, -68}, {70, 0}, {0, 68}, {-70, 0}};
+    // The carrying slot sits at the top (0 degrees), where the arrow points; the other three round
+    // the rim, clear of each other at every angle.
+    const int rim[4][2] = {{0, -52}, {52, 0}, {0, 52}, {-52, 0}};
     for (int s = 0; s < 4; ++s) {
       const int q = 4 * (k - 1) + s + 1;
       const int carrying[] = {1, 6, 11, 16};
       const int place = (q - carrying[k - 1] + 4) % 4;
       wheel["children"].push_back(noTaps(child(slot, "q" + num(q), rim[place][0], rim[place][1])));
     }
-    puz["children"].push_back(noTaps(child(w.cls("wheel" + num(k)), "s" + num(k), centres[k - 1][0], centres[k - 1][1])));
+    wheel["children"].push_back(noTaps(child(w.cls("wheelarrow"), "arrow", 0, 0)));
+    puz["children"].push_back(noTaps(child(w.cls("wheel" + num(k)), "s" + num(k), cx, cy)));
     std::vector<std::string> angles;
     for (int f = 0; f < 8; ++f) {
       const int a = f <= 4 ? 45 * f : 45 * f - 360;
       angles.push_back("W" + num(k) + " at " + num(a));
     }
-    puz["children"].push_back(noTaps(child(framesClip(w, w.cls("wheelcard" + num(k)), angles, 120, 30, "panel", 13),
-                                           "w" + num(k), centres[k - 1][0] - 60, centres[k - 1][1] + 100)));
+    puz["children"].push_back(noTaps(child(framesClip(w, w.cls("wheelcard" + num(k)), angles, 90, 24, "panel", 12),
+                                           "w" + num(k), cx - 45, cy - 104)));
+  }
+  // The passing marks round each wheel, each with where a ball goes from there.
+  for (const WheelMark& m : kWheelMarks) {
+    const auto [cx, cy] = centres[m.wheel - 1];
+    const double a = m.angle * M_PI / 180, dx = std::sin(a), dy = -std::cos(a);
+    puz["children"].push_back(noTaps(child(w.box(w.cls("wheelmark"), "", 14, 14, 1, "goal"), "mark",
+                                           cx + markAt * dx - 7, cy + markAt * dy - 7)));
+    json label = text("caption", m.to, cx + labelAt * dx - 30, cy + labelAt * dy - 9, 60, 18, 12);
+    label["align"] = "center";
+    puz["children"].push_back(label);
   }
   for (int e = 1; e <= 2; ++e) {
-    puz["children"].push_back(text("caption", "Exit " + num(e), 560, 150 + 80 * (e - 1), 80, 22, 14));
-    puz["children"].push_back(noTaps(child(slot, "q" + num(16 + e), 665, 158 + 80 * (e - 1))));
+    puz["children"].push_back(text("caption", "Exit " + num(e), 600, 150 + 80 * (e - 1), 80, 22, 14));
+    puz["children"].push_back(noTaps(child(slot, "q" + num(16 + e), 700, 158 + 80 * (e - 1))));
   }
-  puz["children"].push_back(child(w.box(w.cls("turn1"), "Turn W1 left, W4 right", 200, 44, 2, "button"), "n1", 740, 120));
-  puz["children"].push_back(child(w.box(w.cls("turn2"), "Turn W2 right, W3 left", 200, 44, 2, "button"), "n2", 740, 180));
-  puz["children"].push_back(child(w.box(w.cls("drop1"), "Drop W3 into exit 1", 200, 44, 1, "button"), "v1", 740, 260));
-  puz["children"].push_back(child(w.box(w.cls("drop2"), "Drop W4 into exit 2", 200, 44, 1, "button"), "v2", 740, 320));
+  puz["children"].push_back(child(w.box(w.cls("turn1"), "Turn W1 left, W4 right", 200, 44, 2, "button"), "n1", 760, 120));
+  puz["children"].push_back(child(w.box(w.cls("turn2"), "Turn W2 right, W3 left", 200, 44, 2, "button"), "n2", 760, 180));
+  puz["children"].push_back(child(w.box(w.cls("drop1"), "Drop W3 into exit 1", 200, 44, 1, "button"), "v1", 760, 260));
+  puz["children"].push_back(child(w.box(w.cls("drop2"), "Drop W4 into exit 2", 200, 44, 1, "button"), "v2", 760, 320));
   stage["children"].push_back(child(w.cls("puz51"), "puz51", kAreaX, kAreaY, frame));
   closeButton(w, stage, frame, "zoom53");
 }

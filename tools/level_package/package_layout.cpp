@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -307,6 +308,14 @@ std::string viewClip(Writer& w, const LevelArt& art, const View& v, const std::s
              pb[3].get<double>());
     }
     json c = child(sym, t.name, x, y);
+    // The message area shows at the steps that may wait for an item or a clue.
+    if (t.name == "objtext" && !art.thingsOfStep.count(std::string(v.label) + "/objtext")) {
+      c["frames"] = json::array();
+      for (std::size_t i = 0; i < v.steps.size(); ++i)
+        if (v.steps[i].act == tables::Act::Drop || v.steps[i].act == tables::Act::Lock || v.steps[i].act == tables::Act::Own)
+          c["frames"].push_back(json::array({steps[i].first, steps[i].second}));
+      if (c["frames"].empty()) continue;
+    }
     if (auto only = art.thingsOfStep.find(std::string(v.label) + "/" + std::string(t.name)); only != art.thingsOfStep.end()) {
       c["frames"] = json::array();
       for (std::size_t i = 0; i < v.steps.size(); ++i)
@@ -374,10 +383,27 @@ void overlay(Writer& w, const LevelArt& art, json& stage) {
     auto at = flow(sizes, 80, v.clipLabels.empty() ? 140 : 446, 700);
     for (std::size_t i = 0; i < v.inPanel.size(); ++i) {
       const Thing& t = v.inPanel[i];
-      const std::string sym = panelCls + "_" + std::string(t.name);
-      w.box(sym, t.caption, t.w, t.h, 1, holder(t) ? "text" : "");
+      // A thing the view names by a path ("mc10.mc10a.obj9") lies in clips of those names.
+      std::string sym = panelCls + "_" + std::string(t.name);
+      std::replace(sym.begin(), sym.end(), '.', '_');
+      // A thing with looks by frame (a switch off and on) draws a box on each frame.
+      if (auto looks = art.stageLooks.find(where + std::string(t.name)); looks != art.stageLooks.end()) {
+        const int count = static_cast<int>(looks->second.size());
+        json& s = w.symbol(sym, t.w, t.h, count, "text");
+        for (int n = 0; n < count; ++n) {
+          const StageLook& look = looks->second[static_cast<std::size_t>(n)];
+          const std::string lookCls = sym + "_look" + std::to_string(n + 1);
+          json& box = w.symbol(lookCls, t.w, t.h, 1, look.kind);
+          json caption = text("caption", look.caption, 6, 6, t.w - 12, t.h - 12, 14);
+          caption["align"] = "center";
+          box["children"].push_back(caption);
+          s["children"].push_back(child(lookCls, "look" + std::to_string(n + 1), 0, 0, json::array({n + 1, n + 1})));
+        }
+      } else {
+        w.box(sym, t.caption, t.w, t.h, 1, holder(t) ? "text" : "");
+      }
       w.note(where + std::string(t.name), left + at[i].first, top + at[i].second, t.w, t.h);
-      json c = child(sym, t.name, at[i].first, at[i].second);
+      json c = nested(w, panelCls, t.name, sym, at[i].first, at[i].second);
       if (t.name.starts_with("slide")) c = hidden(c);
       if (holder(t)) c = noTaps(c);
       panel["children"].push_back(c);
@@ -642,7 +668,10 @@ void rooms(Writer& w, const LevelArt& art, json& stage, int firstFrame) {
         s["children"].push_back(shows ? noTaps(kid) : kid);
       }
       json c = child(cls, t.name, x, y, frame);
-      if (!t.takesTaps) c["mouseEnabled"] = t.children.empty() ? false : true;
+      // A picture takes taps only for the parts in it that take them: one whose parts only show
+      // what lies in it lets a tap through to the hotspot below.
+      if (!t.takesTaps)
+        c["mouseEnabled"] = std::any_of(t.children.begin(), t.children.end(), [](const Thing& k) { return !k.caption.empty(); });
       stage["children"].push_back(c);
     }
     ++frame;
@@ -826,6 +855,47 @@ json noTaps(json c) {
   return c;
 }
 
+json linkLine(Writer& w, double x1, double y1, double x2, double y2, double width) {
+  const std::string cls = w.cls("line" + std::to_string(static_cast<int>(width)));
+  if (!w.defined(cls)) w.symbol(cls, 100, static_cast<int>(width), 1, "link")["bounds"] = {0, -width / 2, 100, width};
+  json l = noTaps(child(cls, "link", x1, y1));
+  l["rotation"] = std::atan2(y2 - y1, x2 - x1) * 180 / M_PI;
+  l["scaleX"] = std::hypot(x2 - x1, y2 - y1) / 100;
+  return l;
+}
+
+json stepSpan(Writer& w, const std::string& clipCls, std::string_view label) {
+  const json& s = w.find(clipCls);
+  const int from = s["labels"][std::string(label)].get<int>();
+  int to = s.value("frames", 1);
+  for (const auto& [name, frame] : s["labels"].items())
+    if (frame.get<int>() > from) to = std::min(to, frame.get<int>() - 1);
+  return json::array({json::array({from, to})});
+}
+
+void tapDial(Writer& w, const std::string& cls, std::string_view caption, int wd, int h, int frames) {
+  json& s = w.symbol(cls, wd, h, frames, "hotspot");
+  s["children"].push_back(text("caption", std::string(caption) + ": tap", 4, 2, wd - 8, 18, 12));
+  for (int f = 1; f <= frames; ++f) {
+    json digit = text("caption", std::to_string(f), 4, 18, wd - 8, h - 20, 24, f);
+    digit["align"] = "center";
+    s["children"].push_back(digit);
+  }
+}
+
+json movingSign(Writer& w, double x, double y, int wd, int h) {
+  return hidden(noTaps(child(w.box(w.cls("tilesmoving" + std::to_string(wd)), "Moving...", wd, h, 1, "counter"), "moving", x, y)));
+}
+
+json arrowTip(Writer& w, double x, double y, double fromX, double fromY, double size) {
+  const std::string cls = w.cls("arrow" + std::to_string(static_cast<int>(size)));
+  if (!w.defined(cls)) w.symbol(cls, static_cast<int>(size * 0.7), static_cast<int>(size), 1, "pointer")["bounds"] = {-size * 0.35, 0, size * 0.7, size};
+  json a = noTaps(child(cls, "way", x, y));
+  // The arrow points up its symbol (towards -y); turned so that up runs from (fromX, fromY).
+  a["rotation"] = std::atan2(y - fromY, x - fromX) * 180 / M_PI + 90;
+  return a;
+}
+
 json clipLabels(const std::vector<std::string_view>& labels, int& frames) {
   json out = json::object();
   int frame = 1;
@@ -899,8 +969,9 @@ json& searchScene(Writer& w, json& stage, int frame, const std::string& scene, c
   }
   s["children"].push_back(text("caption", "Misses left:", kAreaW - 330, 460, 130, 30, 16));
   s["children"].push_back(text("txt", "", kAreaW - 200, 460, 60, 30, 18));
-  // The notice plays from "a1" to "a2" while the search waits: two seconds, time to read it.
-  constexpr int kNoticeFrames = 48;
+  // The notice plays from its first label to its second while it holds the search: three
+  // seconds, long enough to read it.
+  constexpr int kNoticeFrames = 72;
   json& notice = labelled(w, w.cls(clip + "_tt"), {"a1", "a2"}, 420, 90, "", "panel");
   notice["labels"]["a2"] = 1 + kNoticeFrames;
   notice["frames"] = 1 + kNoticeFrames;

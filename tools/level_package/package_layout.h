@@ -72,6 +72,21 @@ json text(const std::string& name, std::string_view t, double x, double y, doubl
 json child(const std::string& sym, std::string_view name, double x, double y, json frames = nullptr);
 json hidden(json c);
 json noTaps(json c);
+// A line from (x1, y1) to (x2, y2) of its parent's space, `width` thick: a link box turned along
+// it, taking no taps.
+json linkLine(Writer& w, double x1, double y1, double x2, double y2, double width = 6);
+// The frames of the step clip `clipCls` from `label` to the frame before its next label, as a
+// child's frame spans.
+json stepSpan(Writer& w, const std::string& clipCls, std::string_view label);
+// A dial that is its own button, of `frames` frames: its caption and "tap" small at its top, the
+// number of its frame large.
+void tapDial(Writer& w, const std::string& cls, std::string_view caption, int wd, int h, int frames);
+// The sign a tile-swap puzzle shows while its tiles glide and taps wait, hidden: its child
+// "moving" at (x, y).
+json movingSign(Writer& w, double x, double y, int wd, int h);
+// An arrow `size` long whose tip stands at (x, y), pointing away from (fromX, fromY): the one
+// way a link may be taken.
+json arrowTip(Writer& w, double x, double y, double fromX, double fromY, double size = 26);
 // An animation clip's timeline: each label on its own frame, a few frames apart; `frames` gets
 // the clip's length.
 json clipLabels(const std::vector<std::string_view>& labels, int& frames);

@@ -14,6 +14,13 @@ FIRST_ROOM = "main1"
 # The hint-led games picture what each closed text hint leaves in view.
 TEXT_HINT_SHOTS = True
 # The games led by the hints alone: (script, mode, the route answer).
+# The routes the wandering player follows.
+WANDER_ROUTES = ("hard_yes", "hard_no", "medium")
+# Panels whose puzzle's moves fall in one visit (each opening starts them afresh until it is solved)
+# -> (the moves' clip, the record key and the value that say it is solved), and the targets that
+# take their items in any order: (the panel or window, the target) -> the items.
+WANDER_ONE_VISIT = {"a10": (mc(10) + ".puz", "puzzle10", 1), "a25": (mc(25) + ".puz41", "puzzle25", 2)}
+WANDER_ANY_ORDER = {("iner7", WINDOW): {17, 46, 18, 20, 16, 21}, ("a26", mc(26)): {47, 41, 38, 27, 11, 10, 12}}
 HINT_LED = [("hint_led_hard_yes", "hard", True), ("hint_led_hard_no", "hard", False),
             ("hint_led_medium", "medium", True)]
 

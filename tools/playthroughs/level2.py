@@ -37,6 +37,10 @@ WALL_HOLE = (21, 22)
 # The hint-led games picture what each closed text hint leaves in view.
 TEXT_HINT_SHOTS = True
 # The games led by the hints alone: (script, mode, the route answer, which level 2 has not).
+# The routes the wandering player follows.
+WANDER_ROUTES = ("hard", "medium")
+# The targets that take their items in any order: (the panel, the target) -> the items.
+WANDER_ANY_ORDER = {("a15", step(15)): {16, 17}}
 HINT_LED = [("hint_led_hard", "hard", True), ("hint_led_medium", "medium", True)]
 
 # Hotspot glows: `HID` -> the clip the player taps, in the room or search the glow lies in.
@@ -186,10 +190,8 @@ def cabin(p):
     p.shot("a8")
     p.tap(step(8) + ".lock1", 100)
     p.add("expect @level.Mtxt frame 18")
-    for wheel, presses in enumerate(WHEEL_PRESSES, 1):
-        for _ in range(presses):
-            p.tap("%s.n%d" % (step(8), wheel), 100)
-    p.tap(step(8) + ".lock1", 1000)
+    p.set_dials([("%s.n%d" % (step(8), wheel), presses) for wheel, presses in enumerate(WHEEL_PRESSES, 1)],
+                step(8) + ".lock1", 100, 1000)
     p.expect("puzzle8", 2)
     p.add("expect %s visible false" % P)
     p.close_page(18, 1500)
@@ -305,9 +307,8 @@ def shelves(p, skips):
             p.tap("@level.zm3.touch", 100)
             p.add("expect @level.zm3.txt text 0", "wait 200", "expect @level.zm3.tt visible true")
             p.shot("zoom3_misses")
-            p.add("wait 1600",
-                  "# The notice stays two seconds, long enough to read.", "expect @level.zm3.tt visible true",
-                  "wait 500", "expect @level.zm3.tt visible false", "expect @level.zm3.txt text 5", "expect record countt 5")
+            p.add("wait 2800", "expect @level.zm3.tt visible true", "wait 300", "expect @level.zm3.tt visible false",
+                  "expect @level.zm3.txt text 5", "expect record countt 5")
         for q in range(1, 6):
             p.tap("@level.zm3.q%d" % q, 700)
     p.hard("expect record HidPuzvar 1", "expect @level.zm3.hidenpanel visible true")
@@ -434,10 +435,7 @@ def shed(p, skips, tiles_solved):
     p.tap(step(16), 1500)
     p.expect("puzzle16", 1)
     p.shot("a16")
-    for button, presses in A16_PRESSES:
-        for _ in range(presses):
-            p.tap("%s.juno12.%s" % (step(16), button), 200)
-    p.wait(2000)
+    p.set_dials([("%s.juno12.%s" % (step(16), button), presses) for button, presses in A16_PRESSES], None, 200, 2000)
     p.expect("puzzle16", 2)
     p.take(step(16) + ".obj24", 24)
     p.expect("puzzle16", 3)

@@ -35,10 +35,7 @@ class Player(PacedPlay):
         self.leave_in_ending = False
 
     def dials(self, clip, presses):
-        for dial, n in presses:
-            for _ in range(n):
-                self.tap("%s.%s" % (clip, dial), 100)
-        self.tap(clip + ".lock1", 1500)
+        self.set_dials([("%s.%s" % (clip, dial), n) for dial, n in presses], clip + ".lock1", 100, 1500)
 
 
 
@@ -165,8 +162,12 @@ def hall(p, medium, hot, skips):
         p.tap("@level.atxt." + ("hot" if hot else "cold"), 500)
         p.expect("puzzle1c", 1)
         p.expect("dynamicgame", "true" if hot else "false")
-        if hot:
+        if hot and skips:
+            p.add("# Skipped, the story of the hot route counts as read: the chair plays on.")
+            p.tap("@level.stxt.skipbtn", 1000)
+        elif hot:
             p.story(3)
+        if hot:
             p.expect("panel4", 1)
             p.expect("puzzle7a", 1)
             p.add("expect @level.mov7 visible true")
@@ -229,7 +230,7 @@ def hall(p, medium, hot, skips):
     p.add("wait 500")
     p.expect("puzzle10a", 1)
     p.tap("@level.mov10", 500)
-    p.pick(P + ".n10.obj9", 9)
+    p.pick(P + ".n10.mc10.mc10a.obj9", 9)
     p.expect("puzzle10", 2)
     p.close()
     p.open_window(9, "iner3")
@@ -262,7 +263,7 @@ def tour(p):
     p.leave("main4", None, "wait 500")
     p.tap("@level.mov20")
     p.shot("a20")
-    p.pick(P + ".n20.obj23", 23)
+    p.pick(P + ".n20.mc20.mc20a.obj23", 23)
     p.expect("puzzle20", 1)
     p.close()
     mc = P + ".n21.mc21.mc21a"
@@ -309,12 +310,8 @@ def yard_lid(p):
     mc = P + ".n24.mc24.mc24a"
     p.tap("@level.mov24")
     p.add("expect %s.objtext visible false" % mc)
-    for dial in range(1, 5):
-        for _ in range(2):
-            p.tap("%s.n%d" % (mc, dial), 400)
-        p.add("expect %s.n%d frame %d" % (mc, dial, (1, 2, 3, 1, 2)[dial]))
-        if dial < 4:
-            p.add("expect %s label a1" % mc)
+    p.set_dials([("%s.n%d" % (mc, dial), 2) for dial in range(1, 5)], None, 400, 0)
+    p.add(*("expect %s.n%d frame %d" % (mc, dial, (1, 2, 3, 1, 2)[dial]) for dial in range(1, 5)))
     p.add("wait 1000")
     p.expect("puzzle24", 1)
     p.pick(mc + ".obj29", 29)
@@ -330,7 +327,7 @@ def workshop_items(p, hot):
         # The spice jar of the kitchen first: the workshop's red button is still there after.
         p.room("main4")
         p.tap("@level.mov19")
-        p.pick(P + ".n19.obj22", 22)
+        p.pick(P + ".n19.mc19.mc19a.obj22", 22)
         p.expect("puzzle19a", 1)
         p.close()
         p.add("expect @level.mov19 visible false")
@@ -395,9 +392,9 @@ def cupboard(p, medium, hot, skips):
                 p.tap("@level.puz44.q%d" % a, 100)
                 p.tap("@level.puz44.q%d" % b, 1100)
             p.leave("zoom52")
-        for a, b in GRID_SWAPS:
+        for k, (a, b) in enumerate(GRID_SWAPS):
             p.tap("@level.puz44.q%d" % a, 100)
-            p.tap("@level.puz44.q%d" % b, 1100)
+            p.swap_second("@level.puz44.q%d" % b, 1100, k == 0 and "@level.puz44.moving")
         p.add("expect @level label zoom58")
         p.leave("zoom52", "main2")
         p.add("wait 6000")
@@ -433,17 +430,20 @@ def bell_frame(p, medium, skips):
         p.drop(kind, mc, 800)
     # In medium mode the tiles are passed at once.
     p.expect("puzzle17", 2 if medium else 1)
+    if p.reopen_bells:
+        p.add("# Closed with its bells hung, the bell frame opens again from its hotspot under them.")
+        p.close()
+        p.tap("@level.mov17")
     p.add("wait 1000")
     if not medium:
         p.shot("a17_tiles")
-        for a, b in ROW_SWAPS:
+        for k, (a, b) in enumerate(ROW_SWAPS):
             p.tap("%s.puz41.q%d" % (mc, a), 100)
-            p.tap("%s.puz41.q%d" % (mc, b), 1000)
+            p.swap_second("%s.puz41.q%d" % (mc, b), 1000, k == 0 and mc + ".puz41.moving")
         p.add("wait 1000")
     p.expect("puzzle17", 2)
     p.shot("a17_bells")
-    for b in BELLS:
-        p.tap("%s.puz42.a%d" % (mc, b), 200)
+    p.press_order(["%s.puz42.a%d" % (mc, b) for b in BELLS], ["%s.puz42.a%d" % (mc, b) for b in range(1, 6)], 200)
     p.expect("puzzle17", 3)
     p.wait_ack(3)
     p.add("wait 1500", "expect @level label zoom3")
@@ -465,6 +465,7 @@ def play(name, mode, hot=True, skips=False, shots=False, leave_in_ending=False, 
     p.leave_in_ending = leave_in_ending
     p.leaves = leaves
     medium = mode == "medium"
+    p.reopen_bells = not hot and not medium
     p.add(*game_title(3, mode, None if medium else "hot" if hot else "cold", skips))
     if leaves:
         p.add("# Left and opened again in each cutscene, in each room, with a panel and an item window open,",
@@ -492,7 +493,7 @@ HOTSPOTS = {**{k: "mov%d" % k for k in (*range(1, 18), 22, 23, 24)},
             18: "obj4", 19: "obj18", 20: "obj17", 21: "chair", 56: "obj28"}
 POINTERS = {1: [P + ".but"], 2: [panel_step(2) + ".obj1"], 3: [panel_step(3)], 4: [panel_step(3) + ".obj2"],
             45: [panel_step(3) + ".lock1"], 5: [panel_step(4) + ".zoom51"], 6: [panel_step(4) + ".obj3"],
-            8: [panel_step(6) + ".zoom52"], 9: [panel_step(6) + ".obj6"], 65: [panel_step(9)], 10: [P + ".n10.obj9"],
+            8: [panel_step(6) + ".zoom52"], 9: [panel_step(6) + ".obj6"], 65: [panel_step(9)], 10: [P + ".n10.mc10.mc10a.obj9"],
             11: [panel_step(11)], 46: [panel_step(11) + ".lock1"], 12: [panel_step(11) + ".obj10"],
             13: [panel_step(13)], 14: [panel_step(13) + ".obj11"], 15: [panel_step(13) + ".obj12"],
             20: [panel_step(15) + ".obj13"], 47: [panel_step(15) + ".lock1"], 21: [panel_step(16)],
@@ -514,6 +515,12 @@ PUZZLES = {14: "blocks", 16: "grid", 4: "row", 5: "bells", 7: "needles"}
 TEXT_HINT_LOCKS = {1: (3, "n", [5, 3, 2, 4]), 2: (11, "a", [2, 16, 15, 8]), 3: (15, "a", [3, 2, 5, 4])}
 # The hint-led games picture what each closed text hint leaves in view.
 TEXT_HINT_SHOTS = True
+# The routes the wandering player follows.
+WANDER_ROUTES = ("hard_hot", "hard_cold", "medium")
+# Panels whose puzzle's moves fall in one visit -> (the moves' clip, the record key and the value
+# that say it is solved), and the targets that take their items in any order.
+WANDER_ONE_VISIT = {"a12": (panel_step(12) + ".puzz", "puzzle12", 2), "a17": (panel_step(17) + ".puz41", "puzzle17", 2)}
+WANDER_ANY_ORDER = {("a17", panel_step(17)): {13, 6, 19}}
 HINT_LED = [("hint_led_hard_hot", "hard", True), ("hint_led_hard_cold", "hard", False),
             ("hint_led_medium", "medium", True)]
 

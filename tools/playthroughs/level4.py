@@ -74,13 +74,8 @@ class Player(Play):
 
     def lock(self, k, prefix, presses, lock_button=True, ms=1200):
         host = {5: mc(5), 18: mc(18) + ".leo", 35: mc(35) + ".Hey", 38: mc(38) + ".master"}[k]
-        for dial, n in enumerate(presses, 1):
-            for _ in range(n):
-                self.tap("%s.%s%d" % (host, prefix, dial), 150)
-        if lock_button:
-            self.tap(host + ".lock1", ms)
-        else:
-            self.wait(ms)
+        self.set_dials([("%s.%s%d" % (host, prefix, dial), n) for dial, n in enumerate(presses, 1)],
+                       host + ".lock1" if lock_button else None, 150, ms)
 
     def moves(self, lines):
         self.add(*lines)
@@ -215,6 +210,7 @@ def study(p):
         p.close()
     p.open(6)
     p.tap(mc(6), 500)
+    p.add("# The switch turns to its frame 2, on.", "expect %s frame 2" % mc(6))
     p.expect("puzzle6", 1)
     p.close()
     p.open(7)
@@ -285,6 +281,9 @@ def cellar(p):
     the pot and the well (on the no route), the lever and the four-dial safe, the music box, and
     the power box with its sliding puzzle, whose task leads to the cutscene's end."""
     p.room("main3")
+    if p.yes:
+        p.add("# On the yes route the panels it counts as done show no hotspot, from the first entry on.",
+              *("expect @level.mov%d visible false" % k for k in (13, 14, 15, 16, 19)))
     p.add("wait 1000")
     p.expect("puzzle51a", 1)
     if p.yes:
@@ -378,10 +377,19 @@ def cellar(p):
     p.shot("cutscene2")
     # Left in the cutscene's story, the cellar opens it again at its first page.
     p.leave("main3", None, "wait 1500", "expect @level.stxt visible true")
+    if p.leaves and p.medium:
+        p.add("# Task 3, raised with task 2 and not yet answered, shows its tick page as the game resumes.")
+        p.ack(3)
     p.page(11, "skipbtn", 2500)
     p.expect("panel7", 1)
     p.expect("puzzle79c", 1)
     p.add("expect @level label main4")
+    if p.medium and not p.leaves:
+        p.add("# Task 3, raised with task 2, is answered at the next showing of the banner: the task",
+              "# button shows its tick page, and its task-completion stage follows.")
+        p.expect("tasvar3", 1)
+        p.tap("@level.gamebtn.mcGamePlayUI.taskl", 500)
+        p.ack(3)
 
 
 def stone_room(p):
@@ -597,7 +605,7 @@ def altar(p):
     p.expect("puzzle24a", 1)
     p.open(26)
     p.shot("a26")
-    p.take(P + ".n26.obj38", 38)
+    p.take(P + ".n26.mc26.obj38", 38)
     p.add("# The crystal raises the last task, whose answer ends the level (its record is cleared).")
     p.expect("tasvar4", 1)
     p.add("# An advert may come before the level-complete panel.", "wait 15000", "expect @level label cong")
@@ -637,7 +645,7 @@ POINTERS = {1: [mc(1) + ".obj4"], 2: [mc(2) + ".obj6"], 3: [P + ".n4.obj5"], 70:
             26: [mc(13) + ".obj9", mc(13) + ".obj10", mc(13)], 23: [P + ".n14.obj11"], 24: [P + ".n16.obj12"],
             25: [mc(17)], 15: [mc(18)], 66: [mc(18) + ".leo.lock1"], 16: [mc(18) + ".obj14"], 17: [mc(18) + ".obj15"],
             18: [mc(19) + ".obj13"], 19: [mc(20) + ".zoom51"], 20: [W + ".obj10"], 21: [W + ".obj16"],
-            27: [P + ".n21.obj17"], 29: ["@level.mc22.obj26"], 30: [P + ".n26.obj38"], 31: [P + ".n27.obj21"],
+            27: [P + ".n21.obj17"], 29: ["@level.mc22.obj26"], 30: [P + ".n26.mc26.obj38"], 31: [P + ".n27.obj21"],
             32: [mc(29)], 33: [mc(28)], 34: [mc(30)], 35: [mc(31)], 36: [mc(31) + ".obj28"], 37: [mc(31) + ".obj29"],
             38: [mc(32) + ".obj27"], 39: [P + ".n33.obj31"], 40: [mc(34)], 41: [mc(34) + ".obj30"], 42: [mc(35)],
             69: [mc(35) + ".obj32"], 43: [P + ".n36.obj33"], 44: [mc(38)], 68: [mc(38) + ".master.lock1"],
@@ -660,6 +668,15 @@ TEXT_HINT_LOCKS = {1: (mc(5), "n", [1, 3, 2, 1], True), 4: (mc(18) + ".leo", "n"
                    5: (mc(35) + ".Hey", "n", [5, 1], False), 6: (mc(38) + ".master", "a", [3, 4, 5, 2], True)}
 # The hint-led games picture what each closed text hint leaves in view.
 TEXT_HINT_SHOTS = True
+# The routes the wandering player follows.
+WANDER_ROUTES = ("hard_no", "hard_yes", "medium")
+# Panels whose puzzle's moves fall in one visit -> (the moves' clip, the record key and the value
+# that say it is solved), and the targets that take their items in any order.
+WANDER_ONE_VISIT = {"a7": (mc(7) + ".puzx1", "puzzle7", 3), "a8": (mc(8) + ".puz2", "puzzle8", 3),
+                    "a30": (mc(30) + ".puz4", "puzzle30", 3), "iner7": (P + ".mc.puz41", "ipuzzle7", 3)}
+WANDER_ANY_ORDER = {("iner7", P + ".mc"): {32, 34, 33}, ("a30", mc(30)): {22, 23, 24, 25}}
+# The pendant opens the music box and the gift box in place of the bucket and the tap.
+WANDER_ALSO_TAKES = {("iner4", P + ".mc"): {8}, ("iner5", P + ".mc"): {8}}
 HINT_LED = [("hint_led_medium", "medium", False), ("hint_led_hard_no", "hard", False),
             ("hint_led_hard_yes", "hard", True)]
 

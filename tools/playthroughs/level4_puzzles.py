@@ -43,8 +43,14 @@ def lamps(mc=P + ".n7.mc7"):
 def tiles(mc=P + ".n8.mc8"):
     """Panel a8's picture tiles at its step a3: each swap glides for 0.7 s, then 0.2 s to the test."""
     lines = []
-    for a, b in TILE_SWAPS:
-        lines += taps("%s.puz2.a%d" % (mc, a), 100) + taps("%s.puz2.a%d" % (mc, b), 1100)
+    for k, (a, b) in enumerate(TILE_SWAPS):
+        lines += taps("%s.puz2.a%d" % (mc, a), 100)
+        if k == 0:
+            # While the two tiles glide, taps wait and the row says so.
+            lines += taps("%s.puz2.a%d" % (mc, b), 300) + ["expect %s.puz2.moving visible true" % mc, "wait 800",
+                                                            "expect %s.puz2.moving visible false" % mc]
+        else:
+            lines += taps("%s.puz2.a%d" % (mc, b), 1100)
     # The solved row waits 0.3 s, then the panel plays its opening to the next step.
     return lines + ["wait 2500"]
 

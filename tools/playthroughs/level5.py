@@ -77,9 +77,7 @@ class Level5(Play):
             self.tap(HUD + "prevbtn", 700)
 
     def wheels(self, clip, presses):
-        for k, n in enumerate(presses, 1):
-            for _ in range(n):
-                self.tap("%s.n%d" % (clip, k), 120)
+        self.set_dials([("%s.n%d" % (clip, k), n) for k, n in enumerate(presses, 1)], None, 120, 0)
 
 
 def start(p):
@@ -314,7 +312,7 @@ def workshop(p):
     p.used(24)
     p.window(26)
     p.tap(W + ".t1", 1200)
-    p.tap(W + ".t1", 1200)
+    p.tap(W + ".t2", 1200)
     p.take(W + ".key", 30)
     p.used(26)
 
@@ -455,9 +453,9 @@ def cat(p):
 def tiles(p):
     p.panel(5)
     p.shot("a5")
-    for a, b in swaps():
+    for k, (a, b) in enumerate(swaps()):
         p.tap(mc(5) + ".puz1.a%d" % a, 200)
-        p.tap(mc(5) + ".puz1.a%d" % b, 1200)
+        p.swap_second(mc(5) + ".puz1.a%d" % b, 1200, k == 0 and mc(5) + ".puz1.moving")
     p.wait(2000)
     p.expect("puzzle5", 1)
 
@@ -596,9 +594,9 @@ def task3_left(lines):
     comes back with the task's tick page, whose acknowledgement ends the level."""
     cut = max(i for i, l in enumerate(lines) if l == "tap @level.stxt.closetextbtn")
     p = Level5("task3_left", "hard", [])
-    p.lines = ["# Level 5 in hard mode on the dynamic route, left between the last task's tick page and its",
-               "# acknowledgement, and opened again: the task is acknowledged and the level ends."]
-    p.lines += [l for l in lines[:cut + 1] if not l.startswith("#")]
+    p.add("# Level 5 in hard mode on the dynamic route, left between the last task's tick page and its",
+          "# acknowledgement, and opened again: the task is acknowledged and the level ends.",
+          *(l for l in lines[:cut + 1] if not l.startswith("#")))
     p.wait(1000)
     p.add("expect record tasvar3 1")
     p.leave_and_return("main2")
@@ -631,10 +629,10 @@ POINTERS = {1: [L + "mc2"], 2: [L + "mc2.fan"], 91: [L + "main2"], 80: [L + "mai
             48: [W + ".rock"], 90: [P + ".closeBtn"]}
 # Pointer 40 has a mark in the hall, on the door handle, and one in window iner5, on its ball.
 SCENE_POINTERS = {40: {"main1": L + "door.t1", "iner5": W + ".panball"}}
-POINTED = {19: mc(11), 20: mc(13), 36: W, 89: mc(16) + ".hit"}
+POINTED = {19: mc(11), 20: mc(13), 36: W, 45: W, 89: mc(16) + ".hit"}
 # A pointer on a whole panel or window stands for its next step: its counter -> what is tapped at
 # each value (the last entry for any higher value).
-STEPPED_POINTERS = {36: ("ipuzzle2", [W + ".t1", W + ".parashoot"]),
+STEPPED_POINTERS = {36: ("ipuzzle2", [W + ".t1", W + ".parashoot"]), 45: ("ipuzzle8", [W + ".t1", W + ".t2"]),
                     19: ("puzzle11", [mc(11) + ".zoom51", mc(11) + ".t1"]),
                     20: ("puzzle13", [mc(13) + ".t1"]), 89: ("puzzle16", [mc(16) + ".gem"])}
 # A hand's path -> the thing its end sits on; the item is dropped on that thing's drop part.
@@ -646,6 +644,11 @@ LOCKS = {}
 PUZZLES = {14: "colours", 1: "tiles", 2: "scale", 3: "wheels", 4: "bird wheels"}
 # The hint-led games picture what each closed text hint leaves in view.
 TEXT_HINT_SHOTS = True
+# Panels whose puzzle's moves fall in one visit -> (the moves' clip, the record key and the value
+# that say it is solved).
+WANDER_ONE_VISIT = {"a5": (mc(5) + ".puz1", "puzzle5", 1), "a11": (mc(11) + ".g1", "puzzle11", 3)}
+# The routes the wandering player follows.
+WANDER_ROUTES = ("hard_yes", "hard_no", "medium")
 HINT_LED = [("hint_led_hard_yes", "hard", True), ("hint_led_hard_no", "hard", False),
             ("hint_led_medium", "medium", False)]
 

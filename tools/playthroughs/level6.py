@@ -193,10 +193,11 @@ def tiles(p, skips):
             # Tiles 1 and 5 lie corner to corner: no swap.
             p.tap("@level.puzz.a1", 200)
             p.tap("@level.puzz.a5", 1100)
-            p.add("expect @level.puzz.a1 frame 5", "expect @level.puzz.a5 frame 1")
-        for a, b in TILE_SWAPS:
+            p.add("expect @level.puzz.a1 frame 5", "expect @level.puzz.a5 frame 1",
+                  "expect @level.puzz.moving visible false")
+        for n, (a, b) in enumerate(TILE_SWAPS):
             p.tap("@level.puzz.a%d" % a, 200)
-            p.tap("@level.puzz.a%d" % b, 1100)
+            p.swap_second("@level.puzz.a%d" % b, 1100, n == 0 and p.probes and "@level.puzz.moving")
         p.expect("puzzle52", 1)
         p.add("wait 6000")
     p.add("expect @level label main2", "expect %s label a9" % P)
@@ -617,6 +618,20 @@ LOCKS = {}
 PUZZLES = {1: "clock", 2: "fuses", 3: "casket", 13: "hexes", 15: "tiles"}
 # The hint-led games picture what each closed text hint leaves in view.
 TEXT_HINT_SHOTS = True
+# Panels whose puzzle's moves fall in one visit -> (the moves' clip, the record key and the value
+# that say it is solved).
+WANDER_ONE_VISIT = {"iner3": (P + ".mc.KING", "ipuzzle3", 2), "a10": (step_clip(10) + ".puz65", "puzzle10", 2),
+                    "a12": (step_clip(12) + ".queen", "puzzle12", 2), "a24": (step_clip(24) + ".n", "puzzle24", 1)}
+# The routes the wandering player follows.
+WANDER_ROUTES = ("hard_hot", "hard_cold", "medium")
+# The clock's hint slide, shown once its text hint is closed, has two pages, turned by its pager.
+SLIDE1 = "@level.panell.n10.slide1"
+AFTER_TEXT_HINT = {1: [
+    "expect %s frame 1" % SLIDE1, "expect %s.pager.btnLeft visible false" % SLIDE1,
+    "tap %s.pager.btnRight" % SLIDE1, "wait 300",
+    "expect %s frame 2" % SLIDE1, "expect %s.pager.btnRight visible false" % SLIDE1,
+    "expect %s.pager.btnLeft visible true" % SLIDE1,
+    "tap %s.pager.btnLeft" % SLIDE1, "wait 300", "expect %s frame 1" % SLIDE1]}
 HINT_LED = [("hint_led_hard_hot", "hard", True), ("hint_led_hard_cold", "hard", False),
             ("hint_led_medium", "medium", True)]
 

@@ -38,6 +38,7 @@ class Player(PacedPlay):
             self.bag.insert(0, kind)
 
     def drop(self, kind, target, wait=1500, last=True):
+        self.note("drop", kind, target, last)
         self.add("drag %s %s" % (self.slot(kind), target), "wait %d" % wait)
         if last:
             self.bag.remove(kind)
@@ -156,6 +157,8 @@ def yard(p, medium, route1, skips):
         p.pick(W + ".oc3a", 9)
         p.expect("ipuzzle3", 3)
         p.used_up(6)
+    p.add("# The little box's window is done, and the box stays in the bag until panel a4 takes it.",
+          "expect %s frame 1" % p.slot(1))
     p.panel(4)
     p.shot("a4")
     for t, kind in (("t1", 4), ("t2", 8), ("t3", 9), ("t4", 3)):
@@ -212,7 +215,7 @@ def harbour(p, medium, skips):
         p.shot("zoom51")
         if p.shots:
             # The clue sheet slides out, rests a second over the tiles and slides back.
-            p.tap("@level.puzz7.sheet.tab", 1300)
+            p.tap("@level.puzz7.sheet", 1300)
             p.shot("zoom51_clue")
             p.add("wait 2200")
         if skips:
@@ -524,6 +527,8 @@ HAND_TARGETS = {10: mc(1), 11: mc(4) + ".t1", 12: mc(4) + ".t2", 13: mc(4) + ".t
 HAND_MARKS = {}
 LOCKS = {}
 PUZZLES = {12: "turns", 14: "shifts", 16: "wheels", 1: "board"}
+# The routes the wandering player follows.
+_WANDER_ROUTES_TODO = ("hard_first_slot", "hard_other_slot", "medium")
 HINT_LED = [("hint_led_hard_first_slot", "hard", True), ("hint_led_hard_other_slot", "hard", False),
             ("hint_led_medium", "medium", True)]
 

@@ -30,7 +30,7 @@ std::span<const HintRules> hintRules() {
       {"main3",
        "puzzle9<1 -> H9; puzzle1<1 -> P5; ipuzzle1<2 or ipuzzle1a<1 -> I1; ipuzzle2<2 -> I2; puzzle1a<1 -> P5; "
        "puzzle29a<1 -> D25/30; puzzle10<1 -> H10; puzzle12<1 -> H12; puzzle11<1 -> H11; "
-       "HidPuzvar<2 or puzzle3<3 -> P5; ipuzzle3<4 or ipuzzle3a<1 -> I7; puzzle29a<2 -> D10/30 #1055; always -> P5"},
+       "HidPuzvar<2 or puzzle3<3 -> P5; ipuzzle3<4 -> I7; ipuzzle3a<1 -> I7; puzzle29a<2 -> D10/30 #1055; always -> P5"},
       {"main4",
        "puzzle1c<1 -> H51; puzzle1d<1 -> H52; puzzle1e<1 -> H53; puzzle13<2 -> H13; puzzle14<1 -> H14; "
        "HidPuzvar1<2 -> H18; ipuzzle4<4 -> I13; ipuzzle3a<1 -> I7; puzzle15<3 -> H15; ipuzzle5<3 -> I19; "
@@ -88,12 +88,12 @@ std::span<const HintRules> hintRules() {
       {"a17", "HidPuzvar1<2 -> H18; ipuzzle5<3 -> I19; puzzle17<1 -> D22/18; puzzle17<2 -> P27; always -> B"},
       {"iner3",
        "ipuzzle3<1 -> P16; puzzle10<1 -> H10; puzzle2<3 -> H2; panel4<1 -> H3; HidPuzvar<2 -> H2; puzzle3<3 -> H3; "
-       "ipuzzle3<2 -> D9/26; puzzle11<1 -> H11; ipuzzle3<3 -> D6/26; ipuzzle3<4 -> P17; ipuzzle3a<1 -> P22; "
+       "ipuzzle3<2 -> D9/26; puzzle11<1 -> H11; ipuzzle3<3 -> D6/26 #1026; ipuzzle3<4 -> P17; ipuzzle3a<1 -> P22; "
        "always -> P90"},
       {"iner4",
        "puzzle13<1 -> H13; ipuzzle4<1 -> D11/20; puzzle1e<1 -> H53; ipuzzle4<2 -> D15/20 #1056; HidPuzvar1<2 -> H18; "
        "ipuzzle4<3 -> D18/20 #1057; ipuzzle4<4 -> P30; always -> P90"},
-      {"iner5", "ipuzzle5<1 -> D20/21; ipuzzle5<2 -> D18/21; ipuzzle5<3 -> P31; always -> P90"},
+      {"iner5", "ipuzzle5<1 -> D20/21; ipuzzle5<2 -> D18/21 #1069; ipuzzle5<3 -> P31; always -> P90"},
       {"iner6", "ipuzzle6<1 -> P32; ipuzzle6<3 -> P32; always -> H16"},
   };
   return table;

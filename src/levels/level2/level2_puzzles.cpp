@@ -7,11 +7,13 @@ namespace quorlin::level2 {
 // The tile-swap puzzle of "zoom52": twelve tiles in four rows of three. Each tile shows its
 // picture number, and the goal card beside the grid shows the number each place must end with.
 TileSwapLayout tileLayout() {
-  return {"puz44",
-          {1, 2, 3, 4, 5, 6, 12, 7, 8, 3, 10, 11},
-          {3, 8, 3, 10, 7, 2, 1, 6, 12, 11, 5, 4},
-          {{2, 4}, {1, 3}, {2, 6}, {1, 5}, {2, 4, 6, 8}, {3, 9, 5}, {4, 8, 10}, {5, 7, 9, 11}, {6, 8, 12}, {7, 11},
-           {8, 10, 12}, {9, 11}}};
+  TileSwapLayout t{"puz44",
+                   {1, 2, 3, 4, 5, 6, 12, 7, 8, 3, 10, 11},
+                   {3, 8, 3, 10, 7, 2, 1, 6, 12, 11, 5, 4},
+                   {{2, 4}, {1, 3}, {2, 6}, {1, 5}, {2, 4, 6, 8}, {3, 9, 5}, {4, 8, 10}, {5, 7, 9, 11}, {6, 8, 12}, {7, 11},
+                    {8, 10, 12}, {9, 11}}};
+  t.movingSign = "moving";
+  return t;
 }
 
 // The dial-and-lamps puzzle of "zoom51": the dial turns by 30 degrees; each spot is captioned

@@ -31,8 +31,6 @@ void Vgamecontainer2::openPanel(int k) {
 void Vgamecontainer2::roomRefresh(std::string_view scene) {
   const level2::Room* here = level2::room(scene);
   if (!here) return;
-  if (auto bag = stageClip("bag"))
-    bag->addEventListener(EventType::MouseDown, this, "bagfuntxt", [this](Event&) { bagfuntxt(); });
   auto at = [this](std::string_view name) { return stageClip(name); };
   auto hideIf = [&](std::string_view name, bool cond) {
     if (cond) show(at(name), false);

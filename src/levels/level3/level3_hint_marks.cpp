@@ -30,7 +30,7 @@ std::span<const HintMark> hintMarks() {
       // Pointers in the panels and item windows.
       {'P', 1, "panel/but"}, {'P', 2, "a2/mc2.mc2a.obj1"}, {'P', 3, "a3/mc3.mc3a"}, {'P', 4, "a3/mc3.mc3a.obj2"},
       {'P', 45, "a3/mc3.mc3a.lock1"}, {'P', 5, "a4/mc4.mc4a.zoom51"}, {'P', 6, "a4/mc4.mc4a.obj3"},
-      {'P', 8, "a6/mc6.mc6a.zoom52"}, {'P', 9, "a6/mc6.mc6a.obj6"}, {'P', 65, "a9/mc9.mc9a"}, {'P', 10, "a10/obj9"},
+      {'P', 8, "a6/mc6.mc6a.zoom52"}, {'P', 9, "a6/mc6.mc6a.obj6"}, {'P', 65, "a9/mc9.mc9a"}, {'P', 10, "a10/mc10.mc10a.obj9"},
       {'P', 11, "a11/mc11.mc11a"}, {'P', 46, "a11/mc11.mc11a.lock1"}, {'P', 12, "a11/mc11.mc11a.obj10"},
       {'P', 13, "a13/mc13.mc13a"}, {'P', 14, "a13/mc13.mc13a.obj11"}, {'P', 15, "a13/mc13.mc13a.obj12"},
       {'P', 20, "a15/mc15.mc15a.obj13"}, {'P', 47, "a15/mc15.mc15a.lock1"}, {'P', 21, "a16/mc16.mc16a"},

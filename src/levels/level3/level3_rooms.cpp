@@ -14,7 +14,7 @@ const std::vector<Room>& table() {
         hotspot("mov4", "Puzzle cupboard"), hotspot("mov5", "Note on the beam"), exitTo("main2", "Up to the hall"),
         {"obj4", "A rusty tin"}, picture("door", "Cellar door"), picture("mc2", "Wall box"),
         picture("mc3", "Chest", {"a1", "a2", "a3"}), picture("mc4", "Cupboard"), picture("mc5", "Beam"),
-        {"ani1", "Wind chime", {"a1", "a2"}}, {"ani2", "Old clock", {"a1", "a2"}}},
+        {"ani1", "Wind chime", {"a1", "a2"}}, {"ani2", "Old clock", {"a1", "a2"}}, bagClip()},
        {{"obj4", "puzzle1a", 4, 2}}},
       {"main2", 2, "The hall", 6, 13,
        {hotspot("mov6", "Tile-lock cupboard"), hotspot("mov7", "The injured man"), hotspot("mov8", "Page on the wall"),
@@ -24,7 +24,7 @@ const std::vector<Room>& table() {
         picture("door2", "Workshop door"),
         {"chair", "Rocking chair", {"a1", "s1", "s2", "a2", "s3", "s4", "a3"}},
         picture("light11", "Hanging lamp", {"a1", "a2", "a3"}, {{"bag11", "Pouch on the lamp", 140, 30}}),
-        {"ani3", "Cuckoo clock", {"a1", "a2"}}}},
+        {"ani3", "Cuckoo clock", {"a1", "a2"}}, bagClip()}},
       {"main3", 3, "The workshop", 14, 18,
        {hotspot("mov14", "Scratched bench"), hotspot("mov15", "Dial toolbox"), hotspot("mov16", "Sheet on the wall"),
         hotspot("mov17", "Bell frame"), exitTo("main2", "Back to the hall"), exitTo("main4", "Into the kitchen"),
@@ -32,18 +32,18 @@ const std::vector<Room>& table() {
         picture("mc16", "Sheet"),
         picture("mc17", "Bells", {"a1", "a2"},
                 {{"l1", "Silver bell", 90, 24}, {"l2", "Small bell", 90, 24}, {"l3", "Old bell", 90, 24}}),
-        {"ani4", "Grinding wheel", {"a1", "a2"}}, {"ani5", "Vice", {"a1", "a2"}}}},
+        {"ani4", "Grinding wheel", {"a1", "a2"}}, {"ani5", "Vice", {"a1", "a2"}}, bagClip()}},
       {"main4", 4, "The kitchen", 19, 23,
        {hotspot("mov19", "Spice shelf"), hotspot("mov20", "Bread bin"), hotspot("mov21", "Cold lantern"),
         hotspot("mov22", "Stove crank"), hotspot("mov23", "Wall niche"), exitTo("main2", "Back to the hall"),
         exitTo("main3", "Back to the workshop"), exitTo("main5", "Out to the yard"), {"obj28", "A tin cup"},
         picture("mc19", "Shelf"), picture("mc20", "Bin"), picture("mc21", "Lantern", {"a1", "a2"}),
-        picture("mc22", "Stove", {"a1", "a2"}, {{"obj25", "", 30, 20}})},
+        picture("mc22", "Stove", {"a1", "a2"}, {{"obj25", "", 30, 20}}), bagClip()},
        {{"obj28", "puzzle1e", 28, 4}}},
       {"main5", 5, "The yard", 24, 24,
        {hotspot("mov24", "Dial lid"), exitTo("main4", "Back to the kitchen"),
         {"zoom53", "The stone board (tap to play)"}, picture("mc24", "Lid", {"a1", "a2"}, {{"obj29", "", 30, 20}}),
-        {"mc25", "The yard gate", {"a1", "s1", "a2", "s2", "a3"}, {{"objtext", "Gate: needs something", 180, 40}}, false}}},
+        {"mc25", "The yard gate", {"a1", "s1", "a2", "s2", "a3"}, {{"objtext", "Gate: needs something", 180, 40}}, false}, bagClip()}},
   };
   return r;
 }
@@ -71,9 +71,11 @@ tables::LevelTables allTables() {
   return {rooms(), views(), locks(), windows(), {}, slideRows(), toys(), mediumPresets(), lockedTargets()};
 }
 
+// A skip on chunk 4 counts as its reading, as on chunks 1 and 5: its flag lets the chair play on,
+// which shows the hotspot the hints then point at.
 std::span<const Chunk> chunks() {
   static const Chunk table[] = {{1, 6, "panel1", 1, 6},    {7, 8, "panel2", 0, 0},    {9, 9, "panel3", 0, 0},
-                                {10, 12, "panel4", 0, 0},  {13, 17, "panel5", 14, 16}, {18, 20, "panel6", 0, 0}};
+                                {10, 12, "panel4", 10, 12},  {13, 17, "panel5", 14, 16}, {18, 20, "panel6", 0, 0}};
   return table;
 }
 

@@ -54,7 +54,7 @@ const std::vector<View>& table() {
        {drop("a1", 1, 8, "leafslide"), own("a2"), click("a3", 3, "rodrotate"), own("a4")}, {{"s1", "drop"}},
        {kObjtext, kSpark}, {}, {}, "mc9.mc9a"},
       {"a10", "main2", "puzzle10", false, "The fallen lamp", {}, {}, {}, {},
-       {{"obj9", "A torn pouch", 140, 70}}, {{"obj9", "puzzle10", 9, 1}}},
+       {{"mc10.mc10a.obj9", "A torn pouch", 140, 70}}, {{"mc10.mc10a.obj9", "puzzle10", 9, 1}}},
       {"a11", "main2", "puzzle11", false, "A desk with a four-dial lock", {"a1", "a2", "a3"},
        {click("a1", 1, "sound59"), lockStep("a2", 2), own("a3")}, {},
        dialLock({"obj10", "A crowbar", 130, 60}, kTappedDials),
@@ -85,9 +85,9 @@ const std::vector<View>& table() {
       // The spice jar counts on a counter of its own: on the workshop's, taking it first would
       // hide the red button that panel a6 needs.
       {"a19", "main4", "puzzle19a", true, "The spice shelf", {}, {}, {}, {},
-       {{"obj22", "A spice jar", 140, 70}}, {{"obj22", "puzzle19a", 22, 1}}},
+       {{"mc19.mc19a.obj22", "A spice jar", 140, 70}}, {{"mc19.mc19a.obj22", "puzzle19a", 22, 1}}},
       {"a20", "main4", "puzzle20", true, "The bread bin", {}, {}, {}, {},
-       {{"obj23", "A candle stub", 140, 70}}, {{"obj23", "puzzle20", 23, 1}}},
+       {{"mc20.mc20a.obj23", "A candle stub", 140, 70}}, {{"mc20.mc20a.obj23", "puzzle20", 23, 1}}},
       {"a21", "main4", "puzzle21", true, "A cold lantern", {"a1", "s1", "s2", "s3", "a2"},
        {drop("a1", 1, 23), pickup("a2", 2, "obj24", 24)}, {{"s1", "ham"}, {"s2", "ham"}, {"s3", "ham"}},
        {kObjtext, kSpark, {"obj24", "A sealed letter", 130, 60}}, {}, {}, "mc21.mc21a"},

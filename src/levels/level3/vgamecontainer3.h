@@ -38,11 +38,11 @@ class Vgamecontainer3 : public BoardLevel {
   NeighbourSwap rowTiles{*this, {5,
                                  {std::begin(kRowTilesStart), std::end(kRowTilesStart)},
                                  {std::begin(kRowTilesGoal), std::end(kRowTilesGoal)},
-                                 "woodclick1", "swap", 0, 200}};
+                                 "woodclick1", "swap", 0, 200, "q", "moving"}};
   NeighbourSwap gridTiles{*this, {3,
                                   {std::begin(kGridTilesStart), std::end(kGridTilesStart)},
                                   {std::begin(kGridTilesGoal), std::end(kGridTilesGoal)},
-                                  "sound59", "swaping", 200, 150}};
+                                  "sound59", "swaping", 200, 150, "q", "moving"}};
   BlockTurns blocks{*this, {8, 4,
                             {std::begin(kBlockMarkedStart), std::end(kBlockMarkedStart)},
                             {std::begin(kBlockGoal), std::end(kBlockGoal)}}};

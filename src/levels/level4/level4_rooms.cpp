@@ -49,26 +49,26 @@ std::span<const Room> rooms() {
        with(hotspots(1, 5),
             {exitTo("main2", "To the study"), exitTo("main3", "To the cellar"), item("obj1", "A sealed box"),
              item("obj3", "A cabinet key"), roomClip("mc5", "The hall door"),
-             roomClip("cutscene1", "A glowing pendant", {"a1", "q1", "a2", "a3", "a4", "a5"})}),
+             roomClip("cutscene1", "A glowing pendant", {"a1", "q1", "a2", "a3", "a4", "a5"}), tables::bagClip()}),
        {}},
-      {"main2", 2, "The study", 6, 12, with(hotspots(6, 12), {exitTo("main1", "To the hall")}), {}},
+      {"main2", 2, "The study", 6, 12, with(hotspots(6, 12), {exitTo("main1", "To the hall"), tables::bagClip()}), {}},
       {"main3", 3, "The cellar", 13, 20,
        with(hotspots(13, 20),
             {exitTo("main1", "To the hall"), exitTo("main4", "To the stone room"), roomClip("mc15", "A dark corner"),
-             roomClip("cutscene2", "The Keeper's chair", {"a1", "a2", "q1", "a3", "q2", "w1", "a4"})}),
+             roomClip("cutscene2", "The Keeper's chair", {"a1", "a2", "q1", "a3", "q2", "w1", "a4"}), tables::bagClip()}),
        {}},
       {"main4", 4, "The stone room", 21, 27,
        with(hotspots(21, 27),
             {exitTo("main3", "To the cellar"), exitTo("main5", "To the workshop"), exitTo("main6", "To the library"),
              item("obj20", "A magnet"), roomClip("mc22", "A heavy door", {"a1", "a2"}, {{"obj26", "A door piece", 110, 70, true}}),
              roomClip("mc24", "A left stone", {"a1", "a2", "a3"}), roomClip("mc25", "A right stone", {"a1", "a2", "a3"}),
-             roomClip("oc1", "The altar cover"), {"mc26", "A humming coil"}}),
+             roomClip("oc1", "The altar cover"), {"mc26", "A humming coil"}, tables::bagClip()}),
        {{"obj20", "puzzle20a", 20, 1}}},
       {"main5", 5, "The workshop", 28, 32,
        with(hotspots(28, 32),
             {exitTo("main4", "To the stone room"), item("obj22", "Part 1"), item("obj23", "Part 2"),
              item("obj24", "Part 3"), item("obj25", "Part 4"), roomClip("mc30", "A number lock", {"a1", "q1", "q2", "a2"}),
-             roomClip("oc2", "The Guard's table", {"a1", "a2"}, {{"zoom4", "Play pairs with the Guard", 150, 60}})}),
+             roomClip("oc2", "The Guard's table", {"a1", "a2"}, {{"zoom4", "Play pairs with the Guard", 150, 60}}), tables::bagClip()}),
        {{"obj22", "puzzle44a", 22, 1}, {"obj23", "puzzle44b", 23, 2}, {"obj24", "puzzle44c", 24, 3},
         {"obj25", "puzzle44d", 25, 4}}},
       {"main6", 6, "The library", 33, 39,
@@ -150,7 +150,6 @@ void Vgamecontainer4::roomRefresh(std::string_view room) {
     // The room's pick-up: the sealed box in hard mode, the cabinet key itself in medium mode.
     armPickupIn(gameMc, _Mediummode ? "obj3" : "obj1", _Mediummode ? 3 : 1, "puzzle60", 1, 1);
   }
-  if (room == "main3" && dynamicgame) levelPresets();
   if (room == "main4")
     if (auto coil = stageClip("mc26"))
       coil->addEventListener(EventType::MouseDown, this, "tesla1", [this](Event&) {
@@ -206,6 +205,9 @@ void Vgamecontainer4::roomStep(std::string_view room) {
   if (room == "main2" && c("panel4") < 1)
     if (StoryBox* story = storyBox()) story->open(6);
   if (room == "main4" && c("puzzle26") >= 1) raiseTask(4);
+  // The yes route's presets come before the cellar is first shown: its done panels' hotspots
+  // are hidden from the start.
+  if (room == "main3" && dynamicgame) levelPresets();
 }
 
 void Vgamecontainer4::roomEntered(std::string_view room) {

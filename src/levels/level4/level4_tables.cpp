@@ -80,7 +80,8 @@ const std::vector<View>& table() {
       givingPanel("a4", "main1", "puzzle4", "A shelf", "obj5", 5, "A gear"),
       panel("a5", "main1", "puzzle5", "A four-dial lock", {"a1", "a2"}, {own("a1", 1)}),
       // Room main2.
-      panel("a6", "main2", "puzzle6", "A switch box", {"a1", "a2"}, {own("a1", 1)}),
+      // The switch `mc6` is a clip of two frames, off and on, without steps.
+      {"a6", "main2", "puzzle6", true, "A switch box", {}, {}, {}, {}, {{"mc6", "The switch", 260, 90}}},
       panel("a7", "main2", "puzzle7", "The lamp board", {"a1", "q1", "a2", "q2", "a3", "q3", "a4", "a5"},
             {click("a1", 1, "fix"), click("a2", 2, "fix"), own("a3", 3), pickup("a4", 4, "obj7", 7)},
             {item("obj7", "A lens")}, {}, {{"q1", "metalslide"}, {"q2", "rock"}, {"q3", "rock"}}),
@@ -122,7 +123,7 @@ const std::vector<View>& table() {
             {{"q1", "swap"}, {"q2", "pendent"}}),
       panel("a25", "main4", "puzzle25", "A right stand", {"a1", "q1", "q2", "a2"}, {drop("a1", 1, 28), own("a2")}, {}, {},
             {{"q1", "swap"}, {"q2", "pendent"}}),
-      givingPanel("a26", "main4", "puzzle26", "The altar", "obj38", 38, "The crystal"),
+      givingPanel("a26", "main4", "puzzle26", "The altar", "mc26.obj38", 38, "The crystal"),
       givingPanel("a27", "main4", "puzzle27", "A basket", "obj21", 21, "A handle"),
       // Room main5.
       panel("a28", "main5", "puzzle28", "A machine", {"a1", "q1", "a2", "q2", "q3", "a3"},

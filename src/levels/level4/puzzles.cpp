@@ -31,7 +31,9 @@ NeighbourSwap::Setup tileLayout() {
           "clicks",
           kTileSwapWaitMs,
           kTilesSolvedMs,
-          "a"};
+          "a",
+          "moving",
+          GlowFilter{0xFFFFFF, 1, 20, 20, 2, 1, false, false}};
 }
 
 TokenGridLayout tokenLayout() {

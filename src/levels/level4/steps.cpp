@@ -109,20 +109,6 @@ void Vgamecontainer4::addViewSteps() {
   }
   const std::pair<const char*, OwnStep> steps[] = {
       {"a5/a1", lockStep("a5", nullptr)},
-      {"a6/a1", [this](auto&, auto&, const MovieClipPtr& mc) {
-         if (c("puzzle6") >= 1) {
-           mc->gotoAndStop("a2");
-           return;
-         }
-         std::weak_ptr<MovieClip> held = mc;
-         mc->setButtonMode(true);
-         mc->addEventListener(EventType::MouseDown, this, "dhe1", [this, held](Event&) {
-           if (c("puzzle6") >= 1) return;
-           GlowVisFalseFun();
-           setCounter("puzzle6", 1);
-           if (auto clip = held.lock()) clip->gotoAndStop("a2");
-         });
-       }},
       {"a13/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
          // From here the crate shows what it holds: the tin box in hard mode, the torch itself
          // in medium mode, where the tin box's window is done.
@@ -163,11 +149,11 @@ void Vgamecontainer4::addViewSteps() {
          if (tasvar[2] >= 1 || c("puzzle40") < 2) return;
          tasvar[2] = 1;
          writeRecord("tasvar2", Value(1));
-         // In medium mode the tokens' task is passed with the power's: counted as done and
-         // answered at once, so that no tick page of it waits to be shown again at every start.
+         // In medium mode the tokens' task is raised with the power's; the answer that follows is
+         // task 2's, and task 3's tick page waits for the next showing of the banner.
          if (_Mediummode) {
-           tasvar[3] = 2;
-           writeRecord("tasvar3", Value(2));
+           tasvar[3] = 1;
+           writeRecord("tasvar3", Value(1));
          }
          taskappearfun();
        }},
@@ -210,6 +196,21 @@ void Vgamecontainer4::addViewSteps() {
     if (c("puzzle26") < 1) playsoundk("rose");
   });
   addViewSetup("a39", [this](auto&, auto&) { setCounter("puzzle39", 1); });
+  // The switch: on (frame 2) once tapped.
+  addViewSetup("a6", [this](auto&, const MovieClipPtr& holder) {
+    auto mc = clipAt(holder, "mc6");
+    if (!mc) return;
+    mc->gotoAndStop(c("puzzle6") >= 1 ? 2 : 1);
+    if (c("puzzle6") >= 1) return;
+    std::weak_ptr<MovieClip> held = mc;
+    mc->setButtonMode(true);
+    mc->addEventListener(EventType::MouseDown, this, "dhe1", [this, held](Event&) {
+      if (c("puzzle6") >= 1) return;
+      GlowVisFalseFun();
+      setCounter("puzzle6", 1);
+      if (auto clip = held.lock()) clip->gotoAndStop(2);
+    });
+  });
 }
 
 void Vgamecontainer4::socketStep(const MovieClipPtr& mc, std::string_view view, const char* next) {

@@ -48,7 +48,7 @@ std::span<const tables::HintMark> hintMarks() {
       {'P', 89, "a16/mc16.mc16a.hit"},
       {'P', 35, "iner1/mc.bluefan"}, {'P', 40, "iner5/mc.panball"}, {'P', 36, "iner2/mc"}, {'P', 38, "iner4/mc.b1"}, {'P', 39, "iner4/mc.b2"},
       {'P', 41, "iner6/mc.t1"}, {'P', 42, "iner6/mc.r1"}, {'P', 43, "iner7/mc.t1"}, {'P', 44, "iner7/mc.screw"},
-      {'P', 45, "iner8/mc.t1"}, {'P', 46, "iner8/mc.key"}, {'P', 47, "iner9/mc.bird1"}, {'P', 48, "iner10/mc.rock"},
+      {'P', 45, "iner8/mc"}, {'P', 46, "iner8/mc.key"}, {'P', 47, "iner9/mc.bird1"}, {'P', 48, "iner10/mc.rock"},
       {'P', 90, "window/closeBtn"},
       // The ends of the hand's paths.
       {'D', 12, "main2/cat"}, {'D', 13, "main4/lamp"}, {'D', 14, "a1/mc1.mc1a"}, {'D', 15, "a2/mc2.mc2a"},

@@ -20,7 +20,10 @@ TileSwapLayout tileLayout() {
   std::vector<std::vector<int>> anyTile(16);
   for (auto& partners : anyTile)
     for (int k = 1; k <= 16; ++k) partners.push_back(k);
-  return {"panell.n5.mc5.mc5a.puz1", list(kSwapStart), list(kSwapGoal), anyTile, "a"};
+  TileSwapLayout t{"panell.n5.mc5.mc5a.puz1", list(kSwapStart), list(kSwapGoal), anyTile, "a"};
+  t.mark = GlowFilter{};  // the platform's glow: red, blur 6
+  t.movingSign = "moving";
+  return t;
 }
 
 BalanceScaleLayout scaleLayout() {
@@ -43,6 +46,7 @@ HiddenSearchLayout searchLayout() {
                         {"cupboard.candle", "i6", "puzzle62", 1, 2}}};
   l.glideSound = "";
   l.collectSound = "tap";
+  l.missSound = "tap";
   return l;
 }
 

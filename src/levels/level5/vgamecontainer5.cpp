@@ -53,8 +53,6 @@ void Vgamecontainer5::startRule() {
     }
     // The right tile placed, unless the player placed it already (1).
     if (c("puzzle73") < 1) setCounter("puzzle73", 2);
-    // The first room was entered before the presets: it shows what they leave.
-    updatecheckFun();
   }
   if (tasvar[level5::kTasks] >= 2) toScene("cong");
 }

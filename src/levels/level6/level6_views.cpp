@@ -58,7 +58,7 @@ const std::vector<View>& table() {
       {"a10", "main3", "puzzle10", true, "A clock case with six dials", {"a1", "a2", "p1", "a3"},
        {click("a1", 1), own("a2"), own("a3")}, {{"p1", "metal2"}},
        {{"puz65", "", 560, 190, true}, {"obj10", "Music box", 130, 60}},
-       {{"solveUI2", "", 400, 60}, {"slide1", "Hint: taps on dials 1 to 6: 2 3 1 2 2 2, then Check", 280, 40}}, {}, "mc10.mc10a"},
+       {{"solveUI2", "", 400, 60}, {"slide1", "Hint: the taps of the dials, on two pages", 280, 60}}, {}, "mc10.mc10a"},
       {"a11", "main3", "puzzle11", true, "A screwed hatch", {"a1", "p1", "a2"},
        {drop("a1", 1, 17, kKeepsInput), pickup("a2", 2, "obj11", 11)}, {{"p1", "screw"}},
        {kObjtext, kSpark, {"obj11", "Crank handle", 130, 60}}, {}, {}, "mc11.mc11a"},
@@ -76,10 +76,10 @@ const std::vector<View>& table() {
       {"a17", "main3", "puzzle17", false, "", {}, {}, {}, {}, {}},
       {"a18", "main3", "puzzle18", false, "", {}, {}, {}, {}, {}},
       // Room main4, the cellar.
-      {"a19", "main4", "puzzle19", true, "A shelf", {}, {}, {}, {}, {{"obj22", "Metal case", 140, 70}},
-       {{"obj22", "puzzle19", 22, 1}}},
-      {"a20", "main4", "puzzle20", true, "A basket", {}, {}, {}, {}, {{"obj23", "Scarf", 140, 70}},
-       {{"obj23", "puzzle20", 23, 1}}},
+      {"a19", "main4", "puzzle19", true, "A shelf", {}, {}, {}, {}, {{"mc19.mc19a.obj22", "Metal case", 140, 70}},
+       {{"mc19.mc19a.obj22", "puzzle19", 22, 1}}},
+      {"a20", "main4", "puzzle20", true, "A basket", {}, {}, {}, {}, {{"mc20.mc20a.obj23", "Scarf", 140, 70}},
+       {{"mc20.mc20a.obj23", "puzzle20", 23, 1}}},
       {"a21", "main4", "puzzle21", true, "A cold stove", {"a1", "e1", "s1", "s2", "s3", "a2"},
        {drop("a1", 1, 23, kKeepsInput), pickup("a2", 2, "obj24", 24)}, {{"s1", "ham"}, {"s2", "ham"}, {"s3", "ham"}},
        {kObjtext, kSpark, {"obj24", "Mittens", 130, 60}}, {}, {}, "mc21.mc21a"},
@@ -157,6 +157,8 @@ TileSwapLayout tileLayout() {
   t.solvedWaitMs = 100;
   t.pressSound = "click";
   t.swapSound = "swoosh";
+  t.movingSign = "moving";
+  t.mark = {0x0000FF, 1, 20, 20};
   return t;
 }
 

@@ -60,7 +60,8 @@ std::span<const Preset> mediumPresets() {
 
 std::span<const WindowRow> windows() {
   static const WindowRow table[] = {
-      {1, "iner1", "ipuzzle1", 2, {}, 2},
+      // Kind 1 stays in the bag until panel a4 takes it.
+      {1, "iner1", "ipuzzle1", 2, {}, 2, true},
       {5, "iner2", "ipuzzle2", 2, {"ipuzzle2a", "ipuzzle2b", "ipuzzle2c"}, 3},
       {6, "iner3", "ipuzzle3", 2, {"ipuzzle3a"}, 3},
       {18, "iner4", "ipuzzle4", 2, {}, 3},

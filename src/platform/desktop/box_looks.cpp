@@ -15,9 +15,9 @@ constexpr std::uint64_t kKeptFrames = 1;    // beyond that, looks not drawn in t
 
 void drawLayer(SDL_Renderer* renderer, const BoxLayer& layer, const Matrix& m, double alpha) {
   if (layer.ring > 0)
-    drawRoundedRing(renderer, m, layer.rect, layer.radius, layer.ring, layer.color, alpha);
+    drawRoundedRing(renderer, m, layer.rect, layer.radius, layer.ring, layer.color, alpha, layer.sides);
   else
-    drawRoundedRect(renderer, m, layer.rect, layer.radius, layer.color, alpha);
+    drawRoundedRect(renderer, m, layer.rect, layer.radius, layer.color, alpha, layer.sides);
 }
 
 // A plain rectangle is filled as quickly as a blit, and a see-through border band is blended
@@ -29,7 +29,7 @@ bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
 
 bool drawnStraight(const BoxLayer& layer, double alpha) {
   if (layer.ring > 0) return shapeAlpha(layer.color, alpha) < 255;
-  return layer.radius < 1;
+  return layer.radius < 1 && layer.sides == 0;
 }
 
 Rect windowBounds(const std::vector<BoxLayer>& layers, const Matrix& m) {
@@ -63,7 +63,7 @@ void BoxLooks::draw(const std::vector<BoxLayer>& layers, const Matrix& m, double
                                     [alpha](const BoxLayer& l) { return drawnStraight(l, alpha); });
   // A plain rectangle is filled as it is, on any ground.
   const bool plain = std::all_of(layers.begin(), layers.end(),
-                                 [](const BoxLayer& l) { return l.ring <= 0 && l.radius < 1; });
+                                 [](const BoxLayer& l) { return l.ring <= 0 && l.radius < 1 && l.sides == 0; });
   if (!upright || (straight && (!ground || plain))) {
     drawStraight(layers, m, alpha);
     return;
@@ -74,7 +74,7 @@ void BoxLooks::draw(const std::vector<BoxLayer>& layers, const Matrix& m, double
   for (const BoxLayer& layer : layers)
     key.insert(key.end(), {layer.rect.x, layer.rect.y,
                            layer.rect.width, layer.rect.height, layer.radius, layer.ring,
-                           double(layer.color.r), double(layer.color.g), double(layer.color.b),
+                           double(layer.sides), double(layer.color.r), double(layer.color.g), double(layer.color.b),
                            double(shapeAlpha(layer.color, alpha))});
   // The layers' corners lie within the bounds and are cut to whole pixels there, so they reach
   // no pixel beyond these.

@@ -38,6 +38,7 @@ struct BoxLayer {
   double radius = 0;
   double ring = 0;  // 0: filled; else the width of the border band
   SDL_Color color{};
+  int sides = 0;    // 0: a rounded rectangle; 3 or 6: the triangle or hexagon in rect
 };
 
 // Pixels of the output (window pixels) that all hold one colour (ARGB).

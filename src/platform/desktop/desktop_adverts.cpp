@@ -5,6 +5,12 @@
 
 namespace quorlin {
 
+void DesktopAdverts::show(AdUnit unit) {
+  const bool before = showing().has_value();
+  HeadlessAdverts::show(unit);
+  if (!before && showing() && jingle_) jingle_();
+}
+
 AdvertPlaceholder DesktopAdverts::placeholder(int windowWidth, int windowHeight) const {
   AdvertPlaceholder p;
   auto unit = showing();
@@ -12,10 +18,12 @@ AdvertPlaceholder DesktopAdverts::placeholder(int windowWidth, int windowHeight)
   p.showing = true;
   p.kind = *unit;
   p.secondsLeft = static_cast<int>(std::ceil(secondsLeft()));
+  // Wide enough for its caption: "Close", or for a rewarded advert "Close, no reward".
   int side = std::max(24, std::min(windowWidth, windowHeight) / 10);
   int margin = side / 3;
-  p.closeWidth = p.closeHeight = side;
-  p.closeX = windowWidth - margin - side;
+  p.closeHeight = side;
+  p.closeWidth = *unit == AdUnit::Interstitial ? side * 2 : side * 4;
+  p.closeX = windowWidth - margin - p.closeWidth;
   p.closeY = margin;
   return p;
 }

@@ -1,7 +1,12 @@
-// Adverts on the desktop: the stand-in's logic on real time, drawn by the window as a
-// full-window placeholder with a countdown and a close button. An advert stays until the player
-// closes it; a rewarded one pays when its countdown has run out.
+// Adverts on the desktop: the stand-in's logic on real time, with the headless stand-in's
+// timings, drawn by the window as a full-window placeholder that says from its first frame what
+// it is and how it ends (a countdown, and a labelled close button at the top right). An advert
+// closes by itself when its time has run out, a rewarded one after paying; the close button ends
+// it sooner (a rewarded one then pays nothing). A jingle sounds as each advert starts, as a
+// real one is heard.
 #pragma once
+
+#include <functional>
 
 #include "platform/headless/headless_adverts.h"
 
@@ -17,12 +22,19 @@ struct AdvertPlaceholder {
 
 class DesktopAdverts : public HeadlessAdverts {
  public:
-  explicit DesktopAdverts(Scheduler& scheduler) : HeadlessAdverts(scheduler, {}, false) {}
+  explicit DesktopAdverts(Scheduler& scheduler) : HeadlessAdverts(scheduler) {}
+
+  // What sounds as an advert starts showing.
+  void setJingle(std::function<void()> jingle) { jingle_ = std::move(jingle); }
+  void show(AdUnit unit) override;
 
   // What the renderer draws this frame for a window of the given size.
   AdvertPlaceholder placeholder(int windowWidth, int windowHeight) const;
   // A press at window pixel (x, y): closes the advert when it hits the close button.
   bool press(int x, int y, int windowWidth, int windowHeight);
+
+ private:
+  std::function<void()> jingle_;
 };
 
 }  // namespace quorlin

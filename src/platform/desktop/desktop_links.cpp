@@ -14,7 +14,9 @@ namespace quorlin {
 DesktopLinks::DesktopLinks(Clipboard clipboard, Notice notice, std::string opener)
     : clipboard_(std::move(clipboard)), notice_(std::move(notice)), opener_(std::move(opener)) {}
 
-DesktopLinks::~DesktopLinks() { reapFinished(); }
+DesktopLinks::~DesktopLinks() {
+  std::erase_if(children_, [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });
+}
 
 void DesktopLinks::tell(const std::string& message) {
   if (notice_) {
@@ -24,18 +26,23 @@ void DesktopLinks::tell(const std::string& message) {
   }
 }
 
-void DesktopLinks::reapFinished() {
-  std::erase_if(children_, [](pid_t pid) {
+void DesktopLinks::poll() {
+  bool failed = false;
+  std::erase_if(children_, [&failed](pid_t pid) {
     int status = 0;
-    return ::waitpid(pid, &status, WNOHANG) != 0;  // ended (or no longer ours)
+    pid_t ended = ::waitpid(pid, &status, WNOHANG);
+    if (ended == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) failed = true;
+    return ended != 0;  // ended (or no longer ours)
   });
+  if (failed) tell(kNotOpenedNotice);
 }
 
 bool DesktopLinks::openLink(const std::string& url) {
-  reapFinished();
+  poll();
   LinkCheck check = checkLink(url);
   if (!check.allowed) {
     std::fprintf(stderr, "quorlin: refused to open a link (%s)\n", check.reason.c_str());
+    tell(kNotOpenedNotice);
     return false;
   }
   std::string program = opener_;
@@ -45,6 +52,7 @@ bool DesktopLinks::openLink(const std::string& url) {
   int rc = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
   if (rc != 0) {
     std::fprintf(stderr, "quorlin: cannot start %s: %s\n", program.c_str(), std::strerror(rc));
+    tell(kNotOpenedNotice);
     return false;
   }
   children_.push_back(pid);

@@ -1,19 +1,20 @@
 #include "platform/desktop/desktop_window.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 
 #include "platform/desktop/desktop_adverts.h"
 #include "platform/desktop/desktop_lifecycle.h"
+#include "platform/desktop/png_file.h"
 #include "platform/desktop/sdl_text_metrics.h"
+#include "platform/desktop/shapes.h"
 #include "platform/desktop/stage_renderer.h"
 #include "runtime/draw_list.h"
 #include "runtime/event.h"
@@ -38,6 +39,17 @@ bool softwareOpenGl(SDL_Renderer* renderer) {
   const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
   return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") ||
                   std::strstr(name, "Software Rasterizer"));
+}
+
+// Whether the machine has a graphics device for OpenGL to draw with (a DRM node, or NVIDIA's own
+// device). Without one an OpenGL renderer is drawn by the processor; loading that library alone
+// costs the start a tenth of a second and the process tens of MiB, so it is not tried. A renderer
+// asked for by name (SDL_RENDER_DRIVER) is tried all the same.
+bool graphicsDevice() {
+  if (std::getenv("SDL_RENDER_DRIVER")) return true;
+  std::error_code error;
+  return (std::filesystem::exists("/dev/dri", error) && !std::filesystem::is_empty("/dev/dri", error)) ||
+         std::filesystem::exists("/dev/nvidia0", error);
 }
 
 bool windowedByEnvironment() {
@@ -81,7 +93,7 @@ DesktopWindow::DesktopWindow(Stage& stage, WindowOptions options)
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw std::runtime_error("cannot open the window: " + why);
   }
-  if (!options_.softwareRenderer) {
+  if (!options_.softwareRenderer && graphicsDevice()) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer_ && softwareOpenGl(renderer_)) {
       SDL_DestroyRenderer(renderer_);
@@ -121,8 +133,29 @@ DesktopWindow::~DesktopWindow() {
 }
 
 void DesktopWindow::setFullScreen(bool on) {
-  if (options_.keepWindowed) return;
-  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (options_.keepWindowed || on == fullScreen()) return;
+  if (on) {
+    // The window first covers its display by itself, without a border: where no window manager
+    // honours the request (a bare X server), SDL would take the display's size for a window
+    // that kept its own, and draw the whole screen's picture into it, cropped.
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) == 0) {
+      SDL_SetWindowBordered(window_, SDL_FALSE);
+      SDL_SetWindowPosition(window_, display.x, display.y);
+      SDL_SetWindowSize(window_, display.w, display.h);
+    }
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    if (windowed_.w > 0 && windowed_.h > 0) {
+      SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+      SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+  }
+  redraw_ = true;
 }
 
 bool DesktopWindow::fullScreen() const {
@@ -144,32 +177,89 @@ int DesktopWindow::run(const RunOptions& options) {
   if (!options.screenshotFile.empty()) options_.keepWindowed = true;
   Scheduler& clock = stage_.scheduler();
   double screenshotAt = clock.now() + options.screenshotAfterMs;
-  Uint64 frequency = SDL_GetPerformanceFrequency();
-  Uint64 last = SDL_GetPerformanceCounter();
-  while (!exitRequested()) {
-    // The clock first: input that woke the loop happened now, after the frame ticks it slept
-    // through.
-    Uint64 now = SDL_GetPerformanceCounter();
-    double elapsed = static_cast<double>(now - last) * 1000.0 / static_cast<double>(frequency);
-    last = now;
-    clock.advance(std::min(elapsed, options.maxStepMs));
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) handleEvent(e);
-    if (exitRequested()) break;
-    for (auto& poll : pollers_) poll();
-    stage_.runDeferred();
-    if (exitRequested()) break;
+  lastTurn_ = SDL_GetPerformanceCounter();
+  while (turn(options.maxStepMs)) {
     if (!options.screenshotFile.empty() && clock.now() >= screenshotAt)
       return saveScreenshot(options.screenshotFile) ? 0 : 1;
     if (drawIfChanged()) updateCursor();
-    // Sleep until the next frame tick or timer (input wakes the loop at once), a tenth of a
-    // second at most so the network and the sound are looked at meanwhile. While frame ticks
-    // would do nothing, the loop sleeps through them; they are caught up when it wakes.
-    double due = stage_.framesIdle() ? clock.nextTimerDue() : clock.nextDue();
-    double wait = std::clamp(due - clock.now(), 1.0, kLongestSleepMs);
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait)));
+    sleepUntilDue(kLongestSleepMs);
   }
   return 0;
+}
+
+void DesktopWindow::runFor(double ms) {
+  Scheduler& clock = stage_.scheduler();
+  const double end = clock.now() + ms;
+  if (lastTurn_ == 0) lastTurn_ = SDL_GetPerformanceCounter();
+  while (turn(RunOptions{}.maxStepMs)) {
+    if (drawIfChanged()) updateCursor();
+    if (clock.now() >= end) return;
+    sleepUntilDue(std::min(kLongestSleepMs, end - clock.now()));
+  }
+}
+
+bool DesktopWindow::turn(double maxStepMs) {
+  // The clock first: input that woke the loop happened now, after the frame ticks it slept
+  // through.
+  Uint64 now = SDL_GetPerformanceCounter();
+  double elapsed = static_cast<double>(now - lastTurn_) * 1000.0 /
+                   static_cast<double>(SDL_GetPerformanceFrequency());
+  lastTurn_ = now;
+  stage_.scheduler().advance(std::min(elapsed, maxStepMs));
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handleEvent(e);
+  if (exitRequested()) return false;
+  for (auto& poll : pollers_) poll();
+  stage_.runDeferred();
+  return !exitRequested();
+}
+
+void DesktopWindow::sleepUntilDue(double longestMs) {
+  // Until the next frame tick or timer (input wakes the loop at once), a tenth of a second at
+  // most so the network and the sound are looked at meanwhile. While frame ticks would do
+  // nothing, the loop sleeps through them; they are caught up when it wakes.
+  Scheduler& clock = stage_.scheduler();
+  double due = stage_.framesIdle() ? clock.nextTimerDue() : clock.nextDue();
+  double wait = std::clamp(due - clock.now(), 1.0, std::max(1.0, longestMs));
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait)));
+}
+
+void DesktopWindow::queueMouse(Uint32 type, double stageX, double stageY) {
+  Point at = view().toWindow(stageX, stageY);
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.windowID = SDL_GetWindowID(window_);
+    e.motion.state = SDL_BUTTON_LMASK;
+    e.motion.x = static_cast<Sint32>(std::floor(at.x));
+    e.motion.y = static_cast<Sint32>(std::floor(at.y));
+  } else {
+    e.button.windowID = SDL_GetWindowID(window_);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = static_cast<Sint32>(std::floor(at.x));
+    e.button.y = static_cast<Sint32>(std::floor(at.y));
+  }
+  SDL_PushEvent(&e);
+}
+
+void DesktopWindow::queueKey(SDL_Scancode key) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.windowID = SDL_GetWindowID(window_);
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.scancode = key;
+  e.key.keysym.sym = SDL_GetKeyFromScancode(key);
+  SDL_PushEvent(&e);
+}
+
+void DesktopWindow::queueFocus(bool gained) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = SDL_GetWindowID(window_);
+  e.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&e);
 }
 
 bool DesktopWindow::drawIfChanged() {
@@ -313,6 +403,15 @@ void DesktopWindow::setActive(bool on) {
   }
 }
 
+bool DesktopWindow::controlAt(double x, double y) const {
+  DisplayObjectPtr target = stage_.hitTarget(x, y);
+  for (const DisplayObject* o = target.get(); o && o != &stage_; o = o->parent())
+    if (o->buttonMode() || o->hasEventListener(EventType::MouseDown) || o->hasEventListener(EventType::Click) ||
+        o->hasEventListener(EventType::PointerDown))
+      return true;
+  return false;
+}
+
 void DesktopWindow::updateCursor() {
   bool hand = false;
   if (!(adverts_ && adverts_->showing())) {
@@ -333,7 +432,7 @@ StageView DesktopWindow::outputView() const {
 void DesktopWindow::render() {
   StageView v = outputView();
   painter_->drawChanges(stage_, v, stage_.pressedObject().get(), stage_.hoveredObject().get());
-  if (!notice_.empty()) painter_->drawNotice(notice_, v.windowWidth, v.windowHeight);
+  if (!notice_.empty()) painter_->drawNotice(notice_, v.matrix().transformBounds(noticeBar_), v.windowWidth, v.windowHeight);
   if (adverts_)
     painter_->drawAdvert(adverts_->placeholder(v.windowWidth, v.windowHeight), v.windowWidth,
                          v.windowHeight);
@@ -349,15 +448,17 @@ bool DesktopWindow::saveScreenshot(const std::string& path) {
   render();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  bool saved = false;
+  std::string failed = "cannot make a picture";
   if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
-    saved = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels,
-                                 s->pitch) == 0 &&
-            IMG_SavePNG(s, path.c_str()) == 0;
+    failed = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels,
+                                  s->pitch) == 0
+                 ? writePng(s, path)
+                 : SDL_GetError();
     SDL_FreeSurface(s);
   }
+  const bool saved = failed.empty();
   if (!saved) std::fprintf(stderr, "quorlin: cannot save the screenshot %s: %s\n", path.c_str(),
-                           SDL_GetError());
+                           failed.c_str());
   SDL_RenderPresent(renderer_);
   painter_->endFrame();
   return saved;
@@ -369,6 +470,34 @@ void DesktopWindow::showNotice(const std::string& text) {
   constexpr Uint64 kNoticeMs = 4000;
   notice_ = text;
   noticeUntil_ = SDL_GetTicks64() + kNoticeMs;
+  noticeBar_ = noticeBar();
+}
+
+Rect DesktopWindow::noticeBar() const {
+  // Which cells of a grid over the stage lie on a control (what takes a tap there); the
+  // notice takes the lowest place, from the bottom of the stage up, centred else at either
+  // side, whose cells hold none; where every place has some, the bottom centre.
+  constexpr double kCell = 16;
+  const double w = stage_.stageWidth(), h = stage_.stageHeight();
+  const int columns = static_cast<int>(std::ceil(w / kCell)), rows = static_cast<int>(std::ceil(h / kCell));
+  std::vector<bool> control(static_cast<std::size_t>(columns * rows));
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < columns; ++c)
+      control[static_cast<std::size_t>(r * columns + c)] = controlAt((c + 0.5) * kCell, (r + 0.5) * kCell);
+  // A bar is free when no cell within half a cell of it holds a control.
+  auto free = [&](const Rect& bar) {
+    const Rect near = inset(bar, -kCell / 2);
+    for (int r = std::max(0, static_cast<int>(near.y / kCell)); r < rows && r * kCell < near.bottom(); ++r)
+      for (int c = std::max(0, static_cast<int>(near.x / kCell)); c < columns && c * kCell < near.right(); ++c)
+        if (control[static_cast<std::size_t>(r * columns + c)]) return false;
+    return true;
+  };
+  const double barW = w * 0.5, barH = h * 0.07;
+  const Rect bottom{(w - barW) / 2, h * 0.84, barW, barH};
+  for (double y = bottom.y; y >= 0; y -= kCell / 2)
+    for (double x : {bottom.x, w * 0.03, w * 0.97 - barW})
+      if (Rect bar{x, y, barW, barH}; free(bar)) return bar;
+  return bottom;
 }
 
 bool DesktopWindow::copyToClipboard(const std::string& text) {

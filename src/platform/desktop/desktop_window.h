@@ -75,6 +75,15 @@ class DesktopWindow {
 
   // Returns 0, or 1 when the screenshot could not be saved.
   int run(const RunOptions& options = {});
+  // For a play script: runs the loop as run() does for `ms` of game time (at least one turn).
+  void runFor(double ms);
+  // For a play script: queues what the system would send for the player's hand, for the next
+  // turn of the loop: a left-button press, move or release at the window pixel of a stage
+  // point (SDL_MOUSEBUTTONDOWN, SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP), a key, the focus lost or
+  // gained.
+  void queueMouse(Uint32 type, double stageX, double stageY);
+  void queueKey(SDL_Scancode key);
+  void queueFocus(bool gained);
   // Ends run() after the current loop turn.
   void requestExit() { exit_ = true; }
   bool exitRequested() const;
@@ -97,20 +106,32 @@ class DesktopWindow {
   bool active() const { return active_; }
   bool handCursor() const { return hand_; }
   SDL_Window* sdlWindow() { return window_; }
-  // Shows a message meant for the player (a text copied for sharing) over the stage for a few
-  // seconds.
+  // Shows a message meant for the player (a text copied for sharing, a link that cannot be
+  // opened) over the stage for a few seconds, where it covers none of the controls shown.
   void showNotice(const std::string& text);
+  // Where the last notice stands (stage coordinates).
+  Rect noticePlace() const { return noticeBar_; }
   // Puts text on the system clipboard (the links' share).
   static bool copyToClipboard(const std::string& text);
 
  private:
+  // One turn of the loop: the clock moves with real time, the window's events, the pollers and
+  // the stage's deferred work run; false when the game or the player asked to exit.
+  bool turn(double maxStepMs);
+  // Sleeps until the next frame tick or timer, or input, `longestMs` at most.
+  void sleepUntilDue(double longestMs);
   void render();
+  // Where a notice shown now covers no control (stage coordinates).
+  Rect noticeBar() const;
   StageView outputView() const;
   void pointerDown(double wx, double wy);
   void pointerMove(double wx, double wy);
   void pointerUp(double wx, double wy);
   void backKey();
   void setActive(bool on);
+  // Whether the stage point is on a control: an object there, or one it lies in, that shows the
+  // hand cursor or listens for a press or a tap.
+  bool controlAt(double x, double y) const;
   void updateCursor();
 
   Stage& stage_;
@@ -122,12 +143,15 @@ class DesktopWindow {
   DesktopAdverts* adverts_ = nullptr;
   std::vector<std::function<void()>> pollers_;
   bool exit_ = false;
+  SDL_Rect windowed_{};  // where the window was before it went full screen
+  Uint64 lastTurn_ = 0;  // SDL performance counter at the last turn's clock step
   bool drawn_ = false;   // a frame has been drawn
   bool redraw_ = false;  // the window asked to be drawn again
   std::uint64_t lastDigest_ = 0;
   std::uint64_t framesDrawn_ = 0;
   std::string notice_;
   Uint64 noticeUntil_ = 0;  // SDL ticks
+  Rect noticeBar_;          // stage coordinates
   bool active_ = true;
   bool hand_ = false;
   bool advertPress_ = false;  // the advert took the press being held

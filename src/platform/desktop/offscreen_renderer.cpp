@@ -1,7 +1,6 @@
 #include "platform/desktop/offscreen_renderer.h"
 
-#include <SDL_image.h>
-
+#include "platform/desktop/png_file.h"
 #include "platform/desktop/sdl_text_metrics.h"
 #include "platform/desktop/stage_renderer.h"
 #include "runtime/stage.h"
@@ -39,9 +38,8 @@ bool OffscreenRenderer::draw(Stage& stage) {
 
 std::string OffscreenRenderer::savePng(const std::string& path) {
   if (!painter_) return error_;
-  if (IMG_SavePNG(surface_, path.c_str()) != 0)
-    return "cannot save the screenshot " + path + ": " + SDL_GetError();
-  return "";
+  std::string failed = writePng(surface_, path);
+  return failed.empty() ? "" : "cannot save the screenshot " + path + ": " + failed;
 }
 
 const std::vector<DrawnText>& OffscreenRenderer::texts() const {

@@ -35,6 +35,35 @@ std::vector<Point> roundedPath(const Rect& r, double radius) {
   return path;
 }
 
+// Triangles in one colour. Opaque ones are written straight, which gives the very same pixels:
+// blended, the software renderer fills each triangle into a cleared picture of its bounds first,
+// then blends that over the frame.
+void fill(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& v, const std::vector<int>& idx) {
+  const bool opaque = !v.empty() && v.front().color.a == 255;
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  if (opaque) {
+    SDL_GetRenderDrawBlendMode(renderer, &mode);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  }
+  SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                     static_cast<int>(idx.size()));
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer, mode);
+}
+
+// The outline of a polygon of `sides` corners in r, clockwise: 3, a triangle pointing up (its
+// tip the middle of r's top); 6, a hexagon with flat top and bottom, its left and right corners
+// at r's middle height (regular when r's height is its width times 0.866).
+std::vector<Point> polygonPath(const Rect& r, int sides) {
+  if (sides == 3) return {{r.x + r.width / 2, r.top()}, {r.right(), r.bottom()}, {r.left(), r.bottom()}};
+  const double q = r.width / 4, mid = r.y + r.height / 2;
+  return {{r.left() + q, r.top()},    {r.right() - q, r.top()},    {r.right(), mid},
+          {r.right() - q, r.bottom()}, {r.left() + q, r.bottom()}, {r.left(), mid}};
+}
+
+std::vector<Point> outlinePath(const Rect& r, double radius, int sides) {
+  return sides > 0 ? polygonPath(r, sides) : roundedPath(r, radius);
+}
+
 }  // namespace
 
 Uint8 shapeAlpha(SDL_Color color, double alpha) {
@@ -75,29 +104,63 @@ void drawQuad(SDL_Renderer* renderer, const Matrix& m, const Rect& r, SDL_Color 
 }
 
 void drawRoundedRect(SDL_Renderer* renderer, const Matrix& m, const Rect& r, double radius,
-                     SDL_Color color, double alpha) {
+                     SDL_Color color, double alpha, int sides) {
   if (r.isEmpty()) return;
-  if (radius < 1) {
+  if (radius < 1 && sides == 0) {
     drawQuad(renderer, m, r, color, alpha);
     return;
   }
-  // A fan from the centre.
+  if (sides > 0) {
+    // A polygon (every one drawn is convex): a fan from its centre.
+    std::vector<Point> path = polygonPath(r, sides);
+    std::vector<SDL_Vertex> v{vertex(m, r.x + r.width / 2, r.y + r.height / 2, color, alpha)};
+    for (const Point& p : path) v.push_back(vertex(m, p.x, p.y, color, alpha));
+    const int n = static_cast<int>(path.size());
+    std::vector<int> idx;
+    for (int i = 0; i < n; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
+    fill(renderer, v, idx);
+    return;
+  }
+  // Cut in nine by the corners' centres: each corner a fan from its centre, and the five
+  // rectangles between them, every edge shared whole by the two pieces either side of it (no
+  // pixel is filled twice, nor left out). A triangle costs the software renderer the area of its
+  // bounds: these cover the box about twice over, where a fan from the box's centre covers it
+  // seven times.
   std::vector<Point> path = roundedPath(r, radius);
-  std::vector<SDL_Vertex> v{vertex(m, r.x + r.width / 2, r.y + r.height / 2, color, alpha)};
+  radius = std::max(0.0, std::min({radius, r.width / 2, r.height / 2}));
+  std::vector<SDL_Vertex> v;
   for (const Point& p : path) v.push_back(vertex(m, p.x, p.y, color, alpha));
-  int n = static_cast<int>(path.size());
+  const int corners = static_cast<int>(v.size());
+  for (Point c : {Point{r.right() - radius, r.top() + radius}, Point{r.right() - radius, r.bottom() - radius},
+                  Point{r.left() + radius, r.bottom() - radius}, Point{r.left() + radius, r.top() + radius}})
+    v.push_back(vertex(m, c.x, c.y, color, alpha));
+  // Corners clockwise from the top right, each arc clockwise from its first point to its last.
+  const int last = corners / 4 - 1;
+  auto arc = [last](int corner, int step) { return corner * (last + 1) + step; };
+  auto centre = [corners](int corner) { return corners + corner; };
+  const std::array<std::array<int, 4>, 5> pieces{{
+      {centre(3), centre(0), centre(1), centre(2)},        // the middle
+      {arc(3, last), arc(0, 0), centre(0), centre(3)},     // above it
+      {centre(0), arc(0, last), arc(1, 0), centre(1)},     // right of it
+      {centre(2), centre(1), arc(1, last), arc(2, 0)},     // below it
+      {arc(3, 0), centre(3), centre(2), arc(2, last)}}};   // left of it
+  // A rectangle's halves go apart: the software renderer fills two triangles that follow each
+  // other as one rectangle, which blends differently from a triangle (a kept look's pixels
+  // would no longer be those drawn straight).
   std::vector<int> idx;
-  for (int i = 0; i < n; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
-  SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
-                     static_cast<int>(idx.size()));
+  for (const auto& q : pieces) idx.insert(idx.end(), {q[0], q[1], q[2]});
+  for (int k = 0; k < 4; ++k)
+    for (int i = 0; i < last; ++i) idx.insert(idx.end(), {centre(k), arc(k, i), arc(k, i + 1)});
+  for (const auto& q : pieces) idx.insert(idx.end(), {q[0], q[2], q[3]});
+  fill(renderer, v, idx);
 }
 
 void drawRoundedRing(SDL_Renderer* renderer, const Matrix& m, const Rect& r, double radius,
-                     double width, SDL_Color color, double alpha) {
+                     double width, SDL_Color color, double alpha, int sides) {
   if (r.isEmpty() || width <= 0) return;
   // The band between the outline and the same outline moved inwards.
-  std::vector<Point> outer = roundedPath(r, radius);
-  std::vector<Point> inner = roundedPath(inset(r, width), std::max(0.0, radius - width));
+  std::vector<Point> outer = outlinePath(r, radius, sides);
+  std::vector<Point> inner = outlinePath(inset(r, width), std::max(0.0, radius - width), sides);
   std::vector<SDL_Vertex> v;
   for (std::size_t i = 0; i < outer.size(); ++i) {
     v.push_back(vertex(m, outer[i].x, outer[i].y, color, alpha));
@@ -109,8 +172,7 @@ void drawRoundedRing(SDL_Renderer* renderer, const Matrix& m, const Rect& r, dou
     int a0 = 2 * i, a1 = 2 * i + 1, b0 = 2 * ((i + 1) % n), b1 = b0 + 1;
     idx.insert(idx.end(), {a0, b0, a1, a1, b0, b1});
   }
-  SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
-                     static_cast<int>(idx.size()));
+  fill(renderer, v, idx);
 }
 
 void drawOutline(SDL_Renderer* renderer, const Matrix& m, const Rect& r, SDL_Color color,

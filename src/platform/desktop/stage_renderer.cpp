@@ -93,12 +93,13 @@ bool debugByEnvironment() {
 }  // namespace
 
 std::optional<BoxKind> boxKindNamed(std::string_view kind) {
-  static const std::array<std::pair<std::string_view, BoxKind>, 13> names{{
+  static const std::array<std::pair<std::string_view, BoxKind>, 16> names{{
       {"background", BoxKind::Background}, {"panel", BoxKind::Panel}, {"shade", BoxKind::Shade},
       {"button", BoxKind::Button}, {"text", BoxKind::Text}, {"hotspot", BoxKind::Hotspot},
       {"item", BoxKind::Item}, {"cell", BoxKind::Cell}, {"counter", BoxKind::Counter},
       {"progress", BoxKind::Progress}, {"glow", BoxKind::Glow}, {"leave", BoxKind::Leave},
-      {"picture", BoxKind::Picture}}};
+      {"picture", BoxKind::Picture}, {"goal", BoxKind::Goal}, {"pointer", BoxKind::Pointer},
+      {"link", BoxKind::Link}}};
   for (const auto& [name, k] : names)
     if (name == kind) return k;
   return std::nullopt;
@@ -106,7 +107,7 @@ std::optional<BoxKind> boxKindNamed(std::string_view kind) {
 
 const BoxStyle& StageRenderer::style(BoxKind kind) {
   // fill, border, border width, corner radius, caption colour
-  static const std::array<BoxStyle, 13> styles{{
+  static const std::array<BoxStyle, 16> styles{{
       {{28, 36, 54, 255}, {0, 0, 0, 0}, 0, 0, kWhite},                 // background
       {{38, 50, 76, 255}, {126, 148, 196, 255}, 2, 12, kWhite},        // panel
       {{6, 8, 14, 170}, {0, 0, 0, 0}, 0, 10, kWhite},                  // shade
@@ -119,7 +120,10 @@ const BoxStyle& StageRenderer::style(BoxKind kind) {
       {{14, 18, 28, 255}, {86, 98, 126, 255}, 2, 0, kWhite},           // progress
       {{255, 255, 0, 40}, {255, 255, 0, 255}, 4, 10, kWhite},          // glow: a hint's mark
       {{170, 62, 48, 255}, {246, 170, 150, 255}, 2, 10, kWhite},       // leave: a button that leaves or costs
-      {{52, 58, 70, 255}, {0, 0, 0, 0}, 0, 0, {206, 210, 220, 255}}}};  // picture
+      {{52, 58, 70, 255}, {0, 0, 0, 0}, 0, 0, {206, 210, 220, 255}},  // picture
+      {{72, 200, 120, 40}, {92, 220, 140, 255}, 5, 8, kWhite},        // goal
+      {{250, 214, 96, 255}, {0, 0, 0, 0}, 0, 0, kInk},                 // pointer
+      {{150, 168, 204, 255}, {0, 0, 0, 0}, 0, 0, kWhite}}};            // link
   return styles[static_cast<std::size_t>(kind)];
 }
 
@@ -347,11 +351,13 @@ void StageRenderer::paintItems(const std::vector<DrawItem>& items, const StageVi
         lit = within(hovered, *clip);
         down = lit && within(pressed, *clip);
       }
-      // A box that hides what lies under it: a shade, or any opaque fill.
-      if (clip->isBox() && style(kind).fill.a >= 128)
-        coverTexts(world.transformBounds(*clip->ownBounds()));
+      // A box that hides what lies under it: a shade, or any opaque fill (a pointer or a link
+      // is too thin to hide anything).
+      const bool hides = clip->isBox() && style(kind).fill.a >= 128 && kind != BoxKind::Pointer &&
+                         kind != BoxKind::Link;
+      if (hides) coverTexts(world.transformBounds(*clip->ownBounds()));
       drawClip(*clip, m, world, item.alpha, kind, lit, down);
-      if (clip->isBox() && style(kind).fill.a >= 128)
+      if (hides)
         backdrops.push_back({item.depth, down ? shifted(style(kind).fill, -24) : style(kind).fill});
       if (down && pressedDepth < 0) pressedDepth = item.depth;
     } else if (const auto* field = dynamic_cast<const TextField*>(item.object)) {
@@ -401,6 +407,7 @@ std::uint64_t StageRenderer::mixed(std::uint64_t h, const double* values, std::s
 }
 
 bool StageRenderer::paints(const Matrix& m, const Rect& local, std::initializer_list<double> what) {
+  if (overlay_) return true;
   Slot& slot = slots_[slot_];
   Rect w = m.transformBounds(local);
   // A pixel more on each side: shapes reach into the pixels their edges cross.
@@ -449,16 +456,25 @@ void StageRenderer::drawBox(const MovieClip& clip, const Rect& r, const Matrix& 
   // the software renderer dearly.
   double band = std::max(2 * radius, 8.0);
   std::vector<BoxLayer> layers;
-  if (kind == BoxKind::Panel) {  // a soft shadow to the lower right
+  const Symbol* sym = clip.symbol();
+  // A hexagon or a pointer is drawn as its outline: no shadow or lower edge, nothing it surely
+  // covers whole.
+  const int sides = sym && sym->shape == "hexagon" ? 6 : 0;
+  const bool outlined = sides > 0 || kind == BoxKind::Pointer;
+  if (kind == BoxKind::Pointer) {  // the head over the top two fifths, the shaft below it
+    const double head = r.height * 0.4, shaft = r.width * 0.36;
+    layers.push_back({{r.x + (r.width - shaft) / 2, r.y + head - 1, shaft, r.height - head + 1}, 0, 0, fill});
+    layers.push_back({{r.x, r.y, r.width, head}, 0, 0, fill, 3});
+  } else if (kind == BoxKind::Panel && !outlined) {  // a soft shadow to the lower right
     constexpr SDL_Color kShadow{0, 0, 0, 90};
     layers.push_back({{r.x + 4, r.bottom() - band + 6, r.width, band}, radius, 0, kShadow});
     layers.push_back({{r.right() - band + 4, r.y + 6, band, r.height - band}, radius, 0, kShadow});
   }
-  if ((kind == BoxKind::Button || kind == BoxKind::Leave) && !pressed)  // the lower edge, so it stands up
+  if ((kind == BoxKind::Button || kind == BoxKind::Leave) && !pressed && !outlined)  // the lower edge, so it stands up
     layers.push_back({{r.x, r.bottom() - band + 3, r.width, band}, radius, 0, shifted(s.fill, -60)});
-  if (fill.a > 0) layers.push_back({r, radius, 0, fill});
-  if (shapeAlpha(fill, alpha) == 255) noteCover(m, r, radius);
-  if (s.border.a > 0) layers.push_back({r, radius, s.borderWidth, s.border});
+  if (fill.a > 0 && kind != BoxKind::Pointer) layers.push_back({r, radius, 0, fill, sides});
+  if (shapeAlpha(fill, alpha) == 255 && !outlined) noteCover(m, r, radius);
+  if (s.border.a > 0) layers.push_back({r, radius, s.borderWidth, s.border, sides});
   Rect all;
   std::vector<double> what{alpha};
   for (const BoxLayer& l : layers) {
@@ -467,7 +483,7 @@ void StageRenderer::drawBox(const MovieClip& clip, const Rect& r, const Matrix& 
                              colorValue(l.color)});
   }
   // A plain opaque fill leaves its pixels of one colour, for what is painted over them.
-  const bool plain = layers.size() == 1 && radius < 1 && m.b == 0 && m.c == 0 &&
+  const bool plain = layers.size() == 1 && radius < 1 && !outlined && m.b == 0 && m.c == 0 &&
                      shapeAlpha(layers[0].color, alpha) == 255;
   if (!layers.empty() && paints(m, all, {std::bit_cast<double>(mixed(0, what.data(), what.size()))})) {
     if (plain) {
@@ -490,7 +506,7 @@ void StageRenderer::drawBox(const MovieClip& clip, const Rect& r, const Matrix& 
     if (!bar.isEmpty() && paints(m, bar, {alpha}))
       drawQuad(renderer_, m, bar, kDone, alpha);
   }
-  if (const Symbol* sym = clip.symbol(); sym && !sym->caption.empty()) {
+  if (sym && !sym->caption.empty()) {
     std::vector<std::string> lines{sym->caption};
     Rect room = inset(r, 6);
     for (const Rect& drawn : drawLabel(lines, room, m, readableOn(s.text, fill), alpha,
@@ -629,14 +645,14 @@ SDL_Texture* StageRenderer::imageTexture(const ImageDataPtr& image) {
   return texture;
 }
 
-void StageRenderer::drawNotice(const std::string& text, int windowWidth, int windowHeight) {
+void StageRenderer::drawNotice(const std::string& text, const Rect& bar, int windowWidth, int windowHeight) {
   Matrix id;
   output_ = {0, 0, windowWidth, windowHeight};
-  double w = windowWidth, h = windowHeight;
-  Rect bar{w * 0.15, h * 0.82, w * 0.7, h * 0.1};
+  overlay_ = true;
   drawRoundedRect(renderer_, id, bar, bar.height / 2, {10, 12, 18, 235}, 1);
   drawRoundedRing(renderer_, id, bar, bar.height / 2, 2, style(BoxKind::Counter).border, 1);
   drawLabel({text}, inset(bar, bar.height * 0.2), id, kWhite, 1, bar.height * 0.4, true);
+  overlay_ = false;
 }
 
 void StageRenderer::drawAdvert(const AdvertPlaceholder& advert, int windowWidth,
@@ -644,22 +660,26 @@ void StageRenderer::drawAdvert(const AdvertPlaceholder& advert, int windowWidth,
   if (!advert.showing) return;
   Matrix id;
   output_ = {0, 0, windowWidth, windowHeight};
+  overlay_ = true;
   double w = windowWidth, h = windowHeight;
   drawQuad(renderer_, id, {0, 0, w, h}, {12, 12, 16, 255}, 1);
   drawQuad(renderer_, id, {w * 0.1, h * 0.2, w * 0.8, h * 0.6}, {60, 70, 110, 255}, 1);
-  // It says what it is: the stand-in for an advert a phone would show, and how it ends.
+  // It says what it is, the stand-in for an advert a phone would show, and how it ends.
   const bool rewarded = advert.kind != AdUnit::Interstitial;
-  std::vector<std::string> title{rewarded ? "Rewarded advert" : "Advert"};
-  if (rewarded && advert.secondsLeft > 0) title.push_back("Reward in " + std::to_string(advert.secondsLeft) + " s");
-  drawLabel(title, {w * 0.1, h * 0.22, w * 0.8, h * 0.3}, id, {240, 240, 240, 255}, 1, std::max(16.0, h / 12), true);
+  const std::string left = std::to_string(std::max(1, advert.secondsLeft)) + " s";
+  drawLabel({rewarded ? "Rewarded video - reward in " + left : "Advert - closes in " + left},
+            {w * 0.1, h * 0.24, w * 0.8, h * 0.2}, id, {240, 240, 240, 255}, 1, std::max(16.0, h / 14), true);
   drawLabel({rewarded ? "This stands for the video advert a phone plays here." : "This stands for the advert a phone shows here.",
-             "Close it with the button at the top right."},
-            {w * 0.12, h * 0.55, w * 0.76, h * 0.2}, id, {210, 214, 230, 255}, 1, std::max(14.0, h / 30), true);
+             rewarded ? "It pays its reward and closes by itself." : "It closes by itself.",
+             rewarded ? "Closed sooner, it pays nothing." : "Close ends it sooner."},
+            {w * 0.12, h * 0.5, w * 0.76, h * 0.25}, id, {210, 214, 230, 255}, 1, std::max(14.0, h / 30), true);
   Rect close{double(advert.closeX), double(advert.closeY), double(advert.closeWidth),
              double(advert.closeHeight)};
   drawQuad(renderer_, id, close, {200, 200, 200, 255}, 1);
   drawOutline(renderer_, id, close, {255, 255, 255, 255}, 1);
-  drawLabel({"X", "Close"}, close, id, {20, 20, 20, 255}, 1, close.height * 0.4, true);
+  drawLabel({rewarded ? "Close, no reward" : "Close"}, inset(close, close.height * 0.15), id, {20, 20, 20, 255}, 1,
+            close.height * 0.4, true);
+  overlay_ = false;
 }
 
 }  // namespace quorlin

@@ -8,7 +8,8 @@
 //
 // The placeholder look: every box is drawn in the style of its kind of thing (the symbol's
 // "kind", else guessed: a box the size of the stage is a background, one that answers the
-// pointer a button, any other a panel), with its caption centred on it. A button under the
+// pointer a button, any other a panel), in the shape its symbol names (a hexagon filling the
+// box, else a rounded rectangle), with its caption centred on it. A button under the
 // pointer is lit, and a held one is drawn pressed, its contents moved down a little. A text
 // whose colour would not stand out from the box it lies on is drawn in white or near black,
 // whichever reads better. Class and instance names are written on the boxes only when
@@ -54,9 +55,13 @@ class TextField;
 // The kinds of thing the placeholder look tells apart.
 // Leave: a button that leaves the screen or costs the player something, set apart from the rest.
 // A picture shows a thing that takes no taps: flat, with no border or shadow, so it never reads
-// as something to press.
+// as something to press. A goal outlines where a puzzle wants its pieces, in a colour no control
+// has. A pointer is an arrow pointing to the top of its box (a needle, a wheel's or a piece's
+// direction), drawn solid so that where it points reads at a glance; a link is a line joining
+// two things (its box, thin and turned along the line). Neither covers what lies under it.
 enum class BoxKind {
-  Background, Panel, Shade, Button, Text, Hotspot, Item, Cell, Counter, Progress, Glow, Leave, Picture
+  Background, Panel, Shade, Button, Text, Hotspot, Item, Cell, Counter, Progress, Glow, Leave, Picture,
+  Goal, Pointer, Link
 };
 
 // A box's kind by its symbol's "kind" (an unknown or empty word gives nullopt).
@@ -90,8 +95,8 @@ class StageRenderer {
   // The kept picture is lost (the renderer's textures were reset): the next drawChanges()
   // paints all of it.
   void repaintAll() { lastSlots_.clear(); }
-  // A message for the player in a bar along the bottom of the window.
-  void drawNotice(const std::string& text, int windowWidth, int windowHeight);
+  // A message for the player in a bar (window pixels).
+  void drawNotice(const std::string& text, const Rect& bar, int windowWidth, int windowHeight);
   // The full-window advert placeholder.
   void drawAdvert(const AdvertPlaceholder& advert, int windowWidth, int windowHeight);
   // Ends a frame (drops text runs and box looks no longer drawn).
@@ -213,6 +218,7 @@ class StageRenderer {
   std::vector<Slot> slots_, lastSlots_;
   std::size_t slot_ = 0;
   bool paint_ = true;                // false: paint calls are only noted
+  bool overlay_ = false;             // the window's overlays: painted whole, over the picture
   bool clippedAway_ = false;         // the current clip leaves nothing of the repainted part
   std::optional<SDL_Rect> dirty_;    // the part being repainted; none: all of it
   SDL_Rect output_{0, 0, 0, 0};      // the output's pixels

@@ -18,6 +18,8 @@ struct StageView {
   Matrix matrix() const { return {scaleX(), 0, 0, scaleY(), 0, 0}; }
   // A window pixel position to stage coordinates.
   Point toStage(double wx, double wy) const { return {wx / scaleX(), wy / scaleY()}; }
+  // A stage point to window pixels.
+  Point toWindow(double sx, double sy) const { return {sx * scaleX(), sy * scaleY()}; }
   // A touch position given as fractions (0..1) of the window to stage coordinates.
   Point touchToStage(double fx, double fy) const { return {fx * stageWidth, fy * stageHeight}; }
 };

@@ -4,8 +4,8 @@
 
 namespace quorlin {
 
-HeadlessAdverts::HeadlessAdverts(Scheduler& scheduler, AdvertTiming timing, bool closesByItself)
-    : clock_(scheduler), timers_(scheduler), timing_(timing), closesByItself_(closesByItself) {}
+HeadlessAdverts::HeadlessAdverts(Scheduler& scheduler, AdvertTiming timing)
+    : clock_(scheduler), timers_(scheduler), timing_(timing) {}
 
 void HeadlessAdverts::record(AdUnit unit, const char* what) {
   log_.add(std::string(what) + " " + adUnitName(unit));
@@ -85,7 +85,7 @@ void HeadlessAdverts::endOfTime() {
     record(unit, "reward");
     if (auto& h = units_[index(unit)].handlers.reward) h();
   }
-  if (closesByItself_ && showing_ == unit) close();
+  if (showing_ == unit) close();
 }
 
 void HeadlessAdverts::close() {

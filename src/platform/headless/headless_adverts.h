@@ -24,9 +24,7 @@ struct AdvertTiming {
 
 class HeadlessAdverts : public Adverts {
  public:
-  // closesByItself false: an advert stays after its time until close() (the desktop's button).
-  explicit HeadlessAdverts(Scheduler& scheduler, AdvertTiming timing = {},
-                           bool closesByItself = true);
+  explicit HeadlessAdverts(Scheduler& scheduler, AdvertTiming timing = {});
 
   bool supported() const override { return supported_; }
   void initialise(AdRequests requests) override;
@@ -85,7 +83,6 @@ class HeadlessAdverts : public Adverts {
   Scheduler& clock_;
   TimerScope timers_;
   AdvertTiming timing_;
-  bool closesByItself_;
   std::array<Unit, 3> units_;
   std::optional<AdUnit> showing_;
   double showEnds_ = 0;

@@ -59,6 +59,8 @@ TEST_F(Level4Puzzles, PictureTilesSwapOnlyNeighboursAndTheFifthSwapSolves) {
   const std::string row = "panell.n8.mc8.puz2";
   EXPECT_EQ(frames(row, "a", 4), (std::vector<int>{4, 3, 2, 1}));
   tap(row + ".a1");
+  // A chosen tile carries a white glow of blur 20.
+  EXPECT_EQ(at(row + ".a1")->filters(), (std::vector<GlowFilter>{{0xFFFFFF, 1, 20, 20, 2, 1, false, false}}));
   tap(row + ".a3", 1200);
   EXPECT_EQ(frames(row, "a", 4), (std::vector<int>{4, 3, 2, 1})) << "1 and 3 are no neighbours";
   tap(row + ".a2");

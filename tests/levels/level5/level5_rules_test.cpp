@@ -30,6 +30,11 @@ TEST_F(Level5Test, ANewHardGameCompletesItsThreeCountersAndGivesTheLantern) {
   EXPECT_EQ(level->HidPuzvar, 0);
 }
 
+TEST_F(Level5Test, TheTilePicturesChosenTileCarriesThePlatformsGlow) {
+  start({});
+  EXPECT_EQ(level->tilePicture.rules().layout().mark, (GlowFilter{0xFF0000, 1, 6, 6, 2, 1, false, false}));
+}
+
 TEST_F(Level5Test, ARestartKeepsOneLanternAndARaisedCounter) {
   start({{"invFrameHint", Value(std::make_shared<Array>(std::initializer_list<Value>{Value(39)}))}, {"puzzle14", Value(2)}});
   EXPECT_EQ(bagCount(*level, 39), 1);

@@ -44,6 +44,8 @@ TEST(Level6Puzzles, TheTilesNeedEightSwapsAndTheGivenEightSolveThem) {
   t.reset();
   t.choose(1);
   EXPECT_EQ(t.choose(5), TileSwapRules::Choice::Refused);
+  // A chosen tile is marked by a blue outer glow of blur 20.
+  EXPECT_EQ(tileLayout().mark, (GlowFilter{0x0000FF, 1, 20, 20}));
 }
 
 TEST(Level6Puzzles, TheClockDialsOpenWithTheirTwelveClicks) {

@@ -1,0 +1,492 @@
+"""A new game of a level played by a wandering player: it follows one of the level's routes (its
+playthrough's lines, with the bag and the meaning of its drags and locks, play_script.Lines) on the
+built game, headless, a line at a time, but wanders the way a curious player does, at points a
+seed picks: it closes the open panel or item window and opens it again; walks into a room it came
+from and back; leaves the level for the level selection and opens it again; steps out of a puzzle
+screen as soon as it is in and goes back; sends the game to the background and brings it back;
+offers a drop target an item it does not take; sets a lock's dials in another order, with each
+dial one short first where a lock has a button to try it; lays the items of a target that takes
+several in another order. Every tap it makes lands only where a player's could (the runner
+refuses the rest), and after each detour it checks that the game stands where it stood. The game
+must still reach its end: where it does not, the level has a fault, and the lines sent are a play
+script that shows it.
+
+A level's module gives WANDER_ROUTES (the names of its scripts that are routes), and where it has
+them: WANDER_ONE_VISIT (panels whose puzzle starts afresh at each opening until it is solved ->
+(the clip its moves start with, the record key and the value that say it is solved)),
+WANDER_ANY_ORDER ((panel or window, target) -> the items it takes in any order) and
+WANDER_ALSO_TAKES ((panel or window, target) -> the items it takes in place of the route's).
+"""
+import json
+import random
+
+from hint_led import RESTLESS, Game, Lost
+from play_script import BAG, SLOTS_IN_VIEW, open_level
+
+PANEL = "@level.panell"
+# How often, at each step a player could stop at, each detour is taken.
+RATES = {"background": 0.02, "reopen": 0.12, "room": 0.08, "leave": 0.015, "puzzle": 0.5, "wrong_item": 0.5,
+         "dials": 1.0, "order": 1.0, "wrong_press": 1.0}
+# Record keys that a detour may change by itself: the clock, the saved scene and the save stamp,
+# the hint mark's last item and the drawn bag's first frame.
+DETOUR_KEYS = RESTLESS | {"invFrameHint"}
+
+
+class Fault(Exception):
+    """The level could not be finished, or stood elsewhere after a detour."""
+
+
+# Taps the route makes on what a detour must not come between: story pages, the route question,
+# cutscenes.
+ASIDE = ("@level.stxt", "@level.atxt", "@level.cutsc")
+
+
+# What a player taps and drags in a panel or window, which closing it and opening it again keeps
+# (a HUD button opens what lies over the panel, which closing it takes away).
+INSIDE = ("@level.panell", "@level.mov", BAG[:-2])
+
+
+# The level's end, which the player waits for a while.
+END = "expect @level label cong"
+END_WAIT_MS = 30000
+AD_INTERVAL_MS = 24 * 3600 * 1000
+AD_LAST_SEEN_MS = 10 ** 15  # far on: no interstitial is due
+
+
+# The restart buttons of the solve bar under an in-panel puzzle and of a puzzle screen.
+RESTARTS = (".solveUI1.n2", ".puzzle_design.resetbtn")
+
+
+def action(line):
+    return line.split(" ", 1)[0] in ("tap", "drag", "press", "key")
+
+
+class Wanderer:
+    def __init__(self, game, level, number, lines, rng, openable):
+        self.g = game
+        self.level = level
+        self.number = number
+        self.lines = lines
+        self.rng = rng
+        self.openable = openable  # the items that open an item window, which a drag does not move
+        self.openers = {}  # panel label -> (the line that opened it, its index, the scene it was opened in)
+        self.edges = set()  # (room, room): a door the route walked through
+        self.rooms = {level.FIRST_ROOM}
+        self.in_level = False
+        self.puzzles = getattr(level, "PUZZLE_SCENES", ())
+        self.entry = None  # the puzzle screen in view: (scene, the line that entered it, the panel open
+        # before, the room, the line's index)
+        self.visit = (None, 0)  # the panel in view and the index of the line that opened it
+        self.detours = {}
+        self.last_target = ""
+
+    # What the player sees.
+    def read(self, path):
+        return self.g.read(path)
+
+    def scene(self):
+        return self.read("@level")["label"]
+
+    def panel(self):
+        p = self.read(PANEL)
+        return p["label"] if p["visible"] else None
+
+    def shown(self, path):
+        return self.read(path)["visible"]
+
+    def record(self):
+        return {k: v for k, v in self.g.record().items() if k not in DETOUR_KEYS}
+
+    def send(self, line):
+        self.g.send(line)
+
+    def expect(self, path, prop, value, found):
+        """Writes the check into the script, which fails there when `found` differs."""
+        self.send("expect %s %s %s" % (path, prop, value))
+        if str(found).lower() != str(value).lower():
+            raise Fault("%s %s is %s, not %s" % (path, prop, found, value))
+
+    def same_record(self, before, what):
+        after = self.record()
+        changed = sorted(k for k in set(before) | set(after) if before.get(k) != after.get(k))
+        if changed:
+            for k in changed:
+                if isinstance(before.get(k), (int, bool, str)):
+                    self.send("expect record %s %s" % (k, json.dumps(before[k]).strip('"')))
+            raise Fault("%s changed the record: %s" % (what, ", ".join(
+                "%s %s -> %s" % (k, before.get(k), after.get(k)) for k in changed)))
+
+    def count(self, kind):
+        self.detours[kind] = self.detours.get(kind, 0) + 1
+        self.send("# wandering: " + kind)
+
+    def chance(self, kind):
+        return self.rng.random() < RATES[kind]
+
+    # The route, line by line.
+    def run(self):
+        lines = self.lines
+        i = self.passive(0)
+        last_target = ""
+        while i < len(lines):
+            line = lines[i]
+            target = line.split()[1]
+            playing = (self.in_level and target.startswith("@level.") and last_target.startswith("@level.")
+                       and not line.startswith("release") and not target.startswith(ASIDE))
+            before = self.view() if self.in_level else None
+            # A detour may end where line i leads (a room whose way back is shut behind it).
+            done = playing and self.wander(i)
+            note = lines.notes.get(i) if playing and not done else None
+            j = self.passive(i + 1) if done else None
+            if note and note[0] == "dials":
+                j = self.dials(i, note)
+            elif note and note[0] == "order":
+                j = self.press_order(i, note)
+            elif note and note[0] == "drop":
+                j = self.drops(i, note)
+            if j is None:
+                self.send(line)
+                j = self.passive(i + 1)
+            last_target = self.last_target = target
+            if self.in_level and before is not None:
+                self.learn(line, i, before)
+            i = j
+
+    def passive(self, i):
+        """Sends the lines up to the next action: waits, checks and settings (the route's pictures
+        and dumps are left out), following whether the level is in play. Returns the action's index."""
+        while i < len(self.lines) and not action(self.lines[i]):
+            line = self.lines[i]
+            i += 1
+            if not line or line.startswith(("#", "screenshot", "dump")) or line == END:
+                continue
+            if line.startswith("expect @level label "):
+                if not self.in_level:
+                    self.quiet_adverts()
+                self.in_level = True
+            self.send(line)
+        if i < len(self.lines) and self.lines[i] == "key back":
+            self.in_level = False
+        return i
+
+    def view(self):
+        return self.scene(), self.panel()
+
+    def quiet_adverts(self):
+        """A game that wanders plays longer than its route, and would meet interstitial adverts at
+        task ends that the route's waits do not allow for: they are kept out of its way, as the
+        shell's settings stand once the level is open."""
+        self.send("set shell numInterstitialAdsInterval %d" % AD_INTERVAL_MS)
+        self.send("set shell numLastAdsSeenTime %d" % AD_LAST_SEEN_MS)
+
+    def learn(self, line, i, before):
+        """What a tap showed: a panel it opened, a room it walked into, a puzzle screen it entered."""
+        scene, panel = self.view()
+        if panel and not before[1] and scene == before[0] and line.startswith("tap "):
+            self.openers[panel] = (line, i, scene)
+        if panel and panel != before[1]:
+            self.visit = (panel, i)
+        if line == "tap @level." + scene and scene != before[0] and scene not in self.puzzles:
+            self.rooms.add(scene)
+            self.edges.add((before[0], scene))
+        if scene in self.puzzles and scene != before[0] and before[0] in self.rooms:
+            self.entry = (scene, line, before[1], before[0], i)
+        elif scene != before[0]:
+            self.entry = None
+
+    # The detours.
+    def wander(self, i):
+        """Takes the detours the seed picks before line i; says whether they did what line i does."""
+        scene, panel = self.view()
+        if self.shown("@level.stxt"):
+            return False
+        if self.chance("background"):
+            self.background()
+        # A panel is closed and opened again only amid its own work, not just before the player
+        # closes it, nor while what a HUD button opened lies over it.
+        reopenable = panel and not self.closes(i) and self.last_target.startswith(INSIDE) and self.reopens(panel, scene)
+        if reopenable and self.chance("reopen"):
+            self.reopen(scene, panel, i)
+        if scene in self.rooms and not panel and self.chance("room") and self.room(scene, i):
+            return True
+        if scene in self.rooms and (reopenable or not panel) and self.chance("leave"):
+            self.leave(scene, panel, i)
+        if self.entry and self.entry[0] == scene and self.chance("puzzle"):
+            self.puzzle(scene, i)
+        return False
+
+    def closes(self, i):
+        """Whether line i closes the open panel or window (the player is done with it)."""
+        return self.lines[i].split()[1] in (PANEL + ".but", PANEL + ".closeBtn")
+
+    def reopens(self, panel, scene):
+        """Whether the player can open the panel again as it was first opened: from this room, and
+        for an item window, with the bag's bar at its start, where the route finds its item."""
+        if panel is None:
+            return True
+        if panel not in self.openers or self.openers[panel][2] != scene:
+            return False
+        return not self.openers[panel][0].split()[1].startswith(BAG[:-2]) or \
+            self.read("@level.mcContent.mcContainer")["y"] == 0
+
+    def background(self):
+        self.count("background")
+        self.send("deactivate")
+        self.send("wait 1000")
+        self.send("activate")
+        self.send("wait 500")
+        if self.shown("@shell.popupMc"):
+            self.send("tap popupMc")
+            self.send("wait 1000")
+
+    def close_panel(self, panel):
+        button = PANEL + (".closeBtn" if panel.startswith("iner") else ".but")
+        if not self.read(button)["visible"]:
+            return False
+        self.send("tap " + button)
+        self.send("wait 800")
+        self.expect(PANEL, "visible", "false", self.panel() is not None and self.read(PANEL)["visible"])
+        return True
+
+    def open_again(self, panel, i):
+        """Opens the panel again the way it was first opened; an item window by its item, wherever
+        the bag holds it now."""
+        line, at, _ = self.openers[panel]
+        target = line.split()[1]
+        slots = BAG[:-2]
+        if target.startswith(slots):
+            kind = self.lines.bags[at][int(target[len(slots):]) - 1]
+            bag = self.lines.bags[i]
+            if kind not in bag or bag.index(kind) >= SLOTS_IN_VIEW:
+                raise Fault("the item that opens %s is not in view in the bag" % panel)
+            line = "tap " + BAG % (bag.index(kind) + 1)
+        self.send(line)
+        self.send("wait 900")
+        self.expect(PANEL, "label", panel, self.panel())
+        moves, key, done = getattr(self.level, "WANDER_ONE_VISIT", {}).get(panel, (None, None, 0))
+        if moves and self.visit[0] == panel and self.g.record().get(key, 0) < done:
+            self.replay(self.visit[1] + 1, i, moves)
+
+    def replay(self, start, end, moves="@level."):
+        """Plays the route's moves (taps and drags on what starts with `moves`, with their waits)
+        from line `start` to `end` again: what a view that starts afresh at each visit needs done
+        again."""
+        self.send("# wandering: played again")
+        # What the puzzle's restart button undid need not be played again.
+        i = max([start] + [k + 1 for k in range(start, end) if action(self.lines[k]) and
+                           self.lines[k].split()[1].endswith(RESTARTS)])
+        while i < end:
+            line = self.lines[i]
+            i += 1
+            if action(line) and line.split()[1].startswith(moves):
+                self.send(line)
+                # Its waits, and those after the route's own checks on the way, which are the
+                # route's and are not played again.
+                while i < end and self.lines[i].startswith(("wait ", "expect ")):
+                    if self.lines[i].startswith("wait "):
+                        self.send(self.lines[i])
+                    i += 1
+
+    def reopen(self, scene, panel, i):
+        before = self.record()
+        if not self.close_panel(panel):
+            return
+        self.count("reopen")
+        self.open_again(panel, i)
+        self.same_record(before, "closing and opening %s again" % panel)
+
+    def room(self, scene, i):
+        """Walks into a room the route walked between and back. A way back shut behind the player
+        (a room whose work is all done) is a fault unless the route walks on into that room next;
+        then the detour has done line i, and says so."""
+        ways = sorted(r for a, r in self.edges if a == scene and (r, scene) in self.edges)
+        ways = [r for r in ways if self.read("@level." + r)["visible"]]
+        if not ways:
+            return False
+        other = self.rng.choice(ways)
+        self.count("room")
+        for there in (other, scene):
+            if there == scene and not self.read("@level." + scene)["visible"] and self.lines[i] == "tap @level." + other:
+                return True
+            self.send("tap @level." + there)
+            self.send("wait 1500")
+            self.expect("@level", "label", there, self.scene())
+            self.expect("@level.stxt", "visible", "false", self.shown("@level.stxt"))
+        return False
+
+    def walk(self, start, end):
+        """Walks from room `start` to room `end` through the doors the route walked through."""
+        paths = {start: []}
+        todo = [start]
+        while todo and end not in paths:
+            here = todo.pop(0)
+            for a, b in sorted(self.edges):
+                if a == here and b not in paths:
+                    paths[b] = paths[here] + [b]
+                    todo.append(b)
+        if end not in paths:
+            raise Fault("no way known from %s to %s" % (start, end))
+        for there in paths[end]:
+            self.send("tap @level." + there)
+            self.send("wait 1500")
+            self.expect("@level", "label", there, self.scene())
+
+    def leave(self, scene, panel, i):
+        self.count("leave")
+        self.send("key back")
+        self.send("tap exit_btn")
+        self.send("expect @shell label selectionLevel")
+        for line in getattr(self.level, "WANDER_REOPEN", open_level(self.number)):
+            self.send(line)
+        self.send("wait %d" % getattr(self.level, "WANDER_SETTLE", 4500))
+        self.expect("@level", "label", scene, self.scene())
+        if panel:
+            self.open_again(panel, i)
+
+    def puzzle(self, scene, i):
+        """Steps out of the puzzle screen just entered, back into the room it was entered from, and
+        enters it again the same way."""
+        _, line, panel, room, at = self.entry
+        self.count("puzzle")
+        self.send("tap @level.puzzlebtn.puzzle_design.downbtn")
+        self.send("wait 1200")
+        # The back button leads to the room the puzzle belongs to, which may be another.
+        self.walk(self.scene(), room)
+        if panel and self.panel() != panel:
+            self.open_again(panel, i)
+        self.send(line)
+        self.send("wait 1500")
+        self.expect("@level", "label", scene, self.scene())
+        self.replay(at + 1, i)
+        self.entry = None
+
+    # Wrong answers and other orders.
+    def dials(self, i, note):
+        """A lock's dials set in another order; where it has a button, each dial is first left one
+        short and the button tried (it must not open); where it opens by itself, it must not open
+        before the last tap. Returns the line after the route's own."""
+        _, taps, check, end = note
+        wait = self.wait_after(i)
+        order = list(taps)
+        self.rng.shuffle(order)
+        self.count("dials")
+        before = self.record()
+        flat = [button for button, count in order for _ in range(count)]
+        short = [b for b, c in order if c > 0] if check else []
+        for b in short:
+            flat.remove(b)
+        for k, button in enumerate(flat):
+            if not check and k == len(flat) - 1:
+                self.same_record(before, "the lock's dials before their last tap")
+            self.send("tap " + button)
+            self.send("wait %d" % wait)
+        for b in short:
+            self.send("tap " + check)
+            self.send("wait %d" % self.wait_after(end - 2))
+            self.same_record(before, "the lock tried with %s one short" % b)
+            self.send("tap " + b)
+            self.send("wait %d" % wait)
+        if check:
+            self.send("tap " + check)
+        # The route's wait after its last tap (or its check's) follows.
+        return self.passive(end - 1)
+
+    def press_order(self, i, note):
+        """A press-order puzzle pressed right for a while, then one button wrong: the entry starts
+        again, and the route's whole order then solves it. Returns the line after the route's."""
+        _, order, buttons, end = note
+        if self.chance("wrong_press"):
+            self.wrong_press(order, buttons)
+        for line in self.lines[i:end]:
+            self.send(line)
+        return self.passive(end)
+
+    def wrong_press(self, order, buttons):
+        k = self.rng.randrange(len(order))
+        wrong = self.rng.choice([b for b in buttons if b != order[k]])
+        self.count("wrong_press")
+        before = self.record()
+        for button in order[:k] + [wrong]:
+            self.send("tap " + button)
+            self.send("wait 300")
+        self.send("wait 1000")
+        self.same_record(before, "the order pressed wrong at its press %d" % (k + 1))
+
+    def wait_after(self, i):
+        line = self.lines[i + 1] if i + 1 < len(self.lines) else ""
+        return int(line.split()[1]) if line.startswith("wait ") else 100
+
+    def drops(self, i, note):
+        """A drop target first offered an item it does not take; the items of a target that takes
+        several laid in another order. Returns the line after them, or None to play the drag as it
+        stands."""
+        _, kind, target, _ = note
+        bag = list(self.lines.bags[i])
+        if kind not in bag or bag.index(kind) >= SLOTS_IN_VIEW:
+            return None
+        view = self.view()
+        # A target that takes its items one step at a time takes no other item at this step.
+        any_order = getattr(self.level, "WANDER_ANY_ORDER", {}).get((view[1], target), ())
+        also = getattr(self.level, "WANDER_ALSO_TAKES", {}).get((view[1], target), set())
+        taken = any_order if kind in any_order else {kind} | also
+        wrong = [k for k in bag[:SLOTS_IN_VIEW] if k not in taken and k not in self.openable]
+        if wrong and self.chance("wrong_item"):
+            self.count("wrong_item")
+            item = self.rng.choice(wrong)
+            before = self.record()
+            self.send("drag %s %s" % (BAG % (bag.index(item) + 1), target))
+            self.send("wait 1200")
+            self.same_record(before, "item %s offered to %s" % (item, target))
+            self.expect("@level", "label", view[0], self.scene())
+            if view[1]:
+                self.expect(PANEL, "label", view[1], self.panel())
+        group = [(i, kind)]
+        j = self.waits_only(i + 1)
+        while (j < len(self.lines) and self.lines.notes.get(j, ("",))[0] == "drop" and
+               self.lines.notes[j][2] == target and self.lines.notes[j][1] in any_order):
+            group.append((j, self.lines.notes[j][1]))
+            j = self.waits_only(j + 1)
+        if len(group) < 2 or kind not in any_order or not self.chance("order"):
+            return None
+        order = list(group)
+        self.rng.shuffle(order)
+        if order == group:
+            return None
+        self.count("order")
+        for at, item in order:
+            self.send("drag %s %s" % (BAG % (bag.index(item) + 1), target))
+            bag.remove(item)
+            self.send("wait %d" % self.wait_after(at))
+        return self.passive(j)
+
+    def waits_only(self, i):
+        while i < len(self.lines) and self.lines[i].startswith("wait "):
+            i += 1
+        return i
+
+
+def play(binary, number, level, lines, seed, openable):
+    """Plays one wandering game of the route `lines`; returns (the lines sent, the detours taken,
+    None or what went wrong)."""
+    g = Game(binary, number)
+    w = Wanderer(g, level, number, lines, random.Random(seed), openable)
+    try:
+        w.run()
+        for _ in range(END_WAIT_MS // 1000):
+            if w.scene() == "cong":
+                break
+            g.send("wait 1000")
+        g.send(END)
+        if w.scene() != "cong":
+            raise Fault("the game did not reach its end")
+        return g.lines, w.detours, None
+    except (Fault, Lost) as fault:
+        return g.lines, w.detours, str(fault)
+    except BrokenPipeError:
+        # The game stopped at a line that failed, before the player read what it said.
+        return g.lines, w.detours, "the game stopped: " + g.proc.stderr.read().strip()
+    finally:
+        try:
+            g.close()
+        except BrokenPipeError:
+            pass
