@@ -167,6 +167,19 @@ inline void checkScreen(Stage& stage, const std::vector<DrawnText>& texts, const
         fault("two controls read \"" + caption + "\": " + displayPath(*other) + " and " + displayPath(*box));
     byCaption[caption].push_back(box);
   }
+  // A bare command beside one that says more with it ("Skip" by "Skip story") leaves the player
+  // to guess what the bare one does (things, such as "Glue" and "Glue pot", may share a word).
+  auto acts = [](const MovieClip& c) {
+    const BoxKind k = StageRenderer::kindOf(c);
+    return k == BoxKind::Button || k == BoxKind::Leave;
+  };
+  for (const auto& [word, boxes] : byCaption) {
+    if (word.find(' ') != std::string::npos || !acts(*boxes.front())) continue;
+    for (auto it = byCaption.upper_bound(word); it != byCaption.end() && it->first.starts_with(word + " "); ++it)
+      if (acts(*it->second.front()))
+        fault("\"" + word + "\" stands beside \"" + it->first + "\": " + displayPath(*boxes.front()) + " and " +
+              displayPath(*it->second.front()));
+  }
   // A field's lines below its foot are not drawn at all.
   for (const TextField* f : fields) {
     const double needed = TextField::Gutter + textMetrics().lineHeight(f->fontSize()) * f->lines().size();

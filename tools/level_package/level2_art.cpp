@@ -163,7 +163,7 @@ void lamps(Writer& w, json& stage, int frame) {
     s["children"].back()["color"] = "#ffd84a";
     puz["children"].push_back(noTaps(child(w.cls(num("lamp", k)), num("s", k), 420 + 140 * ((k - 1) % 4), 300 + 100 * ((k - 1) / 4))));
   }
-  puz["children"].push_back(noTaps(child(w.box(w.cls("nextmark"), "NEXT", 130, 22, 1, "glow"), "nextmc", 420, 274)));
+  puz["children"].push_back(noTaps(child(w.box(w.cls("nextmark"), "NEXT", 130, 28, 1, "glow"), "nextmc", 420, 270)));
   stage["children"].push_back(child(w.cls("puz47"), "puz47", kAreaX, kAreaY, frame));
   stage["children"].push_back(closeButton(w, frame));
 }

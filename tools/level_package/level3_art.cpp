@@ -26,18 +26,17 @@ std::string numberedClip(Writer& w, const std::string& cls, const std::string& l
   return cls;
 }
 
-// The needles' press marks: five places, the lit one moving on with each press and coming round
-// to the first after the fifth.
+// The needles' press marks: five pips, the lit one moving on with each press and coming round
+// to the first after the fifth. It shows that a press took, not how many there were. Drawn as
+// boxes, not as glyphs, whose ink the font lets run past their advance.
 std::string pressMark(Writer& w, const std::string& cls) {
   if (w.defined(cls)) return cls;
   json& s = w.symbol(cls, 110, 22, 5, "cell");
-  for (int f = 1; f <= 5; ++f) {
-    std::string pips = "Mark ";
-    for (int p = 1; p <= 5; ++p) pips += p == f ? "\u25cf" : "\u25cb";
-    json t = text("caption", pips, 2, 2, 106, 18, 11, f);
-    t["align"] = "center";
-    s["children"].push_back(t);
-  }
+  const std::string lit = w.box(w.cls("needle_pip_lit"), "", 14, 14, 1, "counter");
+  const std::string dark = w.box(w.cls("needle_pip"), "", 14, 14, 1, "panel");
+  for (int f = 1; f <= 5; ++f)
+    for (int p = 1; p <= 5; ++p)
+      s["children"].push_back(noTaps(child(p == f ? lit : dark, "p" + num(p), 4 + 22 * (p - 1), 4, f)));
   return cls;
 }
 

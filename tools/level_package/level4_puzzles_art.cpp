@@ -100,9 +100,13 @@ void coverOver(Writer& w, json& clip, const json& span, const View& v, std::stri
 void lampBoard(Writer& w, json& clip, const json& span) {
   const PuzzleTables& t = puzzleTables();
   json& puz = w.symbol(w.cls("puzx1"), 740, 340, 1, "text");
-  std::string goal = "Goal in each row:";
-  for (int l = 1; l <= 5; ++l) goal += t.lampTarget[static_cast<std::size_t>(l - 1)] == 2 ? " LIT (gold)" : " off";
-  puz["children"].push_back(text("caption", goal, 10, 0, 720, 24, 16));
+  std::vector<int> lit;
+  for (int l = 1; l <= 5; ++l)
+    if (t.lampTarget[static_cast<std::size_t>(l - 1)] == 2) lit.push_back(l);
+  std::string goal = "Each Switch button turns its two lamps over, off to lit or lit to off. Goal in each row: lamps ";
+  for (std::size_t i = 0; i < lit.size(); ++i) goal += (i == 0 ? "" : i + 1 == lit.size() ? " and " : ", ") + num(lit[i]);
+  goal += " LIT, the others off.";
+  puz["children"].push_back(text("caption", goal, 10, 0, 720, 40, 15));
   for (int row = 0; row < 2; ++row) {
     const int y = 40 + 150 * row;
     for (int i = 1; i <= 5; ++i) {
@@ -114,7 +118,8 @@ void lampBoard(Writer& w, json& clip, const json& span) {
     }
     for (int i = 1; i <= 4; ++i) {
       const int b = 4 * row + i;
-      const std::string name = "Step lamps " + num(i) + "+" + num(i + 1);
+      // Its second frame is only its pressed look (some start on it), so it reads the same.
+      const std::string name = "Switch lamps " + num(i) + "+" + num(i + 1);
       puz["children"].push_back(
           child(framed(w, w.cls("lampbtn" + num(b)), 110, 44, {name, name}, "button", 13), "n" + num(b),
                 60 + 120 * (i - 1), y + 62));
@@ -313,7 +318,7 @@ void hubScreen(Writer& w, json& stage, int frame) {
         child(nodeClip(w, w.cls("hubnode" + num(k)), label, wd, h, 13, wants), "q" + num(k), x - wd / 2, y - h / 2));
   }
   puz["children"].push_back(
-      child(w.box(w.cls("hubreset"), "Reset pieces", 130, 44, 1, "button"), "reset_btn", 820, 460));
+      child(w.box(w.cls("hubreset"), "Start again", 130, 44, 1, "button"), "reset_btn", 820, 460));
   stage["children"].push_back(child(w.cls("puz42"), "puz42", kAreaX, kAreaY, frame));
   const minigames::NodeSlide rules(t.hubStart, t.hubLinks, t.hubGoal, kEmptyNode);
   drawnHintPage(w, 16, "Tap the nodes in this order (1 is the hub): " + nodeList(rules.solution()));
@@ -388,7 +393,7 @@ void panelHintPages(Writer& w) {
     for (int d : lock.answer) code += (code.empty() ? "" : " ") + num(d);
     drawnHintPage(w, pages.at(lock.view), "Set the dials, left to right, to " + code + ".");
   }
-  drawnHintPage(w, 2, "In each row press Step lamps 1+2, then 2+3, then 3+4, once each.");
+  drawnHintPage(w, 2, "In each row press Switch lamps 1+2, then 2+3, then 3+4, once each.");
   drawnHintPage(w, 3, "Swap the tiles at these places, counted from the left: 1-2, 2-3, 3-4, 2-3, 1-2.");
   drawnHintPage(w, 7, "Drag Part 1 onto Place for part 1, and each other part onto the place of its number.");
 }

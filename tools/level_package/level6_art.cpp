@@ -34,18 +34,18 @@ std::string stateClip(Writer& w, const std::string& cls, const std::string& labe
 void clockBoard(Writer& w, const std::string& sym) {
   json& board = w.symbol(sym, 560, 190);
   board["children"].push_back(
-      text("caption", "Goal: dials 1 2 4 1 1 1, then Check. A tap turns a dial on one; after 4 comes 1.", 0, 0, 560, 24, 14));
+      text("caption", "Goal: dials 1 2 4 1 1 1, then Check. A tap turns a dial on one; after 4 comes 1.", 0, 0, 560, 40, 14));
   for (int d = 1; d <= 6; ++d)
-    board["children"].push_back(child(stateClip(w, w.cls("clockdial" + num(d)), "Dial " + num(d) + " at ", 86, 56, 4), "a" + num(d), 4 + 92 * (d - 1), 30));
+    board["children"].push_back(child(stateClip(w, w.cls("clockdial" + num(d)), "Dial " + num(d) + " at ", 86, 56, 4), "a" + num(d), 4 + 92 * (d - 1), 42));
   board["children"].push_back(
-      child(stateClip(w, w.cls("clockcheck"), "", 140, 50, 5, {"Check", "Check", "Check", "Check", "Checking .."}), "w1", 210, 96));
+      child(stateClip(w, w.cls("clockcheck"), "", 140, 50, 5, {"Check", "Check", "Check", "Check", "Checking .."}), "w1", 210, 104));
   int frames = 1;
   json labels = clipLabels({"a1", "a2"}, frames);
   json& result = w.symbol(w.cls("clockresult"), 300, 30, frames, "text");
   result["labels"] = labels;
   result.erase("stops");
   result["children"].push_back(text("caption", "Open!", 0, 0, 300, 30, 16, json::array({json::array({2, frames})})));
-  board["children"].push_back(noTaps(child(w.cls("clockresult"), "x1", 130, 154)));
+  board["children"].push_back(noTaps(child(w.cls("clockresult"), "x1", 130, 158)));
 }
 
 void fuseBoard(Writer& w, const std::string& sym) {

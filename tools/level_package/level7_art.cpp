@@ -92,12 +92,13 @@ void closeButton(Writer& w, json& stage, int frame, const std::string& screen) {
   stage["children"].push_back(child(w.box(w.cls("butt_" + screen), "Close", 90, 44, 1, "button"), "butt", kAreaX + kAreaW - 100, kAreaY, frame));
 }
 
-// A cutscene with its skip button and the button's language caption.
+// A cutscene with its skip button and the button's language caption, which says what it skips
+// (the story box above the opening has a skip of its own).
 void cutsceneWithSkip(Writer& w, json& stage, int frame, const std::string& name, std::vector<std::string_view> labels,
-                      std::string_view playing, std::string_view end) {
+                      std::string_view playing, std::string_view end, std::string_view skipCaption) {
   json& clip = cutscene(w, stage, frame, name, labels, playing, end);
   json& skip = w.symbol(w.cls(name + "_skip"), 120, 44, 1, "button");
-  skip["children"].push_back(child(w.buttonWords(w.cls(name + "_skiptxt"), "Skip", 112, 36, 15), "txt", 4, 4));
+  skip["children"].push_back(child(w.buttonWords(w.cls(name + "_skiptxt"), skipCaption, 112, 36, 15), "txt", 4, 4));
   clip["children"].push_back(child(w.cls(name + "_skip"), "skipbtn", kAreaW - 140, kAreaH - 60));
 }
 
@@ -346,11 +347,12 @@ LevelArt level7Art() {
   art.partStages = {{"main5/wall.hit", {"a1", "li", "s1", "a2", "s2"}}};
   art.scenes = {
       {"zoom1", [](Writer& w, json& stage, int frame) {
-         cutsceneWithSkip(w, stage, frame, "zm1", {"a1", "a2"}, "Story: the boat reaches the last island", "Story: the lighthouse yard");
+         cutsceneWithSkip(w, stage, frame, "zm1", {"a1", "a2"}, "Story: the boat reaches the last island", "Story: the lighthouse yard",
+                          "Skip intro");
        }},
       {"zoom2", [](Writer& w, json& stage, int frame) {
          cutsceneWithSkip(w, stage, frame, "zm2", {"a1", "s1", "s2", "a2"}, "Story: the lamp is lit",
-                  "Story: the light sweeps over the sea (tap to end)");
+                  "Story: the light sweeps over the sea (tap to end)", "Skip ending");
        }},
       {"zoom51", turningTiles},
       {"zoom52", shiftGrid},

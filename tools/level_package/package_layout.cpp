@@ -101,7 +101,8 @@ void engineParts(Writer& w, const LevelArt& art) {
   // buttons as buttons.
   json& story = w.symbol(w.cls("story"), 620, 240, art.storyPages, "panel");
   story["children"].push_back(child(w.cls("layouts"), "lang_box", 90, 20));
-  const char* const buttons[][2] = {{"prevbtn", "Back"}, {"nextbtn", "Next"}, {"skipbtn", "Skip story"}, {"closetextbtn", "Close story"}};
+  const char* const buttons[][2] = {
+      {"prevbtn", "Previous page"}, {"nextbtn", "Next page"}, {"skipbtn", "Skip story"}, {"closetextbtn", "End story"}};
   // The buttons show as drawn: a level resumed after its intro never plays page 1 again, the page
   // whose voice would show them.
   for (int i = 0; i < 4; ++i)

@@ -305,8 +305,9 @@ def shelves(p, skips):
                 p.tap("@level.zm3.touch", 100)
             p.add("expect @level.zm3.txt text 1", "expect @level.zm3.tt visible false")
             p.tap("@level.zm3.touch", 100)
-            p.add("expect @level.zm3.txt text 0", "wait 200", "expect @level.zm3.tt visible true", "wait 2800",
-                  "expect @level.zm3.tt visible true", "wait 300", "expect @level.zm3.tt visible false",
+            p.add("expect @level.zm3.txt text 0", "wait 200", "expect @level.zm3.tt visible true")
+            p.shot("zoom3_misses")
+            p.add("wait 2800", "expect @level.zm3.tt visible true", "wait 300", "expect @level.zm3.tt visible false",
                   "expect @level.zm3.txt text 5", "expect record countt 5")
         for q in range(1, 6):
             p.tap("@level.zm3.q%d" % q, 700)

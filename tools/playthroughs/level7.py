@@ -213,6 +213,11 @@ def harbour(p, medium, skips):
         p.tap(mc(14) + ".zoom51", 800)
         p.add("expect @level label zoom51")
         p.shot("zoom51")
+        if p.shots:
+            # The clue sheet slides out, rests a second over the tiles and slides back.
+            p.tap("@level.puzz7.sheet", 1300)
+            p.shot("zoom51_clue")
+            p.add("wait 2200")
         if skips:
             p.skip_puzzle()
         else:

@@ -20,7 +20,7 @@ std::span<const Room> rooms() {
         picture("mc3", "Drawer", {"a1", "a2"}, {{"key", "", 64, 24}, {"bullet1", "", 56, 24}}),
         picture("mc4", "Door", {"a1", "a2"}), picture("mc5", "Lamp", {"a1", "a2", "a3", "a4"}), picture("mc6", "Chest"),
         {"stick", "Stick in the floor", {"a1", "p1", "p2", "a2"},
-         {{"hit", "The stick (stuck fast)", 140, 22}, {"obj12", "Box", 62, 22}, {"obj13", "Fuse", 62, 22}}},
+         {{"hit", "Stuck stick", 140, 28}, {"obj12", "Box", 62, 28}, {"obj13", "Fuse", 62, 28}}},
         {"gun", "Old gun", {"a1", "p1", "f1", "p2", "a2"}, {{"objtext", "Needs something", 140, 30}}, false}, tables::bagClip()}},
       {"main2", 2, "Frozen yard", 8, 9,
        {hotspot("mov8", "Tool box"), hotspot("mov9", "Tile shutter"), exitTo("main1", "Back to the hall"),
