@@ -304,9 +304,9 @@ class Wanderer:
             i += 1
             if action(line) and line.split()[1].startswith(moves):
                 self.send(line)
-                # Its waits, and those after the route's own checks on the way, which are the
-                # route's and are not played again.
-                while i < end and self.lines[i].startswith(("wait ", "expect ")):
+                # Its waits up to the next action, past the route's own checks, screenshots and
+                # notes on the way, which are not played again.
+                while i < end and not action(self.lines[i]):
                     if self.lines[i].startswith("wait "):
                         self.send(self.lines[i])
                     i += 1
