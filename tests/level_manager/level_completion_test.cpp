@@ -583,9 +583,13 @@ struct PromotionFrame : Completion, ::testing::WithParamInterface<std::pair<unsi
 TEST_P(PromotionFrame, EachCompletionShowsTheNextOfTwelveGames) {
   const auto [shown, next] = GetParam();
   state().fpromo1 = shown;
+  rewardClaimed(2);
   finishAs(2, 100);
   EXPECT_EQ(panel()->findAs<MovieClip>("promo1a.promo1")->currentFrame(), static_cast<int>(shown));
   EXPECT_EQ(state().fpromo1, next);
+  g.wait(3000);
+  g.tap(panel()->find("Home_btn"));
+  EXPECT_EQ(filed("fpromo1").toInt(), static_cast<int>(next)) << "saved for the next start";
 }
 
 INSTANTIATE_TEST_SUITE_P(InTurn, PromotionFrame,

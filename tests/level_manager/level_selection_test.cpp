@@ -151,11 +151,14 @@ TEST_F(Selection, LockedLevelOpensWithKeysOnly) {
 
 TEST_F(Selection, OpenedLevelLoadsAndShowsStartedNextTime) {
   g.shell->state().RarrWaitingRemove = levels({1, 3});
+  g.shell->state().levelComplete = true;  // the level before was completed by the level skip
   open();
   EXPECT_EQ(stateOf(3), 2);
   g.tap(button(3));
   EXPECT_EQ(g.shell->currentLabel(), "game page");
   EXPECT_EQ(g.shell->state().lastEntryNo, 3);
+  EXPECT_FALSE(g.shell->state().levelComplete) << "a level chosen here is played, not skipped";
+  EXPECT_FALSE(g.files.content("Quorlin.conf").get("levelComplete").toBoolean());
   g.shell->state().lastEntryNo = 1;
   open();
   EXPECT_EQ(stateOf(3), 5);
