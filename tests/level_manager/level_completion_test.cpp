@@ -54,6 +54,12 @@ struct Completion : StartedLevel {
     return o && o->visible();
   }
   Value filed(const char* key) { return g.files.content("Quorlin.conf").get(key); }
+  // How often a sound has played since the audio log was last cleared.
+  int played(const std::string& sound) {
+    int n = 0;
+    for (const std::string& line : g.audio.log()) n += line.rfind("play " + sound, 0) == 0 ? 1 : 0;
+    return n;
+  }
 };
 
 TEST_F(Completion, RecordsTheLevelWithItsStarsAndLogsIt) {
@@ -113,14 +119,57 @@ TEST_P(StarResult, StarsLandAsEarnedAndTheBadgeShowsTheirCount) {
   }
   EXPECT_TRUE(g.shell->mouseChildren()) << "input is back once the badge has played";
   EXPECT_FALSE(state().starplay);
-  int starfix = 0;
-  for (const std::string& line : g.audio.log()) starfix += line.rfind("play starfix", 0) == 0 ? 1 : 0;
-  EXPECT_EQ(starfix, (stars + 1) + stars) << "landing, then the badge's cues";
+  EXPECT_EQ(played("starfix"), (stars + 1) + stars) << "landing, then the badge's cues";
 }
 
 INSTANTIATE_TEST_SUITE_P(ByPlayTime, StarResult,
                          ::testing::Values(std::pair{2400, 3}, std::pair{2401, 2}, std::pair{3600, 2},
                                            std::pair{3601, 1}));
+
+// A replay that reaches stars already earned is no new best, except one star, which always is:
+// only then does the badge play its cues again.
+struct StarReplay : Completion, ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(StarReplay, OnlyOneStarPlaysTheBadgeAgain) {
+  const auto [seconds, stars] = GetParam();
+  for (int k = 1; k <= stars; ++k) state().Levelstar[1][k] = true;
+  g.audio.clearLog();
+  finish(seconds);
+  g.wait(3000);
+  EXPECT_TRUE(panel()->findAs<MovieClip>("star")->find("ss" + std::to_string(stars))->visible());
+  EXPECT_TRUE(g.shell->mouseChildren());
+  EXPECT_EQ(played("starfix"), (stars + 1) + (stars == 1 ? 1 : 0)) << "landing, then the badge's cues";
+}
+
+INSTANTIATE_TEST_SUITE_P(ByPlayTime, StarReplay,
+                         ::testing::Values(std::pair{3601, 1}, std::pair{3600, 2}, std::pair{2400, 3}),
+                         [](const auto& info) { return std::to_string(info.param.second) + "stars"; });
+
+// The panel's play time: hours as a plain number, minutes and seconds with two digits; a time of
+// 0 s has a text of its own.
+struct PanelTime : Completion, ::testing::WithParamInterface<std::pair<int, const char*>> {};
+
+TEST_P(PanelTime, ThePlayTimeShowsHoursAndTwoDigitMinutesAndSeconds) {
+  finish(GetParam().first);
+  EXPECT_EQ(text(panel(), "timeText"), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BySeconds, PanelTime,
+    ::testing::Values(std::pair{0, "00 : 00 : 00"}, std::pair{9, "0:00:09"}, std::pair{10, "0:00:10"},
+                      std::pair{59, "0:00:59"}, std::pair{65, "0:01:05"}, std::pair{3599, "0:59:59"},
+                      std::pair{3600, "1:00:00"}, std::pair{3725, "1:02:05"}),
+    [](const auto& info) { return std::to_string(info.param.first) + "s"; });
+
+// The star total is written only when some star flag is set: a total with no flag behind it
+// (from an older save) keeps its value until a star is earned.
+TEST_F(Completion, TheStarTotalIsKeptUntilAStarIsEarned) {
+  state().totalstarcount = 12;
+  g.shell->pfunn();
+  EXPECT_EQ(state().totalstarcount, 12);
+  finish(3601);
+  EXPECT_EQ(state().totalstarcount, 1);
+}
 
 TEST_F(Completion, StarsLandThenTheRewardIsClaimedOnce) {
   const int hints = state().NewTotalHintCount, skips = state().NewTotalSkipCount, keys = state().NewTotalKeyCount;
@@ -211,6 +260,7 @@ TEST_P(LevelRecorded, TheCompletionIsRecordedSavedAndLoggedAndTheLastLevelEndsAt
   EXPECT_EQ(filed("LearderValue").toInt(), 1);
   EXPECT_TRUE(logged("LEVEL_END", "LEVEL_NAME", "Level" + std::to_string(n) + " Completed"));
   EXPECT_EQ(text(panel(), "lnum.txt"), std::to_string(n));
+  EXPECT_EQ(completionMap(state())->has("SGame" + std::to_string(n)), last) << "marked at once: no reward is due";
   g.wait(3000);
   EXPECT_EQ(overlay()->visible(), !last) << "the level reward";
   EXPECT_EQ(panel()->find("mcNext")->visible(), !last);
@@ -233,11 +283,12 @@ TEST_F(Completion, ALevelAfterTheLastIsNotRecorded) {
   EXPECT_FALSE(logged("LEVEL_END", "LEVEL_NAME", "Level51 Completed"));
 }
 
-// The free spin follows level 1 and every fifth level, the rate panel every fourth; after the
-// last level only a completion by the level skip brings them.
+// The free spin follows level 1 and every fifth level, once for each, the rate panel every
+// fourth; after the last level only a completion by the level skip brings them.
 struct FollowUp {
   int level;
   bool skipped, spin, rate;
+  bool spunBefore = false;  // the level's free spin was granted at an earlier completion
 };
 struct FollowUps : Completion, ::testing::WithParamInterface<FollowUp> {};
 
@@ -245,9 +296,10 @@ TEST_P(FollowUps, TheFreeSpinAndTheRatePanelFollowTheirLevels) {
   const FollowUp c = GetParam();
   rewardClaimed(c.level);
   state().levelComplete = c.skipped;
+  state().levelfinish[c.level] = c.spunBefore;
   finishAs(c.level, 100);
   g.wait(4200);
-  EXPECT_EQ(state().levelfinish[c.level], c.spin);
+  EXPECT_EQ(state().levelfinish[c.level], c.spin || c.spunBefore);
   EXPECT_EQ(state().spincountfree, c.spin ? 1 : 0);
   EXPECT_EQ(shown("spinmcfree"), c.spin);
   EXPECT_EQ(shown("rateuspanel"), c.rate);
@@ -256,16 +308,43 @@ TEST_P(FollowUps, TheFreeSpinAndTheRatePanelFollowTheirLevels) {
 INSTANTIATE_TEST_SUITE_P(
     ByLevel, FollowUps,
     ::testing::Values(FollowUp{1, false, true, false}, FollowUp{4, false, false, true}, FollowUp{5, false, true, false},
-                      FollowUp{6, false, false, false}, FollowUp{20, false, true, true},
+                      FollowUp{5, false, false, false, true}, FollowUp{6, false, false, false},
+                      FollowUp{20, false, true, true},
                       FollowUp{49, false, false, false}, FollowUp{50, false, false, false},
                       FollowUp{50, true, true, false}),
-    [](const auto& info) { return "level" + std::to_string(info.param.level) + (info.param.skipped ? "skipped" : ""); });
+    [](const auto& info) {
+      return "level" + std::to_string(info.param.level) + (info.param.skipped ? "skipped" : "") +
+             (info.param.spunBefore ? "again" : "");
+    });
 
-// A star milestone is marked at exactly its star total; several reached at once are all marked
-// and the popup shows once, at the track position of the highest.
+// The completion sound plays for every completion but level 1 completed by the level skip.
+struct SoundCase {
+  int level;
+  bool skipped, plays;
+};
+struct CompletionSound : Completion, ::testing::WithParamInterface<SoundCase> {};
+
+TEST_P(CompletionSound, TheSoundPlaysButForLevelOneSkipped) {
+  const SoundCase c = GetParam();
+  state().levelComplete = c.skipped;
+  g.audio.clearLog();
+  finishAs(c.level, 100);
+  EXPECT_EQ(played("congg"), c.plays ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByLevel, CompletionSound,
+                         ::testing::Values(SoundCase{1, false, true}, SoundCase{1, true, false},
+                                           SoundCase{2, true, true}),
+                         [](const auto& info) {
+                           return "level" + std::to_string(info.param.level) + (info.param.skipped ? "skipped" : "");
+                         });
+
+// A star milestone is marked at exactly its star total, once; several reached at once are all
+// marked and the popup shows once, at the track position of the highest newly reached.
 struct MilestoneCase {
   int total, highest;
   double position;
+  int shownBefore = 0;  // the milestones up to this one announced at earlier completions
 };
 struct Milestones : Completion, ::testing::WithParamInterface<MilestoneCase> {};
 
@@ -274,13 +353,14 @@ TEST_P(Milestones, EachMilestoneIsMarkedAtExactlyItsStarTotal) {
   int others = c.total - 3;  // level 1's three stars make up the rest
   for (int n = 2; others > 0; ++n)
     for (int k = 1; k <= 3 && others > 0; ++k, --others) state().Levelstar[n][k] = true;
+  for (int i = 1; i <= c.shownBefore; ++i) state().hcount[i] = true;
   rewardClaimed(1);
   finish(100);
   g.wait(3000);
   EXPECT_EQ(state().totalstarcount, c.total);
   for (int i = 1; i <= 7; ++i) EXPECT_EQ(state().hcount[i], i <= c.highest) << "milestone " << i;
-  EXPECT_EQ(shown("piggypop"), c.highest > 0);
-  if (c.highest > 0) {
+  EXPECT_EQ(shown("piggypop"), c.highest > c.shownBefore);
+  if (c.highest > c.shownBefore) {
     EXPECT_EQ(state().Plpanx, c.position);
   }
 }
@@ -292,8 +372,12 @@ INSTANTIATE_TEST_SUITE_P(AtEachBound, Milestones,
                                            MilestoneCase{60, 4, -2125}, MilestoneCase{74, 4, -2125},
                                            MilestoneCase{75, 5, -2719}, MilestoneCase{104, 5, -2719},
                                            MilestoneCase{105, 6, -3303}, MilestoneCase{134, 6, -3303},
-                                           MilestoneCase{135, 7, -3303}),
-                         [](const auto& info) { return std::to_string(info.param.total) + "stars"; });
+                                           MilestoneCase{135, 7, -3303}, MilestoneCase{9, 1, 0, 1},
+                                           MilestoneCase{21, 2, -836, 1}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.total) + "stars" +
+                                  (info.param.shownBefore ? "after" + std::to_string(info.param.shownBefore) : "");
+                         });
 
 // The panel's score is the level's score plus a bonus for its star value: 6723 for 5, 4 or 3
 // stars, 4339 for 0. The level gives 5 stars up to 600 s, 4 up to 900 s, 3 up to 1200 s.
@@ -344,7 +428,7 @@ INSTANTIATE_TEST_SUITE_P(ByCount, PromotionAtThree,
 
 // The games-service sign-in popup follows levels 3, 6, ... 18 while the player is not signed in,
 // unless the rate panel is showing (level 12).
-struct SignInPopup : Completion, ::testing::WithParamInterface<std::pair<int, bool>> {
+struct WithGames : Completion {
   test::TempFolder cloud;
   CloudGamesService games{g.scheduler, cloud.path()};
   void SetUp() override {
@@ -353,6 +437,7 @@ struct SignInPopup : Completion, ::testing::WithParamInterface<std::pair<int, bo
   }
   void TearDown() override { g.releaseShell(); }  // before the service it uses goes
 };
+struct SignInPopup : WithGames, ::testing::WithParamInterface<std::pair<int, bool>> {};
 
 TEST_P(SignInPopup, TheSignInPopupFollowsEveryThirdLevelUpTo18) {
   const auto [level, popup] = GetParam();
@@ -367,6 +452,23 @@ INSTANTIATE_TEST_SUITE_P(ByLevel, SignInPopup,
                          ::testing::Values(std::pair{3, true}, std::pair{4, false}, std::pair{12, false},
                                            std::pair{18, true}, std::pair{21, false}),
                          [](const auto& info) { return "level" + std::to_string(info.param.first); });
+
+// The completed-level count goes to the leaderboard only while the player is signed in.
+struct ScoreToLeaderboard : WithGames, ::testing::WithParamInterface<bool> {};
+
+TEST_P(ScoreToLeaderboard, TheCountIsSubmittedOnlyWhileSignedIn) {
+  const bool signedIn = GetParam();
+  if (signedIn) {
+    games.signIn();
+    g.wait(500);
+    ASSERT_TRUE(games.isSignedIn());
+  }
+  finish(100);
+  EXPECT_EQ(games.log().count("submitScore quorlin-levels-completed 1"), signedIn ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SignedInOrNot, ScoreToLeaderboard, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "signedIn" : "signedOut"; });
 
 // Next leads on to the next level while it is released, in both modes, and to the coming-soon
 // notice past the last released level.
@@ -440,12 +542,59 @@ TEST_P(ContinueAfter, TheNextLevelIsStoredAsTheLastEntryAtTheCompletion) {
   g.tap(panel()->find("Home_btn"));
   ASSERT_EQ(g.shell->currentLabel(), "selectionLevel");
   EXPECT_EQ(filed("lastEntryNo").toInt(), n + 1);
+  EXPECT_TRUE(listHas(state().RarrWaitingRemove, n + 1) && listHas(state().LevelOpenedArr, n + 1));
   g.tap(g.shell->find("home"));
   ASSERT_EQ(g.shell->currentLabel(), "Title");
   EXPECT_EQ(g.shell->findAs<TextField>("start_mc.ltxt.vTxt2")->text(), std::to_string(std::min(n + 1, 50)));
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstAndLast, ContinueAfter, ::testing::Values(1, 49, 50));
+
+// Next and play again store the completed level as the one entered last, in both modes: a player
+// who is held before the next load (the coming-soon notice, a failed download) is offered the
+// completed level by the title's continue, not the one after it.
+struct LeftBy : Completion, ::testing::WithParamInterface<std::pair<bool, const char*>> {};
+
+TEST_P(LeftBy, NextAndPlayAgainStoreTheCompletedLevelAsTheLastEntry) {
+  const auto [hidekey, button] = GetParam();
+  state().releasedLevels = 9;  // Next finds the coming-soon notice; play again has no package to load
+  state().ULrateusstar = true;
+  state().hidekey = hidekey;
+  rewardClaimed(9);
+  finishAs(9, 100);
+  g.wait(3000);
+  g.tap(panel()->find(button));
+  g.wait(500);
+  EXPECT_EQ(state().lastEntryNo, 9);
+  EXPECT_EQ(filed("lastEntryNo").toInt(), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, LeftBy,
+                         ::testing::Values(std::pair{true, "mcNext"}, std::pair{false, "mcNext"},
+                                           std::pair{true, "playagnbtn1"}, std::pair{false, "playagnbtn1"}),
+                         [](const auto& info) {
+                           return std::string(info.param.first ? "inTurn" : "keys") + info.param.second;
+                         });
+
+// The panel's game promotion shows the next of its twelve games at each completion, the first
+// again after the twelfth.
+struct PromotionFrame : Completion, ::testing::WithParamInterface<std::pair<unsigned, unsigned>> {};
+
+TEST_P(PromotionFrame, EachCompletionShowsTheNextOfTwelveGames) {
+  const auto [shown, next] = GetParam();
+  state().fpromo1 = shown;
+  rewardClaimed(2);
+  finishAs(2, 100);
+  EXPECT_EQ(panel()->findAs<MovieClip>("promo1a.promo1")->currentFrame(), static_cast<int>(shown));
+  EXPECT_EQ(state().fpromo1, next);
+  g.wait(3000);
+  g.tap(panel()->find("Home_btn"));
+  EXPECT_EQ(filed("fpromo1").toInt(), static_cast<int>(next)) << "saved for the next start";
+}
+
+INSTANTIATE_TEST_SUITE_P(InTurn, PromotionFrame,
+                         ::testing::Values(std::pair{1u, 2u}, std::pair{11u, 12u}, std::pair{12u, 1u}),
+                         [](const auto& info) { return "frame" + std::to_string(info.param.first); });
 
 // A completion deletes the stored packages of the other completed downloaded levels, up to
 // level 50, and keeps its own and those of levels not completed.
@@ -462,10 +611,11 @@ struct CompletionCleanUp : Completion {
 };
 
 TEST_F(CompletionCleanUp, TheCompletedLevelKeepsItsOwnPackage) {
-  for (int n : {8, 9, 12, 50}) store(n);
-  for (int n : {8, 50}) addLevel(state().DeleteCheckArray, n);
+  for (int n : {7, 8, 9, 12, 50}) store(n);
+  for (int n : {7, 8, 50}) addLevel(state().DeleteCheckArray, n);
   finishAs(9, 100);
-  EXPECT_FALSE(stored(8));
+  EXPECT_TRUE(stored(7)) << "a level installed with the app is never touched";
+  EXPECT_FALSE(stored(8)) << "the first downloaded level";
   EXPECT_TRUE(stored(9)) << "the level just completed keeps its package";
   EXPECT_TRUE(stored(12)) << "a level not completed keeps its package";
   EXPECT_FALSE(stored(50));

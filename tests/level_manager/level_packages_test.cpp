@@ -45,9 +45,9 @@ struct Packages : ::testing::Test {
     ASSERT_GE(sodium_init(), 0);
     crypto_sign_keypair(publicKey.data(), secretKey);
   }
-  // The test level's movie as level n's package; `mark` tells versions apart. A damaged one lacks
-  // a tenth of its symbols, "holder" (which clips name as their children's class) among them.
-  Bytes levelPackage(int n, const std::string& mark = "", bool damaged = false) {
+  // The test level's movie as level n's. A damaged one lacks a tenth of its symbols, "holder"
+  // (which clips name as their children's class) among them.
+  static std::string levelMovie(int n, bool damaged = false) {
     Bytes json = readBytes(fs::path(QUORLIN_SOURCE_DIR) / "tests/level_engine/test_level/Pellimor_1/movie.json");
     std::string text(json.begin(), json.end());
     if (damaged) {
@@ -63,7 +63,11 @@ struct Packages : ::testing::Test {
     auto at = text.find(from);
     EXPECT_NE(at, std::string::npos);
     text.replace(at, from.size(), "\"class\": \"Pellimor_" + std::to_string(n) + "\"");
-    text += std::string(mark.size(), ' ');  // same movie, other bytes
+    return text;
+  }
+  // The test level's movie as level n's package; `mark` tells versions apart.
+  Bytes levelPackage(int n, const std::string& mark = "", bool damaged = false) {
+    std::string text = levelMovie(n, damaged) + std::string(mark.size(), ' ');  // same movie, other bytes
     Package p;
     p.entries.push_back({"movie.json", Bytes(text.begin(), text.end())});
     p.entries.push_back({"mark", Bytes(mark.begin(), mark.end())});
@@ -160,6 +164,33 @@ TEST_F(Packages, APackageWhoseMovieLacksSymbolsIsRefusedAsDamagedWithRetry) {
   EXPECT_FALSE(isStored(8));
   retryLoadsMended(8);
 }
+
+// Levels up to the last one installed with the app (7) load from the app, never from the server;
+// the level after the last installed one is the first prefetched.
+struct InstalledLevels : Packages, ::testing::WithParamInterface<int> {
+  test::TempFolder installed;
+  void install(int n) {
+    fs::create_directories(installed.path() / *packageName(n));
+    std::ofstream(installed.path() / *packageName(n) / "movie.json") << levelMovie(n);
+  }
+};
+
+TEST_P(InstalledLevels, TheAppsOwnLevelsLoadWithoutTheServerAndTheFirstDownloadedOneIsPrefetched) {
+  const int n = GetParam();
+  install(n);
+  for (int k : {7, 8}) publish(k);
+  g.services.levelsDir = installed.path();
+  boot();
+  ASSERT_EQ(g.shell->state().offcount, 7);
+  enter(n);
+  ASSERT_TRUE(pump([&] { return handedOver(); })) << "txtInfo1 shown: " << shown("txtInfo1");
+  EXPECT_EQ(g.shell->state().walkNO, n);
+  EXPECT_EQ(pump([&] { return isStored(8); }, 2000), n == 7) << "level 8 prefetched";
+  EXPECT_FALSE(isStored(7)) << "an installed level is never downloaded";
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheLastInstalledLevel, InstalledLevels, ::testing::Values(6, 7),
+                         [](const auto& info) { return "level" + std::to_string(info.param); });
 
 TEST_F(Packages, StalePackageIsReplacedByTheServersVersion) {
   const Bytes old = levelPackage(8, "old");

@@ -91,6 +91,29 @@ TEST_F(Selection, LastEnteredAboveTwentyFiveOpensOnPageTwo) {
   EXPECT_EQ(numberOf(25), "50");
 }
 
+// The arrows walk the pages one at a time: levels 1-25, levels 26-50, the more-games page; page 1
+// has no previous arrow and page 3 no next arrow.
+TEST_F(Selection, TheArrowsWalkThePagesAndHideAtEitherEnd) {
+  open();
+  struct Step {
+    const char* arrow;
+    int page;
+    const char* first;  // the number on button 1; none on the more-games page
+  };
+  for (const Step& step : {Step{"nextBtn", 2, "26"}, Step{"nextBtn", 3, nullptr}, Step{"prevBtn", 2, "26"},
+                           Step{"prevBtn", 1, "1"}}) {
+    SCOPED_TRACE(std::string(step.arrow) + " to page " + std::to_string(step.page));
+    g.tap(at(std::string("mMc2.levePanel.") + step.arrow));
+    EXPECT_EQ(g.shell->state().pageNumber, step.page);
+    EXPECT_EQ(g.shell->findAs<MovieClip>("mMc2.levePanel")->currentFrame(), step.first ? 1 : 2);
+    if (step.first) {
+      EXPECT_EQ(numberOf(1), step.first);
+    }
+    EXPECT_EQ(at("mMc2.levePanel.prevBtn")->visible(), step.page > 1);
+    EXPECT_EQ(at("mMc2.levePanel.nextBtn")->visible(), step.page < 3);
+  }
+}
+
 TEST_F(Selection, UnreleasedLevelGetsTheComingSoonNoticeEvenWhenOpened) {
   g.shell->state().releasedLevels = 10;
   g.shell->state().RarrWaitingRemove = levels({1, 12});
@@ -128,11 +151,14 @@ TEST_F(Selection, LockedLevelOpensWithKeysOnly) {
 
 TEST_F(Selection, OpenedLevelLoadsAndShowsStartedNextTime) {
   g.shell->state().RarrWaitingRemove = levels({1, 3});
+  g.shell->state().levelComplete = true;  // the level before was completed by the level skip
   open();
   EXPECT_EQ(stateOf(3), 2);
   g.tap(button(3));
   EXPECT_EQ(g.shell->currentLabel(), "game page");
   EXPECT_EQ(g.shell->state().lastEntryNo, 3);
+  EXPECT_FALSE(g.shell->state().levelComplete) << "a level chosen here is played, not skipped";
+  EXPECT_FALSE(g.files.content("Quorlin.conf").get("levelComplete").toBoolean());
   g.shell->state().lastEntryNo = 1;
   open();
   EXPECT_EQ(stateOf(3), 5);
