@@ -167,23 +167,34 @@ void Shell::showLoginPopup() {
 }
 
 void Shell::ShowNotiPop(std::string_view caption) {
+  notices_.emplace_back(caption);
+  if (notices_.size() == 1) showNextNotice();
+}
+
+void Shell::showNextNotice() {
   auto notice = find("RS_POP");
-  if (!notice) return;
+  if (!notice) return notices_.clear();
   // The banner's one text says what the games-service notices share; another notice names itself
   // for its showing, and the next one without a caption says the banner's own again.
   if (auto holder = std::dynamic_pointer_cast<DisplayObjectContainer>(notice))
     for (const DisplayObjectPtr& child : holder->children())
       if (auto text = std::dynamic_pointer_cast<TextField>(child)) {
         if (!noticeCaption_) noticeCaption_ = text->text();
-        text->setText(caption.empty() ? *noticeCaption_ : std::string(caption));
+        text->setText(notices_.front().empty() ? *noticeCaption_ : notices_.front());
         break;
       }
   Tweener& tweens = services_.stage.tweens();
   std::weak_ptr<DisplayObject> weak = notice;
+  auto gone = [this] {
+    if (!notices_.empty()) notices_.pop_front();
+    if (!notices_.empty()) showNextNotice();
+  };
   tweens.to(notice, 0.5, {{TweenProperty::Alpha, kNoticeIn}},
-            TweenOptions().onComplete([this, weak] {
-              timers_.timeout(kNoticeRestMs, [this, weak] {
-                if (auto n = weak.lock()) services_.stage.tweens().to(n, 0.5, {{TweenProperty::Alpha, kNoticeOut}});
+            TweenOptions().onComplete([this, weak, gone] {
+              timers_.timeout(kNoticeRestMs, [this, weak, gone] {
+                auto n = weak.lock();
+                if (!n) return notices_.clear();
+                services_.stage.tweens().to(n, 0.5, {{TweenProperty::Alpha, kNoticeOut}}, TweenOptions().onComplete(gone));
               });
             }));
 }

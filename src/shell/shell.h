@@ -12,6 +12,7 @@
 // After `lifecycle.exit()` the app ends its loop.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -284,8 +285,11 @@ class Shell : public MovieClip {
   void showLeaderBoard();
   // The sign-in popup `loginpopup` with its texts on the language frame.
   void showLoginPopup();
-  // The notice banner `RS_POP` slides in and out; `caption` replaces its text for this showing.
+  // The notice banner `RS_POP` slides in and out; `caption` replaces its text for this showing. A
+  // notice that comes while another is showing follows once that one has gone, so that neither
+  // takes the other's text.
   void ShowNotiPop(std::string_view caption = {});
+  void showNextNotice();
 
   // Cloud saved game (CloudSync): the requests after progress (each behind a network probe of up to
   // 3000 ms), the manual check of the settings panel, and the steps of a check.
@@ -413,6 +417,7 @@ class Shell : public MovieClip {
   // shows the restore notice.
   bool restoredFromCopy_ = false;
   std::optional<std::string> noticeCaption_;  // the banner's own text, kept at its first showing
+  std::deque<std::string> notices_;            // the captions of the notice showing and those to follow
   std::string errorText_;
   std::string urlGet_;  // `UrlGet`: the link the ask panel's yes button opens
   MovieClipPtr langPanel_;   // `LangPanel`

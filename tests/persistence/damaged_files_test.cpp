@@ -170,8 +170,15 @@ TEST(DamagedFiles, ADamagedMainSaveIsRestoredFromItsLastGoodCopy) {
     EXPECT_EQ(second.state().NewTotalKeyCount, 9);
     EXPECT_TRUE(second.storage.exists("Quorlin.conf.damaged-1"));
     EXPECT_EQ(second.mainFile().get("NewTotalKeyCount").toInt(), 9);
-    EXPECT_GT(second.shell->find("RS_POP")->y(), -120) << "the restore notice, on its way in as the title shows";
-    EXPECT_EQ(noticeText(second), "Saved game restored");
+    // The games service signs in meanwhile, and its notice may be showing: the restore notice
+    // follows it, whole, and neither takes the other's text.
+    auto restoreShown = [&] {
+      return second.shell->find("RS_POP")->y() == 80 && noticeText(second) == "Saved game restored";
+    };
+    for (int waited = 0; waited < 6000 && !restoreShown(); waited += 100) second.wait(100);
+    EXPECT_TRUE(restoreShown()) << "the restore notice, in full view, within 6 s of the title";
+    second.wait(1000);
+    EXPECT_TRUE(restoreShown()) << "it rests there";
   }
   {
     testing::Device normal(disk, sky);
