@@ -18,10 +18,10 @@ namespace quorlin::level1 {
 
 class Vgamecontainer1 : public BoardLevel {
  public:
-  // The hidden-box opening check (rooms.cpp).
+  // The hidden-box opening check (room_scripts.cpp).
   void HiddenBoxCheck();
 
-  // The intro (intro.cpp).
+  // The intro (scenes.cpp).
   void zoom1Handler();
   void cutscfun(int label);
 
@@ -84,7 +84,7 @@ class Vgamecontainer1 : public BoardLevel {
   std::vector<HintSlide> hintSlides() const override;
 
  private:
-  // The view set-ups and own steps of the tables, registered by name (steps.cpp).
+  // The view set-ups and own steps of the tables, registered by name (view_steps.cpp).
   void addViewSteps();
   // A scene the step clip plays once `ready`: straight to `end` when already `played`, else
   // played on with input off.

@@ -24,7 +24,7 @@ using namespace tables;
 // (level2_hint_rules.cpp), the videos and the texts (level2_texts.cpp).
 QUORLIN_LEVEL_DATA()
 
-// The puzzle layouts (level2_puzzles.cpp).
+// The puzzle layouts (level2_rules.cpp).
 TileSwapLayout tileLayout();
 DialLampsLayout lampLayout();
 

@@ -22,7 +22,7 @@ class Vgamecontainer2 : public BoardLevel {
  public:
   Vgamecontainer2();
 
-  // The cutscenes (cutscenes.cpp).
+  // The cutscenes (scenes.cpp).
   void zoom1Handler();
   void zoom2Handler();
   void leaveIntro();
@@ -33,7 +33,7 @@ class Vgamecontainer2 : public BoardLevel {
   // What a solved or skipped puzzle opens: item window iner6 in main4, or panel a6 in main2.
   void openStarBook();
   void openPaintShelf();
-  // The two code locks (code_locks.cpp).
+  // The two code locks (puzzles.cpp).
   void armDialLock(const MovieClipPtr& mc);
   void keyclickln8(int dial);
   void keycheckln8();
@@ -71,7 +71,7 @@ class Vgamecontainer2 : public BoardLevel {
   PuzzleCompleteForm puzzleCompleteForm() const override { return PuzzleCompleteForm::kept(); }
 
  private:
-  // The view set-ups and own steps of the tables, registered by name (steps.cpp).
+  // The view set-ups and own steps of the tables, registered by name (view_steps.cpp).
   void addViewSteps();
   // Opens the story box at page p; with `hideOverlay` the overlay is hidden first.
   void openStory(int page, bool hideOverlay = false);

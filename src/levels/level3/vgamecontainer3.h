@@ -17,7 +17,7 @@ namespace quorlin::level3 {
 
 class Vgamecontainer3 : public BoardLevel {
  public:
-  // The cutscenes (cutscenes.cpp).
+  // The cutscenes (scenes.cpp).
   void zoom1Handler();
   void zoom2Handler();
   void zoom3Handler();
@@ -88,7 +88,7 @@ class Vgamecontainer3 : public BoardLevel {
   TextHintLayout textHintLayout() const override { return {HintPages::every(), HintPages::just({1, 6, 7})}; }
 
  private:
-  // The view set-ups and own steps of the tables, registered by name (steps.cpp).
+  // The view set-ups and own steps of the tables, registered by name (view_steps.cpp).
   void addViewSteps();
   // Kind 8 serves two targets on the hot route: given back while the other still waits for it.
   void bladeBack(bool otherDone);
@@ -98,7 +98,7 @@ class Vgamecontainer3 : public BoardLevel {
   void gateStep();
   // What entering each cutscene does first: it becomes the scene to resume, its music starts,
   // the task banner and the overlay go; the intro's scenes also lead back to the first room and
-  // start the story box afresh (cutscenes.cpp).
+  // start the story box afresh (scenes.cpp).
   void enterCutscene(const std::string& label);
 };
 

@@ -1,13 +1,10 @@
 // Level 4's six rooms: what each shows (hotspots, exits, pick-ups and room clips, drawn in that
-// order), and the room refresh as rules of the room view: which hotspots and exits show and at
-// which stage each room clip stands, by the counters. The exits the game leaves to us join the
-// rooms as a hall (main1) with the study (main2) and the cellar (main3), the cellar with the
-// stone room (main4), and the stone room with the workshop (main5) and the library (main6).
+// order). The exits the game leaves to us join the rooms as a hall (main1) with the study (main2)
+// and the cellar (main3), the cellar with the stone room (main4), and the stone room with the
+// workshop (main5) and the library (main6).
 #include <deque>
 
-#include "level_engine/clip_helpers.h"
 #include "levels/level4/level4_tables.h"
-#include "levels/level4/vgamecontainer4.h"
 
 namespace quorlin::level4 {
 
@@ -76,154 +73,6 @@ std::span<const Room> rooms() {
        {{"obj35", "puzzle35a", 35, 1}}},
   };
   return r;
-}
-
-std::vector<Vgamecontainer::Shown> Vgamecontainer4::roomView(std::string_view room) const {
-  using S = Shown;
-  auto at = [this](std::string counter, int value) { return atLeast(std::move(counter), value); };
-  auto both = [this](std::string a, int va, std::string b, int vb) {
-    return [this, a, va, b, vb] { return c(a) >= va && c(b) >= vb; };
-  };
-  // Shown while `open` is still below `value` once `after` has been reached.
-  auto between = [this](std::string after, std::string open, int value) {
-    return [this, after, open, value] { return c(after) >= 1 && c(open) < value; };
-  };
-  if (room == "main1")
-    return {S::showIff("obj1", [this] { return !_Mediummode && c("puzzle60") < 1; }),
-            S::showIff("obj3", [this] { return _Mediummode && c("puzzle60") < 1; }),
-            S::showIff("main3", at("puzzle5", 1)),
-            S::hideWhen("mov1", at("puzzle1", 2)),
-            S::hideWhen("mov2", at("puzzle2", 2)),
-            S::hideWhen("mov3", both("puzzle3", 2, "puzzle5", 1)),
-            S::hideWhen("mov4", at("puzzle4", 1)),
-            S::hideWhen("mov5", at("puzzle5", 1))};
-  if (room == "main2") {
-    std::vector<Shown> rules{S::showIff("main1", at("puzzle8", 4)), S::hideWhen("mov6", both("puzzle6", 1, "puzzle7", 3)),
-                             S::hideWhen("mov7", at("puzzle7", 4)), S::hideWhen("mov8", at("puzzle8", 4))};
-    for (int k = 9; k <= 12; ++k) rules.push_back(S::hideWhen("mov" + std::to_string(k), at("puzzle8", 3)));
-    return rules;
-  }
-  if (room == "main3")
-    return {S::stageWhen("mc15", "a2", [this] { return dynamicgame; }),
-            S::hideWhen("mov13", at("puzzle13", 3)),
-            S::hideWhen("mov14", at("puzzle14", 1)),
-            S::hideWhen("mov15", at("puzzle15", 1)),
-            S::hideWhen("mov16", at("puzzle16", 1)),
-            S::hideWhen("mov17", both("puzzle17", 1, "puzzle18", 2)),
-            S::hideWhen("mov18", both("puzzle18a", 1, "puzzle18", 3)),
-            S::showIff("mov19", between("puzzle15", "puzzle19", 2)),
-            S::hideWhen("mov20", at("puzzle40", 2))};
-  if (room == "main4")
-    // The door lock is done with once its three items are in: the door stands broken open.
-    return {S::hideWhen("mov21", at("puzzle21", 1)),
-            S::hideWhen("mov22", at("puzzle22", 3)),
-            S::hideWhen("mov27", at("puzzle27", 1)),
-            S::hideWhen("mov23", at("puzzle23", 2)),
-            S::showIff("mov24", between("puzzle23a", "puzzle24", 1)),
-            S::showIff("mov25", between("puzzle25a", "puzzle25", 1)),
-            S::showIff("mov26", between("puzzle24a", "puzzle26", 1)),
-            S::hideWhen("main6", at("ipuzzle7", 3)),
-            S::hideWhen("main5", both("puzzle31", 4, "puzzle31a", 1)),
-            S::stageWhen("mc24", "a3", at("puzzle24", 1)),
-            S::stageWhen("mc25", "a3", at("puzzle25", 1)),
-            S::hideWhen("mc22.obj26", [this] { return c("puzzle22a") < 1 || c("puzzle22b") >= 1; })};
-  if (room == "main5")
-    return {S::hideWhen("mov28", at("puzzle28", 2)),
-            S::hideWhen("mov29", at("puzzle29", 1)),
-            S::hideWhen("mov31", both("puzzle31a", 1, "puzzle31", 4)),
-            S::showIff("mov32", between("puzzle32a", "puzzle32", 2)),
-            S::showIff("mov30", between("puzzle28a", "puzzle30", 3)),
-            S::showIff("oc2.zoom4", [this] { return !_Mediummode && c("puzzle36a") >= 1 && c("puzzle32a") < 1; })};
-  if (room == "main6")
-    return {S::hideWhen("mov33", at("puzzle33", 1)),
-            S::hideWhen("mov34", at("puzzle34", 2)),
-            S::hideWhen("mov35", at("puzzle35", 3)),
-            S::hideWhen("mov36", at("puzzle36", 1)),
-            S::hideWhen("mov37", at("puzzle38", 2)),
-            S::hideWhen("mov38", at("puzzle38", 3)),
-            S::hideWhen("mov39", both("puzzle39", 1, "ipuzzle7", 3))};
-  return {};
-}
-
-void Vgamecontainer4::roomRefresh(std::string_view room) {
-  if (room == "main1") {
-    // The room's pick-up: the sealed box in hard mode, the cabinet key itself in medium mode.
-    armPickupIn(gameMc, _Mediummode ? "obj3" : "obj1", _Mediummode ? 3 : 1, "puzzle60", 1, 1);
-  }
-  if (room == "main4")
-    if (auto coil = stageClip("mc26"))
-      coil->addEventListener(EventType::MouseDown, this, "tesla1", [this](Event&) {
-        if (c("puzzle24a") < 1) MFuntxt(27);
-      });
-  roomObjects.bind(room);
-  bindCutscenes(room);
-}
-
-std::vector<RoomObject> Vgamecontainer4::roomObjectList() {
-  // The two stones' step "a2" and the altar cover's: the hotspots of panels 24 and 25 by their
-  // counters, as the room view sets them.
-  auto stands = [this](const MovieClipPtr&) {
-    show(stageClip("mov24"), c("puzzle23a") >= 1 && c("puzzle24") < 1);
-    show(stageClip("mov25"), c("puzzle25a") >= 1 && c("puzzle25") < 1);
-  };
-  auto shieldOff = [this] { show(stageClip("ss"), false); };
-  return {
-      {"main1", "mc5", {{"puzzle5", 1}}, "puzzle5a", {}, 0, {}, false,
-       [this](const MovieClipPtr&) {
-         if (c("puzzle5a") >= 1) raiseTask(1);
-       }},
-      {"main3", "mc15", {{"puzzle15", 1}}, "puzzle15a", "metalslide"},
-      {"main4", "mc22", {{"puzzle22", 3}}, "puzzle22a", "doorbreak", 0, {}, false,
-       [this](const MovieClipPtr& clip) { armPickupIn(clip, "obj26", 26, "puzzle22b", 1); }},
-      {"main4", "mc24", {{"puzzle23", 2}}, "puzzle23a", "rock", 100, {}, false, stands, "a3",
-       [this] { return c("puzzle24") >= 1; }},
-      {"main4", "mc25", {{"puzzle23", 2}}, "puzzle25a", "StonesLI", 100, {}, false, stands, "a3",
-       [this] { return c("puzzle25") >= 1; }},
-      {"main4", "oc1", {{"puzzle47", 1}}, "puzzle24a", "StonesLI", 0, {}, false,
-       [this, shieldOff](const MovieClipPtr&) {
-         shieldOff();
-         show(stageClip("mov26"), c("puzzle24a") >= 1 && c("puzzle26") < 1);
-         if (auto mc25 = stageClip("mc25"); mc25 && c("puzzle25") >= 1) mc25->gotoAndStop("a3");
-       }},
-      {"main5", "mc30", {{"puzzle29", 1}, {"puzzle28", 2}}, "puzzle28a", {}, 0, {{"q1", "StonesLI"}, {"q2", "rock"}},
-       false,
-       [this, shieldOff](const MovieClipPtr&) {
-         shieldOff();
-         show(stageClip("mov30"), c("puzzle28a") >= 1 && c("puzzle30") < 3);
-       }},
-      {"main5", "oc2", {{"puzzle30", 3}}, "puzzle36a", "Lighg", 0, {}, true,
-       [this, shieldOff](const MovieClipPtr&) {
-         shieldOff();
-         show(stageClip("oc2.zoom4"), !_Mediummode && c("puzzle36a") >= 1 && c("puzzle32a") < 1);
-       }},
-  };
-}
-
-void Vgamecontainer4::roomStep(std::string_view room) {
-  // The HUD takes input again after the duel.
-  if (auto holder = stageClip("gamebtn"); holder && room == "main5") holder->setMouseChildren(true);
-  if (room == "main2" && c("panel4") < 1)
-    if (StoryBox* story = storyBox()) story->open(6);
-  if (room == "main4" && c("puzzle26") >= 1) raiseTask(4);
-  // The yes route's presets come before the cellar is first shown: its done panels' hotspots
-  // are hidden from the start.
-  if (room == "main3" && dynamicgame) levelPresets();
-}
-
-void Vgamecontainer4::roomEntered(std::string_view room) {
-  // A medium game left as the socket's puzzle was solved, before its panel opened the prize case:
-  // the socket's hotspot is gone for good, so the workshop opens the case itself.
-  if (room == "main5" && _Mediummode && c("puzzle30") >= 3 && c("puzzle32a") < 1) openPrizeCase();
-  if (room != "main1") return;
-  show(stageClip("atxt"), false);
-  setCounter("puzzle38a", 1);
-  auto story = stageClip("stxt");
-  const bool storyHidden = !story || !story->visible();
-  if (task1 < 1 && storyHidden &&
-      ((dynamicgame && c("puzzle8c") >= 1) || (!dynamicgame && c("puzzle50a") >= 1)))
-    taskappearfun();
-  if (task1 < 1 && _Mediummode) taskappearfun();
-  if (c("puzzle5a") >= 1) raiseTask(1);
 }
 
 }  // namespace quorlin::level4

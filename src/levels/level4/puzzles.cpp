@@ -145,7 +145,7 @@ void Vgamecontainer4::addPuzzleSteps() {
       if (auto window = stageClip("panell.mc")) window->play();
     });
   });
-  // The entrances of the two puzzle screens show only at the step that waits for them (steps.cpp).
+  // The entrances of the two puzzle screens show only at the step that waits for them (view_steps.cpp).
   addViewSetup("a20", [](auto&, const MovieClipPtr& holder) { show(clipAt(holder, "mc20.zoom51"), false); });
   addViewSetup("a23", [](auto&, const MovieClipPtr& holder) { show(clipAt(holder, "mc23.zoom52"), false); });
 

@@ -3,8 +3,8 @@
 // level4_tables.h. What is written here as code is only what level 4 does differently: its start
 // rule (the conditional medium presets, the yes route's presets, the seen ending), its pick-up
 // follow-ups (the first cutscene's trigger, tasks 3 and 4), its music and volume, its views' own
-// steps and dial locks (steps.cpp), its room objects (level4_rooms.cpp), its two story cutscenes
-// with the route question (cutscenes.cpp), and its puzzle screens' outcomes.
+// steps and dial locks (view_steps.cpp), its room objects (room_scripts.cpp), its two story cutscenes
+// with the route question (scenes.cpp), and its puzzle screens' outcomes.
 #pragma once
 
 #include <map>
@@ -35,12 +35,12 @@ class Vgamecontainer4 : public Vgamecontainer {
   // Opens the prize case a32 over room main5 by itself, once unlocked (`puzzle32a` := 1): by the
   // socket's finish in medium mode, by the pair duel's win or skip in hard mode.
   void openPrizeCase();
-  // The two story cutscenes (cutscenes.cpp): the step k of `cutscene1` (room main1, hard mode)
+  // The two story cutscenes (scenes.cpp): the step k of `cutscene1` (room main1, hard mode)
   // and of `cutscene2` (room main3), run on the clip as it stands.
   void cutscene1Step(int k);
   void cutscene2Step(int k);
 
-  // The room objects of the rooms (level4_rooms.cpp), bound at every refresh of their room.
+  // The room objects of the rooms (room_scripts.cpp), bound at every refresh of their room.
   std::vector<RoomObject> roomObjectList();
   RoomObjects roomObjects{*this, roomObjectList()};
 
@@ -74,7 +74,7 @@ class Vgamecontainer4 : public Vgamecontainer {
   std::string roomChangeSound() const override { return "boot"; }
   // The hard walkthrough by route, the medium one, none before a mode is chosen.
   std::string walkthroughLink() const override;
-  // The rooms (level4_rooms.cpp): their view rules, the hall's pick-up by mode, the study's story
+  // The rooms (room_scripts.cpp): their view rules, the hall's pick-up by mode, the study's story
   // opener, the stone room's final task, and the hall's task banner.
   std::vector<Shown> roomView(std::string_view room) const override;
   void roomRefresh(std::string_view room) override;
@@ -99,7 +99,7 @@ class Vgamecontainer4 : public Vgamecontainer {
  private:
   // The puzzles' own steps, set-ups and screens, registered by name.
   void addPuzzleSteps();
-  // The views' own steps and the dial locks (steps.cpp).
+  // The views' own steps and the dial locks (view_steps.cpp).
   void addViewSteps();
   void addDialLocks();
   void lockOpened(const std::string& view);

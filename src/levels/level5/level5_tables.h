@@ -30,9 +30,9 @@ inline constexpr int kTasks = 3;
 // The par time of the level end's stars and score, in seconds.
 inline constexpr int kParTime = 600;
 
-// The tables (level5_tables.cpp, level5_rooms.cpp, level5_views.cpp), the hint decision tree
+// The tables (level5_rules.cpp, level5_rooms.cpp, level5_views.cpp), the hint decision tree
 // (level5_hint_rules.cpp) and where each glow, pointer and hand of it shows
-// (level5_hint_marks.cpp), the videos and the texts (level5_texts.cpp, level5_tables.cpp).
+// (level5_hint_marks.cpp), the videos and the texts (level5_texts.cpp, level5_rules.cpp).
 QUORLIN_LEVEL_DATA()
 // The counters raised to 1 at every start, in either mode.
 std::span<const std::string_view> startCounters();

@@ -1,7 +1,7 @@
 // Level 5's close-up panels a1 to a16 and item windows iner1 to iner10: their step clips' labels
 // in clip order, their steps, their sound cues and the things drawn in them. Steps whose rule
 // does more than the engine's step (the route's steps of a2, the tools given back, the puzzles,
-// the wheels, the hidden box) are own steps of the level (steps.cpp).
+// the wheels, the hidden box) are own steps of the level (view_steps.cpp).
 //
 // The art's choices: every panel's step clip is `mc<k>a` inside `mc<k>`; a drop target's tap
 // zone `hit` names what it waits for; the code wheels show their number as their frame; the clue

@@ -3,9 +3,9 @@
 // level5_tables.h. What is written here is level 5's rules beyond the tables: the start rule
 // with its presets, the progress rates of its two routes, the task end rule, the music and its
 // volumes, the drop rows with their sounds and conditions, the re-usable tools and the puzzle
-// frame's data; and its scenes: the room objects (rooms.cpp), the panels' own steps with the
-// route question, the code wheels and the hidden box (steps.cpp), the tile picture, the balance
-// scale, the colour board and the search (puzzles.cpp), and the two cutscenes (cutscenes.cpp).
+// frame's data; and its scenes: the room objects (room_scripts.cpp), the panels' own steps with the
+// route question, the code wheels and the hidden box (view_steps.cpp), the tile picture, the balance
+// scale, the colour board and the search (puzzles.cpp), and the two cutscenes (scenes.cpp).
 #pragma once
 
 #include <string>
@@ -33,7 +33,7 @@ class Vgamecontainer5 : public Vgamecontainer {
   // their uses is open and taken away once none is.
   void toolRules();
   void hammerRule();
-  // The cutscenes (cutscenes.cpp).
+  // The cutscenes (scenes.cpp).
   void zoom1Handler();
   void zoom2Handler();
   // A press on wheel k of panel a13's lock and of window iner6's lock.
@@ -109,7 +109,7 @@ class Vgamecontainer5 : public Vgamecontainer {
   void bindGardenObjects();
   void bindKitchenObjects();
   void bindWorkshopObjects();
-  // The panels' own steps and set-ups, by name (steps.cpp), and the puzzles' (puzzles.cpp).
+  // The panels' own steps and set-ups, by name (view_steps.cpp), and the puzzles' (puzzles.cpp).
   void addViewSteps();
   void addPuzzleSteps();
   void ropeRule();

@@ -4,9 +4,9 @@
 // as code is only where level 6's rules do more than the engine's: its start rule with the two
 // fixed items, the route's effects, the end chain, the drop rows' follow-ups, the landing
 // follow-ups, the skips and exits of its puzzles, and its sound and hint settings; and its scenes:
-// the rooms' views and room objects (rooms.cpp), the steps with a script of their own
-// (steps.cpp), the puzzles in its panels and on its puzzle screens (puzzles.cpp) and the
-// cutscenes (cutscenes.cpp).
+// the rooms' views and room objects (room_scripts.cpp), the steps with a script of their own
+// (view_steps.cpp), the puzzles in its panels and on its puzzle screens (puzzles.cpp) and the
+// cutscenes (scenes.cpp).
 #pragma once
 
 #include <string>
@@ -20,7 +20,7 @@ namespace quorlin::level6 {
 
 class Vgamecontainer6 : public BoardLevel {
  public:
-  // The cutscenes (cutscenes.cpp): the intro "zoom1", recorded and straight back to main1 with
+  // The cutscenes (scenes.cpp): the intro "zoom1", recorded and straight back to main1 with
   // the route question 2500 ms after; the ending "zoom2", recorded, the level marked ended, and on
   // to "cong" at once.
   void zoom1Handler();
@@ -88,9 +88,9 @@ class Vgamecontainer6 : public BoardLevel {
   TextHintLayout textHintLayout() const override;
 
  private:
-  // The own steps and set-ups of the views (steps.cpp).
+  // The own steps and set-ups of the views (view_steps.cpp).
   void addViewSteps();
-  // The room objects' steps (rooms.cpp).
+  // The room objects' steps (room_scripts.cpp).
   void stickStep();
   void gunStep();
   void iceStep();

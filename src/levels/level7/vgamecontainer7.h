@@ -3,7 +3,7 @@
 // engine from the tables of level7_tables.h. Level 7 carries no push board. What is written here
 // as code is its rules (the start, the tasks' end, the story chunks' follow-ups, the drop rows,
 // the puzzle frame's skips and exits, the hint tree) and what does more than the engine's steps:
-// the room refresh with its room objects (rooms.cpp), the panels' own steps (steps.cpp), and
+// the room refresh with its room objects (room_scripts.cpp), the panels' own steps (view_steps.cpp), and
 // the cutscenes and puzzle screens (scenes.cpp).
 #pragma once
 
@@ -32,7 +32,7 @@ class Vgamecontainer7 : public Vgamecontainer {
   void zoom2Handler();
   void zm2fun1();
   void zm2fun2();
-  // The room objects' stages (rooms.cpp), bound by the refresh and also called by the panels.
+  // The room objects' stages (room_scripts.cpp), bound by the refresh and also called by the panels.
   void mc15fun1();
   void mc15fun2();
   void giftfun();
@@ -104,7 +104,7 @@ class Vgamecontainer7 : public Vgamecontainer {
 
  private:
   static TileTurns::Setup turnSetup();
-  // The own steps of the panels and item windows (steps.cpp).
+  // The own steps of the panels and item windows (view_steps.cpp).
   void addViewSteps();
   // A panel that closes itself: the overlay hidden on its frame and the room refreshed.
   void closeItself();
