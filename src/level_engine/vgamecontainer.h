@@ -35,6 +35,8 @@
 // - Building blocks for those steps: `later(ms, fn)` on the level's timers,
 //   `introStoryOrTasks(flag)` for the first room's entry, `pressDial` and `ownLockSolved` for a code
 //   lock whose dials are its buttons and whose check is the level's own.
+//
+// What each file of a level folder holds: src/levels/README.md.
 #pragma once
 
 #include <algorithm>
@@ -671,9 +673,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
       rules.push_back(Shown::stageWhen(std::move(path), std::move(label), std::move(when)));
     }
   };
-  // The view of the cellar and tower rooms main4 and main5 that levels share (panels a19 to
-  // a24): the way back by mode, each hotspot and picture as its panel's counter rises.
-  void cellarAndTowerView(RoomViewRules& view, std::string_view room) const;
   virtual void roomRefresh(std::string_view /*room*/) {}
   // The set-up of close-up panel k (the family `panelln<k>fun2`).
   // By default the set-up of the tables' view a<k>.

@@ -1,6 +1,7 @@
 // The base of the level scripts of levels 1 to 6, which carry the same push board on their
 // puzzle screen "zoom53": the standard layout with its exits and follow-up (no room of these
-// levels leads to it), and the puzzle-complete screen "zoom58" in the level's form.
+// levels leads to it), the puzzle-complete screen "zoom58" in the level's form, and the view of
+// the cellar and tower rooms that levels 3 and 6 share.
 #pragma once
 
 #include "level_engine/vgamecontainer.h"
@@ -11,6 +12,10 @@ namespace quorlin {
 
 class BoardLevel : public Vgamecontainer {
  protected:
+  // The view of the cellar and tower rooms main4 and main5 that levels share (panels a19 to
+  // a24): the way back by mode, each hotspot and picture as its panel's counter rises.
+  void cellarAndTowerView(RoomViewRules& view, std::string_view room) const;
+
   PushBoard pushBoard_{*this, board::standardLayout()};
   PuzzleCompleteScreen completion_{*this};
 };

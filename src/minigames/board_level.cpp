@@ -1,11 +1,11 @@
 // The cellar and the tower (rooms main4 and main5) as levels share them: in medium mode the
 // cellar's way back leads to main2, in hard mode to main3; each panel's hotspot goes once its
 // panel is done and each picture shows its later stage.
-#include "level_engine/vgamecontainer.h"
+#include "minigames/board_level.h"
 
 namespace quorlin {
 
-void Vgamecontainer::cellarAndTowerView(RoomViewRules& view, std::string_view room) const {
+void BoardLevel::cellarAndTowerView(RoomViewRules& view, std::string_view room) const {
   if (room == "main4") {
     view.showIff("main2", [this] { return _Mediummode; });
     view.showIff("main3", [this] { return !_Mediummode; });
