@@ -44,9 +44,9 @@ inline constexpr int kEmptyNode = 3, kFreeCell = 4, kLitCell = 5, kLampFrames = 
 // The tables (level4_rooms.cpp, level4_views.cpp, level4_rules.cpp), the hint decision tree
 // (level4_hint_rules.cpp) and its marks (level4_hint_marks.cpp), the videos (the hard
 // walkthroughs of the yes and the no route, the medium one, the puzzle videos by skip id) and
-// the texts (level4_texts.cpp). The medium presets
-// that hold only at one value are the level's start rule; the hint slides show at a set-up while
-// the player closed the view's text hint and its puzzle is still unsolved.
+// the texts (level4_texts.cpp). The medium presets that hold only at one value are the level's
+// start rule; the hint slides show at a set-up while the player closed the view's text hint and
+// its puzzle is still unsolved.
 QUORLIN_LEVEL_DATA()
 // The counters the yes route counts as done (room main3's steps), raised at every start.
 std::span<const Preset> routePresets();
