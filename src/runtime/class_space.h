@@ -38,6 +38,8 @@ class ClassSpace : public std::enable_shared_from_this<ClassSpace> {
 
   // A symbol of that name in the movies, or a registered class.
   bool hasClass(std::string_view name) const;
+  // Whether the name is one of the app's own classes (its instances carry code).
+  bool isRegistered(std::string_view name) const { return classes_.count(std::string(name)) > 0; }
   // The class names that children of the movie's symbols name but that neither the movie nor
   // this class space holds, sorted: what a damaged movie lacks (such a child would be made empty).
   std::vector<std::string> unresolved(const Movie& movie) const;

@@ -107,6 +107,34 @@ bool MovieClip::framesOnlyCount() const {
                                   [](const Placement& p) { return p.spans.empty(); }));
 }
 
+namespace {
+
+bool plainSymbol(const Symbol& symbol, const ClassSpace* classes, int depth);
+
+// Whether the child a placement makes, and every clip it holds, carries no class code.
+bool plainChild(const Placement& p, const ClassSpace* classes, int depth) {
+  return p.text || (p.symbol && !(classes && classes->isRegistered(p.className)) &&
+                    plainSymbol(*p.symbol, classes, depth + 1));
+}
+
+bool plainSymbol(const Symbol& symbol, const ClassSpace* classes, int depth) {
+  constexpr int kDeepest = 8;  // deeper symbols (or movies holding each other's) are not looked through
+  if (depth > kDeepest || (classes && classes->isRegistered(symbol.className))) return false;
+  return std::all_of(symbol.children.begin(), symbol.children.end(),
+                     [&](const Placement& p) { return plainChild(p, classes, depth); });
+}
+
+}  // namespace
+
+bool MovieClip::framesKeepToItself() const {
+  if (!scripts_.empty()) return false;
+  if (!symbol_) return true;
+  auto classes = classes_.lock();
+  return std::all_of(symbol_->children.begin(), symbol_->children.end(), [&](const Placement& p) {
+    return p.spans.empty() || plainChild(p, classes.get(), 0);
+  });
+}
+
 unsigned MovieClip::tickRole() const {
   return DisplayObjectContainer::tickRole() | (totalFrames() > 1 ? kTickAdvance : 0);
 }

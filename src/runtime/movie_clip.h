@@ -60,6 +60,10 @@ class MovieClip : public DisplayObjectContainer {
   // Whether its frames differ only in their number: no frame script, and no child placed on
   // some frames only.
   bool framesOnlyCount() const;
+  // Whether playing through its frames changes nothing outside it: no frame script, and each
+  // child placed on some frames only is a text or a clip of this movie with no class code
+  // anywhere in it (hidden, such a clip's frames change nothing the player sees).
+  bool framesKeepToItself() const;
 
   void play() { playing_ = true; }
   void stop() { playing_ = false; }

@@ -33,6 +33,17 @@ void Stage::runDeferred() {
   }
 }
 
+namespace {
+
+// Whether the object or one of its ancestors is invisible.
+bool hidden(const DisplayObject& o) {
+  for (const DisplayObject* p = &o; p; p = p->parent())
+    if (!p->visible()) return true;
+  return false;
+}
+
+}  // namespace
+
 bool Stage::framesIdle() const {
   // A changed tree is listed again by the next tick: until then it is taken as busy.
   if (treeChanged_ || !deferred_.empty() || tweens_.activeCount() > 0) return false;
@@ -41,8 +52,10 @@ bool Stage::framesIdle() const {
     if (frameRoles_[i] & kTickEnterFrame) return false;
     if (!(frameRoles_[i] & kTickAdvance)) continue;
     const auto& clip = static_cast<const MovieClip&>(*frameObjects_[i]);
-    if (clip.isPlaying() && !(clip.framesOnlyCount() && !clip.getBounds(this).intersects(stage)))
-      return false;
+    if (!clip.isPlaying()) continue;
+    if (clip.framesOnlyCount() && !clip.getBounds(this).intersects(stage)) continue;
+    if (clip.framesKeepToItself() && hidden(clip)) continue;
+    return false;
   }
   return true;
 }

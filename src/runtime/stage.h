@@ -42,7 +42,9 @@ class Stage : public DisplayObjectContainer {
   void runDeferred();
   // Whether frame ticks would change nothing the player sees: no object on the stage listens
   // to enter-frame, no tween runs, no frame script waits, and every clip that plays through
-  // its frames lies wholly off the stage and only counts them (see framesOnlyCount()).
+  // its frames either lies wholly off the stage and only counts them (see framesOnlyCount()),
+  // or is hidden (it or an ancestor invisible) and changes nothing outside itself (see
+  // framesKeepToItself()).
   bool framesIdle() const;
 
   // The object a press at the stage point would go to: the topmost visible object under it

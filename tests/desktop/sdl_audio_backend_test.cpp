@@ -66,8 +66,9 @@ TEST(SdlAudioBackend, WithoutADeviceFallsBackToTimedSilence) {
 }
 
 // A device that SDL starts but cannot open (the disk driver writing where no folder is): the
-// backend says so once, shuts SDL's audio down, so that nothing goes on looking for devices, and
-// later sounds do not try the device again.
+// backend says so once, stops SDL's audio driver (beside the start, so that nothing goes on
+// looking for devices; SDL's audio is wholly shut by the end), and later sounds do not try the
+// device again.
 TEST(SdlAudioBackend, ADeviceThatDoesNotOpenIsTracedOnceAndNotTriedAgain) {
   std::vector<std::string> traces;
   setTraceSink([&](std::string_view m) { traces.emplace_back(m); });
@@ -78,7 +79,6 @@ TEST(SdlAudioBackend, ADeviceThatDoesNotOpenIsTracedOnceAndNotTriedAgain) {
     ::unsetenv("SDL_DISKAUDIOFILE");
     SdlAudioBackend& backend = *opened;
     EXPECT_TRUE(backend.silent());
-    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     SoundLibrary library;
     library.add(wav("click", 40));
     SoundSystem sounds(backend, library);
@@ -90,8 +90,9 @@ TEST(SdlAudioBackend, ADeviceThatDoesNotOpenIsTracedOnceAndNotTriedAgain) {
       clock.advance(40);
     }
     EXPECT_EQ(ended, 3);
-    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
   }
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  EXPECT_EQ(SDL_GetCurrentAudioDriver(), nullptr);
   setTraceSink(nullptr);
   ASSERT_EQ(traces.size(), 1u);
   EXPECT_NE(traces[0].find("no sound device"), std::string::npos) << traces[0];

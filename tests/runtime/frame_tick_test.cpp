@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/class_space.h"
 #include "runtime_fixture.h"
 
 namespace quorlin {
@@ -201,6 +202,56 @@ TEST_F(FrameTick, ClipsWhoseFramesShowNothingLeaveFramesIdle) {
     stage->addChild(clip);
     frame();
     EXPECT_EQ(stage->framesIdle(), c.idle);
+  }
+}
+
+// A hidden clip (itself or an ancestor invisible) whose frames place plain children on some
+// frames only changes nothing the player sees: frames stay idle. A frame script, a child made
+// by one of the app's classes (on a frame or deeper inside it), or the clip shown keeps them
+// going.
+TEST_F(FrameTick, HiddenClipsWhoseFramesKeepToThemselvesLeaveFramesIdle) {
+  auto classes = std::make_shared<ClassSpace>();
+  classes->addMovie(testing::movieFrom(R"({"symbols": [
+      {"class": "One", "bounds": [0, 0, 10, 10]},
+      {"class": "Coded", "bounds": [0, 0, 10, 10]},
+      {"class": "HoldsCoded", "bounds": [0, 0, 10, 10], "children": [{"symbol": "Coded", "name": "deep"}]},
+      {"class": "Plain", "bounds": [0, 0, 40, 40], "frames": 4,
+       "children": [{"symbol": "One", "name": "inner", "frames": [[1, 2]]},
+                    {"text": "hello", "name": "label", "frames": [3]}]},
+      {"class": "PlacesCoded", "bounds": [0, 0, 40, 40], "frames": 4,
+       "children": [{"symbol": "Coded", "name": "inner", "frames": [[1, 2]]}]},
+      {"class": "PlacesDeepCoded", "bounds": [0, 0, 40, 40], "frames": 4,
+       "children": [{"symbol": "HoldsCoded", "name": "inner", "frames": [[1, 2]]}]}]})"));
+  classes->registerClass<MovieClip>("Coded");
+  struct Case {
+    const char* what;
+    const char* cls;
+    bool hideItself;
+    bool hideParent;
+    bool script;
+    bool idle;
+  };
+  for (const Case& c : {Case{"plain, hidden", "Plain", true, false, false, true},
+                        Case{"plain, its parent hidden", "Plain", false, true, false, true},
+                        Case{"plain, shown", "Plain", false, false, false, false},
+                        Case{"plain, hidden, with a frame script", "Plain", true, false, true, false},
+                        Case{"placing a class with code, hidden", "PlacesCoded", true, false, false, false},
+                        Case{"placing a class with code inside, hidden", "PlacesDeepCoded", true, false, false, false}}) {
+    SCOPED_TRACE(c.what);
+    stage->removeChildren();
+    auto parent = group("parent");
+    auto clip = classes->create(c.cls).value();
+    clip->play();
+    clip->setVisible(!c.hideItself);
+    parent->setVisible(!c.hideParent);
+    if (c.script) clip->addFrameScript(3, [] {});
+    parent->addChild(clip);
+    stage->addChild(parent);
+    frame();
+    EXPECT_EQ(stage->framesIdle(), c.idle);
+    const int before = clip->currentFrame();
+    frame();
+    EXPECT_EQ(clip->currentFrame(), before % 4 + 1) << "its frames still go by";
   }
 }
 

@@ -57,10 +57,10 @@ SdlAudioBackend::SdlAudioBackend(Scheduler& scheduler) {
   } else {
     if (current.load() == this) current = nullptr;
     trace(std::string("sound: no sound device (") + Mix_GetError() + "); the game plays in silence");
-    // While its audio is started SDL looks for new devices every few seconds; the game does not
-    // try again, so it stops that too.
-    if (startedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    startedAudio_ = false;
+    // While its audio driver runs SDL looks for new devices every few seconds; the game does not
+    // try again, so it stops that too, beside the start: the driver's stop touches nothing but
+    // the audio (the subsystem itself is let go at the end, once the driver has stopped).
+    if (startedAudio_) stopping_ = std::thread([] { SDL_AudioQuit(); });
     silence_ = std::make_unique<RecordingAudioBackend>(scheduler);
   }
 }
@@ -73,6 +73,7 @@ SdlAudioBackend::~SdlAudioBackend() {
     Mix_CloseAudio();
     current = nullptr;
   }
+  if (stopping_.joinable()) stopping_.join();
   if (startedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "runtime/audio_backend.h"
@@ -44,6 +45,9 @@ class SdlAudioBackend : public AudioBackend {
 
   bool open_ = false;
   bool startedAudio_ = false;
+  // Without a device: stops SDL's audio driver, whose device watcher takes up to a tenth of a
+  // second to wake and end (the start does not wait for it).
+  std::thread stopping_;
   std::unique_ptr<RecordingAudioBackend> silence_;  // when no device opened
   std::function<void(VoiceId)> finished_;
   struct Cached {

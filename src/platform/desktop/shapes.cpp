@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace quorlin {
@@ -64,7 +65,44 @@ std::vector<Point> outlinePath(const Rect& r, double radius, int sides) {
   return sides > 0 ? polygonPath(r, sides) : roundedPath(r, radius);
 }
 
+bool rectanglesFilled = true;
+
+// Whether the renderer writes a shape of this alpha straight (no blending): an opaque one, or
+// any while its draw blend mode is none (as into a look's texture).
+bool writtenStraight(SDL_Renderer* renderer, Uint8 alpha) {
+  if (alpha == 255) return true;
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetRenderDrawBlendMode(renderer, &mode);
+  return mode == SDL_BLENDMODE_NONE;
+}
+
+bool softwareRenderer(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// The pixels SDL's software renderer fills for the triangles (q0 q1 q2) and (q0 q2 q3), when
+// they are those of a rectangle: it cuts the corners to whole pixels, and fills a pixel whose
+// centre lies within; so when the cut corners are those of a rectangle, q0 and q2 opposite, the
+// two fill exactly the pixels from the lower corner up to, not including, the higher one.
+std::optional<SDL_Rect> pixelRect(const std::vector<SDL_Vertex>& v, const std::array<int, 4>& q) {
+  std::array<int, 4> xs{}, ys{};
+  for (std::size_t i = 0; i < 4; ++i) {
+    xs[i] = static_cast<int>(v[static_cast<std::size_t>(q[i])].position.x);
+    ys[i] = static_cast<int>(v[static_cast<std::size_t>(q[i])].position.y);
+  }
+  const auto [x0, x1] = std::minmax({xs[0], xs[1], xs[2], xs[3]});
+  const auto [y0, y1] = std::minmax({ys[0], ys[1], ys[2], ys[3]});
+  for (std::size_t i = 0; i < 4; ++i)
+    if ((xs[i] != x0 && xs[i] != x1) || (ys[i] != y0 && ys[i] != y1)) return std::nullopt;
+  if (x0 == x1 || y0 == y1) return SDL_Rect{x0, y0, 0, 0};  // no pixel's centre lies within
+  if (xs[0] == xs[2] || ys[0] == ys[2] || xs[1] == xs[3] || ys[1] == ys[3]) return std::nullopt;
+  return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
+
+void fillRectanglePieces(bool on) { rectanglesFilled = on; }
 
 Uint8 shapeAlpha(SDL_Color color, double alpha) {
   return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * color.a));
@@ -147,11 +185,31 @@ void drawRoundedRect(SDL_Renderer* renderer, const Matrix& m, const Rect& r, dou
   // A rectangle's halves go apart: the software renderer fills two triangles that follow each
   // other as one rectangle, which blends differently from a triangle (a kept look's pixels
   // would no longer be those drawn straight).
+  // Written straight by the software renderer, a piece that fills a rectangle's pixels is
+  // filled as the rectangle: the renderer's triangle filler works out each pixel's place in
+  // the triangle, several times slower, and writes the very same pixels.
+  std::array<bool, 5> asRect{};
+  const Uint8 a8 = v.front().color.a;
+  if (rectanglesFilled && m.b == 0 && m.c == 0 && writtenStraight(renderer, a8) && softwareRenderer(renderer)) {
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(renderer, &mode);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, a8);
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+      std::optional<SDL_Rect> rect = pixelRect(v, pieces[p]);
+      if (!rect) continue;
+      asRect[p] = true;
+      if (rect->w > 0) SDL_RenderFillRect(renderer, &*rect);
+    }
+    SDL_SetRenderDrawBlendMode(renderer, mode);
+  }
   std::vector<int> idx;
-  for (const auto& q : pieces) idx.insert(idx.end(), {q[0], q[1], q[2]});
+  for (std::size_t p = 0; p < pieces.size(); ++p)
+    if (!asRect[p]) idx.insert(idx.end(), {pieces[p][0], pieces[p][1], pieces[p][2]});
   for (int k = 0; k < 4; ++k)
     for (int i = 0; i < last; ++i) idx.insert(idx.end(), {centre(k), arc(k, i), arc(k, i + 1)});
-  for (const auto& q : pieces) idx.insert(idx.end(), {q[0], q[2], q[3]});
+  for (std::size_t p = 0; p < pieces.size(); ++p)
+    if (!asRect[p]) idx.insert(idx.end(), {pieces[p][0], pieces[p][2], pieces[p][3]});
   fill(renderer, v, idx);
 }
 

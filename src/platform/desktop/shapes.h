@@ -36,4 +36,8 @@ void drawFadingRing(SDL_Renderer* renderer, const Matrix& m, const Rect& edge, c
 
 Rect inset(const Rect& r, double by);
 
+// Off: the pieces of a rounded rectangle that fill a rectangle's pixels are drawn as triangles
+// all the same (to compare the two).
+void fillRectanglePieces(bool on);
+
 }  // namespace quorlin

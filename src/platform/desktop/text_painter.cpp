@@ -1,6 +1,7 @@
 #include "platform/desktop/text_painter.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "platform/desktop/kept_textures.h"
 
@@ -34,7 +35,15 @@ TTF_Font* TextPainter::font(int pixelSize) {
   if (!ttf_) return nullptr;
   auto it = fonts_.find(pixelSize);
   if (it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), pixelSize);
+  if (fontBytes_.empty()) {
+    std::ifstream in(fontPath_, std::ios::binary | std::ios::ate);
+    fontBytes_.resize(in ? static_cast<std::size_t>(in.tellg()) : 0);
+    if (!in.seekg(0).read(fontBytes_.data(), static_cast<std::streamsize>(fontBytes_.size())))
+      fontBytes_.clear();
+  }
+  SDL_RWops* bytes = fontBytes_.empty() ? nullptr
+                                        : SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size()));
+  TTF_Font* f = bytes ? TTF_OpenFontRW(bytes, 1, pixelSize) : nullptr;
   if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
   fonts_[pixelSize] = f;
   return f;

@@ -1,6 +1,8 @@
 // Runs of text as textures for the renderer: each run is rendered white once per pixel size
 // with SDL_ttf and tinted when drawn; its pixels are kept beside the texture, for drawing it
 // straight into a software picture. Runs unused for a while are dropped at the end of a frame.
+// The font file is read once: every pixel size reads its glyphs from those bytes (read from the
+// file, each new glyph cost a seek and a read).
 #pragma once
 
 #include <SDL.h>
@@ -11,6 +13,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace quorlin {
 
@@ -45,6 +48,7 @@ class TextPainter {
   };
   SDL_Renderer* renderer_;
   std::string fontPath_;
+  std::vector<char> fontBytes_;  // the font file, read at the first size opened
   bool ttf_ = false;
   std::map<int, TTF_Font*> fonts_;
   std::map<std::pair<std::string, int>, Cached> runs_;
