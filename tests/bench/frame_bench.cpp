@@ -338,17 +338,26 @@ class WindowedPlay : public HeadlessHost {
     auto now = std::chrono::steady_clock::now();
     double ms = std::chrono::duration<double, std::milli>(now - since_).count();
     since_ = now;
+    const double drawMs = std::chrono::duration<double, std::milli>(now - drawing).count();
     ++frames;
     if (ms > 8) ++over8;
     if (ms > worstMs) {
       worstMs = ms;
-      worstDrawMs = std::chrono::duration<double, std::milli>(now - drawing).count();
-      auto label = [](const DisplayObjectPtr& o) {
-        auto clip = std::dynamic_pointer_cast<MovieClip>(o);
-        return clip ? clip->currentLabel() : std::string("-");
-      };
-      worstDoing = doing + " (shell " + label(shellRoot()) + ", level " + label(levelRoot()) + ")";
+      worstDrawMs = drawMs;
+      worstDoing = where();
     }
+    if (ms - drawMs > worstUndrawnMs) {
+      worstUndrawnMs = ms - drawMs;
+      worstUndrawnDoing = where();
+    }
+  }
+  // What the script was doing, and the shell's and the level's labels.
+  std::string where() {
+    auto label = [](const DisplayObjectPtr& o) {
+      auto clip = std::dynamic_pointer_cast<MovieClip>(o);
+      return clip ? clip->currentLabel() : std::string("-");
+    };
+    return doing + " (shell " + label(shellRoot()) + ", level " + label(levelRoot()) + ")";
   }
   void restart() { since_ = std::chrono::steady_clock::now(); }
 
@@ -356,6 +365,10 @@ class WindowedPlay : public HeadlessHost {
   double worstMs = 0;
   double worstDrawMs = 0;  // of it, the window's drawing
   std::string worstDoing;
+  // The longest part of a frame that is not the window's drawing: the game's own time, its
+  // waits on the disk among it.
+  double worstUndrawnMs = 0;
+  std::string worstUndrawnDoing;
   int frames = 0;
   int over8 = 0;
 
@@ -367,8 +380,8 @@ class WindowedPlay : public HeadlessHost {
 
 // A level's playthrough, whole, in the window with SDL's software renderer: its longest frame
 // (after the window's first, which belongs to the start), what the script did in it, and how
-// many frames took longer than 8 ms. The screenshots and dumps are left out (they draw nothing
-// the window keeps).
+// many frames took longer than 8 ms; and its longest frame leaving the drawing out, and where.
+// The screenshots and dumps are left out (they draw nothing the window keeps).
 void PlaythroughFrames(benchmark::State& state, const std::string& script) {
   for (auto _ : state) {
     PlayedScreen g(true);
@@ -399,9 +412,10 @@ void PlaythroughFrames(benchmark::State& state, const std::string& script) {
     }
     state.counters["worst_ms"] = host.worstMs;
     state.counters["worst_draw_ms"] = host.worstDrawMs;
+    state.counters["worst_undrawn_ms"] = host.worstUndrawnMs;
     state.counters["over_8ms"] = host.over8;
     state.counters["frames"] = host.frames;
-    state.SetLabel("worst at line " + host.worstDoing);
+    state.SetLabel("worst at line " + host.worstDoing + "; worst undrawn at line " + host.worstUndrawnDoing);
   }
 }
 
