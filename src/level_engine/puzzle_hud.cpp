@@ -33,7 +33,7 @@ bool listed(const ArrayPtr& list, const std::string& key) {
 std::string backTo(std::string_view room) {
   if (room.starts_with("The ")) room.remove_prefix(4);
   std::string name(room);
-  name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+  if (!name.empty()) name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
   return "Back to the " + name;
 }
 
