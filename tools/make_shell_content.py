@@ -878,7 +878,13 @@ def level_clips(m):
     # The puzzle HUD.
     puzzle = [child(m.button("pz_" + n, caption, 90, 60), n, 1180, 10 + k * 80)
               for k, (n, caption) in enumerate([("Menu", "Menu"), ("Earn_btn", "Store"), ("resetbtn", "Reset"),
-                                                ("identy", "Rules"), ("downbtn", "Back")])]
+                                                ("identy", "Rules")])]
+    # The way back names the room it leads to, which the level writes into it at run time, fitted
+    # to its field ("Back" until then): two lines' room, as wide as the column of priced buttons
+    # below it allows.
+    back = text("txt", "Back", 4, 4, 122, 56, 16, mouse=False, align="center")
+    back.update(multiline=True, wordWrap=True)
+    puzzle.append(child(m.symbol("pz_downbtn", 130, 64, children=[back], kind="button"), "downbtn", 1140, 330))
     for k, (n, caption) in enumerate([("hint_btn", "Hint"), ("skipbtn", "Skip"), ("videobtn", "Video")]):
         puzzle.append(child(priced(m, "pz_" + n, caption), n, 1140, 420 + k * 80))
     # The legacy coin balance, which the start-up turns into hints, is written here but not

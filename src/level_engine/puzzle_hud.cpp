@@ -3,8 +3,10 @@
 // the close button, the way out of a solved puzzle, and the resume of a puzzle whose completion
 // animation the player left.
 #include <algorithm>
+#include <cctype>
 
 #include "level_engine/clip_helpers.h"
+#include "level_engine/level_tables.h"
 #include "level_engine/vgamecontainer.h"
 #include "runtime/text_field.h"
 
@@ -25,6 +27,14 @@ bool listed(const ArrayPtr& list, const std::string& key) {
   for (std::size_t i = 0; i < list->length(); ++i)
     if (list->get(i).toString() == key) return true;
   return false;
+}
+
+// A room's own name as the way back says it: "The snow lodge" and "Hall" both follow "the".
+std::string backTo(std::string_view room) {
+  if (room.starts_with("The ")) room.remove_prefix(4);
+  std::string name(room);
+  if (!name.empty()) name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+  return "Back to the " + name;
 }
 
 }  // namespace
@@ -55,6 +65,22 @@ void Vgamecontainer::showGameHud(bool shown) {
   show(stageClip("mcContent"), shown);
   show(stageClip("_mcScrollbar"), shown);
   show(puzzle_design, !shown);
+  if (!shown) nameWayBack();
+}
+
+void Vgamecontainer::nameWayBack() {
+  auto button = clipAt(puzzle_design, "downbtn");
+  auto field = button ? button->findAs<TextField>("txt") : nullptr;
+  if (!field) return;
+  // From the design's size down to the smallest that still reads at a glance; the field keeps
+  // its margin from the button's sides above and below its lines too.
+  constexpr double kLargest = 16, kSmallest = 11;
+  const tables::Room* room = tables::findRoom(levelTables().rooms, backFrame);
+  const double height = button->ownBounds().value_or(Rect{}).height;
+  const double margin = field->x();
+  field->fitText(room && !room->caption.empty() ? backTo(room->caption) : "Back", height - 2 * margin, kLargest,
+                 kSmallest);
+  field->setY((height - field->fieldHeight()) / 2);
 }
 
 void Vgamecontainer::countValue1() {

@@ -247,8 +247,10 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void updateCoinsPuzzle();
   // A negative legacy coin balance of the shell becomes 0.
   void countValue1();
-  // The game HUD, the bag and its scroll bar shown (or hidden), the puzzle HUD the other way.
+  // The game HUD, the bag and its scroll bar shown (or hidden), the puzzle HUD the other way; a
+  // puzzle HUD shown names on its Back button the room the button returns to.
   void showGameHud(bool shown);
+  void nameWayBack();
   // The paid-once keys: the level number followed by the skip id `videoID1` or the hint id
   // `zoomID`, and whether the level's mode has paid them.
   std::string skipChargeKey() const;

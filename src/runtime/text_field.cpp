@@ -37,6 +37,18 @@ void TextField::setFieldSize(double w, double h) {
   layout();
 }
 
+void TextField::fitText(std::string text, double height, double largest, double smallest) {
+  text_ = std::move(text);
+  fontSize_ = largest;
+  layout();
+  while (fontSize_ - 1 >= smallest &&
+         (textWidth_ > fieldWidth_ - 2 * Gutter || textHeight_ > height - 2 * Gutter)) {
+    fontSize_ -= 1;
+    layout();
+  }
+  fieldHeight_ = textHeight_ + 2 * Gutter;
+}
+
 void TextField::layout() {
   const TextMetrics& m = textMetrics();
   // Paragraphs: line breaks count only in a multi-line field; a single-line one shows a space.

@@ -41,6 +41,10 @@ class TextField : public DisplayObject {
   double fieldWidth() const { return fieldWidth_; }
   double fieldHeight() const { return fieldHeight_; }
   void setFieldSize(double w, double h);
+  // Writes `text` at the largest whole size from `largest` down to `smallest` at which its lines
+  // fit the field's width and `height` (at `smallest` they may still not), and makes the field
+  // as high as its lines: a caption fitted to its box at run time.
+  void fitText(std::string text, double height, double largest, double smallest);
 
   // The laid-out lines and their measured size.
   const std::vector<std::string>& lines() const { return lines_; }

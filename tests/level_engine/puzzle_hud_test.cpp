@@ -130,6 +130,39 @@ TEST_F(PuzzleHud, TheCloseButtonLeadsToThePuzzlesRoomAndTheBackButtonToItsBackFr
   EXPECT_EQ(level->sceneLabel(), "main2");
 }
 
+// The Back button says where it leads, by the room's name in the level's tables, fitted to the
+// button: a long name smaller, over two lines, and a room without a name as a plain "Back".
+TEST_F(PuzzleHud, TheBackButtonNamesTheRoomItReturnsToFittedToTheButton) {
+  enterPuzzle();
+  auto button = level->puzzle_design->findAs<MovieClip>("downbtn");
+  auto field = button->findAs<TextField>("txt");
+  auto fitsTheButton = [&] {
+    const Rect box = button->ownBounds().value_or(Rect{});
+    EXPECT_LE(field->textWidth(), field->fieldWidth() - 2 * TextField::Gutter) << field->text();
+    EXPECT_LE(field->textHeight(), field->fieldHeight() - 2 * TextField::Gutter) << field->text();
+    EXPECT_GE(field->y(), 0) << field->text();
+    EXPECT_LE(field->y() + field->fieldHeight(), box.height) << field->text();
+    EXPECT_NEAR(field->y() + field->fieldHeight() / 2, box.height / 2, 0.01) << field->text();
+  };
+  EXPECT_EQ(field->text(), "Back to the hall");
+  const double size = field->fontSize();
+  fitsTheButton();
+  level->backFrame = "main1";
+  level->startpuzzz(1, "wheels");
+  EXPECT_EQ(field->text(), "Back to the lighthouse keeper's summer cottage");
+  EXPECT_LT(field->fontSize(), size);
+  EXPECT_GE(field->fontSize(), 11);
+  EXPECT_GT(field->lines().size(), 1u);
+  fitsTheButton();
+  level->backFrame = "main3";
+  level->startpuzzz(1, "wheels");
+  EXPECT_EQ(field->text(), "Back");
+  EXPECT_EQ(field->fontSize(), size);
+  fitsTheButton();
+  press("downbtn");
+  EXPECT_EQ(level->sceneLabel(), "main3");
+}
+
 TEST_F(PuzzleHud, TheWayOutOfASolvedPuzzleClearsTheAnimationFlagAndRunsItsFollowUp) {
   enterPuzzle();
   level->setCounter("puzzle75a", 1);

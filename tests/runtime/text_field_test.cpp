@@ -86,6 +86,43 @@ TEST(TextField, MeasurementGoesThroughTheInstalledMetrics) {
   EXPECT_DOUBLE_EQ(textMetrics().advance("é", 10), 6);  // one character, two bytes
 }
 
+// A caption fitted to its box: the largest size at which its lines fit the width and the height
+// given, down to the smallest, where it may still overflow; the field takes its lines' height.
+TEST(TextField, AFittedTextTakesTheLargestSizeThatFitsItsBox) {
+  struct Square : TextMetrics {  // a character as wide as the size, a line as high
+    double advance(std::string_view text, double size) const override { return size * double(text.size()); }
+    double lineHeight(double size) const override { return size; }
+  };
+  setTextMetrics(std::make_shared<Square>());
+  struct Case {
+    const char* text;
+    double size;
+    std::size_t lines;
+  };
+  // 40 px inside the gutters across, 20 px down (24 given).
+  const Case cases[] = {
+      {"ab", 10, 1},
+      {"abcd", 10, 1},           // exactly the width
+      {"abcde", 8, 1},           // one word, narrowed
+      {"ab cd", 10, 2},          // two lines, exactly the height
+      {"ab cd ef", 8, 2},        // three lines at 10 and 9, too high
+      {"abcdefghijklm", 4, 1},   // too wide even at the smallest
+  };
+  TextField t;
+  t.setFieldSize(44, 100);
+  t.setMultiline(true);
+  t.setWordWrap(true);
+  for (const Case& c : cases) {
+    t.fitText(c.text, 24, 10, 4);
+    EXPECT_EQ(t.text(), c.text);
+    EXPECT_DOUBLE_EQ(t.fontSize(), c.size) << c.text;
+    EXPECT_EQ(t.lines().size(), c.lines) << c.text;
+    EXPECT_DOUBLE_EQ(t.fieldHeight(), c.size * double(c.lines) + 2 * TextField::Gutter) << c.text;
+    EXPECT_DOUBLE_EQ(t.fieldWidth(), 44);
+  }
+  setTextMetrics(nullptr);
+}
+
 // A movie places a field by its authored box: a centred one stays centred on that box.
 TEST(TextField, ACentredFieldPlacedByAMovieKeepsItsCentre) {
   MovieLoad load = loadMovieBytes(R"({"symbols":[{"class":"S","children":[

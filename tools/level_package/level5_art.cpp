@@ -191,13 +191,10 @@ void colourBoard(Writer& w, json& stage, int frame) {
   for (int d = 1; d <= 4; ++d)
     puz["children"].push_back(child(w.box(w.cls("push" + num(d)), pushes[d - 1], 130, 44, 1, "button"), "h" + num(d), 740, 80 + 60 * (d - 1)));
   // The two ways out lead to different rooms, and each says where: the close button to the
-  // kitchen, the puzzle bar's Back to the hall (its back frame), named beside it.
+  // kitchen, the puzzle bar's Back (which names its room itself) to the hall.
   stage["children"].push_back(child(w.cls("puz41"), "puz41", kAreaX, kAreaY, frame));
   stage["children"].push_back(
       child(w.box(w.cls("butt_zoom51"), "Close: to the kitchen", 200, 44, 1, "button"), "butt", kAreaX + 740, kAreaY + 380, frame));
-  json back = text("caption", "Back: to the hall", 1026, 350, 150, 20, 14, frame);
-  back["align"] = "right";
-  stage["children"].push_back(back);
 }
 
 // The wooden box of window iner6 carries its wheels' code, in sight while the wheels are.

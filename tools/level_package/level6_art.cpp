@@ -130,8 +130,10 @@ void hexagons(Writer& w, json& stage, int frame) {
     // The goal's edge is marked outside the piece, where the arrow must point.
     const bool down = piece.goal == 180;
     puz["children"].push_back(noTaps(child(w.box(w.cls("hexgoal"), "", 30, 8, 1, "goal"), "goal" + num(p), x - 15, down ? y + 46 : y - 54)));
-    puz["children"].push_back(text("caption", "Hex " + num(p) + ": goal " + (down ? "down" : "up"), x - 70, y + 56, 140, 20, 13));
-    puz["children"].push_back(text("caption", links.empty() ? "turns alone" : "turns" + links + " too", x - 70, y + 72, 140, 20, 12));
+    // Each label takes its whole column (the pieces stand 160 apart), so the longest link lists
+    // keep a size that reads.
+    puz["children"].push_back(text("caption", "Hex " + num(p) + ": goal " + (down ? "down" : "up"), x - 78, y + 56, 156, 20, 13));
+    puz["children"].push_back(text("caption", links.empty() ? "turns alone" : "turns" + links + " too", x - 78, y + 72, 156, 20, 12));
     puz["children"].push_back(noTaps(child(w.cls("hexlight"), "b" + num(hexLights()[static_cast<std::size_t>(p - 1)]), x - 45, y + 94)));
   }
   puz["children"].push_back(hidden(child(w.cls("hexlight"), "b2", 0, 500)));

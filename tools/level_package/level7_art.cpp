@@ -213,19 +213,22 @@ void wheelScreen(Writer& w, json& stage, int frame) {
                                  "both arrows point at the green marks named for each other, and drops into an exit when "
                                  "the arrow points at the exit's mark. Goal: ball 1 in exit 1, ball 2 in exit 2.",
                                  20, 0, 960, 66, 14));
-  // A slot is drawn about its middle, so the wheel can keep its label upright at every angle.
+  // A slot is drawn about its middle, so the wheel can keep its label upright at every angle. It
+  // is as wide as two slots side by side on a turned wheel leave room for, its words at a size
+  // that reads; the passing marks stand beyond the ends of a slot turned sideways.
   const std::string slot = w.cls("wheelslot");
-  json& slotSym = w.symbol(slot, 50, 24, 3, "item");
-  slotSym["bounds"] = {-25, -12, 50, 24};
+  json& slotSym = w.symbol(slot, 60, 24, 3, "item");
+  slotSym["bounds"] = {-30, -12, 60, 24};
   const std::vector<std::string> holds{"Ball 1", "Ball 2", "empty"};
   for (std::size_t f = 0; f < holds.size(); ++f) {
-    json t = text("caption", holds[f], -21, -8, 42, 16, 11, static_cast<int>(f) + 1);
+    json t = text("caption", holds[f], -28, -10, 56, 20, 13, static_cast<int>(f) + 1);
     t["align"] = "center";
     slotSym["children"].push_back(t);
   }
-  json& pointer = w.symbol(w.cls("wheelarrow"), 20, 38, 1, "pointer");
-  pointer["bounds"] = {-10, -40, 20, 38};
-  constexpr int size = 150, back = 136, markAt = 80, labelAt = 104;
+  // The arrow stops short of the nearest edge of a slot turned sideways (52 - 30 from the middle).
+  json& pointer = w.symbol(w.cls("wheelarrow"), 18, 20, 1, "pointer");
+  pointer["bounds"] = {-9, -21, 18, 20};
+  constexpr int size = 150, back = 136, markAt = 90, labelAt = 116;
   const int centres[4][2] = {{190, 170}, {460, 170}, {190, 390}, {460, 390}};
   for (int k = 1; k <= 4; ++k) {
     const auto [cx, cy] = centres[k - 1];
@@ -235,7 +238,7 @@ void wheelScreen(Writer& w, json& stage, int frame) {
                                            cx - back / 2, cy - back / 2)));
     json& wheel = centred(w, w.cls("wheel" + num(k)), size, 1, "text");
     // The carrying slot sits at the top (0 degrees), where the arrow points; the other three round
-    // the rim, clear of each other at every angle.
+    // the rim, clear of each other and of the arrow at every angle.
     const int rim[4][2] = {{0, -52}, {52, 0}, {0, 52}, {-52, 0}};
     for (int s = 0; s < 4; ++s) {
       const int q = 4 * (k - 1) + s + 1;

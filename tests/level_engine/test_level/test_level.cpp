@@ -36,9 +36,10 @@ using tables::Act;
 
 // Room "main1" owns the overlay frames 2 and 3 (panels "a2" and "a3"), "main2" frames 6 and 7 (the
 // lock panel "a4" behind the hotspot `mov6`, and the hidden box's panel), "main5" frames 8 and 9.
+// Only the first two have names.
 const tables::Room kRooms[] = {
-    {"main1", 1, "", 2, 3, {}},
-    {"main2", 2, "", 6, 7, {}},
+    {"main1", 1, "Lighthouse keeper's summer cottage", 2, 3, {}},
+    {"main2", 2, "The hall", 6, 7, {}},
     {"main3", 3, "", 1, 0, {}},
     {"main4", 4, "", 1, 0, {}},
     {"main5", 5, "", 8, 9, {}, {{"gemB", "puzzle13", 5, 5}}},
