@@ -41,6 +41,10 @@ TEXT_HINT_SHOTS = True
 WANDER_ROUTES = ("hard", "medium")
 # The targets that take their items in any order: (the panel, the target) -> the items.
 WANDER_ANY_ORDER = {("a15", step(15)): {16, 17}}
+# The searches, whose miss counts are kept from one entry to the next.
+WANDER_SEARCHES = {"zoom3": ("zm3", False), "zoom5": ("zm5", False)}
+# The tile-swap puzzle's tiles: their number and the sign shown while a swap moves.
+WANDER_TILE_SWAPS = {"@level.puz44.q": (12, "@level.puz44.moving")}
 HINT_LED = [("hint_led_hard", "hard", True), ("hint_led_medium", "medium", True)]
 
 # Hotspot glows: `HID` -> the clip the player taps, in the room or search the glow lies in.
