@@ -7,10 +7,11 @@ screen as soon as it is in and goes back; sends the game to the background and b
 offers a drop target an item it does not take; sets a lock's dials in another order, with each
 dial one short first where a lock has a button to try it; lays the items of a target that takes
 several in another order; taps on nothing in a hidden-object search, up to its "Too many misses"
-notice, and enters it again; taps a tile of a tile-swap puzzle twice. Every tap it makes lands only where a player's could (the runner
-refuses the rest), and after each detour it checks that the game stands where it stood. The game
-must still reach its end: where it does not, the level has a fault, and the lines sent are a play
-script that shows it.
+notice, and enters it again; taps a tile of a tile-swap puzzle twice; holds an item from the bag
+over each of the HUD's keep-out zones. Every tap it makes lands only where a player's could (the
+runner refuses the rest), and after each detour it checks that the game stands where it stood.
+The game must still reach its end: where it does not, the level has a fault, and the lines sent
+are a play script that shows it.
 
 A level's module gives WANDER_ROUTES (the names of its scripts that are routes), and where it has
 them: WANDER_ONE_VISIT (panels whose puzzle starts afresh at each opening until it is solved ->
@@ -18,9 +19,9 @@ them: WANDER_ONE_VISIT (panels whose puzzle starts afresh at each opening until 
 WANDER_ANY_ORDER ((panel or window, target) -> the items it takes in any order),
 WANDER_ALSO_TAKES ((panel or window, target) -> the items it takes in place of the route's),
 WANDER_WAYS_BACK (the doors (room, room) that stand open from the start, which a puzzle screen's back
-button may need before the route walked through them) and WANDER_ROOM_EVENTS (a record key a
+button may need before the route walked through them), WANDER_ROOM_EVENTS (a record key a
 room's own animation raises at the refresh after a panel closes -> the counter and the value from
-which it is due) and WANDER_SEARCHES (a hidden-object search's scene -> its clip and whether its
+which it is due), WANDER_SEARCHES (a hidden-object search's scene -> its clip and whether its
 miss count starts afresh at each entry rather than being kept) and WANDER_TILE_SWAPS (the tiles'
 path up to their number in a tile-swap puzzle -> the number of tiles and the clip shown while a
 swap moves).
@@ -35,7 +36,7 @@ PANEL = "@level.panell"
 # How often, at each step a player could stop at, each detour is taken.
 RATES = {"background": 0.02, "reopen": 0.12, "room": 0.08, "leave": 0.015, "puzzle": 0.5, "wrong_item": 0.5,
          "dials": 1.0, "order": 1.0, "wrong_press": 1.0, "misses": 0.7,
-         "tap_twice": 0.3}
+         "tap_twice": 0.3, "guard": 0.15}
 # Record keys that a detour may change by itself: the clock, the saved scene and the save stamp,
 # the hint mark's last item and the drawn bag's first frame.
 DETOUR_KEYS = RESTLESS | {"invFrameHint"}
@@ -69,6 +70,8 @@ AD_LAST_SEEN_MS = 10 ** 15  # far on: no interstitial is due
 MISSES = {False: 5, True: 10}
 MISS_NOTICE_MS = 3500
 BACK = "@level.puzzlebtn.puzzle_design.downbtn"
+# The HUD's keep-out zones down its right side, where an item held from the bag goes back.
+GUARDS = ["@level.gamebtn.mcGamePlayUI.hit%d" % k for k in range(1, 5)]
 
 # The restart buttons of the solve bar under an in-panel puzzle and of a puzzle screen.
 RESTARTS = (".solveUI1.n2", ".puzzle_design.resetbtn")
@@ -583,6 +586,8 @@ class Wanderer:
             self.expect("@level", "label", view[0], self.scene())
             if view[1]:
                 self.expect(PANEL, "label", view[1], self.panel())
+        if self.shown(GUARDS[0]) and self.chance("guard"):
+            self.guards(BAG % (bag.index(kind) + 1))
         group = [(i, kind)]
         j = self.waits_only(i + 1)
         while (j < len(self.lines) and self.lines.notes.get(j, ("",))[0] == "drop" and
@@ -601,6 +606,23 @@ class Wanderer:
             bag.remove(item)
             self.send("wait %d" % self.wait_after(at))
         return self.passive(j)
+
+    def guards(self, slot):
+        """Holds the item of `slot` and slides it onto each keep-out zone in turn: it goes back to
+        its place at once, the finger still down, and its release there does nothing."""
+        self.count("guard")
+        home = self.read(slot)
+        before = self.record()
+        for zone in GUARDS:
+            self.send("press " + slot)
+            self.send("move " + zone)
+            self.send("wait 100")
+            now = self.read(slot)
+            self.expect(slot, "x", home["x"], now["x"])
+            self.expect(slot, "y", home["y"], now["y"])
+            self.send("release " + slot)
+            self.send("wait 300")
+        self.same_record(before, "the item held over the keep-out zones")
 
     def waits_only(self, i):
         while i < len(self.lines) and self.lines[i].startswith("wait "):
