@@ -167,6 +167,8 @@ class Wanderer:
                 j = self.dials(i, note)
             elif note and note[0] == "order":
                 j = self.press_order(i, note)
+            elif note and note[0] == "panels":
+                j = self.panels(note)
             elif note and note[0] == "drop":
                 j = self.drops(i, note)
             if j is None:
@@ -556,6 +558,27 @@ class Wanderer:
             self.send("wait 300")
         self.send("wait 1000")
         self.same_record(before, "the order pressed wrong at its press %d" % (k + 1))
+
+    def panels(self, note):
+        """Panels that may be done in any order done in another: the record key only the last
+        of them brings to its value stays below it until then. Returns the line after them."""
+        _, spans, key, value, end = note
+        order = list(spans)
+        self.rng.shuffle(order)
+        self.count("panels")
+        for n, (start, stop) in enumerate(order):
+            if n:
+                record = self.g.record()
+                found = record.get(key, 0)
+                if key in record:
+                    self.send("expect record %s %s" % (key, found))
+                if found >= value:
+                    raise Fault("%s is %s after %d of %d panels" % (key, found, n, len(order)))
+            for line in self.lines[start:stop]:
+                if not line.startswith(("#", "screenshot", "dump", "expect record %s " % key)):
+                    self.send(line)
+        self.send("expect record %s %s" % (key, value))
+        return self.passive(end)
 
     def wait_after(self, i):
         line = self.lines[i + 1] if i + 1 < len(self.lines) else ""

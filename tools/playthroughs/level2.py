@@ -182,12 +182,15 @@ def cabin(p):
     p.skip_page(10)
     p.expect("panel5", 1)
     p.expect("puzzle8a", 1)
-    for k in (4, 5, 6, 7):
+
+    def preparation(k):
         p.open(k)
         p.tap(step(k))
         if k == 7:
             p.expect("puzzle4a", 1)
         p.close()
+
+    p.panels_any_order("puzzle4a", 1, [lambda k=k: preparation(k) for k in (4, 5, 6, 7)])
     p.open(8)
     p.tap(step(8), 500)
     p.expect("puzzle8", 1)
