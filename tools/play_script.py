@@ -23,7 +23,9 @@ class Lines(list):
     what line i starts: ("drop", kind, target, removed) for an item's drag,
     ("dials", [(button, taps)], check) for a lock's dials set in order and `check` tapped (None
     where the lock opens by itself), ("order", [button], [every button]) for a press-order puzzle's
-    buttons pressed in their order; each ending at the line `notes[i][-1]`."""
+    buttons pressed in their order, ("panels", [(start, end)], key, value) for panels done one after
+the other that the player may do in any order, whose last alone brings record `key` to `value`;
+each ending at the line `notes[i][-1]`."""
 
     def __init__(self, lines=()):
         super().__init__()
@@ -265,6 +267,17 @@ class Play:
 
     def mc(self, k):
         return mc(k)
+
+    def panels_any_order(self, key, value, blocks):
+        """Panels the player may do in any order, each block adding one's lines, in the order
+        given; only the last of them brings record `key` to `value`."""
+        start = len(self.lines)
+        spans = []
+        for block in blocks:
+            begin = len(self.lines)
+            block()
+            spans.append((begin, len(self.lines)))
+        self.lines.notes[start] = ("panels", spans, key, value, len(self.lines))
 
     def press_order(self, order, buttons, ms):
         """A press-order puzzle's `buttons` pressed in their `order`."""

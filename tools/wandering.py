@@ -6,10 +6,12 @@ from and back; leaves the level for the level selection and opens it again; step
 screen as soon as it is in and goes back; sends the game to the background and brings it back;
 offers a drop target an item it does not take; sets a lock's dials in another order, with each
 dial one short first where a lock has a button to try it; lays the items of a target that takes
-several in another order. Every tap it makes lands only where a player's could (the runner
-refuses the rest), and after each detour it checks that the game stands where it stood. The game
-must still reach its end: where it does not, the level has a fault, and the lines sent are a play
-script that shows it.
+several in another order; taps on nothing in a hidden-object search, up to its "Too many misses"
+notice, and enters it again; taps a tile of a tile-swap puzzle twice; holds an item from the bag
+over each of the HUD's keep-out zones. Every tap it makes lands only where a player's could (the
+runner refuses the rest), and after each detour it checks that the game stands where it stood.
+The game must still reach its end: where it does not, the level has a fault, and the lines sent
+are a play script that shows it.
 
 A level's module gives WANDER_ROUTES (the names of its scripts that are routes), and where it has
 them: WANDER_ONE_VISIT (panels whose puzzle starts afresh at each opening until it is solved ->
@@ -17,9 +19,12 @@ them: WANDER_ONE_VISIT (panels whose puzzle starts afresh at each opening until 
 WANDER_ANY_ORDER ((panel or window, target) -> the items it takes in any order),
 WANDER_ALSO_TAKES ((panel or window, target) -> the items it takes in place of the route's),
 WANDER_WAYS_BACK (the doors (room, room) that stand open from the start, which a puzzle screen's back
-button may need before the route walked through them) and WANDER_ROOM_EVENTS (a record key a
+button may need before the route walked through them), WANDER_ROOM_EVENTS (a record key a
 room's own animation raises at the refresh after a panel closes -> the counter and the value from
-which it is due).
+which it is due), WANDER_SEARCHES (a hidden-object search's scene -> its clip and whether its
+miss count starts afresh at each entry rather than being kept) and WANDER_TILE_SWAPS (the tiles'
+path up to their number in a tile-swap puzzle -> the number of tiles and the clip shown while a
+swap moves).
 """
 import json
 import random
@@ -30,7 +35,8 @@ from play_script import BAG, SLOTS_IN_VIEW, open_level
 PANEL = "@level.panell"
 # How often, at each step a player could stop at, each detour is taken.
 RATES = {"background": 0.02, "reopen": 0.12, "room": 0.08, "leave": 0.015, "puzzle": 0.5, "wrong_item": 0.5,
-         "dials": 1.0, "order": 1.0, "wrong_press": 1.0}
+         "dials": 1.0, "order": 1.0, "wrong_press": 1.0, "misses": 0.7,
+         "tap_twice": 0.3, "guard": 0.15}
 # Record keys that a detour may change by itself: the clock, the saved scene and the save stamp,
 # the hint mark's last item and the drawn bag's first frame.
 DETOUR_KEYS = RESTLESS | {"invFrameHint"}
@@ -59,6 +65,14 @@ AD_INTERVAL_MS = 24 * 3600 * 1000
 AD_LAST_SEEN_MS = 10 ** 15  # far on: no interstitial is due
 
 
+# A search's miss count at its start, in hard and in medium mode, and how long its "Too many misses"
+# notice holds the search (its 250 ms delay and its play to "a2").
+MISSES = {False: 5, True: 10}
+MISS_NOTICE_MS = 3500
+BACK = "@level.puzzlebtn.puzzle_design.downbtn"
+# The HUD's keep-out zones down its right side, where an item held from the bag goes back.
+GUARDS = ["@level.gamebtn.mcGamePlayUI.hit%d" % k for k in range(1, 5)]
+
 # The restart buttons of the solve bar under an in-panel puzzle and of a puzzle screen.
 RESTARTS = (".solveUI1.n2", ".puzzle_design.resetbtn")
 
@@ -82,6 +96,8 @@ class Wanderer:
         self.rooms = {level.FIRST_ROOM}
         self.in_level = False
         self.puzzles = getattr(level, "PUZZLE_SCENES", ())
+        self.searches = getattr(level, "WANDER_SEARCHES", {})
+        self.tile_swaps = getattr(level, "WANDER_TILE_SWAPS", {})
         self.hotspots = set(level.HOTSPOTS.values())
         self.entry = None  # the puzzle screen in view: (scene, the line that entered it, the panel open
         # before, the room, the line's index)
@@ -151,6 +167,8 @@ class Wanderer:
                 j = self.dials(i, note)
             elif note and note[0] == "order":
                 j = self.press_order(i, note)
+            elif note and note[0] == "panels":
+                j = self.panels(note)
             elif note and note[0] == "drop":
                 j = self.drops(i, note)
             if j is None:
@@ -213,7 +231,7 @@ class Wanderer:
         if line == "tap @level." + scene and scene != before[0] and scene not in self.puzzles:
             self.rooms.add(scene)
             self.edges.add((before[0], scene))
-        if scene in self.puzzles and scene != before[0] and before[0] in self.rooms:
+        if (scene in self.puzzles or scene in self.searches) and scene != before[0] and before[0] in self.rooms:
             self.entry = (scene, line, before[1], before[0], i)
         elif scene != before[0]:
             self.entry = None
@@ -235,7 +253,15 @@ class Wanderer:
             return True
         if scene in self.rooms and (reopenable or not panel) and self.chance("leave"):
             self.leave(scene, panel, i)
-        if self.entry and self.entry[0] == scene and self.chance("puzzle"):
+        tiles = self.first_tile(i)
+        if tiles and self.chance("tap_twice"):
+            self.tap_twice(i, tiles)
+        if self.entry and self.entry[0] == scene and scene in self.searches:
+            # Only at the search's first step, which a new entry finds as it stood.
+            if self.chance("misses"):
+                self.misses(scene, i)
+            self.entry = None
+        elif self.entry and self.entry[0] == scene and self.chance("puzzle"):
             self.puzzle(scene, i)
         return False
 
@@ -388,9 +414,15 @@ class Wanderer:
     def puzzle(self, scene, i):
         """Steps out of the puzzle screen just entered, back into the room it was entered from, and
         enters it again the same way."""
-        _, line, panel, room, at = self.entry
+        _, _, _, _, at = self.entry
         self.count("puzzle")
-        self.send("tap @level.puzzlebtn.puzzle_design.downbtn")
+        self.enter_again(scene, i)
+        self.replay(at + 1, i)
+        self.entry = None
+
+    def enter_again(self, scene, i, back=BACK):
+        _, line, panel, room, _ = self.entry
+        self.send("tap " + back)
         self.send("wait 1200")
         # The back button leads to the room the puzzle belongs to, which may be another.
         self.walk(self.scene(), room)
@@ -399,10 +431,83 @@ class Wanderer:
         self.send(line)
         self.send("wait 1500")
         self.expect("@level", "label", scene, self.scene())
-        self.replay(at + 1, i)
-        self.entry = None
+
+    def misses(self, scene, i):
+        """Taps on nothing in a search just entered: a few misses, or all it has left, when the
+        "Too many misses" notice holds the search and the count starts again. Then it steps out and
+        enters the search again, where the count reads what it was left at, or its start where the
+        search starts it afresh at each entry."""
+        clip, afresh = self.searches[scene]
+        search = "@level." + clip
+        if self.shown(search + ".hidenpanel") or not self.shown(search + ".touch"):
+            return
+        start = MISSES[bool(self.g.record().get("_Mediummode"))]
+        left = int(self.read(search + ".txt")["text"])
+        self.count("misses")
+        left = self.miss(search, left, self.rng.randint(1, left), start)
+        self.enter_again(scene, i, search + ".downbtn")
+        left = start if afresh else left
+        self.expect(search + ".txt", "text", left, self.read(search + ".txt")["text"])
+        # A count kept from the last entry is run out, which leaves the search as the route found it.
+        if left != start:
+            self.miss(search, left, left, start)
+
+    def miss(self, search, left, k, start):
+        """Taps on nothing k times, with `left` misses left; returns the misses left after."""
+        for _ in range(k):
+            self.send("tap %s.touch" % search)
+            self.send("wait 100")
+        left -= k
+        if left == 0:
+            self.send("wait 200")
+            self.expect(search + ".tt", "visible", "true", self.shown(search + ".tt"))
+            self.send("wait %d" % MISS_NOTICE_MS)
+            self.expect(search + ".tt", "visible", "false", self.shown(search + ".tt"))
+            left = start
+        self.expect(search + ".txt", "text", left, self.read(search + ".txt")["text"])
+        return left
 
     # Wrong answers and other orders.
+    def first_tile(self, i):
+        """The tiles' path where line i taps the first tile of a swap (after an even number of taps
+        on the tiles in a row), else None."""
+        line = self.lines[i]
+        for tiles in self.tile_swaps:
+            if not line.startswith("tap " + tiles) or not line[len(tiles) + 4:].isdigit():
+                continue
+            taps = 0
+            for before in reversed(self.lines[:i]):
+                if before.startswith("tap " + tiles):
+                    taps += 1
+                elif action(before):
+                    break
+            return tiles if taps % 2 == 0 else None
+        return None
+
+    def tap_twice(self, i, tiles):
+        """Taps the tile line i chooses first twice, then the one the route swaps it with twice: no
+        swap moves and the tiles stand as they stood (a choice the first pair left would swap the
+        two)."""
+        count, moving = self.tile_swaps[tiles]
+        second = next(line for line in self.lines[i + 1:] if action(line))
+        paths = ["%s%d" % (tiles, k) for k in range(1, count + 1)]
+
+        def stand():
+            return [(p, d["frame"], d["x"], d["y"]) for p, d in ((p, self.read(p)) for p in paths)]
+
+        before = stand()
+        self.count("tap_twice")
+        for line in (self.lines[i], second):
+            for _ in range(2):
+                self.send(line)
+                self.send("wait 200")
+            self.expect(moving, "visible", "false", self.shown(moving))
+        self.send("wait 1200")
+        for (path, frame, x, y), now in zip(before, stand()):
+            self.expect(path, "frame", frame, now[1])
+            self.expect(path, "x", x, now[2])
+            self.expect(path, "y", y, now[3])
+
     def dials(self, i, note):
         """A lock's dials set in another order; where it has a button, each dial is first left one
         short and the button tried (it must not open); where it opens by itself, it must not open
@@ -454,6 +559,27 @@ class Wanderer:
         self.send("wait 1000")
         self.same_record(before, "the order pressed wrong at its press %d" % (k + 1))
 
+    def panels(self, note):
+        """Panels that may be done in any order done in another: the record key only the last
+        of them brings to its value stays below it until then. Returns the line after them."""
+        _, spans, key, value, end = note
+        order = list(spans)
+        self.rng.shuffle(order)
+        self.count("panels")
+        for n, (start, stop) in enumerate(order):
+            if n:
+                record = self.g.record()
+                found = record.get(key, 0)
+                if key in record:
+                    self.send("expect record %s %s" % (key, found))
+                if found >= value:
+                    raise Fault("%s is %s after %d of %d panels" % (key, found, n, len(order)))
+            for line in self.lines[start:stop]:
+                if not line.startswith(("#", "screenshot", "dump", "expect record %s " % key)):
+                    self.send(line)
+        self.send("expect record %s %s" % (key, value))
+        return self.passive(end)
+
     def wait_after(self, i):
         line = self.lines[i + 1] if i + 1 < len(self.lines) else ""
         return int(line.split()[1]) if line.startswith("wait ") else 100
@@ -483,6 +609,8 @@ class Wanderer:
             self.expect("@level", "label", view[0], self.scene())
             if view[1]:
                 self.expect(PANEL, "label", view[1], self.panel())
+        if self.shown(GUARDS[0]) and self.chance("guard"):
+            self.guards(BAG % (bag.index(kind) + 1))
         group = [(i, kind)]
         j = self.waits_only(i + 1)
         while (j < len(self.lines) and self.lines.notes.get(j, ("",))[0] == "drop" and
@@ -501,6 +629,23 @@ class Wanderer:
             bag.remove(item)
             self.send("wait %d" % self.wait_after(at))
         return self.passive(j)
+
+    def guards(self, slot):
+        """Holds the item of `slot` and slides it onto each keep-out zone in turn: it goes back to
+        its place at once, the finger still down, and its release there does nothing."""
+        self.count("guard")
+        home = self.read(slot)
+        before = self.record()
+        for zone in GUARDS:
+            self.send("press " + slot)
+            self.send("move " + zone)
+            self.send("wait 100")
+            now = self.read(slot)
+            self.expect(slot, "x", home["x"], now["x"])
+            self.expect(slot, "y", home["y"], now["y"])
+            self.send("release " + slot)
+            self.send("wait 300")
+        self.same_record(before, "the item held over the keep-out zones")
 
     def waits_only(self, i):
         while i < len(self.lines) and self.lines[i].startswith("wait "):

@@ -203,6 +203,15 @@ std::string PlayRunner::runOne(const PlayCommand& c) {
       if (c.kind != K::Press) host_.pointerUp(x, y);
       return "";
     }
+    case K::Move: {
+      // A held finger passes over what it likes, but only over what shows on the stage.
+      auto o = resolve(c.args[0]);
+      if (!o) return o.error();
+      if (!o.value()->visibleOnStage()) return c.args[0] + " is not visible";
+      const Rect b = o.value()->getBounds(&host_.stage());
+      slideTo(b.x + b.width / 2, b.y + b.height / 2);
+      return "";
+    }
     case K::Drag: {
       auto from = resolve(c.args[0]);
       if (!from) return from.error();

@@ -75,6 +75,9 @@ ParsedScript parsePlayScript(const std::string& text) {
                  : word == "press" ? PlayCommand::Kind::Press
                                    : PlayCommand::Kind::Release;
       if (!take(1) || !tail.empty()) return fail(word + " takes one path");
+    } else if (word == "move") {
+      cmd.kind = PlayCommand::Kind::Move;
+      if (!take(1) || !tail.empty()) return fail("move takes one path");
     } else if (word == "drag") {
       cmd.kind = PlayCommand::Kind::Drag;
       if (!take(2) || !tail.empty()) return fail("drag takes two paths");
@@ -136,7 +139,7 @@ ParsedScript parsePlayScript(const std::string& text) {
 std::string describe(const PlayCommand& command) {
   static const char* names[] = {"wait",   "tap",      "press",  "release", "drag", "key",
                                 "deactivate", "activate", "expect", "set",     "set", "dump",
-                                "screenshot", "set date"};
+                                "screenshot", "set date", "move"};
   std::string out = names[static_cast<int>(command.kind)];
   for (const auto& a : command.args) out += " " + a;
   return out;

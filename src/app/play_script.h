@@ -28,6 +28,7 @@ struct PlayCommand {
                  // of a clip or the text of a text field)
     Screenshot,  // screenshot FILE
     SetDate,     // set date YYYY-MM-DD (the wall clock at noon of that day)
+    Move,        // move PATH (a finger held down slides over it, covered or not)
   };
   Kind kind;
   int line = 0;

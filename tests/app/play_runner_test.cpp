@@ -129,6 +129,14 @@ TEST(PlayRunner, PressAndReleaseAreHalvesOfATapAndAPressThatSlidesOffTapsNothing
             "");
 }
 
+// A finger that moves, held down or not, presses nothing on its way; it moves only over what
+// shows.
+TEST(PlayRunner, AMoveSlidesTheFingerAndPressesNothing) {
+  TinyHost host;
+  EXPECT_EQ(play(host, "tap playbt\nmove door\nmove @shell\nmove door\nexpect shell doorPresses 0\n"), "");
+  EXPECT_NE(play(host, "move @shell.nowhere\n"), "");
+}
+
 // Where a player's finger cannot be, no tap, press, release or drag goes: off the stage (the
 // door's centre at exactly the stage's edge is off it, a pixel inside is on it), or at a drop
 // point that another object covers.

@@ -41,6 +41,10 @@ TEXT_HINT_SHOTS = True
 WANDER_ROUTES = ("hard", "medium")
 # The targets that take their items in any order: (the panel, the target) -> the items.
 WANDER_ANY_ORDER = {("a15", step(15)): {16, 17}}
+# The searches, whose miss counts are kept from one entry to the next.
+WANDER_SEARCHES = {"zoom3": ("zm3", False), "zoom5": ("zm5", False)}
+# The tile-swap puzzle's tiles: their number and the sign shown while a swap moves.
+WANDER_TILE_SWAPS = {"@level.puz44.q": (12, "@level.puz44.moving")}
 HINT_LED = [("hint_led_hard", "hard", True), ("hint_led_medium", "medium", True)]
 
 # Hotspot glows: `HID` -> the clip the player taps, in the room or search the glow lies in.
@@ -178,12 +182,15 @@ def cabin(p):
     p.skip_page(10)
     p.expect("panel5", 1)
     p.expect("puzzle8a", 1)
-    for k in (4, 5, 6, 7):
+
+    def preparation(k):
         p.open(k)
         p.tap(step(k))
         if k == 7:
             p.expect("puzzle4a", 1)
         p.close()
+
+    p.panels_any_order("puzzle4a", 1, [lambda k=k: preparation(k) for k in (4, 5, 6, 7)])
     p.open(8)
     p.tap(step(8), 500)
     p.expect("puzzle8", 1)

@@ -647,6 +647,10 @@ TEXT_HINT_SHOTS = True
 # Panels whose puzzle's moves fall in one visit -> (the moves' clip, the record key and the value
 # that say it is solved).
 WANDER_ONE_VISIT = {"a5": (mc(5) + ".puz1", "puzzle5", 1), "a11": (mc(11) + ".g1", "puzzle11", 3)}
+# The search, whose wrong taps start full at every entry.
+WANDER_SEARCHES = {"zoom5": ("zm5", True)}
+# The tile-swap puzzle's tiles: their number and the sign shown while a swap moves.
+WANDER_TILE_SWAPS = {mc(5) + ".puz1.a": (16, mc(5) + ".puz1.moving")}
 # The routes the wandering player follows.
 WANDER_ROUTES = ("hard_yes", "hard_no", "medium")
 HINT_LED = [("hint_led_hard_yes", "hard", True), ("hint_led_hard_no", "hard", False),

@@ -624,6 +624,8 @@ WANDER_ONE_VISIT = {"iner3": (P + ".mc.KING", "ipuzzle3", 2), "a10": (step_clip(
                     "a12": (step_clip(12) + ".queen", "puzzle12", 2), "a24": (step_clip(24) + ".n", "puzzle24", 1)}
 # The routes the wandering player follows.
 WANDER_ROUTES = ("hard_hot", "hard_cold", "medium")
+# The tile-swap puzzle's tiles: their number and the sign shown while a swap moves.
+WANDER_TILE_SWAPS = {"@level.puzz.a": (9, "@level.puzz.moving")}
 # The clock's hint slide, shown once its text hint is closed, has two pages, turned by its pager.
 SLIDE1 = "@level.panell.n10.slide1"
 AFTER_TEXT_HINT = {1: [

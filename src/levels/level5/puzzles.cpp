@@ -169,9 +169,7 @@ void Vgamecontainer5::addPuzzleSteps() {
       };
       if (!gameMc) return;
       gameMc->addEventListener(EventType::EnterFrame, this, "nussmberenteri", [this, back](Event&) {
-        auto t = stageClip("zm5.cupboard.t1");
-        for (int k = 1; k <= 4 && t && mcGamePlayUI; ++k)
-          if (auto zone = mcGamePlayUI->find(numbered("hit", k)); zone && zone->hitTestObject(*t)) return back();
+        if (auto t = stageClip("zm5.cupboard.t1"); t && overKeepOut(*t)) back();
       });
       gameMc->addEventListener(EventType::MouseUp, this, "nussmberpuziup", [this, back](Event&) {
         auto t = stageClip("zm5.cupboard.t1");
