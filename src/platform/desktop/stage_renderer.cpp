@@ -304,6 +304,24 @@ void StageRenderer::drawChanges(const DisplayObject& root, const StageView& view
       kept = 0;
     }
   }
+  // Items added or taken away between others: what the items before them and after them paint
+  // is unchanged, so only where the differing ones painted, last frame and now, is repainted.
+  if (whole && kept == 0 && !lastSlots_.empty()) {
+    const std::size_t n = slots_.size(), o = lastSlots_.size(), both = std::min(n, o);
+    std::size_t before = 0, after = 0;
+    while (before < both && slots_[before].what == lastSlots_[before].what) ++before;
+    while (after < both - before && slots_[n - 1 - after].what == lastSlots_[o - 1 - after].what)
+      ++after;
+    Rect differ;
+    for (std::size_t i = before; i < n - after; ++i) differ = differ.united(slots_[i].bounds);
+    for (std::size_t i = before; i < o - after; ++i) differ = differ.united(lastSlots_[i].bounds);
+    const Rect all{0, 0, double(w), double(h)};
+    if (!(differ.x <= 0 && differ.y <= 0 && differ.right() >= all.right() &&
+          differ.bottom() >= all.bottom())) {
+      changed = differ;
+      whole = false;
+    }
+  }
   // A picture painted whole anew keeps the one it replaces: a screen that comes back (a room
   // after a puzzle or a panel closes) is then painted only where it differs from when it left.
   if (whole) {
