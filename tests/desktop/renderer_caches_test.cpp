@@ -361,6 +361,7 @@ TEST_F(BoxLooksTest, RepaintingWhatChangedGivesTheWholeFrame) {
     inside->setPosition(40, 20);
     scroller->addChild(inside);
     auto progress = add("Progress", 900, 40);
+    std::vector<DisplayObjectPtr> away;
     std::vector<std::pair<std::string, std::function<void()>>> steps{
         {"first frame", [] {}},
         {"nothing", [] {}},
@@ -394,6 +395,35 @@ TEST_F(BoxLooksTest, RepaintingWhatChangedGivesTheWholeFrame) {
            stage->addChildAt(under, 1);
          }},
         {"the cover leaves", [&] { stage->removeChildAt(stage->numChildren() - 7); }},
+        // Another screen in place of this one, and this one back: painted where it differs
+        // from the picture it left.
+        {"a puzzle takes the screen", [&] {
+           while (stage->numChildren() > 0) away.push_back(stage->removeChildAt(0));
+           add("Panel", 300, 200);
+         }},
+        {"the room comes back as it left", [&] {
+           stage->removeChildAt(0);
+           for (const DisplayObjectPtr& o : away) stage->addChild(o);
+         }},
+        {"the puzzle again", [&] {
+           while (stage->numChildren() > 0) stage->removeChildAt(0);
+           add("Panel", 300, 200);
+           add("Button", 340, 240);
+         }},
+        {"the room back with its clock on", [&] {
+           while (stage->numChildren() > 0) stage->removeChildAt(0);
+           clock->setText("00:00:09");
+           panel->setPosition(160, 100);
+           for (const DisplayObjectPtr& o : away) stage->addChild(o);
+         }},
+        {"a different screen of as many boxes", [&] {
+           while (stage->numChildren() > 0) stage->removeChildAt(0);
+           for (std::size_t i = 0; i < away.size(); ++i) add("Cell", 30.0 * double(i), 40);
+         }},
+        {"and the room again", [&] {
+           while (stage->numChildren() > 0) stage->removeChildAt(0);
+           for (const DisplayObjectPtr& o : away) stage->addChild(o);
+         }},
     };
     for (auto& [name, step] : steps) {
       SCOPED_TRACE(name);

@@ -146,6 +146,7 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, const std::filesystem::path
 
 StageRenderer::~StageRenderer() {
   if (canvas_) SDL_DestroyTexture(canvas_);
+  if (before_) SDL_DestroyTexture(before_);
   for (auto& [key, cached] : images_)
     if (cached.texture) SDL_DestroyTexture(cached.texture);
   IMG_Quit();
@@ -259,10 +260,13 @@ void StageRenderer::drawChanges(const DisplayObject& root, const StageView& view
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   if (!canvas_ || w != canvasWidth_ || h != canvasHeight_) {
     if (canvas_) SDL_DestroyTexture(canvas_);
+    if (before_) SDL_DestroyTexture(before_);
     canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    before_ = nullptr;
     canvasWidth_ = w;
     canvasHeight_ = h;
     lastSlots_.clear();
+    beforeSlots_.clear();
   }
   if (!canvas_ || SDL_SetRenderTarget(renderer_, canvas_) != 0) {
     draw(root, view, pressed, hovered);  // no canvas: the whole frame each time
@@ -276,11 +280,15 @@ void StageRenderer::drawChanges(const DisplayObject& root, const StageView& view
   paintItems(items, view, pressed, hovered);
   hideCovered();
   bool whole = slots_.size() != lastSlots_.size();
-  Rect changed;
-  if (!whole)
+  // Where the slots paint otherwise than in a picture of as many slots.
+  auto differing = [this](const std::vector<Slot>& before) {
+    Rect r;
     for (std::size_t i = 0; i < slots_.size(); ++i)
-      if (slots_[i].what != lastSlots_[i].what)
-        changed = changed.united(slots_[i].bounds).united(lastSlots_[i].bounds);
+      if (slots_[i].what != before[i].what) r = r.united(slots_[i].bounds).united(before[i].bounds);
+    return r;
+  };
+  Rect changed;
+  if (!whole) changed = differing(lastSlots_);
   // Items added on top of an unchanged picture (a cover coming up, a panel opening) are painted
   // over the kept picture as it is: every item before them paints what it painted, and nothing
   // came after them last frame (the last slot, of the inner glows drawn at the end, was empty).
@@ -294,6 +302,43 @@ void StageRenderer::drawChanges(const DisplayObject& root, const StageView& view
       whole = false;
     } else {
       kept = 0;
+    }
+  }
+  // Items added or taken away between others: what the items before them and after them paint
+  // is unchanged, so only where the differing ones painted, last frame and now, is repainted.
+  if (whole && kept == 0 && !lastSlots_.empty()) {
+    const std::size_t n = slots_.size(), o = lastSlots_.size(), both = std::min(n, o);
+    std::size_t before = 0, after = 0;
+    while (before < both && slots_[before].what == lastSlots_[before].what) ++before;
+    while (after < both - before && slots_[n - 1 - after].what == lastSlots_[o - 1 - after].what)
+      ++after;
+    Rect differ;
+    for (std::size_t i = before; i < n - after; ++i) differ = differ.united(slots_[i].bounds);
+    for (std::size_t i = before; i < o - after; ++i) differ = differ.united(lastSlots_[i].bounds);
+    const Rect all{0, 0, double(w), double(h)};
+    if (!(differ.x <= 0 && differ.y <= 0 && differ.right() >= all.right() &&
+          differ.bottom() >= all.bottom())) {
+      changed = differ;
+      whole = false;
+    }
+  }
+  // A picture painted whole anew keeps the one it replaces: a screen that comes back (a room
+  // after a puzzle or a panel closes) is then painted only where it differs from when it left.
+  if (whole) {
+    if (!before_)
+      before_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (before_) {
+      std::swap(canvas_, before_);
+      std::swap(lastSlots_, beforeSlots_);
+      if (SDL_SetRenderTarget(renderer_, canvas_) != 0) {
+        std::swap(canvas_, before_);
+        std::swap(lastSlots_, beforeSlots_);
+        SDL_SetRenderTarget(renderer_, canvas_);
+      } else if (slots_.size() == lastSlots_.size()) {
+        whole = false;
+        changed = differing(lastSlots_);
+      }
+      SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
     }
   }
   if (whole) {

@@ -89,12 +89,17 @@ class StageRenderer {
             const DisplayObject* pressed = nullptr, const DisplayObject* hovered = nullptr);
   // The same picture, kept from frame to frame in a texture of the output's size: only the
   // part where what is painted differs from the last frame is painted again, and the whole of
-  // it is copied to the output. A still room whose clock ticks repaints the clock alone.
+  // it is copied to the output. A still room whose clock ticks repaints the clock alone. The
+  // picture a whole repaint replaces is kept too: when the screen it showed comes back (a room
+  // after its puzzle), only what differs from it then is painted.
   void drawChanges(const DisplayObject& root, const StageView& view,
                    const DisplayObject* pressed = nullptr, const DisplayObject* hovered = nullptr);
   // The kept picture is lost (the renderer's textures were reset): the next drawChanges()
   // paints all of it.
-  void repaintAll() { lastSlots_.clear(); }
+  void repaintAll() {
+    lastSlots_.clear();
+    beforeSlots_.clear();
+  }
   // A message for the player in a bar (window pixels).
   void drawNotice(const std::string& text, const Rect& bar, int windowWidth, int windowHeight);
   // The full-window advert placeholder.
@@ -216,6 +221,9 @@ class StageRenderer {
   SDL_Texture* canvas_ = nullptr;
   int canvasWidth_ = 0, canvasHeight_ = 0;
   std::vector<Slot> slots_, lastSlots_;
+  // The picture the last whole repaint replaced, and what each slot painted into it.
+  SDL_Texture* before_ = nullptr;
+  std::vector<Slot> beforeSlots_;
   std::size_t slot_ = 0;
   bool paint_ = true;                // false: paint calls are only noted
   bool overlay_ = false;             // the window's overlays: painted whole, over the picture
