@@ -143,13 +143,17 @@ def filed_scene(game, level, storage, cloud):
 
 def within_one_room(shown, resumed):
     """Whether the restart opened on the scene killed in, the one before it, or the last room
-    entered; a level completed starts anew on its first scene."""
+    entered; a level completed, or one whose first room's entry was not yet filed, starts anew on
+    its first scene."""
     changes = [label for i, label in enumerate(shown) if i == 0 or shown[i - 1] != label]
     allowed = set(changes[-2:])
     # A room's entry is filed; a puzzle screen or cutscene entered from it may be lost with it.
     rooms = [label for label in changes if label.startswith("main")]
     if rooms:
         allowed.add(rooms[-1])
+    if len(rooms) == 1:
+        # Killed while the first room's entry was being filed: the level starts anew.
+        allowed.add(shown[0])
     if "cong" in allowed:
         allowed.add(shown[0])
     return resumed in allowed, changes[-3:]
