@@ -37,10 +37,6 @@ int Vgamecontainer::slotKind(int k) const {
   return item ? item->currentFrame() : LastFNo();
 }
 
-std::string Vgamecontainer::itemName(int kind) const {
-  return levelText(itemNameKey(kind));
-}
-
 bool Vgamecontainer::isOpenable(int kind) const {
   auto windows = itemWindows();
   return std::any_of(windows.begin(), windows.end(), [kind](const ItemWindow& w) { return w.kind == kind; });

@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kRoomMusic = "play MsoundBg1 plays=2147483647 volume=1";
 
-struct LevelSounds : StartedLevel {
+struct LevelSoundsInPlay : StartedLevel {
   long count(const std::string& line) const {
     const auto& log = g.audio.log();
     return std::count(log.begin(), log.end(), line);
@@ -26,18 +26,18 @@ struct LevelSounds : StartedLevel {
   static constexpr const char* kStoryButtons[] = {"nextbtn", "prevbtn", "skipbtn"};
 };
 
-TEST_F(LevelSounds, TheRoomPlaysItsMusicLoopedAndARoomChangeRestartsItAfterTheLevelsWait) {
+TEST_F(LevelSoundsInPlay, TheRoomPlaysItsMusicLoopedAndARoomChangeRestartsItAfterTheLevelsWait) {
   EXPECT_EQ(count(kRoomMusic), 1);
   g.audio.clearLog();
   g.tap(level->gameMc->find("main2"));
   EXPECT_EQ(level->sceneLabel(), "main2");
-  EXPECT_FALSE(level->mySoundChanel && level->mySoundChanel->playing());
+  EXPECT_FALSE(level->sounds().mySoundChanel && level->sounds().mySoundChanel->playing());
   g.wait(1000);
-  EXPECT_TRUE(level->mySoundChanel && level->mySoundChanel->playing());
+  EXPECT_TRUE(level->sounds().mySoundChanel && level->sounds().mySoundChanel->playing());
   EXPECT_EQ(g.audio.activeCount(), 1u);  // one music, not a second loop
 }
 
-TEST_F(LevelSounds, TheVolumeRuleFollowsTheSceneAndTheOverlayAtEveryTick) {
+TEST_F(LevelSoundsInPlay, TheVolumeRuleFollowsTheSceneAndTheOverlayAtEveryTick) {
   struct Case {
     const char* scene;
     bool overlay;
@@ -53,15 +53,15 @@ TEST_F(LevelSounds, TheVolumeRuleFollowsTheSceneAndTheOverlayAtEveryTick) {
     level->toScene(c.scene);
     level->gamesound();
     panell()->setVisible(c.overlay);
-    ASSERT_EQ(level->mySoundChanel != nullptr, c.music);
+    ASSERT_EQ(level->sounds().mySoundChanel != nullptr, c.music);
     if (c.music) {
-      EXPECT_EQ(level->mySoundChanel->volume(), 1);  // every music starts at full volume
+      EXPECT_EQ(level->sounds().mySoundChanel->volume(), 1);  // every music starts at full volume
     }
     g.wait(1000);
-    EXPECT_EQ(level->mySoundVolume, c.volume);
+    EXPECT_EQ(level->sounds().mySoundVolume, c.volume);
     EXPECT_EQ(level->mcGamePlayUI->find("s_hint")->alpha(), c.hintAlpha);
     if (c.music) {
-      EXPECT_EQ(level->mySoundChanel->volume(), c.volume);
+      EXPECT_EQ(level->sounds().mySoundChanel->volume(), c.volume);
     }
   }
   EXPECT_EQ(count("play MsoundBg1a plays=2147483647 volume=1"), 2);  // the cutscene's music
@@ -69,7 +69,7 @@ TEST_F(LevelSounds, TheVolumeRuleFollowsTheSceneAndTheOverlayAtEveryTick) {
 }
 
 // A level that names its loud rooms plays its other rooms quietly; its cutscenes stay at half.
-TEST_F(LevelSounds, OnlyTheListedRoomsPlayAtFullVolume) {
+TEST_F(LevelSoundsInPlay, OnlyTheListedRoomsPlayAtFullVolume) {
   struct Case {
     std::vector<std::string> loud;
     const char* scene;
@@ -83,27 +83,27 @@ TEST_F(LevelSounds, OnlyTheListedRoomsPlayAtFullVolume) {
     level->toScene(c.scene);
     panell()->setVisible(false);
     g.wait(1000);
-    EXPECT_EQ(level->mySoundVolume, c.volume);
+    EXPECT_EQ(level->sounds().mySoundVolume, c.volume);
   }
 }
 
-TEST_F(LevelSounds, WithMusicOffNoSceneMusicPlaysAndTheRuleStillRuns) {
+TEST_F(LevelSoundsInPlay, WithMusicOffNoSceneMusicPlaysAndTheRuleStillRuns) {
   g.shell->state().bgsoundon = false;
   g.audio.clearLog();
   level->gamesound();
   g.wait(1000);
   EXPECT_EQ(g.audio.activeCount(), 0u);
-  EXPECT_EQ(level->mySoundVolume, 1);
+  EXPECT_EQ(level->sounds().mySoundVolume, 1);
   EXPECT_EQ(count("stop MsoundBg1"), 1);  // the music that played stops
 }
 
-TEST_F(LevelSounds, ALevelEffectCutsTheOneBeforeAndUiSoundsOverlap) {
+TEST_F(LevelSoundsInPlay, ALevelEffectCutsTheOneBeforeAndUiSoundsOverlap) {
   g.audio.clearLog();
   level->playsoundk("door");
   level->playsoundk("lock");
   EXPECT_EQ(g.audio.log(), (std::vector<std::string>{"play door_1 plays=1 volume=1", "stop door_1",
                                                       "play lock_1 plays=1 volume=1"}));
-  level->sound(3);
+  level->sounds().sound(3);
   EXPECT_EQ(count("play sound3_1 plays=1 volume=1"), 1);
   g.audio.clearLog();
   level->playsound("Marrowsnd");
@@ -112,7 +112,7 @@ TEST_F(LevelSounds, ALevelEffectCutsTheOneBeforeAndUiSoundsOverlap) {
   EXPECT_EQ(count("stop Marrowsnd"), 0);
 }
 
-TEST_F(LevelSounds, WithEffectsOffOrAMissingClassNothingPlaysAndNothingIsCut) {
+TEST_F(LevelSoundsInPlay, WithEffectsOffOrAMissingClassNothingPlaysAndNothingIsCut) {
   level->playsoundk("door");
   g.audio.clearLog();
   level->playsoundk("nosuchsound");
@@ -120,12 +120,12 @@ TEST_F(LevelSounds, WithEffectsOffOrAMissingClassNothingPlaysAndNothingIsCut) {
   level->playsoundk("lock");
   level->playsound("Marrowsnd");
   EXPECT_TRUE(g.audio.log().empty());
-  EXPECT_TRUE(level->mySoundChanelk->playing());
+  EXPECT_TRUE(level->sounds().mySoundChanelk->playing());
 }
 
-TEST_F(LevelSounds, AStoryVoiceStopsTheMusicAndItsEndShowsTheButtonsAndRestartsIt) {
+TEST_F(LevelSoundsInPlay, AStoryVoiceStopsTheMusicAndItsEndShowsTheButtonsAndRestartsIt) {
   g.audio.clearLog();
-  level->storyBox()->open(1);
+  level->texts().storyBox()->open(1);
   EXPECT_EQ(g.audio.log(), (std::vector<std::string>{"stop MsoundBg1", "play text1_1 plays=1 volume=1"}));
   EXPECT_FALSE(storyButtonsShown());
   g.wait(1000);
@@ -144,7 +144,7 @@ TEST_F(LevelSounds, AStoryVoiceStopsTheMusicAndItsEndShowsTheButtonsAndRestartsI
   EXPECT_FALSE(story()->visible());
 }
 
-TEST_F(LevelSounds, WithVoicesOffOrALineThePackageLacksTheButtonsShowAtOnceAndTheMusicGoesOn) {
+TEST_F(LevelSoundsInPlay, WithVoicesOffOrALineThePackageLacksTheButtonsShowAtOnceAndTheMusicGoesOn) {
   for (bool voices : {false, true}) {
     SCOPED_TRACE(voices ? "a missing line" : "voices off");
     g.shell->state().voicesound = voices;
@@ -153,10 +153,10 @@ TEST_F(LevelSounds, WithVoicesOffOrALineThePackageLacksTheButtonsShowAtOnceAndTh
     if (voices)
       level->playsoundChar("text9");
     else
-      level->storyBox()->open(1);
+      level->texts().storyBox()->open(1);
     EXPECT_TRUE(storyButtonsShown());
     EXPECT_EQ(count("stop MsoundBg1"), 0);
-    EXPECT_TRUE(level->mySoundChanel->playing());
+    EXPECT_TRUE(level->sounds().mySoundChanel->playing());
   }
 }
 
