@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "level_engine/level_game.h"
+#include "level_engine/level_parts_stage.h"
+#include "level_engine/level_sounds.h"
 
 namespace quorlin::testing {
 namespace {
@@ -158,6 +160,155 @@ TEST_F(LevelSoundsInPlay, WithVoicesOffOrALineThePackageLacksTheButtonsShowAtOnc
     EXPECT_EQ(count("stop MsoundBg1"), 0);
     EXPECT_TRUE(level->sounds().mySoundChanel->playing());
   }
+}
+
+// The sounds alone, on a bare level, from a sound library of their own with the three switches.
+struct SwitchedSounds : SoundSource {
+  explicit SwitchedSounds(SoundSystem& system) : system_(system) {}
+  Sound packageSound(std::string_view className) override { return system_.create(className); }
+  Sound uiSound(std::string_view name) override { return system_.create(name); }
+  bool bgsoundon() const override { return music; }
+  bool effctsound() const override { return effects; }
+  bool voicesound() const override { return voices; }
+  bool music = true, effects = true, voices = true;
+
+ private:
+  SoundSystem& system_;
+};
+
+struct LevelSoundsAlone : BareLevelStage {
+  SoundLibrary library;
+  RecordingAudioBackend audio{scheduler};
+  SoundSystem system{audio, library};
+  SwitchedSounds source{system};
+  LevelSounds sounds{*level, source};
+
+  LevelSoundsAlone() {
+    for (const char* name : {"door_4", "lock_4", "sound2_4", "text1_4", "Marrowsnd", "MsoundBg4", "MsoundBg4a"})
+      library.add(std::make_shared<SoundData>(SoundData{name, {}}));
+    level->WalkThrough_url_no = 4;
+    level->music = {{"main1", "MsoundBg4"}, {"zoom2", "MsoundBg4a"}};
+  }
+  const std::vector<std::string>& log() const { return audio.log(); }
+  MovieClipPtr story() const { return clip("stxt"); }
+  bool pagingShown() const { return story()->find("nextbtn")->visible() && story()->find("prevbtn")->visible(); }
+};
+
+TEST_F(LevelSoundsAlone, EffectsAreTheLevelsClassesOnOneChannelAndOnlyWhileTheSwitchIsOn) {
+  sounds.playsoundk("door");
+  sounds.playsoundk("lock");
+  sounds.sound(2);
+  sounds.playsoundk("nosuchsound");  // a class the package lacks cuts nothing
+  sounds.playsound("Marrowsnd");
+  sounds.playsound("Marrowsnd");
+  EXPECT_EQ(log(), (std::vector<std::string>{"play door_4 plays=1 volume=1", "stop door_4",
+                                             "play lock_4 plays=1 volume=1", "stop lock_4",
+                                             "play sound2_4 plays=1 volume=1", "play Marrowsnd plays=1 volume=1",
+                                             "play Marrowsnd plays=1 volume=1"}));
+  audio.clearLog();
+  source.effects = false;
+  sounds.playsoundk("door");
+  sounds.playsound("Marrowsnd");
+  EXPECT_TRUE(log().empty());
+  EXPECT_TRUE(sounds.mySoundChanelk->playing());
+}
+
+TEST_F(LevelSoundsAlone, TheSceneMusicLoopsAtFullVolumeAndStopsWithTheSwitchOffOrInASilentScene) {
+  struct Case {
+    const char* scene;
+    bool music;
+    const char* plays;  // "" none
+  };
+  const Case cases[] = {{"main1", true, "MsoundBg4"}, {"zoom2", true, "MsoundBg4a"}, {"main2", true, ""},
+                        {"main1", false, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + (c.music ? "" : " with music off"));
+    sounds.mySoundVolume = 0.3;
+    level->toScene(c.scene);
+    source.music = c.music;
+    sounds.gamesound();
+    const bool plays = *c.plays != 0;
+    ASSERT_EQ(sounds.mySoundChanel != nullptr, plays);
+    if (plays) {
+      EXPECT_EQ(log().back(), std::string("play ") + c.plays + " plays=2147483647 volume=1");
+      EXPECT_EQ(sounds.mySoundVolume, 1);
+    }
+    EXPECT_EQ(audio.activeCount(), plays ? 1u : 0u);  // the music before stopped
+  }
+}
+
+// At the quiet volume and below the hint label is dimmed; above it, not.
+TEST_F(LevelSoundsAlone, TheVolumeRuleIsTheScenesOrQuietUnderTheOverlay) {
+  struct Case {
+    double sceneVolume;
+    bool overlay;
+    double volume;
+    double hintAlpha;
+  };
+  const Case cases[] = {{1, false, 1, 1},       {0.5, false, 0.5, 1}, {0.31, false, 0.31, 1},
+                        {0.3, false, 0.3, 0.5}, {0.2, false, 0.2, 0.5}, {1, true, 0.3, 0.5}};
+  sounds.gamesound();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.sceneVolume) + (c.overlay ? " under the overlay" : ""));
+    level->volumes["main1"] = c.sceneVolume;
+    clip("panell")->setVisible(c.overlay);
+    sounds.soundcontrolfun();
+    EXPECT_EQ(sounds.mySoundVolume, c.volume);
+    EXPECT_EQ(sounds.mySoundChanel->volume(), c.volume);
+    EXPECT_EQ(level->mcGamePlayUI->find("s_hint")->alpha(), c.hintAlpha);
+  }
+}
+
+TEST_F(LevelSoundsAlone, AVoiceLineHoldsTheMusicAndTheStoryButtonsUntilItEnds) {
+  level->texts().makeTextBoxes(scheduler);
+  for (const char* b : {"nextbtn", "prevbtn"}) story()->find(b)->setVisible(false);
+  sounds.gamesound();
+  audio.clearLog();
+  sounds.playsoundChar("text1");
+  EXPECT_EQ(log(), (std::vector<std::string>{"stop MsoundBg4", "play text1_4 plays=1 volume=1"}));
+  EXPECT_FALSE(pagingShown());
+  scheduler.advance(kDefaultSoundMs);
+  EXPECT_TRUE(pagingShown());
+  EXPECT_EQ(log().back(), "play MsoundBg4 plays=2147483647 volume=1");
+  // The voice stopped early never ends: the buttons wait.
+  story()->find("nextbtn")->setVisible(false);
+  sounds.playsoundChar("text1");
+  sounds.stopVoice();
+  scheduler.advance(kDefaultSoundMs);
+  EXPECT_FALSE(pagingShown());
+}
+
+TEST_F(LevelSoundsAlone, WithVoicesOffOrALineThePackageLacksTheButtonsShowAtOnceAndTheMusicPlaysOn) {
+  level->texts().makeTextBoxes(scheduler);
+  for (bool voices : {false, true}) {
+    SCOPED_TRACE(voices ? "a missing line" : "voices off");
+    source.voices = voices;
+    sounds.gamesound();
+    story()->gotoAndStop(1);
+    for (const char* b : {"nextbtn", "prevbtn"}) story()->find(b)->setVisible(false);
+    sounds.playsoundChar(voices ? "text9" : "text1");
+    EXPECT_TRUE(pagingShown());
+    EXPECT_TRUE(sounds.mySoundChanel->playing());
+    EXPECT_EQ(sounds.mySoundChanelChar, nullptr);
+  }
+  // Past its first page the box keeps its buttons as they are.
+  story()->gotoAndStop(2);
+  for (const char* b : {"nextbtn", "prevbtn"}) story()->find(b)->setVisible(false);
+  sounds.soundComplete();
+  EXPECT_FALSE(pagingShown());
+}
+
+// Before the shell hands the level over its own sounds play nothing, and a voice counts as heard.
+TEST_F(LevelSoundsAlone, TheLevelsOwnSoundsPlayNothingBeforeTheHandOver) {
+  level->texts().makeTextBoxes(scheduler);
+  for (const char* b : {"nextbtn", "prevbtn"}) story()->find(b)->setVisible(false);
+  level->playsoundk("door");
+  level->playsound("Marrowsnd");
+  level->gamesound();
+  level->playsoundChar("text1");
+  EXPECT_EQ(level->sounds().mySoundChanel, nullptr);
+  EXPECT_EQ(level->sounds().mySoundChanelk, nullptr);
+  EXPECT_TRUE(pagingShown());
 }
 
 }  // namespace
