@@ -7,7 +7,6 @@
 #include "level_engine/vgamecontainer.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
-#include "ui_library/item_name_box.h"
 
 namespace quorlin {
 

@@ -352,7 +352,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   LevelTexts& texts() { return texts_; }
   const LevelTexts& texts() const { return texts_; }
   LevelSounds& sounds() { return sounds_; }
-  // The text and sound host of the level's text boxes, and the sounds the shell restarts.
+  // The level as the host of its text boxes and as the shell restarts its sounds: calls into
+  // the texts and the sounds; `playsoundk` is a building block of the steps.
   std::string shellLanguage() const override { return texts_.shellLanguage(); }
   std::string levelText(std::string_view key) const override { return texts_.levelText(key); }
   void playsound(std::string_view name) override { sounds_.playsound(name); }
