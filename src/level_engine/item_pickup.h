@@ -32,6 +32,7 @@ class ItemPickup {
   void OncompleteFunction(int slot, int kind, std::string counter);
   void OncompleteFunction2(int slot, int kind, std::string counter);
 
+ private:
   static constexpr int kPickupSlots = 9;
   struct PickupSlot {
     MovieClipPtr clip;
@@ -44,8 +45,6 @@ class ItemPickup {
   bool EnterTween = false;
   // The flying clip, kept while it is off the stage clip between flights.
   MovieClipPtr _tween12;
-
- private:
   Vgamecontainer& level_;
 };
 

@@ -30,7 +30,8 @@ TEST_F(ItemPickupAlone, OnlySlotsOneToNineArmAClip) {
     auto key = lying("key");
     pickups().object_takenfun(n, key, 3, "puzzle1", 0);
     EXPECT_TRUE(key->buttonMode()) << n;
-    EXPECT_EQ(pickups().pickups[static_cast<std::size_t>(n)].clip, key) << n;
+    press(key);
+    EXPECT_FALSE(key->visible()) << n;
   }
   EXPECT_FALSE(level->collected1);
   pickups().object_takenfun(5, lying("gem"), 4, "puzzle2", 0);
@@ -44,14 +45,17 @@ TEST_F(ItemPickupAlone, APressTakesTheItemOnceAndAFullBagLeavesItLying) {
   for (int kind = 1; kind <= kBagSlots; ++kind) bar().visibletrue(kind + 4);
   press(key);
   EXPECT_TRUE(key->visible());
-  EXPECT_EQ(pickups().pickups[2].clip, key);  // still armed
+  EXPECT_TRUE(level->gameMc->mouseChildren());
 
-  bar().visiblefalse(kBagSlots + 4);  // slot 34 free again
+  bar().visiblefalse(kBagSlots + 4);  // slot 34 free again: the same clip is still armed
   press(key);
   EXPECT_FALSE(key->visible());
-  EXPECT_EQ(pickups().pickups[2].clip, nullptr);
-  EXPECT_EQ(pickups().CCnum, 3);
-  EXPECT_EQ(pickups().obj1, 1);
+  EXPECT_FALSE(level->gameMc->mouseChildren());  // input off for the flight
+  key->setVisible(true);
+  level->enabletrue();
+  press(key);  // taken once: no longer armed
+  EXPECT_TRUE(key->visible());
+  EXPECT_TRUE(level->gameMc->mouseChildren());
 }
 
 TEST_F(ItemPickupAlone, AStackableKindLandsOnItsSlotOnlyWhileItsCountIsAtLeastOne) {
@@ -69,7 +73,8 @@ TEST_F(ItemPickupAlone, AStackableKindLandsOnItsSlotOnlyWhileItsCountIsAtLeastOn
 }
 
 TEST_F(ItemPickupAlone, TheLandingPlacesTheItemSetsItsCounterAndSavesTheBag) {
-  pickups().obj1 = 2;
+  pickups().clickFunction(kBagStackKind, "puzzle2", 1);  // no flying clip in the art: no flight
+  EXPECT_FALSE(level->gameMc->mouseChildren());
   pickups().OncompleteFunction(1, kBagStackKind, "puzzle2");
   EXPECT_TRUE(bar().placedAt(1));
   EXPECT_TRUE(bar().itemClip(1)->visible());
