@@ -185,8 +185,8 @@ void Vgamecontainer::wireSharedClips() {
   armShared(mcGamePlayUI, "Menu", "onclickMenu", [this] { onclickMenu(); });
   show(at(mcGamePlayUI, "hint_btn.txt"), false);
   armShared(mcGamePlayUI, "hint_btn", "BghintFun", [this] { BghintFun(); });
-  armShared(mcGamePlayUI, "prevbtn", "bagBack", [this] { scrollBag(-1); });
-  armShared(mcGamePlayUI, "nextbtn", "bagOn", [this] { scrollBag(1); });
+  armShared(mcGamePlayUI, "prevbtn", "bagBack", [this] { bag().scrollBag(-1); });
+  armShared(mcGamePlayUI, "nextbtn", "bagOn", [this] { bag().scrollBag(1); });
 }
 
 void Vgamecontainer::gameHandler() {
@@ -275,7 +275,7 @@ void Vgamecontainer::OncompleteFunctionend() {
 }
 
 void Vgamecontainer::startgame() {
-  ScrollbarContentExampleView();
+  bag().ScrollbarContentExampleView();
   backFrame.clear();
   lastFrame.clear();
   lastobj.clear();
@@ -286,7 +286,7 @@ void Vgamecontainer::startgame() {
   gamesound();
   startClock();
   inventaryitemcount = kInventorySlots;
-  hideinventary();
+  bag().hideinventary();
   armZoomFun();
   const std::string intro = introScene();
   toScene(intro.empty() ? resumeScene() : intro);

@@ -33,7 +33,7 @@ class LevelHintFacts final : public HintFacts {
     auto c = level_.stageClip(clip);
     return c ? c->currentFrame() : 0;
   }
-  int bagKind(int slot) const override { return level_.placedAt(slot) ? level_.slotKind(slot) : 0; }
+  int bagKind(int slot) const override { return level_.bag().placedAt(slot) ? level_.bag().slotKind(slot) : 0; }
 
  private:
   const Vgamecontainer& level_;

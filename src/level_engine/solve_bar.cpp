@@ -29,7 +29,7 @@ void Vgamecontainer::removeSolveBar() {
 
 void Vgamecontainer::solveBarPress(const std::string& button) {
   GlowVisFalseFun();
-  const std::string open = CFrameLabel();
+  const std::string open = windows().CFrameLabel();
   for (const SolveBar& bar : solveBars()) {
     if (bar.view != open || counter(bar.counter) >= bar.solvedAt) continue;
     if (button == "n1") {

@@ -52,6 +52,9 @@
 
 #include "formats/xml_bridge.h"
 #include "level_engine/hint_rules.h"
+#include "level_engine/inventory_bar.h"
+#include "level_engine/item_pickup.h"
+#include "level_engine/item_windows.h"
 #include "level_engine/level_media.h"
 #include "level_engine/level_sounds.h"
 #include "level_engine/level_tables.h"
@@ -61,7 +64,6 @@
 #include "level_engine/running_level.h"
 #include "level_engine/shell_interface.h"
 #include "runtime/movie_clip.h"
-#include "runtime/scroll_bar.h"
 #include "runtime/scheduler.h"
 #include "runtime/sound.h"
 #include "runtime/text_field.h"
@@ -94,7 +96,7 @@ struct ProgressRate {
 
 class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
  public:
-  static constexpr int kInventorySlots = 34;
+  static constexpr int kInventorySlots = InventoryBar::kInventorySlots;
   static constexpr int kTasks = 5;
   static constexpr int kSlides = 8;
 
@@ -855,8 +857,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // ---- end of hints ----
 
  protected:
-  // Every slot's highlight clip `oc` to frame 1 without filters.
-  void resetSlotHighlights();
 
  public:
   // A child of the stage clip by path, as a clip; null when absent.
@@ -971,79 +971,12 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     std::string_view key;
   };
 
-  // The bag.
-  void hideinventary();
-  void armInventoryInput();
-  void Goreverse();
-  void rearrange();
-  void restore();
-  void SetFrame();
-  int checkGroupplace(int kind);
-  int checkEmpyplace1() const;
-  int checkEmpyplace() const;
-  void visiblefalse(int kind);
-  void visibletrue(int kind);
-  void GetLastBox();
-  void Groupinerfun();
-  void GroupObjFun();
-  void NewClickFun();
-  void mouseOut();
-  void ScrollbarContentExampleView();
-  void update(double pos);
-  // The HUD's bag buttons `prevbtn` and `nextbtn`: the bar scrolls one view of slots (as many as
-  // the hint marks `Hhit<j>` over them) back or on, and its scroll bar follows.
-  void scrollBag(int views);
-  // Slots whose middle lies outside the bar's view at scroll `offset` (along the strip) are not
-  // drawn and take no taps, as a masked bar shows them; 0 when the art marks no view.
-  void showSlotsInView(double offset);
-  // The HUD's `bagView` beside the bag buttons: which held items the bar shows and how many are
-  // held ("11-17 of 17"); empty while every held item is in view.
-  void showBagView();
-  int slotsInView() const;
-  double slotStep() const;
-  // Slot k's item clip `i<k>` and its cell `cell<k>`; null when absent.
-  MovieClipPtr itemClip(int k) const;
-  MovieClipPtr cellClip(int k) const;
-  // The kind slot k shows (`LastFNo` when empty).
-  int slotKind(int k) const;
-  bool placedAt(int k) const { return k >= 1 && k <= kInventorySlots && placed[static_cast<std::size_t>(k)]; }
-  // Empties slot k: flag false, hidden, the empty frame, its cell at frame 1.
-  void emptySlot(int k);
-  bool isOpenable(int kind) const;
-  std::array<bool, kInventorySlots + 1> placed{};
-  std::vector<double> posXarray, posYarray;
-  MovieClipPtr globalMc, mcObj;
-  std::shared_ptr<ScrollBar> scrollbar;
-
-  // Pick-ups: slot n (1 to 9) arms `clip` to give `kind`, setting `counter` to `value` + 1.
-  void object_takenfun(int n, const MovieClipPtr& clip, int kind, std::string counter, int value);
-  void clickFunction(int kind, std::string counter, int value);
-  // The level's bag message, for a press on a room's `bag` clip.
-  void bagfuntxt();
-  // The slot a flight of a stackable kind lands on (its count at least 1); 0 for a new slot.
-  int stackSlot(int kind);
-  void OncompleteFunction3(int slot, int kind, std::string counter);
-  void OncompleteFunction(int slot, int kind, std::string counter);
-  void OncompleteFunction2(int slot, int kind, std::string counter);
-  static constexpr int kPickupSlots = 9;
-  struct PickupSlot {
-    MovieClipPtr clip;
-    int kind = 0;
-    std::string counter;
-    int value = 0;
-  };
-  std::array<PickupSlot, kPickupSlots + 1> pickups{};
-  int CCnum = 0, obj1 = 0;
-  bool EnterTween = false;
-  // The flying clip, kept while it is off the stage clip between flights.
-  MovieClipPtr _tween12;
-
-  // Item windows and the landing follow-ups.
-  void openItemWindow(int slot, int kind);
-  void OncompleteFunction1();
-  void inerwindowfun();
-  bool windowDone(const ItemWindow& w) const;
-  std::string CFrameLabel() const;
+  // The bag, pick-ups and item windows (inventory_bar.h, item_pickup.h, item_windows.h).
+  InventoryBar& bag() { return bag_; }
+  const InventoryBar& bag() const { return bag_; }
+  ItemPickup& pickups() { return pickups_; }
+  ItemWindows& windows() { return windows_; }
+  const ItemWindows& windows() const { return windows_; }
 
   // Press, drag and drop.
   void downFun(const MovieClipPtr& item);
@@ -1165,6 +1098,13 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   std::vector<PuzzleGame*> puzzleGames_;
   // The one whose scene shows; null when none.
   PuzzleGame* puzzleGameShown() const;
+
+  friend class InventoryBar;
+  friend class ItemPickup;
+  friend class ItemWindows;
+  InventoryBar bag_{*this};
+  ItemPickup pickups_{*this};
+  ItemWindows windows_{*this};
 };
 
 }  // namespace quorlin

@@ -152,7 +152,7 @@ void Vgamecontainer1::skipOutcome() {
     // A skipped wheel counts as solved and, a moment later, leaves as a solved one does.
     setCounter(scene == "zoom51" ? "puzzle51" : "puzzle52", 1);
     if (auto* t = timers()) t->timeout(200, [this, scene] { solvedPuzzleExit(scene); });
-  } else if (CFrameLabel() == "a25" && c("puzzle25") < 2) {
+  } else if (windows().CFrameLabel() == "a25" && c("puzzle25") < 2) {
     setCounter("puzzle25", 2);
     NProgresscheck();
     enablefalse();

@@ -125,7 +125,7 @@ std::vector<Vgamecontainer::MultiDrop> Vgamecontainer1::multiDrops() const {
 }
 
 void Vgamecontainer1::landingRules() {
-  const std::string open = CFrameLabel();
+  const std::string open = windows().CFrameLabel();
   if (sceneLabel() == "main1" && open == "a3" && c("puzzle3") >= 6) {
     puppyStep(2);
     show(stageClip("panell"), false);
@@ -135,7 +135,7 @@ void Vgamecontainer1::landingRules() {
 }
 
 void Vgamecontainer1::dialPressed(int k) {
-  const std::string open = CFrameLabel();
+  const std::string open = windows().CFrameLabel();
   if (open != "a8" && open != "a11") return;
   auto button = stageClip("panell.n" + open.substr(1) + ".mc" + open.substr(1) + ".n" + std::to_string(k));
   if (!button) return;

@@ -179,11 +179,11 @@ void Vgamecontainer1::routeChosen(bool yes) {
     if (auto* t = timers())
       t->timeout(400, [this] {
         updatecheckFun();
-        if (CFrameLabel() == "a22") phitfun(23);
+        if (windows().CFrameLabel() == "a22") phitfun(23);
       });
     return;
   }
-  if (CFrameLabel() == "a22")
+  if (windows().CFrameLabel() == "a22")
     if (auto mc = stageClip("panell.n22.mc22")) {
       // The cat scene starts at once.
       enablefalse();

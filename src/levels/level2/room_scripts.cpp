@@ -211,7 +211,7 @@ std::vector<Vgamecontainer::DropRow> Vgamecontainer2::dropTable() const {
 }
 
 void Vgamecontainer2::landingRules() {
-  const std::string open = CFrameLabel();
+  const std::string open = windows().CFrameLabel();
   if (tasvar[3] < 1 && c("puzzle15") >= 4) {
     tasvar[3] = 1;
     writeRecord("tasvar3", Value(1));

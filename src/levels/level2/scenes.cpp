@@ -79,8 +79,8 @@ void Vgamecontainer2::zoom2Handler() {
 
 void Vgamecontainer2::leavePassage() {
   setCounter("puzzle37", 1);
-  visiblefalse(10);
-  rearrange();
+  bag().visiblefalse(10);
+  bag().rearrange();
   toScene("main4");
 }
 
@@ -147,15 +147,15 @@ void Vgamecontainer2::searchCollected(bool shelves) {
   if (shelves) {
     toScene("main1");
     openPanel(3);
-    if (c("ipuzzle3") < 2) visibletrue(26);
+    if (c("ipuzzle3") < 2) bag().visibletrue(26);
     return;
   }
   toScene("main4");
   if (isMedium()) return;
-  if (c("ipuzzle4") < 3 && c("ipuzzle5") < 2) visibletrue(18);
-  if (c("ipuzzle5") < 3) visibletrue(19);
-  if (c("ipuzzle5") < 1) visibletrue(20);
-  if (c("puzzle72") < 1) visibletrue(21);
+  if (c("ipuzzle4") < 3 && c("ipuzzle5") < 2) bag().visibletrue(18);
+  if (c("ipuzzle5") < 3) bag().visibletrue(19);
+  if (c("ipuzzle5") < 1) bag().visibletrue(20);
+  if (c("puzzle72") < 1) bag().visibletrue(21);
 }
 
 }  // namespace quorlin::level2

@@ -45,7 +45,7 @@ std::string Vgamecontainer3::introScene() const {
 
 void Vgamecontainer3::startRule() {
   // The old bell is in the bag at every start until it hangs in the bell frame.
-  if (c("puzzle17c") < 1) visibletrue(19);
+  if (c("puzzle17c") < 1) bag().visibletrue(19);
 }
 
 void Vgamecontainer3::taskEndRule() {
@@ -59,7 +59,7 @@ void Vgamecontainer3::skipOutcome() {
   if (scene == "zoom51" || scene == "zoom52") {
     setCounter(scene == "zoom51" ? "puzzle51" : "puzzle52", 1);
     later(200, [this, scene] { returnToPanel(scene == "zoom51" ? "main1" : "main2", scene == "zoom51" ? 4 : 6); });
-  } else if (CFrameLabel() == "a12" && c("puzzle12") < 2) {
+  } else if (windows().CFrameLabel() == "a12" && c("puzzle12") < 2) {
     setCounter("puzzle12", 2);
     NProgresscheck();
     enablefalse();
@@ -103,7 +103,7 @@ void Vgamecontainer3::returnToPanel(std::string_view room, int panel) {
 }
 
 void Vgamecontainer3::routeChosen(bool hot) {
-  if (!hot) visiblefalse(8);
+  if (!hot) bag().visiblefalse(8);
   updatecheckFun();
 }
 

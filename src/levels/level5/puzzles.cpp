@@ -99,7 +99,7 @@ void Vgamecontainer5::skipOutcome() {
     setCounter("puzzle51", 2);
     later(kSkipExitMs, [this] { openScalePanel(); });
   }
-  if (CFrameLabel() == "a11" && c("puzzle11") < 3) {
+  if (windows().CFrameLabel() == "a11" && c("puzzle11") < 3) {
     setCounter("puzzle11", 3);
     NProgresscheck();
     enablefalse();

@@ -211,7 +211,7 @@ void Vgamecontainer5::girlStage(const MovieClipPtr& girl, std::string_view stage
     }
   } else if (stage == "p1") {
     // The girl hands her item over on her way and walks on.
-    visibletrue(40);
+    bag().visibletrue(40);
     girl->play();
   } else if (stage == "a2") {
     enabletrue();
@@ -226,7 +226,7 @@ void Vgamecontainer5::girlStage(const MovieClipPtr& girl, std::string_view stage
   } else if (stage == "a3") {
     enabletrue();
     if (c("panel2") >= 1 && c("puzzle58b") < 1 && girl->currentLabel() == "a3") setCounter("puzzle58b", 1);
-    visibletrue(40);
+    bag().visibletrue(40);
     if (c("puzzle58b") >= 1) raiseTask(3);
   }
 }

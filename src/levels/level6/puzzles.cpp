@@ -170,7 +170,7 @@ void Vgamecontainer6::sps25(int d) {
   later(kCasketOpenMs, [this] {
     setCounter("ipuzzle3", 2);
     // The rest applies only while the casket is still open.
-    if (CFrameLabel() != "iner3") return;
+    if (windows().CFrameLabel() != "iner3") return;
     show(stageClip("panell.mc.slide3"), false);
     show(stageClip(kCasket), false);
     removeSolveBar();

@@ -152,7 +152,7 @@ void Vgamecontainer6::addViewSteps() {
          // The iron rod is put away here once it has no use left: the chest has had an item and,
          // on the cold route, the ice has had the rod. (Taken while the ice still waited for it,
          // the cold route's ice could never be finished.)
-         if (c("puzzle6") >= 1 && (!coldRoute() || c("puzzle18") >= 4)) visiblefalse(20);
+         if (c("puzzle6") >= 1 && (!coldRoute() || c("puzzle18") >= 4)) bag().visiblefalse(20);
          armPickupIn(mc, "obj29", 29, "puzzle24", 1, 2);
        }},
       {"iner3/a2", [this](auto&, auto&, const MovieClipPtr& mc) {

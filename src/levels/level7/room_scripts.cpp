@@ -24,7 +24,7 @@ void Vgamecontainer7::roomStep(std::string_view room) {
 void Vgamecontainer7::roomEntered(std::string_view room) {
   if (room != "main1") return;
   if (c("puzzle100") >= 1)
-    for (int kind : {10, 11, 12, 13}) visiblefalse(kind);
+    for (int kind : {10, 11, 12, 13}) bag().visiblefalse(kind);
   if (task1 < 1 && c("panel1") >= 1) taskappearfun();
 }
 

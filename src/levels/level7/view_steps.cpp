@@ -68,7 +68,7 @@ void Vgamecontainer7::addViewSteps() {
   const std::pair<const char*, OwnStep> steps[] = {
       {"a4/a2", [this](auto&, auto&, auto&) {
          playsoundk("wdoor");
-         visiblefalse(1);
+         bag().visiblefalse(1);
          raiseTask(1);
          later(200, [this] { closeItself(); });
        }},
@@ -90,7 +90,7 @@ void Vgamecontainer7::addViewSteps() {
            // The other route: the box and its tokens go, and the chest closes for good. The
            // token's drop turned input off and the chest never reaches a further step, so input
            // comes back here (else the route's story page could not be closed).
-           for (int kind : {5, 10, 11, 12, 13}) visiblefalse(kind);
+           for (int kind : {5, 10, 11, 12, 13}) bag().visiblefalse(kind);
            setCounter("puzzle100", 1);
            enabletrue();
            closeItself();
@@ -222,7 +222,7 @@ void Vgamecontainer7::addViewSteps() {
       {"a31/a1", [waiting](auto&, auto&, const MovieClipPtr& mc) { waiting(mc, "a1", 1, "puzzle31"); }},
       {"a31/a2", [this](auto&, auto&, const MovieClipPtr& clip) {
          if (clip->name() == "mc31") {
-           visiblefalse(40);
+           bag().visiblefalse(40);
            later(500, [this] {
              show(stageClip("panell"), false);
              wallfun1();
@@ -266,7 +266,7 @@ void Vgamecontainer7::addViewSteps() {
   for (const ChestItem& item : kChest)
     addOwnStep(item.step, [this, &item](auto&, auto&, const MovieClipPtr& mc) {
       if (item.kind == 3)
-        for (int kind : {10, 11, 12, 13, 5}) visiblefalse(kind);
+        for (int kind : {10, 11, 12, 13, 5}) bag().visiblefalse(kind);
       if (c(item.taken) >= 1 && *item.next) {
         show(clipAt(mc, item.obj), false);
         mc->gotoAndStop(item.next);

@@ -174,7 +174,7 @@ void TestLevel::addSceneHandlers() {
     if (!gem) return;
     content->gotoAndStop(1);
     gem->setVisible(counter("ipuzzle1") < 1);
-    if (counter("ipuzzle1") < 1) object_takenfun(1, gem, 3, "ipuzzle1", counter("ipuzzle1"));
+    if (counter("ipuzzle1") < 1) pickups().object_takenfun(1, gem, 3, "ipuzzle1", counter("ipuzzle1"));
   });
   addHandler("zoom51Handler", [this] {
     ++entries["zoom51"];
