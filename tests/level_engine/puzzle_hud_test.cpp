@@ -26,18 +26,18 @@ TEST_F(PuzzleHud, EnteringAPuzzleArmsTheHudWithItsLinksAndPriceTagsByThePaidOnce
   EXPECT_FALSE(level->mcGamePlayUI->visible());
   EXPECT_FALSE(level->gameMc->find("mcContent")->visible());
   EXPECT_EQ(level->videoID1, 1);
-  EXPECT_EQ(level->funSuccess, "wheels");
+  EXPECT_EQ(level->puzzleHud().funSuccess, "wheels");
   EXPECT_EQ(shell().arrskipvideoUrl->get(1).at(1).at(1).toString(), "https://videos.example/hard1");
   EXPECT_TRUE(hud("skipbtn.txt")->visible());
   EXPECT_TRUE(hud("hint_btn.txt")->visible());
   // Keys paid in hard mode hide the tags; the medium lists do not count in hard mode.
   shell().SSKarrShownHint_Hard->push(Value("11"));
   shell().ZSarrShownHint_Medium->push(Value("120067"));
-  level->startpuzzz(1, "wheels");
+  level->puzzleHud().startpuzzz(1, "wheels");
   EXPECT_FALSE(hud("skipbtn.txt")->visible());
   EXPECT_TRUE(hud("hint_btn.txt")->visible());
   shell().ZSarrShownHint_Hard->push(Value("120067"));
-  level->startpuzzz(1, "wheels");
+  level->puzzleHud().startpuzzz(1, "wheels");
   EXPECT_FALSE(hud("hint_btn.txt")->visible());
 }
 
@@ -52,7 +52,7 @@ TEST_F(PuzzleHud, ASkipIsPaidOnceUnderTheModeItsChargeWroteIt) {
   shell().dontshow_skipvar = true;  // paid without asking
   press("skipbtn");
   ASSERT_EQ(shell().SSKarrShownHint_Medium->get(0).toString(), "11");
-  EXPECT_TRUE(level->skipPaid());
+  EXPECT_TRUE(level->puzzleHud().skipPaid());
   g.tap(level->gameMc->find("zoom51"));
   EXPECT_FALSE(hud("skipbtn.txt")->visible());
   const int skips = shell().NewTotalSkipCount;
@@ -148,14 +148,14 @@ TEST_F(PuzzleHud, TheBackButtonNamesTheRoomItReturnsToFittedToTheButton) {
   const double size = field->fontSize();
   fitsTheButton();
   level->backFrame = "main1";
-  level->startpuzzz(1, "wheels");
+  level->puzzleHud().startpuzzz(1, "wheels");
   EXPECT_EQ(field->text(), "Back to the lighthouse keeper's summer cottage");
   EXPECT_LT(field->fontSize(), size);
   EXPECT_GE(field->fontSize(), 11);
   EXPECT_GT(field->lines().size(), 1u);
   fitsTheButton();
   level->backFrame = "main3";
-  level->startpuzzz(1, "wheels");
+  level->puzzleHud().startpuzzz(1, "wheels");
   EXPECT_EQ(field->text(), "Back");
   EXPECT_EQ(field->fontSize(), size);
   fitsTheButton();
@@ -166,10 +166,10 @@ TEST_F(PuzzleHud, TheBackButtonNamesTheRoomItReturnsToFittedToTheButton) {
 TEST_F(PuzzleHud, TheWayOutOfASolvedPuzzleClearsTheAnimationFlagAndRunsItsFollowUp) {
   enterPuzzle();
   level->setCounter("puzzle75a", 1);
-  level->puzzlecompleted = std::make_shared<MovieClip>();
-  level->gameMc->addChild(level->puzzlecompleted);
-  level->puzzlefun2();
-  EXPECT_FALSE(level->puzzlecompleted->parent());
+  level->puzzleHud().puzzlecompleted = std::make_shared<MovieClip>();
+  level->gameMc->addChild(level->puzzleHud().puzzlecompleted);
+  level->puzzleHud().puzzlefun2();
+  EXPECT_FALSE(level->puzzleHud().puzzlecompleted->parent());
   EXPECT_EQ(level->sharedobj.data->get("puzzle75a").toInt(), 0);
   EXPECT_EQ(level->sharedobj.data->get("puzzle78").toInt(), 1);
   EXPECT_EQ(level->sceneLabel(), "main3");

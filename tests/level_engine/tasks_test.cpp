@@ -27,17 +27,17 @@ TEST_F(Tasks, TheFirstRoomEntryDropsTheBannerOnTaskOneMarksItSeenAndLiftsIt) {
   EXPECT_EQ(banner()->findAs<MovieClip>("txt.txt")->currentLabel(), "english");
   EXPECT_FALSE(inputOn());
   g.wait(1600);
-  EXPECT_DOUBLE_EQ(banner()->y(), Vgamecontainer::kBannerShownY);
+  EXPECT_DOUBLE_EQ(banner()->y(), TaskBanner::kBannerShownY);
   EXPECT_EQ(level->task1, 1);
   EXPECT_EQ(level->sharedobj.data->get("task1").toInt(), 1);
   g.wait(2700);
-  EXPECT_DOUBLE_EQ(banner()->y(), Vgamecontainer::kBannerAwayY);
+  EXPECT_DOUBLE_EQ(banner()->y(), TaskBanner::kBannerAwayY);
   EXPECT_TRUE(inputOn());
   // Later entries show no banner of their own.
   g.tap(level->gameMc->find("main1"));
   g.tap(level->gameMc->find("main3"));
   g.wait(2000);
-  EXPECT_DOUBLE_EQ(banner()->y(), Vgamecontainer::kBannerAwayY);
+  EXPECT_DOUBLE_EQ(banner()->y(), TaskBanner::kBannerAwayY);
   EXPECT_TRUE(inputOn());
 }
 
@@ -45,13 +45,13 @@ TEST_F(Tasks, TheFirstRoomEntryDropsTheBannerOnTaskOneMarksItSeenAndLiftsIt) {
 TEST_F(Tasks, TheFirstRoomOpensTheIntroStoryUntilItWasReadThenTheTaskList) {
   auto story = level->gameMc->findAs<MovieClip>("stxt");
   ASSERT_EQ(level->task1, 0);
-  level->introStoryOrTasks("puzzle2");
+  level->tasks().introStoryOrTasks("puzzle2");
   EXPECT_TRUE(story->visible());
   EXPECT_EQ(story->currentFrame(), 1);
   EXPECT_FALSE(banner()->visible());
   story->setVisible(false);
   level->setCounter("puzzle2", 1);
-  level->introStoryOrTasks("puzzle2");
+  level->tasks().introStoryOrTasks("puzzle2");
   EXPECT_FALSE(story->visible());
   EXPECT_TRUE(banner()->visible());
   EXPECT_EQ(page(), 1);
@@ -74,10 +74,10 @@ TEST_F(Tasks, ARaisedTaskShowsItsTickPageAndTheShellsAnswerMovesTheBannerToTheNe
   EXPECT_FALSE(level->taskpan->find("a1")->visible());
   EXPECT_EQ(level->taskpan->findAs<MovieClip>("tpan")->currentFrame(), 1);
   g.wait(2600);
-  EXPECT_DOUBLE_EQ(banner()->y(), Vgamecontainer::kBannerAwayY);
+  EXPECT_DOUBLE_EQ(banner()->y(), TaskBanner::kBannerAwayY);
   EXPECT_TRUE(inputOn());
   // A second answer finds nothing to acknowledge.
-  level->funActionTaskCompleted();
+  level->tasks().funActionTaskCompleted();
   EXPECT_EQ(level->tasvar[1], 2);
   EXPECT_EQ(level->tasvar[2], 0);
 }
@@ -102,9 +102,9 @@ TEST_F(Tasks, TheTaskButtonDropsTheBannerOnTheOpenTaskAndLiftsItAgain) {
   level->tasknewfun();
   EXPECT_EQ(page(), 1);
   g.wait(2000);
-  EXPECT_DOUBLE_EQ(banner()->y(), Vgamecontainer::kBannerShownY);
+  EXPECT_DOUBLE_EQ(banner()->y(), TaskBanner::kBannerShownY);
   g.wait(2600);
-  EXPECT_DOUBLE_EQ(banner()->y(), Vgamecontainer::kBannerAwayY);
+  EXPECT_DOUBLE_EQ(banner()->y(), TaskBanner::kBannerAwayY);
 }
 
 TEST_F(Tasks, AnAnswerWithNoTickPageWaitingAcknowledgesNothing) {
@@ -112,7 +112,7 @@ TEST_F(Tasks, AnAnswerWithNoTickPageWaitingAcknowledgesNothing) {
   // this level never opened.
   enterTaskRoom();
   level->tasvar[1] = 1;
-  level->funActionTaskCompleted();
+  level->tasks().funActionTaskCompleted();
   EXPECT_EQ(level->tasvar[1], 1);
   EXPECT_FALSE(level->sharedobj.data->has("tasvar1"));
 }
