@@ -2,6 +2,7 @@
 // rule text, the close button and the way out of a solved puzzle.
 #include <gtest/gtest.h>
 
+#include "level_engine/bare_engine.h"
 #include "level_engine/level_game.h"
 #include "runtime/text_field.h"
 
@@ -174,6 +175,68 @@ TEST_F(PuzzleHud, TheWayOutOfASolvedPuzzleClearsTheAnimationFlagAndRunsItsFollow
   EXPECT_EQ(level->sharedobj.data->get("puzzle78").toInt(), 1);
   EXPECT_EQ(level->sceneLabel(), "main3");
   EXPECT_EQ(level->counter("puzzle51"), 1);
+}
+
+// The puzzle HUD alone, on the bare engine: a stage of a room and a mini-game's puzzle screen.
+constexpr std::string_view kScreensMovie = R"([
+  {"class": "Stage", "frames": 2, "labels": {"main1": 1, "zoom53": 2}, "stops": true}
+])";
+
+struct SkipLevel : Vgamecontainer {
+  int outcomes = 0;
+  void skipOutcome() override { ++outcomes; }
+};
+
+struct Board : PuzzleGame {
+  int skips = 0;
+  std::string scene() const override { return "zoom53"; }
+  RuleText ruleText() const override { return {}; }
+  std::string exitRoom() const override { return "main1"; }
+  void skipped() override { ++skips; }
+};
+
+TEST(PuzzleHudAlone, AGrantedSkipGoesToTheMiniGameOnItsScreenElseToTheLevel) {
+  const struct {
+    const char* scene;
+    bool granted;
+    int skips, outcomes;
+  } cases[] = {{"zoom53", true, 1, 0}, {"main1", true, 0, 1}, {"zoom53", false, 0, 0}, {"main1", false, 0, 0}};
+  for (const auto& c : cases) {
+    BareEngine<SkipLevel> f(kScreensMovie);
+    Board board;
+    f.level->puzzleHud().addPuzzleGame(board);
+    f.level->toScene(c.scene);
+    ASSERT_EQ(f.level->sceneLabel(), c.scene);
+    EXPECT_EQ(f.level->puzzleHud().puzzleGameShown(), std::string_view(c.scene) == "zoom53" ? &board : nullptr);
+    f.level->puzzleHud().funskip1Puzzle(c.granted);
+    EXPECT_EQ(board.skips, c.skips) << c.scene << c.granted;
+    EXPECT_EQ(f.level->outcomes, c.outcomes) << c.scene << c.granted;
+    EXPECT_EQ(f.level->gameMc->mouseChildren(), !c.granted) << c.scene << c.granted;
+  }
+}
+
+TEST(PuzzleHudAlone, ThePaidOnceKeysAreTheLevelNumberFollowedByTheId) {
+  BareEngine<> f(kScreensMovie);
+  f.level->WalkThrough_url_no = 3;
+  f.level->videoID1 = 12;
+  f.level->puzzleHud().zoomID = 20067;
+  EXPECT_EQ(f.level->puzzleHud().skipChargeKey(), "312");
+  EXPECT_EQ(f.level->puzzleHud().hintChargeKey(), "320067");
+  // Without the shell nothing has been paid.
+  EXPECT_FALSE(f.level->puzzleHud().skipPaid());
+  EXPECT_FALSE(f.level->puzzleHud().hintPaid());
+}
+
+TEST(PuzzleHudAlone, ThePuzzleHudAndTheGameHudTakeTurns) {
+  BareEngine<> f(kScreensMovie);
+  f.level->mcGamePlayUI = std::make_shared<MovieClip>();
+  f.level->puzzle_design = std::make_shared<MovieClip>();
+  f.level->puzzleHud().showGameHud(false);
+  EXPECT_FALSE(f.level->mcGamePlayUI->visible());
+  EXPECT_TRUE(f.level->puzzle_design->visible());
+  f.level->puzzleHud().showGameHud(true);
+  EXPECT_TRUE(f.level->mcGamePlayUI->visible());
+  EXPECT_FALSE(f.level->puzzle_design->visible());
 }
 
 }  // namespace
