@@ -151,7 +151,7 @@ void Vgamecontainer::disarmShared(const MovieClipPtr& clip, std::string_view but
 
 void Vgamecontainer::wireSharedClips() {
   // Puzzle HUD.
-  armShared(puzzle_design, "Menu", "onclickMenuSET", [this] { onclickMenuSET(); });
+  armShared(puzzle_design, "Menu", "onclickMenuSET", [this] { menu().onclickMenuSET(); });
   armShared(puzzle_design, "Earn_btn", "Earn_btnfun", [this] { Earn_btnfun(); });
   armShared(puzzle_design, "hint_btn", "BghintFun", [this] { BghintFun(); });
   for (const char* price : {"hint_btn.txt", "skipbtn.txt"}) show(at(puzzle_design, price), true);
@@ -296,7 +296,7 @@ void Vgamecontainer::startgame() {
   // route among them): its refresh shows what they leave, hotspots of steps they count as done
   // hidden and those of the route they choose shown.
   if (_Mediummode && roomOf(sceneLabel())) updatecheckFun();
-  resumeTasks();
+  tasks().resumeTasks();
   if (gameMc) gameMc->setButtonMode(false);
   NProgresscheck1();
   if (!_Mediummode)

@@ -55,7 +55,7 @@ void Vgamecontainer::showHint() {
       auto text = texts.find(hintId);
       showTextBox(hintId, text == texts.end() ? "" : text->second, false);
     }
-    if (puzzle_design && puzzle_design->visible() && hintPaid())
+    if (puzzle_design && puzzle_design->visible() && puzzleHud().hintPaid())
       show(puzzle_design->find("hint_btn.txt"), false);
   }
 }

@@ -35,7 +35,7 @@ void Vgamecontainer::enterRoom(std::string_view label) {
   }
   gamesound();
   windows().inerwindowfun();
-  showGameHud(true);
+  puzzleHud().showGameHud(true);
   show(stageClip("Mtxt"), false);
   // A room that shows the bag clip `bag` says, at a press, what the bag is for.
   if (auto bag = stageClip("bag"); bag && bagMessage())

@@ -45,11 +45,11 @@ TEST_F(Hints, TheTreeChoosesTheFirstUnmetTestOfTheViewShown) {
     for (const char* name : {"puzzle3", "puzzle4", "ipuzzle1"}) level->setCounter(name, 0);
     for (auto [name, value] : c.counters) level->setCounter(name, value);
     level->ComeId = 0;
-    level->zoomID = 0;
+    level->puzzleHud().zoomID = 0;
     askHint();
     g.wait(1100);
     EXPECT_EQ(level->ComeId, c.comeId) << c.mark;
-    EXPECT_EQ(level->zoomID, c.zoomID) << c.mark;
+    EXPECT_EQ(level->puzzleHud().zoomID, c.zoomID) << c.mark;
     EXPECT_TRUE(shown(c.mark)) << c.mark;
   }
   // A room the tree does not list gives no hint and charges nothing.

@@ -155,7 +155,7 @@ void Vgamecontainer4::addViewSteps() {
            tasvar[3] = 1;
            writeRecord("tasvar3", Value(1));
          }
-         taskappearfun();
+         tasks().taskappearfun();
        }},
       {"a22/a4", [this](auto&, auto&, auto&) {
          closeInto("mov22");
