@@ -109,14 +109,14 @@ void Vgamecontainer::armInventoryInput() {
     if (!item) continue;
     std::weak_ptr<MovieClip> weak = item;
     item->addEventListener(EventType::PointerDown, this, "downFun", [this, weak](Event&) {
-      if (auto pressed = weak.lock()) downFun(pressed);
+      if (auto pressed = weak.lock()) drag_.downFun(pressed);
     });
     item->addEventListener(EventType::MouseOut, this, "mouseOut", [this](Event&) { mouseOut(); });
   }
   if (!gameMc) return;
-  gameMc->addEventListener(EventType::MouseUp, this, "upFun", [this](Event&) { upFun(); });
+  gameMc->addEventListener(EventType::MouseUp, this, "upFun", [this](Event&) { drag_.upFun(); });
   if (Stage* stage = gameMc->stage())
-    stage->addEventListener(EventType::MouseLeave, this, "upFun1", [this](Event&) { upFun1(); });
+    stage->addEventListener(EventType::MouseLeave, this, "upFun1", [this](Event&) { drag_.upFun1(); });
 }
 
 void Vgamecontainer::Goreverse() {

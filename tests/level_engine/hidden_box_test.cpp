@@ -25,7 +25,7 @@ struct HiddenBox : StartedLevel {
   }
   // Drags tile k onto the panel's target and releases it there.
   void place(int k) {
-    Point from = centre(*level->tile(k), *g.stage), to = centre(*clip("panell.n7.mc7.hit"), *g.stage);
+    Point from = centre(*level->drawer().tile(k), *g.stage), to = centre(*clip("panell.n7.mc7.hit"), *g.stage);
     g.stage->pointerDown(from.x, from.y);
     g.stage->pointerMove(to.x, to.y);
     g.stage->pointerUp(to.x, to.y);
@@ -39,7 +39,7 @@ TEST_F(HiddenBox, AnEmptyDrawerOnlyShowsItsMessageAndHidesEveryTile) {
   bag();
   EXPECT_TRUE(clip("Mtxt")->visible());
   EXPECT_EQ(clip("Mtxt")->currentFrame(), 1);
-  for (int k = 1; k <= 6; ++k) EXPECT_FALSE(level->tile(k)->visible());
+  for (int k = 1; k <= 6; ++k) EXPECT_FALSE(level->drawer().tile(k)->visible());
   EXPECT_EQ(level->mcGamePlayUI->findAs<MovieClip>("bag")->currentFrame(), 2);
   g.wait(2000);
   EXPECT_DOUBLE_EQ(drawer()->x(), -750);
@@ -65,7 +65,7 @@ TEST_F(HiddenBox, OnItsPanelTheDrawerSlidesInWithInputOffAndOutAgain) {
   g.wait(200);
   EXPECT_DOUBLE_EQ(drawer()->x(), 810);
   EXPECT_TRUE(inputOn());
-  for (int k = 1; k <= 6; ++k) EXPECT_TRUE(level->tile(k)->visible());
+  for (int k = 1; k <= 6; ++k) EXPECT_TRUE(level->drawer().tile(k)->visible());
   bag();
   EXPECT_FALSE(inputOn());
   g.wait(2100);
@@ -76,11 +76,11 @@ TEST_F(HiddenBox, OnItsPanelTheDrawerSlidesInWithInputOffAndOutAgain) {
 TEST_F(HiddenBox, AWrongTilePlaysItsAnimationAndIsUsedUp) {
   filled(true);
   slideIn();
-  Point home{level->tile(2)->x(), level->tile(2)->y()};
+  Point home{level->drawer().tile(2)->x(), level->drawer().tile(2)->y()};
   place(2);
   EXPECT_EQ(level->sharedobj.data->get("puzzle72").toInt(), 1);
-  EXPECT_FALSE(level->tile(2)->visible());
-  EXPECT_EQ(level->tile(2)->x(), home.x);
+  EXPECT_FALSE(level->drawer().tile(2)->visible());
+  EXPECT_EQ(level->drawer().tile(2)->x(), home.x);
   EXPECT_TRUE(animation(2)->visible());
   EXPECT_TRUE(animation(2)->isPlaying());
   for (int k : {1, 3, 4, 5, 6}) EXPECT_FALSE(animation(k)->visible());
@@ -92,14 +92,14 @@ TEST_F(HiddenBox, AWrongTilePlaysItsAnimationAndIsUsedUp) {
   bag();
   g.wait(2100);
   slideIn();
-  EXPECT_FALSE(level->tile(2)->visible());
-  EXPECT_TRUE(level->tile(1)->visible());
+  EXPECT_FALSE(level->drawer().tile(2)->visible());
+  EXPECT_TRUE(level->drawer().tile(1)->visible());
 }
 
 TEST_F(HiddenBox, ATileReleasedAwayFromTheTargetGoesHome) {
   filled(true);
   slideIn();
-  auto t = level->tile(1);
+  auto t = level->drawer().tile(1);
   Point home{t->x(), t->y()};
   Point from = centre(*t, *g.stage);
   g.stage->pointerDown(from.x, from.y);
