@@ -1,7 +1,12 @@
 // The hidden box on the test level: the drawer's messages, its slides in and out on the panel it
 // serves, tiles dragged onto the panel's target, and the solving tile that ends its use.
+#include "level_engine/hidden_box.h"
+
 #include <gtest/gtest.h>
 
+#include "level_engine/bare_engine.h"
+#include "level_engine/clip_helpers.h"
+#include "level_engine/item_drag.h"
 #include "level_engine/level_game.h"
 
 namespace quorlin::testing {
@@ -122,6 +127,87 @@ TEST_F(HiddenBox, TheSolvingTileHidesTheBoxAndTheDrawerNeverOpensAgain) {
   bag();
   g.wait(2000);
   EXPECT_DOUBLE_EQ(drawer()->x(), -750);
+}
+
+// The drawer alone, on a bare engine: its panel a7 shown, the target `hit` and the animations
+// `h1` to `h6` in the panel's content, and the six tiles in the drawer.
+struct BareDrawer : ::testing::Test {
+  MoviePtr movie = movieFrom(R"({"symbols":[
+    {"class":"Tile","bounds":[0,0,40,40]},
+    {"class":"Anim","bounds":[0,0,40,40],"frames":4,"labels":{"a1":1,"a2":3}},
+    {"class":"Panel","bounds":[0,0,400,300],"frames":8,"labels":{"a7":7}}]})");
+  std::shared_ptr<BareEngine> level = bareEngine({"puzzle71", "puzzle72", "puzzle73", "puzzle74", "puzzle75", "puzzle76"});
+  ItemDrag drag{*level};
+  HiddenBoxDrawer drawer{*level, drag};
+  MovieClipPtr box = placeClip(level->gameMc, movie, "Tile", "hiddenbox", -750, 0);
+  MovieClipPtr parts;
+
+  void SetUp() override {
+    level->box = Vgamecontainer::HiddenBox{"a7", "panell.n7.mc7", "", 5, 1, 2, "", true};
+    auto panell = placeClip(level->gameMc, movie, "Panel", "panell");
+    panell->gotoAndStop("a7");
+    auto holder = std::make_shared<MovieClip>();
+    holder->setName("n7");
+    panell->addChild(holder);
+    parts = placeClip(holder, movie, "Tile", "mc7");
+    placeClip(parts, movie, "Tile", "hit", 300, 200);
+    for (int k = 1; k <= 6; ++k) placeClip(parts, movie, "Anim", numbered("h", k))->setVisible(false);
+    box->setX(0);
+    for (int k = 1; k <= 6; ++k) placeClip(box, movie, "Tile", numbered("i", k), 50 * k, 0);
+  }
+};
+
+TEST_F(BareDrawer, TheDrawerAtXZeroIsBothInAndOut) {
+  struct Case {
+    double x;
+    bool closed, out;
+  } cases[] = {{-750, true, false}, {-1, true, false}, {0, true, true}, {1, false, true}, {810, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    box->setX(c.x);
+    EXPECT_EQ(drawer.drawerClosed(), c.closed);
+    EXPECT_EQ(drawer.drawerOut(), c.out);
+  }
+  level->gameMc->removeChild(*box);
+  EXPECT_TRUE(drawer.drawerClosed());  // no drawer: nothing to slide in
+  EXPECT_FALSE(drawer.drawerOut());
+}
+
+TEST_F(BareDrawer, ATileReleasedOnTheTargetIsPlacedOnceAndPlaysItsAnimation) {
+  auto tile = drawer.tile(2);
+  ASSERT_TRUE(tile);
+  drawer.numberpuzi(2);
+  tile->setPosition(0, 0);  // away from the target
+  drawer.numberpuziup();
+  EXPECT_EQ(level->counter("puzzle72"), 0);
+  EXPECT_TRUE(tile->visible());
+  EXPECT_EQ(tile->x(), 100);  // back home
+  drawer.numberpuzi(2);
+  tile->setPosition(290, 190);
+  drawer.numberpuziup();
+  EXPECT_EQ(level->counter("puzzle72"), 1);
+  EXPECT_FALSE(tile->visible());
+  EXPECT_EQ(tile->x(), 100);
+  auto h2 = clipAt(parts, "h2");
+  EXPECT_TRUE(h2->visible());
+  EXPECT_TRUE(h2->isPlaying());
+  EXPECT_FALSE(clipAt(parts, "h1")->visible());
+  EXPECT_FALSE(level->gameMc->mouseChildren());
+  // Placed, it does not count again.
+  level->setCounter("puzzle72", 2);
+  drawer.numberpuzi(2);
+  tile->setPosition(290, 190);
+  drawer.numberpuziup();
+  EXPECT_EQ(level->counter("puzzle72"), 2);
+}
+
+TEST_F(BareDrawer, AwayFromItsPanelATileIsNeverPlaced) {
+  level->gameMc->findAs<MovieClip>("panell")->setVisible(false);
+  drawer.numberpuzi(1);
+  drawer.tile(1)->setPosition(290, 190);
+  drawer.numberpuziup();
+  EXPECT_EQ(level->counter("puzzle71"), 0);
+  EXPECT_TRUE(drawer.tile(1)->visible());
 }
 
 }  // namespace
