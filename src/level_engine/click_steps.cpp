@@ -98,13 +98,13 @@ void ClickSteps::ownLockSolved(const MovieClipPtr& clip, std::string_view counte
                                std::string_view label) {
   level_.enablefalse();
   level_.GlowVisFalseFun();
-  level_.closeTextHintBox();
+  closeTextHintBox();
   level_.raise(counter, value);
   if (clip) clip->gotoAndPlay(std::string(label));
 }
 
-void Vgamecontainer::closeTextHintBox() {
-  if (auto box = stageClip("mcHintContainer"); box && box->visible()) {
+void ClickSteps::closeTextHintBox() {
+  if (auto box = level_.stageClip("mcHintContainer"); box && box->visible()) {
     box->setVisible(false);
     box->gotoAndStop(1);
   }
@@ -133,7 +133,7 @@ void ClickSteps::checkfun_open() {
   level_.enablefalse();
   level_.NProgresscheck();
   level_.setCounter(lock->vstr, lock->vstr1);
-  level_.closeTextHintBox();
+  closeTextHintBox();
   if (lock->Llockname) lock->Llockname->gotoAndStop(2);
   if (std::string sound = level_.lockSound(); !sound.empty()) level_.playsoundk(sound);
   level_.GlowVisFalseFun();

@@ -42,6 +42,9 @@ class ClickSteps {
   void ownLockSolved(const MovieClipPtr& clip, std::string_view counter, int value, std::string_view label);
 
  private:
+  // An open text hint box hidden and back on its first page.
+  void closeTextHintBox();
+
   Vgamecontainer& level_;
   MovieClipPtr Clk_Mcl, Clk_Mcn;
   std::string Clk_vstr, Clk_curLabel, Soundstr;

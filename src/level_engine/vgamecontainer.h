@@ -1127,8 +1127,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
                  std::function<void()> fn);
   void disarmShared(const MovieClipPtr& clip, std::string_view button, std::string_view name);
   void readTextTable();
-  // An open text hint box hidden and back on its first page.
-  void closeTextHintBox();
   // The scene `startgame` resumes in: `currentlabel`, or the first room when it names none.
   std::string resumeScene();
   void startClock();
