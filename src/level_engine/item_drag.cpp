@@ -109,7 +109,7 @@ void stopDrag(Vgamecontainer& level) { level.stopFollowing("drag"); }
 }  // namespace
 
 void Vgamecontainer::rearmHintButton() {
-  armShared(mcGamePlayUI, "hint_btn", "BghintFun", [this] { BghintFun(); });
+  armShared(mcGamePlayUI, "hint_btn", "BghintFun", [this] { hints().BghintFun(); });
 }
 
 void Vgamecontainer::hitchecksfun() {

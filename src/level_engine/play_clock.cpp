@@ -81,7 +81,7 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
     toScene(backFrame);
     NewClickFun();
     Groupinerfun();
-    hintfuncom();
+    hints().hintfuncom();
     playsound("Mclosebtn");
     resetSlotHighlights();
     hideHintBox();
@@ -99,7 +99,7 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
     GroupObjFun();
     Groupinerfun();
     NewClickFun();
-    hintfuncom();
+    hints().hintfuncom();
     updatecheckFun();
     resetSlotHighlights();
     hideHintBox();

@@ -142,7 +142,7 @@ void Vgamecontainer::startpuzzz(int skipId, std::string setup) {
   armShared(puzzle_design, "identy", "identyFun1", [this] { identyFun1(); });
   armShared(puzzle_design, "Menu", "onclickMenuSET", [this] { onclickMenuSET(); });
   armShared(puzzle_design, "Earn_btn", "Earn_btnfun", [this] { Earn_btnfun(); });
-  armShared(puzzle_design, "hint_btn", "BghintFun", [this] { BghintFun(); });
+  armShared(puzzle_design, "hint_btn", "BghintFun", [this] { hints().BghintFun(); });
   show(at(puzzle_design, "skipbtn.txt"), !skipPaid());
   show(at(puzzle_design, "hint_btn.txt"), !hintPaid());
 }
@@ -189,7 +189,7 @@ void Vgamecontainer::identyFun1() {
   playsound("Marrowsnd");
   const PuzzleGame* game = puzzleGameShown();
   const RuleText rule = game ? game->ruleText() : ruleText();
-  if (rule.frame >= 1) showTextBox(rule.frame, rule.key, rule.centred);
+  if (rule.frame >= 1) hintDisplay().showTextBox(rule.frame, rule.key, rule.centred);
 }
 
 void Vgamecontainer::closezoomfun51() {

@@ -33,9 +33,9 @@ void Vgamecontainer::solveBarPress(const std::string& button) {
   for (const SolveBar& bar : solveBars()) {
     if (bar.view != open || counter(bar.counter) >= bar.solvedAt) continue;
     if (button == "n1") {
-      ComeId = 4;
+      hints().ComeId = 4;
       hintId = bar.tipPage;
-      showHint();
+      hintDisplay().showHint();
     } else if (button == "n2") {
       playsoundk(bar.resetSound);
       runHandler(bar.reset);
