@@ -14,7 +14,7 @@ struct HintDisplayTest : BareHintFixture {
   void texts() {
     std::string longText;
     for (int k = 0; k < 40; ++k) longText += "a long hint text that wraps ";
-    level->Textxml = parseXml("<texts><short>Look under the mat</short><long>" + longText + "</long></texts>").value();
+    level->texts().Textxml = parseXml("<texts><short>Look under the mat</short><long>" + longText + "</long></texts>").value();
   }
 };
 
