@@ -94,7 +94,7 @@ void Vgamecontainer::ownLockSolved(const MovieClipPtr& clip, std::string_view co
   enablefalse();
   GlowVisFalseFun();
   closeTextHintBox();
-  raise(counter, value);
+  viewSteps().raise(counter, value);
   if (clip) clip->gotoAndPlay(std::string(label));
 }
 

@@ -32,13 +32,13 @@ void Vgamecontainer::showHint() {
     if (auto slot = stageClip("mcContent.mcContainer." + lastobj);
         slot && lastobj.starts_with("i") && gameMc && gameMc->currentFrame() >= 26)
       slot->setVisible(true);
-    if (roomOf(sceneLabel())) {
-      closeOverlay();
-      hintLabelAlpha(1);
+    if (roomsPart().roomOf(sceneLabel())) {
+      roomsPart().closeOverlay();
+      roomsPart().hintLabelAlpha(1);
     }
     toScene(backGoLabel);
     BGHintGlow();
-    updatecheckFun();
+    roomsPart().updatecheckFun();
     resetSlotHighlights();
   } else if (ComeId == 1) {
     InventoryDisplay();

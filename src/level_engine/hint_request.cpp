@@ -75,10 +75,10 @@ Vgamecontainer::HintBranch Vgamecontainer::ruleBranch(const std::string& view) {
       leaf = HintLeaf::ownStep([this, inner = leaf, &given] {
         if (given.close) show(stageClip("panell"), false);
         if (!given.goRoom.empty()) {
-          closeOverlay();
+          roomsPart().closeOverlay();
           toScene(given.goRoom);
         }
-        if (given.refresh) updatecheckFun();
+        if (given.refresh) roomsPart().updatecheckFun();
         emitHint(inner);
       });
     }

@@ -35,7 +35,7 @@ void Vgamecontainer::openItemWindow(int slot, int kind) {
   clickBoxFNo = kind;
   lastFrame = sceneLabel();
   lastobj = "i" + std::to_string(slot);
-  hintLabelAlpha(0.5);
+  roomsPart().hintLabelAlpha(0.5);
   if (auto panell = stageClip("panell")) {
     panell->setVisible(true);
     panell->gotoAndStop(std::string_view(w->label));
@@ -70,12 +70,12 @@ void Vgamecontainer::OncompleteFunction1() {
       if (counter(w.counter) >= w.closeValue) continue;
       setCounter(w.counter, w.closeValue);
     }
-    closezoom();
+    roomsPart().closezoom();
   }
   inerwindowfun();
   // A window that closed itself on a landing leaves the room unrefreshed, and its pick-ups took
   // the slots the room's own items wait in: those are armed again, so that they answer at once.
-  if (auto panell = stageClip("panell"); panell && !panell->visible()) armRoomPickups();
+  if (auto panell = stageClip("panell"); panell && !panell->visible()) viewSteps().armRoomPickups();
   landingRules();
   resetSlotHighlights();
 }

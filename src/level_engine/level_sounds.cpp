@@ -79,7 +79,7 @@ void Vgamecontainer::gamesound() {
 double Vgamecontainer::sceneVolume(std::string_view scene) const {
   if (listed(cutscenes(), scene)) return 0.5;
   const std::vector<std::string> loud = loudRooms();
-  return (loud.empty() ? roomOf(scene).has_value() : listed(loud, scene)) ? 1 : kQuietVolume;
+  return (loud.empty() ? roomsPart().roomOf(scene).has_value() : listed(loud, scene)) ? 1 : kQuietVolume;
 }
 
 void Vgamecontainer::soundcontrolfun() {
@@ -87,7 +87,7 @@ void Vgamecontainer::soundcontrolfun() {
   auto panell = stageClip("panell");
   const bool overlay = panell && panell->visible();
   mySoundVolume = overlay ? kQuietVolume : sceneVolume(scene);
-  hintLabelAlpha(mySoundVolume <= kQuietVolume ? 0.5 : 1);
+  roomsPart().hintLabelAlpha(mySoundVolume <= kQuietVolume ? 0.5 : 1);
   if (mySoundChanel) mySoundChanel->setVolume(mySoundVolume);
 }
 

@@ -92,7 +92,7 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
     playsound("Mclosebtn");
     if (closeShowsItem() && !lastobj.empty())
       if (auto item = stageClip("mcContent.mcContainer." + lastobj)) item->setVisible(true);
-    closeOverlay();
+    roomsPart().closeOverlay();
     for (int k = 1; k <= kInventorySlots; ++k)
       if (auto cell = invUI_mc ? invUI_mc->findAs<MovieClip>("cell" + std::to_string(k)) : nullptr)
         cell->gotoAndStop(1);
@@ -100,11 +100,11 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
     Groupinerfun();
     NewClickFun();
     hintfuncom();
-    updatecheckFun();
+    roomsPart().updatecheckFun();
     resetSlotHighlights();
     hideHintBox();
-    hintLabelAlpha(1);
-  } else if (roomOf(name)) {
+    roomsPart().hintLabelAlpha(1);
+  } else if (roomsPart().roomOf(name)) {
     GlowVisFalseFun();
     if (name == "main1" || name == "main2") NewClickFun();
     toScene(name);
@@ -117,7 +117,7 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
       HID = static_cast<int>(at - zoomList.begin()) + 1;
     reomvFin = false;
     playsound("Marrowsnd");
-    closeOverlay();
+    roomsPart().closeOverlay();
     toScene(name);
   }
 }

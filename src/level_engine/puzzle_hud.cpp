@@ -92,7 +92,7 @@ void Vgamecontainer::enterPuzzleScreen(const std::string& scene, const std::stri
   recordScene(scene);
   backFrame = room;
   show(stageClip("Mtxt"), false);
-  if (resetPanel) closeOverlay();
+  if (resetPanel) roomsPart().closeOverlay();
   if (auto butt = stageClip("butt"))
     butt->addEventListener(EventType::MouseDown, this, "closezoomfun51", [this](Event&) { closezoomfun51(); });
   showGameHud(false);
@@ -114,7 +114,7 @@ void Vgamecontainer::enterCutscene(const std::string& scene, const std::string& 
   gamesound();
   backFrame = room;
   show(stageClip("taskcompl"), false);
-  closeOverlay();
+  roomsPart().closeOverlay();
 }
 
 void Vgamecontainer::startpuzzz(int skipId, std::string setup) {
@@ -204,7 +204,7 @@ void Vgamecontainer::closezoomfun51() {
     panell->gotoAndStop(1);
   }
   show(stageClip("mcHintContainer"), false);
-  updatecheckFun();
+  roomsPart().updatecheckFun();
 }
 
 void Vgamecontainer::puzzlefun2() {
