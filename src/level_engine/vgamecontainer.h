@@ -26,7 +26,8 @@
 //   `cutscenes()`, `progressRate()`, `routePrompt()`, `hiddenBox()`, `stackables()`,
 //   `multiDrops()`, `taskCount()`, `loudRooms()`, and the room view `roomView(room)`.
 // - Named steps: scene handlers `<label>Handler` (`addHandler`, in `addSceneHandlers`), a view's
-//   own steps `view/step` or `view` (`addOwnStep`) and its extra set-up (`addViewSetup`).
+//   own steps `view/step` or `view` (`viewSteps().addOwnStep`) and its extra set-up
+//   (`viewSteps().addViewSetup`).
 // - Rule steps: `introScene()` and `startRule()` at the start (the presets run between them),
 //   `roomStep(room)` in a room's entry before its refresh, `roomRefresh(room)` at its end and
 //   `roomEntered(room)` after the whole entry, `sceneVolume(scene)`, `afterFind()`,
@@ -586,7 +587,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
 
  protected:
 
-  // ---- Rooms, close-up panels, step scripts and sound cues (the rooms part, rooms_and_panels.h) ----
+  // ---- Rooms, close-up panels, step scripts and sound cues: the levels' hooks and data (the parts:
+  // rooms_and_panels.h, view_steps.h) ----
  public:
   // A step of a step clip: at `label` the clip stops and input comes back on; while the counter
   // is below `doneAt` the step's action is armed, else the clip goes on to the next step's label
@@ -648,7 +650,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual void roomEntered(std::string_view /*room*/) {}
   // ---- end of rooms, panels, step scripts and sound cues ----
 
-  // ---- The level's tables and the step machine that runs them (level_tables.cpp, the view steps part) ----
+  // ---- The level's tables and the step machine that runs them (level_tables.cpp, view_steps.h) ----
  public:
   // The level's own steps and view set-ups, as the view steps part runs them.
   using OwnStep = std::function<void(const tables::View&, const tables::Step&, const MovieClipPtr& clip)>;
