@@ -189,17 +189,6 @@ void Vgamecontainer::wireSharedClips() {
   armShared(mcGamePlayUI, "nextbtn", "bagOn", [this] { scrollBag(1); });
 }
 
-void Vgamecontainer::readTextTable() {
-  auto languageMc = stageClip("LanguageMC");
-  if (!languageMc) return;
-  languageMc->gotoAndStop(std::string_view(parentContainer->state().Language()));
-  Textxml.reset();
-  if (auto txt = textAt(languageMc, "txt")) {
-    auto parsed = parseXml(txt->text());
-    if (parsed) Textxml = std::move(parsed).value();
-  }
-}
-
 void Vgamecontainer::gameHandler() {
   if (!parentContainer) return;
   ShellInterface& shell = *parentContainer;
@@ -214,8 +203,8 @@ void Vgamecontainer::gameHandler() {
   _tween = stageClip("_tween");
   toFrame(stageClip("Invbox"), LastFNo());
   show(stageClip("Mtxt"), false);
-  readTextTable();
-  makeTextBoxes();
+  texts_.readTextTable();
+  texts_.makeTextBoxes(shell.stage().scheduler());
   if (shell.isChanged(_Hardmode, _Mediummode)) {
     resets();
     sharedobj.clear();

@@ -7,7 +7,6 @@
 #include "level_engine/vgamecontainer.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
-#include "ui_library/item_name_box.h"
 
 namespace quorlin {
 
@@ -35,10 +34,6 @@ MovieClipPtr Vgamecontainer::cellClip(int k) const {
 int Vgamecontainer::slotKind(int k) const {
   auto item = itemClip(k);
   return item ? item->currentFrame() : LastFNo();
-}
-
-std::string Vgamecontainer::itemName(int kind) const {
-  return levelText(itemNameKey(kind));
 }
 
 bool Vgamecontainer::isOpenable(int kind) const {

@@ -72,7 +72,7 @@ void Vgamecontainer::object_takenfun(int n, const MovieClipPtr& clip, int kind, 
 }
 
 void Vgamecontainer::bagfuntxt() {
-  if (int message = bagMessage()) MFuntxt(message);
+  if (int message = bagMessage()) texts().MFuntxt(message);
 }
 
 int Vgamecontainer::stackSlot(int kind) {

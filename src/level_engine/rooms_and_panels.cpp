@@ -44,7 +44,7 @@ void RoomsAndPanels::enterRoom(std::string_view label) {
     fail->setVisible(false);
     fail->gotoAndStop(1);
   }
-  if (StoryBox* story = l.storyBox()) story->reset();
+  if (StoryBox* story = l.texts().storyBox()) story->reset();
   const std::optional<Vgamecontainer::RoutePrompt> route = l.routePrompt();
   if (!route || route->hiddenByRooms.empty() ||
       std::find(route->hiddenByRooms.begin(), route->hiddenByRooms.end(), label) != route->hiddenByRooms.end())
@@ -140,7 +140,7 @@ void RoomsAndPanels::closeOverlay() {
 
 void RoomsAndPanels::closezoom() {
   Vgamecontainer& l = level_;
-  if (l.mySoundChanelk) l.mySoundChanelk->stop();
+  if (l.sounds().mySoundChanelk) l.sounds().mySoundChanelk->stop();
   l.NewClickFun();
   hintLabelAlpha(1);
   auto panell = l.stageClip("panell");

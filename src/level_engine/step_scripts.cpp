@@ -75,7 +75,8 @@ ViewSteps::StepScript ViewSteps::dropStep(std::string label, int doneAt) {
     show(clipAt(clip, "objtext"), true);
     for (std::string_view zone : {"objtext", "hit"})
       if (auto cover = clipAt(clip, zone))
-        cover->addEventListener(EventType::MouseDown, &level_, "needobjtext", [this](Event&) { level_.needobjtext(); });
+        cover->addEventListener(EventType::MouseDown, &level_, "needobjtext",
+                                [this](Event&) { level_.texts().needobjtext(); });
   };
   return s;
 }

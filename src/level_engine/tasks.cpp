@@ -91,7 +91,7 @@ void Vgamecontainer::raiseTask(int k) {
 
 void Vgamecontainer::introStoryOrTasks(std::string_view storyFlag) {
   if (counter(storyFlag) < 1) {
-    if (StoryBox* story = storyBox()) story->open(1);
+    if (StoryBox* story = texts().storyBox()) story->open(1);
   } else if (task1 < 1) {
     taskappearfun();
   }

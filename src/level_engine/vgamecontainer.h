@@ -54,7 +54,9 @@
 #include "formats/xml_bridge.h"
 #include "level_engine/hint_rules.h"
 #include "level_engine/level_media.h"
+#include "level_engine/level_sounds.h"
 #include "level_engine/level_tables.h"
+#include "level_engine/level_texts.h"
 #include "level_engine/puzzle_complete_form.h"
 #include "level_engine/puzzle_game.h"
 #include "level_engine/running_level.h"
@@ -65,7 +67,6 @@
 #include "runtime/sound.h"
 #include "runtime/text_field.h"
 #include "ui_library/locked_targets.h"
-#include "ui_library/message_box.h"
 #include "ui_library/story_box.h"
 
 namespace quorlin {
@@ -348,7 +349,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   bool reomvFin = false;
   int inventaryitemcount = 0;
   int videoID1 = 0;
-  std::optional<XmlElement> Textxml;
 
   // Shared in-level clips, taken from the shell's clip cache.
   MovieClipPtr tweenbox, newinv1, invUI_mc, taskpan, zoomUI1, solveUI1, settingMc, Hand_mc1,
@@ -358,39 +358,19 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   MovieClipPtr _mcScrollbar, _tween;
 
   // ---- Level texts and sounds ----------------------------------------------------------------
-  // The text host of the level's text boxes: the shell's `Language` and the text table `Textxml`.
-  std::string shellLanguage() const override;
-  std::string levelText(std::string_view key) const override;
-  // Shows message n in the message box `Mtxt` for 3000 ms, by the level's mapping `messageKey`;
-  // nothing before the game scene has made the box.
-  void MFuntxt(int n);
-  // The locked-target message: the message of the level's `lockedTargets` line for the view
-  // `panell` shows and that view's counter; nothing when no line matches.
-  void needobjtext();
-  // The story box `stxt`, made by the game scene from the level's `storyData`; null before.
-  StoryBox* storyBox() const { return story_.get(); }
-
-  // A UI sound of the UI library, on a channel of its own, while the effects switch is on.
-  void playsound(std::string_view name) override;
-  // A level effect `<name>_<level>` on the effect channel, cutting the one playing there, while
-  // the effects switch is on.
-  void playsoundk(std::string_view name);
-  // A voice line `<name>_<level>` on the voice channel while the voice switch is on; the music
-  // stops until it ends. With voices off, or a line the package lacks, the line counts as ended.
-  void playsoundChar(const std::string& name) override;
-  void soundCompleteHandler();
-  // The story box's first page shows its buttons (the voice line is over): the paging buttons,
-  // and close and skip where they act.
-  void soundComplete() override;
-  void stopVoice() override;
-  // The music of the scene shown (`sceneMusic`), looped at volume 1 while the music switch is on.
-  void gamesound() override;
-  // The sound cues `sound1`, `sound2`, ...: the level effect "sound<k>".
-  void sound(int k) { playsoundk("sound" + std::to_string(k)); }
-  // The volume rule of the music and the HUD's hint label, at every counting tick of the clock.
-  void soundcontrolfun();
-  double mySoundVolume = 1;
-  SoundChannelPtr mySoundChanel, mySoundChanelk, mySoundChanelChar;
+  LevelTexts& texts() { return texts_; }
+  const LevelTexts& texts() const { return texts_; }
+  LevelSounds& sounds() { return sounds_; }
+  // The level as the host of its text boxes and as the shell restarts its sounds: calls into
+  // the texts and the sounds; `playsoundk` is a building block of the steps.
+  std::string shellLanguage() const override { return texts_.shellLanguage(); }
+  std::string levelText(std::string_view key) const override { return texts_.levelText(key); }
+  void playsound(std::string_view name) override { sounds_.playsound(name); }
+  void playsoundk(std::string_view name) { sounds_.playsoundk(name); }
+  void playsoundChar(const std::string& name) override { sounds_.playsoundChar(name); }
+  void soundComplete() override { sounds_.soundComplete(); }
+  void stopVoice() override { sounds_.stopVoice(); }
+  void gamesound() override { sounds_.gamesound(); }
 
  protected:
   // The text key of message n ("" for a number the level does not show).
@@ -413,12 +393,10 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual double sceneVolume(std::string_view scene) const;
 
  private:
-  // The message and story boxes on the game scene's stage clip.
-  void makeTextBoxes();
-  // A new level sound `<name>_<level>`.
-  Sound levelSound(std::string_view name);
-  std::unique_ptr<MessageBox> messages_;
-  std::unique_ptr<StoryBox> story_;
+  friend class LevelTexts;
+  friend class LevelSounds;
+  LevelTexts texts_{*this};
+  LevelSounds sounds_{*this};
   // ---- end of level texts and sounds ---------------------------------------------------------
 
  protected:
@@ -945,8 +923,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   bool placedAt(int k) const { return k >= 1 && k <= kInventorySlots && placed[static_cast<std::size_t>(k)]; }
   // Empties slot k: flag false, hidden, the empty frame, its cell at frame 1.
   void emptySlot(int k);
-  // The name of item `kind`: text `txt<70 + kind>` of the level text table.
-  std::string itemName(int kind) const;
   bool isOpenable(int kind) const;
   std::array<bool, kInventorySlots + 1> placed{};
   std::vector<double> posXarray, posYarray;
@@ -1089,7 +1065,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void armShared(const MovieClipPtr& clip, std::string_view button, std::string_view name,
                  std::function<void()> fn);
   void disarmShared(const MovieClipPtr& clip, std::string_view button, std::string_view name);
-  void readTextTable();
   // An open text hint box hidden and back on its first page.
   void closeTextHintBox();
   // The scene `startgame` resumes in: `currentlabel`, or the first room when it names none.

@@ -113,7 +113,8 @@ void ViewSteps::setUpView(const tables::View& v) {
     if (startsHidden(t)) show(mc->find(t.name), false);
   // A tap on the message area shows the locked-target message of the view's step, if any.
   if (auto area = mc->find("objtext"))
-    area->addEventListener(EventType::MouseDown, &level_, "needobjtext", [this](Event&) { level_.needobjtext(); });
+    area->addEventListener(EventType::MouseDown, &level_, "needobjtext",
+                           [this](Event&) { level_.texts().needobjtext(); });
   bindStepClip(mc, v, v.counter, v.steps, v.cues, slideRow);
   for (const tables::StepClip& part : v.parts) {
     auto clip = clipAt(mc, part.path);
@@ -176,7 +177,8 @@ ViewSteps::StepScript ViewSteps::lockStep(const tables::View& v, const tables::S
   step.arm = [this, l, label = std::string(s.label)](const MovieClipPtr& mc, const std::string& counterName) {
     if (auto objtext = mc->find("objtext")) {
       objtext->setVisible(level_.counter(l->clue) < 1);
-      objtext->addEventListener(EventType::MouseDown, &level_, "needobjtext", [this](Event&) { level_.needobjtext(); });
+      objtext->addEventListener(EventType::MouseDown, &level_, "needobjtext",
+                                [this](Event&) { level_.texts().needobjtext(); });
     }
     const int dials = static_cast<int>(l->answer.size());
     std::vector<int> answer{0};

@@ -290,7 +290,7 @@ TEST_F(Hints, ATextHintPageFollowsTheLanguageOnlyWhereTheLevelsFormSaysSo) {
 TEST_F(Hints, TheHintBoxLaysOutEachTextAfreshFromTheFieldsLaidOutFrame) {
   std::string longText;
   for (int k = 0; k < 40; ++k) longText += "a long hint text that wraps ";
-  level->Textxml = parseXml("<texts><short>Look under the mat</short><long>" + longText + "</long></texts>").value();
+  level->texts().Textxml = parseXml("<texts><short>Look under the mat</short><long>" + longText + "</long></texts>").value();
   auto box = clip("mcHintContainer");
   auto field = box->findAs<TextField>("Txtbox1");
   const double top = field->y(), middle = top + field->height() / 2;

@@ -54,7 +54,7 @@ void Vgamecontainer1::cutscfun(int label) {
   }
   const IntroStop& s = introStops()[static_cast<std::size_t>(stop - 1)];
   if (c(s.flag) == 0 && c("puzzle38") >= stop)
-    if (StoryBox* story = storyBox()) story->open(s.first);
+    if (StoryBox* story = texts().storyBox()) story->open(s.first);
 }
 
 void Vgamecontainer1::globeSetup() {
@@ -63,7 +63,7 @@ void Vgamecontainer1::globeSetup() {
   if (auto mc10 = stageClip("panell.n10.mc10")) mc10->gotoAndStop(1);
   if (!puz || !globe) return;
   globe->gotoAndStop(1);
-  if (c("puzzle11") < 2) MFuntxt(14);
+  if (c("puzzle11") < 2) texts().MFuntxt(14);
   for (int k = 1; k <= 4; ++k) show(puz->find("q" + std::to_string(k)), false);
   for (char p = 'a'; p <= 'e'; ++p) presetCounter(std::string("puzzle10") + p, 0);
   if (auto btn = puz->findAs<MovieClip>("btn")) {

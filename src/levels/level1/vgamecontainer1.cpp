@@ -46,7 +46,7 @@ void Vgamecontainer1::taskEndRule() {
     t->timeout(1500, [this] {
       if (tasvar[2] != 2 || counter("panell4") >= 1) return;
       enabletrue();
-      if (StoryBox* story = storyBox()) story->open(kStoryPages);
+      if (StoryBox* story = texts().storyBox()) story->open(kStoryPages);
     });
 }
 

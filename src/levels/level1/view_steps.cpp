@@ -109,7 +109,7 @@ void Vgamecontainer1::puppyComes(const MovieClipPtr& mc) {
   show(mc->find("objtext"), c("puzzle2") < 5);
   if (auto objtext = mc->find("objtext"))
     objtext->addEventListener(EventType::MouseDown, this, "needobjtext2", [this](Event&) {
-      if (c("puzzle2") < 5) MFuntxt(12);
+      if (c("puzzle2") < 5) texts().MFuntxt(12);
     });
   if (c("puzzle2") >= 5 && c("puzzle3") >= 2 && c("puzzle45") < 1) {
     if (auto mc3 = stageClip("mc3")) mc3->gotoAndStop("a3");
@@ -169,7 +169,7 @@ void Vgamecontainer1::keyParts(const MovieClipPtr& mc) {
 void Vgamecontainer1::waitForItems(const MovieClipPtr& mc) {
   if (auto slot = mc->findAs<MovieClip>("spark"); slot && spark[1]) slot->addChild(spark[1]);
   if (auto objtext = mc->find("objtext"))
-    objtext->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });
+    objtext->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { texts().needobjtext(); });
 }
 
 void Vgamecontainer1::routeChosen(bool yes) {

@@ -24,7 +24,7 @@ namespace {
 // The object's locked-target area shows message `message` when tapped.
 void armCover(Vgamecontainer2& level, const MovieClipPtr& object, int message) {
   if (auto cover = clipAt(object, "objtext"))
-    cover->addEventListener(EventType::MouseDown, &level, "musi", [&level, message](Event&) { level.MFuntxt(message); });
+    cover->addEventListener(EventType::MouseDown, &level, "musi", [&level, message](Event&) { level.texts().MFuntxt(message); });
 }
 
 }  // namespace

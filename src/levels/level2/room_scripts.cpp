@@ -9,7 +9,7 @@ namespace quorlin::level2 {
 
 void Vgamecontainer2::openStory(int page, bool hideOverlay) {
   if (hideOverlay) show(stageClip("panell"), false);
-  if (StoryBox* story = storyBox()) story->open(page);
+  if (StoryBox* story = texts().storyBox()) story->open(page);
 }
 
 void Vgamecontainer2::openPanel(int k) {
@@ -65,7 +65,7 @@ void Vgamecontainer2::roomRefresh(std::string_view scene) {
   } else if (scene == "main4") {
     if (auto cane = at("cane")) {
       cane->setVisible(c("puzzle13") < 2);
-      if (!isMedium()) cane->addEventListener(EventType::MouseDown, this, "canefun", [this](Event&) { MFuntxt(15); });
+      if (!isMedium()) cane->addEventListener(EventType::MouseDown, this, "canefun", [this](Event&) { texts().MFuntxt(15); });
     }
     showIf("zoom5", c("HidPuzvar1") < 2);
     stage("mc13", "a2", c("puzzle13") >= 1);

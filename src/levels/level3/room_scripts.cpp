@@ -8,7 +8,7 @@
 namespace quorlin::level3 {
 
 void Vgamecontainer3::roomStep(std::string_view room) {
-  StoryBox* story = storyBox();
+  StoryBox* story = texts().storyBox();
   if (!story) return;
   if (room == "main2" && c("panel2") < 1) story->open(7);
   if (room == "main3" && c("puzzle17") >= 3 && c("panel6") < 1) story->open(18);
@@ -89,7 +89,7 @@ void Vgamecontainer3::roomRefresh(std::string_view sceneView) {
       }
       return;
     }
-    if (StoryBox* story = storyBox(); story && hard) {
+    if (StoryBox* story = texts().storyBox(); story && hard) {
       if (!dynamicgame && c("panel3") < 1) story->open(9);
       if (dynamicgame && c("panel4") < 1) story->open(10);
     }
@@ -149,7 +149,7 @@ void Vgamecontainer3::chairStep() {
   chair->gotoAndStop(c("puzzle7a") >= 2 ? "a3" : c("puzzle7a") >= 1 ? "a2" : "a1");
   show(stageClip("mov7"), c("puzzle7a") >= 1 && c("puzzle7") < 2);
   if (c("puzzle7a") >= 1 && c("panel5") < 1)
-    if (StoryBox* story = storyBox()) story->open(13);
+    if (StoryBox* story = texts().storyBox()) story->open(13);
 }
 
 void Vgamecontainer3::gateStep() {
@@ -159,8 +159,8 @@ void Vgamecontainer3::gateStep() {
     if (auto cover = clipAt(clip, "objtext")) {
       cover->setVisible(true);
       cover->addEventListener(EventType::MouseDown, this, "needobjtext2", [this](Event&) {
-        if (c("puzzle25") == 0) MFuntxt(4);
-        if (c("puzzle25") == 1) MFuntxt(10);
+        if (c("puzzle25") == 0) texts().MFuntxt(4);
+        if (c("puzzle25") == 1) texts().MFuntxt(10);
       });
     }
   };

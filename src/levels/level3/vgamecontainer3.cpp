@@ -138,7 +138,7 @@ void Vgamecontainer3::storySkipRule() {
     if (!ending && (p < ch.skipFrom || p > ch.skipTo)) continue;
     setCounter(ch.flag, 1);
     stopVoice();
-    if (mySoundChanel) mySoundChanel->stop();
+    if (sounds().mySoundChanel) sounds().mySoundChanel->stop();
     if (ch.flag == "panel1")
       toScene("main1");
     else if (ending)

@@ -123,7 +123,7 @@ void Vgamecontainer3::addViewSteps() {
          show(clipAt(mc, "puz41"), false);
          show(clipAt(mc, "puz42"), true);
          if (c("puzzle17") >= 3) return;
-         MFuntxt(17);
+         texts().MFuntxt(17);
          nninit();
        }},
       {"a23/a2", [this](auto&, auto&, const MovieClipPtr& mc) {

@@ -82,7 +82,7 @@ void Vgamecontainer4::roomRefresh(std::string_view room) {
   if (room == "main4")
     if (auto coil = stageClip("mc26"))
       coil->addEventListener(EventType::MouseDown, this, "tesla1", [this](Event&) {
-        if (c("puzzle24a") < 1) MFuntxt(27);
+        if (c("puzzle24a") < 1) texts().MFuntxt(27);
       });
   roomObjects.bind(room);
   bindCutscenes(room);
@@ -132,7 +132,7 @@ void Vgamecontainer4::roomStep(std::string_view room) {
   // The HUD takes input again after the duel.
   if (auto holder = stageClip("gamebtn"); holder && room == "main5") holder->setMouseChildren(true);
   if (room == "main2" && c("panel4") < 1)
-    if (StoryBox* story = storyBox()) story->open(6);
+    if (StoryBox* story = texts().storyBox()) story->open(6);
   if (room == "main4" && c("puzzle26") >= 1) raiseTask(4);
   // The yes route's presets come before the cellar is first shown: its done panels' hotspots
   // are hidden from the start.

@@ -35,7 +35,7 @@ void Vgamecontainer4::cutscene1Step(int k) {
   auto clip = stageClip("cutscene1");
   if (!clip) return;
   clip->stop();
-  StoryBox* story = storyBox();
+  StoryBox* story = texts().storyBox();
   auto open = [story](int page) {
     if (story) story->open(page);
   };
@@ -121,7 +121,7 @@ void Vgamecontainer4::cutscene2Step(int k) {
         setCounter("puzzle51a", 1);
       }
       if (c("panel6") < 1)
-        if (StoryBox* story = storyBox()) story->open(10);
+        if (StoryBox* story = texts().storyBox()) story->open(10);
       if (c("puzzle79b") >= 1)
         clip->gotoAndStop(step(3));
       else if (c("puzzle40") >= 1 && tasvar[2] >= 1)
@@ -133,7 +133,7 @@ void Vgamecontainer4::cutscene2Step(int k) {
         setCounter("puzzle79b", 1);
       }
       if (c("panel7") < 1 && c("puzzle79b") >= 1)
-        if (StoryBox* story = storyBox()) story->open(11);
+        if (StoryBox* story = texts().storyBox()) story->open(11);
       if (c("puzzle79c") >= 1)
         clip->gotoAndStop(step(4));
       else if (c("panel7") >= 1)

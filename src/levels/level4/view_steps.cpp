@@ -18,7 +18,7 @@ void Vgamecontainer4::coverUnless(const MovieClipPtr& mc, bool clueMet) {
   auto hit = clipAt(mc, "hit");
   if (!hit) return;
   hit->setVisible(!clueMet);
-  hit->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });
+  hit->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { texts().needobjtext(); });
 }
 
 void Vgamecontainer4::closeInto(std::string_view hotspot) {

@@ -188,7 +188,7 @@ void Vgamecontainer5::addPuzzleSteps() {
   const std::pair<const char*, OwnStep> steps[] = {
       {"a5/a1", [this](auto&, auto&, const MovieClipPtr& mc) {
          if (c("puzzle5") >= 1) return void(mc->gotoAndStop("a2"));
-         MFuntxt(4);
+         texts().MFuntxt(4);
          tilePicture.setUp();
        }},
       {"a5/a2", [this](auto&, auto&, auto&) {
@@ -211,7 +211,7 @@ void Vgamecontainer5::addPuzzleSteps() {
        }},
       {"a11/a3", [this](auto&, auto&, const MovieClipPtr& mc) {
          if (c("puzzle11") >= 3) return void(mc->gotoAndStop("a4"));
-         MFuntxt(35);
+         texts().MFuntxt(35);
          weights.setUp();
          if (c("puzzle11") == 2) mountSolveBar(stageClip("panell.n11"));
        }},

@@ -22,7 +22,7 @@ const std::map<std::string_view, std::vector<std::string_view>> kStopped = {
 void Vgamecontainer5::roomEntered(std::string_view room) {
   if (room != "main1") return;
   if (c("panel1") < 1) {
-    if (StoryBox* story = storyBox()) story->open(1);
+    if (StoryBox* story = texts().storyBox()) story->open(1);
   } else if (task1 < 1) {
     taskappearfun();
   }
@@ -113,7 +113,7 @@ void Vgamecontainer5::roomRefresh(std::string_view sceneView) {
   };
   if (scene == "main1") {
     targetMessage("hit", [this] {
-      if (c("puzzle13a") < 1) MFuntxt(33);
+      if (c("puzzle13a") < 1) texts().MFuntxt(33);
     });
     if (dynamicgame) {
       viewSteps().raise("puzzle2a", 1);
@@ -126,7 +126,7 @@ void Vgamecontainer5::roomRefresh(std::string_view sceneView) {
     bindGardenObjects();
   } else if (scene == "main3") {
     targetMessage("hit", [this] {
-      if (c("puzzle55") < 1 && (c("puzzle36") < 1 || c("puzzle7") < 1)) MFuntxt(3);
+      if (c("puzzle55") < 1 && (c("puzzle36") < 1 || c("puzzle7") < 1)) texts().MFuntxt(3);
     });
     if (dynamicgame) {
       if (c("puzzle10a") >= 1) viewSteps().raise("puzzle10", 4);
@@ -360,7 +360,7 @@ void Vgamecontainer5::bindGardenObjects() {
                         onPress(m, "hit", "needobjtext4", [this] {
                           if (c("puzzle48") >= 1) return;
                           playsoundk("sound49");
-                          MFuntxt(7);
+                          texts().MFuntxt(7);
                         });
                       }},
                      {"a2", [this](const MovieClipPtr&) {
@@ -444,7 +444,7 @@ void Vgamecontainer5::treeStage(const MovieClipPtr& m, std::string_view stage) {
     setCounter("puzzle49", 1);
   }
   if (c("panel2") < 1 && c("puzzle49") >= 1)
-    if (StoryBox* story = storyBox()) story->open(6);
+    if (StoryBox* story = texts().storyBox()) story->open(6);
 }
 
 void Vgamecontainer5::bindKitchenObjects() {
@@ -466,7 +466,7 @@ void Vgamecontainer5::bindWorkshopObjects() {
                            return;
                          }
                          onPress(m, "hit", "needobjtext3", [this] {
-                           if (c("puzzle56") < 1) MFuntxt(25);
+                           if (c("puzzle56") < 1) texts().MFuntxt(25);
                          });
                        }},
                       {"a2", [this](const MovieClipPtr& m) {

@@ -41,7 +41,7 @@ void Vgamecontainer6::objectCover(const MovieClipPtr& object, int message) {
   if (auto c = clipAt(object, "objtext")) {
     c->setVisible(true);
     c->addEventListener(EventType::MouseDown, this, "needobjtext" + std::to_string(message),
-                        [this, message](Event&) { MFuntxt(message); });
+                        [this, message](Event&) { texts().MFuntxt(message); });
   }
 }
 
@@ -130,7 +130,7 @@ void Vgamecontainer6::stickStep() {
   auto stick = stageClip("stick");
   if (!stick) return;
   if (auto hit = clipAt(stick, "hit"))
-    hit->addEventListener(EventType::MouseDown, this, "stickhit", [this](Event&) { MFuntxt(3); });
+    hit->addEventListener(EventType::MouseDown, this, "stickhit", [this](Event&) { texts().MFuntxt(3); });
   for (const char* obj : {"obj12", "obj13"}) show(clipAt(stick, obj), false);
   viewSteps().bindSteps(
       stick, "puzzle16",
@@ -151,7 +151,7 @@ void Vgamecontainer6::gunStep() {
                              [this](const MovieClipPtr& clip, const std::string&) {
                                if (auto cover = clipAt(clip, "objtext"))
                                  cover->addEventListener(EventType::MouseDown, this, "needobjtext25", [this](Event&) {
-                                   MFuntxt(17);
+                                   texts().MFuntxt(17);
                                    playsoundk("cloud");
                                  });
                              },
@@ -221,7 +221,7 @@ void Vgamecontainer6::homeFirst(const MovieClipPtr& home) {
   }
   if (auto cover = clipAt(home, "objtext"))
     cover->addEventListener(EventType::MouseDown, this, "needobjtext26", [this](Event&) {
-      if (c("puzzle19") < 2) MFuntxt(18);
+      if (c("puzzle19") < 2) texts().MFuntxt(18);
     });
 }
 
@@ -243,13 +243,13 @@ void Vgamecontainer6::stuckStep() {
   auto stuck = stageClip("stuck");
   if (!stuck) return;
   stuck->setButtonMode(true);
-  stuck->addEventListener(EventType::MouseDown, this, "stuckfun", [this](Event&) { MFuntxt(11); });
+  stuck->addEventListener(EventType::MouseDown, this, "stuckfun", [this](Event&) { texts().MFuntxt(11); });
   viewSteps().bindSteps(stuck, "puzzle21",
                         {step("a1", 1, {}, true),
                          step(
                              "rk", kLast,
                              [this](const MovieClipPtr& clip, const std::string&) {
-                               StoryBox* story = storyBox();
+                               StoryBox* story = texts().storyBox();
                                if (c("panel1") >= 1 && c("ipuzzle9") >= 1) {
                                  clip->gotoAndStop("a2");
                                } else if (c("panel1") < 1) {
@@ -276,9 +276,9 @@ void Vgamecontainer6::clockStep() {
     if (auto c = clipAt(clip, "objtext"))
       c->addEventListener(EventType::MouseDown, this, "needobjtext2", [this](Event&) {
         if (counter("puzzle25") < 1)
-          MFuntxt(4);
+          texts().MFuntxt(4);
         else if (counter("puzzle25") == 1)
-          MFuntxt(10);
+          texts().MFuntxt(10);
       });
   };
   viewSteps().bindSteps(clock, "puzzle25", {step("a1", 1, cover, true), step("a2", kLast, cover)});

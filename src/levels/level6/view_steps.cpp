@@ -137,7 +137,7 @@ void Vgamecontainer6::addViewSteps() {
          }
          if (auto cover = clipAt(mc, "objtext")) {
            cover->setVisible(c("ipuzzle6") < 1);
-           cover->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });
+           cover->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { texts().needobjtext(); });
          }
          keys = lidKeys();
          for (int k = 1; k <= 4; ++k)

@@ -109,7 +109,7 @@ void Vgamecontainer7::roomRefresh(std::string_view sceneView) {
     if (!t.labels.empty() && !t.takesTaps)
       if (auto clip = stageClip(t.name)) clip->stop();
   if (scene == "main1" && c("puzzle100") >= 1) {
-    if (StoryBox* story = storyBox(); story && c("panel12") < 1) story->open(12);
+    if (StoryBox* story = texts().storyBox(); story && c("panel12") < 1) story->open(12);
     viewSteps().armPickupIn(gameMc, "fish", 6, "puzzle71", 2);
   }
   if (scene == "main2") {
@@ -301,7 +301,7 @@ void Vgamecontainer7::wallfun2() {
     enablefalse();
     wall->play();
   } else if (auto hit = clipAt(wall, "hit")) {
-    hit->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });
+    hit->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { texts().needobjtext(); });
   }
 }
 

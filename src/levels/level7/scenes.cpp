@@ -59,7 +59,7 @@ void Vgamecontainer7::addSceneHandlers() {
 
 void Vgamecontainer7::zoom1Handler() {
   enterCutscene("zoom1", "main1");
-  if (StoryBox* story = storyBox()) story->reset();
+  if (StoryBox* story = texts().storyBox()) story->reset();
   const std::string language = parentContainer ? parentContainer->state().Language() : Language;
   toLanguage(stageClip("zm1.skipbtn.txt"), language);
   if (auto skip = stageClip("zm1.skipbtn")) {
@@ -67,7 +67,7 @@ void Vgamecontainer7::zoom1Handler() {
     skip->addEventListener(EventType::MouseDown, this, "cut1", [this](Event&) { cut1(); });
   }
   if (c("panel1") < 1) {
-    if (StoryBox* story = storyBox()) story->open(1);
+    if (StoryBox* story = texts().storyBox()) story->open(1);
   } else {
     toScene("main1");
   }
@@ -76,14 +76,14 @@ void Vgamecontainer7::zoom1Handler() {
 void Vgamecontainer7::cut1() {
   playsound("Mclosebtn");
   stopVoice();
-  if (mySoundChanel) mySoundChanel->stop();
+  if (sounds().mySoundChanel) sounds().mySoundChanel->stop();
   setCounter("puzzle38", 1);
   toScene("main1");
 }
 
 void Vgamecontainer7::zoom2Handler() {
   enterCutscene("zoom2", "main4");
-  if (StoryBox* story = storyBox()) story->reset();
+  if (StoryBox* story = texts().storyBox()) story->reset();
   auto zm2 = stageClip("zm2");
   if (!zm2) return;
   const std::string language = parentContainer ? parentContainer->state().Language() : Language;
@@ -111,7 +111,7 @@ void Vgamecontainer7::zm2fun2() {
   enabletrue();
   if (zm2->currentLabel() == "a2") viewSteps().raise("puzzle37", 1);
   if (c("panel11") < 1 && c("puzzle37") >= 1)
-    if (StoryBox* story = storyBox()) story->open(2);
+    if (StoryBox* story = texts().storyBox()) story->open(2);
 }
 
 }  // namespace quorlin::level7

@@ -187,7 +187,7 @@ void Vgamecontainer7::addViewSteps() {
          } else if (c("puzzle25") >= 1 && c("puzzle26") >= 1) {
            Click_Movefun(mc, mc, "puzzle27", "a4", "", c("puzzle27"));
          } else if (auto hit = clipAt(mc, "hit")) {
-           hit->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });
+           hit->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { texts().needobjtext(); });
          }
        }},
       {"a27/a5", [this](auto&, auto&, auto&) {
