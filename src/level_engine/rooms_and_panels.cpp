@@ -34,12 +34,12 @@ void RoomsAndPanels::enterRoom(std::string_view label) {
     l.writeRecord("labclose", Value(l.labclose));
   }
   l.gamesound();
-  l.inerwindowfun();
-  l.showGameHud(true);
+  l.windows().inerwindowfun();
+  l.puzzleHud().showGameHud(true);
   show(l.stageClip("Mtxt"), false);
   // A room that shows the bag clip `bag` says, at a press, what the bag is for.
   if (auto bag = l.stageClip("bag"); bag && l.bagMessage())
-    bag->addEventListener(EventType::MouseDown, &l, "bagfuntxt", [&l](Event&) { l.bagfuntxt(); });
+    bag->addEventListener(EventType::MouseDown, &l, "bagfuntxt", [&l](Event&) { l.pickups().bagfuntxt(); });
   if (auto fail = l.stageClip("failpanel")) {
     fail->setVisible(false);
     fail->gotoAndStop(1);
@@ -141,7 +141,7 @@ void RoomsAndPanels::closeOverlay() {
 void RoomsAndPanels::closezoom() {
   Vgamecontainer& l = level_;
   if (l.sounds().mySoundChanelk) l.sounds().mySoundChanelk->stop();
-  l.NewClickFun();
+  l.bag().NewClickFun();
   hintLabelAlpha(1);
   auto panell = l.stageClip("panell");
   auto forget = [&l] {

@@ -57,7 +57,7 @@ ViewSteps::StepScript ViewSteps::pickupStep(std::string label, int doneAt, int s
     auto item = clipAt(clip, object);
     if (!item) return;
     item->setVisible(true);
-    level_.object_takenfun(slot, item, kind, c, level_.counter(c));
+    level_.pickups().object_takenfun(slot, item, kind, c, level_.counter(c));
   };
   s.done = [object](const MovieClipPtr& clip) { show(clipAt(clip, object), false); };
   return s;

@@ -82,7 +82,7 @@ void ViewSteps::armPickupIn(const MovieClipPtr& parent, std::string_view obj, in
   if (!clip) return;
   const int value = level_.counter(counterName);
   clip->setVisible(value < doneAt);
-  if (value < doneAt) level_.object_takenfun(slot, clip, kind, std::string(counterName), value);
+  if (value < doneAt) level_.pickups().object_takenfun(slot, clip, kind, std::string(counterName), value);
 }
 
 void ViewSteps::armRoomPickups() {
@@ -231,8 +231,8 @@ void ViewSteps::armFind(const tables::View& v) {
                      if (window) {
                        level_.roomsPart().closezoom();
                        for (const tables::WindowRow& w : level_.levelTables().windows)
-                         if (w.label == find->view) level_.visiblefalse(w.kind);
-                       level_.rearrange();
+                         if (w.label == find->view) level_.bag().visiblefalse(w.kind);
+                       level_.bag().rearrange();
                      }
                      level_.afterFind();
                    }));

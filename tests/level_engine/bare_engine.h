@@ -1,76 +1,34 @@
-// A bare engine outside any game, for the tests of one engine part: a few counters, the tables a
-// test gives, a small stage clip (three rooms, the overlay `panell` of four frames with its
-// close button, its `setx`, a window step clip `mc` and panel 2's holder `n2` with its step clip
-// `mc2` and frame slot `zoomUI2`; the hotspots `mov2` and `mov3`), and the room hooks writing
-// down, in order, what ran. No shell, no level.
+// The bare engine for the tests of one engine part: a Vgamecontainer with no shell and no level
+// behind it, its stage clip made from a small movie of the test's own, and an empty record.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
-#include <string>
-#include <utility>
-#include <vector>
+#include <string_view>
 
 #include "level_engine/vgamecontainer.h"
-#include "runtime/runtime_fixture.h"
+#include "runtime/movie.h"
 
 namespace quorlin::testing {
 
-// Step clip frames: "a1" at 2, "q1" (a cue) at 3, "a2" at 4, "a3" at 6.
-inline MoviePtr bareEngineMovie() {
-  static const MoviePtr movie = movieFrom(R"({"symbols":[
-    {"class":"Box","bounds":[0,0,10,10]},
-    {"class":"Steps","bounds":[0,0,10,10],"frames":7,"labels":{"a1":2,"q1":3,"a2":4,"a3":6},
-     "children":[{"symbol":"Box","name":"obj1"},{"symbol":"Box","name":"objtext"}]},
-    {"class":"Holder","bounds":[0,0,100,100],"frames":2,
-     "children":[{"symbol":"Steps","name":"mc2"},{"symbol":"Box","name":"zoomUI2"}]},
-    {"class":"Panell","bounds":[0,0,100,100],"frames":4,
-     "children":[{"symbol":"Box","name":"but"},{"symbol":"Box","name":"setx"},{"symbol":"Steps","name":"mc"},
-                 {"symbol":"Holder","name":"n2"}]},
-    {"class":"Game","bounds":[0,0,200,200],"frames":3,"labels":{"main1":1,"main2":2,"main3":3},
-     "children":[{"symbol":"Panell","name":"panell"},{"symbol":"Box","name":"mov2"},
-                 {"symbol":"Box","name":"mov3"},{"symbol":"Box","name":"door"}]}]})");
-  return movie;
-}
-
-struct BareEngine : Vgamecontainer {
-  using Vgamecontainer::Room;
-  using Vgamecontainer::Shown;
-  explicit BareEngine(std::vector<std::pair<std::string, int>> counters, tables::LevelTables t = {})
-      : counters_(std::move(counters)), tables_(t) {
-    sharedobj.data = std::make_shared<Object>();
-    resets();
-    gameMc = std::make_shared<MovieClip>();
-    gameMc->attachSymbol(bareEngineMovie(), bareEngineMovie()->symbol("Game"));
-    gameMc->stop();
+// `symbols` is the movie's symbol list; its symbol "Stage" becomes the stage clip `gameMc`.
+template <class Engine = Vgamecontainer>
+struct BareEngine {
+  explicit BareEngine(std::string_view symbols) {
+    MovieLoad load = loadMovieBytes(std::string(R"({"symbols": )") + std::string(symbols) + "}",
+                                    [](const std::string&) { return std::nullopt; });
+    EXPECT_TRUE(load) << load.error;
+    movie = load.movie;
+    level->gameMc = std::make_shared<MovieClip>();
+    if (movie) level->gameMc->attachSymbol(movie, movie->symbol("Stage"));
+    level->sharedobj.data = std::make_shared<Object>();
   }
-  MovieClipPtr clip(std::string_view path) const { return stageClip(path); }
-  // A press on the clip at `path`.
-  void press(std::string_view path) const {
-    Event e(EventType::MouseDown);
-    stageClip(path)->dispatchEvent(e);
-  }
-  // What was filed for the level under `key`.
-  Value filed(std::string_view key) const { return sharedobj.data->get(key); }
+  MovieClipPtr clip(std::string_view path) const { return level->stageClip(path); }
+  Value recorded(std::string_view key) const { return level->sharedobj.data->get(key); }
 
-  std::vector<std::pair<std::string, int>> progressCounters() const override { return counters_; }
-  tables::LevelTables levelTables() const override { return tables_; }
-  std::vector<Room> rooms() const override { return roomTable; }
-  void roomStep(std::string_view room) override { ran.push_back("step " + std::string(room)); }
-  std::vector<Shown> roomView(std::string_view room) const override {
-    ran.push_back("view " + std::string(room));
-    return view;
-  }
-  void roomRefresh(std::string_view room) override { ran.push_back("refresh " + std::string(room)); }
-  void panelSetup(int k) override { ran.push_back("panel " + std::to_string(k)); }
-  void roomEntered(std::string_view room) override { ran.push_back("entered " + std::string(room)); }
-
-  std::vector<Room> roomTable;
-  std::vector<Shown> view;
-  mutable std::vector<std::string> ran;
-
- private:
-  std::vector<std::pair<std::string, int>> counters_;
-  tables::LevelTables tables_;
+  MoviePtr movie;
+  std::shared_ptr<Engine> level = std::make_shared<Engine>();
 };
 
 }  // namespace quorlin::testing

@@ -5,15 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include "level_engine/bare_engine.h"
+#include "level_engine/rooms_level.h"
 
 namespace quorlin::testing {
 namespace {
 
 struct RoomsPart : ::testing::Test {
-  BareEngine level{{{"puzzle1", 0}, {"puzzle2", 0}}};
+  BareEngine<RoomsLevel> bare{kRoomsMovie};
+  RoomsLevel& level = *bare.level;
   RoomsAndPanels& rooms = level.roomsPart();
   void SetUp() override {
+    level.start({{"puzzle1", 0}, {"puzzle2", 0}});
     // main1 owns panels 2 and 3; main2 owns none.
     level.roomTable = {{"main1", 1, 2, 3}, {"main2", 2, 1, 0}};
   }
@@ -44,8 +46,8 @@ TEST_F(RoomsPart, ARoomEntryRunsTheRoomsStepsInTheirOrderAndFilesTheRoom) {
   EXPECT_EQ(level.ran,
             (std::vector<std::string>{"step main1", "panel 2", "view main1", "refresh main1", "entered main1"}));
   EXPECT_EQ(level.labclose, 1);
-  EXPECT_EQ(level.filed("labclose").toInt(), 1);
-  EXPECT_EQ(level.filed("labelname").toString(), "main1");
+  EXPECT_EQ(bare.recorded("labclose").toInt(), 1);
+  EXPECT_EQ(bare.recorded("labelname").toString(), "main1");
   EXPECT_FALSE(level.clip("panell")->visible());
 }
 
@@ -53,13 +55,13 @@ TEST_F(RoomsPart, ASceneOutsideTheRoomTableIsEnteredWithoutARoomNumber) {
   level.labclose = 7;
   rooms.enterRoom("main3");
   EXPECT_EQ(level.labclose, 7);
-  EXPECT_TRUE(level.filed("labclose").isUndefined());
+  EXPECT_TRUE(bare.recorded("labclose").isUndefined());
 }
 
 // A later rule on the same clip overrides an earlier one; a rule that does not hold leaves a
 // hidden or staged clip as it is, a show rule shows exactly while it holds.
 TEST_F(RoomsPart, TheRefreshAppliesTheRoomViewRuleByRule) {
-  using Shown = BareEngine::Shown;
+  using Shown = RoomsLevel::Shown;
   level.setCounter("puzzle1", 1);
   level.view = {Shown::showIff("door", rooms.below("puzzle1", 1)), Shown::showIff("mov2", rooms.atLeast("puzzle1", 1)),
                 Shown::stageWhen("panell", "a1", rooms.atLeast("puzzle2", 1)),

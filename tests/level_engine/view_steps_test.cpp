@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "level_engine/bare_engine.h"
+#include "level_engine/rooms_level.h"
 #include "level_engine/step_makers.h"
 
 namespace quorlin::testing {
@@ -46,11 +46,16 @@ struct ViewStepsPart : ::testing::Test {
        {{"zoomUI2", "puzzle2", 4, 1, 3}}}};
   const LockedTarget ownTargets[1] = {{"a9", "puzzle9", 0, 0, 11}};
   const tables::Preset presets[3] = {{"puzzle1", 2, true}, {"puzzle2", 2, false}, {"puzzle3", 1, true}};
-  BareEngine level{{{"puzzle1", 0}, {"puzzle2", 0}, {"puzzle3", 4}},
-                   tables::LevelTables{{}, views, {}, {}, {}, {}, {}, presets, ownTargets}};
+  BareEngine<RoomsLevel> bare{kRoomsMovie};
+  RoomsLevel& level = *bare.level;
   ViewSteps& steps = level.viewSteps();
   MovieClipPtr mc = level.clip("panell.mc");
   std::vector<std::string> armed;
+
+  ViewStepsPart() {
+    level.start({{"puzzle1", 0}, {"puzzle2", 0}, {"puzzle3", 4}},
+                tables::LevelTables{{}, views, {}, {}, {}, {}, {}, presets, ownTargets});
+  }
 
   // A step that writes down its arming and its passing as done.
   ViewSteps::StepScript noted(std::string label, int doneAt, bool keepsInput = false) {
@@ -182,11 +187,11 @@ TEST_F(ViewStepsPart, TheLockedTargetsAreTheTablesOwnThenTheStepsWithAMessage) {
 TEST_F(ViewStepsPart, TheMediumPresetsRaiseTheirCountersAndFileOnlyTheSavedOnes) {
   steps.applyMediumPresets();
   EXPECT_EQ(level.counter("puzzle1"), 2);
-  EXPECT_EQ(level.filed("puzzle1").toInt(), 2);
+  EXPECT_EQ(bare.recorded("puzzle1").toInt(), 2);
   EXPECT_EQ(level.counter("puzzle2"), 2);
-  EXPECT_TRUE(level.filed("puzzle2").isUndefined());
+  EXPECT_TRUE(bare.recorded("puzzle2").isUndefined());
   EXPECT_EQ(level.counter("puzzle3"), 4) << "never lowered";
-  EXPECT_TRUE(level.filed("puzzle3").isUndefined());
+  EXPECT_TRUE(bare.recorded("puzzle3").isUndefined());
 }
 
 TEST_F(ViewStepsPart, RaiseSetsACounterOnlyWhenItIsLower) {
@@ -195,10 +200,11 @@ TEST_F(ViewStepsPart, RaiseSetsACounterOnlyWhenItIsLower) {
     bool filed;
   };
   for (const Case c : {Case{0, 2, 2, true}, Case{2, 2, 2, false}, Case{3, 2, 3, false}}) {
-    BareEngine fresh{{{"puzzle1", c.from}}};
-    fresh.viewSteps().raise("puzzle1", c.to);
-    EXPECT_EQ(fresh.counter("puzzle1"), c.after) << c.from;
-    EXPECT_EQ(!fresh.filed("puzzle1").isUndefined(), c.filed) << c.from;
+    BareEngine<RoomsLevel> fresh{kRoomsMovie};
+    fresh.level->start({{"puzzle1", c.from}});
+    fresh.level->viewSteps().raise("puzzle1", c.to);
+    EXPECT_EQ(fresh.level->counter("puzzle1"), c.after) << c.from;
+    EXPECT_EQ(!fresh.recorded("puzzle1").isUndefined(), c.filed) << c.from;
   }
 }
 
