@@ -73,7 +73,7 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
     toScene(backFrame);
     bag().NewClickFun();
     bag().Groupinerfun();
-    hintfuncom();
+    hints().hintfuncom();
     playsound("Mclosebtn");
     bag().resetSlotHighlights();
     hideHintBox();
@@ -84,19 +84,19 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
     playsound("Mclosebtn");
     if (closeShowsItem() && !lastobj.empty())
       if (auto item = stageClip("mcContent.mcContainer." + lastobj)) item->setVisible(true);
-    closeOverlay();
+    roomsPart().closeOverlay();
     for (int k = 1; k <= kInventorySlots; ++k)
       if (auto cell = invUI_mc ? invUI_mc->findAs<MovieClip>("cell" + std::to_string(k)) : nullptr)
         cell->gotoAndStop(1);
     bag().GroupObjFun();
     bag().Groupinerfun();
     bag().NewClickFun();
-    hintfuncom();
-    updatecheckFun();
+    hints().hintfuncom();
+    roomsPart().updatecheckFun();
     bag().resetSlotHighlights();
     hideHintBox();
-    hintLabelAlpha(1);
-  } else if (roomOf(name)) {
+    roomsPart().hintLabelAlpha(1);
+  } else if (roomsPart().roomOf(name)) {
     GlowVisFalseFun();
     if (name == "main1" || name == "main2") bag().NewClickFun();
     toScene(name);
@@ -109,7 +109,7 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
       HID = static_cast<int>(at - zoomList.begin()) + 1;
     reomvFin = false;
     playsound("Marrowsnd");
-    closeOverlay();
+    roomsPart().closeOverlay();
     toScene(name);
   }
 }
@@ -150,7 +150,7 @@ void Vgamecontainer::pauseMcToFirstFrame() {
 void Vgamecontainer::removel() {
   if (parentContainer) parentContainer->stopAllSounds();
   clearClock();
-  endItemDrag();
+  drag_.endItemDrag();
   for (int k = 1; k <= kInventorySlots; ++k)
     if (auto slot = stageClip("mcContent.mcContainer.i" + std::to_string(k)))
       slot->removeEventListener(EventType::PointerDown, this, "downFun");

@@ -26,7 +26,8 @@
 //   `cutscenes()`, `progressRate()`, `routePrompt()`, `hiddenBox()`, `stackables()`,
 //   `multiDrops()`, `taskCount()`, `loudRooms()`, and the room view `roomView(room)`.
 // - Named steps: scene handlers `<label>Handler` (`addHandler`, in `addSceneHandlers`), a view's
-//   own steps `view/step` or `view` (`addOwnStep`) and its extra set-up (`addViewSetup`).
+//   own steps `view/step` or `view` (`viewSteps().addOwnStep`) and its extra set-up
+//   (`viewSteps().addViewSetup`).
 // - Rule steps: `introScene()` and `startRule()` at the start (the presets run between them),
 //   `roomStep(room)` in a room's entry before its refresh, `roomRefresh(room)` at its end and
 //   `roomEntered(room)` after the whole entry, `sceneVolume(scene)`, `afterFind()`,
@@ -51,11 +52,16 @@
 #include <vector>
 
 #include "formats/xml_bridge.h"
+#include "level_engine/click_steps.h"
+#include "level_engine/hidden_box.h"
+#include "level_engine/hint_display.h"
+#include "level_engine/hint_request.h"
 #include "level_engine/hint_rules.h"
 #include "level_engine/inventory_bar.h"
 #include "level_engine/item_pickup.h"
 #include "level_engine/item_windows.h"
 #include "level_engine/level_end.h"
+#include "level_engine/item_drag.h"
 #include "level_engine/level_media.h"
 #include "level_engine/level_menu.h"
 #include "level_engine/level_sounds.h"
@@ -79,6 +85,8 @@
 namespace quorlin {
 
 class CommonCode;
+class RoomsAndPanels;
+class ViewSteps;
 
 // The level save record as the level reaches it: `data` is the record (null while the shell
 // holds the level's end), `clear` the level's `clean`.
@@ -108,6 +116,12 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
 
   Vgamecontainer();
   ~Vgamecontainer() override;
+
+  // The rooms and their close-up panels; the step machine of the level's views.
+  RoomsAndPanels& roomsPart() { return *roomsPart_; }
+  const RoomsAndPanels& roomsPart() const { return *roomsPart_; }
+  ViewSteps& viewSteps() { return *viewSteps_; }
+  const ViewSteps& viewSteps() const { return *viewSteps_; }
 
   // Scene dispatch: every label L of `gameMc`, in label order, gets the handler "LHandler";
   // a label without one is passed over. Runs at construction.
@@ -358,8 +372,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   };
   // By default the rooms of the level's tables.
   virtual std::vector<Room> rooms() const;
-  // The room of that label; null for any other scene.
-  std::optional<Room> roomOf(std::string_view label) const;
   // The empty frame of the item clips.
   virtual int LastFNo() const { return 1; }
   // The scenes of `main2Arr`, position 1 first.
@@ -430,37 +442,11 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     bool opensInMedium;
   };
   virtual std::optional<HiddenBox> hiddenBox() const { return std::nullopt; }
-  // The HUD's bag button: the messages, the tiles shown by the filling, and the drawer slid in on
-  // the panel (x 810 over 1.5 s) or out (x -750 over 2 s), input off during the slide.
-  void hiddenboxfun();
-  void hiddenboxstop();
-  // The drawer `hiddenbox` is slid in (at x 0 or less), or absent; or out (at x 0 or more).
-  bool drawerClosed() const;
-  bool drawerOut() const;
-  // Slides the drawer in (x -750 over 2 s) and then runs `hiddenboxstop`, input left as it is:
-  // the room refresh while the drawer is out, and the end of the solving tile's animation.
-  void slideDrawerIn();
-  // A tile pressed, its drag kept off the HUD, and its release on the panel's target.
-  void numberpuzi(int k);
-  void numberenteri();
-  void numberpuziup();
-  // Tile k (`hiddenbox.i<k>`) and its counter `puzzle7<k>`.
-  MovieClipPtr tile(int k) const;
-  static std::string tileCounter(int k);
-  MovieClipPtr numbMci;
-  int stk1i = 0, stk2i = 0, stk3i = 0, stk4i = 0;
-  // Makes `clip` follow the pointer at the offset it was grabbed by, under the stage listener
-  // `listener`; false when it is not on the stage.
-  bool followPointer(const MovieClipPtr& clip, std::string_view listener);
-  void stopFollowing(std::string_view listener);
-  // Whether `o` touches one of the HUD's keep-out zones `hit1` to `hit4`, where no dragged
-  // piece may go.
-  bool overKeepOut(const DisplayObject& o) const;
+  HiddenBoxDrawer& drawer() { return drawer_; }
+  const HiddenBoxDrawer& drawer() const { return drawer_; }
 
  private:
-  bool onHiddenBoxPanel() const;
-  void hideUsedTiles();
-  bool tileOnKeepOut() const;
+  friend class HiddenBoxDrawer;
 
   // The route question's data (route_prompt.h).
  public:
@@ -480,39 +466,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual void routeChosen(bool /*yes*/) {}
 
 
-  // ---- Rooms, close-up panels, step scripts and sound cues (rooms_and_panels.cpp, step_scripts.cpp) ----
+  // ---- Rooms, close-up panels, step scripts and sound cues: the levels' hooks and data (the parts:
+  // rooms_and_panels.h, view_steps.h) ----
  public:
-  // Room entry, run by every room's handler (the engine registers "<room>Handler" for each room
-  // of the table; a level's own handler of that name takes its place): the resume scene
-  // recorded, the overlay, banner, message box, fail panel and route prompt hidden, `labclose`,
-  // the music, the used-up items, the HUD back, the story box reset, the room's own step, the
-  // panel the hidden overlay rests on set up, the room refresh and the progress bar.
-  void enterRoom(std::string_view room);
-  // The room refresh (`updatecheckFun`): the room's hotspots `mov<k>` armed to open their panels,
-  // the room's view from the counters (`roomView`), the room's pick-ups and toys of the level's
-  // tables, the hint label undimmed, then the room's own refresh.
-  void updatecheckFun();
-  // Opens close-up panel k over the room (`phitfun`, then `paneltweenend`): the hint label
-  // dimmed, the hint marks cleared, "panel", the overlay on frame k with `str` = k, its close
-  // button `but` to `closezoom`, the panel set up, input on.
-  void phitfun(int k);
-  // The overlay shown on panel k (`str` := k) with its close button armed, as a step or a puzzle
-  // exit shows it: no sound, no set-up (the caller runs it once).
-  void showPanelFrame(int k);
-  // The panel dispatch (`moviefun`): the set-up of the panel the overlay stands on, when the
-  // current room owns it.
-  void moviefun();
-  // Closes the overlay (the close button `but`, or a finished step): back into the room, which
-  // is refreshed, when the room owns the panel; otherwise only hidden and reset.
-  void closezoom();
-  // The panel frame overlay `zoomUI` put into the slot `zoomUI2` of a view's holder; the slot
-  // takes no input either way.
-  void mountPanelFrame(const MovieClipPtr& holder, bool withOverlay);
-  // Panel k's clip `panell.n<k>` and its animation clip `panell.n<k>.mc<k>`.
-  MovieClipPtr panelClip(int k) const;
-  MovieClipPtr panelContent(int k) const;
-  std::string str;  // the open panel's number
-
   // A step of a step clip: at `label` the clip stops and input comes back on; while the counter
   // is below `doneAt` the step's action is armed, else the clip goes on to the next step's label
   // (the last step runs `done` instead).
@@ -526,19 +482,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     // Runs `first` at every arrival at the step, before its action or its passing as done.
     void runFirst(std::function<void(const MovieClipPtr& clip)> first);
   };
-  // Binds the steps to their labels of `clip`, all counting on `counter`.
-  void bindSteps(const MovieClipPtr& clip, const std::string& counter, std::vector<StepScript> steps);
-  // The common actions: a click step on the clip itself with its sound; a pick-up of the child
-  // `object` (slot n, item kind) hidden once taken; a drop target waiting with its sparkle and
-  // its cover `objtext` showing the view's locked-target message (the drop table does the rest).
-  StepScript clickStep(std::string label, int doneAt, std::string sound, std::string target = "");
-  StepScript pickupStep(std::string label, int doneAt, int slot, std::string object, int kind);
-  StepScript dropStep(std::string label, int doneAt);
-  // A sound cue script bound to a label of a clip: it plays the cue's level effect. One script
-  // per cue name serves every clip that binds it.
-  void bindCue(const MovieClipPtr& clip, std::string_view label, std::string cue);
-  // The cue script `cue`: its effect (`soundCues`, else the cue's own name) on the effect channel.
-  void soundCue(const std::string& cue);
 
  protected:
   // The room's own step of its entry, the room's view from the counters, and the room's own
@@ -581,47 +524,16 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual void panelSetup(int k);
   // Cue scripts whose effect is not their own name ("fixx" plays "fix").
   virtual std::map<std::string, std::string, std::less<>> soundCues() const { return {}; }
-  // Conditions on a counter for the room view.
-  std::function<bool()> atLeast(std::string counter, int value) const;
-  std::function<bool()> below(std::string counter, int value) const;
   // The room's own step at the end of its entry, after the refresh and the progress bar (story
   // openers and task rules).
   virtual void roomEntered(std::string_view /*room*/) {}
   // ---- end of rooms, panels, step scripts and sound cues ----
 
-  // ---- The level's tables and the step machine that runs them (level_tables.cpp, view_steps.cpp) ----
+  // ---- The level's tables and the step machine that runs them (level_tables.cpp, view_steps.h) ----
  public:
-  // A view's set-up: its holder stopped, the panel frame mounted, its pick-ups armed, its hint
-  // slide, the level's set-up step for the view; then its step clip rebuilt from the counters:
-  // on its first frame, the things its steps hand out hidden, each step label bound to its step
-  // script and each cue label to its sound, and the same for each further step clip.
-  void setUpView(const tables::View& v);
-  // The view of that label in the level's tables; null for none.
-  const tables::View* viewOf(std::string_view label) const;
-  // A view's holder (`panell.n<k>`, or the window clip `panell.mc`) and its step clip; null
-  // when absent.
-  MovieClipPtr viewHolder(const tables::View& v) const;
-  MovieClipPtr viewStepClip(const tables::View& v) const;
-  // Arms child `obj` of `parent` as a pick-up in slot `slot` while `counter` is below `doneAt`,
-  // else hides it.
-  void armPickupIn(const MovieClipPtr& parent, std::string_view obj, int kind, std::string_view counter, int slot,
-                   int doneAt = 1);
-  // Arms the shown room's own pick-ups from its room table.
-  void armRoomPickups();
-  // Sets a counter to `value` when it is lower.
-  void raise(std::string_view name, int value);
-  // Opens an item window by its label from a rule: the overlay at the window, its step clip
-  // played from `step` ("" left where it stands), the tap dispatcher armed and the window's
-  // set-up run.
-  void openWindow(std::string_view label, std::string_view step = "");
-  // The level's own steps, by name. A step handler registered as "view/step" ("a12/a3") runs
-  // that own step, one registered as "view" every own step of the view without one of its own;
-  // a view set-up runs at every set-up of its view before its steps are bound. The level adds
-  // them in addSceneHandlers.
+  // The level's own steps and view set-ups, as the view steps part runs them.
   using OwnStep = std::function<void(const tables::View&, const tables::Step&, const MovieClipPtr& clip)>;
   using ViewSetup = std::function<void(const tables::View&, const MovieClipPtr& holder)>;
-  void addOwnStep(std::string name, OwnStep fn);
-  void addViewSetup(std::string view, ViewSetup fn);
 
  protected:
   // The level's tables; the engine derives its room table, item windows, drop table, locked
@@ -629,21 +541,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual tables::LevelTables levelTables() const { return {}; }
   // Runs after a glide-to-marker find has set its counter.
   virtual void afterFind() {}
-  // The tables' medium presets, as the start of a medium game applies them.
-  void applyMediumPresets();
-
- private:
-  StepScript stepScript(const tables::View& v, const tables::Step& s);
-  StepScript lockStep(const tables::View& v, const tables::Step& s);
-  void bindStepClip(const MovieClipPtr& clip, const tables::View& v, std::string_view counter,
-                    const std::vector<tables::Step>& steps, const std::vector<tables::Cue>& cues,
-                    const tables::SlideRow* slideRow);
-  void armFind(const tables::View& v);
-  void showHintSlide(const tables::View& v, const tables::SlideRow& row, const MovieClipPtr& holder);
-  void bindToys(std::string_view room);
-  std::map<std::string, OwnStep, std::less<>> ownSteps_;
-  std::map<std::string, ViewSetup, std::less<>> viewSetups_;
-  mutable std::optional<std::vector<LockedTarget>> derivedTargets_;
   // ---- end of the level's tables and the step machine ----
 
   // ---- Hints: the request, its charge through the shell, the display and its clearing ----
@@ -702,54 +599,12 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     HintPages languageBox;
   };
 
-  // The request (hint_request.cpp).
-  void BghintFun();
-  // The level's decision tree: marks cleared, then the first unmet test of the view's branch.
-  void HintCountFun1();
-  // A scene's own hand (a free hint): the clip at `path` shown and played from frame 2 with input
-  // off; 600 ms later input is back and the hand hidden at its last frame.
-  void sceneHand(const std::string& path);
-  static constexpr double kSceneHandMs = 600;
-  // Shows one leaf: a charged one fills the hint leaf record and goes to `ShowHintCheckzoom`.
-  void emitHint(const HintLeaf& leaf);
-  // Reads the level's hint rules, once; rule text the language refuses throws `HintRuleError`.
-  void loadHintRules();
-  // The view the tree is keyed by: the overlay's label while it shows, else the scene's.
-  std::string hintView() const;
-  void ShowHintCheckzoom();
-  void funHintCallBackFunction(bool paid);
-  void hintfuncom();
-  void hintCountFun();
-  // The hint leaf record.
-  int ComeId = 0, DummyNo = 0, dragId = 0;
-  bool invDrag = false;
-  std::string backGoLabel;
-
-  // The display (hint_display.cpp).
-  void showHint();
-  void BGHintGlow();
-  void InventoryDisplay();
-  void InvenHintVis();
-  void GlowInventory();
-  void TYROncompleteFunction();
-  void DummyHandVis();
-  void DownVisible();
-  void hideHint();
-  void mcHintAdd();
-  void GlowVisFalseFun() override;
-  // The text box `mcHintContainer` on `frame` with its language layout; `key` (when not "") is
-  // the level text written into `Txtbox1`, grown from its top-left or its middle and centred on
-  // the field's laid-out middle; a text taller than the laid-out field grows down from its top.
-  void showTextBox(int frame, const std::string& key, bool centred);
-  bool GolwDISINV = false, GetFin = false;
-  int GetFinNo = 0, FHitHHno = 0, HitHHno = 0, checkhitNo = 0, kMLL = 0;
-  double IMX = 0, IMY = 0;
-  // `Txtbox1` as the art lays it out (its top and height), noted the first time it is filled:
-  // each text is laid out afresh from there, never from the size of the text before it.
-  struct LaidOutField {
-    std::weak_ptr<TextField> field;
-    double y = 0, height = 0;
-  } textBoxField;
+  // The request and its charge, and the display and its clearing.
+  HintRequest& hints() { return hints_; }
+  const HintRequest& hints() const { return hints_; }
+  HintDisplay& hintDisplay() { return hintDisplay_; }
+  const HintDisplay& hintDisplay() const { return hintDisplay_; }
+  void GlowVisFalseFun() override { hintDisplay_.GlowVisFalseFun(); }
 
  protected:
   // The level's decision tree: its rules in the engine's rule language with the settings they
@@ -764,16 +619,14 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual TextHintLayout textHintLayout() const { return {}; }
   std::pair<std::string, std::string> hiddenBoxHint() const {
     const std::optional<HiddenBox> box = hiddenBox();
-    return box ? std::pair{box->panel, tileCounter(box->solvingTile)} : std::pair<std::string, std::string>{};
+    return box ? std::pair{box->panel, HiddenBoxDrawer::tileCounter(box->solvingTile)} : std::pair<std::string, std::string>{};
   }
-  // The item hint on the hidden-box panel with its tile not placed: the item counts as found in
-  // slot 1 at the first visible position, and its cell does not blink.
-  bool hiddenBoxHintCase() const;
 
  private:
-  // The branch of `view` that the level's rules give.
-  HintBranch ruleBranch(const std::string& view);
-  std::shared_ptr<const HintRuleTree> hintRuleTree_;
+  friend class HintRequest;
+  friend class HintDisplay;
+  HintRequest hints_{*this};
+  HintDisplay hintDisplay_{*this};
   // ---- end of hints ----
 
  protected:
@@ -781,10 +634,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
  public:
   // A child of the stage clip by path, as a clip; null when absent.
   MovieClipPtr stageClip(std::string_view path) const;
-  // The overlay `panell` of the panels and item windows hidden and back on its first frame.
-  void closeOverlay();
-  // The HUD's hint label `s_hint` at `alpha` (dimmed while a view is open).
-  void hintLabelAlpha(double alpha);
   // The level's timers; null until the shell has handed the level over.
   TimerScope* timers() { return timers_ ? &*timers_ : nullptr; }
   // Runs `fn` once, `ms` from now, on the level's timers (so not once the level has stopped).
@@ -898,13 +747,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   ItemWindows& windows() { return windows_; }
   const ItemWindows& windows() const { return windows_; }
 
-  // Press, drag and drop.
-  void downFun(const MovieClipPtr& item);
-  void hitchecksfun();
-  // The HUD's hint button takes `BghintFun` again once a drag is over.
-  void rearmHintButton();
-  void upFun();
-  void upFun1();
+  // Press, drag and drop (item_drag.h).
+  ItemDrag& drag() { return drag_; }
+  const ItemDrag& drag() const { return drag_; }
   // The solve bars of the in-panel puzzles (solve_bar.h): in its view while the view's counter
   // is below 2, button `n1` shows the free tip on text hint page `tipPage`, `n2` plays the level
   // effect `resetSound` and runs the handler `reset` (the puzzle's own restart), `n3` asks for the
@@ -916,23 +761,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     int skipId;
     int solvedAt = 2;
   };
-  // A drag under way when the level is taken down ends with the item at home, so that no
-  // release after the pause meets the drop table with it.
-  void endItemDrag();
-  // One drop row tried against the released item; true when it applied.
-  bool objectHitFunction(const DropRow& row);
-  bool multiDrop(const MultiDrop& drop);
-  bool slotDrop(const SlotDrop& drop);
-  void invdis();
-  bool clicked = false;
-  std::string num, lastobj1;
-  int CFrameL = 0, invDisNo = 0;
-  MovieClipPtr hmc;
-  bool reomvFin1 = false;
 
-  // Click steps and code locks.
-  void Click_Movefun(const MovieClipPtr& played, const MovieClipPtr& target, std::string counter,
-                     std::string label, std::string sound, int value);
+  // Click steps and code locks (click_steps.h).
+  ClickSteps& clickSteps() { return clickSteps_; }
   struct CodeLock {
     MovieClipPtr Mc;
     int Nnum = 0;
@@ -946,13 +777,13 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     std::string MCurname;
     MovieClipPtr Llockname;
   };
-  void openLock(CodeLock lock);
-  void clk_fun(int k);
-  void checkfun_open();
-  MovieClipPtr Clk_Mcl, Clk_Mcn;
-  std::string Clk_vstr, Clk_curLabel, Soundstr;
-  int Clk_value = 0;
-  CodeLock lock;
+
+ private:
+  friend class ItemDrag;
+  friend class ClickSteps;
+  ItemDrag drag_{*this};
+  ClickSteps clickSteps_{*this};
+  HiddenBoxDrawer drawer_{*this, drag_};
 
  protected:
   // The level's tables and its own steps of the inventory.
@@ -978,14 +809,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual std::string lockSound() const { return ""; }
   // A dial button of the open lock was pressed (the level may show the press).
   virtual void dialPressed(int) {}
-  // A press on a code-lock dial that is its own button: the dial glows yellow with input off for
-  // `ms`, then shows its next number (its first after its last), the free pointer hint goes, and
-  // `turned` runs (the lock's check).
-  void pressDial(const MovieClipPtr& dial, std::string_view sound, double ms, std::function<void()> turned = {});
-  // A code lock with a check of the level's own, solved: input off, the hint glows gone, an open
-  // text hint box closed on its first page, `counter` raised to `value` and `clip` played on
-  // from `label`.
-  void ownLockSolved(const MovieClipPtr& clip, std::string_view counter, int value, std::string_view label);
   // ---- end of inventory ----
 
 
@@ -999,8 +822,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void armShared(const MovieClipPtr& clip, std::string_view button, std::string_view name,
                  std::function<void()> fn);
   void disarmShared(const MovieClipPtr& clip, std::string_view button, std::string_view name);
-  // An open text hint box hidden and back on its first page.
-  void closeTextHintBox();
   // The scene `startgame` resumes in: `currentlabel`, or the first room when it names none.
   std::string resumeScene();
   void startClock();
@@ -1016,6 +837,11 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   InventoryBar bag_{*this};
   ItemPickup pickups_{*this};
   ItemWindows windows_{*this};
+
+  friend class RoomsAndPanels;
+  friend class ViewSteps;
+  std::unique_ptr<RoomsAndPanels> roomsPart_;
+  std::unique_ptr<ViewSteps> viewSteps_;
 };
 
 }  // namespace quorlin
@@ -1048,3 +874,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   StoryData storyData() const override;                    \
   void storyFollowUp(const StoryChunk& chunk) override;    \
   std::vector<DropRow> dropTable() const override;
+
+// The parts hold the engine by reference and name its nested types, so they follow it.
+#include "level_engine/rooms_and_panels.h"
+#include "level_engine/view_steps.h"

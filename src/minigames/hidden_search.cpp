@@ -51,13 +51,13 @@ void HiddenSearch::enter() {
   level_.puzzleHud().showGameHud(false);
   show(level_.puzzle_design, false);
   show(level_.stageClip("taskcompl"), false);
-  level_.closeOverlay();
+  level_.roomsPart().closeOverlay();
   if (!clip) return;
   if (layout_.secondStageSlotAlpha > 0) clip->gotoAndStop(1);
   const std::string language = level_.shellLanguage();
   if (auto label = part("fhint.txt")) label->gotoAndStop(std::string_view(language));
   if (auto hint = part("fhint"))
-    hint->addEventListener(EventType::MouseDown, &level_, "freehintzm3", [this](Event&) { level_.HintCountFun1(); });
+    hint->addEventListener(EventType::MouseDown, &level_, "freehintzm3", [this](Event&) { level_.hints().HintCountFun1(); });
   level_.videoID1 = layout_.skipId;
   if (auto skip = part("skipbtn"))
     skip->addEventListener(EventType::MouseDown, &level_, "add_skipfun",

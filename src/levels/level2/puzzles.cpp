@@ -32,7 +32,7 @@ void Vgamecontainer2::armDialLock(const MovieClipPtr& mc) {
   }
 }
 
-void Vgamecontainer2::keyclickln8(int d) { pressDial(clipAt(dialLockClip(*this), numbered("n", d)), "btnclick", 25); }
+void Vgamecontainer2::keyclickln8(int d) { clickSteps().pressDial(clipAt(dialLockClip(*this), numbered("n", d)), "btnclick", 25); }
 
 void Vgamecontainer2::keycheckln8() {
   auto mc = dialLockClip(*this);
@@ -42,7 +42,7 @@ void Vgamecontainer2::keycheckln8() {
     if (!dial || dial->currentFrame() != kDialAnswer[d]) return texts().MFuntxt(18);
   }
   playsoundk("lockopen");
-  ownLockSolved(mc, "puzzle8", 2, "a2");
+  clickSteps().ownLockSolved(mc, "puzzle8", 2, "a2");
 }
 
 void Vgamecontainer2::pp12(const MovieClipPtr& lock) {
@@ -85,7 +85,7 @@ void Vgamecontainer2::checkfun22() {
   for (int w = 1; w <= kWheels; ++w)
     if (wheels_[static_cast<std::size_t>(w)] != kWheelAnswer[w]) return;
   later(100, [this] {
-    raise("puzzle16", 2);
+    viewSteps().raise("puzzle16", 2);
     if (auto mc = stageClip("panell.n16.mc16.mc16a")) mc->gotoAndPlay("a2");
   });
 }

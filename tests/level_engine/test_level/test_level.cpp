@@ -88,15 +88,15 @@ std::vector<Vgamecontainer::HintBranch> TestLevel::hintTree() const {
 void TestLevel::roomStep(std::string_view label) {
   ++entries[std::string(label)];
   if (label == "main1") {
-    armPickupIn(gameMc, "key1", 1, "puzzle3", 6);
-    armPickupIn(gameMc, "pouch", 2, "puzzle5", 7);
+    viewSteps().armPickupIn(gameMc, "key1", 1, "puzzle3", 6);
+    viewSteps().armPickupIn(gameMc, "pouch", 2, "puzzle5", 7);
     if (auto chest = gameMc->findAs<MovieClip>("chest")) {
       chest->gotoAndStop(counter("puzzle4") >= 1 ? "a2" : "a1");
       chest->addFrameScript("a2", [this] { enabletrue(); });
     }
   } else if (label == "main2") {
-    armPickupIn(gameMc, "coinA", 4, "puzzle9", 6);
-    armPickupIn(gameMc, "coinB", 4, "puzzle10", 7);
+    viewSteps().armPickupIn(gameMc, "coinA", 4, "puzzle9", 6);
+    viewSteps().armPickupIn(gameMc, "coinB", 4, "puzzle10", 7);
     clueSteps();
     if (counter("puzzle8") >= 1 && HidPuzvar < 2) {
       HidPuzvar = 2;
@@ -113,10 +113,10 @@ void TestLevel::roomStep(std::string_view label) {
     if (auto bell = gameMc->findAs<MovieClip>("bell")) {
       bell->gotoAndStop(1);
       // Its first step leaves input to the task banner.
-      StepScript ring = clickStep("a1", 1, "lock");
+      StepScript ring = viewSteps().clickStep("a1", 1, "lock");
       ring.keepsInput = true;
-      bindSteps(bell, "puzzle11", {ring, {"a2", 2, {}, {}, false}});
-      bindCue(bell, "s1", "fixx");
+      viewSteps().bindSteps(bell, "puzzle11", {ring, {"a2", 2, {}, {}, false}});
+      viewSteps().bindCue(bell, "s1", "fixx");
     }
   }
 }
@@ -130,13 +130,13 @@ void TestLevel::panelSetup(int k) {
 
 void TestLevel::routeChosen(bool yes) {
   if (!yes) {
-    updatecheckFun();
+    roomsPart().updatecheckFun();
     return;
   }
   if (auto* t = timers())
     t->timeout(400, [this] {
-      updatecheckFun();
-      str = "3";
+      roomsPart().updatecheckFun();
+      roomsPart().str = "3";
       if (auto panell = gameMc->findAs<MovieClip>("panell")) panell->gotoAndStop("a3");
       panelSetup(3);
     });
@@ -146,12 +146,12 @@ void TestLevel::tilePanel() {
   auto parts = gameMc->findAs<MovieClip>("panell.n7.mc7");
   if (!parts) return;
   if (auto hand = parts->find("handmc"))
-    hand->setVisible(HidPuzvar >= 2 && counter(tileCounter(5)) < 1 && gameMc->find("hiddenbox")->x() <= 0);
+    hand->setVisible(HidPuzvar >= 2 && counter(HiddenBoxDrawer::tileCounter(5)) < 1 && gameMc->find("hiddenbox")->x() <= 0);
   for (int k = 1; k <= 6; ++k) {
     auto animation = parts->findAs<MovieClip>("h" + std::to_string(k));
     if (!animation) continue;
     animation->gotoAndStop(1);
-    animation->setVisible(counter(tileCounter(k)) < 1);
+    animation->setVisible(counter(HiddenBoxDrawer::tileCounter(k)) < 1);
     animation->addFrameScript("end", [this, k, raw = animation.get()] {
       raw->stop();
       enabletrue();
@@ -159,9 +159,9 @@ void TestLevel::tilePanel() {
         setCounter("puzzle19", 1);
         if (auto drawer = gameMc->findAs<MovieClip>("hiddenbox"))
           parentContainer->stage().tweens().to(drawer, 2, {{TweenProperty::X, -750}},
-                                               TweenOptions().owner(this).onComplete([this] { hiddenboxstop(); }));
+                                               TweenOptions().owner(this).onComplete([this] { this->drawer().hiddenboxstop(); }));
       } else {
-        setCounter(tileCounter(k), 2);
+        setCounter(HiddenBoxDrawer::tileCounter(k), 2);
       }
     });
   }
@@ -195,7 +195,7 @@ void TestLevel::addSceneHandlers() {
       });
   });
   addHandler("iner7Handler", [this] { ++entries["iner7"]; });
-  addOwnStep("a8/c1", [this](auto&, auto&, const MovieClipPtr& clip) {
+  viewSteps().addOwnStep("a8/c1", [this](auto&, auto&, const MovieClipPtr& clip) {
     ++entries["a8/c1"];
     if (counter("puzzle15") >= 1) clip->gotoAndStop("a4");
   });
@@ -212,7 +212,9 @@ void TestLevel::clueSteps() {
   auto clue = gameMc->findAs<MovieClip>("clue");
   if (!clue) return;
   clue->gotoAndStop(1);
-  bindSteps(clue, "puzzle7", {clickStep("a1", 1, ""), clickStep("a2", 2, ""), dropStep("a3", 3)});
+  viewSteps().bindSteps(
+      clue, "puzzle7",
+      {viewSteps().clickStep("a1", 1, ""), viewSteps().clickStep("a2", 2, ""), viewSteps().dropStep("a3", 3)});
 }
 
 void TestLevel::lockPanel() {
@@ -223,7 +225,7 @@ void TestLevel::lockPanel() {
     mc2->gotoAndStop("a2");
     return;
   }
-  openLock({mc2, 3, "puzzle8", {0, 2, 3, 4}, "puzzle7", "a2", "n", "fix", counter("puzzle8"), "a",
+  clickSteps().openLock(CodeLock{mc2, 3, "puzzle8", {0, 2, 3, 4}, "puzzle7", "a2", "n", "fix", counter("puzzle8"), "a",
             mc2->findAs<MovieClip>("lock1")});
 }
 
