@@ -37,7 +37,7 @@ void Vgamecontainer::Click_Movefun(const MovieClipPtr& played, const MovieClipPt
     GlowVisFalseFun();
     if (Clk_Mcn) Clk_Mcn->removeEventListener(EventType::MouseDown, this, "Click_Movefun");
     if (Clk_Mcl) Clk_Mcl->gotoAndPlay(std::string_view(Clk_curLabel));
-    NProgresscheck();
+    clock().NProgresscheck();
   });
 }
 
@@ -126,7 +126,7 @@ void Vgamecontainer::checkfun_open() {
     lock.Llockname->removeEventListener(EventType::Click, this, "checkfun_open");
   }
   enablefalse();
-  NProgresscheck();
+  clock().NProgresscheck();
   setCounter(lock.vstr, lock.vstr1);
   closeTextHintBox();
   if (lock.Llockname) lock.Llockname->gotoAndStop(2);

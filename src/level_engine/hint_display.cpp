@@ -224,7 +224,7 @@ void Vgamecontainer::hideHint() {
     if (shown != 0) continue;
     show(clipAt(panell, s.clip), true);
     shown = 1;
-    writeRecord("slide" + std::to_string(s.k), Value(1));
+    record().writeRecord("slide" + std::to_string(s.k), Value(1));
   }
 }
 

@@ -171,8 +171,8 @@ void Vgamecontainer::ShowHintCheckzoom() {
 void Vgamecontainer::funHintCallBackFunction(bool paid) {
   if (!paid) return;
   arrShownHint->push(Value(HID));
-  writeRecord("arrShownHint", Value(std::make_shared<Array>(*arrShownHint)));
-  saveCloud();
+  record().writeRecord("arrShownHint", Value(std::make_shared<Array>(*arrShownHint)));
+  record().saveCloud();
   hintCountFun();
   updateCoins();
   showHint();

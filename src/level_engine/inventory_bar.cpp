@@ -62,7 +62,7 @@ void Vgamecontainer::hideinventary() {
   if (auto container = stageClip("mcContent.mcContainer")) container->setPosition(0, 0);
   const bool saved = sharedobj.data && sharedobj.data->get("saved").toBoolean();
   for (int k = 1; k <= kInventorySlots; ++k) {
-    if (!saved) writeRecord("inven" + std::to_string(k), Value(std::make_shared<Array>()));
+    if (!saved) record().writeRecord("inven" + std::to_string(k), Value(std::make_shared<Array>()));
     emptySlot(k);
   }
   if (saved) {
@@ -139,7 +139,7 @@ void Vgamecontainer::Goreverse() {
 
 void Vgamecontainer::rearrange() {
   invFrameHint = std::make_shared<Array>();
-  writeRecord("invFrameHint", Value(invFrameHint));
+  record().writeRecord("invFrameHint", Value(invFrameHint));
   for (int k = 1; k < kInventorySlots; ++k) {
     if (placedAt(k)) continue;
     if (!placedAt(k + 1)) break;
@@ -169,14 +169,14 @@ void Vgamecontainer::SetFrame() {
   for (int k = 1; k <= kInventorySlots; ++k)
     if (placedAt(k)) invFrameHint->push(Value(slotKind(k)));
   // The record keeps a copy, so that a later change of the level's list is saved explicitly.
-  writeRecord("invFrameHint", Value(std::make_shared<Array>(*invFrameHint)));
+  record().writeRecord("invFrameHint", Value(std::make_shared<Array>(*invFrameHint)));
 }
 
 void Vgamecontainer::restore() {
   GroupObjFun();
   SetFrame();
   for (int k = 1; k <= kInventorySlots; ++k)
-    if (!placedAt(k)) writeRecord("inven" + std::to_string(k), Value(std::make_shared<Array>()));
+    if (!placedAt(k)) record().writeRecord("inven" + std::to_string(k), Value(std::make_shared<Array>()));
 }
 
 int Vgamecontainer::checkGroupplace(int kind) {

@@ -218,7 +218,7 @@ bool Vgamecontainer::objectHitFunction(const DropRow& row) {
   bool lastOne = true;
   for (const Stackable& s : stackables())
     if (s.kind == row.kind) {
-      writeRecord(s.key, Value(--(this->*s.count)));
+      record().writeRecord(s.key, Value(--(this->*s.count)));
       lastOne = this->*s.count <= 0;
     }
   // Only the one item leaves the bag: a second one of the same kind stays for a later step.
@@ -240,7 +240,7 @@ bool Vgamecontainer::objectHitFunction(const DropRow& row) {
   } else {
     played->gotoAndPlay(std::string_view(row.label));
   }
-  NProgresscheck();
+  clock().NProgresscheck();
   if (auto box = stageClip("Invbox")) box->gotoAndStop(LastFNo());
   reomvFin1 = false;
   rearrange();
@@ -260,7 +260,7 @@ bool Vgamecontainer::multiDrop(const MultiDrop& drop) {
     // The slot is emptied whole (its picture too), so that no lookup by kind finds it again.
     if (int k = slotNumber(*hmc); k >= 1 && k <= kInventorySlots) emptySlot(k);
     if (auto picture = content->find(place.picture)) picture->setVisible(true);
-    if (drop.partProgress) NProgresscheck();
+    if (drop.partProgress) clock().NProgresscheck();
     if (counter(drop.counter) < drop.full)
       for (const DoneRule& rule : drop.done) {
         if (!std::all_of(rule.need.begin(), rule.need.end(), [this](const std::string& c) { return counter(c) >= 1; }))
@@ -296,9 +296,9 @@ bool Vgamecontainer::slotDrop(const SlotDrop& drop) {
     used = true;
     setCounter(slot.flag, 1);
     clip->gotoAndPlay("a1");
-    NProgresscheck();
+    clock().NProgresscheck();
     if (stack) {
-      writeRecord(stack->key, Value(--(this->*stack->count)));
+      record().writeRecord(stack->key, Value(--(this->*stack->count)));
       itemGone = this->*stack->count <= 0;
     } else {
       itemGone = true;

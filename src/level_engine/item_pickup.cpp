@@ -67,7 +67,7 @@ void Vgamecontainer::object_takenfun(int n, const MovieClipPtr& clip, int kind, 
   });
   if (n == 5) {
     collected1 = true;
-    writeRecord("collected1", Value(true));
+    record().writeRecord("collected1", Value(true));
   }
 }
 
@@ -154,7 +154,7 @@ void Vgamecontainer::OncompleteFunction(int slot, int kind, std::string counter)
   for (const Stackable& s : stackables())
     if (s.kind == kind) {
       ++(this->*s.count);
-      writeRecord(s.key, Value(this->*s.count));
+      record().writeRecord(s.key, Value(this->*s.count));
     }
   auto item = itemClip(slot);
   if (slot >= 1 && slot <= kInventorySlots) placed[static_cast<std::size_t>(slot)] = true;
@@ -167,10 +167,10 @@ void Vgamecontainer::OncompleteFunction(int slot, int kind, std::string counter)
   // from `invFrameHint`).
   auto entry = std::make_shared<Array>();
   for (Value v : {Value(true), Value(true), Value(kind), Value("i" + std::to_string(kind))}) entry->push(std::move(v));
-  writeRecord(numbered("inven", slot), Value(entry));
+  record().writeRecord(numbered("inven", slot), Value(entry));
   setCounter(counter, obj1);
   if (_tween12) _tween12->removeFromParent();
-  writeRecord("saved", Value("saved"));
+  record().writeRecord("saved", Value("saved"));
   SetFrame();
   GroupObjFun();
   OncompleteFunction1();
@@ -188,7 +188,7 @@ void Vgamecontainer::OncompleteFunction2(int slot, int kind, std::string counter
   for (const Stackable& s : stackables())
     if (s.kind == kind) {
       ++(this->*s.count);
-      writeRecord(s.key, Value(this->*s.count));
+      record().writeRecord(s.key, Value(this->*s.count));
     }
   GroupObjFun();
   Stage* stage = gameMc ? gameMc->stage() : nullptr;
@@ -197,7 +197,7 @@ void Vgamecontainer::OncompleteFunction2(int slot, int kind, std::string counter
                        TweenOptions().owner(this).onComplete([this] { OncompleteFunction1(); }));
   else
     OncompleteFunction1();
-  writeRecord("saved", Value("saved"));
+  record().writeRecord("saved", Value("saved"));
   Groupinerfun();
 }
 

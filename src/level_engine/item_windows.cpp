@@ -58,7 +58,7 @@ void Vgamecontainer::openItemWindow(int slot, int kind) {
 void Vgamecontainer::OncompleteFunction1() {
   enabletrue();
   if (auto shield = stageClip("ss")) shield->setVisible(false);
-  NProgresscheck();
+  clock().NProgresscheck();
   GroupObjFun();
   Groupinerfun();
   const auto windows = itemWindows();

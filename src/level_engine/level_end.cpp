@@ -43,7 +43,7 @@ void Vgamecontainer::congHandler() {
       score->setText(std::to_string(result.score));
     shell.shared_object(s.walkNO(), static_cast<int>(scoreValue));
   }
-  resets();
+  record().resets();
   sharedobj.clear();
 }
 

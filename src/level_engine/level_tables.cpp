@@ -90,7 +90,7 @@ void Vgamecontainer::applyMediumPresets() {
     if (p.saved)
       setCounter(p.counter, p.value);
     else
-      presetCounter(p.counter, p.value);
+      record().presetCounter(p.counter, p.value);
   }
 }
 

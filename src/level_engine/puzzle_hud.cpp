@@ -89,7 +89,7 @@ void Vgamecontainer::countValue1() {
 
 void Vgamecontainer::enterPuzzleScreen(const std::string& scene, const std::string& room, int chargeId,
                                        int textPage, bool resetPanel) {
-  recordScene(scene);
+  record().recordScene(scene);
   backFrame = room;
   show(stageClip("Mtxt"), false);
   if (resetPanel) closeOverlay();
@@ -110,7 +110,7 @@ void Vgamecontainer::enterPuzzle(const PuzzleScreen& screen, const std::function
 }
 
 void Vgamecontainer::enterCutscene(const std::string& scene, const std::string& room) {
-  recordScene(scene);
+  record().recordScene(scene);
   gamesound();
   backFrame = room;
   show(stageClip("taskcompl"), false);

@@ -26,12 +26,12 @@ std::function<bool()> Vgamecontainer::below(std::string name, int value) const {
 void Vgamecontainer::enterRoom(std::string_view label) {
   const std::optional<Room> room = roomOf(label);
   hintLabelAlpha(1);
-  recordScene(label);
+  record().recordScene(label);
   show(stageClip("panell"), false);
   show(stageClip("taskcompl"), false);
   if (room) {
     labclose = room->number;
-    writeRecord("labclose", Value(labclose));
+    record().writeRecord("labclose", Value(labclose));
   }
   gamesound();
   inerwindowfun();
@@ -52,9 +52,9 @@ void Vgamecontainer::enterRoom(std::string_view label) {
   roomStep(label);
   moviefun();
   updatecheckFun();
-  NProgresscheck1();
+  clock().NProgresscheck1();
   roomEntered(label);
-  storeOnRoomEntry();
+  record().storeOnRoomEntry();
 }
 
 void Vgamecontainer::updatecheckFun() {

@@ -29,7 +29,7 @@ void Vgamecontainer::answerRoute(bool yes) {
   show(stageClip("atxt"), false);
   setCounter(route->answered, 1);
   dynamicgame = yes == route->yesIsDynamic;
-  writeRecord("dynamicgame", Value(dynamicgame));
+  record().writeRecord("dynamicgame", Value(dynamicgame));
   // The walkthrough shown from now on is the chosen way's.
   writeWalkthroughLink();
   routeChosen(yes);

@@ -26,7 +26,7 @@ void Vgamecontainer::taskappearfun() {
   const std::string language = parentContainer ? parentContainer->state().Language() : Language;
   GlowVisFalseFun();
   playsound("taskopen");
-  NProgresscheck1();
+  clock().NProgresscheck1();
   auto banner = stageClip("taskcompl");
   if (banner) {
     show(banner, true);
@@ -85,7 +85,7 @@ int Vgamecontainer::pendingTask() const {
 void Vgamecontainer::raiseTask(int k) {
   if (k < 1 || k > kTasks || tasvar[static_cast<std::size_t>(k)] >= 1) return;
   tasvar[static_cast<std::size_t>(k)] = 1;
-  writeRecord(numbered("tasvar", k), Value(1));
+  record().writeRecord(numbered("tasvar", k), Value(1));
   taskappearfun();
 }
 
@@ -103,7 +103,7 @@ void Vgamecontainer::resumeTasks() {
   for (std::size_t i = 0; i < goals.size() && i < static_cast<std::size_t>(kTasks); ++i)
     if (tasvar[i + 1] < 1 && counter(goals[i].counter) >= goals[i].value) {
       tasvar[i + 1] = 1;
-      writeRecord(numbered("tasvar", static_cast<int>(i) + 1), Value(1));
+      record().writeRecord(numbered("tasvar", static_cast<int>(i) + 1), Value(1));
     }
   if (pendingTask() != 0) taskappearfun();
 }
@@ -115,7 +115,7 @@ void Vgamecontainer::funActionTaskCompleted() {
   tickedTask = 0;
   const int tasks = std::clamp(taskCount(), 1, kTasks);
   tasvar[static_cast<std::size_t>(k)] = 2;
-  writeRecord(numbered("tasvar", k), Value(2));
+  record().writeRecord(numbered("tasvar", k), Value(2));
   if (k < tasks) {
     const std::string language = parentContainer ? parentContainer->state().Language() : Language;
     show(clipAt(taskpan, "a1"), false);
@@ -134,7 +134,7 @@ void Vgamecontainer::funActionTaskCompleted() {
 void Vgamecontainer::taskStop() {
   if (task1 < 1) {
     task1 = 1;
-    writeRecord("task1", Value(1));
+    record().writeRecord("task1", Value(1));
   }
   taskEndRule();
   if (!timers()) return;

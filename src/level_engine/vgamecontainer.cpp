@@ -7,8 +7,13 @@
 
 namespace quorlin {
 
-Vgamecontainer::Vgamecontainer() {
-  sharedobj.clear = [this] { clean(); };
+Vgamecontainer::Vgamecontainer()
+    : record_(*this, {[this] { return progressCounters(); }, [this] { resetLevelFlags(); },
+                      [this] { restoreLevelFlags(); }, [this] { return LastFNo(); }}),
+      clock_(*this, record_,
+             {[this] { return !(pausevar || sceneLabel() == "cong" || (settingMc && settingMc->visible())); },
+              [this] { soundcontrolfun(); }, [this] { return mcGamePlayUI; }, [this] { return progressRate(); },
+              [this] { return barFull(); }}) {
   addHandler("emptyHandler", [this] { emptyHandler(); });
   addHandler("startHandler", [this] { startHandler(); });
   addHandler("gameHandler", [this] { gameHandler(); });
@@ -27,6 +32,12 @@ void Vgamecontainer::setup() {
     if (v.room.empty()) addHandler(std::string(v.label) + "Handler", [this, vp = &v] { setUpView(*vp); });
   addSceneHandlers();
   addFrameScriptsToLabels();
+}
+
+std::vector<std::pair<std::string, int>> Vgamecontainer::freshCounters(std::span<const std::string_view> names) {
+  std::vector<std::pair<std::string, int>> out;
+  for (std::string_view name : names) out.emplace_back(std::string(name), 0);
+  return out;
 }
 
 void Vgamecontainer::later(double ms, std::function<void()> fn) {
@@ -82,6 +93,9 @@ void Vgamecontainer::getAccess(ShellInterface& shell, ObjectPtr context, std::st
   obj = std::move(context);
   WalkThrough_url_no = level;
   if (!timers_) timers_.emplace(shell.stage().scheduler());
+  record_.attach({[&shell](const ObjectPtr& r) { shell.storeData1(r); }, [&shell] { shell.cloudFun(shell.state().walkNO()); },
+                  [&shell] { return std::pair{shell.state().effctsound(), shell.state().bgsoundon()}; }, &*timers_});
+  clock_.attach(*timers_);
   bbj = shell.state().record(level);
   // The hand-over passes through "empty" even when the stage clip rests on it (its first frame).
   if (gameMc && gameMc->frameOf("empty") == gameMc->currentFrame())
@@ -119,7 +133,15 @@ void Vgamecontainer::startHandler() {
   btnPlay = placeInHolder(*this, "Mplaybtn", "playbt");
   onPressOf(btnPlay, *this, "btnPlayclickfun", [this] { btnPlayclickfun(); });
   btnContinue = placeInHolder(*this, "MbtnContinue", "btnCon");
-  fcall();
+  if (record_.fcall(bbj)) {
+    if (btnContinue) {
+      btnContinue->setAlpha(1);
+      btnContinue->setVisible(true);
+    }
+    stopbtnContinue();
+  } else if (btnContinue) {
+    btnContinue->setAlpha(0.5);
+  }
   if (parentContainer) {
     parentContainer->outerfalse();
     parentContainer->levelplaycontxy();
@@ -142,7 +164,7 @@ void Vgamecontainer::btnPlayclickfun() {
   playsound("Marrowsnd");
   if (MSharepopup) MSharepopup->setVisible(false);
   if (!recordSaved(sharedobj.data)) {
-    resets();
+    record_.resets();
     sharedobj.clear();
     toScene("game");
     return;
@@ -157,7 +179,7 @@ void Vgamecontainer::btnPlayclickfun1() {
   offPressOf(clipAt(MSharepopup, "btnPlay"), *this, "btnPlayclickfun1");
   if (MSharepopup) MSharepopup->setVisible(false);
   playsound("Marrowsnd");
-  resets();
+  record_.resets();
   sharedobj.clear();
   toScene("game");
 }
