@@ -93,7 +93,8 @@ void Vgamecontainer::getAccess(ShellInterface& shell, ObjectPtr context, std::st
   obj = std::move(context);
   WalkThrough_url_no = level;
   if (!timers_) timers_.emplace(shell.stage().scheduler());
-  record_.attach({[&shell](const ObjectPtr& r) { shell.storeData1(r); }, [&shell] { shell.cloudFun(shell.state().walkNO()); },
+  record_.attach({[&shell](const ObjectPtr& r) { shell.storeData1(r); },
+                  [&shell] { shell.cloudFun(shell.state().walkNO()); },
                   [&shell] { return std::pair{shell.state().effctsound(), shell.state().bgsoundon()}; }, &*timers_});
   clock_.attach(*timers_);
   bbj = shell.state().record(level);
