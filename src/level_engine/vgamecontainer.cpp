@@ -12,7 +12,7 @@ Vgamecontainer::Vgamecontainer()
                       [this] { restoreLevelFlags(); }, [this] { return LastFNo(); }}),
       clock_(*this, record_,
              {[this] { return !(pausevar || sceneLabel() == "cong" || (settingMc && settingMc->visible())); },
-              [this] { soundcontrolfun(); }, [this] { return mcGamePlayUI; }, [this] { return progressRate(); },
+              [this] { sounds().soundcontrolfun(); }, [this] { return mcGamePlayUI; }, [this] { return progressRate(); },
               [this] { return barFull(); }}) {
   addHandler("emptyHandler", [this] { emptyHandler(); });
   addHandler("startHandler", [this] { startHandler(); });
@@ -54,13 +54,6 @@ bool Vgamecontainer::runHandler(std::string_view name) {
   auto fn = it->second;
   fn();
   return true;
-}
-
-PuzzleGame* Vgamecontainer::puzzleGameShown() const {
-  const std::string scene = sceneLabel();
-  for (PuzzleGame* game : puzzleGames_)
-    if (game->scene() == scene) return game;
-  return nullptr;
 }
 
 void Vgamecontainer::addFrameScriptsToLabels() {
