@@ -104,7 +104,7 @@ void Vgamecontainer::InventoryDisplay() {
     for (int k = 1; k <= kInventorySlots; ++k) {
       auto item = bag().itemClip(k);
       if (!item) continue;
-      const bool holds = item->currentFrame() == invDisNo;
+      const bool holds = item->currentFrame() == drag_.invDisNo;
       if (holds) HitHHno = k;
       // One mark over each bag position in view, as many as the art draws.
       for (int j = 1; auto mark = stageClip("mcContent.Hhit" + std::to_string(j)); ++j) {
@@ -154,7 +154,7 @@ void Vgamecontainer::InvenHintVis() {
 }
 
 void Vgamecontainer::GlowInventory() {
-  reomvFin1 = true;
+  drag_.reomvFin1 = true;
   auto path = stageClip("InvenHintpath_mc");
   auto start = clipAt(path, "ImcHintVis" + std::to_string(FHitHHno));
   auto end = clipAt(path, "mcHintVis1");
@@ -181,14 +181,14 @@ void Vgamecontainer::TYROncompleteFunction() {
   for (int k = 1; k <= kInventorySlots; ++k)
     if (auto cell = bag().cellClip(k)) cell->gotoAndStop(1);
   auto start = stageClip("InvenHintpath_mc.ImcHintVis" + std::to_string(FHitHHno));
-  if (!reomvFin && reomvFin1 && start) {
+  if (!reomvFin && drag_.reomvFin1 && start) {
     start->setVisible(false);
     if (auto item = bag().itemClip(GetFinNo)) show(item->find("mj"), false);
     start->setPosition(IMX, IMY);
   }
   invDrag = false;
   enabletrue();
-  rearmHintButton();
+  drag_.rearmHintButton();
 }
 
 void Vgamecontainer::DummyHandVis() {
@@ -244,7 +244,7 @@ void Vgamecontainer::GlowVisFalseFun() {
   if (auto box = stageClip("mcHintContainer"); box && box->visible()) box->setVisible(false);
   show(stageClip("Mtxt"), false);
   show(hintGlow, false);
-  reomvFin1 = false;
+  drag_.reomvFin1 = false;
   for (const char* mark : {"BGHintpath_mc", "InvenHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc"})
     if (auto clip = stageClip(mark); clip && clip->visible()) clip->setVisible(false);
   if (GolwDISINV) {

@@ -28,7 +28,7 @@ class LevelHintFacts final : public HintFacts {
   int counter(std::string_view name) const override { return level_.counter(name); }
   bool medium() const override { return level_._Mediummode; }
   bool yesRoute() const override { return level_.dynamicgame; }
-  bool drawerClosed() const override { return level_.drawerClosed(); }
+  bool drawerClosed() const override { return level_.drawer().drawerClosed(); }
   int frameOf(const std::string& clip) const override {
     auto c = level_.stageClip(clip);
     return c ? c->currentFrame() : 0;
@@ -124,7 +124,7 @@ void Vgamecontainer::emitHint(const HintLeaf& leaf) {
     case HintLeaf::Kind::Item:
       ComeId = 1;
       puzzleHud().zoomID = leaf.id;
-      invDisNo = leaf.value;
+      drag_.invDisNo = leaf.value;
       invDrag = leaf.dragId != 0;
       if (invDrag) dragId = leaf.dragId;
       ShowHintCheckzoom();
