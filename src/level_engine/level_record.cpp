@@ -133,12 +133,6 @@ void Vgamecontainer::writeRecord(std::string_view key, Value v) {
   if (sharedobj.data) sharedobj.data->set(key, std::move(v));
 }
 
-std::vector<std::pair<std::string, int>> Vgamecontainer::freshCounters(std::span<const std::string_view> names) {
-  std::vector<std::pair<std::string, int>> out;
-  for (std::string_view name : names) out.emplace_back(std::string(name), 0);
-  return out;
-}
-
 int Vgamecontainer::counter(std::string_view name) const {
   auto it = counters_.find(name);
   if (it != counters_.end()) return it->second;

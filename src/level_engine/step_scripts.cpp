@@ -31,17 +31,6 @@ void Vgamecontainer::bindSteps(const MovieClipPtr& clip, const std::string& coun
   }
 }
 
-void Vgamecontainer::StepScript::runFirst(std::function<void(const MovieClipPtr& clip)> first) {
-  arm = [first, arm = std::move(arm)](const MovieClipPtr& clip, const std::string& counter) {
-    first(clip);
-    if (arm) arm(clip, counter);
-  };
-  done = [first, done = std::move(done)](const MovieClipPtr& clip) {
-    first(clip);
-    if (done) done(clip);
-  };
-}
-
 Vgamecontainer::StepScript Vgamecontainer::clickStep(std::string label, int doneAt, std::string sound,
                                                      std::string target) {
   StepScript s{label, doneAt, {}, {}, false};
