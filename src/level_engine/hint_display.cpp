@@ -39,7 +39,7 @@ void Vgamecontainer::showHint() {
     toScene(backGoLabel);
     BGHintGlow();
     updatecheckFun();
-    resetSlotHighlights();
+    bag().resetSlotHighlights();
   } else if (ComeId == 1) {
     InventoryDisplay();
   } else if (ComeId == 4) {
@@ -55,7 +55,7 @@ void Vgamecontainer::showHint() {
       auto text = texts.find(hintId);
       showTextBox(hintId, text == texts.end() ? "" : text->second, false);
     }
-    if (puzzle_design && puzzle_design->visible() && hintPaid())
+    if (puzzle_design && puzzle_design->visible() && puzzleHud().hintPaid())
       show(puzzle_design->find("hint_btn.txt"), false);
   }
 }
@@ -68,12 +68,12 @@ void Vgamecontainer::showTextBox(int frame, const std::string& key, bool centred
   const std::string language = shellLanguage();
   if (auto langBox = clipAt(box, "lang_box")) langBox->gotoAndStop(langBoxFrame(language));
   // Arabic and hebrew texts are part of the art; a page without a text keeps its laid-out one.
-  if (drawnTextLanguage(language) || key.empty() || !Textxml) return;
+  if (drawnTextLanguage(language) || key.empty() || !texts().Textxml) return;
   auto field = box->findAs<TextField>("Txtbox1");
   if (!field) return;
   if (textBoxField.field.lock() != field) textBoxField = {field, field->y(), field->height()};
   field->setY(textBoxField.y);
-  fillGrowing(*field, Textxml->childText(key), centred ? AutoSize::Center : AutoSize::Left);
+  fillGrowing(*field, texts().Textxml->childText(key), centred ? AutoSize::Center : AutoSize::Left);
   keepCentred(*field, textBoxField.height);
   field->setY(std::max(field->y(), textBoxField.y));
 }
@@ -102,7 +102,7 @@ void Vgamecontainer::InventoryDisplay() {
     FHitHHno = 1;
   } else {
     for (int k = 1; k <= kInventorySlots; ++k) {
-      auto item = itemClip(k);
+      auto item = bag().itemClip(k);
       if (!item) continue;
       const bool holds = item->currentFrame() == invDisNo;
       if (holds) HitHHno = k;
@@ -143,8 +143,8 @@ void Vgamecontainer::InvenHintVis() {
     reomvFin = false;
     show(path->find("mcHintVis1"), false);
     for (int k = 1; k <= kInventorySlots; ++k)
-      if (auto cell = cellClip(k)) cell->gotoAndStop(1);
-    if (auto cell = cellClip(GetFinNo)) cell->gotoAndPlay(2);
+      if (auto cell = bag().cellClip(k)) cell->gotoAndStop(1);
+    if (auto cell = bag().cellClip(GetFinNo)) cell->gotoAndPlay(2);
     playsound("Mglowsnd1");
   } else {
     reomvFin = false;
@@ -168,8 +168,8 @@ void Vgamecontainer::GlowInventory() {
     Hand_mc1->setVisible(true);
   }
   for (int k = 1; k <= kInventorySlots; ++k)
-    if (auto cell = cellClip(k)) cell->gotoAndStop(1);
-  if (auto cell = cellClip(GetFinNo); cell && !hiddenBoxHintCase()) cell->gotoAndPlay(2);
+    if (auto cell = bag().cellClip(k)) cell->gotoAndStop(1);
+  if (auto cell = bag().cellClip(GetFinNo); cell && !hiddenBoxHintCase()) cell->gotoAndPlay(2);
   start->setVisible(true);
   enablefalse();
   playsound("Mglowsnd2");
@@ -179,11 +179,11 @@ void Vgamecontainer::GlowInventory() {
 
 void Vgamecontainer::TYROncompleteFunction() {
   for (int k = 1; k <= kInventorySlots; ++k)
-    if (auto cell = cellClip(k)) cell->gotoAndStop(1);
+    if (auto cell = bag().cellClip(k)) cell->gotoAndStop(1);
   auto start = stageClip("InvenHintpath_mc.ImcHintVis" + std::to_string(FHitHHno));
   if (!reomvFin && reomvFin1 && start) {
     start->setVisible(false);
-    if (auto item = itemClip(GetFinNo)) show(item->find("mj"), false);
+    if (auto item = bag().itemClip(GetFinNo)) show(item->find("mj"), false);
     start->setPosition(IMX, IMY);
   }
   invDrag = false;
@@ -250,11 +250,11 @@ void Vgamecontainer::GlowVisFalseFun() {
   if (GolwDISINV) {
     GolwDISINV = false;
     for (int k = 1; k <= kInventorySlots; ++k) {
-      if (auto cell = cellClip(k)) cell->gotoAndStop(1);
-      if (auto item = itemClip(k)) show(item->find("mj"), false);
+      if (auto cell = bag().cellClip(k)) cell->gotoAndStop(1);
+      if (auto item = bag().itemClip(k)) show(item->find("mj"), false);
     }
   }
-  Groupinerfun();
+  bag().Groupinerfun();
   tweenanimation(hintGlow, 1);
   tweenanimation(hintGlow2, 1);
 }

@@ -27,13 +27,13 @@
 //      `playsoundk(name)`, `addHandler(name, fn)`, `runHandler(name)`;
 //    - the engine's parts, each through its accessor: `record()` the level record, `clock()` the
 //      play clock, `texts()` messages and the story box, `sounds()` music, voices and effects,
-//      `tasks()` the task banner, `puzzleHud()` puzzle screens, skips and exits, `solveBar()`,
-//      `levelEnd()`, `route()` the route question, `menu()`, `bag()` the inventory bar,
-//      `pickups()`, `windows()` item windows, `drag()` drags and drops, `clickSteps()` click steps
-//      and code locks (`pressDial`, `ownLockSolved`), `drawer()` the hidden box, `hints()` hint
-//      requests, `hintDisplay()`, `roomsPart()` rooms and panels (`enterRoom`, `phitfun`,
-//      `closezoom`, `introStoryOrTasks`), `viewSteps()` the step machine (`setUpView`,
-//      `openWindow`, `raise`, `addOwnStep`, `addViewSetup`);
+//      `tasks()` the task banner (`introStoryOrTasks`), `puzzleHud()` puzzle screens, skips and
+//      exits (`enterPuzzle`, `enterCutscene`), `solveBar()`, `levelEnd()`, `route()` the route
+//      question, `menu()`, `bag()` the inventory bar, `pickups()`, `windows()` item windows,
+//      `drag()` drags and drops, `clickSteps()` click steps and code locks (`pressDial`,
+//      `ownLockSolved`), `drawer()` the hidden box, `hints()` hint requests, `hintDisplay()`,
+//      `roomsPart()` rooms and panels (`enterRoom`, `phitfun`, `closezoom`), `viewSteps()` the
+//      step machine (`setUpView`, `openWindow`, `raise`, `addOwnStep`, `addViewSetup`);
 //    - the recorded level state by name (level_state.h: `tasvar`, `procount`, `dynamicgame`, ...).
 #pragma once
 

@@ -32,7 +32,7 @@ std::string Vgamecontainer::clockText(int seconds) {
 
 void Vgamecontainer::timerfun() {
   if (pausevar || sceneLabel() == "cong" || (settingMc && settingMc->visible())) return;
-  soundcontrolfun();
+  sounds().soundcontrolfun();
   ++timeCount;
   writeRecord("timeCount", Value(timeCount));
   sec = twoDigits(timeCount % 60);
@@ -48,21 +48,13 @@ void Vgamecontainer::clearClock() {
 void Vgamecontainer::stopTimers() {
   if (timers_) timers_->cancelAll();
   id = 0;
-  messages_.reset();  // a message's timeout ends with the level too
+  texts_.endMessages();  // a message's timeout ends with the level too
 }
 
 void Vgamecontainer::armZoomFun() {
   if (!gameMc) return;
   gameMc->addEventListener(EventType::MouseDown, this, "zoomFun",
                            [this](Event& e) { zoomFun(e.targetObject()); });
-}
-
-void Vgamecontainer::resetSlotHighlights() {
-  for (int k = 1; k <= kInventorySlots; ++k)
-    if (auto oc = stageClip("mcContent.mcContainer.i" + std::to_string(k) + ".oc")) {
-      oc->gotoAndStop(1);
-      oc->clearFilters();
-    }
 }
 
 void Vgamecontainer::zoomFun(DisplayObject* pressed) {
@@ -79,16 +71,16 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
     GlowVisFalseFun();
     hide(stageClip("Mtxt"));
     toScene(backFrame);
-    NewClickFun();
-    Groupinerfun();
+    bag().NewClickFun();
+    bag().Groupinerfun();
     hintfuncom();
     playsound("Mclosebtn");
-    resetSlotHighlights();
+    bag().resetSlotHighlights();
     hideHintBox();
   } else if (name == "closeBtn") {
     reomvFin = false;
     GlowVisFalseFun();
-    GetLastBox();
+    bag().GetLastBox();
     playsound("Mclosebtn");
     if (closeShowsItem() && !lastobj.empty())
       if (auto item = stageClip("mcContent.mcContainer." + lastobj)) item->setVisible(true);
@@ -96,19 +88,19 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
     for (int k = 1; k <= kInventorySlots; ++k)
       if (auto cell = invUI_mc ? invUI_mc->findAs<MovieClip>("cell" + std::to_string(k)) : nullptr)
         cell->gotoAndStop(1);
-    GroupObjFun();
-    Groupinerfun();
-    NewClickFun();
+    bag().GroupObjFun();
+    bag().Groupinerfun();
+    bag().NewClickFun();
     hintfuncom();
     updatecheckFun();
-    resetSlotHighlights();
+    bag().resetSlotHighlights();
     hideHintBox();
     hintLabelAlpha(1);
   } else if (roomOf(name)) {
     GlowVisFalseFun();
-    if (name == "main1" || name == "main2") NewClickFun();
+    if (name == "main1" || name == "main2") bag().NewClickFun();
     toScene(name);
-    if (mySoundChanel) mySoundChanel->stop();
+    if (sounds().mySoundChanel) sounds().mySoundChanel->stop();
     if (std::string sound = roomChangeSound(); !sound.empty()) playsound(sound);
     if (timers_) timers_->timeout(roomMusicDelayMs(), [this] { gamesound(); });
   } else if (name.find("zoom") != std::string::npos && name.front() != 'f') {
@@ -169,7 +161,7 @@ void Vgamecontainer::removel() {
 }
 
 void Vgamecontainer::rearm() {
-  armInventoryInput();
+  bag().armInventoryInput();
   startClock();
   armZoomFun();
 }

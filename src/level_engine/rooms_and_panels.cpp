@@ -34,17 +34,17 @@ void Vgamecontainer::enterRoom(std::string_view label) {
     writeRecord("labclose", Value(labclose));
   }
   gamesound();
-  inerwindowfun();
-  showGameHud(true);
+  windows().inerwindowfun();
+  puzzleHud().showGameHud(true);
   show(stageClip("Mtxt"), false);
   // A room that shows the bag clip `bag` says, at a press, what the bag is for.
   if (auto bag = stageClip("bag"); bag && bagMessage())
-    bag->addEventListener(EventType::MouseDown, this, "bagfuntxt", [this](Event&) { bagfuntxt(); });
+    bag->addEventListener(EventType::MouseDown, this, "bagfuntxt", [this](Event&) { pickups().bagfuntxt(); });
   if (auto fail = stageClip("failpanel")) {
     fail->setVisible(false);
     fail->gotoAndStop(1);
   }
-  if (StoryBox* story = storyBox()) story->reset();
+  if (StoryBox* story = texts().storyBox()) story->reset();
   const std::optional<RoutePrompt> route = routePrompt();
   if (!route || route->hiddenByRooms.empty() ||
       std::find(route->hiddenByRooms.begin(), route->hiddenByRooms.end(), label) != route->hiddenByRooms.end())
@@ -144,8 +144,8 @@ void Vgamecontainer::closeOverlay() {
 }
 
 void Vgamecontainer::closezoom() {
-  if (mySoundChanelk) mySoundChanelk->stop();
-  NewClickFun();
+  if (sounds().mySoundChanelk) sounds().mySoundChanelk->stop();
+  bag().NewClickFun();
   hintLabelAlpha(1);
   auto panell = stageClip("panell");
   auto forget = [this] {

@@ -49,7 +49,7 @@ Vgamecontainer::StepScript Vgamecontainer::pickupStep(std::string label, int don
     auto item = clipAt(clip, object);
     if (!item) return;
     item->setVisible(true);
-    object_takenfun(slot, item, kind, c, counter(c));
+    pickups().object_takenfun(slot, item, kind, c, counter(c));
   };
   s.done = [object](const MovieClipPtr& clip) { show(clipAt(clip, object), false); };
   return s;
@@ -67,7 +67,7 @@ Vgamecontainer::StepScript Vgamecontainer::dropStep(std::string label, int doneA
     show(clipAt(clip, "objtext"), true);
     for (std::string_view zone : {"objtext", "hit"})
       if (auto cover = clipAt(clip, zone))
-        cover->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });
+        cover->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { texts().needobjtext(); });
   };
   return s;
 }

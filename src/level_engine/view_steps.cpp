@@ -52,7 +52,7 @@ void Vgamecontainer::armPickupIn(const MovieClipPtr& parent, std::string_view ob
   if (!clip) return;
   const int value = counter(counterName);
   clip->setVisible(value < doneAt);
-  if (value < doneAt) object_takenfun(slot, clip, kind, std::string(counterName), value);
+  if (value < doneAt) pickups().object_takenfun(slot, clip, kind, std::string(counterName), value);
 }
 
 void Vgamecontainer::setUpView(const tables::View& v) {
@@ -77,7 +77,7 @@ void Vgamecontainer::setUpView(const tables::View& v) {
     if (startsHidden(t)) show(mc->find(t.name), false);
   // A tap on the message area shows the locked-target message of the view's step, if any.
   if (auto area = mc->find("objtext"))
-    area->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });
+    area->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { texts().needobjtext(); });
   bindStepClip(mc, v, v.counter, v.steps, v.cues, slideRow);
   for (const tables::StepClip& part : v.parts) {
     auto clip = clipAt(mc, part.path);
@@ -140,7 +140,7 @@ Vgamecontainer::StepScript Vgamecontainer::lockStep(const tables::View& v, const
   step.arm = [this, l, label = std::string(s.label)](const MovieClipPtr& mc, const std::string& counterName) {
     if (auto objtext = mc->find("objtext")) {
       objtext->setVisible(counter(l->clue) < 1);
-      objtext->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });
+      objtext->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { texts().needobjtext(); });
     }
     const int dials = static_cast<int>(l->answer.size());
     std::vector<int> answer{0};
@@ -192,8 +192,8 @@ void Vgamecontainer::armFind(const tables::View& v) {
                      if (window) {
                        closezoom();
                        for (const tables::WindowRow& w : levelTables().windows)
-                         if (w.label == find->view) visiblefalse(w.kind);
-                       rearrange();
+                         if (w.label == find->view) bag().visiblefalse(w.kind);
+                       bag().rearrange();
                      }
                      afterFind();
                    }));
