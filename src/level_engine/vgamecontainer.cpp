@@ -13,7 +13,9 @@ Vgamecontainer::Vgamecontainer()
       clock_(*this, record_,
              {[this] { return !(pausevar || sceneLabel() == "cong" || (settingMc && settingMc->visible())); },
               [this] { sounds().soundcontrolfun(); }, [this] { return mcGamePlayUI; }, [this] { return progressRate(); },
-              [this] { return barFull(); }}) {
+              [this] { return barFull(); }}),
+      roomsPart_(std::make_unique<RoomsAndPanels>(*this)),
+      viewSteps_(std::make_unique<ViewSteps>(*this)) {
   addHandler("emptyHandler", [this] { emptyHandler(); });
   addHandler("startHandler", [this] { startHandler(); });
   addHandler("gameHandler", [this] { gameHandler(); });
@@ -26,10 +28,11 @@ Vgamecontainer::~Vgamecontainer() = default;
 void Vgamecontainer::setup() {
   gameMc = findAs<MovieClip>("gameMc");
   titilepage = findAs<MovieClip>("titilepage");
-  for (const Room& room : rooms()) addHandler(room.label + "Handler", [this, label = room.label] { enterRoom(label); });
+  for (const Room& room : rooms())
+    addHandler(room.label + "Handler", [this, label = room.label] { roomsPart().enterRoom(label); });
   // An item window of the tables is set up when the overlay enters its frame.
   for (const tables::View& v : levelTables().views)
-    if (v.room.empty()) addHandler(std::string(v.label) + "Handler", [this, vp = &v] { setUpView(*vp); });
+    if (v.room.empty()) addHandler(std::string(v.label) + "Handler", [this, vp = &v] { viewSteps().setUpView(*vp); });
   addSceneHandlers();
   addFrameScriptsToLabels();
 }
