@@ -147,7 +147,7 @@ void RoomsAndPanels::closezoom() {
   auto forget = [&l] {
     l.reomvFin = false;
     l.GlowVisFalseFun();
-    l.drag_.CFrameL = 0;
+    l.drag().CFrameL = 0;
   };
   const std::optional<Vgamecontainer::Room> room = roomOf(l.sceneLabel());
   if (room && panell && room->owns(panell->currentFrame())) {

@@ -33,7 +33,7 @@ void ViewSteps::bindSteps(const MovieClipPtr& clip, const std::string& counterNa
 ViewSteps::StepScript ViewSteps::clickStep(std::string label, int doneAt, std::string sound, std::string target) {
   StepScript s{label, doneAt, {}, {}, false};
   s.arm = [this, label, sound = std::move(sound), target = std::move(target)](const MovieClipPtr& clip,
-                                                                             const std::string& c) {
+                                                                              const std::string& c) {
     auto pressed = target.empty() ? clip : clipAt(clip, target);
     if (pressed) level_.clickSteps().Click_Movefun(clip, pressed, c, label, sound, level_.counter(c));
   };

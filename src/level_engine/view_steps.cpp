@@ -187,8 +187,9 @@ ViewSteps::StepScript ViewSteps::lockStep(const tables::View& v, const tables::S
       if (auto dial = clipAt(mc, numbered(l->dialPrefix, k))) dial->gotoAndStop(1);
     auto lockButton = clipAt(mc, "lock1");
     if (lockButton) lockButton->gotoAndStop(1);
-    level_.clickSteps().openLock(Vgamecontainer::CodeLock{mc, dials, counterName, answer, std::string(l->clue), label, std::string(l->buttonPrefix),
-                     std::string(l->openSound), level_.counter(counterName), std::string(l->dialPrefix), lockButton});
+    level_.clickSteps().openLock(Vgamecontainer::CodeLock{
+        mc, dials, counterName, answer, std::string(l->clue), label, std::string(l->buttonPrefix),
+        std::string(l->openSound), level_.counter(counterName), std::string(l->dialPrefix), lockButton});
   };
   return step;
 }
