@@ -113,7 +113,7 @@ bool ItemDrag::overKeepOut(const DisplayObject& o) const {
 }
 
 void ItemDrag::rearmHintButton() {
-  level_.armShared(level_.mcGamePlayUI, "hint_btn", "BghintFun", [this] { level_.BghintFun(); });
+  level_.armShared(level_.mcGamePlayUI, "hint_btn", "BghintFun", [this] { level_.hints().BghintFun(); });
 }
 
 void ItemDrag::hitchecksfun() {

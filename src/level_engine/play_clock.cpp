@@ -73,7 +73,7 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
     toScene(backFrame);
     bag().NewClickFun();
     bag().Groupinerfun();
-    hintfuncom();
+    hints().hintfuncom();
     playsound("Mclosebtn");
     bag().resetSlotHighlights();
     hideHintBox();
@@ -91,7 +91,7 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
     bag().GroupObjFun();
     bag().Groupinerfun();
     bag().NewClickFun();
-    hintfuncom();
+    hints().hintfuncom();
     updatecheckFun();
     bag().resetSlotHighlights();
     hideHintBox();

@@ -53,6 +53,8 @@
 #include "formats/xml_bridge.h"
 #include "level_engine/click_steps.h"
 #include "level_engine/hidden_box.h"
+#include "level_engine/hint_display.h"
+#include "level_engine/hint_request.h"
 #include "level_engine/hint_rules.h"
 #include "level_engine/inventory_bar.h"
 #include "level_engine/item_pickup.h"
@@ -679,54 +681,12 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     HintPages languageBox;
   };
 
-  // The request (hint_request.cpp).
-  void BghintFun();
-  // The level's decision tree: marks cleared, then the first unmet test of the view's branch.
-  void HintCountFun1();
-  // A scene's own hand (a free hint): the clip at `path` shown and played from frame 2 with input
-  // off; 600 ms later input is back and the hand hidden at its last frame.
-  void sceneHand(const std::string& path);
-  static constexpr double kSceneHandMs = 600;
-  // Shows one leaf: a charged one fills the hint leaf record and goes to `ShowHintCheckzoom`.
-  void emitHint(const HintLeaf& leaf);
-  // Reads the level's hint rules, once; rule text the language refuses throws `HintRuleError`.
-  void loadHintRules();
-  // The view the tree is keyed by: the overlay's label while it shows, else the scene's.
-  std::string hintView() const;
-  void ShowHintCheckzoom();
-  void funHintCallBackFunction(bool paid);
-  void hintfuncom();
-  void hintCountFun();
-  // The hint leaf record.
-  int ComeId = 0, DummyNo = 0, dragId = 0;
-  bool invDrag = false;
-  std::string backGoLabel;
-
-  // The display (hint_display.cpp).
-  void showHint();
-  void BGHintGlow();
-  void InventoryDisplay();
-  void InvenHintVis();
-  void GlowInventory();
-  void TYROncompleteFunction();
-  void DummyHandVis();
-  void DownVisible();
-  void hideHint();
-  void mcHintAdd();
-  void GlowVisFalseFun() override;
-  // The text box `mcHintContainer` on `frame` with its language layout; `key` (when not "") is
-  // the level text written into `Txtbox1`, grown from its top-left or its middle and centred on
-  // the field's laid-out middle; a text taller than the laid-out field grows down from its top.
-  void showTextBox(int frame, const std::string& key, bool centred);
-  bool GolwDISINV = false, GetFin = false;
-  int GetFinNo = 0, FHitHHno = 0, HitHHno = 0, checkhitNo = 0, kMLL = 0;
-  double IMX = 0, IMY = 0;
-  // `Txtbox1` as the art lays it out (its top and height), noted the first time it is filled:
-  // each text is laid out afresh from there, never from the size of the text before it.
-  struct LaidOutField {
-    std::weak_ptr<TextField> field;
-    double y = 0, height = 0;
-  } textBoxField;
+  // The request and its charge, and the display and its clearing.
+  HintRequest& hints() { return hints_; }
+  const HintRequest& hints() const { return hints_; }
+  HintDisplay& hintDisplay() { return hintDisplay_; }
+  const HintDisplay& hintDisplay() const { return hintDisplay_; }
+  void GlowVisFalseFun() override { hintDisplay_.GlowVisFalseFun(); }
 
  protected:
   // The level's decision tree: its rules in the engine's rule language with the settings they
@@ -743,14 +703,12 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     const std::optional<HiddenBox> box = hiddenBox();
     return box ? std::pair{box->panel, HiddenBoxDrawer::tileCounter(box->solvingTile)} : std::pair<std::string, std::string>{};
   }
-  // The item hint on the hidden-box panel with its tile not placed: the item counts as found in
-  // slot 1 at the first visible position, and its cell does not blink.
-  bool hiddenBoxHintCase() const;
 
  private:
-  // The branch of `view` that the level's rules give.
-  HintBranch ruleBranch(const std::string& view);
-  std::shared_ptr<const HintRuleTree> hintRuleTree_;
+  friend class HintRequest;
+  friend class HintDisplay;
+  HintRequest hints_{*this};
+  HintDisplay hintDisplay_{*this};
   // ---- end of hints ----
 
  protected:

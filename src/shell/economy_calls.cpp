@@ -27,7 +27,7 @@ class EconomyLevelOf : public EconomyLevel {
     level_.drag().rearmHintButton();
     if (auto but = level_.gameMc ? level_.gameMc->find("mcHintContainer.but") : nullptr) {
       Vgamecontainer* level = &level_;
-      but->addEventListener(EventType::MouseDown, level, "hideHint", [level](Event&) { level->hideHint(); });
+      but->addEventListener(EventType::MouseDown, level, "hideHint", [level](Event&) { level->hintDisplay().hideHint(); });
     }
   }
   MovieClipPtr hud() const override { return level_.mcGamePlayUI; }
