@@ -17,12 +17,6 @@ MovieClipPtr part(const MovieClipPtr& lock, const std::string& prefix, int k) {
 
 }  // namespace
 
-struct ClickSteps::OpenLock : Vgamecontainer::CodeLock {};
-
-ClickSteps::ClickSteps(Vgamecontainer& level) : level_(level), lock(std::make_unique<OpenLock>()) {}
-
-ClickSteps::~ClickSteps() = default;
-
 void ClickSteps::Click_Movefun(const MovieClipPtr& played, const MovieClipPtr& target, std::string counter,
                                std::string label, std::string sound, int value) {
   if (Clk_Mcn) Clk_Mcn->removeEventListener(EventType::MouseDown, &level_, "Click_Movefun");
@@ -45,24 +39,23 @@ void ClickSteps::Click_Movefun(const MovieClipPtr& played, const MovieClipPtr& t
   });
 }
 
-template <class Lock>
-void ClickSteps::openLock(Lock armed) {
+void ClickSteps::openLock(LevelHooks::CodeLock armed) {
   if (!armed.Mc) return;
   armed.Mc->stop();
   armed.vstr1 += 1;
-  static_cast<Vgamecontainer::CodeLock&>(*lock) = std::move(armed);
-  for (int k = 1; k <= lock->Nnum; ++k) {
-    auto button = part(lock->Mc, lock->Curname, k);
-    if (auto dial = part(lock->Mc, lock->MCurname, k)) dial->stop();
+  lock = std::move(armed);
+  for (int k = 1; k <= lock.Nnum; ++k) {
+    auto button = part(lock.Mc, lock.Curname, k);
+    if (auto dial = part(lock.Mc, lock.MCurname, k)) dial->stop();
     if (!button) continue;
     button->gotoAndStop(1);
     button->setButtonMode(true);
     button->addEventListener(EventType::MouseDown, &level_, "clk_fun", [this, k](Event&) { clk_fun(k); });
   }
-  if (lock->Llockname) {
-    lock->Llockname->stop();
-    lock->Llockname->setButtonMode(true);
-    lock->Llockname->addEventListener(EventType::Click, &level_, "checkfun_open", [this](Event&) { checkfun_open(); });
+  if (lock.Llockname) {
+    lock.Llockname->stop();
+    lock.Llockname->setButtonMode(true);
+    lock.Llockname->addEventListener(EventType::Click, &level_, "checkfun_open", [this](Event&) { checkfun_open(); });
   }
 }
 
@@ -70,7 +63,7 @@ void ClickSteps::clk_fun(int k) {
   level_.playsound("Marrowsnd");
   if (auto pointer = level_.stageClip("FreeZoomHintpath_mc"); pointer && pointer->visible()) pointer->setVisible(false);
   level_.dialPressed(k);
-  auto dial = part(lock->Mc, lock->MCurname, k);
+  auto dial = part(lock.Mc, lock.MCurname, k);
   if (!dial) return;
   if (dial->currentFrame() >= dial->totalFrames())
     dial->gotoAndStop(1);
@@ -111,41 +104,39 @@ void ClickSteps::closeTextHintBox() {
 }
 
 void ClickSteps::checkfun_open() {
-  if (!lock->Mc) return;
-  for (int k = 1; k <= lock->Nnum; ++k) {
-    auto dial = part(lock->Mc, lock->MCurname, k);
-    int want = static_cast<std::size_t>(k) < lock->ansarr.size() ? lock->ansarr[static_cast<std::size_t>(k)] : 0;
+  if (!lock.Mc) return;
+  for (int k = 1; k <= lock.Nnum; ++k) {
+    auto dial = part(lock.Mc, lock.MCurname, k);
+    int want = static_cast<std::size_t>(k) < lock.ansarr.size() ? lock.ansarr[static_cast<std::size_t>(k)] : 0;
     if (!dial || dial->currentFrame() != want) {
       if (int message = level_.wrongCodeMessage()) level_.texts().MFuntxt(message);
       return;
     }
   }
-  if (level_.counter(lock->cluestr) == 0) return;
-  for (int k = 1; k <= lock->Nnum; ++k)
-    if (auto button = part(lock->Mc, lock->Curname, k)) {
+  if (level_.counter(lock.cluestr) == 0) return;
+  for (int k = 1; k <= lock.Nnum; ++k)
+    if (auto button = part(lock.Mc, lock.Curname, k)) {
       button->setButtonMode(false);
       button->removeEventListener(EventType::MouseDown, &level_, "clk_fun");
     }
-  if (lock->Llockname) {
-    lock->Llockname->setButtonMode(false);
-    lock->Llockname->removeEventListener(EventType::Click, &level_, "checkfun_open");
+  if (lock.Llockname) {
+    lock.Llockname->setButtonMode(false);
+    lock.Llockname->removeEventListener(EventType::Click, &level_, "checkfun_open");
   }
   level_.enablefalse();
   level_.clock().NProgresscheck();
-  level_.setCounter(lock->vstr, lock->vstr1);
+  level_.setCounter(lock.vstr, lock.vstr1);
   closeTextHintBox();
-  if (lock->Llockname) lock->Llockname->gotoAndStop(2);
+  if (lock.Llockname) lock.Llockname->gotoAndStop(2);
   if (std::string sound = level_.lockSound(); !sound.empty()) level_.playsoundk(sound);
   level_.GlowVisFalseFun();
-  Vgamecontainer::CodeLock opened = *lock;
-  *lock = {};
+  LevelHooks::CodeLock opened = lock;
+  lock = {};
   if (auto* t = level_.timers())
     t->timeout(kLockOpenMs, [this, opened] {
       if (!opened.Soundname.empty()) level_.playsoundk(opened.Soundname);
       opened.Mc->gotoAndPlay(std::string_view(opened.curLabel));
     });
 }
-
-template void ClickSteps::openLock(Vgamecontainer::CodeLock);
 
 }  // namespace quorlin

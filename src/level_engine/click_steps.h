@@ -6,10 +6,10 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 
+#include "level_engine/level_hooks.h"
 #include "runtime/movie_clip.h"
 
 namespace quorlin {
@@ -18,8 +18,7 @@ class Vgamecontainer;
 
 class ClickSteps {
  public:
-  explicit ClickSteps(Vgamecontainer& level);
-  ~ClickSteps();
+  explicit ClickSteps(Vgamecontainer& level) : level_(level) {}
   ClickSteps(const ClickSteps&) = delete;
   ClickSteps& operator=(const ClickSteps&) = delete;
 
@@ -28,8 +27,7 @@ class ClickSteps {
   void Click_Movefun(const MovieClipPtr& played, const MovieClipPtr& target, std::string counter,
                      std::string label, std::string sound, int value);
   // Arms the lock's dial buttons and its open button (the level's code lock).
-  template <class Lock>
-  void openLock(Lock armed);
+  void openLock(LevelHooks::CodeLock armed);
   void clk_fun(int k);
   void checkfun_open();
   // A press on a code-lock dial that is its own button: the dial glows yellow with input off for
@@ -49,9 +47,8 @@ class ClickSteps {
   MovieClipPtr Clk_Mcl, Clk_Mcn;
   std::string Clk_vstr, Clk_curLabel, Soundstr;
   int Clk_value = 0;
-  // The open lock; null while none is open.
-  struct OpenLock;
-  std::unique_ptr<OpenLock> lock;
+  // The open lock (no clip while none is open).
+  LevelHooks::CodeLock lock;
 };
 
 }  // namespace quorlin

@@ -23,7 +23,7 @@ std::string HiddenBoxDrawer::tileCounter(int k) { return numbered("puzzle7", k);
 MovieClipPtr HiddenBoxDrawer::tile(int k) const { return level_.stageClip("hiddenbox." + numbered("i", k)); }
 
 bool HiddenBoxDrawer::onHiddenBoxPanel() const {
-  const std::optional<Vgamecontainer::HiddenBox> box = level_.hiddenBox();
+  const std::optional<LevelHooks::HiddenBox> box = level_.hiddenBox();
   auto panell = level_.stageClip("panell");
   return box && panell && panell->visible() && panell->currentLabel() == box->panel;
 }
@@ -34,7 +34,7 @@ void HiddenBoxDrawer::hideUsedTiles() {
 }
 
 void HiddenBoxDrawer::hiddenboxfun() {
-  const std::optional<Vgamecontainer::HiddenBox> box = level_.hiddenBox();
+  const std::optional<LevelHooks::HiddenBox> box = level_.hiddenBox();
   auto drawer = level_.stageClip("hiddenbox");
   if (!box || !drawer) return;
   if (level_.HidPuzvar < 2)
@@ -86,7 +86,7 @@ void HiddenBoxDrawer::slideDrawerIn() {
 
 void HiddenBoxDrawer::hiddenboxstop() {
   level_.enabletrue();
-  const std::optional<Vgamecontainer::HiddenBox> box = level_.hiddenBox();
+  const std::optional<LevelHooks::HiddenBox> box = level_.hiddenBox();
   if (box && level_.counter(tileCounter(box->solvingTile)) == 0 && level_.HidPuzvar >= 2)
     for (int k = 1; k <= kTiles; ++k)
       if (auto t = tile(k)) {
@@ -125,7 +125,7 @@ void HiddenBoxDrawer::numberenteri() {
 
 void HiddenBoxDrawer::numberpuziup() {
   drag_.stopFollowing("puz41_moveFuni");
-  const std::optional<Vgamecontainer::HiddenBox> box = level_.hiddenBox();
+  const std::optional<LevelHooks::HiddenBox> box = level_.hiddenBox();
   auto parts = box ? level_.stageClip(box->parts) : nullptr;
   auto target = clipAt(parts, "hit");
   if (box && target && onHiddenBoxPanel())

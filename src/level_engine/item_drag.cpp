@@ -80,7 +80,7 @@ void ItemDrag::downFun(const MovieClipPtr& item) {
   level_.GlowVisFalseFun();
   auto glowless = level_.noGlowKinds();
   highlight(item, std::find(glowless.begin(), glowless.end(), kind) == glowless.end());
-  for (const Vgamecontainer::Stackable& s : level_.stackables())
+  for (const LevelHooks::Stackable& s : level_.stackables())
     if (s.kind == kind) showCountText(item, false);
 }
 
@@ -156,7 +156,7 @@ void ItemDrag::upFun() {
   clicked = false;
   if (level_.gameMc) level_.gameMc->removeEventListener(EventType::EnterFrame, &level_, "hitchecksfun");
   rearmHintButton();
-  for (const Vgamecontainer::Stackable& s : level_.stackables())
+  for (const LevelHooks::Stackable& s : level_.stackables())
     if (s.kind == hmc->currentFrame()) showCountText(hmc, true);
 
   auto panell = level_.stageClip("panell");
@@ -166,15 +166,15 @@ void ItemDrag::upFun() {
     return (room.empty() || room == scene) && (rowView.empty() ? !overlay : rowView == view);
   };
   bool used = false;
-  for (const Vgamecontainer::DropRow& row : level_.dropTable()) {
+  for (const LevelHooks::DropRow& row : level_.dropTable()) {
     if (!holds(row.room, row.view) || (row.extra && !row.extra())) continue;
     if ((used = objectHitFunction(row))) break;
   }
   if (!used)
-    for (const Vgamecontainer::MultiDrop& drop : level_.multiDrops())
+    for (const LevelHooks::MultiDrop& drop : level_.multiDrops())
       if (holds(drop.room, drop.view) && (used = multiDrop(drop))) break;
   if (!used)
-    for (const Vgamecontainer::SlotDrop& drop : level_.slotDrops())
+    for (const LevelHooks::SlotDrop& drop : level_.slotDrops())
       if (holds(drop.room, drop.view) && (used = slotDrop(drop))) break;
   if (const auto home = static_cast<std::size_t>(k); home < level_.bag().posXarray.size())
     hmc->setPosition(level_.bag().posXarray[home], level_.bag().posYarray[home]);
@@ -209,8 +209,7 @@ void ItemDrag::invdis() {
     }
 }
 
-template <class Row>
-bool ItemDrag::objectHitFunction(const Row& row) {
+bool ItemDrag::objectHitFunction(const LevelHooks::DropRow& row) {
   level_.GlowVisFalseFun();
   auto target = row.target.empty() ? viewContent(level_.stageClip("panell"), row.view) : level_.stageClip(row.target);
   auto hit = row.hit.empty() ? target : clipAt(target, row.hit);
@@ -223,7 +222,7 @@ bool ItemDrag::objectHitFunction(const Row& row) {
   level_.enablefalse();
   // A stackable item is used one at a time: it leaves the bag with its last one.
   bool lastOne = true;
-  for (const Vgamecontainer::Stackable& s : level_.stackables())
+  for (const LevelHooks::Stackable& s : level_.stackables())
     if (s.kind == row.kind) {
       level_.record().writeRecord(s.key, Value(--(level_.*s.count)));
       lastOne = level_.*s.count <= 0;
@@ -257,12 +256,11 @@ bool ItemDrag::objectHitFunction(const Row& row) {
   return true;
 }
 
-template <class Drop>
-bool ItemDrag::multiDrop(const Drop& drop) {
+bool ItemDrag::multiDrop(const LevelHooks::MultiDrop& drop) {
   auto content = viewContent(level_.stageClip("panell"), drop.view);
   DisplayObjectPtr mj = !hmc ? nullptr : drop.wholeItem ? hmc : hmc->find("mj");
   if (!content || !mj || content->currentLabel() != drop.label) return false;
-  for (const Vgamecontainer::DropPlace& place : drop.places) {
+  for (const LevelHooks::DropPlace& place : drop.places) {
     if (place.kind != CFrameL || level_.counter(place.counter) >= 1 || !content->hitTestObject(*mj)) continue;
     level_.setCounter(place.counter, 1);
     // The slot is emptied whole (its picture too), so that no lookup by kind finds it again.
@@ -270,7 +268,7 @@ bool ItemDrag::multiDrop(const Drop& drop) {
     if (auto picture = content->find(place.picture)) picture->setVisible(true);
     if (drop.partProgress) level_.clock().NProgresscheck();
     if (level_.counter(drop.counter) < drop.full)
-      for (const Vgamecontainer::DoneRule& rule : drop.done) {
+      for (const LevelHooks::DoneRule& rule : drop.done) {
         if (!std::all_of(rule.need.begin(), rule.need.end(),
                          [this](const std::string& c) { return level_.counter(c) >= 1; }))
           continue;
@@ -289,17 +287,16 @@ bool ItemDrag::multiDrop(const Drop& drop) {
   return false;
 }
 
-template <class Drop>
-bool ItemDrag::slotDrop(const Drop& drop) {
+bool ItemDrag::slotDrop(const LevelHooks::SlotDrop& drop) {
   auto content = viewContent(level_.stageClip("panell"), drop.view);
   if (!content || !hmc || content->currentLabel() != drop.label) return false;
   if (!drop.needCounter.empty() && level_.counter(drop.needCounter) < drop.needValue) return false;
-  const Vgamecontainer::Stackable* stack = nullptr;
-  const std::vector<Vgamecontainer::Stackable> stacks = level_.stackables();
-  for (const Vgamecontainer::Stackable& s : stacks)
+  const LevelHooks::Stackable* stack = nullptr;
+  const std::vector<LevelHooks::Stackable> stacks = level_.stackables();
+  for (const LevelHooks::Stackable& s : stacks)
     if (s.kind == CFrameL) stack = &s;
   bool used = false, itemGone = false;
-  for (const Vgamecontainer::SlotDrop::Slot& slot : drop.slots) {
+  for (const LevelHooks::SlotDrop::Slot& slot : drop.slots) {
     if (slot.kind != CFrameL || level_.counter(slot.flag) >= 1) continue;
     auto clip = clipAt(content, slot.clip);
     if (!clip || (drop.slotAtRest && clip->currentLabel() != "a1") || !clip->hitTestObject(*hmc)) continue;
@@ -314,7 +311,7 @@ bool ItemDrag::slotDrop(const Drop& drop) {
       itemGone = true;
     }
     const bool full = std::all_of(drop.slots.begin(), drop.slots.end(),
-                                  [this](const Vgamecontainer::SlotDrop::Slot& s) { return level_.counter(s.flag) >= 1; });
+                                  [this](const LevelHooks::SlotDrop::Slot& s) { return level_.counter(s.flag) >= 1; });
     if (full && level_.counter(drop.counter) < 1) {
       level_.setCounter(drop.counter, 1);
       level_.enablefalse();
@@ -328,9 +325,5 @@ bool ItemDrag::slotDrop(const Drop& drop) {
   level_.bag().rearrange();
   return true;
 }
-
-template bool ItemDrag::objectHitFunction(const Vgamecontainer::DropRow&);
-template bool ItemDrag::multiDrop(const Vgamecontainer::MultiDrop&);
-template bool ItemDrag::slotDrop(const Vgamecontainer::SlotDrop&);
 
 }  // namespace quorlin

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "level_engine/level_hooks.h"
 #include "runtime/movie_clip.h"
 
 namespace quorlin {
@@ -32,12 +33,9 @@ class ItemDrag {
   void endItemDrag();
   // One rule of the level's drop table (a row, a multi-drop, a slot drop) tried against the
   // released item; true when it applied.
-  template <class Row>
-  bool objectHitFunction(const Row& row);
-  template <class Drop>
-  bool multiDrop(const Drop& drop);
-  template <class Drop>
-  bool slotDrop(const Drop& drop);
+  bool objectHitFunction(const LevelHooks::DropRow& row);
+  bool multiDrop(const LevelHooks::MultiDrop& drop);
+  bool slotDrop(const LevelHooks::SlotDrop& drop);
   // The slot of kind `invDisNo` that leaves the bag into `num` (the last such slot).
   void invdis();
 

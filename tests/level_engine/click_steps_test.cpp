@@ -1,6 +1,7 @@
-// The code lock on a bare engine: its dials wrap from their last symbol to their first, and its
-// button opens it only with every dial at the answer and the clue seen; one dial off keeps it
-// shut and armed.
+// Click steps and the code lock on a bare engine: a click step answers one press, only while it
+// is the armed one; the lock's dials wrap from their last symbol to their first, and its button
+// opens it only with every dial at the answer and the clue seen; one dial off keeps it shut and
+// armed.
 #include "level_engine/click_steps.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,27 @@ struct ClickStepsTest : ::testing::Test {
     while (part(numbered("a", k))->currentFrame() != frame) steps.clk_fun(k);
   }
 };
+
+TEST_F(ClickStepsTest, AClickStepAnswersOnePressAndOnlyWhileItIsTheArmedOne) {
+  auto press = [](const MovieClipPtr& target) {
+    Event e(EventType::MouseDown);
+    target->dispatchEvent(e);
+  };
+  auto first = part("n1"), second = part("n2");
+  steps.Click_Movefun(lock, first, "puzzle8", "a2", "", 2);
+  steps.Click_Movefun(lock, second, "puzzle7", "a2", "", 0);
+  press(first);  // replaced by the second step
+  EXPECT_EQ(level->counter("puzzle8"), 0);
+  EXPECT_FALSE(lock->isPlaying());
+  press(second);
+  EXPECT_EQ(level->counter("puzzle7"), 1);
+  EXPECT_EQ(lock->currentLabel(), "a2");
+  EXPECT_TRUE(lock->isPlaying());
+  EXPECT_FALSE(level->gameMc->mouseChildren());
+  level->setCounter("puzzle7", 5);
+  press(second);  // answered once
+  EXPECT_EQ(level->counter("puzzle7"), 5);
+}
 
 TEST_F(ClickStepsTest, ADialTurnsOneSymbolAPressAndFromItsLastBackToItsFirst) {
   arm();
