@@ -117,10 +117,10 @@ HintBranch ruleBranch(Vgamecontainer& level, const HintRuleTree& tree, const std
       leaf = HintLeaf::ownStep([&level, inner = leaf, &given] {
         if (given.close) show(level.stageClip("panell"), false);
         if (!given.goRoom.empty()) {
-          level.closeOverlay();
+          level.roomsPart().closeOverlay();
           level.toScene(given.goRoom);
         }
-        if (given.refresh) level.updatecheckFun();
+        if (given.refresh) level.roomsPart().updatecheckFun();
         emitHint(level, inner);
       });
     }
@@ -181,8 +181,8 @@ void HintRequest::ShowHintCheckzoom() {
 void HintRequest::funHintCallBackFunction(bool paid) {
   if (!paid) return;
   level_.arrShownHint->push(Value(level_.HID));
-  level_.writeRecord("arrShownHint", Value(std::make_shared<Array>(*level_.arrShownHint)));
-  level_.saveCloud();
+  level_.record().writeRecord("arrShownHint", Value(std::make_shared<Array>(*level_.arrShownHint)));
+  level_.record().saveCloud();
   hintCountFun();
   level_.updateCoins();
   level_.hintDisplay().showHint();

@@ -92,10 +92,10 @@ void PuzzleHud::countValue1() {
 
 void PuzzleHud::enterPuzzleScreen(const std::string& scene, const std::string& room, int chargeId, int textPage,
                                   bool resetPanel) {
-  level_.recordScene(scene);
+  level_.record().recordScene(scene);
   level_.backFrame = room;
   show(level_.stageClip("Mtxt"), false);
-  if (resetPanel) level_.closeOverlay();
+  if (resetPanel) level_.roomsPart().closeOverlay();
   if (auto butt = level_.stageClip("butt"))
     butt->addEventListener(EventType::MouseDown, &level_, "closezoomfun51", [this](Event&) { closezoomfun51(); });
   showGameHud(false);
@@ -113,11 +113,11 @@ void PuzzleHud::enterPuzzle(const PuzzleScreen& screen, const std::function<void
 }
 
 void PuzzleHud::enterCutscene(const std::string& scene, const std::string& room) {
-  level_.recordScene(scene);
+  level_.record().recordScene(scene);
   level_.gamesound();
   level_.backFrame = room;
   show(level_.stageClip("taskcompl"), false);
-  level_.closeOverlay();
+  level_.roomsPart().closeOverlay();
 }
 
 void PuzzleHud::startpuzzz(int skipId, std::string setup) {
@@ -207,7 +207,7 @@ void PuzzleHud::closezoomfun51() {
     panell->gotoAndStop(1);
   }
   show(level_.stageClip("mcHintContainer"), false);
-  level_.updatecheckFun();
+  level_.roomsPart().updatecheckFun();
 }
 
 void PuzzleHud::puzzlefun2() {

@@ -2,9 +2,10 @@
 // brings its level's data and scenes. The level script is a clip of its package's art; its stage
 // clip `gameMc` shows one labelled frame per scene, and each label L runs the script's handler
 // "LHandler" when entered (scene dispatch). The base holds the hand-over from the shell
-// (`getAccess`), the flow scenes "empty", "start", "game", "reset" and "cong", the level save
-// record and its start, restore and clearing, the game scene set-up with the shell's clip cache,
-// the play clock, the press dispatcher and the progress points.
+// (`getAccess`), the flow scenes "empty", "start", "game", "reset" and "cong", the game scene
+// set-up with the shell's clip cache and the press dispatcher; it owns the level save record
+// (`record()`) over the recorded level state it derives from (`LevelState`), and the play clock
+// with the progress points (`clock()`).
 //
 // What differs per level is data or one step, given by overriding the level hooks of its base
 // `LevelHooks`: level_hooks.h says, in the order a level is written, what a level gives (its
@@ -36,9 +37,12 @@
 #include "level_engine/level_end.h"
 #include "level_engine/level_hooks.h"
 #include "level_engine/level_media.h"
+#include "level_engine/level_record.h"
+#include "level_engine/level_state.h"
 #include "level_engine/level_menu.h"
 #include "level_engine/level_sounds.h"
 #include "level_engine/level_tables.h"
+#include "level_engine/play_clock.h"
 #include "level_engine/level_texts.h"
 #include "level_engine/puzzle_complete_form.h"
 #include "level_engine/puzzle_game.h"
@@ -58,22 +62,21 @@
 namespace quorlin {
 
 class CommonCode;
+class RoomsAndPanels;
+class ViewSteps;
 
-// The level save record as the level reaches it: `data` is the record (null while the shell
-// holds the level's end), `clear` the level's `clean`.
-struct SharedObj {
-  ObjectPtr data;
-  std::function<void()> clear;
-};
-
-class Vgamecontainer : public MovieClip, public RunningLevel, public LevelHooks {
+class Vgamecontainer : public MovieClip, public RunningLevel, public LevelHooks, public LevelState {
  public:
   static constexpr int kInventorySlots = InventoryBar::kInventorySlots;
-  static constexpr int kTasks = 5;
-  static constexpr int kSlides = 8;
 
   Vgamecontainer();
   ~Vgamecontainer() override;
+
+  // The rooms and their close-up panels; the step machine of the level's views.
+  RoomsAndPanels& roomsPart() { return *roomsPart_; }
+  const RoomsAndPanels& roomsPart() const { return *roomsPart_; }
+  ViewSteps& viewSteps() { return *viewSteps_; }
+  const ViewSteps& viewSteps() const { return *viewSteps_; }
 
   // Scene dispatch: every label L of `gameMc`, in label order, gets the handler "LHandler";
   // a label without one is passed over. Runs at construction.
@@ -94,63 +97,40 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public LevelHooks 
   void SupFun() {}
   void Earn_btnfun();
 
-  // The level save record.
-  void fcall();
-  void resets();
-  void sharedfun();
-  void clean();
-  void saveCloud();
-  // Writes a recorded field into the record (nothing while the record is absent).
-  void writeRecord(std::string_view key, Value v);
-  // A progress counter of the level's set; 0 for a name outside it. `c` is the short form the
-  // levels' rules are written with.
-  int counter(std::string_view name) const;
+  // The level save record and the play clock with the progress points.
+  LevelRecord& record() { return record_; }
+  const LevelRecord& record() const { return record_; }
+  PlayClock& clock() { return clock_; }
+  // A progress counter of the level's set (0 for a name outside it), and its setting, written
+  // into the record (false for an unknown name). `c` is the short form the levels' rules are
+  // written with.
+  int counter(std::string_view name) const { return record_.counter(name); }
   int c(std::string_view name) const { return counter(name); }
-  // Sets a counter of the level's set (or the search's state) and writes it into the record; false
-  // for an unknown name.
-  bool setCounter(std::string_view name, int value) override;
-  // Sets a counter in memory only (the medium-mode presets of the start rule).
-  void presetCounter(std::string_view name, int value);
-  // A scene handler that records itself: `currentlabel`, and `labelname` and `saved` in the record.
-  void recordScene(std::string_view label);
-  // A room entered files the record, so that a crash or a power cut costs at most the steps since.
-  // It is filed once the step that entered the room has ended (a timeout of no delay), so a step
-  // that enters a room and then hands out what it gives (a reward's items into the bag, a panel
-  // opened) is filed whole, never with its counters ahead of the bag. Entries before the filing
-  // are filed once.
-  void storeOnRoomEntry();
-  // The restored bag keeps only kinds of the level's items; the rest is refused, and traced.
-  void keepHeldKinds();
-  void fileRoomRecord();
-  bool roomStoreDue_ = false;
+  bool setCounter(std::string_view name, int value) override { return record_.setCounter(name, value); }
 
   // The game scene set-up.
   void gameHandler();
   void startgame();
+  // The play clock started anew, and the coin texts.
   void interaction();
   void initStopMcs();
   void tweenanimation(const MovieClipPtr& clip, int mode = 1);
   void OncompleteFunctionend();
   void resetHandler();
 
-  // Play clock, navigation and progress.
-  void timerfun();
-  // The text a clock of `seconds` shows: hours, minutes and seconds, each at least two digits.
-  static std::string clockText(int seconds);
+  // Navigation.
   void zoomFun(DisplayObject* pressed);
-  void NProgresscheck();
-  void NProgresscheck1();
 
   // RunningLevel: what the shell uses of a running level.
   std::string sceneLabel() const override;
   std::string progressText() const override;
   void setPausevar(bool paused) override { pausevar = paused; }
-  void clearClock() override;
+  void clearClock() override { clock_.clearClock(); }
   void pauseMcToFirstFrame() override;
   void removel() override;
   void rearm() override;
-  int pcount() const override { return pcount_; }
-  ObjectPtr record() const override { return sharedobj.data; }
+  int pcount() const override { return record_.pcount(); }
+  ObjectPtr recordData() const override { return sharedobj.data; }
 
   // Cancels every timer of the level (its clock and pending delays) when it is unloaded.
   void stopTimers();
@@ -229,30 +209,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public LevelHooks 
   MovieClipPtr gameMc, titilepage;
   MovieClipPtr btnPlay, btnContinue, MSharepopup;
 
-  // Engine fields of the level state (their record keys are their names; `currentlabel` is
-  // recorded as `labelname`).
-  SharedObj sharedobj;
-  bool effctsound = true, bgsoundon = true;
-  int timeCount = 0;
-  std::string currentlabel = "main1";
-  bool dynamicgame = false;
-  bool _Hardmode = false, _Mediummode = false;
-  ArrayPtr invFrameHint = std::make_shared<Array>();
-  ArrayPtr arrShownHint = std::make_shared<Array>();
-  int Gobj1 = 0, Gobj2 = 0;
-  std::array<int, kSlides + 1> slide{};  // slide1 .. slide8
-  int HidPuzvar = 0, labclose = 0, task1 = 0, procount = 0;
-  // The record key of `HidPuzvar`, which `counter` and the hint rules read by that name when the
-  // level has no counter of its own under it.
-  static constexpr std::string_view kSearchState = "HidPuzvar";
-  std::array<int, kTasks + 1> tasvar{};  // tasvar1 .. tasvar5
-  double bagOffset = 0;  // the bar's scroll along its strip, as the view last showed it
-  bool collected1 = false;
 
   // Running fields.
   bool pausevar = false;
-  TimerId id = 0;
-  std::string sec = "00", min = "00";
   std::string backFrame, lastFrame, lastobj;
   int clickBoxFNo = 0;
   int HID = 0;
@@ -292,8 +251,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public LevelHooks 
  protected:
   void setup() override;
 
-  // The room of that label; null for any other scene.
-  std::optional<Room> roomOf(std::string_view label) const;
   // Writes walkthroughLink() into the shell's table at the running level's number: at the start
   // of play, and again once the route question has chosen the way through.
   void writeWalkthroughLink();
@@ -307,109 +264,20 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public LevelHooks 
   friend class HiddenBoxDrawer;
 
 
-  // ---- Rooms, close-up panels, step scripts and sound cues (rooms_and_panels.cpp, step_scripts.cpp) ----
+  // ---- Rooms, close-up panels, step scripts and sound cues: the levels' hooks and data (the parts:
+  // rooms_and_panels.h, view_steps.h) ----
  public:
-  // Room entry, run by every room's handler (the engine registers "<room>Handler" for each room
-  // of the table; a level's own handler of that name takes its place): the resume scene
-  // recorded, the overlay, banner, message box, fail panel and route prompt hidden, `labclose`,
-  // the music, the used-up items, the HUD back, the story box reset, the room's own step, the
-  // panel the hidden overlay rests on set up, the room refresh and the progress bar.
-  void enterRoom(std::string_view room);
-  // The room refresh (`updatecheckFun`): the room's hotspots `mov<k>` armed to open their panels,
-  // the room's view from the counters (`roomView`), the room's pick-ups and toys of the level's
-  // tables, the hint label undimmed, then the room's own refresh.
-  void updatecheckFun();
-  // Opens close-up panel k over the room (`phitfun`, then `paneltweenend`): the hint label
-  // dimmed, the hint marks cleared, "panel", the overlay on frame k with `str` = k, its close
-  // button `but` to `closezoom`, the panel set up, input on.
-  void phitfun(int k);
-  // The overlay shown on panel k (`str` := k) with its close button armed, as a step or a puzzle
-  // exit shows it: no sound, no set-up (the caller runs it once).
-  void showPanelFrame(int k);
-  // The panel dispatch (`moviefun`): the set-up of the panel the overlay stands on, when the
-  // current room owns it.
-  void moviefun();
-  // Closes the overlay (the close button `but`, or a finished step): back into the room, which
-  // is refreshed, when the room owns the panel; otherwise only hidden and reset.
-  void closezoom();
-  // The panel frame overlay `zoomUI` put into the slot `zoomUI2` of a view's holder; the slot
-  // takes no input either way.
-  void mountPanelFrame(const MovieClipPtr& holder, bool withOverlay);
-  // Panel k's clip `panell.n<k>` and its animation clip `panell.n<k>.mc<k>`.
-  MovieClipPtr panelClip(int k) const;
-  MovieClipPtr panelContent(int k) const;
-  std::string str;  // the open panel's number
-
-  // Binds the steps to their labels of `clip`, all counting on `counter`.
-  void bindSteps(const MovieClipPtr& clip, const std::string& counter, std::vector<StepScript> steps);
-  // The common actions: a click step on the clip itself with its sound; a pick-up of the child
-  // `object` (slot n, item kind) hidden once taken; a drop target waiting with its sparkle and
-  // its cover `objtext` showing the view's locked-target message (the drop table does the rest).
-  StepScript clickStep(std::string label, int doneAt, std::string sound, std::string target = "");
-  StepScript pickupStep(std::string label, int doneAt, int slot, std::string object, int kind);
-  StepScript dropStep(std::string label, int doneAt);
-  // A sound cue script bound to a label of a clip: it plays the cue's level effect. One script
-  // per cue name serves every clip that binds it.
-  void bindCue(const MovieClipPtr& clip, std::string_view label, std::string cue);
-  // The cue script `cue`: its effect (`soundCues`, else the cue's own name) on the effect channel.
-  void soundCue(const std::string& cue);
 
  protected:
-  // Conditions on a counter for the room view.
-  std::function<bool()> atLeast(std::string counter, int value) const;
-  std::function<bool()> below(std::string counter, int value) const;
   // ---- end of rooms, panels, step scripts and sound cues ----
 
-  // ---- The level's tables and the step machine that runs them (level_tables.cpp, view_steps.cpp) ----
+  // ---- The level's tables and the step machine that runs them (level_tables.cpp, view_steps.h) ----
  public:
-  // A view's set-up: its holder stopped, the panel frame mounted, its pick-ups armed, its hint
-  // slide, the level's set-up step for the view; then its step clip rebuilt from the counters:
-  // on its first frame, the things its steps hand out hidden, each step label bound to its step
-  // script and each cue label to its sound, and the same for each further step clip.
-  void setUpView(const tables::View& v);
-  // The view of that label in the level's tables; null for none.
-  const tables::View* viewOf(std::string_view label) const;
-  // A view's holder (`panell.n<k>`, or the window clip `panell.mc`) and its step clip; null
-  // when absent.
-  MovieClipPtr viewHolder(const tables::View& v) const;
-  MovieClipPtr viewStepClip(const tables::View& v) const;
-  // Arms child `obj` of `parent` as a pick-up in slot `slot` while `counter` is below `doneAt`,
-  // else hides it.
-  void armPickupIn(const MovieClipPtr& parent, std::string_view obj, int kind, std::string_view counter, int slot,
-                   int doneAt = 1);
-  // Arms the shown room's own pick-ups from its room table.
-  void armRoomPickups();
-  // Sets a counter to `value` when it is lower.
-  void raise(std::string_view name, int value);
-  // Opens an item window by its label from a rule: the overlay at the window, its step clip
-  // played from `step` ("" left where it stands), the tap dispatcher armed and the window's
-  // set-up run.
-  void openWindow(std::string_view label, std::string_view step = "");
-  // The level's own steps, by name. A step handler registered as "view/step" ("a12/a3") runs
-  // that own step, one registered as "view" every own step of the view without one of its own;
-  // a view set-up runs at every set-up of its view before its steps are bound. The level adds
-  // them in addSceneHandlers.
+  // The level's own steps and view set-ups, as the view steps part runs them.
   using OwnStep = std::function<void(const tables::View&, const tables::Step&, const MovieClipPtr& clip)>;
   using ViewSetup = std::function<void(const tables::View&, const MovieClipPtr& holder)>;
-  void addOwnStep(std::string name, OwnStep fn);
-  void addViewSetup(std::string view, ViewSetup fn);
 
  protected:
-  // The tables' medium presets, as the start of a medium game applies them.
-  void applyMediumPresets();
-
- private:
-  StepScript stepScript(const tables::View& v, const tables::Step& s);
-  StepScript lockStep(const tables::View& v, const tables::Step& s);
-  void bindStepClip(const MovieClipPtr& clip, const tables::View& v, std::string_view counter,
-                    const std::vector<tables::Step>& steps, const std::vector<tables::Cue>& cues,
-                    const tables::SlideRow* slideRow);
-  void armFind(const tables::View& v);
-  void showHintSlide(const tables::View& v, const tables::SlideRow& row, const MovieClipPtr& holder);
-  void bindToys(std::string_view room);
-  std::map<std::string, OwnStep, std::less<>> ownSteps_;
-  std::map<std::string, ViewSetup, std::less<>> viewSetups_;
-  mutable std::optional<std::vector<LockedTarget>> derivedTargets_;
   // ---- end of the level's tables and the step machine ----
 
   // ---- Hints: the request, its charge through the shell, the display and its clearing ----
@@ -441,10 +309,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public LevelHooks 
  public:
   // A child of the stage clip by path, as a clip; null when absent.
   MovieClipPtr stageClip(std::string_view path) const;
-  // The overlay `panell` of the panels and item windows hidden and back on its first frame.
-  void closeOverlay();
-  // The HUD's hint label `s_hint` at `alpha` (dimmed while a view is open).
-  void hintLabelAlpha(double alpha);
   // The level's timers; null until the shell has handed the level over.
   TimerScope* timers() { return timers_ ? &*timers_ : nullptr; }
   // Runs `fn` once, `ms` from now, on the level's timers (so not once the level has stopped).
@@ -486,12 +350,11 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public LevelHooks 
   void disarmShared(const MovieClipPtr& clip, std::string_view button, std::string_view name);
   // The scene `startgame` resumes in: `currentlabel`, or the first room when it names none.
   std::string resumeScene();
-  void startClock();
 
   std::map<std::string, std::function<void()>, std::less<>> handlers_;
-  std::map<std::string, int, std::less<>> counters_;
-  int pcount_ = 0;
   std::optional<TimerScope> timers_;
+  LevelRecord record_;
+  PlayClock clock_;
 
   friend class InventoryBar;
   friend class ItemPickup;
@@ -499,6 +362,15 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public LevelHooks 
   InventoryBar bag_{*this};
   ItemPickup pickups_{*this};
   ItemWindows windows_{*this};
+
+  friend class RoomsAndPanels;
+  friend class ViewSteps;
+  std::unique_ptr<RoomsAndPanels> roomsPart_;
+  std::unique_ptr<ViewSteps> viewSteps_;
 };
 
 }  // namespace quorlin
+
+// The parts hold the engine by reference and name its nested types, so they follow it.
+#include "level_engine/rooms_and_panels.h"
+#include "level_engine/view_steps.h"

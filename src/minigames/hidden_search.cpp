@@ -51,7 +51,7 @@ void HiddenSearch::enter() {
   level_.puzzleHud().showGameHud(false);
   show(level_.puzzle_design, false);
   show(level_.stageClip("taskcompl"), false);
-  level_.closeOverlay();
+  level_.roomsPart().closeOverlay();
   if (!clip) return;
   if (layout_.secondStageSlotAlpha > 0) clip->gotoAndStop(1);
   const std::string language = level_.shellLanguage();
@@ -139,14 +139,14 @@ void HiddenSearch::checkfunn() {
   if (layout_.secondStageSlotAlpha > 0 && stage() != before) showStage();
   if (!allFound() || level_.counter(layout_.state) >= 1) return;
   level_.setCounter(layout_.state, 1);
-  level_.NProgresscheck();
+  level_.clock().NProgresscheck();
   openReward();
 }
 
 void HiddenSearch::skipped() {
   level_.enabletrue();
   level_.setCounter(layout_.state, 1);
-  level_.NProgresscheck();
+  level_.clock().NProgresscheck();
   openReward();
 }
 

@@ -23,7 +23,7 @@ void Vgamecontainer1::zoom1Handler() {
     if (auto txt = skip->findAs<MovieClip>("txt")) txt->gotoAndStop(std::string_view(Language));
   }
   for (int k = 1; k <= kIntroLabels; ++k) cutsc->addFrameScript("a" + std::to_string(k), [this, k] { cutscfun(k); });
-  for (const Cue& cue : introCues()) bindCue(cutsc, cue.label, std::string(cue.sound));
+  for (const Cue& cue : introCues()) viewSteps().bindCue(cutsc, cue.label, std::string(cue.sound));
 }
 
 void Vgamecontainer1::cutscfun(int label) {
@@ -66,7 +66,7 @@ void Vgamecontainer1::globeSetup() {
   globe->gotoAndStop(1);
   if (c("puzzle11") < 2) texts().MFuntxt(14);
   for (int k = 1; k <= 4; ++k) show(puz->find("q" + std::to_string(k)), false);
-  for (char p = 'a'; p <= 'e'; ++p) presetCounter(std::string("puzzle10") + p, 0);
+  for (char p = 'a'; p <= 'e'; ++p) record().presetCounter(std::string("puzzle10") + p, 0);
   if (auto btn = puz->findAs<MovieClip>("btn")) {
     btn->gotoAndStop(1);
     btn->setButtonMode(true);
@@ -85,7 +85,7 @@ void Vgamecontainer1::globeSetup() {
         });
       if (globe->currentFrame() < 4) {
         globe->gotoAndStop(globe->currentFrame() + 1);
-        presetCounter("puzzle10e", c("puzzle10e") + 1);
+        record().presetCounter("puzzle10e", c("puzzle10e") + 1);
       } else {
         globe->gotoAndStop(1);
       }

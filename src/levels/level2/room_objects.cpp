@@ -42,8 +42,8 @@ void Vgamecontainer2::mc1Step(const std::string& label) {
     return armCover(*this, mc, 4);
   }
   enabletrue();
-  if (label == "a3") return raise("puzzle1a", 2);
-  raise("puzzle1a", 1);
+  if (label == "a3") return viewSteps().raise("puzzle1a", 2);
+  viewSteps().raise("puzzle1a", 1);
   if (c("puzzle1") < 2) openPanel(1);
   if (c("puzzle1a") >= 2) {
       mc->gotoAndStop("a3");
@@ -91,7 +91,7 @@ void Vgamecontainer2::mc8Step(const std::string& label) {
   if (c("puzzle8a") < 2 && c("puzzle8") >= 2 && c("panel6") >= 1) setCounter("puzzle8a", 2);
   if (tasvar[1] < 1 && c("puzzle8a") >= 2) {
     tasvar[1] = 1;
-    writeRecord("tasvar1", Value(1));
+    record().writeRecord("tasvar1", Value(1));
     tasks().taskappearfun();
   }
   if (c("puzzle8a") >= 2) show(stageClip("main3"), true);
@@ -110,14 +110,14 @@ void Vgamecontainer2::coinStep(const std::string& label) {
   }
   enabletrue();
   if (label == "a2") {
-    raise("puzzle29a", 1);
+    viewSteps().raise("puzzle29a", 1);
     if (c("puzzle29a") >= 2) {
       mc->gotoAndStop("a3");
       return;
     }
     return armCover(*this, mc, 4);
   }
-  raise("puzzle29a", 2);
+  viewSteps().raise("puzzle29a", 2);
   if (c("panel7") < 1) openStory(20, true);
 }
 

@@ -17,11 +17,11 @@ void Vgamecontainer2::openPanel(int k) {
   if (!panell) return;
   panell->setVisible(true);
   panell->gotoAndStop(k);
-  str = std::to_string(k);
+  roomsPart().str = std::to_string(k);
   // The close button always shows on a panel a rule opens, whatever the last close left.
   if (auto but = stageClip("panell.but")) {
     but->setVisible(true);
-    but->addEventListener(EventType::MouseDown, this, "closezoom", [this](Event&) { closezoom(); });
+    but->addEventListener(EventType::MouseDown, this, "closezoom", [this](Event&) { roomsPart().closezoom(); });
   }
   show(stageClip("panell.setx"), false);
   armZoomFun();
@@ -106,14 +106,14 @@ void Vgamecontainer2::roomEntered(std::string_view room) {
     if (task1 < 1 && c("panel1") >= 1) tasks().taskappearfun();
   } else if (room == "main4" && tasvar[2] < 1 && c("puzzle37") >= 1) {
     tasvar[2] = 1;
-    writeRecord("tasvar2", Value(1));
+    record().writeRecord("tasvar2", Value(1));
     tasks().taskappearfun();
   }
 }
 
 void Vgamecontainer2::storyFollowUp(const StoryChunk& chunk) {
   const std::string& f = chunk.flag;
-  if (f == "panel3" || f == "panel4" || f == "panel5") updatecheckFun();
+  if (f == "panel3" || f == "panel4" || f == "panel5") roomsPart().updatecheckFun();
   if (f == "panel2") {
     if (auto mc = stageClip("panell.n1.mc1.mc1a")) mc->gotoAndStop("a3");
   } else if (f == "panel6") {
@@ -214,7 +214,7 @@ void Vgamecontainer2::landingRules() {
   const std::string open = windows().CFrameLabel();
   if (tasvar[3] < 1 && c("puzzle15") >= 4) {
     tasvar[3] = 1;
-    writeRecord("tasvar3", Value(1));
+    record().writeRecord("tasvar3", Value(1));
     tasks().taskappearfun();
   }
   if (sceneLabel() == "main1" && c("puzzle1") >= 1) show(stageClip("main2"), true);

@@ -16,10 +16,11 @@ void Vgamecontainer4::addSceneHandlers() {
   addViewSteps();
   addPuzzleSteps();
   for (const TwoItemStep& step : twoItemSteps())
-    addOwnStep(std::string(step.view) + "/" + std::string(step.label),
-               [this, &step](const View&, const Step&, const MovieClipPtr& clip) {
-                 for (const RoomPickup& p : step.items) armPickupIn(clip, p.clip, p.kind, p.counter, p.slot, p.doneAt);
-               });
+    viewSteps().addOwnStep(std::string(step.view) + "/" + std::string(step.label),
+                           [this, &step](const View&, const Step&, const MovieClipPtr& clip) {
+                             for (const RoomPickup& p : step.items)
+                               viewSteps().armPickupIn(clip, p.clip, p.kind, p.counter, p.slot, p.doneAt);
+                           });
 }
 
 std::string Vgamecontainer4::walkthroughLink() const {
@@ -29,10 +30,10 @@ std::string Vgamecontainer4::walkthroughLink() const {
 }
 
 void Vgamecontainer4::levelPresets() {
-  if (_Mediummode && c("puzzle3") == 1) presetCounter("puzzle3", 2);
+  if (_Mediummode && c("puzzle3") == 1) record().presetCounter("puzzle3", 2);
   if (!dynamicgame) return;
   for (const Preset& p : routePresets())
-    if (c(p.counter) < p.value) presetCounter(p.counter, p.value);
+    if (c(p.counter) < p.value) record().presetCounter(p.counter, p.value);
 }
 
 void Vgamecontainer4::startRule() {
@@ -55,7 +56,7 @@ void Vgamecontainer4::taskEndRule() {
   later(1200, [this] {
     if (sceneLabel() != "main3" || c("puzzle40") < 2 || c("puzzle79b") >= 1 || tasvar[2] < 2) return;
     show(stageClip("mov20"), false);
-    closeOverlay();
+    roomsPart().closeOverlay();
     // Its first step passes to the second, where the clip already rests.
     auto clip = stageClip("cutscene2");
     cutscene2Step(clip && clip->currentLabel() == "a2" ? 2 : 1);
@@ -110,7 +111,7 @@ std::vector<Vgamecontainer::DropRow> Vgamecontainer4::dropTable() const {
   for (DropRow& row : rows)
     if (row.view == "a3" && row.label == "a1")
       row.followUp = [self] {
-        if (self->_Mediummode && self->c("puzzle3") == 1) self->presetCounter("puzzle3", 2);
+        if (self->_Mediummode && self->c("puzzle3") == 1) self->record().presetCounter("puzzle3", 2);
       };
   // The pendant opens the music box in place of the bucket, and the gift box in place of its tap.
   // On the yes route the bucket never comes, so the gift box takes the pendant only once the

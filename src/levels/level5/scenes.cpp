@@ -12,11 +12,11 @@ namespace {
 // closed and the skip button on the language's caption.
 void enterScene(Vgamecontainer& level, const std::string& scene, const std::string& clip,
                 std::function<void()> skip) {
-  level.recordScene(scene);
+  level.record().recordScene(scene);
   level.gamesound();
   level.backFrame = "main1";
   if (scene == "zoom2") show(level.stageClip("taskcompl"), false);
-  level.closeOverlay();
+  level.roomsPart().closeOverlay();
   if (auto label = level.stageClip(clip + ".skipbtn.txt")) label->gotoAndStop(std::string_view(level.shellLanguage()));
   if (auto button = level.stageClip(clip + ".skipbtn"))
     button->addEventListener(EventType::MouseDown, &level, clip + "skipfun", [skip](Event&) { skip(); });

@@ -48,7 +48,7 @@ std::string Vgamecontainer6::walkthroughLink() const {
 
 void Vgamecontainer6::routeChosen(bool hot) {
   if (hot) setCounter("puzzle100", 1);
-  updatecheckFun();
+  roomsPart().updatecheckFun();
 }
 
 void Vgamecontainer6::startRule() {
@@ -68,14 +68,14 @@ void Vgamecontainer6::taskEndRule() {
   }
   if (auto* t = timers())
     t->timeout(kRouteRefreshMs, [this] {
-      if (task1 >= 1 && c("puzzle1c") < 1) updatecheckFun();
+      if (task1 >= 1 && c("puzzle1c") < 1) roomsPart().updatecheckFun();
     });
 }
 
 void Vgamecontainer6::openPanelAfterPuzzle(std::string_view room, int k) {
   toScene(room);
-  hintLabelAlpha(0.5);
-  showPanelFrame(k);
+  roomsPart().hintLabelAlpha(0.5);
+  roomsPart().showPanelFrame(k);
   armZoomFun();
   panelSetup(k);
 }
@@ -97,7 +97,7 @@ void Vgamecontainer6::skipOutcome() {
     solveBar().removeSolveBar();
     show(stageClip("panell." + std::string(s.slide)), false);
     if (auto played = stageClip("panell." + std::string(s.played))) played->gotoAndPlay("a2");
-    NProgresscheck();
+    Vgamecontainer::clock().NProgresscheck();  // `clock` alone is the level's dials
   }
 }
 
@@ -135,14 +135,14 @@ StoryData Vgamecontainer6::storyData() const {
 }
 
 void Vgamecontainer6::storyFollowUp(const StoryChunk& chunk) {
-  updatecheckFun();
+  roomsPart().updatecheckFun();
   // The stuck object plays on at the next entry of its room.
   if (chunk.flag == "panel1") toScene("main3");
 }
 
 void Vgamecontainer6::storySkipRule() {
   setCounter("panel1", 1);
-  updatecheckFun();
+  roomsPart().updatecheckFun();
 }
 
 std::string Vgamecontainer6::sceneMusic(std::string_view scene) const {
@@ -213,7 +213,7 @@ void Vgamecontainer6::landingRules() {
   // Task 2 is raised by every landing once window iner4's inner item was taken.
   if (tasvar[2] < 2 && c("ipuzzle4") >= 2) {
     tasvar[2] = 1;
-    writeRecord("tasvar2", Value(1));
+    record().writeRecord("tasvar2", Value(1));
     tasks().taskappearfun();
   }
   const bool viewOpen = !windows().CFrameLabel().empty();

@@ -16,7 +16,6 @@ namespace {
 
 // The script with its protected rules in reach, outside a running game.
 struct Probe : Vgamecontainer6 {
-  using Vgamecontainer::applyMediumPresets;
   using Vgamecontainer6::dropTable;
   using Vgamecontainer6::sceneVolume;
   using Vgamecontainer6::skipVideoRow;
@@ -26,7 +25,7 @@ struct Probe : Vgamecontainer6 {
   using Vgamecontainer::lockedTargets;
   Probe() {
     sharedobj.data = std::make_shared<Object>();
-    resets();
+    record().resets();
   }
 };
 
@@ -233,7 +232,7 @@ TEST(Level6Rules, MediumPresetsRaiseButNeverLower) {
   level.setCounter("puzzle17", 3);
   level.setCounter("puzzle10", 5);
   level.sharedobj.data = std::make_shared<Object>();
-  level.applyMediumPresets();
+  level.viewSteps().applyMediumPresets();
   EXPECT_EQ(level.counter("puzzle17"), 3);
   EXPECT_EQ(level.counter("puzzle10"), 5);
   EXPECT_EQ(level.counter("puzzle1"), 1);
@@ -257,7 +256,7 @@ TEST(Level6Rules, ProgressPointsSwitchAtTheirBounds) {
     level._Mediummode = c.medium;
     level._Hardmode = !c.medium;
     level.procount = c.before;
-    level.NProgresscheck();
+    level.Vgamecontainer::clock().NProgresscheck();  // the level's own `clock` is its dials
     EXPECT_EQ(level.procount, c.after) << (c.medium ? "medium " : "hard ") << c.before;
   }
 }
