@@ -50,6 +50,7 @@
 #include "level_engine/hint_rules.h"
 #include "level_engine/level_media.h"
 #include "level_engine/level_tables.h"
+#include "level_engine/progress_rate.h"
 #include "level_engine/puzzle_complete_form.h"
 #include "level_engine/puzzle_game.h"
 #include "runtime/movie_clip.h"
@@ -59,19 +60,6 @@
 namespace quorlin {
 
 class Vgamecontainer;
-
-// One solved step's progress points in one mode: `below` points while `procount` is under
-// `switchAt`, then `after`.
-struct ModeRate {
-  int below;
-  int switchAt;
-  int after;
-};
-// The progress rates of the two modes.
-struct ProgressRate {
-  ModeRate medium{2, 60, 1};
-  ModeRate hard{1, 0, 1};
-};
 
 // The hooks marked "the engine's" have their default in the engine (Vgamecontainer), since it
 // reads the engine's tables or state.

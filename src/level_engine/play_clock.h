@@ -10,6 +10,7 @@
 #include "level_engine/level_hooks.h"
 #include "level_engine/level_record.h"
 #include "level_engine/level_state.h"
+#include "level_engine/progress_rate.h"
 #include "runtime/movie_clip.h"
 #include "runtime/scheduler.h"
 
