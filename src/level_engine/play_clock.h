@@ -7,7 +7,6 @@
 #include <functional>
 #include <string>
 
-#include "level_engine/level_hooks.h"
 #include "level_engine/level_record.h"
 #include "level_engine/level_state.h"
 #include "level_engine/progress_rate.h"
