@@ -151,7 +151,7 @@ void Vgamecontainer::disarmShared(const MovieClipPtr& clip, std::string_view but
 
 void Vgamecontainer::wireSharedClips() {
   // Puzzle HUD.
-  armShared(puzzle_design, "Menu", "onclickMenuSET", [this] { onclickMenuSET(); });
+  armShared(puzzle_design, "Menu", "onclickMenuSET", [this] { menu().onclickMenuSET(); });
   armShared(puzzle_design, "Earn_btn", "Earn_btnfun", [this] { Earn_btnfun(); });
   armShared(puzzle_design, "hint_btn", "BghintFun", [this] { hints().BghintFun(); });
   for (const char* price : {"hint_btn.txt", "skipbtn.txt"}) show(at(puzzle_design, price), true);
@@ -185,8 +185,8 @@ void Vgamecontainer::wireSharedClips() {
   armShared(mcGamePlayUI, "Menu", "onclickMenu", [this] { onclickMenu(); });
   show(at(mcGamePlayUI, "hint_btn.txt"), false);
   armShared(mcGamePlayUI, "hint_btn", "BghintFun", [this] { hints().BghintFun(); });
-  armShared(mcGamePlayUI, "prevbtn", "bagBack", [this] { scrollBag(-1); });
-  armShared(mcGamePlayUI, "nextbtn", "bagOn", [this] { scrollBag(1); });
+  armShared(mcGamePlayUI, "prevbtn", "bagBack", [this] { bag().scrollBag(-1); });
+  armShared(mcGamePlayUI, "nextbtn", "bagOn", [this] { bag().scrollBag(1); });
 }
 
 void Vgamecontainer::gameHandler() {
@@ -275,7 +275,7 @@ void Vgamecontainer::OncompleteFunctionend() {
 }
 
 void Vgamecontainer::startgame() {
-  ScrollbarContentExampleView();
+  bag().ScrollbarContentExampleView();
   backFrame.clear();
   lastFrame.clear();
   lastobj.clear();
@@ -286,7 +286,7 @@ void Vgamecontainer::startgame() {
   gamesound();
   startClock();
   inventaryitemcount = kInventorySlots;
-  hideinventary();
+  bag().hideinventary();
   armZoomFun();
   const std::string intro = introScene();
   toScene(intro.empty() ? resumeScene() : intro);
@@ -296,7 +296,7 @@ void Vgamecontainer::startgame() {
   // route among them): its refresh shows what they leave, hotspots of steps they count as done
   // hidden and those of the route they choose shown.
   if (_Mediummode && roomOf(sceneLabel())) updatecheckFun();
-  resumeTasks();
+  tasks().resumeTasks();
   if (gameMc) gameMc->setButtonMode(false);
   NProgresscheck1();
   if (!_Mediummode)

@@ -37,7 +37,7 @@ void HintDisplay::showHint() {
     level_.toScene(level_.hints().backGoLabel);
     BGHintGlow();
     level_.updatecheckFun();
-    level_.resetSlotHighlights();
+    level_.bag().resetSlotHighlights();
   } else if (level_.hints().ComeId == 1) {
     InventoryDisplay();
   } else if (level_.hints().ComeId == 4) {
@@ -53,7 +53,7 @@ void HintDisplay::showHint() {
       auto text = texts.find(level_.hintId);
       showTextBox(level_.hintId, text == texts.end() ? "" : text->second, false);
     }
-    if (level_.puzzle_design && level_.puzzle_design->visible() && level_.hintPaid())
+    if (level_.puzzle_design && level_.puzzle_design->visible() && level_.puzzleHud().hintPaid())
       show(level_.puzzle_design->find("hint_btn.txt"), false);
   }
 }
@@ -100,7 +100,7 @@ void HintDisplay::InventoryDisplay() {
     FHitHHno = 1;
   } else {
     for (int k = 1; k <= Vgamecontainer::kInventorySlots; ++k) {
-      auto item = level_.itemClip(k);
+      auto item = level_.bag().itemClip(k);
       if (!item) continue;
       const bool holds = item->currentFrame() == level_.invDisNo;
       if (holds) HitHHno = k;
@@ -141,8 +141,8 @@ void HintDisplay::InvenHintVis() {
     level_.reomvFin = false;
     show(path->find("mcHintVis1"), false);
     for (int k = 1; k <= Vgamecontainer::kInventorySlots; ++k)
-      if (auto cell = level_.cellClip(k)) cell->gotoAndStop(1);
-    if (auto cell = level_.cellClip(GetFinNo)) cell->gotoAndPlay(2);
+      if (auto cell = level_.bag().cellClip(k)) cell->gotoAndStop(1);
+    if (auto cell = level_.bag().cellClip(GetFinNo)) cell->gotoAndPlay(2);
     level_.playsound("Mglowsnd1");
   } else {
     level_.reomvFin = false;
@@ -166,8 +166,8 @@ void HintDisplay::GlowInventory() {
     level_.Hand_mc1->setVisible(true);
   }
   for (int k = 1; k <= Vgamecontainer::kInventorySlots; ++k)
-    if (auto cell = level_.cellClip(k)) cell->gotoAndStop(1);
-  if (auto cell = level_.cellClip(GetFinNo); cell && !hiddenBoxHintCase()) cell->gotoAndPlay(2);
+    if (auto cell = level_.bag().cellClip(k)) cell->gotoAndStop(1);
+  if (auto cell = level_.bag().cellClip(GetFinNo); cell && !hiddenBoxHintCase()) cell->gotoAndPlay(2);
   start->setVisible(true);
   level_.enablefalse();
   level_.playsound("Mglowsnd2");
@@ -177,11 +177,11 @@ void HintDisplay::GlowInventory() {
 
 void HintDisplay::TYROncompleteFunction() {
   for (int k = 1; k <= Vgamecontainer::kInventorySlots; ++k)
-    if (auto cell = level_.cellClip(k)) cell->gotoAndStop(1);
+    if (auto cell = level_.bag().cellClip(k)) cell->gotoAndStop(1);
   auto start = level_.stageClip("InvenHintpath_mc.ImcHintVis" + std::to_string(FHitHHno));
   if (!level_.reomvFin && level_.reomvFin1 && start) {
     start->setVisible(false);
-    if (auto item = level_.itemClip(GetFinNo)) show(item->find("mj"), false);
+    if (auto item = level_.bag().itemClip(GetFinNo)) show(item->find("mj"), false);
     start->setPosition(IMX, IMY);
   }
   level_.hints().invDrag = false;
@@ -248,11 +248,11 @@ void HintDisplay::GlowVisFalseFun() {
   if (GolwDISINV) {
     GolwDISINV = false;
     for (int k = 1; k <= Vgamecontainer::kInventorySlots; ++k) {
-      if (auto cell = level_.cellClip(k)) cell->gotoAndStop(1);
-      if (auto item = level_.itemClip(k)) show(item->find("mj"), false);
+      if (auto cell = level_.bag().cellClip(k)) cell->gotoAndStop(1);
+      if (auto item = level_.bag().itemClip(k)) show(item->find("mj"), false);
     }
   }
-  level_.Groupinerfun();
+  level_.bag().Groupinerfun();
   level_.tweenanimation(level_.hintGlow, 1);
   level_.tweenanimation(level_.hintGlow2, 1);
 }

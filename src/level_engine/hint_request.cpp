@@ -31,7 +31,7 @@ class LevelHintFacts final : public HintFacts {
     auto c = level_.stageClip(clip);
     return c ? c->currentFrame() : 0;
   }
-  int bagKind(int slot) const override { return level_.placedAt(slot) ? level_.slotKind(slot) : 0; }
+  int bagKind(int slot) const override { return level_.bag().placedAt(slot) ? level_.bag().slotKind(slot) : 0; }
 
  private:
   const Vgamecontainer& level_;
@@ -59,7 +59,7 @@ void emitHint(Vgamecontainer& level, const HintLeaf& leaf) {
   switch (leaf.kind) {
     case HintLeaf::Kind::Item:
       hints.ComeId = 1;
-      level.zoomID = leaf.id;
+      level.puzzleHud().zoomID = leaf.id;
       level.invDisNo = leaf.value;
       hints.invDrag = leaf.dragId != 0;
       if (hints.invDrag) hints.dragId = leaf.dragId;
@@ -67,13 +67,13 @@ void emitHint(Vgamecontainer& level, const HintLeaf& leaf) {
       break;
     case HintLeaf::Kind::Hotspot:
       hints.ComeId = 2;
-      level.zoomID = level.HID = leaf.id;
+      level.puzzleHud().zoomID = level.HID = leaf.id;
       hints.backGoLabel = leaf.room;
       hints.ShowHintCheckzoom();
       break;
     case HintLeaf::Kind::Text:
       hints.ComeId = 4;
-      level.zoomID = leaf.id;
+      level.puzzleHud().zoomID = leaf.id;
       level.hintId = leaf.value;
       hints.ShowHintCheckzoom();
       break;
@@ -166,7 +166,7 @@ void HintRequest::HintCountFun1() {
 
 void HintRequest::ShowHintCheckzoom() {
   // Paid before in this mode: shown with no panel, no charge and nothing recorded.
-  if ((!level_._Hardmode && !level_._Mediummode) || level_.hintPaid() || !level_.parentContainer) {
+  if ((!level_._Hardmode && !level_._Mediummode) || level_.puzzleHud().hintPaid() || !level_.parentContainer) {
     level_.hintDisplay().showHint();
     return;
   }
@@ -175,7 +175,7 @@ void HintRequest::ShowHintCheckzoom() {
       [this, alive](bool paid) {
         if (!alive.expired()) funHintCallBackFunction(paid);
       },
-      level_.WalkThrough_url_no, level_.zoomID, ComeId);
+      level_.WalkThrough_url_no, level_.puzzleHud().zoomID, ComeId);
 }
 
 void HintRequest::funHintCallBackFunction(bool paid) {
@@ -196,6 +196,6 @@ void HintRequest::hintfuncom() {
   hintCountFun();
 }
 
-void HintRequest::hintCountFun() { level_.countValue1(); }
+void HintRequest::hintCountFun() { level_.puzzleHud().countValue1(); }
 
 }  // namespace quorlin

@@ -1,5 +1,5 @@
 // The inventory bar: 34 slots in one run from slot 1 (the newest item) without gaps, their
-// cells in the bar clip `MinvUI`, the saved list `invFrameHint` of the held kinds in slot order,
+// cells in the bar clip `MinvUI`, the saved list `level_.invFrameHint` of the held kinds in slot order,
 // the openable marks and stack counts, and the scroll of the bar under its scroll bar.
 #include <algorithm>
 #include <cmath>
@@ -23,50 +23,51 @@ constexpr double kScrollSeconds = 0.5;
 
 }  // namespace
 
-MovieClipPtr Vgamecontainer::itemClip(int k) const {
-  return stageClip("mcContent.mcContainer." + slotName(k));
+MovieClipPtr InventoryBar::itemClip(int k) const {
+  return level_.stageClip("mcContent.mcContainer." + slotName(k));
 }
 
-MovieClipPtr Vgamecontainer::cellClip(int k) const {
-  return invUI_mc ? invUI_mc->findAs<MovieClip>("cell" + std::to_string(k)) : nullptr;
+MovieClipPtr InventoryBar::cellClip(int k) const {
+  return level_.invUI_mc ? level_.invUI_mc->findAs<MovieClip>("cell" + std::to_string(k)) : nullptr;
 }
 
-int Vgamecontainer::slotKind(int k) const {
+int InventoryBar::slotKind(int k) const {
   auto item = itemClip(k);
-  return item ? item->currentFrame() : LastFNo();
+  return item ? item->currentFrame() : level_.LastFNo();
 }
 
-bool Vgamecontainer::isOpenable(int kind) const {
-  auto windows = itemWindows();
-  return std::any_of(windows.begin(), windows.end(), [kind](const ItemWindow& w) { return w.kind == kind; });
+bool InventoryBar::isOpenable(int kind) const {
+  auto windows = level_.itemWindows();
+  return std::any_of(windows.begin(), windows.end(),
+                     [kind](const Vgamecontainer::ItemWindow& w) { return w.kind == kind; });
 }
 
-void Vgamecontainer::emptySlot(int k) {
+void InventoryBar::emptySlot(int k) {
   placed[static_cast<std::size_t>(k)] = false;
   if (auto item = itemClip(k)) {
     item->setVisible(false);
-    item->gotoAndStop(LastFNo());
+    item->gotoAndStop(level_.LastFNo());
   }
   toFrame(cellClip(k), 1);
   showBagView();
 }
 
-void Vgamecontainer::hideinventary() {
+void InventoryBar::hideinventary() {
   posXarray.assign(1, 0);
   posYarray.assign(1, 0);
-  if (auto container = stageClip("mcContent.mcContainer")) container->setPosition(0, 0);
-  const bool saved = sharedobj.data && sharedobj.data->get("saved").toBoolean();
+  if (auto container = level_.stageClip("mcContent.mcContainer")) container->setPosition(0, 0);
+  const bool saved = level_.sharedobj.data && level_.sharedobj.data->get("saved").toBoolean();
   for (int k = 1; k <= kInventorySlots; ++k) {
-    if (!saved) writeRecord("inven" + std::to_string(k), Value(std::make_shared<Array>()));
+    if (!saved) level_.writeRecord("inven" + std::to_string(k), Value(std::make_shared<Array>()));
     emptySlot(k);
   }
   if (saved) {
     // The saved kinds fill the run from slot 1; a damaged entry outside the level's kinds is
     // passed over rather than shown as a held empty picture.
     int k = 0;
-    for (const Value& entry : invFrameHint->dense) {
+    for (const Value& entry : level_.invFrameHint->dense) {
       int kind = entry.toInt();
-      if (kind < 1 || kind >= LastFNo() || k == kInventorySlots) continue;
+      if (kind < 1 || kind >= level_.LastFNo() || k == kInventorySlots) continue;
       auto item = itemClip(++k);
       placed[static_cast<std::size_t>(k)] = true;
       if (!item) continue;
@@ -90,38 +91,38 @@ void Vgamecontainer::hideinventary() {
   // Only the items take presses: the bar's holders let a press on a slot out of view through to
   // what lies below (the HUD's buttons at the bar's end).
   for (const char* holder : {"mcContent", "mcContent.mcContainer", "mcContent.mcContainer.inventoryUI"})
-    if (auto h = stageClip(holder)) h->setMouseEnabled(false);
-  if (invUI_mc) invUI_mc->setMouseEnabled(false);
+    if (auto h = level_.stageClip(holder)) h->setMouseEnabled(false);
+  if (level_.invUI_mc) level_.invUI_mc->setMouseEnabled(false);
   showSlotsInView(0);
   armInventoryInput();
   GroupObjFun();
   Groupinerfun();
 }
 
-void Vgamecontainer::armInventoryInput() {
+void InventoryBar::armInventoryInput() {
   for (int k = 1; k <= kInventorySlots; ++k) {
     auto item = itemClip(k);
     if (!item) continue;
     std::weak_ptr<MovieClip> weak = item;
-    item->addEventListener(EventType::PointerDown, this, "downFun", [this, weak](Event&) {
-      if (auto pressed = weak.lock()) downFun(pressed);
+    item->addEventListener(EventType::PointerDown, &level_, "downFun", [this, weak](Event&) {
+      if (auto pressed = weak.lock()) level_.downFun(pressed);
     });
-    item->addEventListener(EventType::MouseOut, this, "mouseOut", [this](Event&) { mouseOut(); });
+    item->addEventListener(EventType::MouseOut, &level_, "mouseOut", [this](Event&) { mouseOut(); });
   }
-  if (!gameMc) return;
-  gameMc->addEventListener(EventType::MouseUp, this, "upFun", [this](Event&) { upFun(); });
-  if (Stage* stage = gameMc->stage())
-    stage->addEventListener(EventType::MouseLeave, this, "upFun1", [this](Event&) { upFun1(); });
+  if (!level_.gameMc) return;
+  level_.gameMc->addEventListener(EventType::MouseUp, &level_, "upFun", [this](Event&) { level_.upFun(); });
+  if (Stage* stage = level_.gameMc->stage())
+    stage->addEventListener(EventType::MouseLeave, &level_, "upFun1", [this](Event&) { level_.upFun1(); });
 }
 
-void Vgamecontainer::Goreverse() {
+void InventoryBar::Goreverse() {
   for (int k = kInventorySlots - 1; k >= 1; --k) {
     if (!placedAt(k)) continue;
     auto from = itemClip(k), to = itemClip(k + 1);
     if (!from || !to) continue;
     placed[static_cast<std::size_t>(k + 1)] = true;
     to->setVisible(from->visible());
-    if (!from->visible()) lastobj = slotName(k + 1);
+    if (!from->visible()) level_.lastobj = slotName(k + 1);
     to->gotoAndStop(from->currentFrame());
     if (auto oc = to->findAs<MovieClip>("oc")) {
       oc->gotoAndStop(1);
@@ -132,9 +133,9 @@ void Vgamecontainer::Goreverse() {
   }
 }
 
-void Vgamecontainer::rearrange() {
-  invFrameHint = std::make_shared<Array>();
-  writeRecord("invFrameHint", Value(invFrameHint));
+void InventoryBar::rearrange() {
+  level_.invFrameHint = std::make_shared<Array>();
+  level_.writeRecord("invFrameHint", Value(level_.invFrameHint));
   for (int k = 1; k < kInventorySlots; ++k) {
     if (placedAt(k)) continue;
     if (!placedAt(k + 1)) break;
@@ -146,7 +147,7 @@ void Vgamecontainer::rearrange() {
     placed[static_cast<std::size_t>(k)] = true;
     placed[static_cast<std::size_t>(k + 1)] = false;
     if (next) {
-      next->gotoAndStop(LastFNo());
+      next->gotoAndStop(level_.LastFNo());
       next->setVisible(false);
     }
     GroupObjFun();
@@ -159,22 +160,22 @@ void Vgamecontainer::rearrange() {
   NewClickFun();
 }
 
-void Vgamecontainer::SetFrame() {
-  invFrameHint = std::make_shared<Array>();
+void InventoryBar::SetFrame() {
+  level_.invFrameHint = std::make_shared<Array>();
   for (int k = 1; k <= kInventorySlots; ++k)
-    if (placedAt(k)) invFrameHint->push(Value(slotKind(k)));
+    if (placedAt(k)) level_.invFrameHint->push(Value(slotKind(k)));
   // The record keeps a copy, so that a later change of the level's list is saved explicitly.
-  writeRecord("invFrameHint", Value(std::make_shared<Array>(*invFrameHint)));
+  level_.writeRecord("invFrameHint", Value(std::make_shared<Array>(*level_.invFrameHint)));
 }
 
-void Vgamecontainer::restore() {
+void InventoryBar::restore() {
   GroupObjFun();
   SetFrame();
   for (int k = 1; k <= kInventorySlots; ++k)
-    if (!placedAt(k)) writeRecord("inven" + std::to_string(k), Value(std::make_shared<Array>()));
+    if (!placedAt(k)) level_.writeRecord("inven" + std::to_string(k), Value(std::make_shared<Array>()));
 }
 
-int Vgamecontainer::checkGroupplace(int kind) {
+int InventoryBar::checkGroupplace(int kind) {
   for (int k = 1; k <= kInventorySlots; ++k) {
     auto item = itemClip(k);
     if (item && item->currentFrame() == kind) {
@@ -185,19 +186,19 @@ int Vgamecontainer::checkGroupplace(int kind) {
   return 0;
 }
 
-int Vgamecontainer::checkEmpyplace1() const {
+int InventoryBar::checkEmpyplace1() const {
   for (int k = 1; k <= kInventorySlots; ++k)
     if (placedAt(k)) return k;
   return 0;
 }
 
-int Vgamecontainer::checkEmpyplace() const {
+int InventoryBar::checkEmpyplace() const {
   for (int k = 1; k <= kInventorySlots; ++k)
     if (!placedAt(k)) return k;
   return 0;
 }
 
-void Vgamecontainer::visiblefalse(int kind) {
+void InventoryBar::visiblefalse(int kind) {
   for (int k = 1; k <= kInventorySlots; ++k) {
     if (slotKind(k) != kind || !itemClip(k)) continue;
     emptySlot(k);
@@ -206,7 +207,7 @@ void Vgamecontainer::visiblefalse(int kind) {
   }
 }
 
-void Vgamecontainer::visibletrue(int kind) {
+void InventoryBar::visibletrue(int kind) {
   for (int k = 1; k <= kInventorySlots; ++k) {
     auto item = itemClip(k);
     if (item && item->visible() && item->currentFrame() == kind) return;
@@ -223,26 +224,26 @@ void Vgamecontainer::visibletrue(int kind) {
   rearrange();
 }
 
-void Vgamecontainer::GetLastBox() {
+void InventoryBar::GetLastBox() {
   for (int k = 1; k <= kInventorySlots; ++k) {
     auto item = itemClip(k);
-    if (item && item->currentFrame() == clickBoxFNo) {
+    if (item && item->currentFrame() == level_.clickBoxFNo) {
       globalMc = item;
-      lastobj = slotName(k);
+      level_.lastobj = slotName(k);
       return;
     }
   }
 }
 
-void Vgamecontainer::Groupinerfun() {
+void InventoryBar::Groupinerfun() {
   for (int k = 1; k <= kInventorySlots; ++k)
     if (auto mark = cellClip(k) ? cellClip(k)->find("mc") : nullptr)
       mark->setVisible(isOpenable(slotKind(k)));
 }
 
-void Vgamecontainer::GroupObjFun() {
+void InventoryBar::GroupObjFun() {
   showBagView();
-  const std::vector<Stackable> stacks = stackables();
+  const std::vector<Vgamecontainer::Stackable> stacks = level_.stackables();
   if (stacks.empty()) return;
   // A slot's count goes with the stack it shows: the bag closing up moves the kinds along the
   // slots, and a slot left with another kind must not keep the count.
@@ -251,59 +252,68 @@ void Vgamecontainer::GroupObjFun() {
     auto txt = item ? item->findAs<TextField>("txt") : nullptr;
     if (!txt) continue;
     txt->setText("");
-    for (const Stackable& s : stacks)
-      if (item->currentFrame() == s.kind) txt->setText(std::to_string(this->*s.count));
+    for (const Vgamecontainer::Stackable& s : stacks)
+      if (item->currentFrame() == s.kind) txt->setText(std::to_string(level_.*s.count));
   }
 }
 
-void Vgamecontainer::NewClickFun() { resetSlotHighlights(); }
+void InventoryBar::NewClickFun() { resetSlotHighlights(); }
 
-void Vgamecontainer::mouseOut() {
-  if (auto tip = mcGamePlayUI ? mcGamePlayUI->find("txtobject_mc") : nullptr) tip->setVisible(false);
+void InventoryBar::resetSlotHighlights() {
+  for (int k = 1; k <= kInventorySlots; ++k)
+    if (auto oc = level_.stageClip("mcContent.mcContainer.i" + std::to_string(k) + ".oc")) {
+      oc->gotoAndStop(1);
+      oc->clearFilters();
+    }
+}
+
+void InventoryBar::mouseOut() {
+  if (auto tip = level_.mcGamePlayUI ? level_.mcGamePlayUI->find("txtobject_mc") : nullptr) tip->setVisible(false);
   for (int k = 1; k <= kInventorySlots; ++k)
     if (auto cell = cellClip(k)) toFrame(cell->findAs<MovieClip>("txt_mc"), 1);
 }
 
-void Vgamecontainer::ScrollbarContentExampleView() {
+void InventoryBar::ScrollbarContentExampleView() {
   scrollbar.reset();
-  auto track = stageClip("_mcScrollbar.mcTrack");
-  auto handle = stageClip("_mcScrollbar.mcTrack.mcDrag");
-  Stage* stage = gameMc ? gameMc->stage() : nullptr;
+  auto track = level_.stageClip("_mcScrollbar.mcTrack");
+  auto handle = level_.stageClip("_mcScrollbar.mcTrack.mcDrag");
+  Stage* stage = level_.gameMc ? level_.gameMc->stage() : nullptr;
   if (!track || !handle || !stage) return;
   handle->setY(0);
   double length = track->getBounds(track.get()).height - handle->height();
-  std::weak_ptr<DisplayObject> alive = self();
+  std::weak_ptr<DisplayObject> alive = level_.self();
   scrollbar = ScrollBar::create(*stage, handle, length, [this, alive](double pos) {
     if (!alive.expired()) update(pos);
   });
 }
 
-void Vgamecontainer::update(double pos) {
-  if (pausevar) return;
-  auto container = stageClip("mcContent.mcContainer");
-  auto content = stageClip("mcContent");
-  Stage* stage = gameMc ? gameMc->stage() : nullptr;
+void InventoryBar::update(double pos) {
+  if (level_.pausevar) return;
+  auto container = level_.stageClip("mcContent.mcContainer");
+  auto content = level_.stageClip("mcContent");
+  Stage* stage = level_.gameMc ? level_.gameMc->stage() : nullptr;
   if (!container || !content || !stage) return;
   double d = container->getBounds(content.get()).height - kWindowLength;
   double target = -std::floor(d * pos + 0.5);
   showSlotsInView(-target);
-  playsound("Marrowsnd");
+  level_.playsound("Marrowsnd");
   stage->tweens().to(container, kScrollSeconds, {{TweenProperty::Y, target}},
-                     TweenOptions().ease(Ease::expoOut).owner(this).onComplete([this] { OncompleteFunctionend(); }));
+                     TweenOptions().ease(Ease::expoOut).owner(&level_).onComplete(
+                         [this] { level_.OncompleteFunctionend(); }));
 }
 
-int Vgamecontainer::slotsInView() const {
+int InventoryBar::slotsInView() const {
   int n = 0;
-  while (stageClip("mcContent.Hhit" + std::to_string(n + 1))) ++n;
+  while (level_.stageClip("mcContent.Hhit" + std::to_string(n + 1))) ++n;
   return n;
 }
 
-double Vgamecontainer::slotStep() const { return posXarray.size() > 2 ? posXarray[2] - posXarray[1] : 0; }
+double InventoryBar::slotStep() const { return posXarray.size() > 2 ? posXarray[2] - posXarray[1] : 0; }
 
-void Vgamecontainer::scrollBag(int views) {
-  auto container = stageClip("mcContent.mcContainer");
-  auto content = stageClip("mcContent");
-  if (!scrollbar || !container || !content || pausevar) return;
+void InventoryBar::scrollBag(int views) {
+  auto container = level_.stageClip("mcContent.mcContainer");
+  auto content = level_.stageClip("mcContent");
+  if (!scrollbar || !container || !content || level_.pausevar) return;
   const double d = container->getBounds(content.get()).height - kWindowLength;
   const double step = slotStep();
   if (d <= 0 || slotsInView() == 0 || step <= 0) return;
@@ -312,8 +322,8 @@ void Vgamecontainer::scrollBag(int views) {
   update(pos);
 }
 
-void Vgamecontainer::showSlotsInView(double offset) {
-  bagOffset = offset;
+void InventoryBar::showSlotsInView(double offset) {
+  level_.bagOffset = offset;
   showBagView();
   const int inView = slotsInView();
   const double step = slotStep();
@@ -329,8 +339,8 @@ void Vgamecontainer::showSlotsInView(double offset) {
   }
 }
 
-void Vgamecontainer::showBagView() {
-  auto label = mcGamePlayUI ? mcGamePlayUI->findAs<TextField>("bagView") : nullptr;
+void InventoryBar::showBagView() {
+  auto label = level_.mcGamePlayUI ? level_.mcGamePlayUI->findAs<TextField>("bagView") : nullptr;
   if (!label) return;
   const int inView = slotsInView();
   const double step = slotStep();
@@ -338,7 +348,7 @@ void Vgamecontainer::showBagView() {
   for (int k = 1; k <= kInventorySlots; ++k) held += placedAt(k) ? 1 : 0;
   if (inView == 0 || step <= 0 || held <= inView) return label->setText("");
   // Held items fill the bar from slot 1; the view starts at the first slot whose middle it shows.
-  const int first = std::max(1, static_cast<int>(std::ceil(bagOffset / step - 0.5)) + 1);
+  const int first = std::max(1, static_cast<int>(std::ceil(level_.bagOffset / step - 0.5)) + 1);
   const int last = std::min(first + inView - 1, held);
   if (first > held) return label->setText("none of " + std::to_string(held) + " here");
   label->setText(std::to_string(first) + "-" + std::to_string(last) + " of " + std::to_string(held));

@@ -48,29 +48,29 @@ void Vgamecontainer::downFun(const MovieClipPtr& item) {
   auto tipText = tip ? tip->findAs<TextField>("txtObject") : nullptr;
   if (tipText) tipText->setVisible(true);
   for (int k = 1; k <= kInventorySlots; ++k)
-    if (auto cell = cellClip(k)) cell->gotoAndStop(1);
+    if (auto cell = bag().cellClip(k)) cell->gotoAndStop(1);
   const int k = slotNumber(*item);
-  globalMc = item;
+  bag().globalMc = item;
   clicked = true;
   num = lastobj1 = std::to_string(k);
   if (auto* parent = item->parent()) parent->bringToTop(*item);
   const int kind = item->currentFrame();
-  auto cell = cellClip(k);
+  auto cell = bag().cellClip(k);
   if (kind != LastFNo()) {
     const std::string name = texts().itemName(kind);
     if (tip) tip->setVisible(true);
     if (tipText) tipText->setText(name);
     // An openable item's window opens at once and the HUD's plate names it: its cell's bubble
     // would lie over the plate, a second name over the first.
-    if (!isOpenable(kind)) showNameBubble(cell, name);
+    if (!bag().isOpenable(kind)) showNameBubble(cell, name);
   }
   CFrameL = kind;
   highlight(item, true);
   if (auto box = stageClip("Invbox")) box->gotoAndStop(kind);
   if (cell) cell->gotoAndStop(1);
-  if (isOpenable(kind)) {
+  if (bag().isOpenable(kind)) {
     clicked = false;
-    openItemWindow(k, kind);
+    windows().openItemWindow(k, kind);
     return;
   }
   if (!followPointer(item, "drag")) return;
@@ -113,12 +113,12 @@ void Vgamecontainer::rearmHintButton() {
 }
 
 void Vgamecontainer::hitchecksfun() {
-  if (!globalMc || !mcGamePlayUI) return;
+  if (!bag().globalMc || !mcGamePlayUI) return;
   auto zone = [this](int k) { return mcGamePlayUI->find("hit" + std::to_string(k)); };
-  auto mj = globalMc->find("mj");
+  auto mj = bag().globalMc->find("mj");
   bool touches = false;
   for (int k = 1; k <= 3; ++k)
-    if (auto z = zone(k); z && z->hitTestObject(*globalMc)) touches = true;
+    if (auto z = zone(k); z && z->hitTestObject(*bag().globalMc)) touches = true;
   if (auto z4 = zone(4); z4 && mj && z4->hitTestObject(*mj)) touches = true;
   if (!touches) return;
   if (gameMc) gameMc->removeEventListener(EventType::EnterFrame, this, "hitchecksfun");
@@ -126,22 +126,22 @@ void Vgamecontainer::hitchecksfun() {
   stopDrag(*this);
   clicked = false;
   const std::size_t k = static_cast<std::size_t>(std::atoi(num.c_str()));
-  if (k < posXarray.size()) globalMc->setPosition(posXarray[k], posYarray[k]);
-  if (auto oc = globalMc->findAs<MovieClip>("oc")) oc->clearFilters();
-  if (globalMc->currentFrame() == countTextKind()) showCountText(globalMc, true);
+  if (k < bag().posXarray.size()) bag().globalMc->setPosition(bag().posXarray[k], bag().posYarray[k]);
+  if (auto oc = bag().globalMc->findAs<MovieClip>("oc")) oc->clearFilters();
+  if (bag().globalMc->currentFrame() == countTextKind()) showCountText(bag().globalMc, true);
 }
 
 
 void Vgamecontainer::upFun() {
   if (!clicked) return;
   for (int k = 1; k <= kInventorySlots; ++k) {
-    auto cell = cellClip(k);
+    auto cell = bag().cellClip(k);
     if (!cell) continue;
     if (auto text = cell->findAs<TextField>("txt_mc.txt_mc1.txtObject")) text->setText("");
     if (auto plate = cell->find("txt_mc.txt_mc1.txtmc")) plate->setVisible(false);
   }
   if (auto tip = mcGamePlayUI ? mcGamePlayUI->find("txtobject_mc") : nullptr) tip->setVisible(false);
-  hmc = globalMc;
+  hmc = bag().globalMc;
   if (!hmc) return;
   const int k = slotNumber(*hmc);
   if (auto oc = hmc->findAs<MovieClip>("oc")) {
@@ -172,9 +172,9 @@ void Vgamecontainer::upFun() {
   if (!used)
     for (const SlotDrop& drop : slotDrops())
       if (holds(drop.room, drop.view) && (used = slotDrop(drop))) break;
-  if (static_cast<std::size_t>(k) < posXarray.size()) hmc->setPosition(posXarray[static_cast<std::size_t>(k)], posYarray[static_cast<std::size_t>(k)]);
-  GroupObjFun();
-  Groupinerfun();
+  if (static_cast<std::size_t>(k) < bag().posXarray.size()) hmc->setPosition(bag().posXarray[static_cast<std::size_t>(k)], bag().posYarray[static_cast<std::size_t>(k)]);
+  bag().GroupObjFun();
+  bag().Groupinerfun();
 }
 
 // The pointer left the stage: the drag ends with the item at home (left where it rested, it
@@ -188,8 +188,8 @@ void Vgamecontainer::endItemDrag() {
   if (gameMc) gameMc->removeEventListener(EventType::EnterFrame, this, "hitchecksfun");
   rearmHintButton();
   const std::size_t k = static_cast<std::size_t>(std::atoi(num.c_str()));
-  if (globalMc && k < posXarray.size()) globalMc->setPosition(posXarray[k], posYarray[k]);
-  if (auto oc = globalMc ? globalMc->findAs<MovieClip>("oc") : nullptr) {
+  if (bag().globalMc && k < bag().posXarray.size()) bag().globalMc->setPosition(bag().posXarray[k], bag().posYarray[k]);
+  if (auto oc = bag().globalMc ? bag().globalMc->findAs<MovieClip>("oc") : nullptr) {
     oc->gotoAndStop(1);
     oc->clearFilters();
   }
@@ -197,7 +197,7 @@ void Vgamecontainer::endItemDrag() {
 
 void Vgamecontainer::invdis() {
   for (int k = kInventorySlots; k >= 1; --k)
-    if (slotKind(k) == invDisNo && itemClip(k)) {
+    if (bag().slotKind(k) == invDisNo && bag().itemClip(k)) {
       num = std::to_string(k);
       return;
     }
@@ -225,7 +225,7 @@ bool Vgamecontainer::objectHitFunction(const DropRow& row) {
   if (lastOne) {
     invDisNo = row.kind;
     invdis();
-    if (int n = std::atoi(num.c_str()); n >= 1 && n <= kInventorySlots) emptySlot(n);
+    if (int n = std::atoi(num.c_str()); n >= 1 && n <= kInventorySlots) bag().emptySlot(n);
   }
   GlowVisFalseFun();
   if (!row.sound.empty()) playsoundk(row.sound);
@@ -243,9 +243,9 @@ bool Vgamecontainer::objectHitFunction(const DropRow& row) {
   NProgresscheck();
   if (auto box = stageClip("Invbox")) box->gotoAndStop(LastFNo());
   reomvFin1 = false;
-  rearrange();
-  GroupObjFun();
-  Groupinerfun();
+  bag().rearrange();
+  bag().GroupObjFun();
+  bag().Groupinerfun();
   if (row.followUp) row.followUp();
   return true;
 }
@@ -258,7 +258,7 @@ bool Vgamecontainer::multiDrop(const MultiDrop& drop) {
     if (place.kind != CFrameL || counter(place.counter) >= 1 || !content->hitTestObject(*mj)) continue;
     setCounter(place.counter, 1);
     // The slot is emptied whole (its picture too), so that no lookup by kind finds it again.
-    if (int k = slotNumber(*hmc); k >= 1 && k <= kInventorySlots) emptySlot(k);
+    if (int k = slotNumber(*hmc); k >= 1 && k <= kInventorySlots) bag().emptySlot(k);
     if (auto picture = content->find(place.picture)) picture->setVisible(true);
     if (drop.partProgress) NProgresscheck();
     if (counter(drop.counter) < drop.full)
@@ -273,7 +273,7 @@ bool Vgamecontainer::multiDrop(const MultiDrop& drop) {
           content->gotoAndStop("a2");
         break;
       }
-    rearrange();
+    bag().rearrange();
     if (!drop.sound.empty()) playsoundk(drop.sound);
     return true;
   }
@@ -314,8 +314,8 @@ bool Vgamecontainer::slotDrop(const SlotDrop& drop) {
   }
   if (!used) return false;
   if (itemGone)
-    if (int k = slotNumber(*hmc); k >= 1 && k <= kInventorySlots) emptySlot(k);
-  rearrange();
+    if (int k = slotNumber(*hmc); k >= 1 && k <= kInventorySlots) bag().emptySlot(k);
+  bag().rearrange();
   return true;
 }
 

@@ -57,14 +57,6 @@ void Vgamecontainer::armZoomFun() {
                            [this](Event& e) { zoomFun(e.targetObject()); });
 }
 
-void Vgamecontainer::resetSlotHighlights() {
-  for (int k = 1; k <= kInventorySlots; ++k)
-    if (auto oc = stageClip("mcContent.mcContainer.i" + std::to_string(k) + ".oc")) {
-      oc->gotoAndStop(1);
-      oc->clearFilters();
-    }
-}
-
 void Vgamecontainer::zoomFun(DisplayObject* pressed) {
   const std::string name = pressed ? pressed->name() : "";
   if (name == "cong") toScene("cong");
@@ -79,16 +71,16 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
     GlowVisFalseFun();
     hide(stageClip("Mtxt"));
     toScene(backFrame);
-    NewClickFun();
-    Groupinerfun();
+    bag().NewClickFun();
+    bag().Groupinerfun();
     hints().hintfuncom();
     playsound("Mclosebtn");
-    resetSlotHighlights();
+    bag().resetSlotHighlights();
     hideHintBox();
   } else if (name == "closeBtn") {
     reomvFin = false;
     GlowVisFalseFun();
-    GetLastBox();
+    bag().GetLastBox();
     playsound("Mclosebtn");
     if (closeShowsItem() && !lastobj.empty())
       if (auto item = stageClip("mcContent.mcContainer." + lastobj)) item->setVisible(true);
@@ -96,17 +88,17 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
     for (int k = 1; k <= kInventorySlots; ++k)
       if (auto cell = invUI_mc ? invUI_mc->findAs<MovieClip>("cell" + std::to_string(k)) : nullptr)
         cell->gotoAndStop(1);
-    GroupObjFun();
-    Groupinerfun();
-    NewClickFun();
+    bag().GroupObjFun();
+    bag().Groupinerfun();
+    bag().NewClickFun();
     hints().hintfuncom();
     updatecheckFun();
-    resetSlotHighlights();
+    bag().resetSlotHighlights();
     hideHintBox();
     hintLabelAlpha(1);
   } else if (roomOf(name)) {
     GlowVisFalseFun();
-    if (name == "main1" || name == "main2") NewClickFun();
+    if (name == "main1" || name == "main2") bag().NewClickFun();
     toScene(name);
     if (sounds().mySoundChanel) sounds().mySoundChanel->stop();
     if (std::string sound = roomChangeSound(); !sound.empty()) playsound(sound);
@@ -169,7 +161,7 @@ void Vgamecontainer::removel() {
 }
 
 void Vgamecontainer::rearm() {
-  armInventoryInput();
+  bag().armInventoryInput();
   startClock();
   armZoomFun();
 }

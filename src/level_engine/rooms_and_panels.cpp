@@ -34,12 +34,12 @@ void Vgamecontainer::enterRoom(std::string_view label) {
     writeRecord("labclose", Value(labclose));
   }
   gamesound();
-  inerwindowfun();
-  showGameHud(true);
+  windows().inerwindowfun();
+  puzzleHud().showGameHud(true);
   show(stageClip("Mtxt"), false);
   // A room that shows the bag clip `bag` says, at a press, what the bag is for.
   if (auto bag = stageClip("bag"); bag && bagMessage())
-    bag->addEventListener(EventType::MouseDown, this, "bagfuntxt", [this](Event&) { bagfuntxt(); });
+    bag->addEventListener(EventType::MouseDown, this, "bagfuntxt", [this](Event&) { pickups().bagfuntxt(); });
   if (auto fail = stageClip("failpanel")) {
     fail->setVisible(false);
     fail->gotoAndStop(1);
@@ -145,7 +145,7 @@ void Vgamecontainer::closeOverlay() {
 
 void Vgamecontainer::closezoom() {
   if (sounds().mySoundChanelk) sounds().mySoundChanelk->stop();
-  NewClickFun();
+  bag().NewClickFun();
   hintLabelAlpha(1);
   auto panell = stageClip("panell");
   auto forget = [this] {

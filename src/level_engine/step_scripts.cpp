@@ -60,7 +60,7 @@ Vgamecontainer::StepScript Vgamecontainer::pickupStep(std::string label, int don
     auto item = clipAt(clip, object);
     if (!item) return;
     item->setVisible(true);
-    object_takenfun(slot, item, kind, c, counter(c));
+    pickups().object_takenfun(slot, item, kind, c, counter(c));
   };
   s.done = [object](const MovieClipPtr& clip) { show(clipAt(clip, object), false); };
   return s;

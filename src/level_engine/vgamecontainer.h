@@ -33,8 +33,8 @@
 //   `landingRules()`, `taskEndRule()`, `skipOutcome()`, `solvedPuzzleExit(puzzle)`,
 //   `routeChosen(yes)`, `storyFollowUp(chunk)` and `storySkipRule()`.
 // - Building blocks for those steps: `later(ms, fn)` on the level's timers,
-//   `introStoryOrTasks(flag)` for the first room's entry, `pressDial` and `ownLockSolved` for a code
-//   lock whose dials are its buttons and whose check is the level's own.
+//   `tasks().introStoryOrTasks(flag)` for the first room's entry, `pressDial` and `ownLockSolved`
+//   for a code lock whose dials are its buttons and whose check is the level's own.
 //
 // What each file of a level folder holds: src/levels/README.md.
 #pragma once
@@ -54,16 +54,24 @@
 #include "level_engine/hint_display.h"
 #include "level_engine/hint_request.h"
 #include "level_engine/hint_rules.h"
+#include "level_engine/inventory_bar.h"
+#include "level_engine/item_pickup.h"
+#include "level_engine/item_windows.h"
+#include "level_engine/level_end.h"
 #include "level_engine/level_media.h"
+#include "level_engine/level_menu.h"
 #include "level_engine/level_sounds.h"
 #include "level_engine/level_tables.h"
 #include "level_engine/level_texts.h"
 #include "level_engine/puzzle_complete_form.h"
 #include "level_engine/puzzle_game.h"
+#include "level_engine/puzzle_hud.h"
+#include "level_engine/route_prompt.h"
 #include "level_engine/running_level.h"
 #include "level_engine/shell_interface.h"
+#include "level_engine/solve_bar.h"
+#include "level_engine/tasks.h"
 #include "runtime/movie_clip.h"
-#include "runtime/scroll_bar.h"
 #include "runtime/scheduler.h"
 #include "runtime/sound.h"
 #include "runtime/text_field.h"
@@ -96,7 +104,7 @@ struct ProgressRate {
 
 class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
  public:
-  static constexpr int kInventorySlots = 34;
+  static constexpr int kInventorySlots = InventoryBar::kInventorySlots;
   static constexpr int kTasks = 5;
   static constexpr int kSlides = 8;
 
@@ -189,107 +197,45 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void enabletrue();
 
   // ---- Tasks, the puzzle HUD with its skips and exits, and the level end ----
-  // Tasks (tasks.cpp). The banner `taskcompl` drops to kBannerShownY and lifts to kBannerAwayY.
-  static constexpr double kBannerShownY = 500, kBannerAwayY = -400;
-  static constexpr double kTaskStageDelayMs = 2000;
-  // Shows the banner for the task state: the first open task's page, or the tick page of a
-  // raised task, whose completion stage begins 2 s later.
-  void taskappearfun();
-  // The shell's end of a task's completion stage: the task whose tick page is shown is
-  // acknowledged; an answer with no tick page waiting does nothing.
-  void funActionTaskCompleted();
-  // Raises task k when it is open: `tasvar<k>` := 1 (saved) and the banner's tick page.
-  void raiseTask(int k);
-  // The first room's opener: the intro story from its page 1 while its chunk's flag `storyFlag`
-  // is unset, else the task list while it was never shown.
-  void introStoryOrTasks(std::string_view storyFlag);
-  // The first task raised and not yet acknowledged (0: none).
-  int pendingTask() const;
-  // At the start of play: a task whose goal was reached but whose raise never ran (the level
-  // left while the step's animation played on) is raised, and a task raised and left
-  // unacknowledged shows its tick page again.
-  void resumeTasks();
-  void TaskAdShow();
-  // The end of every banner drop and acknowledgement: marks the banner seen, runs the level's
-  // end rule and lifts the banner 1 s later.
-  void taskStop();
-  // The HUD's task button: drops the banner while the last task is open.
-  virtual void tasknewfun();
+  TaskBanner& tasks() { return tasks_; }
+  const TaskBanner& tasks() const { return tasks_; }
+  PuzzleHud& puzzleHud() { return puzzleHud_; }
+  const PuzzleHud& puzzleHud() const { return puzzleHud_; }
+  quorlin::SolveBar& solveBar() { return solveBar_; }
+  LevelEnd& levelEnd() { return levelEnd_; }
+  const LevelEnd& levelEnd() const { return levelEnd_; }
+  RouteQuestion& route() { return route_; }
+  LevelMenu& menu() { return menu_; }
+  // The HUD's task button (the level may add to it).
+  virtual void tasknewfun() { tasks_.tasknewfun(); }
+  // The scene "cong" (the level may add to it).
+  virtual void congHandler() { levelEnd_.congHandler(); }
+  // The HUD's menu button (the level may add to it).
+  virtual void onclickMenu() { menu_.onclickMenu(); }
+  void updateCoins() override { menu_.updateCoins(); }
 
-  // Puzzle HUD, puzzle skips and puzzle exits (puzzle_hud.cpp).
-  // A puzzle screen's entry: the scene recorded, the room to go back to, the text box hidden and
-  // (with `resetPanel`) the rule panel closed, the close button armed, the game HUD hidden, and
-  // the puzzle's hint charge id and rule page.
-  void enterPuzzleScreen(const std::string& scene, const std::string& room, int chargeId, int textPage,
-                         bool resetPanel = true);
-  // A cutscene's entry: the scene recorded, its music, the room its back button leads to, the
-  // task banner hidden and the overlay closed.
-  void enterCutscene(const std::string& scene, const std::string& room);
-  // Arms the puzzle HUD of a puzzle screen; the screen runs its set-up `setup` itself.
-  void startpuzzz(int skipId, std::string setup);
-  // A puzzle screen's whole entry: the screen entered as above; with a follow-up, entered while
-  // `puzzle75a` is set (the level was left during the completion animation), the follow-up in
-  // place of the puzzle, and the rule panel left as it is; else the puzzle HUD armed with the
-  // skip id and the set-up `setupName` run.
-  struct PuzzleScreen {
-    std::string scene, room;
-    int chargeId, textPage, skipId;
-    std::string setupName;
-  };
-  void enterPuzzle(const PuzzleScreen& screen, const std::function<void()>& setup, std::function<void()> followUp);
-  void add_skipfun();
-  void yes_skip();
-  // The shell's answer to a skip request; also the intro's skip button (always granted).
-  void funskip1Puzzle(bool granted);
-  void resetbtfun();
-  void identyFun1();
-  void closezoomfun51();
-  // The way out of a solved puzzle, at the end of the puzzle-complete animation.
-  void puzzlefun2();
-  // The puzzle HUD's coin text; the bag and its scroll bar hidden.
-  void updateCoinsPuzzle();
-  // A negative legacy coin balance of the shell becomes 0.
-  void countValue1();
-  // The game HUD, the bag and its scroll bar shown (or hidden), the puzzle HUD the other way; a
-  // puzzle HUD shown names on its Back button the room the button returns to.
-  void showGameHud(bool shown);
-  void nameWayBack();
-  // The paid-once keys: the level number followed by the skip id `videoID1` or the hint id
-  // `zoomID`, and whether the level's mode has paid them.
-  std::string skipChargeKey() const;
-  std::string hintChargeKey() const;
-  bool skipPaid() const;
-  bool hintPaid() const;
-  int zoomID = 0;
-  std::string funSuccess;
-  MovieClipPtr puzzlecompleted;
+ private:
+  friend class TaskBanner;
+  friend class PuzzleHud;
+  friend class quorlin::SolveBar;
+  friend class LevelEnd;
+  friend class RouteQuestion;
+  friend class LevelMenu;
+  TaskBanner tasks_{*this};
+  PuzzleHud puzzleHud_{*this};
+  quorlin::SolveBar solveBar_{*this};
+  LevelEnd levelEnd_{*this};
+  RouteQuestion route_{*this};
+  LevelMenu menu_{*this};
 
-  // Level end (level_end.cpp).
-  static constexpr int OverAllTime = 600;
-  struct LevelResult {
-    int stars;
-    int score;
-  };
-  // Stars and score of a play time in seconds against the par time.
-  static LevelResult levelResult(int playSeconds);
-  double scoreValue = 0;
-  MovieClipPtr mcGameCong;
-  // The scene "cong": the level-complete panel, the result handed to the shell, a fresh level.
-  virtual void congHandler();
+ public:
   // ---- end of tasks, puzzle HUD and level end ----
 
   // ---- The level's side of its mini-games (src/minigames/) ----
-  // A mini-game the level carries on a puzzle screen of its own; it must outlive the level's
-  // handlers, as a member of the level does.
-  void addPuzzleGame(PuzzleGame& game) { puzzleGames_.push_back(&game); }
   // The text page of the current text hint (a puzzle screen's rule page).
   int hintId = 0;
   // How the level's puzzle-complete screen "zoom58" differs from the common one.
   virtual PuzzleCompleteForm puzzleCompleteForm() const { return {}; }
-  // A puzzle scene entered while `puzzle75a` is set (the level was left during its completion
-  // animation): the flag cleared, the game HUD back and, 50 ms later, the puzzle's follow-up in
-  // place of the puzzle. False, and nothing done, when the flag is clear.
-  bool finishInterruptedCompletion(std::function<void()> followUp);
   // Registers a scene or step handler under its name ("main1Handler"); a later registration of a
   // name takes the place of the earlier. Levels add theirs in addSceneHandlers, which runs before
   // the scenes are bound; a mini-game adds its scene's when it is made.
@@ -328,7 +274,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // level has no counter of its own under it.
   static constexpr std::string_view kSearchState = "HidPuzvar";
   std::array<int, kTasks + 1> tasvar{};  // tasvar1 .. tasvar5
-  int tickedTask = 0;  // the task whose tick page waits for the shell's answer (in memory only)
   double bagOffset = 0;  // the bar's scroll along its strip, as the view last showed it
   bool collected1 = false;
 
@@ -519,7 +464,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void hideUsedTiles();
   bool tileOnKeepOut() const;
 
-  // The route prompt (route_prompt.cpp).
+  // The route question's data (route_prompt.h).
  public:
   // The level's route question: the counter that records the answer, whether "yes" takes the
   // dynamic route (`dynamicgame` true), the level sound of an answer ("" none), the rooms whose
@@ -532,33 +477,10 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     std::string yesButton = "yes", noButton = "no";
   };
   virtual std::optional<RoutePrompt> routePrompt() const { return std::nullopt; }
-  // Shows the question on the current language with its two buttons armed.
-  void showRoutePrompt();
-  // The answers: the prompt hidden, the answer and the route saved, then the level's own effects.
-  void yesfun();
-  void nofun();
 
  protected:
   virtual void routeChosen(bool /*yes*/) {}
 
- private:
-  void answerRoute(bool yes);
-
-  // The in-level menu and the coin displays (level_menu.cpp).
- public:
-  // The HUD's menu button: the settings panel drops from 150 below into place over 0.8 s
-  // (elastic), input off meanwhile.
-  virtual void onclickMenu();
-  // The puzzle HUD's menu button: the settings panel shown where it stands.
-  void onclickMenuSET();
-  // The shell's legacy coin balance into the HUD's and the puzzle HUD's coin texts.
-  void updateCoins() override;
-  // The hint glows' sounds.
-  void glowsound();
-  void glowsound1();
-  std::string totalcount;
-
- protected:
 
   // ---- Rooms, close-up panels, step scripts and sound cues (rooms_and_panels.cpp, step_scripts.cpp) ----
  public:
@@ -813,8 +735,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // ---- end of hints ----
 
  protected:
-  // Every slot's highlight clip `oc` to frame 1 without filters.
-  void resetSlotHighlights();
 
  public:
   // A child of the stage clip by path, as a clip; null when absent.
@@ -929,79 +849,12 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     std::string_view key;
   };
 
-  // The bag.
-  void hideinventary();
-  void armInventoryInput();
-  void Goreverse();
-  void rearrange();
-  void restore();
-  void SetFrame();
-  int checkGroupplace(int kind);
-  int checkEmpyplace1() const;
-  int checkEmpyplace() const;
-  void visiblefalse(int kind);
-  void visibletrue(int kind);
-  void GetLastBox();
-  void Groupinerfun();
-  void GroupObjFun();
-  void NewClickFun();
-  void mouseOut();
-  void ScrollbarContentExampleView();
-  void update(double pos);
-  // The HUD's bag buttons `prevbtn` and `nextbtn`: the bar scrolls one view of slots (as many as
-  // the hint marks `Hhit<j>` over them) back or on, and its scroll bar follows.
-  void scrollBag(int views);
-  // Slots whose middle lies outside the bar's view at scroll `offset` (along the strip) are not
-  // drawn and take no taps, as a masked bar shows them; 0 when the art marks no view.
-  void showSlotsInView(double offset);
-  // The HUD's `bagView` beside the bag buttons: which held items the bar shows and how many are
-  // held ("11-17 of 17"); empty while every held item is in view.
-  void showBagView();
-  int slotsInView() const;
-  double slotStep() const;
-  // Slot k's item clip `i<k>` and its cell `cell<k>`; null when absent.
-  MovieClipPtr itemClip(int k) const;
-  MovieClipPtr cellClip(int k) const;
-  // The kind slot k shows (`LastFNo` when empty).
-  int slotKind(int k) const;
-  bool placedAt(int k) const { return k >= 1 && k <= kInventorySlots && placed[static_cast<std::size_t>(k)]; }
-  // Empties slot k: flag false, hidden, the empty frame, its cell at frame 1.
-  void emptySlot(int k);
-  bool isOpenable(int kind) const;
-  std::array<bool, kInventorySlots + 1> placed{};
-  std::vector<double> posXarray, posYarray;
-  MovieClipPtr globalMc, mcObj;
-  std::shared_ptr<ScrollBar> scrollbar;
-
-  // Pick-ups: slot n (1 to 9) arms `clip` to give `kind`, setting `counter` to `value` + 1.
-  void object_takenfun(int n, const MovieClipPtr& clip, int kind, std::string counter, int value);
-  void clickFunction(int kind, std::string counter, int value);
-  // The level's bag message, for a press on a room's `bag` clip.
-  void bagfuntxt();
-  // The slot a flight of a stackable kind lands on (its count at least 1); 0 for a new slot.
-  int stackSlot(int kind);
-  void OncompleteFunction3(int slot, int kind, std::string counter);
-  void OncompleteFunction(int slot, int kind, std::string counter);
-  void OncompleteFunction2(int slot, int kind, std::string counter);
-  static constexpr int kPickupSlots = 9;
-  struct PickupSlot {
-    MovieClipPtr clip;
-    int kind = 0;
-    std::string counter;
-    int value = 0;
-  };
-  std::array<PickupSlot, kPickupSlots + 1> pickups{};
-  int CCnum = 0, obj1 = 0;
-  bool EnterTween = false;
-  // The flying clip, kept while it is off the stage clip between flights.
-  MovieClipPtr _tween12;
-
-  // Item windows and the landing follow-ups.
-  void openItemWindow(int slot, int kind);
-  void OncompleteFunction1();
-  void inerwindowfun();
-  bool windowDone(const ItemWindow& w) const;
-  std::string CFrameLabel() const;
+  // The bag, pick-ups and item windows (inventory_bar.h, item_pickup.h, item_windows.h).
+  InventoryBar& bag() { return bag_; }
+  const InventoryBar& bag() const { return bag_; }
+  ItemPickup& pickups() { return pickups_; }
+  ItemWindows& windows() { return windows_; }
+  const ItemWindows& windows() const { return windows_; }
 
   // Press, drag and drop.
   void downFun(const MovieClipPtr& item);
@@ -1010,7 +863,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void rearmHintButton();
   void upFun();
   void upFun1();
-  // The solve bar of the in-panel puzzles (solve_bar.cpp): in its view while the view's counter
+  // The solve bars of the in-panel puzzles (solve_bar.h): in its view while the view's counter
   // is below 2, button `n1` shows the free tip on text hint page `tipPage`, `n2` plays the level
   // effect `resetSound` and runs the handler `reset` (the puzzle's own restart), `n3` asks for the
   // skip of `skipId`. The bar answers while the counter is below `solvedAt`.
@@ -1021,11 +874,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     int skipId;
     int solvedAt = 2;
   };
-  // Puts the shared solve bar into the slot `solveUI2` of `holder` and arms it for this level;
-  // takes it out again.
-  void mountSolveBar(const MovieClipPtr& holder);
-  void removeSolveBar();
-  void solveBarPress(const std::string& button);
   // A drag under way when the level is taken down ends with the item at home, so that no
   // release after the pause meets the drop table with it.
   void endItemDrag();
@@ -1119,10 +967,13 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   std::map<std::string, int, std::less<>> counters_;
   int pcount_ = 0;
   std::optional<TimerScope> timers_;
-  // The mini-games the level carries, owned by the level's own members.
-  std::vector<PuzzleGame*> puzzleGames_;
-  // The one whose scene shows; null when none.
-  PuzzleGame* puzzleGameShown() const;
+
+  friend class InventoryBar;
+  friend class ItemPickup;
+  friend class ItemWindows;
+  InventoryBar bag_{*this};
+  ItemPickup pickups_{*this};
+  ItemWindows windows_{*this};
 };
 
 }  // namespace quorlin

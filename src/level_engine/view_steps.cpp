@@ -52,7 +52,7 @@ void Vgamecontainer::armPickupIn(const MovieClipPtr& parent, std::string_view ob
   if (!clip) return;
   const int value = counter(counterName);
   clip->setVisible(value < doneAt);
-  if (value < doneAt) object_takenfun(slot, clip, kind, std::string(counterName), value);
+  if (value < doneAt) pickups().object_takenfun(slot, clip, kind, std::string(counterName), value);
 }
 
 void Vgamecontainer::setUpView(const tables::View& v) {
@@ -192,8 +192,8 @@ void Vgamecontainer::armFind(const tables::View& v) {
                      if (window) {
                        closezoom();
                        for (const tables::WindowRow& w : levelTables().windows)
-                         if (w.label == find->view) visiblefalse(w.kind);
-                       rearrange();
+                         if (w.label == find->view) bag().visiblefalse(w.kind);
+                       bag().rearrange();
                      }
                      afterFind();
                    }));

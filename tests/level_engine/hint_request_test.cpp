@@ -60,7 +60,7 @@ TEST_F(HintRequestTest, EachLeafFillsTheHintLeafRecordOfItsKind) {
   };
   ask(Leaf::item(7, 101, 3));
   EXPECT_EQ(hints.ComeId, 1);
-  EXPECT_EQ(level->zoomID, 101);
+  EXPECT_EQ(level->puzzleHud().zoomID, 101);
   EXPECT_EQ(level->invDisNo, 7);
   EXPECT_TRUE(hints.invDrag);
   EXPECT_EQ(hints.dragId, 3);
@@ -71,14 +71,14 @@ TEST_F(HintRequestTest, EachLeafFillsTheHintLeafRecordOfItsKind) {
 
   ask(Leaf::text(4, 201));
   EXPECT_EQ(hints.ComeId, 4);
-  EXPECT_EQ(level->zoomID, 201);
+  EXPECT_EQ(level->puzzleHud().zoomID, 201);
   EXPECT_EQ(level->hintId, 4);
   EXPECT_TRUE(clip("mcHintContainer")->visible());
   EXPECT_EQ(clip("mcHintContainer")->currentFrame(), 4);
 
   ask(Leaf::hotspot(2, "main2"));
   EXPECT_EQ(hints.ComeId, 2);
-  EXPECT_EQ(level->zoomID, 2);
+  EXPECT_EQ(level->puzzleHud().zoomID, 2);
   EXPECT_EQ(level->HID, 2);
   EXPECT_EQ(hints.backGoLabel, "main2");
   EXPECT_EQ(level->sceneLabel(), "main2");
@@ -87,7 +87,7 @@ TEST_F(HintRequestTest, EachLeafFillsTheHintLeafRecordOfItsKind) {
   ask(Leaf::pointer(3));
   EXPECT_EQ(hints.DummyNo, 3);
   EXPECT_EQ(hints.ComeId, 2);
-  EXPECT_EQ(level->zoomID, 2);
+  EXPECT_EQ(level->puzzleHud().zoomID, 2);
   EXPECT_TRUE(clip("FreeZoomHintpath_mc")->visible());
   EXPECT_EQ(clip("FreeZoomHintpath_mc")->currentFrame(), 3);
 }

@@ -45,11 +45,11 @@ TEST_F(Hints, TheTreeChoosesTheFirstUnmetTestOfTheViewShown) {
     for (const char* name : {"puzzle3", "puzzle4", "ipuzzle1"}) level->setCounter(name, 0);
     for (auto [name, value] : c.counters) level->setCounter(name, value);
     level->hints().ComeId = 0;
-    level->zoomID = 0;
+    level->puzzleHud().zoomID = 0;
     askHint();
     g.wait(1100);
     EXPECT_EQ(level->hints().ComeId, c.comeId) << c.mark;
-    EXPECT_EQ(level->zoomID, c.zoomID) << c.mark;
+    EXPECT_EQ(level->puzzleHud().zoomID, c.zoomID) << c.mark;
     EXPECT_TRUE(shown(c.mark)) << c.mark;
   }
   // A room the tree does not list gives no hint and charges nothing.
@@ -126,7 +126,7 @@ TEST_F(Hints, AHotspotGlowsInItsRoomAndClosesAnOpenWindow) {
   // Inside the pouch's window the leaf is hotspot 2 of room main2: the window closes.
   level->toScene("main1");
   take("pouch");
-  g.tap(level->itemClip(1));
+  g.tap(level->bag().itemClip(1));
   ASSERT_EQ(clip("panell")->currentLabel(), "iner1");
   askHint();
   EXPECT_FALSE(clip("panell")->visible());
@@ -191,8 +191,8 @@ TEST_F(Hints, APuzzleScreensTextHintIsPaidOnceAndItsPriceLabelGoes) {
 TEST_F(Hints, AnItemOutOfViewGetsTheScrollPointerUntilItIsScrolledIn) {
   level->setCounter("puzzle3", 1);
   level->setCounter("puzzle4", 1);
-  for (int kind = 10; kind <= 17; ++kind) level->visibletrue(kind);
-  level->visibletrue(2);  // the pouch in slot 9, after the visible part
+  for (int kind = 10; kind <= 17; ++kind) level->bag().visibletrue(kind);
+  level->bag().visibletrue(2);  // the pouch in slot 9, after the visible part
   askHint();
   auto path = clip("InvenHintpath_mc");
   EXPECT_EQ(path->currentFrame(), 7);
@@ -203,17 +203,17 @@ TEST_F(Hints, AnItemOutOfViewGetsTheScrollPointerUntilItIsScrolledIn) {
   // Scrolled until the pouch is at the first visible position: its cell blinks, no new request.
   auto container = clip("mcContent.mcContainer");
   const double length = container->getBounds(clip("mcContent").get()).height - 580;
-  level->update(95 * 8 / length);
+  level->bag().update(95 * 8 / length);
   g.wait(2000);
   EXPECT_EQ(path->currentFrame(), 8);
   EXPECT_FALSE(level->reomvFin);
   EXPECT_TRUE(level->hintDisplay().GetFin);
   EXPECT_EQ(level->hintDisplay().GetFinNo, 9);
-  EXPECT_GT(level->cellClip(9)->currentFrame(), 1);
+  EXPECT_GT(level->bag().cellClip(9)->currentFrame(), 1);
   level->GlowVisFalseFun();
   EXPECT_FALSE(path->visible());
-  EXPECT_EQ(level->cellClip(9)->currentFrame(), 1);
-  EXPECT_FALSE(level->itemClip(9)->find("mj")->visible());
+  EXPECT_EQ(level->bag().cellClip(9)->currentFrame(), 1);
+  EXPECT_FALSE(level->bag().itemClip(9)->find("mj")->visible());
 }
 
 TEST_F(Hints, ATextHintShowsItsPageAndItsClosingLeavesTheSlideOnce) {

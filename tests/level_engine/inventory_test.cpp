@@ -13,11 +13,11 @@ namespace {
 
 struct Inventory : StartedLevel {
   MovieClipPtr clip(std::string_view path) const { return level->gameMc->findAs<MovieClip>(path); }
-  MovieClipPtr slot(int k) const { return level->itemClip(k); }
+  MovieClipPtr slot(int k) const { return level->bag().itemClip(k); }
   // The kinds the bag shows, from slot 1 to the end of the run.
   std::vector<int> bag() const {
     std::vector<int> kinds;
-    for (int k = 1; level->placedAt(k); ++k) kinds.push_back(slot(k)->currentFrame());
+    for (int k = 1; level->bag().placedAt(k); ++k) kinds.push_back(slot(k)->currentFrame());
     return kinds;
   }
   std::vector<int> savedList() const {
@@ -47,10 +47,10 @@ struct Inventory : StartedLevel {
 TEST_F(Inventory, AFreshLevelShowsAnEmptyBarAtItsStart) {
   for (int k = 1; k <= Vgamecontainer::kInventorySlots; ++k) {
     ASSERT_TRUE(slot(k));
-    EXPECT_FALSE(level->placedAt(k));
+    EXPECT_FALSE(level->bag().placedAt(k));
     EXPECT_FALSE(slot(k)->visible());
     EXPECT_EQ(slot(k)->currentFrame(), 49);
-    EXPECT_EQ(level->cellClip(k)->currentFrame(), 1);
+    EXPECT_EQ(level->bag().cellClip(k)->currentFrame(), 1);
     EXPECT_DOUBLE_EQ(slot(k)->x(), -16 + 95.0 * k);
   }
   EXPECT_TRUE(savedList().empty());
@@ -85,8 +85,8 @@ TEST_F(Inventory, APickUpFliesIntoSlotOneAndPushesTheOthersOn) {
   EXPECT_EQ(savedList(), (std::vector<int>{2, 1}));
   EXPECT_FALSE(slot(3)->visible());
   // The pouch opens a window: its cell carries the openable mark, the key's does not.
-  EXPECT_TRUE(level->cellClip(1)->find("mc")->visible());
-  EXPECT_FALSE(level->cellClip(2)->find("mc")->visible());
+  EXPECT_TRUE(level->bag().cellClip(1)->find("mc")->visible());
+  EXPECT_FALSE(level->bag().cellClip(2)->find("mc")->visible());
 }
 
 TEST_F(Inventory, ARoomPickUpGlowsAtThePressAndOnlyAViewsPickUpSoundsTheBag) {
@@ -111,9 +111,9 @@ TEST_F(Inventory, ARoomPickUpGlowsAtThePressAndOnlyAViewsPickUpSoundsTheBag) {
 }
 
 TEST_F(Inventory, AFullBagTakesNothingAndTheItemStaysArmed) {
-  for (int kind = 5; kind < 5 + Vgamecontainer::kInventorySlots; ++kind) level->visibletrue(kind);
+  for (int kind = 5; kind < 5 + Vgamecontainer::kInventorySlots; ++kind) level->bag().visibletrue(kind);
   ASSERT_EQ(bag().size(), 34u);
-  level->visibletrue(48);  // no slot to give it: nothing changes
+  level->bag().visibletrue(48);  // no slot to give it: nothing changes
   EXPECT_EQ(bag().back(), 38);
   auto key = clip("key1");
   g.tap(key);
@@ -122,22 +122,22 @@ TEST_F(Inventory, AFullBagTakesNothingAndTheItemStaysArmed) {
   EXPECT_EQ(level->counter("puzzle3"), 0);
   EXPECT_EQ(bag().front(), 5);
   EXPECT_TRUE(inputOn());
-  level->visiblefalse(5);
+  level->bag().visiblefalse(5);
   take("key1");
   EXPECT_EQ(bag().front(), 1);
 }
 
 TEST_F(Inventory, APickUpWhileTheBarIsScrolledBringsSlotOneBackIntoView) {
-  level->update(1);
+  level->bag().update(1);
   g.wait(600);
   auto container = clip("mcContent.mcContainer");
   EXPECT_LT(container->y(), -1000);
   take("key1");
   EXPECT_DOUBLE_EQ(container->y(), 0);
-  EXPECT_DOUBLE_EQ(level->scrollbar->position(), 0);
+  EXPECT_DOUBLE_EQ(level->bag().scrollbar->position(), 0);
   // A scroll report while paused leaves the bar where it is.
   level->pausevar = true;
-  level->update(1);
+  level->bag().update(1);
   g.wait(600);
   EXPECT_DOUBLE_EQ(container->y(), 0);
 }
@@ -154,18 +154,18 @@ TEST_F(Inventory, TheBagSaysWhichHeldItemsItShowsOnceTheyOutnumberItsView) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.held) + " held, " + std::to_string(c.views) + " views on");
-    for (int kind = 1; kind <= c.held; ++kind) level->visibletrue(kind);
-    for (int v = 0; v < c.views; ++v) level->scrollBag(1);
+    for (int kind = 1; kind <= c.held; ++kind) level->bag().visibletrue(kind);
+    for (int v = 0; v < c.views; ++v) level->bag().scrollBag(1);
     EXPECT_EQ(label->text(), c.shown);
-    for (int kind = 1; kind <= c.held; ++kind) level->visiblefalse(kind);
-    level->scrollBag(-c.views);
+    for (int kind = 1; kind <= c.held; ++kind) level->bag().visiblefalse(kind);
+    level->bag().scrollBag(-c.views);
   }
   // Using up an item says so at once.
-  for (int kind = 1; kind <= 6; ++kind) level->visibletrue(kind);
+  for (int kind = 1; kind <= 6; ++kind) level->bag().visibletrue(kind);
   EXPECT_EQ(label->text(), "1-4 of 6");
-  level->visiblefalse(3);
+  level->bag().visiblefalse(3);
   EXPECT_EQ(label->text(), "1-4 of 5");
-  level->visiblefalse(4);
+  level->bag().visiblefalse(4);
   EXPECT_EQ(label->text(), "");
 }
 
@@ -181,36 +181,36 @@ TEST_F(Inventory, RemovingAndGivingKindsKeepsOneRunAndTheSavedList) {
       {{1, 2}, 7, {1, 2}},           // a kind not held changes nothing
   };
   for (const Case& c : cases) {
-    for (int kind : c.held) level->visibletrue(kind);
-    level->visiblefalse(c.removed);
+    for (int kind : c.held) level->bag().visibletrue(kind);
+    level->bag().visiblefalse(c.removed);
     EXPECT_EQ(bag(), c.after);
     EXPECT_EQ(savedList(), c.after);
     EXPECT_FALSE(slot(static_cast<int>(c.after.size()) + 1)->visible());
-    for (int kind : c.after) level->visiblefalse(kind);
+    for (int kind : c.after) level->bag().visiblefalse(kind);
     EXPECT_TRUE(bag().empty());
   }
   // A kind already shown is not given twice; 33 held, one removed, 32 remain in order.
-  level->visibletrue(5);
-  level->visibletrue(5);
+  level->bag().visibletrue(5);
+  level->bag().visibletrue(5);
   EXPECT_EQ(bag(), std::vector<int>{5});
-  level->visiblefalse(5);
+  level->bag().visiblefalse(5);
   std::vector<int> held;
   for (int kind = 1; kind <= 33; ++kind) {
-    level->visibletrue(kind);
+    level->bag().visibletrue(kind);
     held.push_back(kind);
   }
-  level->visiblefalse(10);
+  level->bag().visiblefalse(10);
   held.erase(held.begin() + 9);
   EXPECT_EQ(savedList(), held);
 }
 
 TEST_F(Inventory, ThePouchMovesItsMarkWhenTheBarClosesUp) {
-  level->visibletrue(1);
-  level->visibletrue(2);
-  EXPECT_TRUE(level->cellClip(2)->find("mc")->visible());
-  level->visiblefalse(1);
-  EXPECT_TRUE(level->cellClip(1)->find("mc")->visible());
-  EXPECT_FALSE(level->cellClip(2)->find("mc")->visible());
+  level->bag().visibletrue(1);
+  level->bag().visibletrue(2);
+  EXPECT_TRUE(level->bag().cellClip(2)->find("mc")->visible());
+  level->bag().visiblefalse(1);
+  EXPECT_TRUE(level->bag().cellClip(1)->find("mc")->visible());
+  EXPECT_FALSE(level->bag().cellClip(2)->find("mc")->visible());
 }
 
 TEST(InventoryResume, TheBagAndItsRecordEntriesSurviveLeavingAndResuming) {
@@ -233,11 +233,11 @@ TEST(InventoryResume, TheBagAndItsRecordEntriesSurviveLeavingAndResuming) {
   g.boot();
   TestLevel* level = g.startLevel();
   ASSERT_TRUE(level);
-  EXPECT_EQ(level->itemClip(1)->currentFrame(), 2);
-  EXPECT_EQ(level->itemClip(2)->currentFrame(), 1);
-  EXPECT_TRUE(level->placedAt(2));
-  EXPECT_FALSE(level->placedAt(3));
-  EXPECT_FALSE(level->itemClip(3)->visible());
+  EXPECT_EQ(level->bag().itemClip(1)->currentFrame(), 2);
+  EXPECT_EQ(level->bag().itemClip(2)->currentFrame(), 1);
+  EXPECT_TRUE(level->bag().placedAt(2));
+  EXPECT_FALSE(level->bag().placedAt(3));
+  EXPECT_FALSE(level->bag().itemClip(3)->visible());
   EXPECT_EQ(level->sharedobj.data->get("inven1").toString(), "true,true,2,i2");
   EXPECT_EQ(level->sharedobj.data->get("inven3").toString(), "");
   // The room offers only what was not taken.
@@ -255,10 +255,10 @@ TEST(InventoryResume, DamagedEntriesOfTheSavedListArePassedOver) {
   g.boot();
   TestLevel* level = g.startLevel();
   ASSERT_TRUE(level);
-  EXPECT_EQ(level->itemClip(1)->currentFrame(), 5);
-  EXPECT_EQ(level->itemClip(2)->currentFrame(), 12);
-  EXPECT_TRUE(level->placedAt(2));
-  EXPECT_FALSE(level->placedAt(3));
+  EXPECT_EQ(level->bag().itemClip(1)->currentFrame(), 5);
+  EXPECT_EQ(level->bag().itemClip(2)->currentFrame(), 12);
+  EXPECT_TRUE(level->bag().placedAt(2));
+  EXPECT_FALSE(level->bag().placedAt(3));
 }
 
 TEST_F(Inventory, ADragWhosePointerLeavesTheStageSendsTheItemHome) {
@@ -363,9 +363,9 @@ TEST_F(Inventory, APressNamesItsItemOnThePlateAndOnlyADraggedOneInItsBubbleToo) 
   take("key1");
   ASSERT_EQ(bag(), (std::vector<int>{1, 2}));
   auto plate = level->mcGamePlayUI->findAs<MovieClip>("txtobject_mc");
-  auto bubble = [this](int k) { return level->cellClip(k)->findAs<MovieClip>("txt_mc"); };
+  auto bubble = [this](int k) { return level->bag().cellClip(k)->findAs<MovieClip>("txt_mc"); };
   auto bubbleText = [this](int k) {
-    return level->cellClip(k)->findAs<TextField>("txt_mc.txt_mc1.txtObject")->text();
+    return level->bag().cellClip(k)->findAs<TextField>("txt_mc.txt_mc1.txtObject")->text();
   };
   auto named = [&](int k) {
     return plate->visible() && plate->findAs<TextField>("txtObject")->text() == level->texts().itemName(slot(k)->currentFrame());
@@ -515,7 +515,7 @@ TEST_F(CodeLock, TheRightCodeWithTheClueSeenOpensTheLock) {
 
 TEST_F(CodeLock, AManyPlaceTargetTakesEachItemOnceAndIsDoneByEitherOfItsRules) {
   setUp();
-  for (int kind : {11, 12, 13}) level->visibletrue(kind);
+  for (int kind : {11, 12, 13}) level->bag().visibletrue(kind);
   using V = Vgamecontainer;
   const V::MultiDrop drop{"", "a4", "a1",
                           {{"a1", 11, "puzzle1"}, {"a2", 12, "puzzle2"}, {"a3", 13, "puzzle9"}},
@@ -523,7 +523,7 @@ TEST_F(CodeLock, AManyPlaceTargetTakesEachItemOnceAndIsDoneByEitherOfItsRules) {
                           "puzzle10", ""};
   // Releases the held item of that kind over the lock's content.
   auto release = [&](int kind) {
-    int k = level->checkGroupplace(kind);
+    int k = level->bag().checkGroupplace(kind);
     if (k == 0) return false;
     auto item = slot(k);
     Point at = item->parent()->globalToLocal(centre(*lock(), *g.stage));
@@ -550,12 +550,12 @@ TEST_F(CodeLock, AManyPlaceTargetTakesEachItemOnceAndIsDoneByEitherOfItsRules) {
 
 TEST_F(CodeLock, ASlotRuleWaitsForItsNeedFillsASlotOfTheKindAndIsDoneWhenAllAre) {
   setUp();
-  for (int kind : {11, 12}) level->visibletrue(kind);
+  for (int kind : {11, 12}) level->bag().visibletrue(kind);
   using V = Vgamecontainer;
   V::SlotDrop drop{"", "a4", "a1", {{"a1", 11, "puzzle1"}, {"a2", 12, "puzzle2"}}, "puzzle10", "puzzle9", 1, false};
   // Releases the held item of that kind over the lock's child `over`.
   auto release = [&](int kind, std::string_view over) {
-    int k = level->checkGroupplace(kind);
+    int k = level->bag().checkGroupplace(kind);
     if (k == 0) return false;
     auto item = slot(k);
     Point at = item->parent()->globalToLocal(centre(*lock()->find(over), *g.stage));
@@ -592,11 +592,11 @@ struct DropForms : Inventory {
 TEST_F(DropForms, ADropTakesOnlyTheOneItemAndASecondOfItsKindStays) {
   take("key1");
   // A second key, as a level that gives one kind at two places would.
-  level->Goreverse();
+  level->bag().Goreverse();
   slot(1)->gotoAndStop(1);
   slot(1)->setVisible(true);
-  level->placed[1] = true;
-  level->SetFrame();
+  level->bag().placed[1] = true;
+  level->bag().SetFrame();
   ASSERT_EQ(bag(), (std::vector<int>{1, 1}));
   dropOn(clip("chest"));
   EXPECT_EQ(level->counter("puzzle4"), 1);

@@ -81,7 +81,7 @@ void Vgamecontainer1::attemptEnd(int k) {
   if (auto* t = timers())
     t->timeout(2500, [this, k] {
       show(stageClip("failpanel"), false);
-      if (CFrameLabel() != "a19") return;
+      if (windows().CFrameLabel() != "a19") return;
       auto mc19 = stageClip("panell.n19.mc19");
       show(clipAt(mc19, "h" + std::to_string(k)), false);
       for (int j = 1; j <= 6; ++j)

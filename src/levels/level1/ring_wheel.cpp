@@ -135,7 +135,7 @@ bool Vgamecontainer1::puz42_check() {
 }
 
 void Vgamecontainer1::ringWheelExit() {
-  showGameHud(true);
+  puzzleHud().showGameHud(true);
   raise("puzzle51", 1);
   toScene("main2");
   showPanelFrame(12);
@@ -152,11 +152,11 @@ void Vgamecontainer1::skipOutcome() {
     // A skipped wheel counts as solved and, a moment later, leaves as a solved one does.
     setCounter(scene == "zoom51" ? "puzzle51" : "puzzle52", 1);
     if (auto* t = timers()) t->timeout(200, [this, scene] { solvedPuzzleExit(scene); });
-  } else if (CFrameLabel() == "a25" && c("puzzle25") < 2) {
+  } else if (windows().CFrameLabel() == "a25" && c("puzzle25") < 2) {
     setCounter("puzzle25", 2);
     NProgresscheck();
     enablefalse();
-    removeSolveBar();
+    solveBar().removeSolveBar();
     show(stageClip("panell.n25.slide3"), false);
     if (auto mc25 = stageClip("panell.n25.mc25")) mc25->play();
   }
@@ -166,7 +166,7 @@ void Vgamecontainer1::solvedPuzzleExit(std::string_view puzzle) {
   if (puzzle == "zoom51") {
     ringWheelExit();
   } else if (puzzle == "zoom52") {
-    showGameHud(true);
+    puzzleHud().showGameHud(true);
     raise("puzzle52", 1);
     connectorExit();
   }

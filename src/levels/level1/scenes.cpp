@@ -13,12 +13,13 @@ constexpr int kIntroLabels = 15;
 }  // namespace
 
 void Vgamecontainer1::zoom1Handler() {
-  enterCutscene("zoom1", "main1");
+  puzzleHud().enterCutscene("zoom1", "main1");
   show(stageClip("stxt"), false);
   auto cutsc = stageClip("cutsc");
   if (!cutsc) return;
   if (auto skip = cutsc->findAs<MovieClip>("skipbtn")) {
-    skip->addEventListener(EventType::MouseDown, this, "skipintro", [this](Event&) { funskip1Puzzle(true); });
+    skip->addEventListener(EventType::MouseDown, this, "skipintro",
+                           [this](Event&) { puzzleHud().funskip1Puzzle(true); });
     if (auto txt = skip->findAs<MovieClip>("txt")) txt->gotoAndStop(std::string_view(Language));
   }
   for (int k = 1; k <= kIntroLabels; ++k) cutsc->addFrameScript("a" + std::to_string(k), [this, k] { cutscfun(k); });

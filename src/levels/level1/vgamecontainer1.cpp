@@ -19,7 +19,7 @@ void Vgamecontainer1::addSceneHandlers() {
   // The puzzle screens on the engine's entry; the ring wheel's turns input on at once, the
   // connector wheel's leaves it as the way in left it.
   struct Puzzle {
-    PuzzleScreen screen;
+    PuzzleHud::PuzzleScreen screen;
     void (Vgamecontainer1::*setup)();
     void (Vgamecontainer1::*exit)();
     bool inputOn;
@@ -31,7 +31,7 @@ void Vgamecontainer1::addSceneHandlers() {
   for (const Puzzle& p : puzzles)
     addHandler(p.screen.scene + "Handler", [this, &p] {
       if (p.inputOn) enabletrue();
-      enterPuzzle(p.screen, [this, &p] { (this->*p.setup)(); }, [this, &p] { (this->*p.exit)(); });
+      puzzleHud().enterPuzzle(p.screen, [this, &p] { (this->*p.setup)(); }, [this, &p] { (this->*p.exit)(); });
     });
 }
 
@@ -91,7 +91,7 @@ void Vgamecontainer1::storySkipRule() {
     tasvar[3] = 1;
     writeRecord("tasvar3", Value(1));
   }
-  if (tasvar[3] < 2) taskappearfun();
+  if (tasvar[3] < 2) tasks().taskappearfun();
 }
 
 std::string Vgamecontainer1::sceneMusic(std::string_view scene) const {
@@ -125,7 +125,7 @@ std::vector<Vgamecontainer::MultiDrop> Vgamecontainer1::multiDrops() const {
 }
 
 void Vgamecontainer1::landingRules() {
-  const std::string open = CFrameLabel();
+  const std::string open = windows().CFrameLabel();
   if (sceneLabel() == "main1" && open == "a3" && c("puzzle3") >= 6) {
     puppyStep(2);
     show(stageClip("panell"), false);
@@ -135,7 +135,7 @@ void Vgamecontainer1::landingRules() {
 }
 
 void Vgamecontainer1::dialPressed(int k) {
-  const std::string open = CFrameLabel();
+  const std::string open = windows().CFrameLabel();
   if (open != "a8" && open != "a11") return;
   auto button = stageClip("panell.n" + open.substr(1) + ".mc" + open.substr(1) + ".n" + std::to_string(k));
   if (!button) return;

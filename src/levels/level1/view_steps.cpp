@@ -16,7 +16,7 @@ void Vgamecontainer1::addViewSteps() {
        }},
       {"a16", [this](auto&, auto&) { playsoundk("catbreath"); }},
       {"a22", [this](auto&, auto&) {
-         if (c("puzzle62") < 1 && !_Mediummode) showRoutePrompt();
+         if (c("puzzle62") < 1 && !_Mediummode) route().showRoutePrompt();
        }},
   };
   for (const auto& [view, fn] : setups) addViewSetup(view, fn);
@@ -102,7 +102,7 @@ void Vgamecontainer1::paintingWhole() {
   // a6: the painting is whole, the panel closes and task 1 is done.
   show(stageClip("panell"), false);
   updatecheckFun();
-  if (c("puzzle2") >= 5) raiseTask(1);
+  if (c("puzzle2") >= 5) tasks().raiseTask(1);
 }
 
 void Vgamecontainer1::puppyComes(const MovieClipPtr& mc) {
@@ -150,7 +150,7 @@ void Vgamecontainer1::tilesStep(const View& v, const MovieClipPtr& mc) {
     return;
   }
   fun22();
-  mountSolveBar(viewHolder(v));
+  solveBar().mountSolveBar(viewHolder(v));
 }
 
 void Vgamecontainer1::keyParts(const MovieClipPtr& mc) {
@@ -179,11 +179,11 @@ void Vgamecontainer1::routeChosen(bool yes) {
     if (auto* t = timers())
       t->timeout(400, [this] {
         updatecheckFun();
-        if (CFrameLabel() == "a22") phitfun(23);
+        if (windows().CFrameLabel() == "a22") phitfun(23);
       });
     return;
   }
-  if (CFrameLabel() == "a22")
+  if (windows().CFrameLabel() == "a22")
     if (auto mc = stageClip("panell.n22.mc22")) {
       // The cat scene starts at once.
       enablefalse();
@@ -221,7 +221,7 @@ void Vgamecontainer1::piecesStep(const std::string& step) {
     return;
   }
   setCounter("puzzle26", 2);
-  raiseTask(2);
+  tasks().raiseTask(2);
 }
 
 }  // namespace quorlin::level1

@@ -92,7 +92,7 @@ void Vgamecontainer2::mc8Step(const std::string& label) {
   if (tasvar[1] < 1 && c("puzzle8a") >= 2) {
     tasvar[1] = 1;
     writeRecord("tasvar1", Value(1));
-    taskappearfun();
+    tasks().taskappearfun();
   }
   if (c("puzzle8a") >= 2) show(stageClip("main3"), true);
 }

@@ -151,7 +151,7 @@ void Vgamecontainer2::addViewSteps() {
            return;
          }
          show(clipAt(mc, "obj9"), true);
-         clickFunction(9, "puzzle3", c("puzzle3"));
+         pickups().clickFunction(9, "puzzle3", c("puzzle3"));
        }},
       {"a5/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
          show(clipAt(mc, "note"), true);
@@ -214,7 +214,7 @@ void Vgamecontainer2::addViewSteps() {
          cover(mc, c("ipuzzle6") < 1);
        }},
       {"a16/a3", [this](auto&, auto&, const MovieClipPtr& mc) {
-         visiblefalse(23);
+         bag().visiblefalse(23);
          armPickupIn(mc, "obj24", 24, "puzzle16", 1, 3);
        }},
       // Panel a17: its step clip `mc17a` and the hole's parts `a2` (the wire) and `a3` (the lock).
@@ -227,7 +227,7 @@ void Vgamecontainer2::addViewSteps() {
            for (const char* part : {"hole", "hole.a1", "hole.a2", "hole.a3"})
              if (auto clip = clipAt(mc, part); clip && clip->currentLabel() != "a2") clip->gotoAndStop(1);
          } else if (which == "mc17a") {
-           visiblefalse(21);
+           bag().visiblefalse(21);
            armPickupIn(mc, "obj23", 23, "puzzle17", 1, 2);
          } else if (which == "a2" && s.label == "a1") {
            if (c("puzzle72") >= 1) goTo(mc, "a2");
@@ -310,9 +310,9 @@ void Vgamecontainer2::addViewSteps() {
 
 void Vgamecontainer2::funnelRule() {
   if (c("HidPuzvar1") >= 2 && c("ipuzzle4") >= 3 && c("ipuzzle5") >= 2)
-    visiblefalse(18);
+    bag().visiblefalse(18);
   else
-    visibletrue(18);
+    bag().visibletrue(18);
 }
 
 }  // namespace quorlin::level2

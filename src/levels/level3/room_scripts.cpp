@@ -15,7 +15,7 @@ void Vgamecontainer3::roomStep(std::string_view room) {
 }
 
 void Vgamecontainer3::roomEntered(std::string_view room) {
-  if (room == "main1") introStoryOrTasks("panel1");
+  if (room == "main1") tasks().introStoryOrTasks("panel1");
 }
 
 std::vector<Vgamecontainer::Shown> Vgamecontainer3::roomView(std::string_view room) const {
@@ -93,7 +93,7 @@ void Vgamecontainer3::roomRefresh(std::string_view sceneView) {
       if (!dynamicgame && c("panel3") < 1) story->open(9);
       if (dynamicgame && c("panel4") < 1) story->open(10);
     }
-    if (c("puzzle12") >= 2) raiseTask(2);
+    if (c("puzzle12") >= 2) tasks().raiseTask(2);
     lampStep();
     if (hard) chairStep();
   } else if (scene == "main3") {
@@ -108,7 +108,7 @@ void Vgamecontainer3::roomRefresh(std::string_view sceneView) {
 
 void Vgamecontainer3::chairfun11() {
   GlowVisFalseFun();
-  if (c("puzzle1c") < 1) showRoutePrompt();
+  if (c("puzzle1c") < 1) route().showRoutePrompt();
 }
 
 void Vgamecontainer3::lampStep() {

@@ -22,14 +22,14 @@ void Vgamecontainer3::addSceneHandlers() {
   addHandler("zoom3Handler", [this] { zoom3Handler(); });
   addHandler("zoom51Handler", [this] {
     enabletrue();
-    enterPuzzle({"zoom51", "main1", 20067, 14, 1, "puz48nninit"},
-                [this] { blocks.start(stageClip("puz48"), [this] { toScene("zoom58"); }); },
-                [this] { solvedPuzzleExit("zoom51"); });
+    puzzleHud().enterPuzzle({"zoom51", "main1", 20067, 14, 1, "puz48nninit"},
+                            [this] { blocks.start(stageClip("puz48"), [this] { toScene("zoom58"); }); },
+                            [this] { solvedPuzzleExit("zoom51"); });
   });
   addHandler("zoom52Handler", [this] {
-    enterPuzzle({"zoom52", "main2", 20068, 16, 2, "funz421"},
-                [this] { gridTiles.start(stageClip("puz44"), [this] { toScene("zoom58"); }); },
-                [this] { solvedPuzzleExit("zoom52"); });
+    puzzleHud().enterPuzzle({"zoom52", "main2", 20068, 16, 2, "funz421"},
+                            [this] { gridTiles.start(stageClip("puz44"), [this] { toScene("zoom58"); }); },
+                            [this] { solvedPuzzleExit("zoom52"); });
   });
 }
 
@@ -45,7 +45,7 @@ std::string Vgamecontainer3::introScene() const {
 
 void Vgamecontainer3::startRule() {
   // The old bell is in the bag at every start until it hangs in the bell frame.
-  if (c("puzzle17c") < 1) visibletrue(19);
+  if (c("puzzle17c") < 1) bag().visibletrue(19);
 }
 
 void Vgamecontainer3::taskEndRule() {
@@ -59,11 +59,11 @@ void Vgamecontainer3::skipOutcome() {
   if (scene == "zoom51" || scene == "zoom52") {
     setCounter(scene == "zoom51" ? "puzzle51" : "puzzle52", 1);
     later(200, [this, scene] { returnToPanel(scene == "zoom51" ? "main1" : "main2", scene == "zoom51" ? 4 : 6); });
-  } else if (CFrameLabel() == "a12" && c("puzzle12") < 2) {
+  } else if (windows().CFrameLabel() == "a12" && c("puzzle12") < 2) {
     setCounter("puzzle12", 2);
     NProgresscheck();
     enablefalse();
-    removeSolveBar();
+    solveBar().removeSolveBar();
     if (auto mc = stageClip("panell.n12.mc12.mc12a")) mc->gotoAndPlay("a2");
   }
 }
@@ -77,7 +77,7 @@ RuleText Vgamecontainer3::ruleText() const {
 }
 
 void Vgamecontainer3::solvedPuzzleExit(std::string_view puzzle) {
-  showGameHud(true);
+  puzzleHud().showGameHud(true);
   if (puzzle == "zoom51") {
     raise("puzzle51", 1);
     returnToPanel("main1", 4);
@@ -103,7 +103,7 @@ void Vgamecontainer3::returnToPanel(std::string_view room, int panel) {
 }
 
 void Vgamecontainer3::routeChosen(bool hot) {
-  if (!hot) visiblefalse(8);
+  if (!hot) bag().visiblefalse(8);
   updatecheckFun();
 }
 

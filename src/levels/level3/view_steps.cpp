@@ -32,9 +32,9 @@ void waitForScreen(Vgamecontainer3& level, const MovieClipPtr& mc, const char* s
 
 void Vgamecontainer3::bladeBack(bool otherDone) {
   if (otherDone)
-    visiblefalse(8);
+    bag().visiblefalse(8);
   else
-    visibletrue(8);
+    bag().visibletrue(8);
 }
 
 void Vgamecontainer3::addViewSteps() {
@@ -50,7 +50,7 @@ void Vgamecontainer3::addViewSteps() {
   auto go = [this](double ms, std::function<void()> fn) { later(ms, std::move(fn)); };
   const std::pair<const char*, OwnStep> steps[] = {
       {"a1/a2", [this](auto&, auto&, auto&) {
-         if (c("puzzle1") >= 1) raiseTask(1);
+         if (c("puzzle1") >= 1) tasks().raiseTask(1);
        }},
       {"a4/a1", [this, go](auto&, auto&, const MovieClipPtr& mc) {
          waitForScreen(*this, mc, "zoom51", c("puzzle51") >= 1, c("puzzle4") >= 1, "a2", "puzzle4", 1, "woodslide", go);
@@ -73,7 +73,7 @@ void Vgamecontainer3::addViewSteps() {
        }},
       {"a11/a3", [this](auto&, auto&, const MovieClipPtr& mc) {
          show(stageClip("panell.n11.slide2"), false);
-         visiblefalse(11);
+         bag().visiblefalse(11);
          armPickupIn(mc, "obj10", 10, "puzzle11", 1, 3);
        }},
       {"a12/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
@@ -82,7 +82,7 @@ void Vgamecontainer3::addViewSteps() {
            mc->gotoAndStop("a3");
            return;
          }
-         mountSolveBar(stageClip("panell.n12"));
+         solveBar().mountSolveBar(stageClip("panell.n12"));
          rotatefunn();
        }},
       {"a12/a3", [this](auto&, auto&, auto&) {
@@ -150,9 +150,9 @@ void Vgamecontainer3::addViewSteps() {
        }},
       {"iner5/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
          if (c("ipuzzle5") >= 1 && c("puzzle9") < 1)
-           visibletrue(8);
+           bag().visibletrue(8);
          else if (c("puzzle9") >= 1 && c("ipuzzle5") >= 1)
-           visiblefalse(8);
+           bag().visiblefalse(8);
          armPickupIn(mc, "obj14", 14, "ipuzzle5", 1, 2);
        }},
       {"iner6/a2", [this](auto&, auto&, const MovieClipPtr& mc) {

@@ -70,7 +70,7 @@ void Vgamecontainer4::cutscene1Step(int k) {
       ended("puzzle8b");
       if (c("puzzle50a") < 1) {
         GlowVisFalseFun();
-        showRoutePrompt();
+        route().showRoutePrompt();
       }
       if (c("panel2") < 1 && dynamicgame) open(4);
       if (c("puzzle8a") >= 1)
@@ -91,7 +91,7 @@ void Vgamecontainer4::cutscene1Step(int k) {
       if (c("puzzle8c") < 1) {
         enabletrue();
         setCounter("puzzle8c", 1);
-        if (task1 < 1) taskappearfun();
+        if (task1 < 1) tasks().taskappearfun();
       }
       toScene("main1");
   }
@@ -169,7 +169,7 @@ void Vgamecontainer4::storyFollowUp(const StoryChunk& chunk) {
     } else if (flag == "panel3") {
       toScene("main2");
     } else {
-      if (flag == "panel5") taskappearfun();
+      if (flag == "panel5") tasks().taskappearfun();
       updatecheckFun();
     }
   });

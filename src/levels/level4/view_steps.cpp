@@ -42,7 +42,7 @@ void Vgamecontainer4::lockOpened(const std::string& view) {
   for (const DialLock& l : dialLocks())
     if (l.view == view) lock = &l;
   if (!lock) return;
-  if (view == "a35") visiblefalse(31);
+  if (view == "a35") bag().visiblefalse(31);
   for (const tables::SlideRow& row : slideRows())
     if (row.view == view) show(stageClip("panell.n" + view.substr(1) + numbered(".slide", row.k)), false);
   // Input stays on in the wait, so the panel may be closed and its room left by then: the
@@ -155,7 +155,7 @@ void Vgamecontainer4::addViewSteps() {
            tasvar[3] = 1;
            writeRecord("tasvar3", Value(1));
          }
-         taskappearfun();
+         tasks().taskappearfun();
        }},
       {"a22/a4", [this](auto&, auto&, auto&) {
          closeInto("mov22");

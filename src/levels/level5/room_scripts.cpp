@@ -24,7 +24,7 @@ void Vgamecontainer5::roomEntered(std::string_view room) {
   if (c("panel1") < 1) {
     if (StoryBox* story = texts().storyBox()) story->open(1);
   } else if (task1 < 1) {
-    taskappearfun();
+    tasks().taskappearfun();
   }
 }
 
@@ -211,12 +211,12 @@ void Vgamecontainer5::girlStage(const MovieClipPtr& girl, std::string_view stage
     }
   } else if (stage == "p1") {
     // The girl hands her item over on her way and walks on.
-    visibletrue(40);
+    bag().visibletrue(40);
     girl->play();
   } else if (stage == "a2") {
     enabletrue();
     if (c("panel1") >= 1 && c("puzzle58a") < 1 && girl->currentLabel() == "a2") setCounter("puzzle58a", 1);
-    if (task1 < 1 && c("puzzle58a") >= 1 && c("panel1") >= 1) taskappearfun();
+    if (task1 < 1 && c("puzzle58a") >= 1 && c("panel1") >= 1) tasks().taskappearfun();
     if (c("puzzle58b") >= 1) {
       girl->gotoAndStop("a3");
     } else if (c("panel2") >= 1) {
@@ -226,8 +226,8 @@ void Vgamecontainer5::girlStage(const MovieClipPtr& girl, std::string_view stage
   } else if (stage == "a3") {
     enabletrue();
     if (c("panel2") >= 1 && c("puzzle58b") < 1 && girl->currentLabel() == "a3") setCounter("puzzle58b", 1);
-    visibletrue(40);
-    if (c("puzzle58b") >= 1) raiseTask(3);
+    bag().visibletrue(40);
+    if (c("puzzle58b") >= 1) tasks().raiseTask(3);
   }
 }
 
@@ -268,7 +268,7 @@ void Vgamecontainer5::bindHallObjects() {
                        }},
                       {"a2", [this](const MovieClipPtr&) {
                          enabletrue();
-                         raiseTask(1);
+                         tasks().raiseTask(1);
                        }}},
              {{"s1", "sound27"}});
 }
@@ -367,7 +367,7 @@ void Vgamecontainer5::bindGardenObjects() {
                         enabletrue();
                         if (c("puzzle48") < 1) return;
                         show(stageClip("mov4"), c("puzzle4") < 2);
-                        raiseTask(2);
+                        tasks().raiseTask(2);
                       }}},
              {{"s1", "sound12"}, {"s2", "sound41"}});
   bindStages("tree", {{"a1", [this](const MovieClipPtr& m) { treeStage(m, "a1"); }},

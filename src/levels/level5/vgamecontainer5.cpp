@@ -40,7 +40,7 @@ void Vgamecontainer5::raiseTo(std::string_view name, int value) {
 
 void Vgamecontainer5::startRule() {
   for (std::string_view name : startCounters()) raiseTo(name, 1);
-  visibletrue(kGivenAtStart);
+  bag().visibletrue(kGivenAtStart);
   if (_Mediummode) {
     if (!dynamicgame) {
       dynamicgame = true;
@@ -110,13 +110,13 @@ std::vector<Vgamecontainer::DropRow> Vgamecontainer5::dropTable() const {
 
 bool Vgamecontainer5::holds(int kind) const {
   for (int k = 1; k <= kInventorySlots; ++k)
-    if (placedAt(k) && slotKind(k) == kind) return true;
+    if (bag().placedAt(k) && bag().slotKind(k) == kind) return true;
   return false;
 }
 
 void Vgamecontainer5::keepWhile(int kind, bool open) {
-  if (open && !holds(kind)) visibletrue(kind);
-  if (!open && holds(kind)) visiblefalse(kind);
+  if (open && !holds(kind)) bag().visibletrue(kind);
+  if (!open && holds(kind)) bag().visiblefalse(kind);
 }
 
 void Vgamecontainer5::toolRules() {

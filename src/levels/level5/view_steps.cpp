@@ -107,7 +107,7 @@ void Vgamecontainer5::addViewSteps() {
   addViewSetup("a2", [this](auto&, auto&) {
     if (c("puzzle59") >= 1 || _Mediummode) return;
     later(kRouteQuestionMs, [this] {
-      if (c("puzzle59") < 1 && CFrameLabel() == "a2") showRoutePrompt();
+      if (c("puzzle59") < 1 && windows().CFrameLabel() == "a2") route().showRoutePrompt();
     });
   });
   addViewSetup("a5", [this](auto&, const MovieClipPtr& holder) {

@@ -109,7 +109,7 @@ void Vgamecontainer6::roomRefresh(std::string_view sceneView) {
     }
     if (task1 < 1) {
       enablefalse();
-      taskappearfun();
+      tasks().taskappearfun();
     }
     stickStep();
     gunStep();
@@ -259,7 +259,7 @@ void Vgamecontainer6::stuckStep() {
                   true),
              step("a2", kLast, [this](const MovieClipPtr&, const std::string&) {
                setCounter("ipuzzle9", 1);
-               if (c("puzzle21") >= 1 && tasvar[1] < 1) raiseTask(1);
+               if (c("puzzle21") >= 1 && tasvar[1] < 1) tasks().raiseTask(1);
              })});
 }
 

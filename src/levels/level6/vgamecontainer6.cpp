@@ -30,12 +30,14 @@ void Vgamecontainer6::addSceneHandlers() {
   addHandler("HHH", [this] { HHH(); });
   addHandler("zoom51Handler", [this] {
     enabletrue();
-    enterPuzzle({"zoom51", "main1", 20067, 13, 1, "puz48nninit"}, [this] {
+    puzzleHud().enterPuzzle({"zoom51", "main1", 20067, 13, 1, "puz48nninit"}, [this] {
       if (auto board = stageClip("puzz1")) board->gotoAndStop(1);
       puz48nninit();
     }, {});
   });
-  addHandler("zoom52Handler", [this] { enterPuzzle({"zoom52", "main2", 20068, 15, 2, "funz421"}, [this] { tiles.setUp(); }, {}); });
+  addHandler("zoom52Handler", [this] {
+    puzzleHud().enterPuzzle({"zoom52", "main2", 20068, 15, 2, "funz421"}, [this] { tiles.setUp(); }, {});
+  });
 }
 
 std::string Vgamecontainer6::walkthroughLink() const {
@@ -53,8 +55,8 @@ void Vgamecontainer6::startRule() {
   // Two items every game starts with, given again when the bag lost them.
   for (int kind : {27, 28}) {
     bool held = false;
-    for (int k = 1; k <= kInventorySlots && !held; ++k) held = slotKind(k) == kind;
-    if (!held) visibletrue(kind);
+    for (int k = 1; k <= kInventorySlots && !held; ++k) held = bag().slotKind(k) == kind;
+    if (!held) bag().visibletrue(kind);
   }
   if (c("ipuzzle5b") >= 1) toScene("cong");
 }
@@ -87,12 +89,12 @@ void Vgamecontainer6::skipOutcome() {
       if (auto* t = timers())
         t->timeout(kSkipExitMs, [this, &p] { openPanelAfterPuzzle(p.exitRoom, p.exitPanel); });
     }
-  const std::string open = CFrameLabel();
+  const std::string open = windows().CFrameLabel();
   for (const SolveBarRow& s : level6::solveBars()) {
     if (open != s.view || c(s.counter) >= 2) continue;
     setCounter(s.counter, 2);
     enablefalse();
-    removeSolveBar();
+    solveBar().removeSolveBar();
     show(stageClip("panell." + std::string(s.slide)), false);
     if (auto played = stageClip("panell." + std::string(s.played))) played->gotoAndPlay("a2");
     NProgresscheck();
@@ -117,7 +119,7 @@ RuleText Vgamecontainer6::ruleText() const {
 void Vgamecontainer6::solvedPuzzleExit(std::string_view puzzle) {
   for (const PuzzleScreenRow& p : puzzleScreens())
     if (puzzle == p.scene && p.exitPanel) {
-      showGameHud(true);
+      puzzleHud().showGameHud(true);
       openPanelAfterPuzzle(p.exitRoom, p.exitPanel);
     }
 }
@@ -159,7 +161,7 @@ std::vector<Vgamecontainer::DropRow> Vgamecontainer6::dropTable() const {
   // A used tool comes back into the bag while a further use of it is ahead.
   auto giveBack = [self](int kind, std::function<bool()> when) {
     return [self, kind, when = std::move(when)] {
-      if (when()) self->visibletrue(kind);
+      if (when()) self->bag().visibletrue(kind);
     };
   };
   std::vector<DropRow> rows;
@@ -181,7 +183,7 @@ std::vector<Vgamecontainer::DropRow> Vgamecontainer6::dropTable() const {
           row.playDelayMs = kind == 1 ? kStickPlayMs : kRodPlayMs;
           row.followUp = [this, self, kind] {
             const bool stays = kind == 1 ? coldRoute() || c("puzzle16") < 1 : c("puzzle18") < 4;
-            if (stays) self->visibletrue(kind);
+            if (stays) self->bag().visibletrue(kind);
             if (auto part = stageClip(kind == 1 ? "panell.n6.mc6.mc6a.s2" : "panell.n6.mc6.mc6a.s1"))
               part->gotoAndPlay(1);
           };
@@ -212,9 +214,9 @@ void Vgamecontainer6::landingRules() {
   if (tasvar[2] < 2 && c("ipuzzle4") >= 2) {
     tasvar[2] = 1;
     writeRecord("tasvar2", Value(1));
-    taskappearfun();
+    tasks().taskappearfun();
   }
-  const bool viewOpen = !CFrameLabel().empty();
+  const bool viewOpen = !windows().CFrameLabel().empty();
   // The ice's item taken: the ice waits for kind 20 at a4.
   if (c("puzzle18") >= 3 && !viewOpen && c("puzzle31") < 1) {
     setCounter("puzzle31", 1);

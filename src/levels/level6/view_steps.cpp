@@ -79,7 +79,7 @@ void Vgamecontainer6::addViewSteps() {
            mc->gotoAndStop("a3");
            return;
          }
-         mountSolveBar(stageClip("panell.n10"));
+         solveBar().mountSolveBar(stageClip("panell.n10"));
          LEO();
        }},
       {"a12/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
@@ -88,7 +88,7 @@ void Vgamecontainer6::addViewSteps() {
            mc->gotoAndStop("a3");
            return;
          }
-         mountSolveBar(stageClip("panell.n12"));
+         solveBar().mountSolveBar(stageClip("panell.n12"));
          MSD();
        }},
       {"a12/a3", [this, pin](auto&, auto&, const MovieClipPtr& mc) {
@@ -152,7 +152,7 @@ void Vgamecontainer6::addViewSteps() {
          // The iron rod is put away here once it has no use left: the chest has had an item and,
          // on the cold route, the ice has had the rod. (Taken while the ice still waited for it,
          // the cold route's ice could never be finished.)
-         if (c("puzzle6") >= 1 && (!coldRoute() || c("puzzle18") >= 4)) visiblefalse(20);
+         if (c("puzzle6") >= 1 && (!coldRoute() || c("puzzle18") >= 4)) bag().visiblefalse(20);
          armPickupIn(mc, "obj29", 29, "puzzle24", 1, 2);
        }},
       {"iner3/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
@@ -161,7 +161,7 @@ void Vgamecontainer6::addViewSteps() {
            mc->gotoAndStop("a3");
            return;
          }
-         mountSolveBar(mc);
+         solveBar().mountSolveBar(mc);
          HHH();
        }},
       // Past a solved or skipped board: the board put away and the item behind it offered.

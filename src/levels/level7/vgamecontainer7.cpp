@@ -26,7 +26,7 @@ std::string Vgamecontainer7::walkthroughLink() const {
 void Vgamecontainer7::startRule() {
   // Kinds 31, 32 and 33 stay in the bag until panel a28 has taken them, in that order.
   for (int i = 0; i < 3; ++i)
-    if (counter("puzzle28") <= i) visibletrue(kStartKinds[i]);
+    if (counter("puzzle28") <= i) bag().visibletrue(kStartKinds[i]);
   // A level left between the last task's acknowledgement and the outro would otherwise wait in
   // a room whose entry no longer leads on: the outro is still owed.
   const std::string scene = sceneLabel();
@@ -164,9 +164,9 @@ std::vector<Vgamecontainer::SlotDrop> Vgamecontainer7::slotDrops() const {
 
 void Vgamecontainer7::sharedKindRule() {
   if (counter("puzzle1") >= 1 && counter("puzzle2") >= 1)
-    visiblefalse(7);
+    bag().visiblefalse(7);
   else
-    visibletrue(7);
+    bag().visibletrue(7);
 }
 
 std::vector<Vgamecontainer::Stackable> Vgamecontainer7::stackables() const {

@@ -68,8 +68,8 @@ void Vgamecontainer7::addViewSteps() {
   const std::pair<const char*, OwnStep> steps[] = {
       {"a4/a2", [this](auto&, auto&, auto&) {
          playsoundk("wdoor");
-         visiblefalse(1);
-         raiseTask(1);
+         bag().visiblefalse(1);
+         tasks().raiseTask(1);
          later(200, [this] { closeItself(); });
        }},
       // Panel a8: the token slots, then (route 1) four items one after another.
@@ -90,7 +90,7 @@ void Vgamecontainer7::addViewSteps() {
            // The other route: the box and its tokens go, and the chest closes for good. The
            // token's drop turned input off and the chest never reaches a further step, so input
            // comes back here (else the route's story page could not be closed).
-           for (int kind : {5, 10, 11, 12, 13}) visiblefalse(kind);
+           for (int kind : {5, 10, 11, 12, 13}) bag().visiblefalse(kind);
            setCounter("puzzle100", 1);
            enabletrue();
            closeItself();
@@ -196,7 +196,7 @@ void Vgamecontainer7::addViewSteps() {
          girlfun2();
        }},
       {"a28/a4", [this](auto&, auto&, auto&) {
-         if (c("puzzle28") >= 3) raiseTask(3);
+         if (c("puzzle28") >= 3) tasks().raiseTask(3);
        }},
       // Panel a30: the sliding tiles under the solve bar, then the bolt they free.
       {"a30/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
@@ -205,11 +205,11 @@ void Vgamecontainer7::addViewSteps() {
            return;
          }
          auto holder = panelClip(30);
-         mountSolveBar(holder);
+         solveBar().mountSolveBar(holder);
          show(clipAt(mc, "puz1"), true);
          std::weak_ptr<MovieClip> held = mc;
          board.start(clipAt(mc, "puz1"), [this, held] {
-           removeSolveBar();
+           solveBar().removeSolveBar();
            setCounter("puzzle30", 2);
            if (auto m = held.lock()) m->gotoAndPlay("a2");
          });
@@ -222,7 +222,7 @@ void Vgamecontainer7::addViewSteps() {
       {"a31/a1", [waiting](auto&, auto&, const MovieClipPtr& mc) { waiting(mc, "a1", 1, "puzzle31"); }},
       {"a31/a2", [this](auto&, auto&, const MovieClipPtr& clip) {
          if (clip->name() == "mc31") {
-           visiblefalse(40);
+           bag().visiblefalse(40);
            later(500, [this] {
              show(stageClip("panell"), false);
              wallfun1();
@@ -266,7 +266,7 @@ void Vgamecontainer7::addViewSteps() {
   for (const ChestItem& item : kChest)
     addOwnStep(item.step, [this, &item](auto&, auto&, const MovieClipPtr& mc) {
       if (item.kind == 3)
-        for (int kind : {10, 11, 12, 13, 5}) visiblefalse(kind);
+        for (int kind : {10, 11, 12, 13, 5}) bag().visiblefalse(kind);
       if (c(item.taken) >= 1 && *item.next) {
         show(clipAt(mc, item.obj), false);
         mc->gotoAndStop(item.next);

@@ -13,7 +13,7 @@ namespace {
 struct Level4Scenes : Level4Game {
   // Drags the item of bag slot `slot` onto the clip at `target` and lets it go there.
   void dragFromBag(int slot, std::string_view target) {
-    Point p = centre(*level->itemClip(slot), *g.stage);
+    Point p = centre(*level->bag().itemClip(slot), *g.stage);
     Point q = centre(*at(target), *g.stage);
     g.stage->pointerDown(p.x, p.y);
     g.stage->pointerMove(q.x, q.y);
@@ -23,7 +23,7 @@ struct Level4Scenes : Level4Game {
   }
   bool inBag(int kind) const {
     for (int k = 1; k <= Vgamecontainer::kInventorySlots; ++k)
-      if (level->placedAt(k) && level->slotKind(k) == kind) return true;
+      if (level->bag().placedAt(k) && level->bag().slotKind(k) == kind) return true;
     return false;
   }
   static Value bag(std::initializer_list<int> kinds) {
@@ -37,7 +37,7 @@ struct Level4Scenes : Level4Game {
 // while the music box is shut, and takes it (as its tap) once the music box is open.
 TEST_F(Level4Scenes, OnTheYesRouteTheGiftBoxTakesThePendantOnlyOnceTheMusicBoxIsOpen) {
   start("main4", {{"dynamicgame", Value(true)}, {"invFrameHint", bag({17, 8})}});
-  level->openItemWindow(1, 17);
+  level->windows().openItemWindow(1, 17);
   g.wait(600);
   ASSERT_EQ(at("panell")->currentLabel(), "iner5");
   dragFromBag(2, "panell.mc");
@@ -51,7 +51,7 @@ TEST_F(Level4Scenes, OnTheYesRouteTheGiftBoxTakesThePendantOnlyOnceTheMusicBoxIs
 
 TEST_F(Level4Scenes, OnTheNoRouteTheGiftBoxTakesThePendantAtOnce) {
   start("main4", {{"invFrameHint", bag({17, 8})}});
-  level->openItemWindow(1, 17);
+  level->windows().openItemWindow(1, 17);
   g.wait(600);
   dragFromBag(2, "panell.mc");
   EXPECT_EQ(record("ipuzzle5"), 1);

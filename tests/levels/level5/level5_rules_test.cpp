@@ -7,13 +7,13 @@ namespace {
 
 bool bagHolds(const level5::Vgamecontainer5& level, int kind) {
   for (int k = 1; k <= Vgamecontainer::kInventorySlots; ++k)
-    if (level.placedAt(k) && level.slotKind(k) == kind) return true;
+    if (level.bag().placedAt(k) && level.bag().slotKind(k) == kind) return true;
   return false;
 }
 
 int bagCount(const level5::Vgamecontainer5& level, int kind) {
   int n = 0;
-  for (int k = 1; k <= Vgamecontainer::kInventorySlots; ++k) n += level.placedAt(k) && level.slotKind(k) == kind;
+  for (int k = 1; k <= Vgamecontainer::kInventorySlots; ++k) n += level.bag().placedAt(k) && level.bag().slotKind(k) == kind;
   return n;
 }
 
@@ -95,12 +95,12 @@ TEST_F(Level5Test, ProgressStepsChangeAtTheirBounds) {
 TEST_F(Level5Test, OpenableItemsLeaveOnceTheirWindowsAreDone) {
   start({{"invFrameHint", Value(std::make_shared<Array>(std::initializer_list<Value>{Value(13), Value(11)}))},
          {"ipuzzle3", Value(1)}, {"ipuzzle5", Value(4)}, {"ipuzzle4a", Value(1)}});
-  level->inerwindowfun();
+  level->windows().inerwindowfun();
   EXPECT_TRUE(bagHolds(*level, 13));
   EXPECT_TRUE(bagHolds(*level, 11));
   level->setCounter("ipuzzle5", 5);
   level->setCounter("ipuzzle4b", 1);
-  level->inerwindowfun();
+  level->windows().inerwindowfun();
   EXPECT_FALSE(bagHolds(*level, 13));
   EXPECT_FALSE(bagHolds(*level, 11));
   EXPECT_TRUE(bagHolds(*level, 39));
@@ -149,7 +149,7 @@ TEST_F(Level5Test, APendingLastTaskIsAcknowledgedOnResume) {
 
 TEST_F(Level5Test, TheLastTaskRaisedKeepsTheBannerAndFillsTheBar) {
   start({{"tasvar1", Value(2)}, {"tasvar2", Value(2)}, {"procount", Value(10)}});
-  level->raiseTask(3);
+  level->tasks().raiseTask(3);
   EXPECT_EQ(recordKey("tasvar3").toInt(), 1);
   auto bar = level->mcGamePlayUI->findAs<MovieClip>("progressbar");
   ASSERT_TRUE(bar);
@@ -163,7 +163,7 @@ TEST_F(Level5Test, TheHintTreeIsReadAtHandOverAndAnswersInTheRoom) {
   level->hints().HintCountFun1();
   EXPECT_EQ(level->hints().ComeId, 2);
   EXPECT_EQ(level->HID, 40);
-  EXPECT_EQ(level->zoomID, 40);
+  EXPECT_EQ(level->puzzleHud().zoomID, 40);
   EXPECT_EQ(level->hints().backGoLabel, "main1");
 }
 

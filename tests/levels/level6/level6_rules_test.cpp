@@ -23,7 +23,6 @@ struct Probe : Vgamecontainer6 {
   using Vgamecontainer6::storyData;
   using Vgamecontainer6::walkthroughLink;
   using Vgamecontainer::itemWindows;
-  using Vgamecontainer::windowDone;
   using Vgamecontainer::lockedTargets;
   Probe() {
     sharedobj.data = std::make_shared<Object>();
@@ -269,7 +268,7 @@ TEST(Level6Rules, StarsAndScoreAtTheEndRulesBounds) {
   };
   for (const Case& c : {Case{600, 5, 4000}, Case{601, 4, 3999}, Case{900, 4, 3700}, Case{901, 3, 3699},
                         Case{1200, 3, 3400}, Case{1201, 0, 3399}}) {
-    const auto result = Vgamecontainer::levelResult(c.seconds);
+    const auto result = LevelEnd::levelResult(c.seconds);
     EXPECT_EQ(result.stars, c.stars) << c.seconds;
     EXPECT_EQ(result.score, c.score) << c.seconds;
   }
@@ -312,9 +311,9 @@ TEST(Level6Rules, ItemWindowsDeriveWithTheirDoneAndCloseValues) {
   for (const auto& w : windows) {
     SCOPED_TRACE(w.label);
     level.setCounter(w.counter, w.doneAt - 1);
-    EXPECT_FALSE(level.windowDone(w));
+    EXPECT_FALSE(level.windows().windowDone(w));
     level.setCounter(w.counter, w.doneAt);
-    EXPECT_TRUE(level.windowDone(w));
+    EXPECT_TRUE(level.windows().windowDone(w));
     // Window iner7 stays open at its done step; every other closes one step on.
     EXPECT_EQ(w.closeValue, w.label == "iner7" ? w.doneAt : w.doneAt + 1);
   }
