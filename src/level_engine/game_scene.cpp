@@ -175,7 +175,7 @@ void Vgamecontainer::wireSharedClips() {
   armShared(mcGamePlayUI, "taskl", "tasknewfun", [this] { tasknewfun(); });
   if (hiddenBox()) {
     toFrame(clipAt(mcGamePlayUI, "bag"), 1);
-    armShared(mcGamePlayUI, "bag", "hiddenboxfun", [this] { hiddenboxfun(); });
+    armShared(mcGamePlayUI, "bag", "hiddenboxfun", [this] { drawer_.hiddenboxfun(); });
   }
   const std::string language = parentContainer->state().Language();
   for (const char* text : {"Ltxt1", "Ltxt2"})

@@ -102,7 +102,7 @@ void HintDisplay::InventoryDisplay() {
     for (int k = 1; k <= Vgamecontainer::kInventorySlots; ++k) {
       auto item = level_.bag().itemClip(k);
       if (!item) continue;
-      const bool holds = item->currentFrame() == level_.invDisNo;
+      const bool holds = item->currentFrame() == level_.drag().invDisNo;
       if (holds) HitHHno = k;
       // One mark over each bag position in view, as many as the art draws.
       for (int j = 1; auto mark = level_.stageClip("mcContent.Hhit" + std::to_string(j)); ++j) {
@@ -152,7 +152,7 @@ void HintDisplay::InvenHintVis() {
 }
 
 void HintDisplay::GlowInventory() {
-  level_.reomvFin1 = true;
+  level_.drag().reomvFin1 = true;
   auto path = level_.stageClip("InvenHintpath_mc");
   auto start = clipAt(path, "ImcHintVis" + std::to_string(FHitHHno));
   auto end = clipAt(path, "mcHintVis1");
@@ -179,14 +179,14 @@ void HintDisplay::TYROncompleteFunction() {
   for (int k = 1; k <= Vgamecontainer::kInventorySlots; ++k)
     if (auto cell = level_.bag().cellClip(k)) cell->gotoAndStop(1);
   auto start = level_.stageClip("InvenHintpath_mc.ImcHintVis" + std::to_string(FHitHHno));
-  if (!level_.reomvFin && level_.reomvFin1 && start) {
+  if (!level_.reomvFin && level_.drag().reomvFin1 && start) {
     start->setVisible(false);
     if (auto item = level_.bag().itemClip(GetFinNo)) show(item->find("mj"), false);
     start->setPosition(IMX, IMY);
   }
   level_.hints().invDrag = false;
   level_.enabletrue();
-  level_.rearmHintButton();
+  level_.drag().rearmHintButton();
 }
 
 void HintDisplay::DummyHandVis() {
@@ -242,7 +242,7 @@ void HintDisplay::GlowVisFalseFun() {
   if (auto box = level_.stageClip("mcHintContainer"); box && box->visible()) box->setVisible(false);
   show(level_.stageClip("Mtxt"), false);
   show(level_.hintGlow, false);
-  level_.reomvFin1 = false;
+  level_.drag().reomvFin1 = false;
   for (const char* mark : {"BGHintpath_mc", "InvenHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc"})
     if (auto clip = level_.stageClip(mark); clip && clip->visible()) clip->setVisible(false);
   if (GolwDISINV) {

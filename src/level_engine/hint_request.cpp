@@ -26,7 +26,7 @@ class LevelHintFacts final : public HintFacts {
   int counter(std::string_view name) const override { return level_.counter(name); }
   bool medium() const override { return level_._Mediummode; }
   bool yesRoute() const override { return level_.dynamicgame; }
-  bool drawerClosed() const override { return level_.drawerClosed(); }
+  bool drawerClosed() const override { return level_.drawer().drawerClosed(); }
   int frameOf(const std::string& clip) const override {
     auto c = level_.stageClip(clip);
     return c ? c->currentFrame() : 0;
@@ -60,7 +60,7 @@ void emitHint(Vgamecontainer& level, const HintLeaf& leaf) {
     case HintLeaf::Kind::Item:
       hints.ComeId = 1;
       level.puzzleHud().zoomID = leaf.id;
-      level.invDisNo = leaf.value;
+      level.drag().invDisNo = leaf.value;
       hints.invDrag = leaf.dragId != 0;
       if (hints.invDrag) hints.dragId = leaf.dragId;
       hints.ShowHintCheckzoom();

@@ -150,7 +150,7 @@ void Vgamecontainer::pauseMcToFirstFrame() {
 void Vgamecontainer::removel() {
   if (parentContainer) parentContainer->stopAllSounds();
   clearClock();
-  endItemDrag();
+  drag_.endItemDrag();
   for (int k = 1; k <= kInventorySlots; ++k)
     if (auto slot = stageClip("mcContent.mcContainer.i" + std::to_string(k)))
       slot->removeEventListener(EventType::PointerDown, this, "downFun");

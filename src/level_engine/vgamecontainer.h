@@ -51,6 +51,8 @@
 #include <vector>
 
 #include "formats/xml_bridge.h"
+#include "level_engine/click_steps.h"
+#include "level_engine/hidden_box.h"
 #include "level_engine/hint_display.h"
 #include "level_engine/hint_request.h"
 #include "level_engine/hint_rules.h"
@@ -58,6 +60,7 @@
 #include "level_engine/item_pickup.h"
 #include "level_engine/item_windows.h"
 #include "level_engine/level_end.h"
+#include "level_engine/item_drag.h"
 #include "level_engine/level_media.h"
 #include "level_engine/level_menu.h"
 #include "level_engine/level_sounds.h"
@@ -432,37 +435,11 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     bool opensInMedium;
   };
   virtual std::optional<HiddenBox> hiddenBox() const { return std::nullopt; }
-  // The HUD's bag button: the messages, the tiles shown by the filling, and the drawer slid in on
-  // the panel (x 810 over 1.5 s) or out (x -750 over 2 s), input off during the slide.
-  void hiddenboxfun();
-  void hiddenboxstop();
-  // The drawer `hiddenbox` is slid in (at x 0 or less), or absent; or out (at x 0 or more).
-  bool drawerClosed() const;
-  bool drawerOut() const;
-  // Slides the drawer in (x -750 over 2 s) and then runs `hiddenboxstop`, input left as it is:
-  // the room refresh while the drawer is out, and the end of the solving tile's animation.
-  void slideDrawerIn();
-  // A tile pressed, its drag kept off the HUD, and its release on the panel's target.
-  void numberpuzi(int k);
-  void numberenteri();
-  void numberpuziup();
-  // Tile k (`hiddenbox.i<k>`) and its counter `puzzle7<k>`.
-  MovieClipPtr tile(int k) const;
-  static std::string tileCounter(int k);
-  MovieClipPtr numbMci;
-  int stk1i = 0, stk2i = 0, stk3i = 0, stk4i = 0;
-  // Makes `clip` follow the pointer at the offset it was grabbed by, under the stage listener
-  // `listener`; false when it is not on the stage.
-  bool followPointer(const MovieClipPtr& clip, std::string_view listener);
-  void stopFollowing(std::string_view listener);
-  // Whether `o` touches one of the HUD's keep-out zones `hit1` to `hit4`, where no dragged
-  // piece may go.
-  bool overKeepOut(const DisplayObject& o) const;
+  HiddenBoxDrawer& drawer() { return drawer_; }
+  const HiddenBoxDrawer& drawer() const { return drawer_; }
 
  private:
-  bool onHiddenBoxPanel() const;
-  void hideUsedTiles();
-  bool tileOnKeepOut() const;
+  friend class HiddenBoxDrawer;
 
   // The route question's data (route_prompt.h).
  public:
@@ -724,7 +701,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual TextHintLayout textHintLayout() const { return {}; }
   std::pair<std::string, std::string> hiddenBoxHint() const {
     const std::optional<HiddenBox> box = hiddenBox();
-    return box ? std::pair{box->panel, tileCounter(box->solvingTile)} : std::pair<std::string, std::string>{};
+    return box ? std::pair{box->panel, HiddenBoxDrawer::tileCounter(box->solvingTile)} : std::pair<std::string, std::string>{};
   }
 
  private:
@@ -856,13 +833,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   ItemWindows& windows() { return windows_; }
   const ItemWindows& windows() const { return windows_; }
 
-  // Press, drag and drop.
-  void downFun(const MovieClipPtr& item);
-  void hitchecksfun();
-  // The HUD's hint button takes `BghintFun` again once a drag is over.
-  void rearmHintButton();
-  void upFun();
-  void upFun1();
+  // Press, drag and drop (item_drag.h).
+  ItemDrag& drag() { return drag_; }
+  const ItemDrag& drag() const { return drag_; }
   // The solve bars of the in-panel puzzles (solve_bar.h): in its view while the view's counter
   // is below 2, button `n1` shows the free tip on text hint page `tipPage`, `n2` plays the level
   // effect `resetSound` and runs the handler `reset` (the puzzle's own restart), `n3` asks for the
@@ -874,23 +847,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     int skipId;
     int solvedAt = 2;
   };
-  // A drag under way when the level is taken down ends with the item at home, so that no
-  // release after the pause meets the drop table with it.
-  void endItemDrag();
-  // One drop row tried against the released item; true when it applied.
-  bool objectHitFunction(const DropRow& row);
-  bool multiDrop(const MultiDrop& drop);
-  bool slotDrop(const SlotDrop& drop);
-  void invdis();
-  bool clicked = false;
-  std::string num, lastobj1;
-  int CFrameL = 0, invDisNo = 0;
-  MovieClipPtr hmc;
-  bool reomvFin1 = false;
 
-  // Click steps and code locks.
-  void Click_Movefun(const MovieClipPtr& played, const MovieClipPtr& target, std::string counter,
-                     std::string label, std::string sound, int value);
+  // Click steps and code locks (click_steps.h).
+  ClickSteps& clickSteps() { return clickSteps_; }
   struct CodeLock {
     MovieClipPtr Mc;
     int Nnum = 0;
@@ -904,13 +863,13 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     std::string MCurname;
     MovieClipPtr Llockname;
   };
-  void openLock(CodeLock lock);
-  void clk_fun(int k);
-  void checkfun_open();
-  MovieClipPtr Clk_Mcl, Clk_Mcn;
-  std::string Clk_vstr, Clk_curLabel, Soundstr;
-  int Clk_value = 0;
-  CodeLock lock;
+
+ private:
+  friend class ItemDrag;
+  friend class ClickSteps;
+  ItemDrag drag_{*this};
+  ClickSteps clickSteps_{*this};
+  HiddenBoxDrawer drawer_{*this, drag_};
 
  protected:
   // The level's tables and its own steps of the inventory.
@@ -936,14 +895,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual std::string lockSound() const { return ""; }
   // A dial button of the open lock was pressed (the level may show the press).
   virtual void dialPressed(int) {}
-  // A press on a code-lock dial that is its own button: the dial glows yellow with input off for
-  // `ms`, then shows its next number (its first after its last), the free pointer hint goes, and
-  // `turned` runs (the lock's check).
-  void pressDial(const MovieClipPtr& dial, std::string_view sound, double ms, std::function<void()> turned = {});
-  // A code lock with a check of the level's own, solved: input off, the hint glows gone, an open
-  // text hint box closed on its first page, `counter` raised to `value` and `clip` played on
-  // from `label`.
-  void ownLockSolved(const MovieClipPtr& clip, std::string_view counter, int value, std::string_view label);
   // ---- end of inventory ----
 
 
@@ -957,8 +908,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void armShared(const MovieClipPtr& clip, std::string_view button, std::string_view name,
                  std::function<void()> fn);
   void disarmShared(const MovieClipPtr& clip, std::string_view button, std::string_view name);
-  // An open text hint box hidden and back on its first page.
-  void closeTextHintBox();
   // The scene `startgame` resumes in: `currentlabel`, or the first room when it names none.
   std::string resumeScene();
   void startClock();

@@ -61,7 +61,7 @@ TEST_F(HintRequestTest, EachLeafFillsTheHintLeafRecordOfItsKind) {
   ask(Leaf::item(7, 101, 3));
   EXPECT_EQ(hints.ComeId, 1);
   EXPECT_EQ(level->puzzleHud().zoomID, 101);
-  EXPECT_EQ(level->invDisNo, 7);
+  EXPECT_EQ(level->drag().invDisNo, 7);
   EXPECT_TRUE(hints.invDrag);
   EXPECT_EQ(hints.dragId, 3);
   // An item that only blinks keeps the hand's last path.
