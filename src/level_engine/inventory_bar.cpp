@@ -105,7 +105,7 @@ void InventoryBar::armInventoryInput() {
     if (!item) continue;
     std::weak_ptr<MovieClip> weak = item;
     item->addEventListener(EventType::PointerDown, &level_, "downFun", [this, weak](Event&) {
-      if (auto pressed = weak.lock()) level_.drag_.downFun(pressed);
+      if (auto pressed = weak.lock()) level_.drag().downFun(pressed);
     });
     item->addEventListener(EventType::MouseOut, &level_, "mouseOut", [this](Event&) { mouseOut(); });
   }
