@@ -2,9 +2,10 @@
 // brings its level's data and scenes. The level script is a clip of its package's art; its stage
 // clip `gameMc` shows one labelled frame per scene, and each label L runs the script's handler
 // "LHandler" when entered (scene dispatch). The base holds the hand-over from the shell
-// (`getAccess`), the flow scenes "empty", "start", "game", "reset" and "cong", the level save
-// record and its start, restore and clearing, the game scene set-up with the shell's clip cache,
-// the play clock, the press dispatcher and the progress points.
+// (`getAccess`), the flow scenes "empty", "start", "game", "reset" and "cong", the game scene
+// set-up with the shell's clip cache and the press dispatcher; it owns the level save record
+// (`record()`) over the recorded level state it derives from (`LevelState`), and the play clock
+// with the progress points (`clock()`).
 //
 // What differs per level is data or one step, given by overriding the level hooks below. The
 // members of the engine's later parts that these steps call (the menu, the balance displays, the
@@ -63,9 +64,12 @@
 #include "level_engine/level_end.h"
 #include "level_engine/item_drag.h"
 #include "level_engine/level_media.h"
+#include "level_engine/level_record.h"
+#include "level_engine/level_state.h"
 #include "level_engine/level_menu.h"
 #include "level_engine/level_sounds.h"
 #include "level_engine/level_tables.h"
+#include "level_engine/play_clock.h"
 #include "level_engine/level_texts.h"
 #include "level_engine/puzzle_complete_form.h"
 #include "level_engine/puzzle_game.h"
@@ -88,31 +92,9 @@ class CommonCode;
 class RoomsAndPanels;
 class ViewSteps;
 
-// The level save record as the level reaches it: `data` is the record (null while the shell
-// holds the level's end), `clear` the level's `clean`.
-struct SharedObj {
-  ObjectPtr data;
-  std::function<void()> clear;
-};
-
-// One solved step's progress points in one mode: `below` points while `procount` is under
-// `switchAt`, then `after`.
-struct ModeRate {
-  int below;
-  int switchAt;
-  int after;
-};
-// The progress rates of the two modes.
-struct ProgressRate {
-  ModeRate medium{2, 60, 1};
-  ModeRate hard{1, 0, 1};
-};
-
-class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
+class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost, public LevelState {
  public:
   static constexpr int kInventorySlots = InventoryBar::kInventorySlots;
-  static constexpr int kTasks = 5;
-  static constexpr int kSlides = 8;
 
   Vgamecontainer();
   ~Vgamecontainer() override;
@@ -142,63 +124,40 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void SupFun() {}
   void Earn_btnfun();
 
-  // The level save record.
-  void fcall();
-  void resets();
-  void sharedfun();
-  void clean();
-  void saveCloud();
-  // Writes a recorded field into the record (nothing while the record is absent).
-  void writeRecord(std::string_view key, Value v);
-  // A progress counter of the level's set; 0 for a name outside it. `c` is the short form the
-  // levels' rules are written with.
-  int counter(std::string_view name) const;
+  // The level save record and the play clock with the progress points.
+  LevelRecord& record() { return record_; }
+  const LevelRecord& record() const { return record_; }
+  PlayClock& clock() { return clock_; }
+  // A progress counter of the level's set (0 for a name outside it), and its setting, written
+  // into the record (false for an unknown name). `c` is the short form the levels' rules are
+  // written with.
+  int counter(std::string_view name) const { return record_.counter(name); }
   int c(std::string_view name) const { return counter(name); }
-  // Sets a counter of the level's set (or the search's state) and writes it into the record; false
-  // for an unknown name.
-  bool setCounter(std::string_view name, int value) override;
-  // Sets a counter in memory only (the medium-mode presets of the start rule).
-  void presetCounter(std::string_view name, int value);
-  // A scene handler that records itself: `currentlabel`, and `labelname` and `saved` in the record.
-  void recordScene(std::string_view label);
-  // A room entered files the record, so that a crash or a power cut costs at most the steps since.
-  // It is filed once the step that entered the room has ended (a timeout of no delay), so a step
-  // that enters a room and then hands out what it gives (a reward's items into the bag, a panel
-  // opened) is filed whole, never with its counters ahead of the bag. Entries before the filing
-  // are filed once.
-  void storeOnRoomEntry();
-  // The restored bag keeps only kinds of the level's items; the rest is refused, and traced.
-  void keepHeldKinds();
-  void fileRoomRecord();
-  bool roomStoreDue_ = false;
+  bool setCounter(std::string_view name, int value) override { return record_.setCounter(name, value); }
 
   // The game scene set-up.
   void gameHandler();
   void startgame();
+  // The play clock started anew, and the coin texts.
   void interaction();
   void initStopMcs();
   void tweenanimation(const MovieClipPtr& clip, int mode = 1);
   void OncompleteFunctionend();
   void resetHandler();
 
-  // Play clock, navigation and progress.
-  void timerfun();
-  // The text a clock of `seconds` shows: hours, minutes and seconds, each at least two digits.
-  static std::string clockText(int seconds);
+  // Navigation.
   void zoomFun(DisplayObject* pressed);
-  void NProgresscheck();
-  void NProgresscheck1();
 
   // RunningLevel: what the shell uses of a running level.
   std::string sceneLabel() const override;
   std::string progressText() const override;
   void setPausevar(bool paused) override { pausevar = paused; }
-  void clearClock() override;
+  void clearClock() override { clock_.clearClock(); }
   void pauseMcToFirstFrame() override;
   void removel() override;
   void rearm() override;
-  int pcount() const override { return pcount_; }
-  ObjectPtr record() const override { return sharedobj.data; }
+  int pcount() const override { return record_.pcount(); }
+  ObjectPtr recordData() const override { return sharedobj.data; }
 
   // Cancels every timer of the level (its clock and pending delays) when it is unloaded.
   void stopTimers();
@@ -269,30 +228,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   MovieClipPtr gameMc, titilepage;
   MovieClipPtr btnPlay, btnContinue, MSharepopup;
 
-  // Engine fields of the level state (their record keys are their names; `currentlabel` is
-  // recorded as `labelname`).
-  SharedObj sharedobj;
-  bool effctsound = true, bgsoundon = true;
-  int timeCount = 0;
-  std::string currentlabel = "main1";
-  bool dynamicgame = false;
-  bool _Hardmode = false, _Mediummode = false;
-  ArrayPtr invFrameHint = std::make_shared<Array>();
-  ArrayPtr arrShownHint = std::make_shared<Array>();
-  int Gobj1 = 0, Gobj2 = 0;
-  std::array<int, kSlides + 1> slide{};  // slide1 .. slide8
-  int HidPuzvar = 0, labclose = 0, task1 = 0, procount = 0;
-  // The record key of `HidPuzvar`, which `counter` and the hint rules read by that name when the
-  // level has no counter of its own under it.
-  static constexpr std::string_view kSearchState = "HidPuzvar";
-  std::array<int, kTasks + 1> tasvar{};  // tasvar1 .. tasvar5
-  double bagOffset = 0;  // the bar's scroll along its strip, as the view last showed it
-  bool collected1 = false;
 
   // Running fields.
   bool pausevar = false;
-  TimerId id = 0;
-  std::string sec = "00", min = "00";
   std::string backFrame, lastFrame, lastobj;
   int clickBoxFNo = 0;
   int HID = 0;
@@ -824,12 +762,11 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void disarmShared(const MovieClipPtr& clip, std::string_view button, std::string_view name);
   // The scene `startgame` resumes in: `currentlabel`, or the first room when it names none.
   std::string resumeScene();
-  void startClock();
 
   std::map<std::string, std::function<void()>, std::less<>> handlers_;
-  std::map<std::string, int, std::less<>> counters_;
-  int pcount_ = 0;
   std::optional<TimerScope> timers_;
+  LevelRecord record_;
+  PlayClock clock_;
 
   friend class InventoryBar;
   friend class ItemPickup;
