@@ -9,23 +9,11 @@
 
 #include "level_engine/level_record.h"
 #include "level_engine/level_state.h"
+#include "level_engine/progress_rate.h"
 #include "runtime/movie_clip.h"
 #include "runtime/scheduler.h"
 
 namespace quorlin {
-
-// One solved step's progress points in one mode: `below` points while `procount` is under
-// `switchAt`, then `after`.
-struct ModeRate {
-  int below;
-  int switchAt;
-  int after;
-};
-// The progress rates of the two modes.
-struct ProgressRate {
-  ModeRate medium{2, 60, 1};
-  ModeRate hard{1, 0, 1};
-};
 
 class PlayClock {
  public:

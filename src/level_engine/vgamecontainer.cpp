@@ -37,12 +37,6 @@ void Vgamecontainer::setup() {
   addFrameScriptsToLabels();
 }
 
-std::vector<std::pair<std::string, int>> Vgamecontainer::freshCounters(std::span<const std::string_view> names) {
-  std::vector<std::pair<std::string, int>> out;
-  for (std::string_view name : names) out.emplace_back(std::string(name), 0);
-  return out;
-}
-
 void Vgamecontainer::later(double ms, std::function<void()> fn) {
   if (auto* t = timers()) t->timeout(ms, std::move(fn));
 }
