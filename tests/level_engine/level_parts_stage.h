@@ -9,14 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "level_engine/bare_engine.h"
 #include "level_engine/vgamecontainer.h"
+#include "runtime/scheduler.h"
 #include "ui_library/level_boxes.h"
-#include "ui_library/ui_fixture.h"
 
 namespace quorlin::testing {
 
-inline std::string partsStageJson() {
+// The movie's symbols; "Stage" is the level's stage clip.
+inline std::string partsStageSymbols() {
   std::string json = levelBoxesJson();
+  json = json.substr(json.find('['), json.rfind('}') - json.find('['));
   const std::string texts[] = {"<texts><txt21>Locked</txt21><txt73>Brass key</txt73></texts>",
                                "<texts><txt21>Verrouille</txt21></texts>", "<texts><txt21>Locked"};
   const std::string parts =
@@ -27,7 +30,7 @@ inline std::string partsStageJson() {
       R"({"class":"panell","bounds":[0,0,100,100],"frames":2,"stops":true,"labels":{"a1":1,"a2":2}},)";
   const std::string scene = R"({"class":"gameMc","bounds":[0,0,1280,720],"children":[)";
   const std::string scenes =
-      R"({"class":"gameMc","bounds":[0,0,1280,720],"frames":3,"stops":true,"labels":{"main1":1,"zoom2":2,"main2":3},"children":[)"
+      R"({"class":"Stage","bounds":[0,0,1280,720],"frames":3,"stops":true,"labels":{"main1":1,"zoom2":2,"main2":3},"children":[)"
       R"({"symbol":"LanguageMC","name":"LanguageMC"},{"symbol":"panell","name":"panell","visible":false},)";
   json.replace(json.find(scene), scene.size(), parts + scenes);
   return json;
@@ -53,17 +56,15 @@ struct BareLevel : Vgamecontainer {
   }
 };
 
-struct BareLevelStage : UiFixture {
-  std::shared_ptr<BareLevel> level = std::make_shared<BareLevel>();
+struct BareLevelStage : ::testing::Test, BareEngine<BareLevel> {
+  Scheduler scheduler;
 
-  BareLevelStage() {
-    level->gameMc = mountLevel(partsStageJson(), "gameMc");
+  BareLevelStage() : BareEngine<BareLevel>(partsStageSymbols()) {
     level->mcGamePlayUI = std::make_shared<MovieClip>();
     auto hint = std::make_shared<MovieClip>();
     hint->setName("s_hint");
     level->mcGamePlayUI->addChild(hint);
   }
-  MovieClipPtr clip(std::string_view path) const { return level->stageClip(path); }
 };
 
 }  // namespace quorlin::testing

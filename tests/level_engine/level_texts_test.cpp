@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "level_engine/level_parts_stage.h"
+#include "runtime/text_field.h"
 
 namespace quorlin::testing {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(LevelTextsTest, MessagesShowOnlyOnceTheBoxesAreMadeAndNoLongerOnceTheLeve
   texts().MFuntxt(1);
   EXPECT_TRUE(message()->visible());
   EXPECT_EQ(message()->currentFrame(), 1);
-  EXPECT_EQ(textAt(*message(), "lang_box.Txtbox1"), "Locked");
+  EXPECT_EQ(message()->findAs<TextField>("lang_box.Txtbox1")->text(), "Locked");
   texts().endMessages();
   scheduler.advance(MessageBox::kShowMs);
   EXPECT_TRUE(message()->visible());  // its timeout went with the box
