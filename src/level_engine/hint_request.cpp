@@ -48,41 +48,37 @@ void HintRequest::loadHintRules() {
                                                       [&known](std::string_view name) { return known.count(name) > 0; });
 }
 
-namespace {
+using HintLeaf = LevelHooks::HintLeaf;
+using HintBranch = LevelHooks::HintBranch;
 
-using HintLeaf = Vgamecontainer::HintLeaf;
-using HintBranch = Vgamecontainer::HintBranch;
-
-// Shows one leaf: a charged one fills the hint leaf record and goes to `ShowHintCheckzoom`.
-void emitHint(Vgamecontainer& level, const HintLeaf& leaf) {
-  HintRequest& hints = level.hints();
+void HintRequest::emitHint(const HintLeaf& leaf) {
   switch (leaf.kind) {
     case HintLeaf::Kind::Item:
-      hints.ComeId = 1;
-      level.puzzleHud().zoomID = leaf.id;
-      level.drag().invDisNo = leaf.value;
-      hints.invDrag = leaf.dragId != 0;
-      if (hints.invDrag) hints.dragId = leaf.dragId;
-      hints.ShowHintCheckzoom();
+      ComeId = 1;
+      level_.puzzleHud().zoomID = leaf.id;
+      level_.drag().invDisNo = leaf.value;
+      invDrag = leaf.dragId != 0;
+      if (invDrag) dragId = leaf.dragId;
+      ShowHintCheckzoom();
       break;
     case HintLeaf::Kind::Hotspot:
-      hints.ComeId = 2;
-      level.puzzleHud().zoomID = level.HID = leaf.id;
-      hints.backGoLabel = leaf.room;
-      hints.ShowHintCheckzoom();
+      ComeId = 2;
+      level_.puzzleHud().zoomID = level_.HID = leaf.id;
+      backGoLabel = leaf.room;
+      ShowHintCheckzoom();
       break;
     case HintLeaf::Kind::Text:
-      hints.ComeId = 4;
-      level.puzzleHud().zoomID = leaf.id;
-      level.hintId = leaf.value;
-      hints.ShowHintCheckzoom();
+      ComeId = 4;
+      level_.puzzleHud().zoomID = leaf.id;
+      level_.hintId = leaf.value;
+      ShowHintCheckzoom();
       break;
     case HintLeaf::Kind::Pointer:
-      hints.DummyNo = leaf.id;
-      level.hintDisplay().DummyHandVis();
+      DummyNo = leaf.id;
+      level_.hintDisplay().DummyHandVis();
       break;
     case HintLeaf::Kind::Back:
-      level.hintDisplay().DownVisible();
+      level_.hintDisplay().DownVisible();
       break;
     case HintLeaf::Kind::Own:
       if (leaf.own) leaf.own();
@@ -90,10 +86,9 @@ void emitHint(Vgamecontainer& level, const HintLeaf& leaf) {
   }
 }
 
-// The branch of `view` that the level's rules give.
-HintBranch ruleBranch(Vgamecontainer& level, const HintRuleTree& tree, const std::string& view) {
+HintBranch HintRequest::ruleBranch(const std::string& view) {
   HintBranch branch{view, {}};
-  const std::vector<HintRuleTree::Rule>* rules = tree.rules(view);
+  const std::vector<HintRuleTree::Rule>* rules = hintRuleTree_->rules(view);
   if (!rules) return branch;
   for (const HintRuleTree::Rule& rule : *rules) {
     const ReadHintLeaf& given = rule.leaf;
@@ -105,31 +100,29 @@ HintBranch ruleBranch(Vgamecontainer& level, const HintRuleTree& tree, const std
       case ReadHintLeaf::Kind::Pointer: leaf = HintLeaf::pointer(given.value); break;
       case ReadHintLeaf::Kind::Back: leaf = HintLeaf::back(); break;
       case ReadHintLeaf::Kind::Hand:
-        leaf = HintLeaf::ownStep([&level, clip = given.clip] {
-          if (!clip.empty()) level.hints().sceneHand(clip);
-          else if (const auto box = level.hiddenBox()) show(level.stageClip(box->hand), true);
+        leaf = HintLeaf::ownStep([this, clip = given.clip] {
+          if (!clip.empty()) level_.hints().sceneHand(clip);
+          else if (const auto box = level_.hiddenBox()) show(level_.stageClip(box->hand), true);
         });
         break;
       case ReadHintLeaf::Kind::None: leaf = HintLeaf::ownStep({}); break;
     }
     if (given.close || !given.goRoom.empty() || given.refresh) {
       // The steps before the hint stand even when the player then declines to pay.
-      leaf = HintLeaf::ownStep([&level, inner = leaf, &given] {
-        if (given.close) show(level.stageClip("panell"), false);
+      leaf = HintLeaf::ownStep([this, inner = leaf, &given] {
+        if (given.close) show(level_.stageClip("panell"), false);
         if (!given.goRoom.empty()) {
-          level.roomsPart().closeOverlay();
-          level.toScene(given.goRoom);
+          level_.roomsPart().closeOverlay();
+          level_.toScene(given.goRoom);
         }
-        if (given.refresh) level.roomsPart().updatecheckFun();
-        emitHint(level, inner);
+        if (given.refresh) level_.roomsPart().updatecheckFun();
+        emitHint(inner);
       });
     }
-    branch.tests.push_back({[&level, &rule] { return !HintRuleTree::holds(rule, LevelHintFacts(level)); }, leaf});
+    branch.tests.push_back({[this, &rule] { return !HintRuleTree::holds(rule, LevelHintFacts(level_)); }, leaf});
   }
   return branch;
 }
-
-}  // namespace
 
 void HintRequest::sceneHand(const std::string& path) {
   MovieClipPtr hand = level_.stageClip(path);
@@ -152,12 +145,12 @@ void HintRequest::HintCountFun1() {
   level_.GlowVisFalseFun();
   const std::string view = hintView();
   const std::vector<HintBranch> tree =
-      hintRuleTree_ ? std::vector<HintBranch>{ruleBranch(level_, *hintRuleTree_, view)} : level_.hintTree();
+      hintRuleTree_ ? std::vector<HintBranch>{ruleBranch(view)} : level_.hintTree();
   for (const HintBranch& branch : tree) {
     if (branch.view != view) continue;
     for (const Vgamecontainer::HintTest& test : branch.tests) {
       if (test.met && test.met()) continue;
-      emitHint(level_, test.leaf);
+      emitHint(test.leaf);
       return;
     }
     return;

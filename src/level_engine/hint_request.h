@@ -8,6 +8,7 @@
 #include <string>
 
 #include "level_engine/hint_rules.h"
+#include "level_engine/level_hooks.h"
 
 namespace quorlin {
 
@@ -39,6 +40,11 @@ class HintRequest {
   std::string backGoLabel;
 
  private:
+  // Shows one leaf: a charged one fills the hint leaf record and goes to `ShowHintCheckzoom`.
+  void emitHint(const LevelHooks::HintLeaf& leaf);
+  // The branch of `view` that the level's rules give.
+  LevelHooks::HintBranch ruleBranch(const std::string& view);
+
   Vgamecontainer& level_;
   std::shared_ptr<const HintRuleTree> hintRuleTree_;
 };
