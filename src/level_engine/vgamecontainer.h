@@ -878,8 +878,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   std::shared_ptr<const HintRuleTree> hintRuleTree_;
   // ---- end of hints ----
 
- protected:
-
  public:
   // A child of the stage clip by path, as a clip; null when absent.
   MovieClipPtr stageClip(std::string_view path) const;
