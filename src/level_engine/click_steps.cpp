@@ -111,7 +111,7 @@ void Vgamecontainer::checkfun_open() {
     auto dial = part(lock.Mc, lock.MCurname, k);
     int want = static_cast<std::size_t>(k) < lock.ansarr.size() ? lock.ansarr[static_cast<std::size_t>(k)] : 0;
     if (!dial || dial->currentFrame() != want) {
-      if (int message = wrongCodeMessage()) MFuntxt(message);
+      if (int message = wrongCodeMessage()) texts().MFuntxt(message);
       return;
     }
   }

@@ -151,7 +151,7 @@ void Vgamecontainer::disarmShared(const MovieClipPtr& clip, std::string_view but
 
 void Vgamecontainer::wireSharedClips() {
   // Puzzle HUD.
-  armShared(puzzle_design, "Menu", "onclickMenuSET", [this] { onclickMenuSET(); });
+  armShared(puzzle_design, "Menu", "onclickMenuSET", [this] { menu().onclickMenuSET(); });
   armShared(puzzle_design, "Earn_btn", "Earn_btnfun", [this] { Earn_btnfun(); });
   armShared(puzzle_design, "hint_btn", "BghintFun", [this] { BghintFun(); });
   for (const char* price : {"hint_btn.txt", "skipbtn.txt"}) show(at(puzzle_design, price), true);
@@ -189,17 +189,6 @@ void Vgamecontainer::wireSharedClips() {
   armShared(mcGamePlayUI, "nextbtn", "bagOn", [this] { bag().scrollBag(1); });
 }
 
-void Vgamecontainer::readTextTable() {
-  auto languageMc = stageClip("LanguageMC");
-  if (!languageMc) return;
-  languageMc->gotoAndStop(std::string_view(parentContainer->state().Language()));
-  Textxml.reset();
-  if (auto txt = textAt(languageMc, "txt")) {
-    auto parsed = parseXml(txt->text());
-    if (parsed) Textxml = std::move(parsed).value();
-  }
-}
-
 void Vgamecontainer::gameHandler() {
   if (!parentContainer) return;
   ShellInterface& shell = *parentContainer;
@@ -214,8 +203,8 @@ void Vgamecontainer::gameHandler() {
   _tween = stageClip("_tween");
   toFrame(stageClip("Invbox"), LastFNo());
   show(stageClip("Mtxt"), false);
-  readTextTable();
-  makeTextBoxes();
+  texts_.readTextTable();
+  texts_.makeTextBoxes(shell.stage().scheduler());
   if (shell.isChanged(_Hardmode, _Mediummode)) {
     resets();
     sharedobj.clear();
@@ -307,7 +296,7 @@ void Vgamecontainer::startgame() {
   // route among them): its refresh shows what they leave, hotspots of steps they count as done
   // hidden and those of the route they choose shown.
   if (_Mediummode && roomOf(sceneLabel())) updatecheckFun();
-  resumeTasks();
+  tasks().resumeTasks();
   if (gameMc) gameMc->setButtonMode(false);
   NProgresscheck1();
   if (!_Mediummode)

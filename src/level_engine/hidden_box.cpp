@@ -40,9 +40,9 @@ void Vgamecontainer::hiddenboxfun() {
   auto drawer = stageClip("hiddenbox");
   if (!box || !drawer) return;
   if (HidPuzvar < 2)
-    MFuntxt(box->emptyMessage);
+    texts().MFuntxt(box->emptyMessage);
   else if (!onHiddenBoxPanel())
-    MFuntxt(box->awayMessage);
+    texts().MFuntxt(box->awayMessage);
   for (int k = 1; k <= kTiles; ++k) show(tile(k), HidPuzvar >= 2);
   show(clipAt(drawer, "depth"), HidPuzvar >= 2);
   hideUsedTiles();

@@ -55,7 +55,7 @@ void Vgamecontainer::showHint() {
       auto text = texts.find(hintId);
       showTextBox(hintId, text == texts.end() ? "" : text->second, false);
     }
-    if (puzzle_design && puzzle_design->visible() && hintPaid())
+    if (puzzle_design && puzzle_design->visible() && puzzleHud().hintPaid())
       show(puzzle_design->find("hint_btn.txt"), false);
   }
 }
@@ -68,12 +68,12 @@ void Vgamecontainer::showTextBox(int frame, const std::string& key, bool centred
   const std::string language = shellLanguage();
   if (auto langBox = clipAt(box, "lang_box")) langBox->gotoAndStop(langBoxFrame(language));
   // Arabic and hebrew texts are part of the art; a page without a text keeps its laid-out one.
-  if (drawnTextLanguage(language) || key.empty() || !Textxml) return;
+  if (drawnTextLanguage(language) || key.empty() || !texts().Textxml) return;
   auto field = box->findAs<TextField>("Txtbox1");
   if (!field) return;
   if (textBoxField.field.lock() != field) textBoxField = {field, field->y(), field->height()};
   field->setY(textBoxField.y);
-  fillGrowing(*field, Textxml->childText(key), centred ? AutoSize::Center : AutoSize::Left);
+  fillGrowing(*field, texts().Textxml->childText(key), centred ? AutoSize::Center : AutoSize::Left);
   keepCentred(*field, textBoxField.height);
   field->setY(std::max(field->y(), textBoxField.y));
 }

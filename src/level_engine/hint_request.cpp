@@ -123,7 +123,7 @@ void Vgamecontainer::emitHint(const HintLeaf& leaf) {
   switch (leaf.kind) {
     case HintLeaf::Kind::Item:
       ComeId = 1;
-      zoomID = leaf.id;
+      puzzleHud().zoomID = leaf.id;
       invDisNo = leaf.value;
       invDrag = leaf.dragId != 0;
       if (invDrag) dragId = leaf.dragId;
@@ -131,13 +131,13 @@ void Vgamecontainer::emitHint(const HintLeaf& leaf) {
       break;
     case HintLeaf::Kind::Hotspot:
       ComeId = 2;
-      zoomID = HID = leaf.id;
+      puzzleHud().zoomID = HID = leaf.id;
       backGoLabel = leaf.room;
       ShowHintCheckzoom();
       break;
     case HintLeaf::Kind::Text:
       ComeId = 4;
-      zoomID = leaf.id;
+      puzzleHud().zoomID = leaf.id;
       hintId = leaf.value;
       ShowHintCheckzoom();
       break;
@@ -156,7 +156,7 @@ void Vgamecontainer::emitHint(const HintLeaf& leaf) {
 
 void Vgamecontainer::ShowHintCheckzoom() {
   // Paid before in this mode: shown with no panel, no charge and nothing recorded.
-  if ((!_Hardmode && !_Mediummode) || hintPaid() || !parentContainer) {
+  if ((!_Hardmode && !_Mediummode) || puzzleHud().hintPaid() || !parentContainer) {
     showHint();
     return;
   }
@@ -165,7 +165,7 @@ void Vgamecontainer::ShowHintCheckzoom() {
       [this, alive](bool paid) {
         if (!alive.expired()) funHintCallBackFunction(paid);
       },
-      WalkThrough_url_no, zoomID, ComeId);
+      WalkThrough_url_no, puzzleHud().zoomID, ComeId);
 }
 
 void Vgamecontainer::funHintCallBackFunction(bool paid) {
@@ -184,6 +184,6 @@ void Vgamecontainer::hintfuncom() {
   hintCountFun();
 }
 
-void Vgamecontainer::hintCountFun() { countValue1(); }
+void Vgamecontainer::hintCountFun() { puzzleHud().countValue1(); }
 
 }  // namespace quorlin

@@ -7,7 +7,6 @@
 #include "level_engine/vgamecontainer.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
-#include "ui_library/item_name_box.h"
 
 namespace quorlin {
 
@@ -35,10 +34,6 @@ MovieClipPtr InventoryBar::cellClip(int k) const {
 int InventoryBar::slotKind(int k) const {
   auto item = itemClip(k);
   return item ? item->currentFrame() : level_.LastFNo();
-}
-
-std::string InventoryBar::itemName(int kind) const {
-  return level_.levelText(itemNameKey(kind));
 }
 
 bool InventoryBar::isOpenable(int kind) const {

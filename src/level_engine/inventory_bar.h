@@ -64,8 +64,6 @@ class InventoryBar {
   bool placedAt(int k) const { return k >= 1 && k <= kInventorySlots && placed[static_cast<std::size_t>(k)]; }
   // Empties slot k: flag false, hidden, the empty frame, its cell at frame 1.
   void emptySlot(int k);
-  // The name of item `kind`: text `txt<70 + kind>` of the level text table.
-  std::string itemName(int kind) const;
   bool isOpenable(int kind) const;
 
   std::array<bool, kInventorySlots + 1> placed{};

@@ -57,7 +57,7 @@ void Vgamecontainer::downFun(const MovieClipPtr& item) {
   const int kind = item->currentFrame();
   auto cell = bag().cellClip(k);
   if (kind != LastFNo()) {
-    const std::string name = bag().itemName(kind);
+    const std::string name = texts().itemName(kind);
     if (tip) tip->setVisible(true);
     if (tipText) tipText->setText(name);
     // An openable item's window opens at once and the HUD's plate names it: its cell's bubble

@@ -73,7 +73,7 @@ void ItemPickup::object_takenfun(int n, const MovieClipPtr& clip, int kind, std:
 }
 
 void ItemPickup::bagfuntxt() {
-  if (int message = level_.bagMessage()) level_.MFuntxt(message);
+  if (int message = level_.bagMessage()) level_.texts().MFuntxt(message);
 }
 
 int ItemPickup::stackSlot(int kind) {

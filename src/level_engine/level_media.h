@@ -21,7 +21,7 @@ struct VideoLinks {
   std::vector<std::string_view> hardPuzzles, mediumPuzzles;
 };
 
-struct LevelSounds {
+struct LevelSoundTable {
   int level;
   // The `playsoundk` names, each carried as the class `<name>_<level>`.
   std::span<const std::string_view> effects;

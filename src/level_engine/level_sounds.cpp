@@ -1,6 +1,8 @@
 // The level's sounds: UI sounds of the UI library, the level package's effects on the effect
 // channel and voice lines on the voice channel, the scene music and its volume rule. The
-// switches are the shell's, read at each request.
+// switches are the source's, read at each request.
+#include "level_engine/level_sounds.h"
+
 #include <algorithm>
 
 #include "level_engine/vgamecontainer.h"
@@ -20,75 +22,99 @@ void stopChannel(const SoundChannelPtr& channel) {
   if (channel) channel->stop();
 }
 
+// The shell's sounds and switches once it has handed the level over; before, no sound and every
+// switch off.
+class ShellSounds final : public SoundSource {
+ public:
+  explicit ShellSounds(const Vgamecontainer& level) : level_(level) {}
+  Sound packageSound(std::string_view className) override {
+    return shell() ? shell()->getClass1(className) : Sound{};
+  }
+  Sound uiSound(std::string_view name) override { return shell() ? shell()->uiSound(name) : Sound{}; }
+  bool bgsoundon() const override { return shell() && shell()->state().bgsoundon(); }
+  bool effctsound() const override { return shell() && shell()->state().effctsound(); }
+  bool voicesound() const override { return shell() && shell()->state().voicesound(); }
+
+ private:
+  ShellInterface* shell() const { return level_.parentContainer; }
+  const Vgamecontainer& level_;
+};
+
 }  // namespace
 
-Sound Vgamecontainer::levelSound(std::string_view name) {
-  if (!parentContainer) return {};
-  return parentContainer->getClass1(std::string(name) + "_" + std::to_string(WalkThrough_url_no));
+LevelSounds::LevelSounds(Vgamecontainer& level)
+    : level_(level), shellSource_(std::make_unique<ShellSounds>(level)), source_(*shellSource_) {}
+
+LevelSounds::LevelSounds(Vgamecontainer& level, SoundSource& source) : level_(level), source_(source) {}
+
+LevelSounds::~LevelSounds() = default;
+
+Sound LevelSounds::levelSound(std::string_view name) {
+  return source_.packageSound(std::string(name) + "_" + std::to_string(level_.WalkThrough_url_no));
 }
 
-void Vgamecontainer::playsound(std::string_view name) {
-  if (!parentContainer || !parentContainer->state().effctsound()) return;
-  parentContainer->uiSound(name).play(0, 1);
+void LevelSounds::playsound(std::string_view name) {
+  if (!source_.effctsound()) return;
+  source_.uiSound(name).play(0, 1);
 }
 
-void Vgamecontainer::playsoundk(std::string_view name) {
+void LevelSounds::playsoundk(std::string_view name) {
   Sound effect = levelSound(name);
-  if (!parentContainer || !parentContainer->state().effctsound() || !effect.valid()) return;
+  if (!source_.effctsound() || !effect.valid()) return;
   stopChannel(mySoundChanelk);
   mySoundChanelk = effect.play(0, 1);
 }
 
-void Vgamecontainer::playsoundChar(const std::string& name) {
+void LevelSounds::playsoundChar(const std::string& name) {
   Sound voice = levelSound(name);
   // A line the package lacks counts as heard, so that the story box stays usable.
-  if (!parentContainer || !parentContainer->state().voicesound() || !voice.valid()) {
+  if (!source_.voicesound() || !voice.valid()) {
     soundComplete();
     return;
   }
   stopChannel(mySoundChanelChar);
   stopChannel(mySoundChanel);
   mySoundChanelChar = voice.play(0, 1);
-  mySoundChanelChar->onSoundComplete(this, [this] { soundCompleteHandler(); });
+  mySoundChanelChar->onSoundComplete(&level_, [this] { soundCompleteHandler(); });
 }
 
-void Vgamecontainer::soundCompleteHandler() {
+void LevelSounds::soundCompleteHandler() {
   soundComplete();
   gamesound();
 }
 
-void Vgamecontainer::soundComplete() {
-  auto box = stageClip("stxt");
+void LevelSounds::soundComplete() {
+  auto box = level_.stageClip("stxt");
   if (!box || box->currentFrame() != 1) return;
   for (const char* button : {"nextbtn", "prevbtn"})
     if (auto b = box->find(button)) b->setVisible(true);
-  if (StoryBox* story = storyBox()) story->showButtons();
+  if (StoryBox* story = level_.texts().storyBox()) story->showButtons();
 }
 
-void Vgamecontainer::stopVoice() { stopChannel(mySoundChanelChar); }
+void LevelSounds::stopVoice() { stopChannel(mySoundChanelChar); }
 
-void Vgamecontainer::gamesound() {
+void LevelSounds::gamesound() {
   stopChannel(mySoundChanel);
   mySoundChanel = nullptr;
-  const std::string music = sceneMusic(sceneLabel());
-  if (music.empty() || !parentContainer || !parentContainer->state().bgsoundon()) return;
+  const std::string music = level_.sceneMusic(level_.sceneLabel());
+  if (music.empty() || !source_.bgsoundon()) return;
   mySoundVolume = 1;
-  mySoundChanel = parentContainer->getClass1(music).play(kEndlessLoops, mySoundVolume);
+  mySoundChanel = source_.packageSound(music).play(kEndlessLoops, mySoundVolume);
+}
+
+void LevelSounds::soundcontrolfun() {
+  const std::string scene = level_.sceneLabel();
+  auto panell = level_.stageClip("panell");
+  const bool overlay = panell && panell->visible();
+  mySoundVolume = overlay ? kQuietVolume : level_.sceneVolume(scene);
+  level_.hintLabelAlpha(mySoundVolume <= kQuietVolume ? 0.5 : 1);
+  if (mySoundChanel) mySoundChanel->setVolume(mySoundVolume);
 }
 
 double Vgamecontainer::sceneVolume(std::string_view scene) const {
   if (listed(cutscenes(), scene)) return 0.5;
   const std::vector<std::string> loud = loudRooms();
   return (loud.empty() ? roomOf(scene).has_value() : listed(loud, scene)) ? 1 : kQuietVolume;
-}
-
-void Vgamecontainer::soundcontrolfun() {
-  const std::string scene = sceneLabel();
-  auto panell = stageClip("panell");
-  const bool overlay = panell && panell->visible();
-  mySoundVolume = overlay ? kQuietVolume : sceneVolume(scene);
-  hintLabelAlpha(mySoundVolume <= kQuietVolume ? 0.5 : 1);
-  if (mySoundChanel) mySoundChanel->setVolume(mySoundVolume);
 }
 
 }  // namespace quorlin

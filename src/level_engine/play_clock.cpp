@@ -32,7 +32,7 @@ std::string Vgamecontainer::clockText(int seconds) {
 
 void Vgamecontainer::timerfun() {
   if (pausevar || sceneLabel() == "cong" || (settingMc && settingMc->visible())) return;
-  soundcontrolfun();
+  sounds().soundcontrolfun();
   ++timeCount;
   writeRecord("timeCount", Value(timeCount));
   sec = twoDigits(timeCount % 60);
@@ -48,7 +48,7 @@ void Vgamecontainer::clearClock() {
 void Vgamecontainer::stopTimers() {
   if (timers_) timers_->cancelAll();
   id = 0;
-  messages_.reset();  // a message's timeout ends with the level too
+  texts_.endMessages();  // a message's timeout ends with the level too
 }
 
 void Vgamecontainer::armZoomFun() {
@@ -100,7 +100,7 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
     GlowVisFalseFun();
     if (name == "main1" || name == "main2") bag().NewClickFun();
     toScene(name);
-    if (mySoundChanel) mySoundChanel->stop();
+    if (sounds().mySoundChanel) sounds().mySoundChanel->stop();
     if (std::string sound = roomChangeSound(); !sound.empty()) playsound(sound);
     if (timers_) timers_->timeout(roomMusicDelayMs(), [this] { gamesound(); });
   } else if (name.find("zoom") != std::string::npos && name.front() != 'f') {

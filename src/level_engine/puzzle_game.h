@@ -1,6 +1,6 @@
 // A mini-game that a level carries on a puzzle screen of its own, as the push board on "zoom53".
 // The mini-game lives as long as its level, registers its scene's handler with it and registers
-// itself (`Vgamecontainer::addPuzzleGame`). While its scene shows, the puzzle HUD asks it, in
+// itself (`PuzzleHud::addPuzzleGame`). While its scene shows, the puzzle HUD asks it, in
 // place of the level's own hooks, for the rule card, the room the exit button leads to and the
 // outcome of a paid skip.
 #pragma once

@@ -2,6 +2,8 @@
 // level's outcome of a granted skip, the reset through the flow scene "reset", the rule text,
 // the close button, the way out of a solved puzzle, and the resume of a puzzle whose completion
 // animation the player left.
+#include "level_engine/puzzle_hud.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -39,43 +41,43 @@ std::string backTo(std::string_view room) {
 
 }  // namespace
 
-std::string Vgamecontainer::skipChargeKey() const {
-  return std::to_string(WalkThrough_url_no) + std::to_string(videoID1);
+std::string PuzzleHud::skipChargeKey() const {
+  return std::to_string(level_.WalkThrough_url_no) + std::to_string(level_.videoID1);
 }
 
-std::string Vgamecontainer::hintChargeKey() const {
-  return std::to_string(WalkThrough_url_no) + std::to_string(zoomID);
+std::string PuzzleHud::hintChargeKey() const {
+  return std::to_string(level_.WalkThrough_url_no) + std::to_string(zoomID);
 }
 
 // The paid-once lists are read under the shell's mode, the one its charges write them under.
-bool Vgamecontainer::skipPaid() const {
-  if (!parentContainer) return false;
-  const ShellFields& s = parentContainer->state();
+bool PuzzleHud::skipPaid() const {
+  if (!level_.parentContainer) return false;
+  const ShellFields& s = level_.parentContainer->state();
   return listed(s.Mediummode() ? s.SSKarrShownHint_Medium() : s.SSKarrShownHint_Hard(), skipChargeKey());
 }
 
-bool Vgamecontainer::hintPaid() const {
-  if (!parentContainer) return false;
-  const ShellFields& s = parentContainer->state();
+bool PuzzleHud::hintPaid() const {
+  if (!level_.parentContainer) return false;
+  const ShellFields& s = level_.parentContainer->state();
   return listed(s.Mediummode() ? s.ZSarrShownHint_Medium() : s.ZSarrShownHint_Hard(), hintChargeKey());
 }
 
-void Vgamecontainer::showGameHud(bool shown) {
-  show(mcGamePlayUI, shown);
-  show(stageClip("mcContent"), shown);
-  show(stageClip("_mcScrollbar"), shown);
-  show(puzzle_design, !shown);
+void PuzzleHud::showGameHud(bool shown) {
+  show(level_.mcGamePlayUI, shown);
+  show(level_.stageClip("mcContent"), shown);
+  show(level_.stageClip("_mcScrollbar"), shown);
+  show(level_.puzzle_design, !shown);
   if (!shown) nameWayBack();
 }
 
-void Vgamecontainer::nameWayBack() {
-  auto button = clipAt(puzzle_design, "downbtn");
+void PuzzleHud::nameWayBack() {
+  auto button = clipAt(level_.puzzle_design, "downbtn");
   auto field = button ? button->findAs<TextField>("txt") : nullptr;
   if (!field) return;
   // From the design's size down to the smallest that still reads at a glance; the field keeps
   // its margin from the button's sides above and below its lines too.
   constexpr double kLargest = 16, kSmallest = 11;
-  const tables::Room* room = tables::findRoom(levelTables().rooms, backFrame);
+  const tables::Room* room = tables::findRoom(level_.levelTables().rooms, level_.backFrame);
   const double height = button->ownBounds().value_or(Rect{}).height;
   const double margin = field->x();
   field->fitText(room && !room->caption.empty() ? backTo(room->caption) : "Back", height - 2 * margin, kLargest,
@@ -83,43 +85,44 @@ void Vgamecontainer::nameWayBack() {
   field->setY((height - field->fieldHeight()) / 2);
 }
 
-void Vgamecontainer::countValue1() {
-  if (parentContainer && parentContainer->state().TotalHintCount() <= 0) parentContainer->state().TotalHintCount() = 0;
+void PuzzleHud::countValue1() {
+  if (level_.parentContainer && level_.parentContainer->state().TotalHintCount() <= 0)
+    level_.parentContainer->state().TotalHintCount() = 0;
 }
 
-void Vgamecontainer::enterPuzzleScreen(const std::string& scene, const std::string& room, int chargeId,
-                                       int textPage, bool resetPanel) {
-  recordScene(scene);
-  backFrame = room;
-  show(stageClip("Mtxt"), false);
-  if (resetPanel) closeOverlay();
-  if (auto butt = stageClip("butt"))
-    butt->addEventListener(EventType::MouseDown, this, "closezoomfun51", [this](Event&) { closezoomfun51(); });
+void PuzzleHud::enterPuzzleScreen(const std::string& scene, const std::string& room, int chargeId, int textPage,
+                                  bool resetPanel) {
+  level_.recordScene(scene);
+  level_.backFrame = room;
+  show(level_.stageClip("Mtxt"), false);
+  if (resetPanel) level_.closeOverlay();
+  if (auto butt = level_.stageClip("butt"))
+    butt->addEventListener(EventType::MouseDown, &level_, "closezoomfun51", [this](Event&) { closezoomfun51(); });
   showGameHud(false);
   zoomID = chargeId;
-  hintId = textPage;
+  level_.hintId = textPage;
 }
 
-void Vgamecontainer::enterPuzzle(const PuzzleScreen& screen, const std::function<void()>& setup,
-                                 std::function<void()> followUp) {
+void PuzzleHud::enterPuzzle(const PuzzleScreen& screen, const std::function<void()>& setup,
+                            std::function<void()> followUp) {
   enterPuzzleScreen(screen.scene, screen.room, screen.chargeId, screen.textPage,
-                    !followUp || counter("puzzle75a") < 1);
+                    !followUp || level_.counter("puzzle75a") < 1);
   if (followUp && finishInterruptedCompletion(std::move(followUp))) return;
   startpuzzz(screen.skipId, screen.setupName);
   setup();
 }
 
-void Vgamecontainer::enterCutscene(const std::string& scene, const std::string& room) {
-  recordScene(scene);
-  gamesound();
-  backFrame = room;
-  show(stageClip("taskcompl"), false);
-  closeOverlay();
+void PuzzleHud::enterCutscene(const std::string& scene, const std::string& room) {
+  level_.recordScene(scene);
+  level_.gamesound();
+  level_.backFrame = room;
+  show(level_.stageClip("taskcompl"), false);
+  level_.closeOverlay();
 }
 
-void Vgamecontainer::startpuzzz(int skipId, std::string setup) {
-  if (parentContainer) {
-    ShellFields& s = parentContainer->state();
+void PuzzleHud::startpuzzz(int skipId, std::string setup) {
+  if (level_.parentContainer) {
+    ShellFields& s = level_.parentContainer->state();
     ArrayPtr& links = s.arrskipvideoUrl();
     if (!links) links = std::make_shared<Array>();
     Value rows = links->get(1);
@@ -128,124 +131,139 @@ void Vgamecontainer::startpuzzz(int skipId, std::string setup) {
       links->set(1, rows);
     }
     auto row = std::make_shared<Array>();
-    for (const std::string& link : skipVideoRow()) row->push(Value(link));
+    for (const std::string& link : level_.skipVideoRow()) row->push(Value(link));
     if (s.ssst() >= 1 && s.ssst() <= ShellFields::kLevels) rows.asArray()->set(static_cast<std::size_t>(s.ssst()), Value(row));
   }
-  videoID1 = skipId;
+  level_.videoID1 = skipId;
   funSuccess = std::move(setup);
   updateCoinsPuzzle();
   showGameHud(false);
-  armShared(puzzle_design, "skipbtn", "add_skipfun", [this] { add_skipfun(); });
-  show(at(puzzle_design, "resetbtn"), true);
-  armShared(puzzle_design, "resetbtn", "resetbtfun", [this] { resetbtfun(); });
-  show(at(puzzle_design, "identy"), true);
-  armShared(puzzle_design, "identy", "identyFun1", [this] { identyFun1(); });
-  armShared(puzzle_design, "Menu", "onclickMenuSET", [this] { onclickMenuSET(); });
-  armShared(puzzle_design, "Earn_btn", "Earn_btnfun", [this] { Earn_btnfun(); });
-  armShared(puzzle_design, "hint_btn", "BghintFun", [this] { BghintFun(); });
-  show(at(puzzle_design, "skipbtn.txt"), !skipPaid());
-  show(at(puzzle_design, "hint_btn.txt"), !hintPaid());
+  level_.armShared(level_.puzzle_design, "skipbtn", "add_skipfun", [this] { add_skipfun(); });
+  show(at(level_.puzzle_design, "resetbtn"), true);
+  level_.armShared(level_.puzzle_design, "resetbtn", "resetbtfun", [this] { resetbtfun(); });
+  show(at(level_.puzzle_design, "identy"), true);
+  level_.armShared(level_.puzzle_design, "identy", "identyFun1", [this] { identyFun1(); });
+  level_.armShared(level_.puzzle_design, "Menu", "onclickMenuSET", [this] { level_.menu().onclickMenuSET(); });
+  level_.armShared(level_.puzzle_design, "Earn_btn", "Earn_btnfun", [this] { level_.Earn_btnfun(); });
+  level_.armShared(level_.puzzle_design, "hint_btn", "BghintFun", [this] { level_.BghintFun(); });
+  show(at(level_.puzzle_design, "skipbtn.txt"), !skipPaid());
+  show(at(level_.puzzle_design, "hint_btn.txt"), !hintPaid());
 }
 
-void Vgamecontainer::add_skipfun() {
-  playsound("Marrowsnd");
+void PuzzleHud::add_skipfun() {
+  level_.playsound("Marrowsnd");
   yes_skip();
 }
 
-void Vgamecontainer::yes_skip() {
-  playsound("Marrowsnd");
-  if (!parentContainer) return;
+void PuzzleHud::yes_skip() {
+  level_.playsound("Marrowsnd");
+  if (!level_.parentContainer) return;
   // The answer may come after the spend panel's dialogue; a level taken down by then hears none.
-  std::weak_ptr<DisplayObject> alive = self();
+  std::weak_ptr<DisplayObject> alive = level_.self();
   auto answer = [alive, this](bool granted) {
     if (!alive.expired()) funskip1Puzzle(granted);
   };
   if (skipPaid())
-    parentContainer->reduceSkip(answer, WalkThrough_url_no, videoID1);
+    level_.parentContainer->reduceSkip(answer, level_.WalkThrough_url_no, level_.videoID1);
   else
-    parentContainer->deductSkipPuzzleCoins(answer, WalkThrough_url_no, videoID1);
+    level_.parentContainer->deductSkipPuzzleCoins(answer, level_.WalkThrough_url_no, level_.videoID1);
 }
 
-void Vgamecontainer::funskip1Puzzle(bool granted) {
+void PuzzleHud::funskip1Puzzle(bool granted) {
   if (granted) {
-    show(at(puzzle_design, "skipbtn.txt"), false);
+    show(at(level_.puzzle_design, "skipbtn.txt"), false);
     countValue1();
-    updateCoins();
-    enablefalse();
+    level_.updateCoins();
+    level_.enablefalse();
     if (PuzzleGame* game = puzzleGameShown())
       game->skipped();
     else
-      skipOutcome();
+      level_.skipOutcome();
   }
-  updateCoins();
+  level_.updateCoins();
 }
 
-void Vgamecontainer::resetbtfun() {
-  playsound("Marrowsnd");
-  toScene("reset");
+void PuzzleHud::resetbtfun() {
+  level_.playsound("Marrowsnd");
+  level_.toScene("reset");
 }
 
-void Vgamecontainer::identyFun1() {
-  playsound("Marrowsnd");
+void PuzzleHud::identyFun1() {
+  level_.playsound("Marrowsnd");
   const PuzzleGame* game = puzzleGameShown();
-  const RuleText rule = game ? game->ruleText() : ruleText();
-  if (rule.frame >= 1) showTextBox(rule.frame, rule.key, rule.centred);
+  const RuleText rule = game ? game->ruleText() : level_.ruleText();
+  if (rule.frame >= 1) level_.showTextBox(rule.frame, rule.key, rule.centred);
 }
 
-void Vgamecontainer::closezoomfun51() {
-  show(stageClip("Mtxt"), false);
-  enabletrue();
-  playsound("Mclosebtn");
-  GlowVisFalseFun();
+void PuzzleHud::closezoomfun51() {
+  show(level_.stageClip("Mtxt"), false);
+  level_.enabletrue();
+  level_.playsound("Mclosebtn");
+  level_.GlowVisFalseFun();
   const PuzzleGame* game = puzzleGameShown();
-  toScene(game ? game->exitRoom() : puzzleRoom());
-  if (auto panell = stageClip("panell"); panell && panell->visible()) {
+  level_.toScene(game ? game->exitRoom() : level_.puzzleRoom());
+  if (auto panell = level_.stageClip("panell"); panell && panell->visible()) {
     panell->setVisible(false);
     panell->gotoAndStop(1);
   }
-  show(stageClip("mcHintContainer"), false);
-  updatecheckFun();
+  show(level_.stageClip("mcHintContainer"), false);
+  level_.updatecheckFun();
 }
 
-void Vgamecontainer::puzzlefun2() {
-  const PuzzleCompleteForm form = puzzleCompleteForm();
+void PuzzleHud::puzzlefun2() {
+  const PuzzleCompleteForm form = level_.puzzleCompleteForm();
   if (puzzlecompleted) puzzlecompleted->stop();
   switch (form.endStep) {
     case PuzzleCompleteForm::EndStep::Unmount:
       if (puzzlecompleted) puzzlecompleted->removeFromParent();
-      enablefalse();
-      setCounter("puzzle75a", 0);
-      setCounter(form.guard, 1);
-      solvedPuzzleExit(currentlabel);
+      level_.enablefalse();
+      level_.setCounter("puzzle75a", 0);
+      level_.setCounter(form.guard, 1);
+      level_.solvedPuzzleExit(level_.currentlabel);
       return;
     case PuzzleCompleteForm::EndStep::KeptDelayed:
-      enabletrue();
-      setCounter("puzzle75a", 0);
-      setCounter(form.guard, 1);
-      if (auto* t = timers()) t->timeout(kKeptExitMs, [this] { solvedPuzzleExit(currentlabel); });
+      level_.enabletrue();
+      level_.setCounter("puzzle75a", 0);
+      level_.setCounter(form.guard, 1);
+      if (auto* t = level_.timers()) t->timeout(kKeptExitMs, [this] { level_.solvedPuzzleExit(level_.currentlabel); });
       return;
     case PuzzleCompleteForm::EndStep::ByCounter:
       for (const auto& [c, scene] : form.solvedBy)
-        if (counter(c) == 1) {
-          setCounter(c, 2);
-          solvedPuzzleExit(scene);
+        if (level_.counter(c) == 1) {
+          level_.setCounter(c, 2);
+          level_.solvedPuzzleExit(scene);
           return;
         }
       // A puzzle already counted (its counter past 1) has no follow-up left: the level goes back
       // to the room behind the puzzle, so that input is not left off on the finished screen.
-      enabletrue();
+      level_.enabletrue();
       showGameHud(true);
-      toScene(backFrame);
+      level_.toScene(level_.backFrame);
       return;
   }
 }
 
-bool Vgamecontainer::finishInterruptedCompletion(std::function<void()> followUp) {
-  if (counter("puzzle75a") < 1) return false;
-  setCounter("puzzle75a", 0);
+bool PuzzleHud::finishInterruptedCompletion(std::function<void()> followUp) {
+  if (level_.counter("puzzle75a") < 1) return false;
+  level_.setCounter("puzzle75a", 0);
   showGameHud(true);
-  if (TimerScope* t = timers()) t->timeout(50, std::move(followUp));
+  if (TimerScope* t = level_.timers()) t->timeout(50, std::move(followUp));
   return true;
+}
+
+PuzzleGame* PuzzleHud::puzzleGameShown() const {
+  const std::string scene = level_.sceneLabel();
+  for (PuzzleGame* game : puzzleGames_)
+    if (game->scene() == scene) return game;
+  return nullptr;
+}
+
+void PuzzleHud::updateCoinsPuzzle() {
+  if (!level_.parentContainer) return;
+  if (auto t = level_.puzzle_design ? level_.puzzle_design->findAs<TextField>("tCoin_txt") : nullptr)
+    t->setText(std::to_string(level_.parentContainer->state().TotalHintCount()));
+  show(level_.stageClip("mcContent"), false);
+  show(level_.stageClip("_mcScrollbar"), false);
 }
 
 }  // namespace quorlin

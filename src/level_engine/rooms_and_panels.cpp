@@ -35,7 +35,7 @@ void Vgamecontainer::enterRoom(std::string_view label) {
   }
   gamesound();
   windows().inerwindowfun();
-  showGameHud(true);
+  puzzleHud().showGameHud(true);
   show(stageClip("Mtxt"), false);
   // A room that shows the bag clip `bag` says, at a press, what the bag is for.
   if (auto bag = stageClip("bag"); bag && bagMessage())
@@ -44,7 +44,7 @@ void Vgamecontainer::enterRoom(std::string_view label) {
     fail->setVisible(false);
     fail->gotoAndStop(1);
   }
-  if (StoryBox* story = storyBox()) story->reset();
+  if (StoryBox* story = texts().storyBox()) story->reset();
   const std::optional<RoutePrompt> route = routePrompt();
   if (!route || route->hiddenByRooms.empty() ||
       std::find(route->hiddenByRooms.begin(), route->hiddenByRooms.end(), label) != route->hiddenByRooms.end())
@@ -144,7 +144,7 @@ void Vgamecontainer::closeOverlay() {
 }
 
 void Vgamecontainer::closezoom() {
-  if (mySoundChanelk) mySoundChanelk->stop();
+  if (sounds().mySoundChanelk) sounds().mySoundChanelk->stop();
   bag().NewClickFun();
   hintLabelAlpha(1);
   auto panell = stageClip("panell");

@@ -1,47 +1,50 @@
-// The solve bar of the in-panel puzzles: the shared clip `solveUI` with its free tip, restart and
-// skip buttons, mounted into a puzzle's view by its step and answering for the level whose view
-// is open.
+// The solve bar answers for the level whose view is open: in a view of the level's bars while its
+// counter is below the bar's `solvedAt`.
+#include "level_engine/solve_bar.h"
+
 #include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
 
 namespace quorlin {
 
-void Vgamecontainer::mountSolveBar(const MovieClipPtr& holder) {
+void SolveBar::mountSolveBar(const MovieClipPtr& holder) {
+  const MovieClipPtr& bar = level_.solveUI1;
   auto slot = clipAt(holder, "solveUI2");
-  if (!slot || !solveUI1) return;
-  slot->addChild(solveUI1);
-  show(solveUI1->find("txt"), false);
+  if (!slot || !bar) return;
+  slot->addChild(bar);
+  show(bar->find("txt"), false);
   // The bar is the shell's cached clip and outlives the level: its press reaches this level only
   // while the level is alive.
-  std::weak_ptr<DisplayObject> alive = self();
-  solveUI1->addEventListener(EventType::MouseDown, this, "solvefun", [this, alive](Event& e) {
+  std::weak_ptr<DisplayObject> alive = level_.self();
+  bar->addEventListener(EventType::MouseDown, &level_, "solvefun", [this, alive](Event& e) {
     if (alive.expired()) return;
     auto* pressed = dynamic_cast<DisplayObject*>(e.target);
     solveBarPress(pressed ? pressed->name() : "");
   });
 }
 
-void Vgamecontainer::removeSolveBar() {
-  if (!solveUI1) return;
-  solveUI1->removeEventListener(EventType::MouseDown, this, "solvefun");
-  solveUI1->removeFromParent();
+void SolveBar::removeSolveBar() {
+  const MovieClipPtr& bar = level_.solveUI1;
+  if (!bar) return;
+  bar->removeEventListener(EventType::MouseDown, &level_, "solvefun");
+  bar->removeFromParent();
 }
 
-void Vgamecontainer::solveBarPress(const std::string& button) {
-  GlowVisFalseFun();
-  const std::string open = windows().CFrameLabel();
-  for (const SolveBar& bar : solveBars()) {
-    if (bar.view != open || counter(bar.counter) >= bar.solvedAt) continue;
+void SolveBar::solveBarPress(const std::string& button) {
+  level_.GlowVisFalseFun();
+  const std::string open = level_.windows().CFrameLabel();
+  for (const Vgamecontainer::SolveBar& bar : level_.solveBars()) {
+    if (bar.view != open || level_.counter(bar.counter) >= bar.solvedAt) continue;
     if (button == "n1") {
-      ComeId = 4;
-      hintId = bar.tipPage;
-      showHint();
+      level_.ComeId = 4;
+      level_.hintId = bar.tipPage;
+      level_.showHint();
     } else if (button == "n2") {
-      playsoundk(bar.resetSound);
-      runHandler(bar.reset);
+      level_.playsoundk(bar.resetSound);
+      level_.runHandler(bar.reset);
     } else if (button == "n3") {
-      videoID1 = bar.skipId;
-      yes_skip();
+      level_.videoID1 = bar.skipId;
+      level_.puzzleHud().yes_skip();
     }
     return;
   }

@@ -78,7 +78,7 @@ Vgamecontainer::StepScript Vgamecontainer::dropStep(std::string label, int doneA
     show(clipAt(clip, "objtext"), true);
     for (std::string_view zone : {"objtext", "hit"})
       if (auto cover = clipAt(clip, zone))
-        cover->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });
+        cover->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { texts().needobjtext(); });
   };
   return s;
 }

@@ -4,6 +4,8 @@
 // shell's answer (while the step's animation played on to the raise, on the tick page, or during
 // the advert after it) raises the task if need be and shows its tick page again when it resumes,
 // so that its stage runs once more and the answer comes to that task.
+#include "level_engine/tasks.h"
+
 #include <algorithm>
 
 #include "level_engine/clip_helpers.h"
@@ -22,137 +24,140 @@ void toLanguage(const MovieClipPtr& clip, const std::string& language) {
 
 }  // namespace
 
-void Vgamecontainer::taskappearfun() {
-  const std::string language = parentContainer ? parentContainer->state().Language() : Language;
-  GlowVisFalseFun();
-  playsound("taskopen");
-  NProgresscheck1();
-  auto banner = stageClip("taskcompl");
+void TaskBanner::taskappearfun() {
+  const std::string language = level_.parentContainer ? level_.parentContainer->state().Language() : level_.Language;
+  level_.GlowVisFalseFun();
+  level_.playsound("taskopen");
+  level_.NProgresscheck1();
+  auto banner = level_.stageClip("taskcompl");
   if (banner) {
     show(banner, true);
     banner->gotoAndStop(1);
   }
-  show(stageClip("Mtxt"), false);
+  show(level_.stageClip("Mtxt"), false);
   auto page = clipAt(banner, "txt");
-  const int tasks = std::clamp(taskCount(), 1, kTasks);
+  const int tasks = lastTask();
   for (int k = 1; k <= tasks; ++k) {
-    if (tasvar[static_cast<std::size_t>(k)] >= 1) continue;
+    if (level_.tasvar[static_cast<std::size_t>(k)] >= 1) continue;
     if (page) page->gotoAndStop(k);
     toLanguage(clipAt(page, "txt"), language);
     break;
   }
   auto drop = [this, banner](double seconds, std::function<void()> then) {
-    if (!banner || !parentContainer) return;
+    if (!banner || !level_.parentContainer) return;
     TweenOptions options;
-    options.owner(this);
+    options.owner(&level_);
     if (then) options.onComplete(std::move(then));
-    parentContainer->stage().tweens().to(banner, seconds, {{TweenProperty::Y, kBannerShownY}}, options);
+    level_.parentContainer->stage().tweens().to(banner, seconds, {{TweenProperty::Y, kBannerShownY}}, options);
   };
-  if (task1 < 1) {
-    enablefalse();
+  if (level_.task1 < 1) {
+    level_.enablefalse();
     drop(1.5, [this] { taskStop(); });
   }
-  show(clipAt(taskpan, "a1"), false);
-  show(clipAt(taskpan, "txt"), false);
-  auto face = clipAt(taskpan, "tpan");
+  show(clipAt(level_.taskpan, "a1"), false);
+  show(clipAt(level_.taskpan, "txt"), false);
+  auto face = clipAt(level_.taskpan, "tpan");
   if (face) face->gotoAndStop(1);
   toLanguage(clipAt(face, "txt"), language);
-  tickedTask = pendingTask();
-  if (tickedTask == 0) return;
-  playsound("tasktick");
+  tickedTask_ = pendingTask();
+  if (tickedTask_ == 0) return;
+  level_.playsound("tasktick");
   if (page) page->gotoAndStop(tasks + 1);
-  show(clipAt(taskpan, "txt"), true);
-  toLanguage(clipAt(taskpan, "txt"), language);
+  show(clipAt(level_.taskpan, "txt"), true);
+  toLanguage(clipAt(level_.taskpan, "txt"), language);
   if (face) face->gotoAndStop(2);
   toLanguage(clipAt(face, "txt"), language);
-  show(clipAt(taskpan, "a1"), true);
-  enablefalse();
+  show(clipAt(level_.taskpan, "a1"), true);
+  level_.enablefalse();
   drop(1, nullptr);
-  if (timers()) timers()->timeout(kTaskStageDelayMs, [this] { TaskAdShow(); });
+  if (level_.timers()) level_.timers()->timeout(kTaskStageDelayMs, [this] { TaskAdShow(); });
 }
 
-void Vgamecontainer::TaskAdShow() {
-  if (parentContainer) parentContainer->TaskcompletedFun();
+void TaskBanner::TaskAdShow() {
+  if (level_.parentContainer) level_.parentContainer->TaskcompletedFun();
 }
 
-int Vgamecontainer::pendingTask() const {
-  const int tasks = std::clamp(taskCount(), 1, kTasks);
+int TaskBanner::lastTask() const { return std::clamp(level_.taskCount(), 1, Vgamecontainer::kTasks); }
+
+int TaskBanner::pendingTask() const {
+  const int tasks = lastTask();
   for (int k = 1; k <= tasks; ++k)
-    if (tasvar[static_cast<std::size_t>(k)] == 1) return k;
+    if (level_.tasvar[static_cast<std::size_t>(k)] == 1) return k;
   return 0;
 }
 
-void Vgamecontainer::raiseTask(int k) {
-  if (k < 1 || k > kTasks || tasvar[static_cast<std::size_t>(k)] >= 1) return;
-  tasvar[static_cast<std::size_t>(k)] = 1;
-  writeRecord(numbered("tasvar", k), Value(1));
+void TaskBanner::raiseTask(int k) {
+  if (k < 1 || k > Vgamecontainer::kTasks || level_.tasvar[static_cast<std::size_t>(k)] >= 1) return;
+  level_.tasvar[static_cast<std::size_t>(k)] = 1;
+  level_.writeRecord(numbered("tasvar", k), Value(1));
   taskappearfun();
 }
 
-void Vgamecontainer::introStoryOrTasks(std::string_view storyFlag) {
-  if (counter(storyFlag) < 1) {
-    if (StoryBox* story = storyBox()) story->open(1);
-  } else if (task1 < 1) {
+void TaskBanner::introStoryOrTasks(std::string_view storyFlag) {
+  if (level_.counter(storyFlag) < 1) {
+    if (StoryBox* story = level_.texts().storyBox()) story->open(1);
+  } else if (level_.task1 < 1) {
     taskappearfun();
   }
 }
 
-void Vgamecontainer::resumeTasks() {
-  if (sceneLabel() == "cong") return;
-  const std::vector<TaskGoal> goals = taskGoals();
-  for (std::size_t i = 0; i < goals.size() && i < static_cast<std::size_t>(kTasks); ++i)
-    if (tasvar[i + 1] < 1 && counter(goals[i].counter) >= goals[i].value) {
-      tasvar[i + 1] = 1;
-      writeRecord(numbered("tasvar", static_cast<int>(i) + 1), Value(1));
+void TaskBanner::resumeTasks() {
+  if (level_.sceneLabel() == "cong") return;
+  const std::vector<Vgamecontainer::TaskGoal> goals = level_.taskGoals();
+  for (std::size_t i = 0; i < goals.size() && i < static_cast<std::size_t>(Vgamecontainer::kTasks); ++i)
+    if (level_.tasvar[i + 1] < 1 && level_.counter(goals[i].counter) >= goals[i].value) {
+      level_.tasvar[i + 1] = 1;
+      level_.writeRecord(numbered("tasvar", static_cast<int>(i) + 1), Value(1));
     }
   if (pendingTask() != 0) taskappearfun();
 }
 
-void Vgamecontainer::funActionTaskCompleted() {
+void TaskBanner::funActionTaskCompleted() {
   // The answer goes to the task whose tick page opened the stage, and to no other.
-  const int k = tickedTask;
-  if (k == 0 || tasvar[static_cast<std::size_t>(k)] != 1) return;  // no tick page waits
-  tickedTask = 0;
-  const int tasks = std::clamp(taskCount(), 1, kTasks);
-  tasvar[static_cast<std::size_t>(k)] = 2;
-  writeRecord(numbered("tasvar", k), Value(2));
+  const int k = tickedTask_;
+  if (k == 0 || level_.tasvar[static_cast<std::size_t>(k)] != 1) return;  // no tick page waits
+  tickedTask_ = 0;
+  const int tasks = lastTask();
+  level_.tasvar[static_cast<std::size_t>(k)] = 2;
+  level_.writeRecord(numbered("tasvar", k), Value(2));
   if (k < tasks) {
-    const std::string language = parentContainer ? parentContainer->state().Language() : Language;
-    show(clipAt(taskpan, "a1"), false);
-    show(clipAt(taskpan, "txt"), false);
-    auto face = clipAt(taskpan, "tpan");
+    const std::string language = level_.parentContainer ? level_.parentContainer->state().Language() : level_.Language;
+    show(clipAt(level_.taskpan, "a1"), false);
+    show(clipAt(level_.taskpan, "txt"), false);
+    auto face = clipAt(level_.taskpan, "tpan");
     if (face) face->gotoAndStop(1);
     toLanguage(clipAt(face, "txt"), language);
-    auto page = stageClip("taskcompl.txt");
-    if (page) page->gotoAndStop(pageAfterTask(k));
+    auto page = level_.stageClip("taskcompl.txt");
+    if (page) page->gotoAndStop(level_.pageAfterTask(k));
     toLanguage(clipAt(page, "txt"), language);
   }
-  enablefalse();
+  level_.enablefalse();
   taskStop();
 }
 
-void Vgamecontainer::taskStop() {
-  if (task1 < 1) {
-    task1 = 1;
-    writeRecord("task1", Value(1));
+void TaskBanner::taskStop() {
+  if (level_.task1 < 1) {
+    level_.task1 = 1;
+    level_.writeRecord("task1", Value(1));
   }
-  taskEndRule();
-  if (!timers()) return;
-  timers()->timeout(1000, [this] {
-    auto banner = stageClip("taskcompl");
-    if (keepsBanner() || sceneLabel() == "cong" || !banner || !parentContainer) return;
-    parentContainer->stage().tweens().to(banner, 1.5, {{TweenProperty::Y, kBannerAwayY}},
-                                         TweenOptions().owner(this).onComplete([this] { enabletrue(); }));
+  level_.taskEndRule();
+  if (!level_.timers()) return;
+  level_.timers()->timeout(1000, [this] {
+    auto banner = level_.stageClip("taskcompl");
+    if (level_.keepsBanner() || level_.sceneLabel() == "cong" || !banner || !level_.parentContainer) return;
+    level_.parentContainer->stage().tweens().to(
+        banner, 1.5, {{TweenProperty::Y, kBannerAwayY}},
+        TweenOptions().owner(&level_).onComplete([this] { level_.enabletrue(); }));
   });
 }
 
-void Vgamecontainer::tasknewfun() {
-  if (tasvar[static_cast<std::size_t>(std::clamp(taskCount(), 1, kTasks))] >= 1) return;
+void TaskBanner::tasknewfun() {
+  if (level_.tasvar[static_cast<std::size_t>(lastTask())] >= 1) return;
   taskappearfun();
-  if (auto banner = stageClip("taskcompl"); banner && parentContainer)
-    parentContainer->stage().tweens().to(banner, 2, {{TweenProperty::Y, kBannerShownY}},
-                                         TweenOptions().owner(this).onComplete([this] { taskStop(); }));
-  GlowVisFalseFun();
+  if (auto banner = level_.stageClip("taskcompl"); banner && level_.parentContainer)
+    level_.parentContainer->stage().tweens().to(banner, 2, {{TweenProperty::Y, kBannerShownY}},
+                                                TweenOptions().owner(&level_).onComplete([this] { taskStop(); }));
+  level_.GlowVisFalseFun();
 }
 
 }  // namespace quorlin

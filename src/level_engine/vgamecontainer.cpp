@@ -45,13 +45,6 @@ bool Vgamecontainer::runHandler(std::string_view name) {
   return true;
 }
 
-PuzzleGame* Vgamecontainer::puzzleGameShown() const {
-  const std::string scene = sceneLabel();
-  for (PuzzleGame* game : puzzleGames_)
-    if (game->scene() == scene) return game;
-  return nullptr;
-}
-
 void Vgamecontainer::addFrameScriptsToLabels() {
   if (!gameMc) {
     trace("level script '" + className() + "' has no stage clip gameMc");

@@ -33,8 +33,8 @@
 //   `landingRules()`, `taskEndRule()`, `skipOutcome()`, `solvedPuzzleExit(puzzle)`,
 //   `routeChosen(yes)`, `storyFollowUp(chunk)` and `storySkipRule()`.
 // - Building blocks for those steps: `later(ms, fn)` on the level's timers,
-//   `introStoryOrTasks(flag)` for the first room's entry, `pressDial` and `ownLockSolved` for a code
-//   lock whose dials are its buttons and whose check is the level's own.
+//   `tasks().introStoryOrTasks(flag)` for the first room's entry, `pressDial` and `ownLockSolved`
+//   for a code lock whose dials are its buttons and whose check is the level's own.
 //
 // What each file of a level folder holds: src/levels/README.md.
 #pragma once
@@ -55,18 +55,25 @@
 #include "level_engine/inventory_bar.h"
 #include "level_engine/item_pickup.h"
 #include "level_engine/item_windows.h"
+#include "level_engine/level_end.h"
 #include "level_engine/level_media.h"
+#include "level_engine/level_menu.h"
+#include "level_engine/level_sounds.h"
 #include "level_engine/level_tables.h"
+#include "level_engine/level_texts.h"
 #include "level_engine/puzzle_complete_form.h"
 #include "level_engine/puzzle_game.h"
+#include "level_engine/puzzle_hud.h"
+#include "level_engine/route_prompt.h"
 #include "level_engine/running_level.h"
 #include "level_engine/shell_interface.h"
+#include "level_engine/solve_bar.h"
+#include "level_engine/tasks.h"
 #include "runtime/movie_clip.h"
 #include "runtime/scheduler.h"
 #include "runtime/sound.h"
 #include "runtime/text_field.h"
 #include "ui_library/locked_targets.h"
-#include "ui_library/message_box.h"
 #include "ui_library/story_box.h"
 
 namespace quorlin {
@@ -188,107 +195,45 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void enabletrue();
 
   // ---- Tasks, the puzzle HUD with its skips and exits, and the level end ----
-  // Tasks (tasks.cpp). The banner `taskcompl` drops to kBannerShownY and lifts to kBannerAwayY.
-  static constexpr double kBannerShownY = 500, kBannerAwayY = -400;
-  static constexpr double kTaskStageDelayMs = 2000;
-  // Shows the banner for the task state: the first open task's page, or the tick page of a
-  // raised task, whose completion stage begins 2 s later.
-  void taskappearfun();
-  // The shell's end of a task's completion stage: the task whose tick page is shown is
-  // acknowledged; an answer with no tick page waiting does nothing.
-  void funActionTaskCompleted();
-  // Raises task k when it is open: `tasvar<k>` := 1 (saved) and the banner's tick page.
-  void raiseTask(int k);
-  // The first room's opener: the intro story from its page 1 while its chunk's flag `storyFlag`
-  // is unset, else the task list while it was never shown.
-  void introStoryOrTasks(std::string_view storyFlag);
-  // The first task raised and not yet acknowledged (0: none).
-  int pendingTask() const;
-  // At the start of play: a task whose goal was reached but whose raise never ran (the level
-  // left while the step's animation played on) is raised, and a task raised and left
-  // unacknowledged shows its tick page again.
-  void resumeTasks();
-  void TaskAdShow();
-  // The end of every banner drop and acknowledgement: marks the banner seen, runs the level's
-  // end rule and lifts the banner 1 s later.
-  void taskStop();
-  // The HUD's task button: drops the banner while the last task is open.
-  virtual void tasknewfun();
+  TaskBanner& tasks() { return tasks_; }
+  const TaskBanner& tasks() const { return tasks_; }
+  PuzzleHud& puzzleHud() { return puzzleHud_; }
+  const PuzzleHud& puzzleHud() const { return puzzleHud_; }
+  quorlin::SolveBar& solveBar() { return solveBar_; }
+  LevelEnd& levelEnd() { return levelEnd_; }
+  const LevelEnd& levelEnd() const { return levelEnd_; }
+  RouteQuestion& route() { return route_; }
+  LevelMenu& menu() { return menu_; }
+  // The HUD's task button (the level may add to it).
+  virtual void tasknewfun() { tasks_.tasknewfun(); }
+  // The scene "cong" (the level may add to it).
+  virtual void congHandler() { levelEnd_.congHandler(); }
+  // The HUD's menu button (the level may add to it).
+  virtual void onclickMenu() { menu_.onclickMenu(); }
+  void updateCoins() override { menu_.updateCoins(); }
 
-  // Puzzle HUD, puzzle skips and puzzle exits (puzzle_hud.cpp).
-  // A puzzle screen's entry: the scene recorded, the room to go back to, the text box hidden and
-  // (with `resetPanel`) the rule panel closed, the close button armed, the game HUD hidden, and
-  // the puzzle's hint charge id and rule page.
-  void enterPuzzleScreen(const std::string& scene, const std::string& room, int chargeId, int textPage,
-                         bool resetPanel = true);
-  // A cutscene's entry: the scene recorded, its music, the room its back button leads to, the
-  // task banner hidden and the overlay closed.
-  void enterCutscene(const std::string& scene, const std::string& room);
-  // Arms the puzzle HUD of a puzzle screen; the screen runs its set-up `setup` itself.
-  void startpuzzz(int skipId, std::string setup);
-  // A puzzle screen's whole entry: the screen entered as above; with a follow-up, entered while
-  // `puzzle75a` is set (the level was left during the completion animation), the follow-up in
-  // place of the puzzle, and the rule panel left as it is; else the puzzle HUD armed with the
-  // skip id and the set-up `setupName` run.
-  struct PuzzleScreen {
-    std::string scene, room;
-    int chargeId, textPage, skipId;
-    std::string setupName;
-  };
-  void enterPuzzle(const PuzzleScreen& screen, const std::function<void()>& setup, std::function<void()> followUp);
-  void add_skipfun();
-  void yes_skip();
-  // The shell's answer to a skip request; also the intro's skip button (always granted).
-  void funskip1Puzzle(bool granted);
-  void resetbtfun();
-  void identyFun1();
-  void closezoomfun51();
-  // The way out of a solved puzzle, at the end of the puzzle-complete animation.
-  void puzzlefun2();
-  // The puzzle HUD's coin text; the bag and its scroll bar hidden.
-  void updateCoinsPuzzle();
-  // A negative legacy coin balance of the shell becomes 0.
-  void countValue1();
-  // The game HUD, the bag and its scroll bar shown (or hidden), the puzzle HUD the other way; a
-  // puzzle HUD shown names on its Back button the room the button returns to.
-  void showGameHud(bool shown);
-  void nameWayBack();
-  // The paid-once keys: the level number followed by the skip id `videoID1` or the hint id
-  // `zoomID`, and whether the level's mode has paid them.
-  std::string skipChargeKey() const;
-  std::string hintChargeKey() const;
-  bool skipPaid() const;
-  bool hintPaid() const;
-  int zoomID = 0;
-  std::string funSuccess;
-  MovieClipPtr puzzlecompleted;
+ private:
+  friend class TaskBanner;
+  friend class PuzzleHud;
+  friend class quorlin::SolveBar;
+  friend class LevelEnd;
+  friend class RouteQuestion;
+  friend class LevelMenu;
+  TaskBanner tasks_{*this};
+  PuzzleHud puzzleHud_{*this};
+  quorlin::SolveBar solveBar_{*this};
+  LevelEnd levelEnd_{*this};
+  RouteQuestion route_{*this};
+  LevelMenu menu_{*this};
 
-  // Level end (level_end.cpp).
-  static constexpr int OverAllTime = 600;
-  struct LevelResult {
-    int stars;
-    int score;
-  };
-  // Stars and score of a play time in seconds against the par time.
-  static LevelResult levelResult(int playSeconds);
-  double scoreValue = 0;
-  MovieClipPtr mcGameCong;
-  // The scene "cong": the level-complete panel, the result handed to the shell, a fresh level.
-  virtual void congHandler();
+ public:
   // ---- end of tasks, puzzle HUD and level end ----
 
   // ---- The level's side of its mini-games (src/minigames/) ----
-  // A mini-game the level carries on a puzzle screen of its own; it must outlive the level's
-  // handlers, as a member of the level does.
-  void addPuzzleGame(PuzzleGame& game) { puzzleGames_.push_back(&game); }
   // The text page of the current text hint (a puzzle screen's rule page).
   int hintId = 0;
   // How the level's puzzle-complete screen "zoom58" differs from the common one.
   virtual PuzzleCompleteForm puzzleCompleteForm() const { return {}; }
-  // A puzzle scene entered while `puzzle75a` is set (the level was left during its completion
-  // animation): the flag cleared, the game HUD back and, 50 ms later, the puzzle's follow-up in
-  // place of the puzzle. False, and nothing done, when the flag is clear.
-  bool finishInterruptedCompletion(std::function<void()> followUp);
   // Registers a scene or step handler under its name ("main1Handler"); a later registration of a
   // name takes the place of the earlier. Levels add theirs in addSceneHandlers, which runs before
   // the scenes are bound; a mini-game adds its scene's when it is made.
@@ -327,7 +272,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   // level has no counter of its own under it.
   static constexpr std::string_view kSearchState = "HidPuzvar";
   std::array<int, kTasks + 1> tasvar{};  // tasvar1 .. tasvar5
-  int tickedTask = 0;  // the task whose tick page waits for the shell's answer (in memory only)
   double bagOffset = 0;  // the bar's scroll along its strip, as the view last showed it
   bool collected1 = false;
 
@@ -341,7 +285,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   bool reomvFin = false;
   int inventaryitemcount = 0;
   int videoID1 = 0;
-  std::optional<XmlElement> Textxml;
 
   // Shared in-level clips, taken from the shell's clip cache.
   MovieClipPtr tweenbox, newinv1, invUI_mc, taskpan, zoomUI1, solveUI1, settingMc, Hand_mc1,
@@ -351,39 +294,19 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   MovieClipPtr _mcScrollbar, _tween;
 
   // ---- Level texts and sounds ----------------------------------------------------------------
-  // The text host of the level's text boxes: the shell's `Language` and the text table `Textxml`.
-  std::string shellLanguage() const override;
-  std::string levelText(std::string_view key) const override;
-  // Shows message n in the message box `Mtxt` for 3000 ms, by the level's mapping `messageKey`;
-  // nothing before the game scene has made the box.
-  void MFuntxt(int n);
-  // The locked-target message: the message of the level's `lockedTargets` line for the view
-  // `panell` shows and that view's counter; nothing when no line matches.
-  void needobjtext();
-  // The story box `stxt`, made by the game scene from the level's `storyData`; null before.
-  StoryBox* storyBox() const { return story_.get(); }
-
-  // A UI sound of the UI library, on a channel of its own, while the effects switch is on.
-  void playsound(std::string_view name) override;
-  // A level effect `<name>_<level>` on the effect channel, cutting the one playing there, while
-  // the effects switch is on.
-  void playsoundk(std::string_view name);
-  // A voice line `<name>_<level>` on the voice channel while the voice switch is on; the music
-  // stops until it ends. With voices off, or a line the package lacks, the line counts as ended.
-  void playsoundChar(const std::string& name) override;
-  void soundCompleteHandler();
-  // The story box's first page shows its buttons (the voice line is over): the paging buttons,
-  // and close and skip where they act.
-  void soundComplete() override;
-  void stopVoice() override;
-  // The music of the scene shown (`sceneMusic`), looped at volume 1 while the music switch is on.
-  void gamesound() override;
-  // The sound cues `sound1`, `sound2`, ...: the level effect "sound<k>".
-  void sound(int k) { playsoundk("sound" + std::to_string(k)); }
-  // The volume rule of the music and the HUD's hint label, at every counting tick of the clock.
-  void soundcontrolfun();
-  double mySoundVolume = 1;
-  SoundChannelPtr mySoundChanel, mySoundChanelk, mySoundChanelChar;
+  LevelTexts& texts() { return texts_; }
+  const LevelTexts& texts() const { return texts_; }
+  LevelSounds& sounds() { return sounds_; }
+  // The level as the host of its text boxes and as the shell restarts its sounds: calls into
+  // the texts and the sounds; `playsoundk` is a building block of the steps.
+  std::string shellLanguage() const override { return texts_.shellLanguage(); }
+  std::string levelText(std::string_view key) const override { return texts_.levelText(key); }
+  void playsound(std::string_view name) override { sounds_.playsound(name); }
+  void playsoundk(std::string_view name) { sounds_.playsoundk(name); }
+  void playsoundChar(const std::string& name) override { sounds_.playsoundChar(name); }
+  void soundComplete() override { sounds_.soundComplete(); }
+  void stopVoice() override { sounds_.stopVoice(); }
+  void gamesound() override { sounds_.gamesound(); }
 
  protected:
   // The text key of message n ("" for a number the level does not show).
@@ -406,12 +329,10 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual double sceneVolume(std::string_view scene) const;
 
  private:
-  // The message and story boxes on the game scene's stage clip.
-  void makeTextBoxes();
-  // A new level sound `<name>_<level>`.
-  Sound levelSound(std::string_view name);
-  std::unique_ptr<MessageBox> messages_;
-  std::unique_ptr<StoryBox> story_;
+  friend class LevelTexts;
+  friend class LevelSounds;
+  LevelTexts texts_{*this};
+  LevelSounds sounds_{*this};
   // ---- end of level texts and sounds ---------------------------------------------------------
 
  protected:
@@ -541,7 +462,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void hideUsedTiles();
   bool tileOnKeepOut() const;
 
-  // The route prompt (route_prompt.cpp).
+  // The route question's data (route_prompt.h).
  public:
   // The level's route question: the counter that records the answer, whether "yes" takes the
   // dynamic route (`dynamicgame` true), the level sound of an answer ("" none), the rooms whose
@@ -554,33 +475,10 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     std::string yesButton = "yes", noButton = "no";
   };
   virtual std::optional<RoutePrompt> routePrompt() const { return std::nullopt; }
-  // Shows the question on the current language with its two buttons armed.
-  void showRoutePrompt();
-  // The answers: the prompt hidden, the answer and the route saved, then the level's own effects.
-  void yesfun();
-  void nofun();
 
  protected:
   virtual void routeChosen(bool /*yes*/) {}
 
- private:
-  void answerRoute(bool yes);
-
-  // The in-level menu and the coin displays (level_menu.cpp).
- public:
-  // The HUD's menu button: the settings panel drops from 150 below into place over 0.8 s
-  // (elastic), input off meanwhile.
-  virtual void onclickMenu();
-  // The puzzle HUD's menu button: the settings panel shown where it stands.
-  void onclickMenuSET();
-  // The shell's legacy coin balance into the HUD's and the puzzle HUD's coin texts.
-  void updateCoins() override;
-  // The hint glows' sounds.
-  void glowsound();
-  void glowsound1();
-  std::string totalcount;
-
- protected:
 
   // ---- Rooms, close-up panels, step scripts and sound cues (rooms_and_panels.cpp, step_scripts.cpp) ----
  public:
@@ -1005,7 +903,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void rearmHintButton();
   void upFun();
   void upFun1();
-  // The solve bar of the in-panel puzzles (solve_bar.cpp): in its view while the view's counter
+  // The solve bars of the in-panel puzzles (solve_bar.h): in its view while the view's counter
   // is below 2, button `n1` shows the free tip on text hint page `tipPage`, `n2` plays the level
   // effect `resetSound` and runs the handler `reset` (the puzzle's own restart), `n3` asks for the
   // skip of `skipId`. The bar answers while the counter is below `solvedAt`.
@@ -1016,11 +914,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     int skipId;
     int solvedAt = 2;
   };
-  // Puts the shared solve bar into the slot `solveUI2` of `holder` and arms it for this level;
-  // takes it out again.
-  void mountSolveBar(const MovieClipPtr& holder);
-  void removeSolveBar();
-  void solveBarPress(const std::string& button);
   // A drag under way when the level is taken down ends with the item at home, so that no
   // release after the pause meets the drop table with it.
   void endItemDrag();
@@ -1104,7 +997,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void armShared(const MovieClipPtr& clip, std::string_view button, std::string_view name,
                  std::function<void()> fn);
   void disarmShared(const MovieClipPtr& clip, std::string_view button, std::string_view name);
-  void readTextTable();
   // An open text hint box hidden and back on its first page.
   void closeTextHintBox();
   // The scene `startgame` resumes in: `currentlabel`, or the first room when it names none.
@@ -1115,10 +1007,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   std::map<std::string, int, std::less<>> counters_;
   int pcount_ = 0;
   std::optional<TimerScope> timers_;
-  // The mini-games the level carries, owned by the level's own members.
-  std::vector<PuzzleGame*> puzzleGames_;
-  // The one whose scene shows; null when none.
-  PuzzleGame* puzzleGameShown() const;
 
   friend class InventoryBar;
   friend class ItemPickup;

@@ -77,7 +77,7 @@ void Vgamecontainer::setUpView(const tables::View& v) {
     if (startsHidden(t)) show(mc->find(t.name), false);
   // A tap on the message area shows the locked-target message of the view's step, if any.
   if (auto area = mc->find("objtext"))
-    area->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });
+    area->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { texts().needobjtext(); });
   bindStepClip(mc, v, v.counter, v.steps, v.cues, slideRow);
   for (const tables::StepClip& part : v.parts) {
     auto clip = clipAt(mc, part.path);
@@ -140,7 +140,7 @@ Vgamecontainer::StepScript Vgamecontainer::lockStep(const tables::View& v, const
   step.arm = [this, l, label = std::string(s.label)](const MovieClipPtr& mc, const std::string& counterName) {
     if (auto objtext = mc->find("objtext")) {
       objtext->setVisible(counter(l->clue) < 1);
-      objtext->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });
+      objtext->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { texts().needobjtext(); });
     }
     const int dials = static_cast<int>(l->answer.size());
     std::vector<int> answer{0};

@@ -50,7 +50,7 @@ LevelCompletePanel::LevelCompletePanel(LevelManagerHost& host) : host_(host), ti
 
 MovieClipPtr LevelCompletePanel::congPanel() {
   Vgamecontainer* running = host_.runningLevel();
-  return running ? running->mcGameCong : nullptr;
+  return running ? running->levelEnd().mcGameCong : nullptr;
 }
 
 void LevelCompletePanel::congpanstop() {

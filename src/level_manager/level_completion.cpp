@@ -69,7 +69,7 @@ void LevelCompletion::shared_object(int level, int) {
   save.store("SpentCount_Skip");
   promouter();
   state.starplay = false;
-  const MovieClipPtr panel = running && running->sceneLabel() == "cong" ? running->mcGameCong : nullptr;
+  const MovieClipPtr panel = running && running->sceneLabel() == "cong" ? running->levelEnd().mcGameCong : nullptr;
   putText(panel.get(), "timeText", panelTime(running ? running->timeCount : 0));
   putText(panel.get(), "starText", std::to_string(state.NewTotalHintCount));
   putText(panel.get(), "starTextgem", std::to_string(state.TotalGemCount));
@@ -104,12 +104,12 @@ void LevelCompletion::shared_object(int level, int) {
 void LevelCompletion::promouter() {
   const ShellState& state = host_.state();
   Vgamecontainer* running = host_.runningLevel();
-  if (running && running->sceneLabel() == "cong" && running->mcGameCong) {
-    running->mcGameCong->gotoAndStop(1);
+  if (running && running->sceneLabel() == "cong" && running->levelEnd().mcGameCong) {
+    running->levelEnd().mcGameCong->gotoAndStop(1);
     const int stars = static_cast<int>(state.starCount);
     const int bonus = stars >= 3 && stars <= 5 ? 6723 : stars == 0 ? 4339 : 0;
-    putText(running->mcGameCong.get(), "scorepan.score1",
-            state.levelComplete ? "0" : std::to_string(std::lround(running->scoreValue) + bonus));
+    putText(running->levelEnd().mcGameCong.get(), "scorepan.score1",
+            state.levelComplete ? "0" : std::to_string(std::lround(running->levelEnd().scoreValue) + bonus));
   }
   if (auto popup = host_.clip("loginpopup")) host_.toLanguageFrame(*popup, {"txt1", "txt2", "txt4", "loginBtn1.txt"});
 }

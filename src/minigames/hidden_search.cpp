@@ -21,7 +21,7 @@ constexpr double kWaitingSlotAlpha = 0.3;
 HiddenSearch::HiddenSearch(Vgamecontainer& level, HiddenSearchLayout layout, std::function<void(int)> found,
                            std::function<void()> delivered)
     : level_(level), layout_(std::move(layout)), found_(std::move(found)), delivered_(std::move(delivered)) {
-  level_.addPuzzleGame(*this);
+  level_.puzzleHud().addPuzzleGame(*this);
 }
 
 MovieClipPtr HiddenSearch::part(std::string_view path) const { return clipAt(level_.stageClip(layout_.clip), path); }
@@ -48,7 +48,7 @@ int HiddenSearch::stage() const {
 
 void HiddenSearch::enter() {
   auto clip = level_.stageClip(layout_.clip);
-  level_.showGameHud(false);
+  level_.puzzleHud().showGameHud(false);
   show(level_.puzzle_design, false);
   show(level_.stageClip("taskcompl"), false);
   level_.closeOverlay();
@@ -60,7 +60,8 @@ void HiddenSearch::enter() {
     hint->addEventListener(EventType::MouseDown, &level_, "freehintzm3", [this](Event&) { level_.HintCountFun1(); });
   level_.videoID1 = layout_.skipId;
   if (auto skip = part("skipbtn"))
-    skip->addEventListener(EventType::MouseDown, &level_, "add_skipfun", [this](Event&) { level_.add_skipfun(); });
+    skip->addEventListener(EventType::MouseDown, &level_, "add_skipfun",
+                           [this](Event&) { level_.puzzleHud().add_skipfun(); });
   if (auto touch = part("touch"))
     touch->addEventListener(EventType::MouseDown, &level_, "touchclick", [this](Event&) { touchclick(); });
   show(part("hidenpanel"), false);
@@ -210,7 +211,7 @@ void HiddenSearch::openReward() {
 
 void HiddenSearch::colfun() {
   level_.enablefalse();
-  level_.showGameHud(true);
+  level_.puzzleHud().showGameHud(true);
   show(part("hidenpanel.collect"), false);
   show(part("hidenpanel.panel"), false);
   level_.playsoundk(layout_.collectSound);

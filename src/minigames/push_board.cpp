@@ -30,12 +30,12 @@ void writeCells(const MovieClipPtr& boardClip, const board::Cells& cells) {
 
 PushBoard::PushBoard(Vgamecontainer& level, board::Layout layout) : level_(level), layout_(std::move(layout)) {
   level_.addHandler("zoom53Handler", [this] { zoom53Handler(); });
-  level_.addPuzzleGame(*this);
+  level_.puzzleHud().addPuzzleGame(*this);
 }
 
 void PushBoard::zoom53Handler() {
-  level_.enterPuzzle({"zoom53", layout_.backFrame, layout_.zoomID, layout_.hintId, layout_.skipId, "board"},
-                     [this] { board(); }, {});
+  level_.puzzleHud().enterPuzzle(
+      {"zoom53", layout_.backFrame, layout_.zoomID, layout_.hintId, layout_.skipId, "board"}, [this] { board(); }, {});
 }
 
 RuleText PushBoard::ruleText() const {

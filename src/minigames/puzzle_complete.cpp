@@ -21,7 +21,7 @@ void PuzzleCompleteScreen::zoom58Handler() {
   show(level_.stageClip("mcContent"), false);
   show(level_.stageClip("_mcScrollbar"), false);
   show(level_.puzzle_design, false);
-  MovieClipPtr& clip = level_.puzzlecompleted;
+  MovieClipPtr& clip = level_.puzzleHud().puzzlecompleted;
   ShellInterface* shell = level_.parentContainer;
   if (shell && !std::isnan(shell->state().isVersionNumber())) {
     MovieClipPtr& cached = shell->sharedClip("Pellimor_puzzlecompleted");
@@ -45,13 +45,13 @@ void PuzzleCompleteScreen::zoom58Handler() {
     if (!alive.expired()) puzzlefun1();
   });
   clip->addFrameScript("a2", [this, alive] {
-    if (!alive.expired()) level_.puzzlefun2();
+    if (!alive.expired()) level_.puzzleHud().puzzlefun2();
   });
 }
 
 void PuzzleCompleteScreen::puzzlefun1() {
   const PuzzleCompleteForm form = level_.puzzleCompleteForm();
-  MovieClipPtr clip = level_.puzzlecompleted;
+  MovieClipPtr clip = level_.puzzleHud().puzzlecompleted;
   if (!clip) return;
   clip->stop();
   level_.enabletrue();

@@ -31,7 +31,7 @@ class EconomyLevelOf : public EconomyLevel {
     }
   }
   MovieClipPtr hud() const override { return level_.mcGamePlayUI; }
-  MovieClipPtr congPanel() const override { return level_.mcGameCong; }
+  MovieClipPtr congPanel() const override { return level_.levelEnd().mcGameCong; }
   MovieClipPtr settingMc() const override { return level_.settingMc; }
   int videoID1() const override { return level_.videoID1; }
   // Level 1's tutorial flag, kept by its script as a property; a script without it is charged

@@ -35,7 +35,7 @@ class ShellServicesHost : public ServicesHost {
   bool levelLoaded() override { return shell_.levelLoaded(); }
   std::string levelScene() override { return shell_.runningLevel() ? shell_.runningLevel()->sceneLabel() : ""; }
   void levelTaskAcknowledged() override {
-    if (shell_.gamecontainer()) shell_.gamecontainer()->funActionTaskCompleted();
+    if (shell_.gamecontainer()) shell_.gamecontainer()->tasks().funActionTaskCompleted();
   }
   void levelMusic() override {
     if (shell_.runningLevel()) shell_.runningLevel()->gamesound();

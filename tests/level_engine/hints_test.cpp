@@ -45,11 +45,11 @@ TEST_F(Hints, TheTreeChoosesTheFirstUnmetTestOfTheViewShown) {
     for (const char* name : {"puzzle3", "puzzle4", "ipuzzle1"}) level->setCounter(name, 0);
     for (auto [name, value] : c.counters) level->setCounter(name, value);
     level->ComeId = 0;
-    level->zoomID = 0;
+    level->puzzleHud().zoomID = 0;
     askHint();
     g.wait(1100);
     EXPECT_EQ(level->ComeId, c.comeId) << c.mark;
-    EXPECT_EQ(level->zoomID, c.zoomID) << c.mark;
+    EXPECT_EQ(level->puzzleHud().zoomID, c.zoomID) << c.mark;
     EXPECT_TRUE(shown(c.mark)) << c.mark;
   }
   // A room the tree does not list gives no hint and charges nothing.
@@ -290,7 +290,7 @@ TEST_F(Hints, ATextHintPageFollowsTheLanguageOnlyWhereTheLevelsFormSaysSo) {
 TEST_F(Hints, TheHintBoxLaysOutEachTextAfreshFromTheFieldsLaidOutFrame) {
   std::string longText;
   for (int k = 0; k < 40; ++k) longText += "a long hint text that wraps ";
-  level->Textxml = parseXml("<texts><short>Look under the mat</short><long>" + longText + "</long></texts>").value();
+  level->texts().Textxml = parseXml("<texts><short>Look under the mat</short><long>" + longText + "</long></texts>").value();
   auto box = clip("mcHintContainer");
   auto field = box->findAs<TextField>("Txtbox1");
   const double top = field->y(), middle = top + field->height() / 2;

@@ -368,7 +368,7 @@ TEST_F(Inventory, APressNamesItsItemOnThePlateAndOnlyADraggedOneInItsBubbleToo) 
     return level->bag().cellClip(k)->findAs<TextField>("txt_mc.txt_mc1.txtObject")->text();
   };
   auto named = [&](int k) {
-    return plate->visible() && plate->findAs<TextField>("txtObject")->text() == level->bag().itemName(slot(k)->currentFrame());
+    return plate->visible() && plate->findAs<TextField>("txtObject")->text() == level->texts().itemName(slot(k)->currentFrame());
   };
 
   g.tap(slot(2));
@@ -382,7 +382,7 @@ TEST_F(Inventory, APressNamesItsItemOnThePlateAndOnlyADraggedOneInItsBubbleToo) 
   g.stage->pointerDown(from.x, from.y);
   EXPECT_TRUE(named(1));
   EXPECT_EQ(bubble(1)->currentFrame(), 2);
-  EXPECT_EQ(bubbleText(1), level->bag().itemName(1));
+  EXPECT_EQ(bubbleText(1), level->texts().itemName(1));
   g.stage->pointerUp(from.x, from.y);
   EXPECT_FALSE(plate->visible());
   EXPECT_EQ(bubbleText(1), "");

@@ -14,7 +14,7 @@ TEST(LevelResult, StarsByTheParTimeBandsAndAScoreOf4600LessThePlayTime) {
   } cases[] = {{0, 5, 4600},    {600, 5, 4000},  {601, 4, 3999},  {900, 4, 3700}, {901, 3, 3699},
                {1200, 3, 3400}, {1201, 0, 3399}, {5000, 0, -400}};
   for (const auto& c : cases) {
-    auto r = Vgamecontainer::levelResult(c.t);
+    auto r = LevelEnd::levelResult(c.t);
     EXPECT_EQ(r.stars, c.stars) << c.t;
     EXPECT_EQ(r.score, c.score) << c.t;
   }
@@ -31,17 +31,17 @@ TEST_F(LevelEnd, CongHandsStarsScoreAndRouteToTheShellAndEmptiesTheRecord) {
   ShellState& s = g.shell->state();
   // The level's 4 stars earn the score bonus; the shell's star rule then shows 3 for 650 s.
   EXPECT_EQ(s.starCount, 3);
-  EXPECT_EQ(level->mcGameCong->findAs<TextField>("scorepan.score1")->text(), "10673");
+  EXPECT_EQ(level->levelEnd().mcGameCong->findAs<TextField>("scorepan.score1")->text(), "10673");
   EXPECT_EQ(s.timeValue, 650);
   EXPECT_TRUE(s.dynamicgame[5]);
-  EXPECT_EQ(level->scoreValue, 3950);
+  EXPECT_EQ(level->levelEnd().scoreValue, 3950);
   EXPECT_TRUE(s.sharedobj->get("data").get("Game1").toBoolean());
   EXPECT_EQ(s.LearderValue, 1);
   EXPECT_TRUE(g.files.content("Quorlin.conf").get("completed").get("Game1").toBoolean());
   // The panel is mounted; the shell's completion rewrote its score with its bonus.
-  ASSERT_TRUE(level->mcGameCong);
-  EXPECT_EQ(level->mcGameCong->parent(), level->gameMc->find("congUI").get());
-  EXPECT_EQ(level->mcGameCong->findAs<TextField>("scorepan.score1")->text(), std::to_string(3950 + 6723));
+  ASSERT_TRUE(level->levelEnd().mcGameCong);
+  EXPECT_EQ(level->levelEnd().mcGameCong->parent(), level->gameMc->find("congUI").get());
+  EXPECT_EQ(level->levelEnd().mcGameCong->findAs<TextField>("scorepan.score1")->text(), std::to_string(3950 + 6723));
   // A fresh level with an empty record, which is also the shell's and the bucket's.
   EXPECT_EQ(level->timeCount, 0);
   EXPECT_EQ(level->counter("puzzle1"), 0);

@@ -2,6 +2,7 @@
 // input off during the drop, the puzzle HUD's shows it where it stands; the coin texts.
 #include <gtest/gtest.h>
 
+#include "level_engine/bare_engine.h"
 #include "level_engine/level_game.h"
 #include "runtime/text_field.h"
 
@@ -55,6 +56,23 @@ TEST_F(LevelMenu, TheCoinTextsShowTheLegacyBalanceAsItStands) {
     EXPECT_EQ(level->mcGamePlayUI->findAs<TextField>("store.tCoin_txt")->text(), std::to_string(balance));
     EXPECT_EQ(level->puzzle_design->findAs<TextField>("tCoin_txt")->text(), std::to_string(balance));
   }
+}
+
+// The menu alone, on the bare engine with no shell: the puzzle HUD's menu still shows the
+// settings where they stand; the HUD's drop needs the shell's tweens and does nothing without.
+TEST(LevelMenuAlone, ThePuzzleHudsMenuShowsTheSettingsWhereTheyStand) {
+  BareEngine<> f(R"([{"class": "Stage"}])");
+  f.level->settingMc = std::make_shared<MovieClip>();
+  f.level->settingMc->setVisible(false);
+  f.level->settingMc->setY(40);
+  f.level->reomvFin = true;
+  f.level->onclickMenu();
+  EXPECT_FALSE(f.level->settingMc->visible());
+  EXPECT_TRUE(f.level->gameMc->mouseChildren());
+  f.level->menu().onclickMenuSET();
+  EXPECT_TRUE(f.level->settingMc->visible());
+  EXPECT_DOUBLE_EQ(f.level->settingMc->y(), 40);
+  EXPECT_FALSE(f.level->reomvFin);
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST_F(LevelTables, AStepThatWaitsForAnItemShowsItsMessageOnlyJustBelowTheStep) 
     panell->setVisible(true);
     panell->gotoAndStop("a8");
     level->setCounter("puzzle14", value);
-    level->needobjtext();
+    level->texts().needobjtext();
     EXPECT_EQ(clip("Mtxt")->visible(), shown);
     if (shown) {
       EXPECT_EQ(clip("Mtxt")->currentFrame(), 2);
@@ -223,8 +223,8 @@ TEST_F(LevelTables, TheMusicAndTheHintLabelFollowTheScene) {
     SCOPED_TRACE(::testing::Message() << c.scene << " " << c.overlay);
     level->toScene(c.scene);
     clip("panell")->setVisible(c.overlay);
-    level->soundcontrolfun();
-    EXPECT_DOUBLE_EQ(level->mySoundVolume, c.volume);
+    level->sounds().soundcontrolfun();
+    EXPECT_DOUBLE_EQ(level->sounds().mySoundVolume, c.volume);
     EXPECT_DOUBLE_EQ(hint->alpha(), c.hintAlpha);
   }
 }

@@ -96,7 +96,7 @@ struct Messages : Wiring {
 
 TEST_F(Messages, AMessageShowsTheLevelTextForThreeSeconds) {
   EXPECT_FALSE(box()->visible());
-  level->MFuntxt(2);
+  level->texts().MFuntxt(2);
   EXPECT_TRUE(box()->visible());
   EXPECT_EQ(box()->currentFrame(), 2);
   EXPECT_EQ(layouts()->currentFrame(), 2);  // english
@@ -108,9 +108,9 @@ TEST_F(Messages, AMessageShowsTheLevelTextForThreeSeconds) {
 }
 
 TEST_F(Messages, ANewerMessageIsNotHiddenByTheTimeoutOfAnEarlierOne) {
-  level->MFuntxt(1);
+  level->texts().MFuntxt(1);
   g.wait(2000);
-  level->MFuntxt(2);
+  level->texts().MFuntxt(2);
   g.wait(1500);  // past the first message's three seconds
   EXPECT_TRUE(box()->visible());
   EXPECT_EQ(box()->currentFrame(), 2);
@@ -134,7 +134,7 @@ TEST_F(Messages, TheTextIsTheShellLanguagesAndAKeyTheTableLacksShowsNone) {
     SCOPED_TRACE(c.language);
     g.shell->state().Language = c.language;
     level->gameHandler();  // the game scene reads the table of the language
-    level->MFuntxt(c.message);
+    level->texts().MFuntxt(c.message);
     EXPECT_TRUE(box()->visible());
     EXPECT_EQ(layouts()->currentFrame(), c.layout);
     EXPECT_EQ(shown(), c.text);
@@ -143,9 +143,9 @@ TEST_F(Messages, TheTextIsTheShellLanguagesAndAKeyTheTableLacksShowsNone) {
 }
 
 TEST_F(Messages, ANumberTheLevelDoesNotMapShowsNothingAndTheTimeoutEndsWithTheLevel) {
-  level->MFuntxt(9);
+  level->texts().MFuntxt(9);
   EXPECT_FALSE(box()->visible());
-  level->MFuntxt(1);
+  level->texts().MFuntxt(1);
   auto shownBox = box();
   auto kept = std::static_pointer_cast<TestLevel>(level->self());
   CommonCode::getInstance().GotoLevels();
@@ -167,7 +167,7 @@ TEST_F(Messages, ALockedTargetShowsTheMessageOfTheOpenViewAndItsCounter) {
     SCOPED_TRACE(std::string(c.view) + " " + std::to_string(c.puzzle1));
     panell->gotoAndStop(std::string_view(c.view));
     level->setCounter("puzzle1", c.puzzle1);
-    level->needobjtext();
+    level->texts().needobjtext();
     EXPECT_EQ(box()->visible(), c.message != 0);
     if (c.message) {
       EXPECT_EQ(box()->currentFrame(), c.message);

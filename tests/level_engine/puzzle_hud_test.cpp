@@ -2,6 +2,7 @@
 // rule text, the close button and the way out of a solved puzzle.
 #include <gtest/gtest.h>
 
+#include "level_engine/bare_engine.h"
 #include "level_engine/level_game.h"
 #include "runtime/text_field.h"
 
@@ -26,18 +27,18 @@ TEST_F(PuzzleHud, EnteringAPuzzleArmsTheHudWithItsLinksAndPriceTagsByThePaidOnce
   EXPECT_FALSE(level->mcGamePlayUI->visible());
   EXPECT_FALSE(level->gameMc->find("mcContent")->visible());
   EXPECT_EQ(level->videoID1, 1);
-  EXPECT_EQ(level->funSuccess, "wheels");
+  EXPECT_EQ(level->puzzleHud().funSuccess, "wheels");
   EXPECT_EQ(shell().arrskipvideoUrl->get(1).at(1).at(1).toString(), "https://videos.example/hard1");
   EXPECT_TRUE(hud("skipbtn.txt")->visible());
   EXPECT_TRUE(hud("hint_btn.txt")->visible());
   // Keys paid in hard mode hide the tags; the medium lists do not count in hard mode.
   shell().SSKarrShownHint_Hard->push(Value("11"));
   shell().ZSarrShownHint_Medium->push(Value("120067"));
-  level->startpuzzz(1, "wheels");
+  level->puzzleHud().startpuzzz(1, "wheels");
   EXPECT_FALSE(hud("skipbtn.txt")->visible());
   EXPECT_TRUE(hud("hint_btn.txt")->visible());
   shell().ZSarrShownHint_Hard->push(Value("120067"));
-  level->startpuzzz(1, "wheels");
+  level->puzzleHud().startpuzzz(1, "wheels");
   EXPECT_FALSE(hud("hint_btn.txt")->visible());
 }
 
@@ -52,7 +53,7 @@ TEST_F(PuzzleHud, ASkipIsPaidOnceUnderTheModeItsChargeWroteIt) {
   shell().dontshow_skipvar = true;  // paid without asking
   press("skipbtn");
   ASSERT_EQ(shell().SSKarrShownHint_Medium->get(0).toString(), "11");
-  EXPECT_TRUE(level->skipPaid());
+  EXPECT_TRUE(level->puzzleHud().skipPaid());
   g.tap(level->gameMc->find("zoom51"));
   EXPECT_FALSE(hud("skipbtn.txt")->visible());
   const int skips = shell().NewTotalSkipCount;
@@ -148,14 +149,14 @@ TEST_F(PuzzleHud, TheBackButtonNamesTheRoomItReturnsToFittedToTheButton) {
   const double size = field->fontSize();
   fitsTheButton();
   level->backFrame = "main1";
-  level->startpuzzz(1, "wheels");
+  level->puzzleHud().startpuzzz(1, "wheels");
   EXPECT_EQ(field->text(), "Back to the lighthouse keeper's summer cottage");
   EXPECT_LT(field->fontSize(), size);
   EXPECT_GE(field->fontSize(), 11);
   EXPECT_GT(field->lines().size(), 1u);
   fitsTheButton();
   level->backFrame = "main3";
-  level->startpuzzz(1, "wheels");
+  level->puzzleHud().startpuzzz(1, "wheels");
   EXPECT_EQ(field->text(), "Back");
   EXPECT_EQ(field->fontSize(), size);
   fitsTheButton();
@@ -166,14 +167,76 @@ TEST_F(PuzzleHud, TheBackButtonNamesTheRoomItReturnsToFittedToTheButton) {
 TEST_F(PuzzleHud, TheWayOutOfASolvedPuzzleClearsTheAnimationFlagAndRunsItsFollowUp) {
   enterPuzzle();
   level->setCounter("puzzle75a", 1);
-  level->puzzlecompleted = std::make_shared<MovieClip>();
-  level->gameMc->addChild(level->puzzlecompleted);
-  level->puzzlefun2();
-  EXPECT_FALSE(level->puzzlecompleted->parent());
+  level->puzzleHud().puzzlecompleted = std::make_shared<MovieClip>();
+  level->gameMc->addChild(level->puzzleHud().puzzlecompleted);
+  level->puzzleHud().puzzlefun2();
+  EXPECT_FALSE(level->puzzleHud().puzzlecompleted->parent());
   EXPECT_EQ(level->sharedobj.data->get("puzzle75a").toInt(), 0);
   EXPECT_EQ(level->sharedobj.data->get("puzzle78").toInt(), 1);
   EXPECT_EQ(level->sceneLabel(), "main3");
   EXPECT_EQ(level->counter("puzzle51"), 1);
+}
+
+// The puzzle HUD alone, on the bare engine: a stage of a room and a mini-game's puzzle screen.
+constexpr std::string_view kScreensMovie = R"([
+  {"class": "Stage", "frames": 2, "labels": {"main1": 1, "zoom53": 2}, "stops": true}
+])";
+
+struct SkipLevel : Vgamecontainer {
+  int outcomes = 0;
+  void skipOutcome() override { ++outcomes; }
+};
+
+struct Board : PuzzleGame {
+  int skips = 0;
+  std::string scene() const override { return "zoom53"; }
+  RuleText ruleText() const override { return {}; }
+  std::string exitRoom() const override { return "main1"; }
+  void skipped() override { ++skips; }
+};
+
+TEST(PuzzleHudAlone, AGrantedSkipGoesToTheMiniGameOnItsScreenElseToTheLevel) {
+  const struct {
+    const char* scene;
+    bool granted;
+    int skips, outcomes;
+  } cases[] = {{"zoom53", true, 1, 0}, {"main1", true, 0, 1}, {"zoom53", false, 0, 0}, {"main1", false, 0, 0}};
+  for (const auto& c : cases) {
+    BareEngine<SkipLevel> f(kScreensMovie);
+    Board board;
+    f.level->puzzleHud().addPuzzleGame(board);
+    f.level->toScene(c.scene);
+    ASSERT_EQ(f.level->sceneLabel(), c.scene);
+    EXPECT_EQ(f.level->puzzleHud().puzzleGameShown(), std::string_view(c.scene) == "zoom53" ? &board : nullptr);
+    f.level->puzzleHud().funskip1Puzzle(c.granted);
+    EXPECT_EQ(board.skips, c.skips) << c.scene << c.granted;
+    EXPECT_EQ(f.level->outcomes, c.outcomes) << c.scene << c.granted;
+    EXPECT_EQ(f.level->gameMc->mouseChildren(), !c.granted) << c.scene << c.granted;
+  }
+}
+
+TEST(PuzzleHudAlone, ThePaidOnceKeysAreTheLevelNumberFollowedByTheId) {
+  BareEngine<> f(kScreensMovie);
+  f.level->WalkThrough_url_no = 3;
+  f.level->videoID1 = 12;
+  f.level->puzzleHud().zoomID = 20067;
+  EXPECT_EQ(f.level->puzzleHud().skipChargeKey(), "312");
+  EXPECT_EQ(f.level->puzzleHud().hintChargeKey(), "320067");
+  // Without the shell nothing has been paid.
+  EXPECT_FALSE(f.level->puzzleHud().skipPaid());
+  EXPECT_FALSE(f.level->puzzleHud().hintPaid());
+}
+
+TEST(PuzzleHudAlone, ThePuzzleHudAndTheGameHudTakeTurns) {
+  BareEngine<> f(kScreensMovie);
+  f.level->mcGamePlayUI = std::make_shared<MovieClip>();
+  f.level->puzzle_design = std::make_shared<MovieClip>();
+  f.level->puzzleHud().showGameHud(false);
+  EXPECT_FALSE(f.level->mcGamePlayUI->visible());
+  EXPECT_TRUE(f.level->puzzle_design->visible());
+  f.level->puzzleHud().showGameHud(true);
+  EXPECT_TRUE(f.level->mcGamePlayUI->visible());
+  EXPECT_FALSE(f.level->puzzle_design->visible());
 }
 
 }  // namespace

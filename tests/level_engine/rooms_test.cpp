@@ -29,7 +29,7 @@ struct Rooms : StartedLevel {
 
 TEST_F(Rooms, EnteringARoomRecordsItHidesTheOverlayAndShowsTheGameHud) {
   clip("panell")->setVisible(true);
-  level->showGameHud(false);
+  level->puzzleHud().showGameHud(false);
   g.tap(clip("main2"));
   EXPECT_EQ(level->entries["main2"], 1);
   EXPECT_EQ(level->sharedobj.data->get("labelname").toString(), "main2");

@@ -2,6 +2,7 @@
 // acknowledgement moving the banner to the next task, and the level's end after the last one.
 #include <gtest/gtest.h>
 
+#include "level_engine/bare_engine.h"
 #include "level_engine/level_game.h"
 
 namespace quorlin::testing {
@@ -27,17 +28,17 @@ TEST_F(Tasks, TheFirstRoomEntryDropsTheBannerOnTaskOneMarksItSeenAndLiftsIt) {
   EXPECT_EQ(banner()->findAs<MovieClip>("txt.txt")->currentLabel(), "english");
   EXPECT_FALSE(inputOn());
   g.wait(1600);
-  EXPECT_DOUBLE_EQ(banner()->y(), Vgamecontainer::kBannerShownY);
+  EXPECT_DOUBLE_EQ(banner()->y(), TaskBanner::kBannerShownY);
   EXPECT_EQ(level->task1, 1);
   EXPECT_EQ(level->sharedobj.data->get("task1").toInt(), 1);
   g.wait(2700);
-  EXPECT_DOUBLE_EQ(banner()->y(), Vgamecontainer::kBannerAwayY);
+  EXPECT_DOUBLE_EQ(banner()->y(), TaskBanner::kBannerAwayY);
   EXPECT_TRUE(inputOn());
   // Later entries show no banner of their own.
   g.tap(level->gameMc->find("main1"));
   g.tap(level->gameMc->find("main3"));
   g.wait(2000);
-  EXPECT_DOUBLE_EQ(banner()->y(), Vgamecontainer::kBannerAwayY);
+  EXPECT_DOUBLE_EQ(banner()->y(), TaskBanner::kBannerAwayY);
   EXPECT_TRUE(inputOn());
 }
 
@@ -45,13 +46,13 @@ TEST_F(Tasks, TheFirstRoomEntryDropsTheBannerOnTaskOneMarksItSeenAndLiftsIt) {
 TEST_F(Tasks, TheFirstRoomOpensTheIntroStoryUntilItWasReadThenTheTaskList) {
   auto story = level->gameMc->findAs<MovieClip>("stxt");
   ASSERT_EQ(level->task1, 0);
-  level->introStoryOrTasks("puzzle2");
+  level->tasks().introStoryOrTasks("puzzle2");
   EXPECT_TRUE(story->visible());
   EXPECT_EQ(story->currentFrame(), 1);
   EXPECT_FALSE(banner()->visible());
   story->setVisible(false);
   level->setCounter("puzzle2", 1);
-  level->introStoryOrTasks("puzzle2");
+  level->tasks().introStoryOrTasks("puzzle2");
   EXPECT_FALSE(story->visible());
   EXPECT_TRUE(banner()->visible());
   EXPECT_EQ(page(), 1);
@@ -74,10 +75,10 @@ TEST_F(Tasks, ARaisedTaskShowsItsTickPageAndTheShellsAnswerMovesTheBannerToTheNe
   EXPECT_FALSE(level->taskpan->find("a1")->visible());
   EXPECT_EQ(level->taskpan->findAs<MovieClip>("tpan")->currentFrame(), 1);
   g.wait(2600);
-  EXPECT_DOUBLE_EQ(banner()->y(), Vgamecontainer::kBannerAwayY);
+  EXPECT_DOUBLE_EQ(banner()->y(), TaskBanner::kBannerAwayY);
   EXPECT_TRUE(inputOn());
   // A second answer finds nothing to acknowledge.
-  level->funActionTaskCompleted();
+  level->tasks().funActionTaskCompleted();
   EXPECT_EQ(level->tasvar[1], 2);
   EXPECT_EQ(level->tasvar[2], 0);
 }
@@ -102,9 +103,9 @@ TEST_F(Tasks, TheTaskButtonDropsTheBannerOnTheOpenTaskAndLiftsItAgain) {
   level->tasknewfun();
   EXPECT_EQ(page(), 1);
   g.wait(2000);
-  EXPECT_DOUBLE_EQ(banner()->y(), Vgamecontainer::kBannerShownY);
+  EXPECT_DOUBLE_EQ(banner()->y(), TaskBanner::kBannerShownY);
   g.wait(2600);
-  EXPECT_DOUBLE_EQ(banner()->y(), Vgamecontainer::kBannerAwayY);
+  EXPECT_DOUBLE_EQ(banner()->y(), TaskBanner::kBannerAwayY);
 }
 
 TEST_F(Tasks, AnAnswerWithNoTickPageWaitingAcknowledgesNothing) {
@@ -112,7 +113,7 @@ TEST_F(Tasks, AnAnswerWithNoTickPageWaitingAcknowledgesNothing) {
   // this level never opened.
   enterTaskRoom();
   level->tasvar[1] = 1;
-  level->funActionTaskCompleted();
+  level->tasks().funActionTaskCompleted();
   EXPECT_EQ(level->tasvar[1], 1);
   EXPECT_FALSE(level->sharedobj.data->has("tasvar1"));
 }
@@ -173,6 +174,111 @@ TEST(TasksResumedEnd, TheLastTaskLeftOnItsTickPageStillEndsTheLevel) {
   ASSERT_TRUE(level);
   g.wait(2100 + 1300);
   EXPECT_EQ(level->sceneLabel(), "cong");
+}
+
+// The task banner alone, on the bare engine: a banner of two task pages and the tick page, and
+// the HUD's task clip.
+constexpr std::string_view kBannerMovie = R"([
+  {"class": "Stage", "children": [{"symbol": "Banner", "name": "taskcompl"}]},
+  {"class": "Banner", "children": [{"symbol": "Pages", "name": "txt"}]},
+  {"class": "Pages", "frames": 4, "stops": true, "children": [{"symbol": "Lang", "name": "txt"}]},
+  {"class": "Lang", "frames": 2, "labels": {"english": 1, "french": 2}, "stops": true},
+  {"class": "TaskPan", "children": [{"symbol": "Lang", "name": "a1"}, {"symbol": "Lang", "name": "txt"},
+                                    {"symbol": "Face", "name": "tpan"}]},
+  {"class": "Face", "frames": 2, "stops": true, "children": [{"symbol": "Lang", "name": "txt"}]}
+])";
+
+template <class Engine = Vgamecontainer>
+struct BannerFixture : BareEngine<Engine> {
+  BannerFixture() : BareEngine<Engine>(kBannerMovie) {
+    this->level->taskpan = std::make_shared<MovieClip>();
+    this->level->taskpan->attachSymbol(this->movie, this->movie->symbol("TaskPan"));
+  }
+  TaskBanner& tasks() { return this->level->tasks(); }
+  int page() const { return this->clip("taskcompl.txt")->currentFrame(); }
+};
+
+TEST(TaskBanner, OnlyAnOpenTaskWithinTheRecordsSlotsIsRaisedAndShowsTheTickPage) {
+  const struct {
+    int k;
+    bool raised;
+  } cases[] = {{0, false}, {1, true}, {2, true}, {Vgamecontainer::kTasks + 1, false}};
+  for (const auto& c : cases) {
+    BannerFixture<> f;
+    f.tasks().raiseTask(c.k);
+    EXPECT_EQ(f.tasks().tickedTask(), c.raised ? c.k : 0) << c.k;
+    EXPECT_EQ(f.recorded("tasvar" + std::to_string(c.k)).toInt(), c.raised ? 1 : 0) << c.k;
+    // The bare engine's two tasks: pages 1 and 2, then the tick page.
+    EXPECT_EQ(f.page(), c.raised ? 3 : 1) << c.k;
+    EXPECT_EQ(f.level->taskpan->findAs<MovieClip>("tpan")->currentFrame(), c.raised ? 2 : 1) << c.k;
+  }
+  BannerFixture<> f;
+  f.level->tasvar[1] = 2;
+  f.tasks().raiseTask(1);  // an acknowledged task stays so
+  EXPECT_EQ(f.level->tasvar[1], 2);
+  EXPECT_EQ(f.tasks().tickedTask(), 0);
+}
+
+TEST(TaskBanner, TheAnswerAcknowledgesTheTickedTaskOnceAndTurnsToThePageAfterIt) {
+  BannerFixture<> f;
+  f.tasks().raiseTask(1);
+  f.tasks().funActionTaskCompleted();
+  EXPECT_EQ(f.level->tasvar[1], 2);
+  EXPECT_EQ(f.recorded("tasvar1").toInt(), 2);
+  EXPECT_EQ(f.tasks().tickedTask(), 0);
+  EXPECT_EQ(f.page(), 2);
+  EXPECT_EQ(f.level->task1, 1);  // the banner counts as seen
+  EXPECT_EQ(f.recorded("task1").toInt(), 1);
+  f.tasks().funActionTaskCompleted();
+  EXPECT_EQ(f.level->tasvar[2], 0);
+  // The last task's answer leaves its tick page: no task page follows it.
+  f.tasks().raiseTask(2);
+  f.tasks().funActionTaskCompleted();
+  EXPECT_EQ(f.level->tasvar[2], 2);
+  EXPECT_EQ(f.page(), 3);
+}
+
+TEST(TaskBanner, ARaisedTaskWithNoTickPageShownIsNotAcknowledged) {
+  BannerFixture<> f;
+  f.level->tasvar[1] = 1;
+  EXPECT_EQ(f.tasks().pendingTask(), 1);
+  f.tasks().funActionTaskCompleted();
+  EXPECT_EQ(f.level->tasvar[1], 1);
+  EXPECT_FALSE(f.level->sharedobj.data->has("tasvar1"));
+}
+
+TEST(TaskBanner, TheBannerShowsTheFirstOpenTaskInTheLevelsLanguage) {
+  BannerFixture<> f;
+  f.level->Language = "french";
+  f.level->tasvar[1] = 2;
+  f.tasks().taskappearfun();
+  EXPECT_TRUE(f.clip("taskcompl")->visible());
+  EXPECT_EQ(f.page(), 2);
+  EXPECT_EQ(f.clip("taskcompl.txt.txt")->currentLabel(), "french");
+  EXPECT_EQ(f.tasks().tickedTask(), 0);
+}
+
+// Three tasks whose goals are the search's state reaching 2 and 5.
+struct GoalLevel : Vgamecontainer {
+  int taskCount() const override { return 3; }
+  std::vector<TaskGoal> taskGoals() const override { return {{"HidPuzvar", 2}, {"HidPuzvar", 5}}; }
+};
+
+TEST(TaskBanner, AResumeRaisesTheTasksWhoseGoalIsReachedFromItsValueOnAndTicksTheFirst) {
+  const struct {
+    int state;
+    int tasvar1, tasvar2, ticked;
+  } cases[] = {{1, 0, 0, 0}, {2, 1, 0, 1}, {4, 1, 0, 1}, {5, 1, 1, 1}};
+  for (const auto& c : cases) {
+    BannerFixture<GoalLevel> f;
+    f.level->HidPuzvar = c.state;
+    f.tasks().resumeTasks();
+    EXPECT_EQ(f.level->tasvar[1], c.tasvar1) << c.state;
+    EXPECT_EQ(f.level->tasvar[2], c.tasvar2) << c.state;
+    EXPECT_EQ(f.recorded("tasvar2").toInt(), c.tasvar2) << c.state;
+    EXPECT_EQ(f.tasks().tickedTask(), c.ticked) << c.state;
+    EXPECT_EQ(f.page(), c.ticked ? 4 : 1) << c.state;  // three task pages, then the tick page
+  }
 }
 
 }  // namespace

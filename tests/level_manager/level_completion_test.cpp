@@ -28,7 +28,7 @@ TEST(CompletionRules, RewardIsATenthOfTheSpendingAndAtLeastOne) {
 
 struct Completion : StartedLevel {
   ShellState& state() { return g.shell->state(); }
-  MovieClipPtr panel() { return level->mcGameCong; }
+  MovieClipPtr panel() { return level->levelEnd().mcGameCong; }
   std::string text(const MovieClipPtr& parent, const char* path) { return parent->findAs<TextField>(path)->text(); }
   MovieClipPtr overlay() { return g.shell->findAs<MovieClip>("reward"); }
   void finish(int seconds) {

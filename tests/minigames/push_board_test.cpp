@@ -46,7 +46,7 @@ TEST_F(PushBoard, EntryRecordsTheSceneSetsTheHudAndLaysOutTheStart) {
   EXPECT_EQ(level->sharedobj.data->get("labelname").toString(), "zoom53");
   EXPECT_EQ(level->backFrame, "main2");
   EXPECT_EQ(level->videoID1, 3);
-  EXPECT_EQ(level->zoomID, 20069);
+  EXPECT_EQ(level->puzzleHud().zoomID, 20069);
   EXPECT_EQ(level->hintId, 16);
   EXPECT_TRUE(level->puzzle_design->visible());
   EXPECT_FALSE(level->mcGamePlayUI->visible());

@@ -38,7 +38,7 @@ TEST_F(PuzzleComplete, TheAnimationPlaysWithInputBlockedAndItsEndRunsTheLevelsEn
   for (const char* hidden : {"mcContent", "panell", "Mtxt"}) EXPECT_FALSE(level->gameMc->find(hidden)->visible());
   EXPECT_FALSE(level->mcGamePlayUI->visible());
   EXPECT_FALSE(level->puzzle_design->visible());
-  MovieClipPtr clip = level->puzzlecompleted;
+  MovieClipPtr clip = level->puzzleHud().puzzlecompleted;
   ASSERT_TRUE(clip);
   EXPECT_EQ(clip->parent(), level->gameMc->find("puzzlecompleted").get());
   EXPECT_EQ(clip, g.shell->sharedClip("Pellimor_puzzlecompleted"));
@@ -79,16 +79,16 @@ TEST(PuzzleCompleteResume, ALevelLeftDuringTheAnimationFinishesThePuzzleOnItsSce
   g.wait(60);
   EXPECT_EQ(level->sceneLabel(), "main3");
   EXPECT_EQ(level->counter("puzzle51"), 1);
-  EXPECT_FALSE(level->puzzlecompleted);
+  EXPECT_FALSE(level->puzzleHud().puzzlecompleted);
 }
 
 TEST_F(PuzzleComplete, ASecondCompletionMountsTheCachedClipAgainAndPlaysItsAnimationAgain) {
   solve();
-  MovieClipPtr first = level->puzzlecompleted;
+  MovieClipPtr first = level->puzzleHud().puzzlecompleted;
   g.wait(1100);
   g.audio.clearLog();
   solve();
-  EXPECT_EQ(level->puzzlecompleted, first);
+  EXPECT_EQ(level->puzzleHud().puzzlecompleted, first);
   EXPECT_EQ(level->counter("puzzle78"), 0);
   EXPECT_TRUE(played("puzzlecompletesound"));
   EXPECT_EQ(record("puzzle75a"), 1);
@@ -100,7 +100,7 @@ TEST_F(PuzzleComplete, ASecondCompletionMountsTheCachedClipAgainAndPlaysItsAnima
 
 TEST_F(PuzzleComplete, WithTheGuardSetTheFirstStepGoesToTheEndWithoutAnimationOrSound) {
   solve();
-  level->puzzlecompleted->addFrameScript("a1", nullptr);
+  level->puzzleHud().puzzlecompleted->addFrameScript("a1", nullptr);
   level->setCounter("puzzle75a", 0);
   level->setCounter("puzzle78", 1);
   g.audio.clearLog();
@@ -108,13 +108,13 @@ TEST_F(PuzzleComplete, WithTheGuardSetTheFirstStepGoesToTheEndWithoutAnimationOr
   EXPECT_FALSE(played("puzzlecompletesound"));
   EXPECT_EQ(record("puzzle75a"), 0);
   EXPECT_EQ(level->sceneLabel(), "main3");
-  EXPECT_FALSE(level->puzzlecompleted->parent());
+  EXPECT_FALSE(level->puzzleHud().puzzlecompleted->parent());
 }
 
 TEST_F(PuzzleComplete, TheKeptFormLeavesTheClipMountedAndMovesOn200msLater) {
   level->form = PuzzleCompleteForm::kept();
   solve();
-  MovieClipPtr clip = level->puzzlecompleted;
+  MovieClipPtr clip = level->puzzleHud().puzzlecompleted;
   EXPECT_EQ(record("puzzle75a"), 1);
   EXPECT_EQ(clip->currentFrame(), 1);  // played on from its first label
   g.wait(1000);
@@ -137,7 +137,7 @@ TEST_F(PuzzleComplete, TheCounterFormRecordsTheScreenAndMovesOnTheFirstPuzzleAtO
   EXPECT_EQ(level->currentlabel, "zoom58");
   EXPECT_EQ(level->sharedobj.data->get("labelname").toString(), "zoom58");
   EXPECT_EQ(record("puzzle75a"), 0);
-  EXPECT_TRUE(level->puzzlecompleted->isPlaying());
+  EXPECT_TRUE(level->puzzleHud().puzzlecompleted->isPlaying());
   EXPECT_FALSE(level->gameMc->mouseChildren());
   g.wait(1100);
   EXPECT_EQ(record("puzzle51"), 2);
@@ -159,11 +159,11 @@ TEST_F(PuzzleComplete, TheCounterFormWithNoPuzzleAtOneGivesInputBackInTheRoomBeh
 TEST_F(PuzzleComplete, WithoutTheVersionNumberEveryEntryMakesANewClipAndNothingIsCached) {
   g.shell->state().isVersionNumber = std::nan("");
   solve();
-  MovieClipPtr first = level->puzzlecompleted;
+  MovieClipPtr first = level->puzzleHud().puzzlecompleted;
   ASSERT_TRUE(first);
   g.wait(1100);
   solve();
-  EXPECT_NE(level->puzzlecompleted, first);
+  EXPECT_NE(level->puzzleHud().puzzlecompleted, first);
   EXPECT_FALSE(g.shell->sharedClip("Pellimor_puzzlecompleted"));
 }
 

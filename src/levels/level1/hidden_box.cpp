@@ -39,7 +39,7 @@ void Vgamecontainer1::attemptStep(const std::string& step) {
     if (c(tileCounter(k)) >= 1) show(mc19->find("h" + std::to_string(k)), false);
   show(mc19->find("handmc"), drawerClosed() && c("puzzle75") < 1 && HidPuzvar >= 2);
   if (auto hit = mc19->find("hit"))
-    hit->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });
+    hit->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { texts().needobjtext(); });
   for (int k = 1; k <= 6; ++k) {
     auto h = mc19->findAs<MovieClip>("h" + std::to_string(k));
     if (!h) continue;

@@ -79,6 +79,6 @@ inline constexpr std::string_view kRingWay[] = {
 // The scene music classes, created by their names as they stand.
 inline constexpr std::string_view kRoomMusic = "MsoundBg1";
 inline constexpr std::string_view kIntroMusic = "MsoundBg1a";
-const LevelSounds& sounds();
+const LevelSoundTable& sounds();
 
 }  // namespace quorlin::level1

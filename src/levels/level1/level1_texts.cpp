@@ -146,7 +146,7 @@ int messageText(int n) {
   return 0;
 }
 
-const LevelSounds& sounds() {
+const LevelSoundTable& sounds() {
   static const std::string_view effects[] = {
       "woodslide", "fix", "booksilde", "invent", "catbreath", "clothfall", "meow", "clothwipe", "lipopen",
       "gluedrop", "scrollop", "scrissor", "puppy", "dogfood", "woodopen", "keyunlock", "metal", "knob",
@@ -154,7 +154,7 @@ const LevelSounds& sounds() {
       "paperfall", "paperattach", "sound41", "keyfall", "bookopen", "woodswoosh", "brush", "dogwalk",
       "dooropen", "boxani", "toy", "swoosh", "walk", "toysplay", "kidswalk", "bookglow", "evil", "shock",
       "magic", "woodrotate", "swap"};
-  static const LevelSounds table{1, effects, {kRoomMusic, kIntroMusic}, kStoryPages};
+  static const LevelSoundTable table{1, effects, {kRoomMusic, kIntroMusic}, kStoryPages};
   return table;
 }
 

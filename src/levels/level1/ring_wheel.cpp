@@ -135,7 +135,7 @@ bool Vgamecontainer1::puz42_check() {
 }
 
 void Vgamecontainer1::ringWheelExit() {
-  showGameHud(true);
+  puzzleHud().showGameHud(true);
   raise("puzzle51", 1);
   toScene("main2");
   showPanelFrame(12);
@@ -156,7 +156,7 @@ void Vgamecontainer1::skipOutcome() {
     setCounter("puzzle25", 2);
     NProgresscheck();
     enablefalse();
-    removeSolveBar();
+    solveBar().removeSolveBar();
     show(stageClip("panell.n25.slide3"), false);
     if (auto mc25 = stageClip("panell.n25.mc25")) mc25->play();
   }
@@ -166,7 +166,7 @@ void Vgamecontainer1::solvedPuzzleExit(std::string_view puzzle) {
   if (puzzle == "zoom51") {
     ringWheelExit();
   } else if (puzzle == "zoom52") {
-    showGameHud(true);
+    puzzleHud().showGameHud(true);
     raise("puzzle52", 1);
     connectorExit();
   }

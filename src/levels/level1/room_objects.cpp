@@ -39,7 +39,7 @@ void Vgamecontainer1::roomObjects(const std::string& room) {
                       if (!stool) return;
                       if (auto part = stool->find("objtext"); part && c("ipuzzle6") >= 2)
                         part->addEventListener(EventType::MouseDown, this, "needobjtext1", [this](Event&) {
-                          if (c("puzzle44") < 1) MFuntxt(5);
+                          if (c("puzzle44") < 1) texts().MFuntxt(5);
                         });
                     }},
                    {"a2", [this] {

@@ -10,7 +10,7 @@
 namespace quorlin::level1 {
 
 void Vgamecontainer1::roomStep(std::string_view room) {
-  if (room == "main1" && task1 < 1) taskappearfun();
+  if (room == "main1" && task1 < 1) tasks().taskappearfun();
   if (room == "main4") HiddenBoxCheck();
 }
 
@@ -162,7 +162,7 @@ void Vgamecontainer1::roomRefresh(std::string_view sceneView) {
   roomObjects(scene);
   if (scene == "main1" && task1 < 1 && c("puzzle38") >= 1) {
     enablefalse();
-    taskappearfun();
+    tasks().taskappearfun();
   }
 }
 

@@ -13,12 +13,13 @@ constexpr int kIntroLabels = 15;
 }  // namespace
 
 void Vgamecontainer1::zoom1Handler() {
-  enterCutscene("zoom1", "main1");
+  puzzleHud().enterCutscene("zoom1", "main1");
   show(stageClip("stxt"), false);
   auto cutsc = stageClip("cutsc");
   if (!cutsc) return;
   if (auto skip = cutsc->findAs<MovieClip>("skipbtn")) {
-    skip->addEventListener(EventType::MouseDown, this, "skipintro", [this](Event&) { funskip1Puzzle(true); });
+    skip->addEventListener(EventType::MouseDown, this, "skipintro",
+                           [this](Event&) { puzzleHud().funskip1Puzzle(true); });
     if (auto txt = skip->findAs<MovieClip>("txt")) txt->gotoAndStop(std::string_view(Language));
   }
   for (int k = 1; k <= kIntroLabels; ++k) cutsc->addFrameScript("a" + std::to_string(k), [this, k] { cutscfun(k); });
@@ -54,7 +55,7 @@ void Vgamecontainer1::cutscfun(int label) {
   }
   const IntroStop& s = introStops()[static_cast<std::size_t>(stop - 1)];
   if (c(s.flag) == 0 && c("puzzle38") >= stop)
-    if (StoryBox* story = storyBox()) story->open(s.first);
+    if (StoryBox* story = texts().storyBox()) story->open(s.first);
 }
 
 void Vgamecontainer1::globeSetup() {
@@ -63,7 +64,7 @@ void Vgamecontainer1::globeSetup() {
   if (auto mc10 = stageClip("panell.n10.mc10")) mc10->gotoAndStop(1);
   if (!puz || !globe) return;
   globe->gotoAndStop(1);
-  if (c("puzzle11") < 2) MFuntxt(14);
+  if (c("puzzle11") < 2) texts().MFuntxt(14);
   for (int k = 1; k <= 4; ++k) show(puz->find("q" + std::to_string(k)), false);
   for (char p = 'a'; p <= 'e'; ++p) presetCounter(std::string("puzzle10") + p, 0);
   if (auto btn = puz->findAs<MovieClip>("btn")) {

@@ -40,7 +40,7 @@ void Vgamecontainer1::fun22() {
     if (auto mc25 = stageClip("panell.n25.mc25")) mc25->play();
     playsoundk("woodopen");
     show(stageClip("panell.n25.slide3"), false);
-    removeSolveBar();
+    solveBar().removeSolveBar();
   });
 }
 

@@ -19,7 +19,7 @@ void Vgamecontainer1::addSceneHandlers() {
   // The puzzle screens on the engine's entry; the ring wheel's turns input on at once, the
   // connector wheel's leaves it as the way in left it.
   struct Puzzle {
-    PuzzleScreen screen;
+    PuzzleHud::PuzzleScreen screen;
     void (Vgamecontainer1::*setup)();
     void (Vgamecontainer1::*exit)();
     bool inputOn;
@@ -31,7 +31,7 @@ void Vgamecontainer1::addSceneHandlers() {
   for (const Puzzle& p : puzzles)
     addHandler(p.screen.scene + "Handler", [this, &p] {
       if (p.inputOn) enabletrue();
-      enterPuzzle(p.screen, [this, &p] { (this->*p.setup)(); }, [this, &p] { (this->*p.exit)(); });
+      puzzleHud().enterPuzzle(p.screen, [this, &p] { (this->*p.setup)(); }, [this, &p] { (this->*p.exit)(); });
     });
 }
 
@@ -46,7 +46,7 @@ void Vgamecontainer1::taskEndRule() {
     t->timeout(1500, [this] {
       if (tasvar[2] != 2 || counter("panell4") >= 1) return;
       enabletrue();
-      if (StoryBox* story = storyBox()) story->open(kStoryPages);
+      if (StoryBox* story = texts().storyBox()) story->open(kStoryPages);
     });
 }
 
@@ -91,7 +91,7 @@ void Vgamecontainer1::storySkipRule() {
     tasvar[3] = 1;
     writeRecord("tasvar3", Value(1));
   }
-  if (tasvar[3] < 2) taskappearfun();
+  if (tasvar[3] < 2) tasks().taskappearfun();
 }
 
 std::string Vgamecontainer1::sceneMusic(std::string_view scene) const {

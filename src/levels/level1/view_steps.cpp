@@ -16,7 +16,7 @@ void Vgamecontainer1::addViewSteps() {
        }},
       {"a16", [this](auto&, auto&) { playsoundk("catbreath"); }},
       {"a22", [this](auto&, auto&) {
-         if (c("puzzle62") < 1 && !_Mediummode) showRoutePrompt();
+         if (c("puzzle62") < 1 && !_Mediummode) route().showRoutePrompt();
        }},
   };
   for (const auto& [view, fn] : setups) addViewSetup(view, fn);
@@ -102,14 +102,14 @@ void Vgamecontainer1::paintingWhole() {
   // a6: the painting is whole, the panel closes and task 1 is done.
   show(stageClip("panell"), false);
   updatecheckFun();
-  if (c("puzzle2") >= 5) raiseTask(1);
+  if (c("puzzle2") >= 5) tasks().raiseTask(1);
 }
 
 void Vgamecontainer1::puppyComes(const MovieClipPtr& mc) {
   show(mc->find("objtext"), c("puzzle2") < 5);
   if (auto objtext = mc->find("objtext"))
     objtext->addEventListener(EventType::MouseDown, this, "needobjtext2", [this](Event&) {
-      if (c("puzzle2") < 5) MFuntxt(12);
+      if (c("puzzle2") < 5) texts().MFuntxt(12);
     });
   if (c("puzzle2") >= 5 && c("puzzle3") >= 2 && c("puzzle45") < 1) {
     if (auto mc3 = stageClip("mc3")) mc3->gotoAndStop("a3");
@@ -150,7 +150,7 @@ void Vgamecontainer1::tilesStep(const View& v, const MovieClipPtr& mc) {
     return;
   }
   fun22();
-  mountSolveBar(viewHolder(v));
+  solveBar().mountSolveBar(viewHolder(v));
 }
 
 void Vgamecontainer1::keyParts(const MovieClipPtr& mc) {
@@ -169,7 +169,7 @@ void Vgamecontainer1::keyParts(const MovieClipPtr& mc) {
 void Vgamecontainer1::waitForItems(const MovieClipPtr& mc) {
   if (auto slot = mc->findAs<MovieClip>("spark"); slot && spark[1]) slot->addChild(spark[1]);
   if (auto objtext = mc->find("objtext"))
-    objtext->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });
+    objtext->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { texts().needobjtext(); });
 }
 
 void Vgamecontainer1::routeChosen(bool yes) {
@@ -221,7 +221,7 @@ void Vgamecontainer1::piecesStep(const std::string& step) {
     return;
   }
   setCounter("puzzle26", 2);
-  raiseTask(2);
+  tasks().raiseTask(2);
 }
 
 }  // namespace quorlin::level1

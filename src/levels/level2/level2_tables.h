@@ -55,6 +55,6 @@ std::span<const Chunk> storyChunks();
 // The scene music classes, created by their names as they stand.
 inline constexpr std::string_view kFirstRoomMusic = "MsoundBg1";
 inline constexpr std::string_view kRoomMusic = "MsoundBg2";
-const LevelSounds& sounds();
+const LevelSoundTable& sounds();
 
 }  // namespace quorlin::level2

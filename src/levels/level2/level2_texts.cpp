@@ -143,13 +143,13 @@ const VideoLinks& videos() {
   return links;
 }
 
-const LevelSounds& sounds() {
+const LevelSoundTable& sounds() {
   static const std::string_view effects[] = {
       "coin",   "woodatt", "ropetie",  "cloth",  "oilpour",  "latch",   "woodendo", "star",    "sound31",
       "lockopen", "scisor", "keyin",   "flip",   "write",    "hammer",  "erase",    "liquidpo", "bookopen",
       "sound64", "sound23", "bell",    "fix",    "btnclick", "snow",    "toy",      "foots",   "glassd",
       "voilin", "nav",     "paperopen", "sound66", "sound90", "sound111", "puz3", "invent"};
-  static const LevelSounds table{2, effects, {kFirstRoomMusic, kRoomMusic}, kStoryPages};
+  static const LevelSoundTable table{2, effects, {kFirstRoomMusic, kRoomMusic}, kStoryPages};
   return table;
 }
 

@@ -39,7 +39,7 @@ void Vgamecontainer2::keycheckln8() {
   if (!mc) return;
   for (int d = 1; d <= kDials; ++d) {
     auto dial = clipAt(mc, numbered("n", d));
-    if (!dial || dial->currentFrame() != kDialAnswer[d]) return MFuntxt(18);
+    if (!dial || dial->currentFrame() != kDialAnswer[d]) return texts().MFuntxt(18);
   }
   playsoundk("lockopen");
   ownLockSolved(mc, "puzzle8", 2, "a2");

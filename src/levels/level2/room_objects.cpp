@@ -24,7 +24,7 @@ namespace {
 // The object's locked-target area shows message `message` when tapped.
 void armCover(Vgamecontainer2& level, const MovieClipPtr& object, int message) {
   if (auto cover = clipAt(object, "objtext"))
-    cover->addEventListener(EventType::MouseDown, &level, "musi", [&level, message](Event&) { level.MFuntxt(message); });
+    cover->addEventListener(EventType::MouseDown, &level, "musi", [&level, message](Event&) { level.texts().MFuntxt(message); });
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ void Vgamecontainer2::mc8Step(const std::string& label) {
   if (tasvar[1] < 1 && c("puzzle8a") >= 2) {
     tasvar[1] = 1;
     writeRecord("tasvar1", Value(1));
-    taskappearfun();
+    tasks().taskappearfun();
   }
   if (c("puzzle8a") >= 2) show(stageClip("main3"), true);
 }

@@ -9,7 +9,7 @@ namespace quorlin::level2 {
 
 void Vgamecontainer2::openStory(int page, bool hideOverlay) {
   if (hideOverlay) show(stageClip("panell"), false);
-  if (StoryBox* story = storyBox()) story->open(page);
+  if (StoryBox* story = texts().storyBox()) story->open(page);
 }
 
 void Vgamecontainer2::openPanel(int k) {
@@ -65,7 +65,7 @@ void Vgamecontainer2::roomRefresh(std::string_view scene) {
   } else if (scene == "main4") {
     if (auto cane = at("cane")) {
       cane->setVisible(c("puzzle13") < 2);
-      if (!isMedium()) cane->addEventListener(EventType::MouseDown, this, "canefun", [this](Event&) { MFuntxt(15); });
+      if (!isMedium()) cane->addEventListener(EventType::MouseDown, this, "canefun", [this](Event&) { texts().MFuntxt(15); });
     }
     showIf("zoom5", c("HidPuzvar1") < 2);
     stage("mc13", "a2", c("puzzle13") >= 1);
@@ -103,11 +103,11 @@ void Vgamecontainer2::roomEntered(std::string_view room) {
   if (room == "main1") {
     if (c("puzzle38") >= 1 && c("panel1") < 1) openStory(1);
     if (c("panell2") < 1 && c("ipuzzle3") >= 4) openStory(29, true);
-    if (task1 < 1 && c("panel1") >= 1) taskappearfun();
+    if (task1 < 1 && c("panel1") >= 1) tasks().taskappearfun();
   } else if (room == "main4" && tasvar[2] < 1 && c("puzzle37") >= 1) {
     tasvar[2] = 1;
     writeRecord("tasvar2", Value(1));
-    taskappearfun();
+    tasks().taskappearfun();
   }
 }
 
@@ -132,7 +132,7 @@ void Vgamecontainer2::storyFollowUp(const StoryChunk& chunk) {
 
 void Vgamecontainer2::storySkipped(const StoryChunk& chunk) {
   const std::string& f = chunk.flag;
-  if (f == "panel1") taskappearfun();
+  if (f == "panel1") tasks().taskappearfun();
   if (f == "panel7") toScene("zoom2");
   if (f == "panell1") openPanel(9);
 }
@@ -215,7 +215,7 @@ void Vgamecontainer2::landingRules() {
   if (tasvar[3] < 1 && c("puzzle15") >= 4) {
     tasvar[3] = 1;
     writeRecord("tasvar3", Value(1));
-    taskappearfun();
+    tasks().taskappearfun();
   }
   if (sceneLabel() == "main1" && c("puzzle1") >= 1) show(stageClip("main2"), true);
   if (c("panell2") < 1 && c("ipuzzle3") >= 4) openStory(29, true);

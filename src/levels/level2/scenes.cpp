@@ -23,7 +23,7 @@ void armCutscene(Vgamecontainer2& level, const std::string& clipName, std::funct
 }  // namespace
 
 void Vgamecontainer2::zoom1Handler() {
-  enterCutscene("zoom1", "main1");
+  puzzleHud().enterCutscene("zoom1", "main1");
   armCutscene(*this, "zm1", [this] { leaveIntro(); },
               {{"a1",
                 [this] {
@@ -40,7 +40,7 @@ void Vgamecontainer2::zoom1Handler() {
                {"a2", [this] {
                   stageClip("zm1")->stop();
                   enabletrue();
-                  if (mySoundChanel) mySoundChanel->stop();
+                  if (sounds().mySoundChanel) sounds().mySoundChanel->stop();
                   leaveIntro();
                 }}});
 }
@@ -51,7 +51,7 @@ void Vgamecontainer2::leaveIntro() {
 }
 
 void Vgamecontainer2::zoom2Handler() {
-  enterCutscene("zoom2", "main4");
+  puzzleHud().enterCutscene("zoom2", "main4");
   auto cue = [this](std::string_view sound) { return [this, s = std::string(sound)] { playsoundk(s); }; };
   armCutscene(*this, "zm2", [this] { leavePassage(); },
               {{"a1",
@@ -89,8 +89,8 @@ void Vgamecontainer2::zoom51Handler() {
   backFrame = "main4";
   enabletrue();
   const bool interrupted = c("puzzle75a") >= 1;
-  enterPuzzleScreen("zoom51", "main4", 20067, 14, !interrupted);
-  if (finishInterruptedCompletion([this] {
+  puzzleHud().enterPuzzleScreen("zoom51", "main4", 20067, 14, !interrupted);
+  if (puzzleHud().finishInterruptedCompletion([this] {
         setCounter("ipuzzle6", 2);
         NProgresscheck();
         toScene("main4");
@@ -99,13 +99,13 @@ void Vgamecontainer2::zoom51Handler() {
       }))
     return;
   if (auto puz = stageClip("puz47")) puz->gotoAndStop(1);
-  startpuzzz(1, "imgrot");
+  puzzleHud().startpuzzz(1, "imgrot");
   dialLamps_.setUp();
 }
 
 void Vgamecontainer2::zoom52Handler() {
-  enterPuzzleScreen("zoom52", "main2", 20068, 14);
-  startpuzzz(2, "funz421");
+  puzzleHud().enterPuzzleScreen("zoom52", "main2", 20068, 14);
+  puzzleHud().startpuzzz(2, "funz421");
   tileSwap_.setUp();
 }
 
@@ -130,14 +130,14 @@ void Vgamecontainer2::skipOutcome() {
   } else if (scene == "zoom52") {
     setCounter("puzzle52", 1);
     later(200, [this] {
-      showGameHud(true);
+      puzzleHud().showGameHud(true);
       openPaintShelf();
     });
   }
 }
 
 void Vgamecontainer2::solvedPuzzleExit(std::string_view puzzle) {
-  showGameHud(true);
+  puzzleHud().showGameHud(true);
   if (puzzle == "zoom51") openStarBook();
   if (puzzle == "zoom52") openPaintShelf();
 }

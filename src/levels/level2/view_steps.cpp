@@ -21,7 +21,7 @@ void Vgamecontainer2::addViewSteps() {
     auto objtext = clipAt(parent, "objtext");
     if (!objtext) return;
     objtext->setVisible(shown);
-    objtext->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });
+    objtext->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { texts().needobjtext(); });
   };
   auto showClose = [this] {
     if (auto but = stageClip("panell.but")) {
@@ -234,7 +234,7 @@ void Vgamecontainer2::addViewSteps() {
          } else if (which == "a2") {
            if (c("puzzle72") < 2) {
              setCounter("puzzle72", 2);
-             later(200, [this] { MFuntxt(16); });
+             later(200, [this] { texts().MFuntxt(16); });
            }
          } else if (s.label == "a1") {
            if (c("puzzle17") >= 1) goTo(mc, "a2");

@@ -123,6 +123,6 @@ std::span<const std::string_view> effectSounds() {
   return names;
 }
 
-std::vector<std::string> soundClasses() { return LevelSounds{3, effectSounds(), {kFirstRoomMusic, kMusic}, kStoryPages}.classes(); }
+std::vector<std::string> soundClasses() { return LevelSoundTable{3, effectSounds(), {kFirstRoomMusic, kMusic}, kStoryPages}.classes(); }
 
 }  // namespace quorlin::level3

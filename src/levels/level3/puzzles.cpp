@@ -99,7 +99,7 @@ void Vgamecontainer3::ringBell(int k) {
       bell->setButtonMode(false);
     }
   setCounter("puzzle17", 3);
-  raiseTask(3);
+  tasks().raiseTask(3);
 }
 
 void Vgamecontainer3::keyclickln24(int k) {

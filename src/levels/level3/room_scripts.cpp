@@ -8,14 +8,14 @@
 namespace quorlin::level3 {
 
 void Vgamecontainer3::roomStep(std::string_view room) {
-  StoryBox* story = storyBox();
+  StoryBox* story = texts().storyBox();
   if (!story) return;
   if (room == "main2" && c("panel2") < 1) story->open(7);
   if (room == "main3" && c("puzzle17") >= 3 && c("panel6") < 1) story->open(18);
 }
 
 void Vgamecontainer3::roomEntered(std::string_view room) {
-  if (room == "main1") introStoryOrTasks("panel1");
+  if (room == "main1") tasks().introStoryOrTasks("panel1");
 }
 
 std::vector<Vgamecontainer::Shown> Vgamecontainer3::roomView(std::string_view room) const {
@@ -89,11 +89,11 @@ void Vgamecontainer3::roomRefresh(std::string_view sceneView) {
       }
       return;
     }
-    if (StoryBox* story = storyBox(); story && hard) {
+    if (StoryBox* story = texts().storyBox(); story && hard) {
       if (!dynamicgame && c("panel3") < 1) story->open(9);
       if (dynamicgame && c("panel4") < 1) story->open(10);
     }
-    if (c("puzzle12") >= 2) raiseTask(2);
+    if (c("puzzle12") >= 2) tasks().raiseTask(2);
     lampStep();
     if (hard) chairStep();
   } else if (scene == "main3") {
@@ -108,7 +108,7 @@ void Vgamecontainer3::roomRefresh(std::string_view sceneView) {
 
 void Vgamecontainer3::chairfun11() {
   GlowVisFalseFun();
-  if (c("puzzle1c") < 1) showRoutePrompt();
+  if (c("puzzle1c") < 1) route().showRoutePrompt();
 }
 
 void Vgamecontainer3::lampStep() {
@@ -149,7 +149,7 @@ void Vgamecontainer3::chairStep() {
   chair->gotoAndStop(c("puzzle7a") >= 2 ? "a3" : c("puzzle7a") >= 1 ? "a2" : "a1");
   show(stageClip("mov7"), c("puzzle7a") >= 1 && c("puzzle7") < 2);
   if (c("puzzle7a") >= 1 && c("panel5") < 1)
-    if (StoryBox* story = storyBox()) story->open(13);
+    if (StoryBox* story = texts().storyBox()) story->open(13);
 }
 
 void Vgamecontainer3::gateStep() {
@@ -159,8 +159,8 @@ void Vgamecontainer3::gateStep() {
     if (auto cover = clipAt(clip, "objtext")) {
       cover->setVisible(true);
       cover->addEventListener(EventType::MouseDown, this, "needobjtext2", [this](Event&) {
-        if (c("puzzle25") == 0) MFuntxt(4);
-        if (c("puzzle25") == 1) MFuntxt(10);
+        if (c("puzzle25") == 0) texts().MFuntxt(4);
+        if (c("puzzle25") == 1) texts().MFuntxt(10);
       });
     }
   };

@@ -33,7 +33,7 @@ void Vgamecontainer3::enterCutscene(const std::string& label) {
   closeOverlay();
   if (label == "zoom3") return;
   backFrame = "main1";
-  if (StoryBox* story = storyBox()) story->reset();
+  if (StoryBox* story = texts().storyBox()) story->reset();
 }
 
 void Vgamecontainer3::zoom1Handler() {
@@ -54,7 +54,7 @@ void Vgamecontainer3::zoom2Handler() {
   bindSteps(zm2, "puzzle39", cutsceneSteps(*this, "walking", [this] {
               enabletrue();
               raise("puzzle39", 1);
-              if (StoryBox* story = storyBox(); story && c("panel1") < 1) story->open(1);
+              if (StoryBox* story = texts().storyBox(); story && c("panel1") < 1) story->open(1);
             }));
   bindCue(zm2, "s1", "walking");
   bindCue(zm2, "s2", "turninghead");
@@ -62,7 +62,7 @@ void Vgamecontainer3::zoom2Handler() {
 
 void Vgamecontainer3::zoom3Handler() {
   enterCutscene("zoom3");
-  if (StoryBox* story = storyBox(); story && c("panel6") < 1) story->open(18);
+  if (StoryBox* story = texts().storyBox(); story && c("panel6") < 1) story->open(18);
 }
 
 }  // namespace quorlin::level3

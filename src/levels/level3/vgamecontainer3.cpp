@@ -22,14 +22,14 @@ void Vgamecontainer3::addSceneHandlers() {
   addHandler("zoom3Handler", [this] { zoom3Handler(); });
   addHandler("zoom51Handler", [this] {
     enabletrue();
-    enterPuzzle({"zoom51", "main1", 20067, 14, 1, "puz48nninit"},
-                [this] { blocks.start(stageClip("puz48"), [this] { toScene("zoom58"); }); },
-                [this] { solvedPuzzleExit("zoom51"); });
+    puzzleHud().enterPuzzle({"zoom51", "main1", 20067, 14, 1, "puz48nninit"},
+                            [this] { blocks.start(stageClip("puz48"), [this] { toScene("zoom58"); }); },
+                            [this] { solvedPuzzleExit("zoom51"); });
   });
   addHandler("zoom52Handler", [this] {
-    enterPuzzle({"zoom52", "main2", 20068, 16, 2, "funz421"},
-                [this] { gridTiles.start(stageClip("puz44"), [this] { toScene("zoom58"); }); },
-                [this] { solvedPuzzleExit("zoom52"); });
+    puzzleHud().enterPuzzle({"zoom52", "main2", 20068, 16, 2, "funz421"},
+                            [this] { gridTiles.start(stageClip("puz44"), [this] { toScene("zoom58"); }); },
+                            [this] { solvedPuzzleExit("zoom52"); });
   });
 }
 
@@ -63,7 +63,7 @@ void Vgamecontainer3::skipOutcome() {
     setCounter("puzzle12", 2);
     NProgresscheck();
     enablefalse();
-    removeSolveBar();
+    solveBar().removeSolveBar();
     if (auto mc = stageClip("panell.n12.mc12.mc12a")) mc->gotoAndPlay("a2");
   }
 }
@@ -77,7 +77,7 @@ RuleText Vgamecontainer3::ruleText() const {
 }
 
 void Vgamecontainer3::solvedPuzzleExit(std::string_view puzzle) {
-  showGameHud(true);
+  puzzleHud().showGameHud(true);
   if (puzzle == "zoom51") {
     raise("puzzle51", 1);
     returnToPanel("main1", 4);
@@ -138,7 +138,7 @@ void Vgamecontainer3::storySkipRule() {
     if (!ending && (p < ch.skipFrom || p > ch.skipTo)) continue;
     setCounter(ch.flag, 1);
     stopVoice();
-    if (mySoundChanel) mySoundChanel->stop();
+    if (sounds().mySoundChanel) sounds().mySoundChanel->stop();
     if (ch.flag == "panel1")
       toScene("main1");
     else if (ending)

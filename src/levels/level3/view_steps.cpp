@@ -50,7 +50,7 @@ void Vgamecontainer3::addViewSteps() {
   auto go = [this](double ms, std::function<void()> fn) { later(ms, std::move(fn)); };
   const std::pair<const char*, OwnStep> steps[] = {
       {"a1/a2", [this](auto&, auto&, auto&) {
-         if (c("puzzle1") >= 1) raiseTask(1);
+         if (c("puzzle1") >= 1) tasks().raiseTask(1);
        }},
       {"a4/a1", [this, go](auto&, auto&, const MovieClipPtr& mc) {
          waitForScreen(*this, mc, "zoom51", c("puzzle51") >= 1, c("puzzle4") >= 1, "a2", "puzzle4", 1, "woodslide", go);
@@ -82,7 +82,7 @@ void Vgamecontainer3::addViewSteps() {
            mc->gotoAndStop("a3");
            return;
          }
-         mountSolveBar(stageClip("panell.n12"));
+         solveBar().mountSolveBar(stageClip("panell.n12"));
          rotatefunn();
        }},
       {"a12/a3", [this](auto&, auto&, auto&) {
@@ -123,7 +123,7 @@ void Vgamecontainer3::addViewSteps() {
          show(clipAt(mc, "puz41"), false);
          show(clipAt(mc, "puz42"), true);
          if (c("puzzle17") >= 3) return;
-         MFuntxt(17);
+         texts().MFuntxt(17);
          nninit();
        }},
       {"a23/a2", [this](auto&, auto&, const MovieClipPtr& mc) {

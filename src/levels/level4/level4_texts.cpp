@@ -163,7 +163,7 @@ std::span<const std::string_view> effectSounds() {
 }
 
 std::vector<std::string> soundClasses() {
-  std::vector<std::string> out = LevelSounds{4, effectSounds(), {kMusic1, kMusic2}, kStoryPages}.classes();
+  std::vector<std::string> out = LevelSoundTable{4, effectSounds(), {kMusic1, kMusic2}, kStoryPages}.classes();
   out.emplace_back("text5a_4");  // page 5's second voice line
   return out;
 }

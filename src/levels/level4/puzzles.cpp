@@ -151,7 +151,7 @@ void Vgamecontainer4::addPuzzleSteps() {
 
   // The two node puzzles under the puzzle HUD; a solve counts once and shows "zoom58".
   struct Screen {
-    Vgamecontainer::PuzzleScreen screen;
+    PuzzleHud::PuzzleScreen screen;
     const char* clip;
     NodeSlideScreen* game;
     const char* counter;
@@ -161,7 +161,7 @@ void Vgamecontainer4::addPuzzleSteps() {
   for (const Screen& s : screens)
     addHandler(s.screen.scene + "Handler", [this, s] {
       enabletrue();
-      enterPuzzle(
+      puzzleHud().enterPuzzle(
           s.screen,
           [this, s] {
             auto puzzle = stageClip(s.clip);
@@ -178,7 +178,7 @@ void Vgamecontainer4::addPuzzleSteps() {
 }
 
 void Vgamecontainer4::zoom4Handler() {
-  enterCutscene("zoom4", "main5");
+  puzzleHud().enterCutscene("zoom4", "main5");
   // The HUD stays in sight without taking input; room main5's entry gives it back.
   if (auto holder = stageClip("gamebtn")) holder->setMouseChildren(false);
   videoID1 = 5;
@@ -188,8 +188,8 @@ void Vgamecontainer4::zoom4Handler() {
       b->addEventListener(EventType::MouseDown, this, name, [fn = std::move(fn)](Event&) { fn(); });
   };
   arm("fhint", "freehintzm5", [this] { BghintFun(); });
-  arm("skipbtn", "add_skipfun", [this] { add_skipfun(); });
-  arm("hint_btn", "identyFun1", [this] { identyFun1(); });
+  arm("skipbtn", "add_skipfun", [this] { puzzleHud().add_skipfun(); });
+  arm("hint_btn", "identyFun1", [this] { puzzleHud().identyFun1(); });
   duel.setUp([this] { duelWon(); });
 }
 

@@ -82,7 +82,7 @@ void Vgamecontainer4::roomRefresh(std::string_view room) {
   if (room == "main4")
     if (auto coil = stageClip("mc26"))
       coil->addEventListener(EventType::MouseDown, this, "tesla1", [this](Event&) {
-        if (c("puzzle24a") < 1) MFuntxt(27);
+        if (c("puzzle24a") < 1) texts().MFuntxt(27);
       });
   roomObjects.bind(room);
   bindCutscenes(room);
@@ -99,7 +99,7 @@ std::vector<RoomObject> Vgamecontainer4::roomObjectList() {
   return {
       {"main1", "mc5", {{"puzzle5", 1}}, "puzzle5a", {}, 0, {}, false,
        [this](const MovieClipPtr&) {
-         if (c("puzzle5a") >= 1) raiseTask(1);
+         if (c("puzzle5a") >= 1) tasks().raiseTask(1);
        }},
       {"main3", "mc15", {{"puzzle15", 1}}, "puzzle15a", "metalslide"},
       {"main4", "mc22", {{"puzzle22", 3}}, "puzzle22a", "doorbreak", 0, {}, false,
@@ -132,8 +132,8 @@ void Vgamecontainer4::roomStep(std::string_view room) {
   // The HUD takes input again after the duel.
   if (auto holder = stageClip("gamebtn"); holder && room == "main5") holder->setMouseChildren(true);
   if (room == "main2" && c("panel4") < 1)
-    if (StoryBox* story = storyBox()) story->open(6);
-  if (room == "main4" && c("puzzle26") >= 1) raiseTask(4);
+    if (StoryBox* story = texts().storyBox()) story->open(6);
+  if (room == "main4" && c("puzzle26") >= 1) tasks().raiseTask(4);
   // The yes route's presets come before the cellar is first shown: its done panels' hotspots
   // are hidden from the start.
   if (room == "main3" && dynamicgame) levelPresets();
@@ -150,9 +150,9 @@ void Vgamecontainer4::roomEntered(std::string_view room) {
   const bool storyHidden = !story || !story->visible();
   if (task1 < 1 && storyHidden &&
       ((dynamicgame && c("puzzle8c") >= 1) || (!dynamicgame && c("puzzle50a") >= 1)))
-    taskappearfun();
-  if (task1 < 1 && _Mediummode) taskappearfun();
-  if (c("puzzle5a") >= 1) raiseTask(1);
+    tasks().taskappearfun();
+  if (task1 < 1 && _Mediummode) tasks().taskappearfun();
+  if (c("puzzle5a") >= 1) tasks().raiseTask(1);
 }
 
 }  // namespace quorlin::level4

@@ -35,7 +35,7 @@ void Vgamecontainer4::cutscene1Step(int k) {
   auto clip = stageClip("cutscene1");
   if (!clip) return;
   clip->stop();
-  StoryBox* story = storyBox();
+  StoryBox* story = texts().storyBox();
   auto open = [story](int page) {
     if (story) story->open(page);
   };
@@ -70,7 +70,7 @@ void Vgamecontainer4::cutscene1Step(int k) {
       ended("puzzle8b");
       if (c("puzzle50a") < 1) {
         GlowVisFalseFun();
-        showRoutePrompt();
+        route().showRoutePrompt();
       }
       if (c("panel2") < 1 && dynamicgame) open(4);
       if (c("puzzle8a") >= 1)
@@ -91,7 +91,7 @@ void Vgamecontainer4::cutscene1Step(int k) {
       if (c("puzzle8c") < 1) {
         enabletrue();
         setCounter("puzzle8c", 1);
-        if (task1 < 1) taskappearfun();
+        if (task1 < 1) tasks().taskappearfun();
       }
       toScene("main1");
   }
@@ -121,7 +121,7 @@ void Vgamecontainer4::cutscene2Step(int k) {
         setCounter("puzzle51a", 1);
       }
       if (c("panel6") < 1)
-        if (StoryBox* story = storyBox()) story->open(10);
+        if (StoryBox* story = texts().storyBox()) story->open(10);
       if (c("puzzle79b") >= 1)
         clip->gotoAndStop(step(3));
       else if (c("puzzle40") >= 1 && tasvar[2] >= 1)
@@ -133,7 +133,7 @@ void Vgamecontainer4::cutscene2Step(int k) {
         setCounter("puzzle79b", 1);
       }
       if (c("panel7") < 1 && c("puzzle79b") >= 1)
-        if (StoryBox* story = storyBox()) story->open(11);
+        if (StoryBox* story = texts().storyBox()) story->open(11);
       if (c("puzzle79c") >= 1)
         clip->gotoAndStop(step(4));
       else if (c("panel7") >= 1)
@@ -169,7 +169,7 @@ void Vgamecontainer4::storyFollowUp(const StoryChunk& chunk) {
     } else if (flag == "panel3") {
       toScene("main2");
     } else {
-      if (flag == "panel5") taskappearfun();
+      if (flag == "panel5") tasks().taskappearfun();
       updatecheckFun();
     }
   });

@@ -45,8 +45,8 @@ void Vgamecontainer4::landingRules() {
     setCounter("puzzle8d", 1);
     toScene("main1");
   }
-  if (!_Mediummode && c("puzzle35") >= 3 && c("puzzle36") >= 1 && c("puzzle38") >= 3) raiseTask(3);
-  if (c("puzzle26") >= 1) raiseTask(4);
+  if (!_Mediummode && c("puzzle35") >= 3 && c("puzzle36") >= 1 && c("puzzle38") >= 3) tasks().raiseTask(3);
+  if (c("puzzle26") >= 1) tasks().raiseTask(4);
 }
 
 void Vgamecontainer4::taskEndRule() {

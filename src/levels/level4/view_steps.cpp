@@ -18,7 +18,7 @@ void Vgamecontainer4::coverUnless(const MovieClipPtr& mc, bool clueMet) {
   auto hit = clipAt(mc, "hit");
   if (!hit) return;
   hit->setVisible(!clueMet);
-  hit->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });
+  hit->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { texts().needobjtext(); });
 }
 
 void Vgamecontainer4::closeInto(std::string_view hotspot) {
@@ -155,7 +155,7 @@ void Vgamecontainer4::addViewSteps() {
            tasvar[3] = 1;
            writeRecord("tasvar3", Value(1));
          }
-         taskappearfun();
+         tasks().taskappearfun();
        }},
       {"a22/a4", [this](auto&, auto&, auto&) {
          closeInto("mov22");

@@ -95,7 +95,7 @@ std::vector<std::string> soundClasses() {
     return names;
   }();
   static const std::vector<std::string_view> views(effects.begin(), effects.end());
-  return LevelSounds{5, views, {"MsoundBg5a", "MsoundBg5b", "MsoundBg5c", "MsoundBg5d"}, kStoryPages}.classes();
+  return LevelSoundTable{5, views, {"MsoundBg5a", "MsoundBg5b", "MsoundBg5c", "MsoundBg5d"}, kStoryPages}.classes();
 }
 
 }  // namespace quorlin::level5

@@ -74,7 +74,7 @@ Vgamecontainer5::Vgamecontainer5()
                   NProgresscheck();
                 }
                 enablefalse();
-                removeSolveBar();
+                solveBar().removeSolveBar();
                 show(stageClip("panell.n11.sld2"), false);
                 if (auto mc = stageClip(kScaleClip)) mc->gotoAndPlay("a3");
               }),
@@ -84,7 +84,7 @@ Vgamecontainer5::Vgamecontainer5()
                 toScene("zoom58");
               }),
       search(*this, searchLayout(), [this](int) { playsoundk("invent"); }, [this] { toScene("main4"); }) {
-  addPuzzleGame(search);
+  puzzleHud().addPuzzleGame(search);
 }
 
 void Vgamecontainer5::openScalePanel() {
@@ -104,7 +104,7 @@ void Vgamecontainer5::skipOutcome() {
     NProgresscheck();
     enablefalse();
     weights.disarm();
-    removeSolveBar();
+    solveBar().removeSolveBar();
     show(stageClip("panell.n11.sld2"), false);
     if (auto mc = stageClip(kScaleClip)) mc->gotoAndStop("a4");
   }
@@ -119,9 +119,9 @@ void Vgamecontainer5::addPuzzleSteps() {
   addHandler("puz49_fun", [this] { colours.setUp(); });
   addHandler("zoom51Handler", [this] {
     enabletrue();
-    enterPuzzleScreen("zoom51", "main1", 20067, 13);
+    puzzleHud().enterPuzzleScreen("zoom51", "main1", 20067, 13);
     if (auto board = stageClip("puz41")) board->gotoAndStop(1);
-    startpuzzz(1, "puz49_fun");
+    puzzleHud().startpuzzz(1, "puz49_fun");
     colours.setUp();
   });
   addHandler("zoom5Handler", [this] {
@@ -188,7 +188,7 @@ void Vgamecontainer5::addPuzzleSteps() {
   const std::pair<const char*, OwnStep> steps[] = {
       {"a5/a1", [this](auto&, auto&, const MovieClipPtr& mc) {
          if (c("puzzle5") >= 1) return void(mc->gotoAndStop("a2"));
-         MFuntxt(4);
+         texts().MFuntxt(4);
          tilePicture.setUp();
        }},
       {"a5/a2", [this](auto&, auto&, auto&) {
@@ -211,11 +211,11 @@ void Vgamecontainer5::addPuzzleSteps() {
        }},
       {"a11/a3", [this](auto&, auto&, const MovieClipPtr& mc) {
          if (c("puzzle11") >= 3) return void(mc->gotoAndStop("a4"));
-         MFuntxt(35);
+         texts().MFuntxt(35);
          weights.setUp();
-         if (c("puzzle11") == 2) mountSolveBar(stageClip("panell.n11"));
+         if (c("puzzle11") == 2) solveBar().mountSolveBar(stageClip("panell.n11"));
        }},
-      {"a11/a4", [this](auto&, auto&, auto&) { removeSolveBar(); }},
+      {"a11/a4", [this](auto&, auto&, auto&) { solveBar().removeSolveBar(); }},
   };
   for (const auto& [name, fn] : steps) addOwnStep(name, fn);
 }

@@ -46,7 +46,7 @@ void Vgamecontainer5::zoom1Handler() {
 void Vgamecontainer5::zoom2Handler() {
   auto end = [this] {
     setCounter("puzzle37a", 1);
-    raiseTask(3);
+    tasks().raiseTask(3);
   };
   enterScene(*this, "zoom2", "zm2", end);
   bindStages("zm2",

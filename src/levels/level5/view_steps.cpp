@@ -107,7 +107,7 @@ void Vgamecontainer5::addViewSteps() {
   addViewSetup("a2", [this](auto&, auto&) {
     if (c("puzzle59") >= 1 || _Mediummode) return;
     later(kRouteQuestionMs, [this] {
-      if (c("puzzle59") < 1 && windows().CFrameLabel() == "a2") showRoutePrompt();
+      if (c("puzzle59") < 1 && windows().CFrameLabel() == "a2") route().showRoutePrompt();
     });
   });
   addViewSetup("a5", [this](auto&, const MovieClipPtr& holder) {
@@ -200,7 +200,7 @@ void Vgamecontainer5::addViewSteps() {
          if (c("puzzle3") >= 1)
            clickStep("a2", 2, "sound10").arm(mc, "puzzle9");
          else
-           MFuntxt(3);
+           texts().MFuntxt(3);
        }},
       {"a10/a2", [this, target](auto&, auto&, const MovieClipPtr& mc) {
          armPickupIn(mc, "fire", 19, "puzzle10a", 1);
@@ -221,7 +221,7 @@ void Vgamecontainer5::addViewSteps() {
          if (c("puzzle13") >= 2) return void(mc->gotoAndStop("a3"));
          if (auto hit = clipAt(mc, "hit")) {
            hit->setVisible(c("puzzle12") < 1);
-           hit->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });
+           hit->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { texts().needobjtext(); });
          }
          setWheels(mc, kA13Start, "clickyrrrr", [this](int k) { clickyrrrr(k); });
        }},
@@ -245,7 +245,7 @@ void Vgamecontainer5::addViewSteps() {
          show(clipAt(mc, "slide5"), slide[5] >= 1);
          if (auto hit = clipAt(mc, "hit")) {
            hit->setVisible(c("puzzle11") < 3);
-           hit->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });
+           hit->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { texts().needobjtext(); });
          }
          setWheels(mc, kIner6Start, "clicky", [this](int k) { clicky(k); });
        }},
@@ -254,7 +254,7 @@ void Vgamecontainer5::addViewSteps() {
          if (c("puzzle16") >= 1) return void(mc->gotoAndStop("a2"));
          show(stageClip("panell.n16.handmc"), drawerClosed() && c("puzzle73") == 0 && HidPuzvar >= 2);
          if (auto hit = clipAt(mc, "hit"))
-           hit->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });
+           hit->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { texts().needobjtext(); });
          for (int k = 1; k <= 6; ++k) {
            auto h = clipAt(mc, numbered("h", k));
            if (!h) continue;

@@ -185,7 +185,7 @@ std::vector<std::string> soundClasses() {
       "click",  "effect",  "invent",
   };
   static const std::vector<std::string_view> kMusic = {kRoomMusic};
-  return LevelSounds{6, kEffects, kMusic, kStoryPages}.classes();
+  return LevelSoundTable{6, kEffects, kMusic, kStoryPages}.classes();
 }
 
 }  // namespace quorlin::level6

@@ -97,7 +97,7 @@ void Vgamecontainer6::KL() {
       setCounter("puzzle10", 2);
       show(stageClip("panell.n10.slide1"), false);
       show(stageClip(kClock), false);
-      removeSolveBar();
+      solveBar().removeSolveBar();
       if (auto mc = stageClip("panell.n10.mc10.mc10a")) mc->gotoAndPlay("a2");
     });
   });
@@ -138,7 +138,7 @@ void Vgamecontainer6::spsuji(int p) {
     enablefalse();
     show(stageClip("panell.n12.slide2"), false);
     show(stageClip(kFuses), false);
-    removeSolveBar();
+    solveBar().removeSolveBar();
     if (auto mc = stageClip("panell.n12.mc12.mc12a")) mc->gotoAndPlay("a2");
   });
 }
@@ -173,7 +173,7 @@ void Vgamecontainer6::sps25(int d) {
     if (windows().CFrameLabel() != "iner3") return;
     show(stageClip("panell.mc.slide3"), false);
     show(stageClip(kCasket), false);
-    removeSolveBar();
+    solveBar().removeSolveBar();
     if (auto mc = stageClip("panell.mc")) mc->gotoAndPlay("a2");
   });
 }

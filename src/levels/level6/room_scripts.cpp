@@ -41,7 +41,7 @@ void Vgamecontainer6::objectCover(const MovieClipPtr& object, int message) {
   if (auto c = clipAt(object, "objtext")) {
     c->setVisible(true);
     c->addEventListener(EventType::MouseDown, this, "needobjtext" + std::to_string(message),
-                        [this, message](Event&) { MFuntxt(message); });
+                        [this, message](Event&) { texts().MFuntxt(message); });
   }
 }
 
@@ -109,7 +109,7 @@ void Vgamecontainer6::roomRefresh(std::string_view sceneView) {
     }
     if (task1 < 1) {
       enablefalse();
-      taskappearfun();
+      tasks().taskappearfun();
     }
     stickStep();
     gunStep();
@@ -130,7 +130,7 @@ void Vgamecontainer6::stickStep() {
   auto stick = stageClip("stick");
   if (!stick) return;
   if (auto hit = clipAt(stick, "hit"))
-    hit->addEventListener(EventType::MouseDown, this, "stickhit", [this](Event&) { MFuntxt(3); });
+    hit->addEventListener(EventType::MouseDown, this, "stickhit", [this](Event&) { texts().MFuntxt(3); });
   for (const char* obj : {"obj12", "obj13"}) show(clipAt(stick, obj), false);
   bindSteps(stick, "puzzle16",
             {step("a1", 1, {}, true), step("a2", kLast, [this](const MovieClipPtr& clip, const std::string&) {
@@ -149,7 +149,7 @@ void Vgamecontainer6::gunStep() {
                   [this](const MovieClipPtr& clip, const std::string&) {
                     if (auto cover = clipAt(clip, "objtext"))
                       cover->addEventListener(EventType::MouseDown, this, "needobjtext25", [this](Event&) {
-                        MFuntxt(17);
+                        texts().MFuntxt(17);
                         playsoundk("cloud");
                       });
                   },
@@ -217,7 +217,7 @@ void Vgamecontainer6::homeFirst(const MovieClipPtr& home) {
   }
   if (auto cover = clipAt(home, "objtext"))
     cover->addEventListener(EventType::MouseDown, this, "needobjtext26", [this](Event&) {
-      if (c("puzzle19") < 2) MFuntxt(18);
+      if (c("puzzle19") < 2) texts().MFuntxt(18);
     });
 }
 
@@ -238,12 +238,12 @@ void Vgamecontainer6::stuckStep() {
   auto stuck = stageClip("stuck");
   if (!stuck) return;
   stuck->setButtonMode(true);
-  stuck->addEventListener(EventType::MouseDown, this, "stuckfun", [this](Event&) { MFuntxt(11); });
+  stuck->addEventListener(EventType::MouseDown, this, "stuckfun", [this](Event&) { texts().MFuntxt(11); });
   bindSteps(stuck, "puzzle21",
             {step("a1", 1, {}, true),
              step("rk", kLast,
                   [this](const MovieClipPtr& clip, const std::string&) {
-                    StoryBox* story = storyBox();
+                    StoryBox* story = texts().storyBox();
                     if (c("panel1") >= 1 && c("ipuzzle9") >= 1) {
                       clip->gotoAndStop("a2");
                     } else if (c("panel1") < 1) {
@@ -259,7 +259,7 @@ void Vgamecontainer6::stuckStep() {
                   true),
              step("a2", kLast, [this](const MovieClipPtr&, const std::string&) {
                setCounter("ipuzzle9", 1);
-               if (c("puzzle21") >= 1 && tasvar[1] < 1) raiseTask(1);
+               if (c("puzzle21") >= 1 && tasvar[1] < 1) tasks().raiseTask(1);
              })});
 }
 
@@ -269,8 +269,8 @@ void Vgamecontainer6::clockStep() {
   auto cover = [this](const MovieClipPtr& clip, const std::string&) {
     if (auto c = clipAt(clip, "objtext"))
       c->addEventListener(EventType::MouseDown, this, "needobjtext2", [this](Event&) {
-        if (counter("puzzle25") < 1) MFuntxt(4);
-        else if (counter("puzzle25") == 1) MFuntxt(10);
+        if (counter("puzzle25") < 1) texts().MFuntxt(4);
+        else if (counter("puzzle25") == 1) texts().MFuntxt(10);
       });
   };
   bindSteps(clock, "puzzle25", {step("a1", 1, cover, true), step("a2", kLast, cover)});

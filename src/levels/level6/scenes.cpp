@@ -13,15 +13,15 @@ constexpr double kRouteQuestionMs = 2500;
 }  // namespace
 
 void Vgamecontainer6::zoom1Handler() {
-  enterCutscene("zoom1", "main1");
+  puzzleHud().enterCutscene("zoom1", "main1");
   setCounter("ipuzzle5a", 1);
   toScene("main1");
   updatecheckFun();
-  later(kRouteQuestionMs, [this] { showRoutePrompt(); });
+  later(kRouteQuestionMs, [this] { route().showRoutePrompt(); });
 }
 
 void Vgamecontainer6::zoom2Handler() {
-  enterCutscene("zoom2", "main2");
+  puzzleHud().enterCutscene("zoom2", "main2");
   setCounter("ipuzzle5b", 1);
   toScene("cong");
 }

@@ -30,12 +30,14 @@ void Vgamecontainer6::addSceneHandlers() {
   addHandler("HHH", [this] { HHH(); });
   addHandler("zoom51Handler", [this] {
     enabletrue();
-    enterPuzzle({"zoom51", "main1", 20067, 13, 1, "puz48nninit"}, [this] {
+    puzzleHud().enterPuzzle({"zoom51", "main1", 20067, 13, 1, "puz48nninit"}, [this] {
       if (auto board = stageClip("puzz1")) board->gotoAndStop(1);
       puz48nninit();
     }, {});
   });
-  addHandler("zoom52Handler", [this] { enterPuzzle({"zoom52", "main2", 20068, 15, 2, "funz421"}, [this] { tiles.setUp(); }, {}); });
+  addHandler("zoom52Handler", [this] {
+    puzzleHud().enterPuzzle({"zoom52", "main2", 20068, 15, 2, "funz421"}, [this] { tiles.setUp(); }, {});
+  });
 }
 
 std::string Vgamecontainer6::walkthroughLink() const {
@@ -92,7 +94,7 @@ void Vgamecontainer6::skipOutcome() {
     if (open != s.view || c(s.counter) >= 2) continue;
     setCounter(s.counter, 2);
     enablefalse();
-    removeSolveBar();
+    solveBar().removeSolveBar();
     show(stageClip("panell." + std::string(s.slide)), false);
     if (auto played = stageClip("panell." + std::string(s.played))) played->gotoAndPlay("a2");
     NProgresscheck();
@@ -117,7 +119,7 @@ RuleText Vgamecontainer6::ruleText() const {
 void Vgamecontainer6::solvedPuzzleExit(std::string_view puzzle) {
   for (const PuzzleScreenRow& p : puzzleScreens())
     if (puzzle == p.scene && p.exitPanel) {
-      showGameHud(true);
+      puzzleHud().showGameHud(true);
       openPanelAfterPuzzle(p.exitRoom, p.exitPanel);
     }
 }
@@ -212,7 +214,7 @@ void Vgamecontainer6::landingRules() {
   if (tasvar[2] < 2 && c("ipuzzle4") >= 2) {
     tasvar[2] = 1;
     writeRecord("tasvar2", Value(1));
-    taskappearfun();
+    tasks().taskappearfun();
   }
   const bool viewOpen = !windows().CFrameLabel().empty();
   // The ice's item taken: the ice waits for kind 20 at a4.

@@ -79,7 +79,7 @@ void Vgamecontainer6::addViewSteps() {
            mc->gotoAndStop("a3");
            return;
          }
-         mountSolveBar(stageClip("panell.n10"));
+         solveBar().mountSolveBar(stageClip("panell.n10"));
          LEO();
        }},
       {"a12/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
@@ -88,7 +88,7 @@ void Vgamecontainer6::addViewSteps() {
            mc->gotoAndStop("a3");
            return;
          }
-         mountSolveBar(stageClip("panell.n12"));
+         solveBar().mountSolveBar(stageClip("panell.n12"));
          MSD();
        }},
       {"a12/a3", [this, pin](auto&, auto&, const MovieClipPtr& mc) {
@@ -137,7 +137,7 @@ void Vgamecontainer6::addViewSteps() {
          }
          if (auto cover = clipAt(mc, "objtext")) {
            cover->setVisible(c("ipuzzle6") < 1);
-           cover->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });
+           cover->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { texts().needobjtext(); });
          }
          keys = lidKeys();
          for (int k = 1; k <= 4; ++k)
@@ -161,7 +161,7 @@ void Vgamecontainer6::addViewSteps() {
            mc->gotoAndStop("a3");
            return;
          }
-         mountSolveBar(mc);
+         solveBar().mountSolveBar(mc);
          HHH();
        }},
       // Past a solved or skipped board: the board put away and the item behind it offered.

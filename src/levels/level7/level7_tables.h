@@ -175,7 +175,7 @@ std::span<const Chunk> storyChunks();
 // The level's web videos (`videos()`) are hard mode's walkthrough of the route of panel a8's
 // first slot, of the other route, medium mode's, and the puzzle screens' videos by skip id.
 // The level's sounds: its effects `<name>_7`, its one music and its voice lines `txt<p>_7`.
-const LevelSounds& sounds();
+const LevelSoundTable& sounds();
 // The one music of every scene.
 inline constexpr std::string_view kMusic = "MsoundBg1";
 

@@ -130,13 +130,13 @@ const VideoLinks& videos() {
   return links;
 }
 
-const LevelSounds& sounds() {
+const LevelSoundTable& sounds() {
   static const std::string_view effects[] = {
       "balloon", "slide", "hit",  "wdoor", "sound8", "torch", "2sce",  "fix",   "seed",  "fly",   "eat",
       "sound18", "zoom",  "key",  "mbox",  "wheel",  "soun27", "gear", "line",  "magic", "scroll", "chipy",
       "ss",      "cutting", "clk", "swap", "51",     "extra",  "rock", "ch",    "bar",   "glass", "walk",
       "invent"};
-  static const LevelSounds table{7, effects, {kMusic}, kStoryPages, "txt"};
+  static const LevelSoundTable table{7, effects, {kMusic}, kStoryPages, "txt"};
   return table;
 }
 

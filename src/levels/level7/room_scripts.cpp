@@ -11,12 +11,12 @@ void Vgamecontainer7::roomStep(std::string_view room) {
   if (room != "main4") return;
   // Reaching the garden completes task 2; a game that comes back with the lamp stand done owes
   // task 3 and the outro.
-  raiseTask(2);
+  tasks().raiseTask(2);
   if (c("puzzle28") >= 3 && tasvar[3] < 2) {
     if (tasvar[3] < 1)
-      raiseTask(3);
+      tasks().raiseTask(3);
     else
-      taskappearfun();
+      tasks().taskappearfun();
   }
   if (tasvar[3] >= 1) toScene("zoom2");
 }
@@ -25,7 +25,7 @@ void Vgamecontainer7::roomEntered(std::string_view room) {
   if (room != "main1") return;
   if (c("puzzle100") >= 1)
     for (int kind : {10, 11, 12, 13}) bag().visiblefalse(kind);
-  if (task1 < 1 && c("panel1") >= 1) taskappearfun();
+  if (task1 < 1 && c("panel1") >= 1) tasks().taskappearfun();
 }
 
 std::vector<Vgamecontainer::Shown> Vgamecontainer7::roomView(std::string_view room) const {
@@ -109,7 +109,7 @@ void Vgamecontainer7::roomRefresh(std::string_view sceneView) {
     if (!t.labels.empty() && !t.takesTaps)
       if (auto clip = stageClip(t.name)) clip->stop();
   if (scene == "main1" && c("puzzle100") >= 1) {
-    if (StoryBox* story = storyBox(); story && c("panel12") < 1) story->open(12);
+    if (StoryBox* story = texts().storyBox(); story && c("panel12") < 1) story->open(12);
     armPickupIn(gameMc, "fish", 6, "puzzle71", 2);
   }
   if (scene == "main2") {
@@ -301,7 +301,7 @@ void Vgamecontainer7::wallfun2() {
     enablefalse();
     wall->play();
   } else if (auto hit = clipAt(wall, "hit")) {
-    hit->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });
+    hit->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { texts().needobjtext(); });
   }
 }
 

@@ -29,7 +29,7 @@ void Vgamecontainer7::addSceneHandlers() {
   addHandler("zoom2Handler", [this] { zoom2Handler(); });
   addHandler("fun2", [this] {
     if (auto mc = panelContent(30)) board.start(clipAt(mc, "puz1"), [this] {
-        removeSolveBar();
+        solveBar().removeSolveBar();
         setCounter("puzzle30", 2);
         if (auto m = panelContent(30)) m->gotoAndPlay("a2");
       });
@@ -42,15 +42,15 @@ void Vgamecontainer7::addSceneHandlers() {
   };
   addHandler("zoom51Handler", [this, solvedTo58] {
     enabletrue();
-    enterPuzzle({"zoom51", "main1", 20067, 12, 1, "strt"},
-                [this, solvedTo58] { turns.start(stageClip("puzz7"), solvedTo58("puzzle51")); }, {});
+    puzzleHud().enterPuzzle({"zoom51", "main1", 20067, 12, 1, "strt"},
+                            [this, solvedTo58] { turns.start(stageClip("puzz7"), solvedTo58("puzzle51")); }, {});
   });
   addHandler("zoom52Handler", [this, solvedTo58] {
-    enterPuzzle({"zoom52", "main2", 20068, 14, 2, "puz51start"},
-                [this, solvedTo58] { shifts.start(stageClip("puz41"), solvedTo58("puzzle52")); }, {});
+    puzzleHud().enterPuzzle({"zoom52", "main2", 20068, 14, 2, "puz51start"},
+                            [this, solvedTo58] { shifts.start(stageClip("puz41"), solvedTo58("puzzle52")); }, {});
   });
   addHandler("zoom53Handler", [this, solvedTo58] {
-    enterPuzzle({"zoom53", "main5", 20069, 16, 3, "swapp"}, [this, solvedTo58] {
+    puzzleHud().enterPuzzle({"zoom53", "main5", 20069, 16, 3, "swapp"}, [this, solvedTo58] {
       if (auto puz = stageClip("puz51")) puz->gotoAndStop(1);
       wheels.start(stageClip("puz51"), solvedTo58("puzzle53"));
     }, {});
@@ -58,8 +58,8 @@ void Vgamecontainer7::addSceneHandlers() {
 }
 
 void Vgamecontainer7::zoom1Handler() {
-  enterCutscene("zoom1", "main1");
-  if (StoryBox* story = storyBox()) story->reset();
+  puzzleHud().enterCutscene("zoom1", "main1");
+  if (StoryBox* story = texts().storyBox()) story->reset();
   const std::string language = parentContainer ? parentContainer->state().Language() : Language;
   toLanguage(stageClip("zm1.skipbtn.txt"), language);
   if (auto skip = stageClip("zm1.skipbtn")) {
@@ -67,7 +67,7 @@ void Vgamecontainer7::zoom1Handler() {
     skip->addEventListener(EventType::MouseDown, this, "cut1", [this](Event&) { cut1(); });
   }
   if (c("panel1") < 1) {
-    if (StoryBox* story = storyBox()) story->open(1);
+    if (StoryBox* story = texts().storyBox()) story->open(1);
   } else {
     toScene("main1");
   }
@@ -76,14 +76,14 @@ void Vgamecontainer7::zoom1Handler() {
 void Vgamecontainer7::cut1() {
   playsound("Mclosebtn");
   stopVoice();
-  if (mySoundChanel) mySoundChanel->stop();
+  if (sounds().mySoundChanel) sounds().mySoundChanel->stop();
   setCounter("puzzle38", 1);
   toScene("main1");
 }
 
 void Vgamecontainer7::zoom2Handler() {
-  enterCutscene("zoom2", "main4");
-  if (StoryBox* story = storyBox()) story->reset();
+  puzzleHud().enterCutscene("zoom2", "main4");
+  if (StoryBox* story = texts().storyBox()) story->reset();
   auto zm2 = stageClip("zm2");
   if (!zm2) return;
   const std::string language = parentContainer ? parentContainer->state().Language() : Language;
@@ -111,7 +111,7 @@ void Vgamecontainer7::zm2fun2() {
   enabletrue();
   if (zm2->currentLabel() == "a2") raise("puzzle37", 1);
   if (c("panel11") < 1 && c("puzzle37") >= 1)
-    if (StoryBox* story = storyBox()) story->open(2);
+    if (StoryBox* story = texts().storyBox()) story->open(2);
 }
 
 }  // namespace quorlin::level7

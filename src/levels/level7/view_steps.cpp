@@ -69,7 +69,7 @@ void Vgamecontainer7::addViewSteps() {
       {"a4/a2", [this](auto&, auto&, auto&) {
          playsoundk("wdoor");
          bag().visiblefalse(1);
-         raiseTask(1);
+         tasks().raiseTask(1);
          later(200, [this] { closeItself(); });
        }},
       // Panel a8: the token slots, then (route 1) four items one after another.
@@ -187,7 +187,7 @@ void Vgamecontainer7::addViewSteps() {
          } else if (c("puzzle25") >= 1 && c("puzzle26") >= 1) {
            Click_Movefun(mc, mc, "puzzle27", "a4", "", c("puzzle27"));
          } else if (auto hit = clipAt(mc, "hit")) {
-           hit->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { needobjtext(); });
+           hit->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { texts().needobjtext(); });
          }
        }},
       {"a27/a5", [this](auto&, auto&, auto&) {
@@ -196,7 +196,7 @@ void Vgamecontainer7::addViewSteps() {
          girlfun2();
        }},
       {"a28/a4", [this](auto&, auto&, auto&) {
-         if (c("puzzle28") >= 3) raiseTask(3);
+         if (c("puzzle28") >= 3) tasks().raiseTask(3);
        }},
       // Panel a30: the sliding tiles under the solve bar, then the bolt they free.
       {"a30/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
@@ -205,11 +205,11 @@ void Vgamecontainer7::addViewSteps() {
            return;
          }
          auto holder = panelClip(30);
-         mountSolveBar(holder);
+         solveBar().mountSolveBar(holder);
          show(clipAt(mc, "puz1"), true);
          std::weak_ptr<MovieClip> held = mc;
          board.start(clipAt(mc, "puz1"), [this, held] {
-           removeSolveBar();
+           solveBar().removeSolveBar();
            setCounter("puzzle30", 2);
            if (auto m = held.lock()) m->gotoAndPlay("a2");
          });

@@ -107,9 +107,9 @@ void TestLevel::roomStep(std::string_view label) {
       if (auto goal = gameMc->find("goal" + std::to_string(k)))
         goal->addEventListener(EventType::MouseDown, this, "goal", [this, k](Event&) {
           setCounter(numbered("puzzle2", k), 1);
-          raiseTask(k);
+          tasks().raiseTask(k);
         });
-    if (task1 < 1) taskappearfun();
+    if (task1 < 1) tasks().taskappearfun();
     if (auto bell = gameMc->findAs<MovieClip>("bell")) {
       bell->gotoAndStop(1);
       // Its first step leaves input to the task banner.
@@ -122,7 +122,7 @@ void TestLevel::roomStep(std::string_view label) {
 }
 
 void TestLevel::panelSetup(int k) {
-  if (k == 2 && counter("puzzle62") < 1 && !_Mediummode) showRoutePrompt();
+  if (k == 2 && counter("puzzle62") < 1 && !_Mediummode) route().showRoutePrompt();
   if (k == 6) lockPanel();
   if (k == 7) tilePanel();
   Vgamecontainer::panelSetup(k);
@@ -179,12 +179,13 @@ void TestLevel::addSceneHandlers() {
   addHandler("zoom51Handler", [this] {
     ++entries["zoom51"];
     recordScene("zoom51");
-    if (finishInterruptedCompletion([this] { puzzleDone(); })) return;
+    if (puzzleHud().finishInterruptedCompletion([this] { puzzleDone(); })) return;
     backFrame = "main2";
-    zoomID = 20067;
+    puzzleHud().zoomID = 20067;
     if (auto butt = gameMc->find("butt"))
-      butt->addEventListener(EventType::MouseDown, this, "closezoomfun51", [this](Event&) { closezoomfun51(); });
-    startpuzzz(1, "wheels");
+      butt->addEventListener(EventType::MouseDown, this, "closezoomfun51",
+                             [this](Event&) { puzzleHud().closezoomfun51(); });
+    puzzleHud().startpuzzz(1, "wheels");
     if (auto wheels = gameMc->find("wheels"))
       wheels->addEventListener(EventType::MouseDown, this, "wheels", [this](Event&) {
         // In the counter form the screen tells the solved puzzle by its counter at 1.
@@ -240,7 +241,7 @@ const VideoLinks* TestLevel::levelVideos() const {
 }
 
 void TestLevel::puzzleDone() {
-  showGameHud(true);
+  puzzleHud().showGameHud(true);
   if (counter("puzzle51") < 1) setCounter("puzzle51", 1);
   toScene("main3");
   enabletrue();

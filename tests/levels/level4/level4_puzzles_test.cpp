@@ -184,12 +184,12 @@ TEST_F(Level4Puzzles, SliderSkipOpensThePowerBoxOnItsWaitingStepAndItsExitButton
   start("zoom51");
   ASSERT_EQ(level->sceneLabel(), "zoom51");
   EXPECT_EQ(level->videoID1, 1);
-  EXPECT_EQ(level->zoomID, 20067);
+  EXPECT_EQ(level->puzzleHud().zoomID, 20067);
   tap("butt", 700);
   EXPECT_EQ(level->sceneLabel(), "main3");
   EXPECT_EQ(record("puzzle51"), 0);
   level->toScene("zoom51");
-  level->funskip1Puzzle(true);
+  level->puzzleHud().funskip1Puzzle(true);
   EXPECT_EQ(record("puzzle51"), 2);
   EXPECT_EQ(record("puzzle40"), 1);
   EXPECT_EQ(level->sceneLabel(), "main3");
@@ -264,7 +264,7 @@ TEST_F(Level4Puzzles, DuelWonCountsNoProgressStepAndOpensThePrizeCase) {
 
 TEST_F(Level4Puzzles, DuelSkipCountsOneProgressStep) {
   start("zoom4", {{"procount", Value(10)}});
-  level->funskip1Puzzle(true);
+  level->puzzleHud().funskip1Puzzle(true);
   EXPECT_EQ(record("puzzle32a"), 1);
   EXPECT_GT(record("procount"), 10);
   EXPECT_EQ(level->sceneLabel(), "main5");

@@ -149,7 +149,7 @@ TEST_F(Level5Test, APendingLastTaskIsAcknowledgedOnResume) {
 
 TEST_F(Level5Test, TheLastTaskRaisedKeepsTheBannerAndFillsTheBar) {
   start({{"tasvar1", Value(2)}, {"tasvar2", Value(2)}, {"procount", Value(10)}});
-  level->raiseTask(3);
+  level->tasks().raiseTask(3);
   EXPECT_EQ(recordKey("tasvar3").toInt(), 1);
   auto bar = level->mcGamePlayUI->findAs<MovieClip>("progressbar");
   ASSERT_TRUE(bar);
@@ -163,7 +163,7 @@ TEST_F(Level5Test, TheHintTreeIsReadAtHandOverAndAnswersInTheRoom) {
   level->HintCountFun1();
   EXPECT_EQ(level->ComeId, 2);
   EXPECT_EQ(level->HID, 40);
-  EXPECT_EQ(level->zoomID, 40);
+  EXPECT_EQ(level->puzzleHud().zoomID, 40);
   EXPECT_EQ(level->backGoLabel, "main1");
 }
 

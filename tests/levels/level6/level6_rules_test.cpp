@@ -268,7 +268,7 @@ TEST(Level6Rules, StarsAndScoreAtTheEndRulesBounds) {
   };
   for (const Case& c : {Case{600, 5, 4000}, Case{601, 4, 3999}, Case{900, 4, 3700}, Case{901, 3, 3699},
                         Case{1200, 3, 3400}, Case{1201, 0, 3399}}) {
-    const auto result = Vgamecontainer::levelResult(c.seconds);
+    const auto result = LevelEnd::levelResult(c.seconds);
     EXPECT_EQ(result.stars, c.stars) << c.seconds;
     EXPECT_EQ(result.score, c.score) << c.seconds;
   }
