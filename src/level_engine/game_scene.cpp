@@ -153,7 +153,7 @@ void Vgamecontainer::wireSharedClips() {
   // Puzzle HUD.
   armShared(puzzle_design, "Menu", "onclickMenuSET", [this] { menu().onclickMenuSET(); });
   armShared(puzzle_design, "Earn_btn", "Earn_btnfun", [this] { Earn_btnfun(); });
-  armShared(puzzle_design, "hint_btn", "BghintFun", [this] { BghintFun(); });
+  armShared(puzzle_design, "hint_btn", "BghintFun", [this] { hints().BghintFun(); });
   for (const char* price : {"hint_btn.txt", "skipbtn.txt"}) show(at(puzzle_design, price), true);
   mount(stageClip("puzzlebtn"), puzzle_design);
   show(puzzle_design, false);
@@ -170,12 +170,12 @@ void Vgamecontainer::wireSharedClips() {
     }
   mount(stageClip("pausebtn"), pauseMc);
   toFrame(pauseMc, 1);
-  mcHintAdd();
+  hintDisplay().mcHintAdd();
   toFrame(clipAt(mcGamePlayUI, "taskl"), 1);
   armShared(mcGamePlayUI, "taskl", "tasknewfun", [this] { tasknewfun(); });
   if (hiddenBox()) {
     toFrame(clipAt(mcGamePlayUI, "bag"), 1);
-    armShared(mcGamePlayUI, "bag", "hiddenboxfun", [this] { hiddenboxfun(); });
+    armShared(mcGamePlayUI, "bag", "hiddenboxfun", [this] { drawer_.hiddenboxfun(); });
   }
   const std::string language = parentContainer->state().Language();
   for (const char* text : {"Ltxt1", "Ltxt2"})
@@ -184,7 +184,7 @@ void Vgamecontainer::wireSharedClips() {
   if (auto menu = clipAt(mcGamePlayUI, "Menu")) menu->setButtonMode(true);
   armShared(mcGamePlayUI, "Menu", "onclickMenu", [this] { onclickMenu(); });
   show(at(mcGamePlayUI, "hint_btn.txt"), false);
-  armShared(mcGamePlayUI, "hint_btn", "BghintFun", [this] { BghintFun(); });
+  armShared(mcGamePlayUI, "hint_btn", "BghintFun", [this] { hints().BghintFun(); });
   armShared(mcGamePlayUI, "prevbtn", "bagBack", [this] { bag().scrollBag(-1); });
   armShared(mcGamePlayUI, "nextbtn", "bagOn", [this] { bag().scrollBag(1); });
 }
@@ -271,7 +271,7 @@ void Vgamecontainer::writeWalkthroughLink() {
 }
 
 void Vgamecontainer::OncompleteFunctionend() {
-  if (reomvFin) InventoryDisplay();
+  if (reomvFin) hintDisplay().InventoryDisplay();
 }
 
 void Vgamecontainer::startgame() {
@@ -279,7 +279,7 @@ void Vgamecontainer::startgame() {
   backFrame.clear();
   lastFrame.clear();
   lastobj.clear();
-  hintfuncom();
+  hints().hintfuncom();
   pausevar = false;
   effctsound = parentContainer->state().effctsound();
   bgsoundon = parentContainer->state().bgsoundon();

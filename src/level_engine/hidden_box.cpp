@@ -1,9 +1,7 @@
-// The hidden box of the levels that have one: a drawer of six tiles (`hiddenbox.i1` to `i6`)
-// that the HUD's bag button slides in while the level's hidden-box panel is open, once the level
-// has filled it (`HidPuzvar` 2). A tile dragged onto the panel's target `hit` is placed: its
-// counter goes to 1 and the panel plays that tile's animation `h<k>`, whose end script (the
-// level's) decides what the tile did. The solving tile's placement ends the drawer's use.
+#include "level_engine/hidden_box.h"
+
 #include "level_engine/clip_helpers.h"
+#include "level_engine/item_drag.h"
 #include "level_engine/vgamecontainer.h"
 #include "runtime/stage.h"
 #include "runtime/tween.h"
@@ -20,85 +18,85 @@ const GlowFilter kTileGlow{0xFFFFFF, 1, 20, 20, 2, 1, true, false};
 
 }  // namespace
 
-std::string Vgamecontainer::tileCounter(int k) { return numbered("puzzle7", k); }
+std::string HiddenBoxDrawer::tileCounter(int k) { return numbered("puzzle7", k); }
 
-MovieClipPtr Vgamecontainer::tile(int k) const { return stageClip("hiddenbox." + numbered("i", k)); }
+MovieClipPtr HiddenBoxDrawer::tile(int k) const { return level_.stageClip("hiddenbox." + numbered("i", k)); }
 
-bool Vgamecontainer::onHiddenBoxPanel() const {
-  const std::optional<HiddenBox> box = hiddenBox();
-  auto panell = stageClip("panell");
+bool HiddenBoxDrawer::onHiddenBoxPanel() const {
+  const std::optional<Vgamecontainer::HiddenBox> box = level_.hiddenBox();
+  auto panell = level_.stageClip("panell");
   return box && panell && panell->visible() && panell->currentLabel() == box->panel;
 }
 
-void Vgamecontainer::hideUsedTiles() {
+void HiddenBoxDrawer::hideUsedTiles() {
   for (int k = 1; k <= kTiles; ++k)
-    if (counter(tileCounter(k)) >= 1) show(tile(k), false);
+    if (level_.counter(tileCounter(k)) >= 1) show(tile(k), false);
 }
 
-void Vgamecontainer::hiddenboxfun() {
-  const std::optional<HiddenBox> box = hiddenBox();
-  auto drawer = stageClip("hiddenbox");
+void HiddenBoxDrawer::hiddenboxfun() {
+  const std::optional<Vgamecontainer::HiddenBox> box = level_.hiddenBox();
+  auto drawer = level_.stageClip("hiddenbox");
   if (!box || !drawer) return;
-  if (HidPuzvar < 2)
-    texts().MFuntxt(box->emptyMessage);
+  if (level_.HidPuzvar < 2)
+    level_.texts().MFuntxt(box->emptyMessage);
   else if (!onHiddenBoxPanel())
-    texts().MFuntxt(box->awayMessage);
-  for (int k = 1; k <= kTiles; ++k) show(tile(k), HidPuzvar >= 2);
-  show(clipAt(drawer, "depth"), HidPuzvar >= 2);
+    level_.texts().MFuntxt(box->awayMessage);
+  for (int k = 1; k <= kTiles; ++k) show(tile(k), level_.HidPuzvar >= 2);
+  show(clipAt(drawer, "depth"), level_.HidPuzvar >= 2);
   hideUsedTiles();
-  if (auto bag = clipAt(mcGamePlayUI, "bag")) {
+  if (auto bag = clipAt(level_.mcGamePlayUI, "bag")) {
     bag->gotoAndStop(2);
     std::weak_ptr<MovieClip> weak = bag;
-    if (auto* t = timers())
+    if (auto* t = level_.timers())
       t->timeout(kBagPressMs, [weak] {
         if (auto b = weak.lock()) b->gotoAndStop(1);
       });
   }
   auto slide = [this, &drawer](double x, double seconds) {
-    enablefalse();
-    GlowVisFalseFun();
-    if (parentContainer)
-      parentContainer->stage().tweens().to(drawer, seconds, {{TweenProperty::X, x}},
-                                           TweenOptions().owner(this).onComplete([this] { hiddenboxstop(); }));
+    level_.enablefalse();
+    level_.GlowVisFalseFun();
+    if (level_.parentContainer)
+      level_.parentContainer->stage().tweens().to(drawer, seconds, {{TweenProperty::X, x}},
+                                                  TweenOptions().owner(&level_).onComplete([this] { hiddenboxstop(); }));
   };
-  if (drawerClosed() && counter(tileCounter(box->solvingTile)) == 0 && HidPuzvar >= 2 && onHiddenBoxPanel() &&
-      (box->opensInMedium || !_Mediummode)) {
-    show(stageClip(box->hand), false);
+  if (drawerClosed() && level_.counter(tileCounter(box->solvingTile)) == 0 && level_.HidPuzvar >= 2 &&
+      onHiddenBoxPanel() && (box->opensInMedium || !level_._Mediummode)) {
+    show(level_.stageClip(box->hand), false);
     slide(kOpenX, kOpenSeconds);
   }
   if (drawerOut()) slide(kClosedX, kCloseSeconds);
 }
 
-bool Vgamecontainer::drawerClosed() const {
-  auto drawer = stageClip("hiddenbox");
+bool HiddenBoxDrawer::drawerClosed() const {
+  auto drawer = level_.stageClip("hiddenbox");
   return !drawer || drawer->x() <= 0;
 }
 
-bool Vgamecontainer::drawerOut() const {
-  auto drawer = stageClip("hiddenbox");
+bool HiddenBoxDrawer::drawerOut() const {
+  auto drawer = level_.stageClip("hiddenbox");
   return drawer && drawer->x() >= 0;
 }
 
-void Vgamecontainer::slideDrawerIn() {
-  auto drawer = stageClip("hiddenbox");
-  if (drawer && parentContainer)
-    parentContainer->stage().tweens().to(drawer, kCloseSeconds, {{TweenProperty::X, kClosedX}},
-                                         TweenOptions().owner(this).onComplete([this] { hiddenboxstop(); }));
+void HiddenBoxDrawer::slideDrawerIn() {
+  auto drawer = level_.stageClip("hiddenbox");
+  if (drawer && level_.parentContainer)
+    level_.parentContainer->stage().tweens().to(drawer, kCloseSeconds, {{TweenProperty::X, kClosedX}},
+                                                TweenOptions().owner(&level_).onComplete([this] { hiddenboxstop(); }));
 }
 
-void Vgamecontainer::hiddenboxstop() {
-  enabletrue();
-  const std::optional<HiddenBox> box = hiddenBox();
-  if (box && counter(tileCounter(box->solvingTile)) == 0 && HidPuzvar >= 2)
+void HiddenBoxDrawer::hiddenboxstop() {
+  level_.enabletrue();
+  const std::optional<Vgamecontainer::HiddenBox> box = level_.hiddenBox();
+  if (box && level_.counter(tileCounter(box->solvingTile)) == 0 && level_.HidPuzvar >= 2)
     for (int k = 1; k <= kTiles; ++k)
       if (auto t = tile(k)) {
         t->setVisible(true);
-        t->addEventListener(EventType::PointerDown, this, "numberpuzi", [this, k](Event&) { numberpuzi(k); });
+        t->addEventListener(EventType::PointerDown, &level_, "numberpuzi", [this, k](Event&) { numberpuzi(k); });
       }
   hideUsedTiles();
 }
 
-void Vgamecontainer::numberpuzi(int k) {
+void HiddenBoxDrawer::numberpuzi(int k) {
   for (int j = 1; j <= kTiles; ++j)
     if (auto t = tile(j)) t->clearFilters();
   numbMci = tile(k);
@@ -108,52 +106,45 @@ void Vgamecontainer::numberpuzi(int k) {
   stk3i = numbMci->currentFrame();
   stk1i = static_cast<int>(numbMci->x());
   stk2i = static_cast<int>(numbMci->y());
-  followPointer(numbMci, "puz41_moveFuni");
+  drag_.followPointer(numbMci, "puz41_moveFuni");
   if (auto* drawer = numbMci->parent()) drawer->bringToTop(*numbMci);
-  if (!gameMc) return;
-  gameMc->addEventListener(EventType::MouseUp, this, "numberpuziup", [this](Event&) { numberpuziup(); });
-  gameMc->addEventListener(EventType::EnterFrame, this, "numberenteri", [this](Event&) { numberenteri(); });
+  if (!level_.gameMc) return;
+  level_.gameMc->addEventListener(EventType::MouseUp, &level_, "numberpuziup", [this](Event&) { numberpuziup(); });
+  level_.gameMc->addEventListener(EventType::EnterFrame, &level_, "numberenteri", [this](Event&) { numberenteri(); });
 }
 
-bool Vgamecontainer::overKeepOut(const DisplayObject& o) const {
-  if (!mcGamePlayUI) return false;
-  for (int k = 1; k <= 4; ++k)
-    if (auto zone = mcGamePlayUI->find(numbered("hit", k)); zone && zone->hitTestObject(o)) return true;
-  return false;
-}
+bool HiddenBoxDrawer::tileOnKeepOut() const { return numbMci && drag_.overKeepOut(*numbMci); }
 
-bool Vgamecontainer::tileOnKeepOut() const { return numbMci && overKeepOut(*numbMci); }
-
-void Vgamecontainer::numberenteri() {
+void HiddenBoxDrawer::numberenteri() {
   if (!tileOnKeepOut()) return;
-  if (gameMc) gameMc->removeEventListener(EventType::EnterFrame, this, "numberenteri");
-  stopFollowing("puz41_moveFuni");
+  if (level_.gameMc) level_.gameMc->removeEventListener(EventType::EnterFrame, &level_, "numberenteri");
+  drag_.stopFollowing("puz41_moveFuni");
   numbMci->setPosition(stk1i, stk2i);
   numbMci->clearFilters();
 }
 
-void Vgamecontainer::numberpuziup() {
-  stopFollowing("puz41_moveFuni");
-  const std::optional<HiddenBox> box = hiddenBox();
-  auto parts = box ? stageClip(box->parts) : nullptr;
+void HiddenBoxDrawer::numberpuziup() {
+  drag_.stopFollowing("puz41_moveFuni");
+  const std::optional<Vgamecontainer::HiddenBox> box = level_.hiddenBox();
+  auto parts = box ? level_.stageClip(box->parts) : nullptr;
   auto target = clipAt(parts, "hit");
   if (box && target && onHiddenBoxPanel())
     for (int k = 1; k <= kTiles; ++k) {
       auto t = tile(k);
-      if (!t || counter(tileCounter(k)) != 0 || !t->hitTestObject(*target)) continue;
+      if (!t || level_.counter(tileCounter(k)) != 0 || !t->hitTestObject(*target)) continue;
       t->setVisible(false);
-      enablefalse();
-      setCounter(tileCounter(k), 1);
+      level_.enablefalse();
+      level_.setCounter(tileCounter(k), 1);
       for (int j = 1; j <= kTiles; ++j)
         if (auto animation = clipAt(parts, numbered("h", j))) {
           animation->setVisible(j == k);
           if (j == k) animation->gotoAndPlay("a1");
         }
-      if (k == box->solvingTile && !box->solvedHides.empty()) show(stageClip(box->solvedHides), false);
+      if (k == box->solvingTile && !box->solvedHides.empty()) show(level_.stageClip(box->solvedHides), false);
     }
-  if (gameMc) {
-    gameMc->removeEventListener(EventType::MouseUp, this, "numberpuziup");
-    gameMc->removeEventListener(EventType::EnterFrame, this, "numberenteri");
+  if (level_.gameMc) {
+    level_.gameMc->removeEventListener(EventType::MouseUp, &level_, "numberpuziup");
+    level_.gameMc->removeEventListener(EventType::EnterFrame, &level_, "numberenteri");
   }
   if (numbMci) numbMci->setPosition(stk1i, stk2i);
   for (int j = 1; j <= kTiles; ++j)

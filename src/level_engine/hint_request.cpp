@@ -1,7 +1,5 @@
-// The hint request: the hint buttons run the level's decision tree (its rules read at level load
-// by the rule language, or the branches a level builds itself), which picks one leaf for the
-// player's situation; pointer and back leaves show at once, the others fill the hint leaf record
-// and are charged once per level, charge id and mode through the shell, whose answer shows them.
+#include "level_engine/hint_request.h"
+
 #include <set>
 
 #include "level_engine/clip_helpers.h"
@@ -9,14 +7,14 @@
 
 namespace quorlin {
 
-void Vgamecontainer::BghintFun() {
-  pausevar = false;
+void HintRequest::BghintFun() {
+  level_.pausevar = false;
   HintCountFun1();
 }
 
-std::string Vgamecontainer::hintView() const {
-  if (auto panell = stageClip("panell"); panell && panell->visible()) return panell->currentLabel();
-  return sceneLabel();
+std::string HintRequest::hintView() const {
+  if (auto panell = level_.stageClip("panell"); panell && panell->visible()) return panell->currentLabel();
+  return level_.sceneLabel();
 }
 
 namespace {
@@ -28,7 +26,7 @@ class LevelHintFacts final : public HintFacts {
   int counter(std::string_view name) const override { return level_.counter(name); }
   bool medium() const override { return level_._Mediummode; }
   bool yesRoute() const override { return level_.dynamicgame; }
-  bool drawerClosed() const override { return level_.drawerClosed(); }
+  bool drawerClosed() const override { return level_.drawer().drawerClosed(); }
   int frameOf(const std::string& clip) const override {
     auto c = level_.stageClip(clip);
     return c ? c->currentFrame() : 0;
@@ -41,17 +39,61 @@ class LevelHintFacts final : public HintFacts {
 
 }  // namespace
 
-void Vgamecontainer::loadHintRules() {
-  if (hintRuleTree_ || hintRules().empty()) return;
-  std::set<std::string, std::less<>> known{std::string(kSearchState)};
-  for (const auto& [name, fresh] : progressCounters()) known.insert(name);
-  hintRuleTree_ = std::make_shared<const HintRuleTree>(hintRules(), hintSettings(), kInventorySlots,
+void HintRequest::loadHintRules() {
+  if (hintRuleTree_ || level_.hintRules().empty()) return;
+  std::set<std::string, std::less<>> known{std::string(Vgamecontainer::kSearchState)};
+  for (const auto& [name, fresh] : level_.progressCounters()) known.insert(name);
+  hintRuleTree_ = std::make_shared<const HintRuleTree>(level_.hintRules(), level_.hintSettings(),
+                                                      Vgamecontainer::kInventorySlots,
                                                       [&known](std::string_view name) { return known.count(name) > 0; });
 }
 
-Vgamecontainer::HintBranch Vgamecontainer::ruleBranch(const std::string& view) {
+namespace {
+
+using HintLeaf = Vgamecontainer::HintLeaf;
+using HintBranch = Vgamecontainer::HintBranch;
+
+// Shows one leaf: a charged one fills the hint leaf record and goes to `ShowHintCheckzoom`.
+void emitHint(Vgamecontainer& level, const HintLeaf& leaf) {
+  HintRequest& hints = level.hints();
+  switch (leaf.kind) {
+    case HintLeaf::Kind::Item:
+      hints.ComeId = 1;
+      level.puzzleHud().zoomID = leaf.id;
+      level.drag().invDisNo = leaf.value;
+      hints.invDrag = leaf.dragId != 0;
+      if (hints.invDrag) hints.dragId = leaf.dragId;
+      hints.ShowHintCheckzoom();
+      break;
+    case HintLeaf::Kind::Hotspot:
+      hints.ComeId = 2;
+      level.puzzleHud().zoomID = level.HID = leaf.id;
+      hints.backGoLabel = leaf.room;
+      hints.ShowHintCheckzoom();
+      break;
+    case HintLeaf::Kind::Text:
+      hints.ComeId = 4;
+      level.puzzleHud().zoomID = leaf.id;
+      level.hintId = leaf.value;
+      hints.ShowHintCheckzoom();
+      break;
+    case HintLeaf::Kind::Pointer:
+      hints.DummyNo = leaf.id;
+      level.hintDisplay().DummyHandVis();
+      break;
+    case HintLeaf::Kind::Back:
+      level.hintDisplay().DownVisible();
+      break;
+    case HintLeaf::Kind::Own:
+      if (leaf.own) leaf.own();
+      break;
+  }
+}
+
+// The branch of `view` that the level's rules give.
+HintBranch ruleBranch(Vgamecontainer& level, const HintRuleTree& tree, const std::string& view) {
   HintBranch branch{view, {}};
-  const std::vector<HintRuleTree::Rule>* rules = hintRuleTree_->rules(view);
+  const std::vector<HintRuleTree::Rule>* rules = tree.rules(view);
   if (!rules) return branch;
   for (const HintRuleTree::Rule& rule : *rules) {
     const ReadHintLeaf& given = rule.leaf;
@@ -63,40 +105,42 @@ Vgamecontainer::HintBranch Vgamecontainer::ruleBranch(const std::string& view) {
       case ReadHintLeaf::Kind::Pointer: leaf = HintLeaf::pointer(given.value); break;
       case ReadHintLeaf::Kind::Back: leaf = HintLeaf::back(); break;
       case ReadHintLeaf::Kind::Hand:
-        leaf = HintLeaf::ownStep([this, clip = given.clip] {
-          if (!clip.empty()) sceneHand(clip);
-          else if (const std::optional<HiddenBox> box = hiddenBox()) show(stageClip(box->hand), true);
+        leaf = HintLeaf::ownStep([&level, clip = given.clip] {
+          if (!clip.empty()) level.hints().sceneHand(clip);
+          else if (const auto box = level.hiddenBox()) show(level.stageClip(box->hand), true);
         });
         break;
       case ReadHintLeaf::Kind::None: leaf = HintLeaf::ownStep({}); break;
     }
     if (given.close || !given.goRoom.empty() || given.refresh) {
       // The steps before the hint stand even when the player then declines to pay.
-      leaf = HintLeaf::ownStep([this, inner = leaf, &given] {
-        if (given.close) show(stageClip("panell"), false);
+      leaf = HintLeaf::ownStep([&level, inner = leaf, &given] {
+        if (given.close) show(level.stageClip("panell"), false);
         if (!given.goRoom.empty()) {
-          closeOverlay();
-          toScene(given.goRoom);
+          level.closeOverlay();
+          level.toScene(given.goRoom);
         }
-        if (given.refresh) updatecheckFun();
-        emitHint(inner);
+        if (given.refresh) level.updatecheckFun();
+        emitHint(level, inner);
       });
     }
-    branch.tests.push_back({[this, &rule] { return !HintRuleTree::holds(rule, LevelHintFacts(*this)); }, leaf});
+    branch.tests.push_back({[&level, &rule] { return !HintRuleTree::holds(rule, LevelHintFacts(level)); }, leaf});
   }
   return branch;
 }
 
-void Vgamecontainer::sceneHand(const std::string& path) {
-  MovieClipPtr hand = stageClip(path);
+}  // namespace
+
+void HintRequest::sceneHand(const std::string& path) {
+  MovieClipPtr hand = level_.stageClip(path);
   if (!hand) return;
   show(hand, true);
   hand->gotoAndPlay(2);
-  enablefalse();
+  level_.enablefalse();
   std::weak_ptr<MovieClip> held = hand;
-  if (auto* t = timers())
+  if (auto* t = level_.timers())
     t->timeout(kSceneHandMs, [this, held] {
-      enabletrue();
+      level_.enabletrue();
       if (auto h = held.lock()) {
         show(h, false);
         h->gotoAndStop(h->totalFrames());
@@ -104,86 +148,54 @@ void Vgamecontainer::sceneHand(const std::string& path) {
     });
 }
 
-void Vgamecontainer::HintCountFun1() {
-  GlowVisFalseFun();
+void HintRequest::HintCountFun1() {
+  level_.GlowVisFalseFun();
   const std::string view = hintView();
-  const std::vector<HintBranch> tree = hintRuleTree_ ? std::vector<HintBranch>{ruleBranch(view)} : hintTree();
+  const std::vector<HintBranch> tree =
+      hintRuleTree_ ? std::vector<HintBranch>{ruleBranch(level_, *hintRuleTree_, view)} : level_.hintTree();
   for (const HintBranch& branch : tree) {
     if (branch.view != view) continue;
-    for (const HintTest& test : branch.tests) {
+    for (const Vgamecontainer::HintTest& test : branch.tests) {
       if (test.met && test.met()) continue;
-      emitHint(test.leaf);
+      emitHint(level_, test.leaf);
       return;
     }
     return;
   }
 }
 
-void Vgamecontainer::emitHint(const HintLeaf& leaf) {
-  switch (leaf.kind) {
-    case HintLeaf::Kind::Item:
-      ComeId = 1;
-      puzzleHud().zoomID = leaf.id;
-      invDisNo = leaf.value;
-      invDrag = leaf.dragId != 0;
-      if (invDrag) dragId = leaf.dragId;
-      ShowHintCheckzoom();
-      break;
-    case HintLeaf::Kind::Hotspot:
-      ComeId = 2;
-      puzzleHud().zoomID = HID = leaf.id;
-      backGoLabel = leaf.room;
-      ShowHintCheckzoom();
-      break;
-    case HintLeaf::Kind::Text:
-      ComeId = 4;
-      puzzleHud().zoomID = leaf.id;
-      hintId = leaf.value;
-      ShowHintCheckzoom();
-      break;
-    case HintLeaf::Kind::Pointer:
-      DummyNo = leaf.id;
-      DummyHandVis();
-      break;
-    case HintLeaf::Kind::Back:
-      DownVisible();
-      break;
-    case HintLeaf::Kind::Own:
-      if (leaf.own) leaf.own();
-      break;
-  }
-}
-
-void Vgamecontainer::ShowHintCheckzoom() {
+void HintRequest::ShowHintCheckzoom() {
   // Paid before in this mode: shown with no panel, no charge and nothing recorded.
-  if ((!_Hardmode && !_Mediummode) || puzzleHud().hintPaid() || !parentContainer) {
-    showHint();
+  if ((!level_._Hardmode && !level_._Mediummode) || level_.puzzleHud().hintPaid() || !level_.parentContainer) {
+    level_.hintDisplay().showHint();
     return;
   }
-  std::weak_ptr<DisplayObject> alive = self();
-  parentContainer->deductHintPuzzleCoins(
+  std::weak_ptr<DisplayObject> alive = level_.self();
+  level_.parentContainer->deductHintPuzzleCoins(
       [this, alive](bool paid) {
         if (!alive.expired()) funHintCallBackFunction(paid);
       },
-      WalkThrough_url_no, puzzleHud().zoomID, ComeId);
+      level_.WalkThrough_url_no, level_.puzzleHud().zoomID, ComeId);
 }
 
-void Vgamecontainer::funHintCallBackFunction(bool paid) {
+void HintRequest::funHintCallBackFunction(bool paid) {
   if (!paid) return;
-  arrShownHint->push(Value(HID));
-  writeRecord("arrShownHint", Value(std::make_shared<Array>(*arrShownHint)));
-  saveCloud();
+  level_.arrShownHint->push(Value(level_.HID));
+  level_.writeRecord("arrShownHint", Value(std::make_shared<Array>(*level_.arrShownHint)));
+  level_.saveCloud();
   hintCountFun();
-  updateCoins();
-  showHint();
+  level_.updateCoins();
+  level_.hintDisplay().showHint();
 }
 
-void Vgamecontainer::hintfuncom() {
-  if (auto but = stageClip("mcHintContainer.but"))
-    but->addEventListener(EventType::MouseDown, this, "hideHint", [this](Event&) { hideHint(); });
+void HintRequest::hintfuncom() {
+  if (auto but = level_.stageClip("mcHintContainer.but")) {
+    Vgamecontainer* level = &level_;
+    but->addEventListener(EventType::MouseDown, level, "hideHint", [level](Event&) { level->hintDisplay().hideHint(); });
+  }
   hintCountFun();
 }
 
-void Vgamecontainer::hintCountFun() { puzzleHud().countValue1(); }
+void HintRequest::hintCountFun() { level_.puzzleHud().countValue1(); }
 
 }  // namespace quorlin

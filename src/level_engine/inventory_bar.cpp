@@ -105,14 +105,14 @@ void InventoryBar::armInventoryInput() {
     if (!item) continue;
     std::weak_ptr<MovieClip> weak = item;
     item->addEventListener(EventType::PointerDown, &level_, "downFun", [this, weak](Event&) {
-      if (auto pressed = weak.lock()) level_.downFun(pressed);
+      if (auto pressed = weak.lock()) level_.drag().downFun(pressed);
     });
     item->addEventListener(EventType::MouseOut, &level_, "mouseOut", [this](Event&) { mouseOut(); });
   }
   if (!level_.gameMc) return;
-  level_.gameMc->addEventListener(EventType::MouseUp, &level_, "upFun", [this](Event&) { level_.upFun(); });
+  level_.gameMc->addEventListener(EventType::MouseUp, &level_, "upFun", [this](Event&) { level_.drag().upFun(); });
   if (Stage* stage = level_.gameMc->stage())
-    stage->addEventListener(EventType::MouseLeave, &level_, "upFun1", [this](Event&) { level_.upFun1(); });
+    stage->addEventListener(EventType::MouseLeave, &level_, "upFun1", [this](Event&) { level_.drag().upFun1(); });
 }
 
 void InventoryBar::Goreverse() {

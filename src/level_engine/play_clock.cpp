@@ -73,7 +73,7 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
     toScene(backFrame);
     bag().NewClickFun();
     bag().Groupinerfun();
-    hintfuncom();
+    hints().hintfuncom();
     playsound("Mclosebtn");
     bag().resetSlotHighlights();
     hideHintBox();
@@ -91,7 +91,7 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
     bag().GroupObjFun();
     bag().Groupinerfun();
     bag().NewClickFun();
-    hintfuncom();
+    hints().hintfuncom();
     updatecheckFun();
     bag().resetSlotHighlights();
     hideHintBox();
@@ -150,7 +150,7 @@ void Vgamecontainer::pauseMcToFirstFrame() {
 void Vgamecontainer::removel() {
   if (parentContainer) parentContainer->stopAllSounds();
   clearClock();
-  endItemDrag();
+  drag_.endItemDrag();
   for (int k = 1; k <= kInventorySlots; ++k)
     if (auto slot = stageClip("mcContent.mcContainer.i" + std::to_string(k)))
       slot->removeEventListener(EventType::PointerDown, this, "downFun");

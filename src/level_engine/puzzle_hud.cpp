@@ -145,7 +145,7 @@ void PuzzleHud::startpuzzz(int skipId, std::string setup) {
   level_.armShared(level_.puzzle_design, "identy", "identyFun1", [this] { identyFun1(); });
   level_.armShared(level_.puzzle_design, "Menu", "onclickMenuSET", [this] { level_.menu().onclickMenuSET(); });
   level_.armShared(level_.puzzle_design, "Earn_btn", "Earn_btnfun", [this] { level_.Earn_btnfun(); });
-  level_.armShared(level_.puzzle_design, "hint_btn", "BghintFun", [this] { level_.BghintFun(); });
+  level_.armShared(level_.puzzle_design, "hint_btn", "BghintFun", [this] { level_.hints().BghintFun(); });
   show(at(level_.puzzle_design, "skipbtn.txt"), !skipPaid());
   show(at(level_.puzzle_design, "hint_btn.txt"), !hintPaid());
 }
@@ -192,7 +192,7 @@ void PuzzleHud::identyFun1() {
   level_.playsound("Marrowsnd");
   const PuzzleGame* game = puzzleGameShown();
   const RuleText rule = game ? game->ruleText() : level_.ruleText();
-  if (rule.frame >= 1) level_.showTextBox(rule.frame, rule.key, rule.centred);
+  if (rule.frame >= 1) level_.hintDisplay().showTextBox(rule.frame, rule.key, rule.centred);
 }
 
 void PuzzleHud::closezoomfun51() {

@@ -151,7 +151,7 @@ void Vgamecontainer::closezoom() {
   auto forget = [this] {
     reomvFin = false;
     GlowVisFalseFun();
-    CFrameL = 0;
+    drag_.CFrameL = 0;
   };
   const std::optional<Room> room = roomOf(sceneLabel());
   if (room && panell && room->owns(panell->currentFrame())) {

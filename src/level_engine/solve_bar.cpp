@@ -36,9 +36,9 @@ void SolveBar::solveBarPress(const std::string& button) {
   for (const Vgamecontainer::SolveBar& bar : level_.solveBars()) {
     if (bar.view != open || level_.counter(bar.counter) >= bar.solvedAt) continue;
     if (button == "n1") {
-      level_.ComeId = 4;
+      level_.hints().ComeId = 4;
       level_.hintId = bar.tipPage;
-      level_.showHint();
+      level_.hintDisplay().showHint();
     } else if (button == "n2") {
       level_.playsoundk(bar.resetSound);
       level_.runHandler(bar.reset);

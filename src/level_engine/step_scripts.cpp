@@ -48,7 +48,7 @@ Vgamecontainer::StepScript Vgamecontainer::clickStep(std::string label, int done
   s.arm = [this, label, sound = std::move(sound), target = std::move(target)](const MovieClipPtr& clip,
                                                                              const std::string& c) {
     auto pressed = target.empty() ? clip : clipAt(clip, target);
-    if (pressed) Click_Movefun(clip, pressed, c, label, sound, counter(c));
+    if (pressed) clickSteps_.Click_Movefun(clip, pressed, c, label, sound, counter(c));
   };
   return s;
 }

@@ -69,7 +69,7 @@ MovieClipPtr Vgamecontainer::stageClip(std::string_view path) const {
 }
 
 void Vgamecontainer::getAccess(ShellInterface& shell, ObjectPtr context, std::string language, int level) {
-  loadHintRules();
+  hints_.loadHintRules();
   Language = std::move(language);
   parentContainer = &shell;
   obj = std::move(context);

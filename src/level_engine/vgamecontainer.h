@@ -51,11 +51,16 @@
 #include <vector>
 
 #include "formats/xml_bridge.h"
+#include "level_engine/click_steps.h"
+#include "level_engine/hidden_box.h"
+#include "level_engine/hint_display.h"
+#include "level_engine/hint_request.h"
 #include "level_engine/hint_rules.h"
 #include "level_engine/inventory_bar.h"
 #include "level_engine/item_pickup.h"
 #include "level_engine/item_windows.h"
 #include "level_engine/level_end.h"
+#include "level_engine/item_drag.h"
 #include "level_engine/level_media.h"
 #include "level_engine/level_menu.h"
 #include "level_engine/level_sounds.h"
@@ -430,37 +435,11 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     bool opensInMedium;
   };
   virtual std::optional<HiddenBox> hiddenBox() const { return std::nullopt; }
-  // The HUD's bag button: the messages, the tiles shown by the filling, and the drawer slid in on
-  // the panel (x 810 over 1.5 s) or out (x -750 over 2 s), input off during the slide.
-  void hiddenboxfun();
-  void hiddenboxstop();
-  // The drawer `hiddenbox` is slid in (at x 0 or less), or absent; or out (at x 0 or more).
-  bool drawerClosed() const;
-  bool drawerOut() const;
-  // Slides the drawer in (x -750 over 2 s) and then runs `hiddenboxstop`, input left as it is:
-  // the room refresh while the drawer is out, and the end of the solving tile's animation.
-  void slideDrawerIn();
-  // A tile pressed, its drag kept off the HUD, and its release on the panel's target.
-  void numberpuzi(int k);
-  void numberenteri();
-  void numberpuziup();
-  // Tile k (`hiddenbox.i<k>`) and its counter `puzzle7<k>`.
-  MovieClipPtr tile(int k) const;
-  static std::string tileCounter(int k);
-  MovieClipPtr numbMci;
-  int stk1i = 0, stk2i = 0, stk3i = 0, stk4i = 0;
-  // Makes `clip` follow the pointer at the offset it was grabbed by, under the stage listener
-  // `listener`; false when it is not on the stage.
-  bool followPointer(const MovieClipPtr& clip, std::string_view listener);
-  void stopFollowing(std::string_view listener);
-  // Whether `o` touches one of the HUD's keep-out zones `hit1` to `hit4`, where no dragged
-  // piece may go.
-  bool overKeepOut(const DisplayObject& o) const;
+  HiddenBoxDrawer& drawer() { return drawer_; }
+  const HiddenBoxDrawer& drawer() const { return drawer_; }
 
  private:
-  bool onHiddenBoxPanel() const;
-  void hideUsedTiles();
-  bool tileOnKeepOut() const;
+  friend class HiddenBoxDrawer;
 
   // The route question's data (route_prompt.h).
  public:
@@ -702,54 +681,12 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     HintPages languageBox;
   };
 
-  // The request (hint_request.cpp).
-  void BghintFun();
-  // The level's decision tree: marks cleared, then the first unmet test of the view's branch.
-  void HintCountFun1();
-  // A scene's own hand (a free hint): the clip at `path` shown and played from frame 2 with input
-  // off; 600 ms later input is back and the hand hidden at its last frame.
-  void sceneHand(const std::string& path);
-  static constexpr double kSceneHandMs = 600;
-  // Shows one leaf: a charged one fills the hint leaf record and goes to `ShowHintCheckzoom`.
-  void emitHint(const HintLeaf& leaf);
-  // Reads the level's hint rules, once; rule text the language refuses throws `HintRuleError`.
-  void loadHintRules();
-  // The view the tree is keyed by: the overlay's label while it shows, else the scene's.
-  std::string hintView() const;
-  void ShowHintCheckzoom();
-  void funHintCallBackFunction(bool paid);
-  void hintfuncom();
-  void hintCountFun();
-  // The hint leaf record.
-  int ComeId = 0, DummyNo = 0, dragId = 0;
-  bool invDrag = false;
-  std::string backGoLabel;
-
-  // The display (hint_display.cpp).
-  void showHint();
-  void BGHintGlow();
-  void InventoryDisplay();
-  void InvenHintVis();
-  void GlowInventory();
-  void TYROncompleteFunction();
-  void DummyHandVis();
-  void DownVisible();
-  void hideHint();
-  void mcHintAdd();
-  void GlowVisFalseFun() override;
-  // The text box `mcHintContainer` on `frame` with its language layout; `key` (when not "") is
-  // the level text written into `Txtbox1`, grown from its top-left or its middle and centred on
-  // the field's laid-out middle; a text taller than the laid-out field grows down from its top.
-  void showTextBox(int frame, const std::string& key, bool centred);
-  bool GolwDISINV = false, GetFin = false;
-  int GetFinNo = 0, FHitHHno = 0, HitHHno = 0, checkhitNo = 0, kMLL = 0;
-  double IMX = 0, IMY = 0;
-  // `Txtbox1` as the art lays it out (its top and height), noted the first time it is filled:
-  // each text is laid out afresh from there, never from the size of the text before it.
-  struct LaidOutField {
-    std::weak_ptr<TextField> field;
-    double y = 0, height = 0;
-  } textBoxField;
+  // The request and its charge, and the display and its clearing.
+  HintRequest& hints() { return hints_; }
+  const HintRequest& hints() const { return hints_; }
+  HintDisplay& hintDisplay() { return hintDisplay_; }
+  const HintDisplay& hintDisplay() const { return hintDisplay_; }
+  void GlowVisFalseFun() override { hintDisplay_.GlowVisFalseFun(); }
 
  protected:
   // The level's decision tree: its rules in the engine's rule language with the settings they
@@ -764,16 +701,14 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual TextHintLayout textHintLayout() const { return {}; }
   std::pair<std::string, std::string> hiddenBoxHint() const {
     const std::optional<HiddenBox> box = hiddenBox();
-    return box ? std::pair{box->panel, tileCounter(box->solvingTile)} : std::pair<std::string, std::string>{};
+    return box ? std::pair{box->panel, HiddenBoxDrawer::tileCounter(box->solvingTile)} : std::pair<std::string, std::string>{};
   }
-  // The item hint on the hidden-box panel with its tile not placed: the item counts as found in
-  // slot 1 at the first visible position, and its cell does not blink.
-  bool hiddenBoxHintCase() const;
 
  private:
-  // The branch of `view` that the level's rules give.
-  HintBranch ruleBranch(const std::string& view);
-  std::shared_ptr<const HintRuleTree> hintRuleTree_;
+  friend class HintRequest;
+  friend class HintDisplay;
+  HintRequest hints_{*this};
+  HintDisplay hintDisplay_{*this};
   // ---- end of hints ----
 
  public:
@@ -896,13 +831,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   ItemWindows& windows() { return windows_; }
   const ItemWindows& windows() const { return windows_; }
 
-  // Press, drag and drop.
-  void downFun(const MovieClipPtr& item);
-  void hitchecksfun();
-  // The HUD's hint button takes `BghintFun` again once a drag is over.
-  void rearmHintButton();
-  void upFun();
-  void upFun1();
+  // Press, drag and drop (item_drag.h).
+  ItemDrag& drag() { return drag_; }
+  const ItemDrag& drag() const { return drag_; }
   // The solve bars of the in-panel puzzles (solve_bar.h): in its view while the view's counter
   // is below 2, button `n1` shows the free tip on text hint page `tipPage`, `n2` plays the level
   // effect `resetSound` and runs the handler `reset` (the puzzle's own restart), `n3` asks for the
@@ -914,23 +845,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     int skipId;
     int solvedAt = 2;
   };
-  // A drag under way when the level is taken down ends with the item at home, so that no
-  // release after the pause meets the drop table with it.
-  void endItemDrag();
-  // One drop row tried against the released item; true when it applied.
-  bool objectHitFunction(const DropRow& row);
-  bool multiDrop(const MultiDrop& drop);
-  bool slotDrop(const SlotDrop& drop);
-  void invdis();
-  bool clicked = false;
-  std::string num, lastobj1;
-  int CFrameL = 0, invDisNo = 0;
-  MovieClipPtr hmc;
-  bool reomvFin1 = false;
 
-  // Click steps and code locks.
-  void Click_Movefun(const MovieClipPtr& played, const MovieClipPtr& target, std::string counter,
-                     std::string label, std::string sound, int value);
+  // Click steps and code locks (click_steps.h).
+  ClickSteps& clickSteps() { return clickSteps_; }
   struct CodeLock {
     MovieClipPtr Mc;
     int Nnum = 0;
@@ -944,13 +861,13 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
     std::string MCurname;
     MovieClipPtr Llockname;
   };
-  void openLock(CodeLock lock);
-  void clk_fun(int k);
-  void checkfun_open();
-  MovieClipPtr Clk_Mcl, Clk_Mcn;
-  std::string Clk_vstr, Clk_curLabel, Soundstr;
-  int Clk_value = 0;
-  CodeLock lock;
+
+ private:
+  friend class ItemDrag;
+  friend class ClickSteps;
+  ItemDrag drag_{*this};
+  ClickSteps clickSteps_{*this};
+  HiddenBoxDrawer drawer_{*this, drag_};
 
  protected:
   // The level's tables and its own steps of the inventory.
@@ -976,14 +893,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   virtual std::string lockSound() const { return ""; }
   // A dial button of the open lock was pressed (the level may show the press).
   virtual void dialPressed(int) {}
-  // A press on a code-lock dial that is its own button: the dial glows yellow with input off for
-  // `ms`, then shows its next number (its first after its last), the free pointer hint goes, and
-  // `turned` runs (the lock's check).
-  void pressDial(const MovieClipPtr& dial, std::string_view sound, double ms, std::function<void()> turned = {});
-  // A code lock with a check of the level's own, solved: input off, the hint glows gone, an open
-  // text hint box closed on its first page, `counter` raised to `value` and `clip` played on
-  // from `label`.
-  void ownLockSolved(const MovieClipPtr& clip, std::string_view counter, int value, std::string_view label);
   // ---- end of inventory ----
 
 
@@ -997,8 +906,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public StoryHost {
   void armShared(const MovieClipPtr& clip, std::string_view button, std::string_view name,
                  std::function<void()> fn);
   void disarmShared(const MovieClipPtr& clip, std::string_view button, std::string_view name);
-  // An open text hint box hidden and back on its first page.
-  void closeTextHintBox();
   // The scene `startgame` resumes in: `currentlabel`, or the first room when it names none.
   std::string resumeScene();
   void startClock();

@@ -149,7 +149,7 @@ Vgamecontainer::StepScript Vgamecontainer::lockStep(const tables::View& v, const
       if (auto dial = clipAt(mc, numbered(l->dialPrefix, k))) dial->gotoAndStop(1);
     auto lockButton = clipAt(mc, "lock1");
     if (lockButton) lockButton->gotoAndStop(1);
-    openLock({mc, dials, counterName, answer, std::string(l->clue), label, std::string(l->buttonPrefix), std::string(l->openSound),
+    clickSteps_.openLock(CodeLock{mc, dials, counterName, answer, std::string(l->clue), label, std::string(l->buttonPrefix), std::string(l->openSound),
               counter(counterName), std::string(l->dialPrefix), lockButton});
   };
   return step;

@@ -125,7 +125,7 @@ void BalanceScale::press(char side, int k) {
   draggedK_ = k;
   homeX_ = w->x();
   homeY_ = w->y();
-  level_.followPointer(w, "numberpuz1ff");
+  level_.drag().followPointer(w, "numberpuz1ff");
   if (auto* parent = w->parent()) parent->bringToTop(*w);
   if (!level_.gameMc) return;
   level_.gameMc->addEventListener(EventType::MouseUp, &level_, "numberpuzup1", [this](Event&) { release(); });
@@ -134,7 +134,7 @@ void BalanceScale::press(char side, int k) {
     for (int z = 1; z <= 4; ++z)
       if (auto zone = part("v" + std::to_string(z)); zone && zone->hitTestObject(*dragged_)) {
         level_.gameMc->removeEventListener(EventType::EnterFrame, &level_, "numberenter1");
-        level_.stopFollowing("numberpuz1ff");
+        level_.drag().stopFollowing("numberpuz1ff");
         level_.playsoundk(kSound);
         dragged_->setPosition(homeX_, homeY_);
         return;
@@ -143,7 +143,7 @@ void BalanceScale::press(char side, int k) {
 }
 
 void BalanceScale::endDrag() {
-  level_.stopFollowing("numberpuz1ff");
+  level_.drag().stopFollowing("numberpuz1ff");
   if (level_.gameMc) {
     level_.gameMc->removeEventListener(EventType::MouseUp, &level_, "numberpuzup1");
     level_.gameMc->removeEventListener(EventType::EnterFrame, &level_, "numberenter1");

@@ -45,7 +45,7 @@ void DragFit::grab(int k) {
   dragged_ = k;
   startX_ = static_cast<int>(p->x());
   startY_ = static_cast<int>(p->y());
-  level_.followPointer(p, "numberpuz_drag");
+  level_.drag().followPointer(p, "numberpuz_drag");
   if (auto* parent = p->parent()) parent->bringToTop(*p);
   level_.gameMc->addEventListener(EventType::MouseUp, &level_, "numberpuzup", [this](Event&) { release(); });
   level_.gameMc->addEventListener(EventType::EnterFrame, &level_, "numberenter", [this](Event&) { dragCheck(); });
@@ -53,14 +53,14 @@ void DragFit::grab(int k) {
 
 void DragFit::dragCheck() {
   auto p = piece(dragged_);
-  if (!p || !level_.overKeepOut(*p)) return;
+  if (!p || !level_.drag().overKeepOut(*p)) return;
   if (level_.gameMc) level_.gameMc->removeEventListener(EventType::EnterFrame, &level_, "numberenter");
-  level_.stopFollowing("numberpuz_drag");
+  level_.drag().stopFollowing("numberpuz_drag");
   p->setPosition(startX_, startY_);
 }
 
 void DragFit::endDrag() {
-  level_.stopFollowing("numberpuz_drag");
+  level_.drag().stopFollowing("numberpuz_drag");
   if (level_.gameMc) {
     level_.gameMc->removeEventListener(EventType::MouseUp, &level_, "numberpuzup");
     level_.gameMc->removeEventListener(EventType::EnterFrame, &level_, "numberenter");

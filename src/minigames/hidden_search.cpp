@@ -57,7 +57,7 @@ void HiddenSearch::enter() {
   const std::string language = level_.shellLanguage();
   if (auto label = part("fhint.txt")) label->gotoAndStop(std::string_view(language));
   if (auto hint = part("fhint"))
-    hint->addEventListener(EventType::MouseDown, &level_, "freehintzm3", [this](Event&) { level_.HintCountFun1(); });
+    hint->addEventListener(EventType::MouseDown, &level_, "freehintzm3", [this](Event&) { level_.hints().HintCountFun1(); });
   level_.videoID1 = layout_.skipId;
   if (auto skip = part("skipbtn"))
     skip->addEventListener(EventType::MouseDown, &level_, "add_skipfun",

@@ -24,10 +24,10 @@ class EconomyLevelOf : public EconomyLevel {
   // The level's own coin texts (its HUD and puzzle HUD), written by the level.
   void updateCoins() override { level_.updateCoins(); }
   void rearmHintInputs() override {
-    level_.rearmHintButton();
+    level_.drag().rearmHintButton();
     if (auto but = level_.gameMc ? level_.gameMc->find("mcHintContainer.but") : nullptr) {
       Vgamecontainer* level = &level_;
-      but->addEventListener(EventType::MouseDown, level, "hideHint", [level](Event&) { level->hideHint(); });
+      but->addEventListener(EventType::MouseDown, level, "hideHint", [level](Event&) { level->hintDisplay().hideHint(); });
     }
   }
   MovieClipPtr hud() const override { return level_.mcGamePlayUI; }

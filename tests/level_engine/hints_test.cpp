@@ -44,11 +44,11 @@ TEST_F(Hints, TheTreeChoosesTheFirstUnmetTestOfTheViewShown) {
   for (const Case& c : cases) {
     for (const char* name : {"puzzle3", "puzzle4", "ipuzzle1"}) level->setCounter(name, 0);
     for (auto [name, value] : c.counters) level->setCounter(name, value);
-    level->ComeId = 0;
+    level->hints().ComeId = 0;
     level->puzzleHud().zoomID = 0;
     askHint();
     g.wait(1100);
-    EXPECT_EQ(level->ComeId, c.comeId) << c.mark;
+    EXPECT_EQ(level->hints().ComeId, c.comeId) << c.mark;
     EXPECT_EQ(level->puzzleHud().zoomID, c.zoomID) << c.mark;
     EXPECT_TRUE(shown(c.mark)) << c.mark;
   }
@@ -95,7 +95,7 @@ TEST_F(Hints, TooFewHintsRefuseWithNoMarkAndNoRecordAndTheWindowGrantsWithoutDed
   // The shortage offers hints to earn; the player closes the offer.
   g.tap(g.shell->find("Emc1.mcEarnCoins.mcEarnCoins.btnClose"));
   // A confirmation closed without paying shows nothing either.
-  level->funHintCallBackFunction(false);
+  level->hints().funHintCallBackFunction(false);
   EXPECT_FALSE(shown("BGHintpath_mc"));
   EXPECT_EQ(level->arrShownHint->length(), 0u);
   // In the unlimited-use window the leaf is granted and its key recorded, so it stays free after.
@@ -141,9 +141,9 @@ TEST_F(Hints, AnItemInViewGetsTheHandMoveWhichBlocksInputForItsSecond) {
   auto path = clip("InvenHintpath_mc");
   EXPECT_TRUE(path->visible());
   EXPECT_EQ(path->currentFrame(), 9);
-  EXPECT_TRUE(level->GetFin);
-  EXPECT_EQ(level->GetFinNo, 1);
-  EXPECT_EQ(level->FHitHHno, 1);
+  EXPECT_TRUE(level->hintDisplay().GetFin);
+  EXPECT_EQ(level->hintDisplay().GetFinNo, 1);
+  EXPECT_EQ(level->hintDisplay().FHitHHno, 1);
   auto start = clip("InvenHintpath_mc.ImcHintVis1");
   EXPECT_EQ(level->Hand_mc1->parent(), start.get());
   EXPECT_FALSE(level->gameMc->mouseChildren());
@@ -151,9 +151,9 @@ TEST_F(Hints, AnItemInViewGetsTheHandMoveWhichBlocksInputForItsSecond) {
   // The shell's 200 ms turned input on; the move's end puts the anchor home and hides it.
   EXPECT_TRUE(level->gameMc->mouseChildren());
   EXPECT_FALSE(start->visible());
-  EXPECT_DOUBLE_EQ(start->x(), level->IMX);
-  EXPECT_DOUBLE_EQ(start->y(), level->IMY);
-  EXPECT_FALSE(level->invDrag);
+  EXPECT_DOUBLE_EQ(start->x(), level->hintDisplay().IMX);
+  EXPECT_DOUBLE_EQ(start->y(), level->hintDisplay().IMY);
+  EXPECT_FALSE(level->hints().invDrag);
   // The next action clears the mark.
   room("main2");
   EXPECT_FALSE(path->visible());
@@ -198,7 +198,7 @@ TEST_F(Hints, AnItemOutOfViewGetsTheScrollPointerUntilItIsScrolledIn) {
   EXPECT_EQ(path->currentFrame(), 7);
   EXPECT_TRUE(path->visible());
   EXPECT_TRUE(level->reomvFin);
-  EXPECT_EQ(level->kMLL, 0);
+  EXPECT_EQ(level->hintDisplay().kMLL, 0);
   EXPECT_EQ(level->hintGlow2->parent(), clip("InvenHintpath_mc.mcHintVis1").get());
   // Scrolled until the pouch is at the first visible position: its cell blinks, no new request.
   auto container = clip("mcContent.mcContainer");
@@ -207,8 +207,8 @@ TEST_F(Hints, AnItemOutOfViewGetsTheScrollPointerUntilItIsScrolledIn) {
   g.wait(2000);
   EXPECT_EQ(path->currentFrame(), 8);
   EXPECT_FALSE(level->reomvFin);
-  EXPECT_TRUE(level->GetFin);
-  EXPECT_EQ(level->GetFinNo, 9);
+  EXPECT_TRUE(level->hintDisplay().GetFin);
+  EXPECT_EQ(level->hintDisplay().GetFinNo, 9);
   EXPECT_GT(level->bag().cellClip(9)->currentFrame(), 1);
   level->GlowVisFalseFun();
   EXPECT_FALSE(path->visible());
@@ -271,16 +271,16 @@ TEST_F(Hints, ATextHintPageFollowsTheLanguageOnlyWhereTheLevelsFormSaysSo) {
     clip("mcHintContainer.txt")->gotoAndStop(26);
     clip("mcHintContainer.lang_box")->gotoAndStop(26);
     field->setText("drawn");
-    level->ComeId = 4;
+    level->hints().ComeId = 4;
     level->hintId = c.page;
-    level->showHint();
+    level->hintDisplay().showHint();
     EXPECT_TRUE(box->visible());
     EXPECT_EQ(box->currentFrame(), c.page);
     EXPECT_EQ(clip("mcHintContainer.txt")->currentLabel() == "german", c.clipFollows);
     EXPECT_EQ(clip("mcHintContainer.lang_box")->currentFrame(), c.boxFollows ? 1 : 26);
     // Only page 4 has a text in the level's table; a page without one keeps its laid-out text.
     EXPECT_EQ(field->text(), c.boxFollows && c.page == 4 ? level->levelText("txt2") : "drawn");
-    level->hideHint();
+    level->hintDisplay().hideHint();
   }
 }
 
@@ -297,7 +297,7 @@ TEST_F(Hints, TheHintBoxLaysOutEachTextAfreshFromTheFieldsLaidOutFrame) {
   for (bool centred : {false, true}) {
     for (const char* key : {"short", "long", "short"}) {
       SCOPED_TRACE(std::string(key) + (centred ? ", centred" : ", from the left"));
-      level->showTextBox(4, key, centred);
+      level->hintDisplay().showTextBox(4, key, centred);
       EXPECT_EQ(field->text(), level->levelText(key));
       EXPECT_GE(field->y(), 0) << "over the box's top";
       if (std::string_view(key) == "short")
@@ -342,7 +342,7 @@ TEST_F(Hints, ASceneHandPlaysOnceWithInputOffUntilItIsPutAway) {
   MovieClipPtr hand = clip("chest");
   ASSERT_TRUE(hand);
   hand->setVisible(false);
-  level->sceneHand("chest");
+  level->hints().sceneHand("chest");
   EXPECT_TRUE(hand->visible());
   EXPECT_FALSE(level->gameMc->mouseChildren());
   g.wait(550);

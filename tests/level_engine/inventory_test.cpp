@@ -268,7 +268,7 @@ TEST_F(Inventory, ADragWhosePointerLeavesTheStageSendsTheItemHome) {
   g.stage->pointerMove(from.x + 600, from.y + 480);
   EXPECT_NE(slot(1)->y(), 46);
   g.stage->pointerLeave();
-  EXPECT_FALSE(level->clicked);
+  EXPECT_FALSE(level->drag().clicked);
   EXPECT_DOUBLE_EQ(slot(1)->y(), 46);
   EXPECT_TRUE(slot(1)->findAs<MovieClip>("oc")->filters().empty());
   // A release then does nothing; a new press starts a new drag.
@@ -276,7 +276,7 @@ TEST_F(Inventory, ADragWhosePointerLeavesTheStageSendsTheItemHome) {
   EXPECT_EQ(bag(), std::vector<int>{1});
   Point again = centre(*slot(1), *g.stage);
   g.stage->pointerDown(again.x, again.y);
-  EXPECT_TRUE(level->clicked);
+  EXPECT_TRUE(level->drag().clicked);
 }
 
 TEST_F(Inventory, APauseInTheMiddleOfADragSendsTheItemHomeAndTheNextReleaseUsesNothing) {
@@ -286,7 +286,7 @@ TEST_F(Inventory, APauseInTheMiddleOfADragSendsTheItemHomeAndTheNextReleaseUsesN
   g.stage->pointerDown(from.x, from.y);
   g.stage->pointerMove(to.x, to.y);
   level->removel();
-  EXPECT_FALSE(level->clicked);
+  EXPECT_FALSE(level->drag().clicked);
   EXPECT_DOUBLE_EQ(slot(1)->y(), 46);
   level->rearm();
   g.stage->pointerUp(to.x, to.y);
@@ -425,9 +425,9 @@ TEST_F(Inventory, AnItemDraggedIntoAKeepOutZoneGoesHomeAtOnce) {
   Point from = centre(*slot(1), *g.stage), to = centre(*zone, *g.stage);
   g.stage->pointerDown(from.x, from.y);
   g.stage->pointerMove(to.x, to.y);
-  EXPECT_TRUE(level->clicked);
+  EXPECT_TRUE(level->drag().clicked);
   g.wait(100);
-  EXPECT_FALSE(level->clicked);
+  EXPECT_FALSE(level->drag().clicked);
   EXPECT_DOUBLE_EQ(slot(1)->x(), -16 + 95.0);
   EXPECT_DOUBLE_EQ(slot(1)->y(), 46);
   g.stage->pointerUp(to.x, to.y);
@@ -528,9 +528,9 @@ TEST_F(CodeLock, AManyPlaceTargetTakesEachItemOnceAndIsDoneByEitherOfItsRules) {
     auto item = slot(k);
     Point at = item->parent()->globalToLocal(centre(*lock(), *g.stage));
     item->setPosition(at.x, at.y);
-    level->hmc = item;
-    level->CFrameL = kind;
-    return level->multiDrop(drop);
+    level->drag().hmc = item;
+    level->drag().CFrameL = kind;
+    return level->drag().multiDrop(drop);
   };
   lock()->find("a1")->setVisible(false);
   EXPECT_TRUE(release(11));
@@ -560,9 +560,9 @@ TEST_F(CodeLock, ASlotRuleWaitsForItsNeedFillsASlotOfTheKindAndIsDoneWhenAllAre)
     auto item = slot(k);
     Point at = item->parent()->globalToLocal(centre(*lock()->find(over), *g.stage));
     item->setPosition(at.x, at.y);
-    level->hmc = item;
-    level->CFrameL = kind;
-    return level->slotDrop(drop);
+    level->drag().hmc = item;
+    level->drag().CFrameL = kind;
+    return level->drag().slotDrop(drop);
   };
   EXPECT_FALSE(release(11, "a1"));  // the rule's need is not met yet
   level->setCounter("puzzle9", 1);

@@ -36,8 +36,8 @@ void Vgamecontainer1::attemptStep(const std::string& step) {
     return;
   }
   for (int k : {1, 2, 3, 4, 6})
-    if (c(tileCounter(k)) >= 1) show(mc19->find("h" + std::to_string(k)), false);
-  show(mc19->find("handmc"), drawerClosed() && c("puzzle75") < 1 && HidPuzvar >= 2);
+    if (c(HiddenBoxDrawer::tileCounter(k)) >= 1) show(mc19->find("h" + std::to_string(k)), false);
+  show(mc19->find("handmc"), drawer().drawerClosed() && c("puzzle75") < 1 && HidPuzvar >= 2);
   if (auto hit = mc19->find("hit"))
     hit->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { texts().needobjtext(); });
   for (int k = 1; k <= 6; ++k) {
@@ -48,7 +48,7 @@ void Vgamecontainer1::attemptStep(const std::string& step) {
       auto h = stageClip("panell.n19.mc19.h" + std::to_string(k));
       if (!h) return;
       h->stop();
-      if (c(tileCounter(k)) >= 1) h->gotoAndStop("a2");
+      if (c(HiddenBoxDrawer::tileCounter(k)) >= 1) h->gotoAndStop("a2");
     });
     bindCue(h, "k1", std::string(attemptSound(k)));
     h->addFrameScript("a2", [this, k] { attemptEnd(k); });
@@ -62,15 +62,15 @@ void Vgamecontainer1::attemptEnd(int k) {
   h->stop();
   enabletrue();
   if (k == 5) {
-    slideDrawerIn();
+    drawer().slideDrawerIn();
     if (c("puzzle75") >= 1) {
       setCounter("puzzle19", 1);
       mc19->gotoAndStop("a2");
     }
     return;
   }
-  if (c(tileCounter(k)) >= 2) return;
-  setCounter(tileCounter(k), 2);
+  if (c(HiddenBoxDrawer::tileCounter(k)) >= 2) return;
+  setCounter(HiddenBoxDrawer::tileCounter(k), 2);
   auto fail = stageClip("failpanel");
   if (fail) {
     fail->setVisible(true);
@@ -85,7 +85,7 @@ void Vgamecontainer1::attemptEnd(int k) {
       auto mc19 = stageClip("panell.n19.mc19");
       show(clipAt(mc19, "h" + std::to_string(k)), false);
       for (int j = 1; j <= 6; ++j)
-        if (j != k) show(clipAt(mc19, "h" + std::to_string(j)), j == 5 || c(tileCounter(j)) < 1);
+        if (j != k) show(clipAt(mc19, "h" + std::to_string(j)), j == 5 || c(HiddenBoxDrawer::tileCounter(j)) < 1);
       enabletrue();
     });
 }

@@ -113,7 +113,7 @@ std::vector<Vgamecontainer::Shown> Vgamecontainer1::roomView(std::string_view ro
 }
 
 void Vgamecontainer1::roomRefresh(std::string_view sceneView) {
-  if (drawerOut()) slideDrawerIn();
+  if (drawer().drawerOut()) drawer().slideDrawerIn();
   const std::string scene(sceneView);
   const level1::Room* room = level1::room(scene);
   if (!room) return;

@@ -32,7 +32,7 @@ void Vgamecontainer2::armDialLock(const MovieClipPtr& mc) {
   }
 }
 
-void Vgamecontainer2::keyclickln8(int d) { pressDial(clipAt(dialLockClip(*this), numbered("n", d)), "btnclick", 25); }
+void Vgamecontainer2::keyclickln8(int d) { clickSteps().pressDial(clipAt(dialLockClip(*this), numbered("n", d)), "btnclick", 25); }
 
 void Vgamecontainer2::keycheckln8() {
   auto mc = dialLockClip(*this);
@@ -42,7 +42,7 @@ void Vgamecontainer2::keycheckln8() {
     if (!dial || dial->currentFrame() != kDialAnswer[d]) return texts().MFuntxt(18);
   }
   playsoundk("lockopen");
-  ownLockSolved(mc, "puzzle8", 2, "a2");
+  clickSteps().ownLockSolved(mc, "puzzle8", 2, "a2");
 }
 
 void Vgamecontainer2::pp12(const MovieClipPtr& lock) {

@@ -103,13 +103,13 @@ void Vgamecontainer3::ringBell(int k) {
 }
 
 void Vgamecontainer3::keyclickln24(int k) {
-  pressDial(clipAt(stageClip("panell.n24.mc24.mc24a"), numbered("n", k)), "sound59", 245, [this] {
+  clickSteps().pressDial(clipAt(stageClip("panell.n24.mc24.mc24a"), numbered("n", k)), "sound59", 245, [this] {
     auto mc = stageClip("panell.n24.mc24.mc24a");
     for (int i = 1; i <= 4; ++i) {
       auto dial = clipAt(mc, numbered("n", i));
       if (!dial || dial->currentFrame() != kA24Answer[i - 1]) return;
     }
-    ownLockSolved(mc, "puzzle24", 1, "a1");
+    clickSteps().ownLockSolved(mc, "puzzle24", 1, "a1");
   });
 }
 

@@ -187,7 +187,7 @@ void Vgamecontainer4::zoom4Handler() {
     if (auto b = clipAt(zm2, button))
       b->addEventListener(EventType::MouseDown, this, name, [fn = std::move(fn)](Event&) { fn(); });
   };
-  arm("fhint", "freehintzm5", [this] { BghintFun(); });
+  arm("fhint", "freehintzm5", [this] { hints().BghintFun(); });
   arm("skipbtn", "add_skipfun", [this] { puzzleHud().add_skipfun(); });
   arm("hint_btn", "identyFun1", [this] { puzzleHud().identyFun1(); });
   duel.setUp([this] { duelWon(); });

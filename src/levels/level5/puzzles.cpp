@@ -158,9 +158,9 @@ void Vgamecontainer5::addPuzzleSteps() {
     part->addEventListener(EventType::PointerDown, this, "stdrag", [this, homeX, homeY](Event&) {
       auto held = stageClip("zm5.cupboard.t1");
       if (!held || c("puzzle62") >= 1) return;
-      followPointer(held, "stdrag");
+      drag().followPointer(held, "stdrag");
       auto back = [this, homeX, homeY] {
-        stopFollowing("stdrag");
+        drag().stopFollowing("stdrag");
         if (gameMc) {
           gameMc->removeEventListener(EventType::MouseUp, this, "nussmberpuziup");
           gameMc->removeEventListener(EventType::EnterFrame, this, "nussmberenteri");
@@ -169,7 +169,7 @@ void Vgamecontainer5::addPuzzleSteps() {
       };
       if (!gameMc) return;
       gameMc->addEventListener(EventType::EnterFrame, this, "nussmberenteri", [this, back](Event&) {
-        if (auto t = stageClip("zm5.cupboard.t1"); t && overKeepOut(*t)) back();
+        if (auto t = stageClip("zm5.cupboard.t1"); t && drag().overKeepOut(*t)) back();
       });
       gameMc->addEventListener(EventType::MouseUp, this, "nussmberpuziup", [this, back](Event&) {
         auto t = stageClip("zm5.cupboard.t1");

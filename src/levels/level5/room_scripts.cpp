@@ -102,7 +102,7 @@ std::vector<Vgamecontainer::Shown> Vgamecontainer5::roomView(std::string_view ro
 
 void Vgamecontainer5::roomRefresh(std::string_view sceneView) {
   const std::string scene(sceneView);
-  if (drawerOut()) slideDrawerIn();
+  if (drawer().drawerOut()) drawer().slideDrawerIn();
   auto stopped = kStopped.find(scene);
   if (stopped == kStopped.end()) return;
   // The stopped clips come first, but the room view has already put them on their stages.

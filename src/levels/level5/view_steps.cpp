@@ -252,18 +252,18 @@ void Vgamecontainer5::addViewSteps() {
       // The hidden box's panel: the slot empty until piece 3's try, then the gem.
       {"a16/a1", [this](auto&, auto&, const MovieClipPtr& mc) {
          if (c("puzzle16") >= 1) return void(mc->gotoAndStop("a2"));
-         show(stageClip("panell.n16.handmc"), drawerClosed() && c("puzzle73") == 0 && HidPuzvar >= 2);
+         show(stageClip("panell.n16.handmc"), drawer().drawerClosed() && c("puzzle73") == 0 && HidPuzvar >= 2);
          if (auto hit = clipAt(mc, "hit"))
            hit->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { texts().needobjtext(); });
          for (int k = 1; k <= 6; ++k) {
            auto h = clipAt(mc, numbered("h", k));
            if (!h) continue;
            h->gotoAndStop(1);
-           h->setVisible(c(tileCounter(k)) >= 1);
+           h->setVisible(c(HiddenBoxDrawer::tileCounter(k)) >= 1);
            MovieClip* raw = h.get();
            h->addFrameScript("a1", [this, raw, k] {
              raw->stop();
-             if (c(tileCounter(k)) >= 1) raw->gotoAndStop("a2");
+             if (c(HiddenBoxDrawer::tileCounter(k)) >= 1) raw->gotoAndStop("a2");
            });
            h->addFrameScript("k1", [this] { show(stageClip("panell.n16.mc16.mc16a.gem1"), false); });
            h->addFrameScript("a2", [this, k] { tryEnded(k); });
@@ -285,10 +285,10 @@ void Vgamecontainer5::tryEnded(int k) {
   enabletrue();
   show(clipAt(mc, "gem1"), true);
   for (int j = 1; j <= 6; ++j)
-    if (j != k) show(clipAt(mc, numbered("h", j)), c(tileCounter(j)) >= 1);
+    if (j != k) show(clipAt(mc, numbered("h", j)), c(HiddenBoxDrawer::tileCounter(j)) >= 1);
   if (k == hiddenBox()->solvingTile) {
-    slideDrawerIn();
-    if (c(tileCounter(k)) >= 1) {
+    drawer().slideDrawerIn();
+    if (c(HiddenBoxDrawer::tileCounter(k)) >= 1) {
       setCounter("puzzle16", 1);
       enablefalse();
       show(stageClip("panell.n16.handmc"), false);
@@ -296,8 +296,8 @@ void Vgamecontainer5::tryEnded(int k) {
     }
     return;
   }
-  if (c(tileCounter(k)) >= 2) return;
-  setCounter(tileCounter(k), 2);
+  if (c(HiddenBoxDrawer::tileCounter(k)) >= 2) return;
+  setCounter(HiddenBoxDrawer::tileCounter(k), 2);
   enablefalse();
   static constexpr int kFailFrame[] = {0, 1, 4, 0, 3, 2, 5};
   if (auto fail = stageClip("failpanel")) {

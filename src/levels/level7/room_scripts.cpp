@@ -212,7 +212,7 @@ void Vgamecontainer7::doorfun1() {
   if (c("puzzle73") >= 1) {
     if (!_Mediummode) door->gotoAndStop("a2");
   } else if (!_Mediummode) {
-    Click_Movefun(door, door, "puzzle73", "a1", "", c("puzzle73"));
+    clickSteps().Click_Movefun(door, door, "puzzle73", "a1", "", c("puzzle73"));
   }
 }
 
@@ -270,7 +270,7 @@ void Vgamecontainer7::girlfun3() {
   if (c("puzzle99") >= 3)
     girl->gotoAndStop("a4");
   else
-    Click_Movefun(girl, girl, "puzzle99", "a3", "", c("puzzle99"));
+    clickSteps().Click_Movefun(girl, girl, "puzzle99", "a3", "", c("puzzle99"));
 }
 
 void Vgamecontainer7::girlfun4() {

@@ -185,7 +185,7 @@ void Vgamecontainer7::addViewSteps() {
          if (c("puzzle27") >= 4) {
            mc->gotoAndStop("a5");
          } else if (c("puzzle25") >= 1 && c("puzzle26") >= 1) {
-           Click_Movefun(mc, mc, "puzzle27", "a4", "", c("puzzle27"));
+           clickSteps().Click_Movefun(mc, mc, "puzzle27", "a4", "", c("puzzle27"));
          } else if (auto hit = clipAt(mc, "hit")) {
            hit->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { texts().needobjtext(); });
          }

@@ -146,12 +146,12 @@ void TestLevel::tilePanel() {
   auto parts = gameMc->findAs<MovieClip>("panell.n7.mc7");
   if (!parts) return;
   if (auto hand = parts->find("handmc"))
-    hand->setVisible(HidPuzvar >= 2 && counter(tileCounter(5)) < 1 && gameMc->find("hiddenbox")->x() <= 0);
+    hand->setVisible(HidPuzvar >= 2 && counter(HiddenBoxDrawer::tileCounter(5)) < 1 && gameMc->find("hiddenbox")->x() <= 0);
   for (int k = 1; k <= 6; ++k) {
     auto animation = parts->findAs<MovieClip>("h" + std::to_string(k));
     if (!animation) continue;
     animation->gotoAndStop(1);
-    animation->setVisible(counter(tileCounter(k)) < 1);
+    animation->setVisible(counter(HiddenBoxDrawer::tileCounter(k)) < 1);
     animation->addFrameScript("end", [this, k, raw = animation.get()] {
       raw->stop();
       enabletrue();
@@ -159,9 +159,9 @@ void TestLevel::tilePanel() {
         setCounter("puzzle19", 1);
         if (auto drawer = gameMc->findAs<MovieClip>("hiddenbox"))
           parentContainer->stage().tweens().to(drawer, 2, {{TweenProperty::X, -750}},
-                                               TweenOptions().owner(this).onComplete([this] { hiddenboxstop(); }));
+                                               TweenOptions().owner(this).onComplete([this] { this->drawer().hiddenboxstop(); }));
       } else {
-        setCounter(tileCounter(k), 2);
+        setCounter(HiddenBoxDrawer::tileCounter(k), 2);
       }
     });
   }
@@ -223,7 +223,7 @@ void TestLevel::lockPanel() {
     mc2->gotoAndStop("a2");
     return;
   }
-  openLock({mc2, 3, "puzzle8", {0, 2, 3, 4}, "puzzle7", "a2", "n", "fix", counter("puzzle8"), "a",
+  clickSteps().openLock(CodeLock{mc2, 3, "puzzle8", {0, 2, 3, 4}, "puzzle7", "a2", "n", "fix", counter("puzzle8"), "a",
             mc2->findAs<MovieClip>("lock1")});
 }
 

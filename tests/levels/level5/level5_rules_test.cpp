@@ -160,11 +160,11 @@ TEST_F(Level5Test, TheLastTaskRaisedKeepsTheBannerAndFillsTheBar) {
 // in main1, charged under its own number.
 TEST_F(Level5Test, TheHintTreeIsReadAtHandOverAndAnswersInTheRoom) {
   start({});
-  level->HintCountFun1();
-  EXPECT_EQ(level->ComeId, 2);
+  level->hints().HintCountFun1();
+  EXPECT_EQ(level->hints().ComeId, 2);
   EXPECT_EQ(level->HID, 40);
   EXPECT_EQ(level->puzzleHud().zoomID, 40);
-  EXPECT_EQ(level->backGoLabel, "main1");
+  EXPECT_EQ(level->hints().backGoLabel, "main1");
 }
 
 // The walkthrough link follows the mode and, in hard mode, the route; the puzzle videos are the
