@@ -99,7 +99,7 @@ void ClickSteps::ownLockSolved(const MovieClipPtr& clip, std::string_view counte
   level_.enablefalse();
   level_.GlowVisFalseFun();
   closeTextHintBox();
-  level_.raise(counter, value);
+  level_.viewSteps().raise(counter, value);
   if (clip) clip->gotoAndPlay(std::string(label));
 }
 

@@ -290,12 +290,12 @@ void Vgamecontainer::startgame() {
   armZoomFun();
   const std::string intro = introScene();
   toScene(intro.empty() ? resumeScene() : intro);
-  if (_Mediummode) applyMediumPresets();
+  if (_Mediummode) viewSteps().applyMediumPresets();
   startRule();
   // The first room was entered before the presets and the level's start rule (level 1's medium
   // route among them): its refresh shows what they leave, hotspots of steps they count as done
   // hidden and those of the route they choose shown.
-  if (_Mediummode && roomOf(sceneLabel())) updatecheckFun();
+  if (_Mediummode && roomsPart().roomOf(sceneLabel())) roomsPart().updatecheckFun();
   tasks().resumeTasks();
   if (gameMc) gameMc->setButtonMode(false);
   NProgresscheck1();

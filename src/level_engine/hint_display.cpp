@@ -30,13 +30,13 @@ void HintDisplay::showHint() {
     if (auto slot = level_.stageClip("mcContent.mcContainer." + level_.lastobj);
         slot && level_.lastobj.starts_with("i") && level_.gameMc && level_.gameMc->currentFrame() >= 26)
       slot->setVisible(true);
-    if (level_.roomOf(level_.sceneLabel())) {
-      level_.closeOverlay();
-      level_.hintLabelAlpha(1);
+    if (level_.roomsPart().roomOf(level_.sceneLabel())) {
+      level_.roomsPart().closeOverlay();
+      level_.roomsPart().hintLabelAlpha(1);
     }
     level_.toScene(level_.hints().backGoLabel);
     BGHintGlow();
-    level_.updatecheckFun();
+    level_.roomsPart().updatecheckFun();
     level_.bag().resetSlotHighlights();
   } else if (level_.hints().ComeId == 1) {
     InventoryDisplay();

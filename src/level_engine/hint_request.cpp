@@ -117,10 +117,10 @@ HintBranch ruleBranch(Vgamecontainer& level, const HintRuleTree& tree, const std
       leaf = HintLeaf::ownStep([&level, inner = leaf, &given] {
         if (given.close) show(level.stageClip("panell"), false);
         if (!given.goRoom.empty()) {
-          level.closeOverlay();
+          level.roomsPart().closeOverlay();
           level.toScene(given.goRoom);
         }
-        if (given.refresh) level.updatecheckFun();
+        if (given.refresh) level.roomsPart().updatecheckFun();
         emitHint(level, inner);
       });
     }

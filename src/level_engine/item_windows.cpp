@@ -39,7 +39,7 @@ void ItemWindows::openItemWindow(int slot, int kind) {
   level_.clickBoxFNo = kind;
   level_.lastFrame = level_.sceneLabel();
   level_.lastobj = "i" + std::to_string(slot);
-  level_.hintLabelAlpha(0.5);
+  level_.roomsPart().hintLabelAlpha(0.5);
   if (auto panell = level_.stageClip("panell")) {
     panell->setVisible(true);
     panell->gotoAndStop(std::string_view(w->label));
@@ -74,12 +74,12 @@ void ItemWindows::OncompleteFunction1() {
       if (level_.counter(w.counter) >= w.closeValue) continue;
       level_.setCounter(w.counter, w.closeValue);
     }
-    level_.closezoom();
+    level_.roomsPart().closezoom();
   }
   inerwindowfun();
   // A window that closed itself on a landing leaves the room unrefreshed, and its pick-ups took
   // the slots the room's own items wait in: those are armed again, so that they answer at once.
-  if (auto panell = level_.stageClip("panell"); panell && !panell->visible()) level_.armRoomPickups();
+  if (auto panell = level_.stageClip("panell"); panell && !panell->visible()) level_.viewSteps().armRoomPickups();
   level_.landingRules();
   level_.bag().resetSlotHighlights();
 }

@@ -107,14 +107,14 @@ void LevelSounds::soundcontrolfun() {
   auto panell = level_.stageClip("panell");
   const bool overlay = panell && panell->visible();
   mySoundVolume = overlay ? kQuietVolume : level_.sceneVolume(scene);
-  level_.hintLabelAlpha(mySoundVolume <= kQuietVolume ? 0.5 : 1);
+  level_.roomsPart().hintLabelAlpha(mySoundVolume <= kQuietVolume ? 0.5 : 1);
   if (mySoundChanel) mySoundChanel->setVolume(mySoundVolume);
 }
 
 double Vgamecontainer::sceneVolume(std::string_view scene) const {
   if (listed(cutscenes(), scene)) return 0.5;
   const std::vector<std::string> loud = loudRooms();
-  return (loud.empty() ? roomOf(scene).has_value() : listed(loud, scene)) ? 1 : kQuietVolume;
+  return (loud.empty() ? roomsPart().roomOf(scene).has_value() : listed(loud, scene)) ? 1 : kQuietVolume;
 }
 
 }  // namespace quorlin

@@ -1,11 +1,12 @@
 // What the engine derives from a level's tables: the room table, the item windows, the drop
-// table and the locked targets, the panel set-up dispatch, and the medium presets.
+// table and the locked targets, and the panel set-up dispatch.
 #include "level_engine/level_tables.h"
 
 #include <algorithm>
 
 #include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
+#include "level_engine/view_steps.h"
 
 namespace quorlin {
 
@@ -38,10 +39,6 @@ std::string dropTarget(const tables::View& v) {
 
 }  // namespace
 
-const tables::View* Vgamecontainer::viewOf(std::string_view label) const {
-  return tables::findView(levelTables().views, label);
-}
-
 std::vector<Vgamecontainer::Room> Vgamecontainer::rooms() const {
   std::vector<Room> out;
   for (const tables::Room& r : levelTables().rooms)
@@ -67,31 +64,10 @@ std::vector<Vgamecontainer::DropRow> Vgamecontainer::dropTable() const {
   return rows;
 }
 
-std::span<const LockedTarget> Vgamecontainer::lockedTargets() const {
-  if (!derivedTargets_) {
-    const tables::LevelTables t = levelTables();
-    std::vector<LockedTarget> lines(t.lockedTargets.begin(), t.lockedTargets.end());
-    for (const tables::View& v : t.views)
-      for (const tables::Step& s : v.steps)
-        if ((s.act == tables::Act::Drop || s.act == tables::Act::Lock) && s.message)
-          lines.push_back({v.label, v.counter, s.doneAt - 1, s.doneAt - 1, s.message});
-    derivedTargets_ = std::move(lines);
-  }
-  return *derivedTargets_;
-}
+std::span<const LockedTarget> Vgamecontainer::lockedTargets() const { return viewSteps().lockedTargets(); }
 
 void Vgamecontainer::panelSetup(int k) {
-  if (const tables::View* v = viewOf(numbered("a", k))) setUpView(*v);
-}
-
-void Vgamecontainer::applyMediumPresets() {
-  for (const tables::Preset& p : levelTables().presets) {
-    if (counter(p.counter) >= p.value) continue;
-    if (p.saved)
-      setCounter(p.counter, p.value);
-    else
-      presetCounter(p.counter, p.value);
-  }
+  if (const tables::View* v = viewSteps().viewOf(numbered("a", k))) viewSteps().setUpView(*v);
 }
 
 }  // namespace quorlin

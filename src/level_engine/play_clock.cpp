@@ -84,7 +84,7 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
     playsound("Mclosebtn");
     if (closeShowsItem() && !lastobj.empty())
       if (auto item = stageClip("mcContent.mcContainer." + lastobj)) item->setVisible(true);
-    closeOverlay();
+    roomsPart().closeOverlay();
     for (int k = 1; k <= kInventorySlots; ++k)
       if (auto cell = invUI_mc ? invUI_mc->findAs<MovieClip>("cell" + std::to_string(k)) : nullptr)
         cell->gotoAndStop(1);
@@ -92,11 +92,11 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
     bag().Groupinerfun();
     bag().NewClickFun();
     hints().hintfuncom();
-    updatecheckFun();
+    roomsPart().updatecheckFun();
     bag().resetSlotHighlights();
     hideHintBox();
-    hintLabelAlpha(1);
-  } else if (roomOf(name)) {
+    roomsPart().hintLabelAlpha(1);
+  } else if (roomsPart().roomOf(name)) {
     GlowVisFalseFun();
     if (name == "main1" || name == "main2") bag().NewClickFun();
     toScene(name);
@@ -109,7 +109,7 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
       HID = static_cast<int>(at - zoomList.begin()) + 1;
     reomvFin = false;
     playsound("Marrowsnd");
-    closeOverlay();
+    roomsPart().closeOverlay();
     toScene(name);
   }
 }

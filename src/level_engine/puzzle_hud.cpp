@@ -95,7 +95,7 @@ void PuzzleHud::enterPuzzleScreen(const std::string& scene, const std::string& r
   level_.recordScene(scene);
   level_.backFrame = room;
   show(level_.stageClip("Mtxt"), false);
-  if (resetPanel) level_.closeOverlay();
+  if (resetPanel) level_.roomsPart().closeOverlay();
   if (auto butt = level_.stageClip("butt"))
     butt->addEventListener(EventType::MouseDown, &level_, "closezoomfun51", [this](Event&) { closezoomfun51(); });
   showGameHud(false);
@@ -117,7 +117,7 @@ void PuzzleHud::enterCutscene(const std::string& scene, const std::string& room)
   level_.gamesound();
   level_.backFrame = room;
   show(level_.stageClip("taskcompl"), false);
-  level_.closeOverlay();
+  level_.roomsPart().closeOverlay();
 }
 
 void PuzzleHud::startpuzzz(int skipId, std::string setup) {
@@ -207,7 +207,7 @@ void PuzzleHud::closezoomfun51() {
     panell->gotoAndStop(1);
   }
   show(level_.stageClip("mcHintContainer"), false);
-  level_.updatecheckFun();
+  level_.roomsPart().updatecheckFun();
 }
 
 void PuzzleHud::puzzlefun2() {

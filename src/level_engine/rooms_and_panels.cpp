@@ -1,70 +1,71 @@
-// Rooms and close-up panels: entering a room, its refresh from the progress counters, opening a
-// close-up panel from the room's hotspot `mov<k>` and closing it back into the room. A panel is
-// frame k of the overlay `panell` (clip `n<k>`, animation clip `n<k>.mc<k>`); each belongs to
-// the one room whose panel range holds k.
+// Rooms and close-up panels: entry, refresh, opening and closing a panel.
+#include "level_engine/rooms_and_panels.h"
+
 #include <algorithm>
 
 #include "level_engine/clip_helpers.h"
-#include "level_engine/vgamecontainer.h"
+#include "level_engine/view_steps.h"
 
 namespace quorlin {
 
-std::optional<Vgamecontainer::Room> Vgamecontainer::roomOf(std::string_view label) const {
-  for (Room& r : rooms())
+std::optional<Vgamecontainer::Room> RoomsAndPanels::roomOf(std::string_view label) const {
+  for (Vgamecontainer::Room& r : level_.rooms())
     if (r.label == label) return std::move(r);
   return std::nullopt;
 }
 
-std::function<bool()> Vgamecontainer::atLeast(std::string name, int value) const {
-  return [this, name = std::move(name), value] { return counter(name) >= value; };
+std::function<bool()> RoomsAndPanels::atLeast(std::string name, int value) const {
+  return [this, name = std::move(name), value] { return level_.counter(name) >= value; };
 }
 
-std::function<bool()> Vgamecontainer::below(std::string name, int value) const {
-  return [this, name = std::move(name), value] { return counter(name) < value; };
+std::function<bool()> RoomsAndPanels::below(std::string name, int value) const {
+  return [this, name = std::move(name), value] { return level_.counter(name) < value; };
 }
 
-void Vgamecontainer::enterRoom(std::string_view label) {
-  const std::optional<Room> room = roomOf(label);
+void RoomsAndPanels::enterRoom(std::string_view label) {
+  Vgamecontainer& l = level_;
+  const std::optional<Vgamecontainer::Room> room = roomOf(label);
   hintLabelAlpha(1);
-  recordScene(label);
-  show(stageClip("panell"), false);
-  show(stageClip("taskcompl"), false);
+  l.recordScene(label);
+  show(l.stageClip("panell"), false);
+  show(l.stageClip("taskcompl"), false);
   if (room) {
-    labclose = room->number;
-    writeRecord("labclose", Value(labclose));
+    l.labclose = room->number;
+    l.writeRecord("labclose", Value(l.labclose));
   }
-  gamesound();
-  windows().inerwindowfun();
-  puzzleHud().showGameHud(true);
-  show(stageClip("Mtxt"), false);
+  l.gamesound();
+  l.windows().inerwindowfun();
+  l.puzzleHud().showGameHud(true);
+  show(l.stageClip("Mtxt"), false);
   // A room that shows the bag clip `bag` says, at a press, what the bag is for.
-  if (auto bag = stageClip("bag"); bag && bagMessage())
-    bag->addEventListener(EventType::MouseDown, this, "bagfuntxt", [this](Event&) { pickups().bagfuntxt(); });
-  if (auto fail = stageClip("failpanel")) {
+  if (auto bag = l.stageClip("bag"); bag && l.bagMessage())
+    bag->addEventListener(EventType::MouseDown, &l, "bagfuntxt", [&l](Event&) { l.pickups().bagfuntxt(); });
+  if (auto fail = l.stageClip("failpanel")) {
     fail->setVisible(false);
     fail->gotoAndStop(1);
   }
-  if (StoryBox* story = texts().storyBox()) story->reset();
-  const std::optional<RoutePrompt> route = routePrompt();
+  if (StoryBox* story = l.texts().storyBox()) story->reset();
+  const std::optional<Vgamecontainer::RoutePrompt> route = l.routePrompt();
   if (!route || route->hiddenByRooms.empty() ||
       std::find(route->hiddenByRooms.begin(), route->hiddenByRooms.end(), label) != route->hiddenByRooms.end())
-    show(stageClip("atxt"), false);
-  roomStep(label);
+    show(l.stageClip("atxt"), false);
+  l.roomStep(label);
   moviefun();
   updatecheckFun();
-  NProgresscheck1();
-  roomEntered(label);
-  storeOnRoomEntry();
+  l.NProgresscheck1();
+  l.roomEntered(label);
+  l.storeOnRoomEntry();
 }
 
-void Vgamecontainer::updatecheckFun() {
-  const std::string scene = sceneLabel();
-  if (const std::optional<Room> room = roomOf(scene))
+void RoomsAndPanels::updatecheckFun() {
+  using Shown = Vgamecontainer::Shown;
+  const std::string scene = level_.sceneLabel();
+  if (const std::optional<Vgamecontainer::Room> room = roomOf(scene))
     for (int k = room->firstPanel; k <= room->lastPanel; ++k)
-      if (auto spot = stageClip(numbered("mov", k)))
-        spot->addEventListener(EventType::MouseDown, this, "phitfun", [this, k](Event&) { phitfun(k); });
-  for (const Shown& s : roomView(scene)) {
-    auto clip = stageClip(s.path);
+      if (auto spot = level_.stageClip(numbered("mov", k)))
+        spot->addEventListener(EventType::MouseDown, &level_, "phitfun", [this, k](Event&) { phitfun(k); });
+  for (const Shown& s : level_.roomView(scene)) {
+    auto clip = level_.stageClip(s.path);
     const bool holds = s.when && s.when();
     if (s.rule == Shown::Rule::Show)
       show(clip, holds);
@@ -73,34 +74,27 @@ void Vgamecontainer::updatecheckFun() {
     else if (clip && holds)
       clip->gotoAndStop(std::string_view(s.label));
   }
-  armRoomPickups();
-  bindToys(scene);
+  level_.viewSteps().armRoomPickups();
+  level_.viewSteps().bindToys(scene);
   // The room shows again: the hint label is no longer dimmed by a view.
   hintLabelAlpha(1);
-  roomRefresh(scene);
+  level_.roomRefresh(scene);
 }
 
-void Vgamecontainer::armRoomPickups() {
-  if (const tables::Room* room = tables::findRoom(levelTables().rooms, sceneLabel()))
-    for (const tables::RoomPickup& p : room->pickups) armPickupIn(gameMc, p.clip, p.kind, p.counter, p.slot, p.doneAt);
-}
+MovieClipPtr RoomsAndPanels::panelClip(int k) const { return level_.stageClip("panell." + numbered("n", k)); }
 
-MovieClipPtr Vgamecontainer::panelClip(int k) const { return stageClip("panell." + numbered("n", k)); }
+MovieClipPtr RoomsAndPanels::panelContent(int k) const { return clipAt(panelClip(k), numbered("mc", k)); }
 
-MovieClipPtr Vgamecontainer::panelContent(int k) const {
-  return clipAt(panelClip(k), numbered("mc", k));
-}
-
-void Vgamecontainer::mountPanelFrame(const MovieClipPtr& holder, bool withOverlay) {
+void RoomsAndPanels::mountPanelFrame(const MovieClipPtr& holder, bool withOverlay) {
   auto slot = clipAt(holder, "zoomUI2");
   if (!slot) return;
-  if (withOverlay && zoomUI1) slot->addChild(zoomUI1);
+  if (withOverlay && level_.zoomUI1) slot->addChild(level_.zoomUI1);
   slot->setMouseEnabled(false);
   slot->setMouseChildren(false);
 }
 
-void Vgamecontainer::showPanelFrame(int k) {
-  auto panell = stageClip("panell");
+void RoomsAndPanels::showPanelFrame(int k) {
+  auto panell = level_.stageClip("panell");
   if (!panell) return;
   str = std::to_string(k);
   panell->setVisible(true);
@@ -108,70 +102,72 @@ void Vgamecontainer::showPanelFrame(int k) {
   show(clipAt(panell, "setx"), false);
   if (auto but = clipAt(panell, "but")) {
     but->setVisible(true);
-    but->addEventListener(EventType::MouseDown, this, "closezoom", [this](Event&) { closezoom(); });
+    but->addEventListener(EventType::MouseDown, &level_, "closezoom", [this](Event&) { closezoom(); });
   }
 }
 
-void Vgamecontainer::phitfun(int k) {
+void RoomsAndPanels::phitfun(int k) {
   hintLabelAlpha(0.5);
-  GlowVisFalseFun();
-  playsound("panel");
-  if (!stageClip("panell")) return;
+  level_.GlowVisFalseFun();
+  level_.playsound("panel");
+  if (!level_.stageClip("panell")) return;
   showPanelFrame(k);
   moviefun();
-  enabletrue();
-  show(stageClip("ss"), false);
+  level_.enabletrue();
+  show(level_.stageClip("ss"), false);
   moviefun();
 }
 
-void Vgamecontainer::moviefun() {
-  auto panell = stageClip("panell");
+void RoomsAndPanels::moviefun() {
+  auto panell = level_.stageClip("panell");
   if (!panell) return;
   panell->stop();
   const int frame = panell->currentFrame();
-  if (const std::optional<Room> room = roomOf(sceneLabel()); room && room->owns(frame)) panelSetup(frame);
+  if (const std::optional<Vgamecontainer::Room> room = roomOf(level_.sceneLabel()); room && room->owns(frame))
+    level_.panelSetup(frame);
 }
 
-void Vgamecontainer::hintLabelAlpha(double alpha) {
-  if (auto label = mcGamePlayUI ? mcGamePlayUI->find("s_hint") : nullptr) label->setAlpha(alpha);
+void RoomsAndPanels::hintLabelAlpha(double alpha) {
+  if (auto label = level_.mcGamePlayUI ? level_.mcGamePlayUI->find("s_hint") : nullptr) label->setAlpha(alpha);
 }
 
-void Vgamecontainer::closeOverlay() {
-  if (auto panell = stageClip("panell")) {
+void RoomsAndPanels::closeOverlay() {
+  if (auto panell = level_.stageClip("panell")) {
     panell->setVisible(false);
     panell->gotoAndStop(1);
   }
 }
 
-void Vgamecontainer::closezoom() {
-  if (sounds().mySoundChanelk) sounds().mySoundChanelk->stop();
-  bag().NewClickFun();
+void RoomsAndPanels::closezoom() {
+  Vgamecontainer& l = level_;
+  if (l.sounds().mySoundChanelk) l.sounds().mySoundChanelk->stop();
+  l.bag().NewClickFun();
   hintLabelAlpha(1);
-  auto panell = stageClip("panell");
-  auto forget = [this] {
-    reomvFin = false;
-    GlowVisFalseFun();
-    drag_.CFrameL = 0;
+  auto panell = l.stageClip("panell");
+  auto forget = [&l] {
+    l.reomvFin = false;
+    l.GlowVisFalseFun();
+    l.drag_.CFrameL = 0;
   };
-  const std::optional<Room> room = roomOf(sceneLabel());
+  const std::optional<Vgamecontainer::Room> room = roomOf(l.sceneLabel());
   if (room && panell && room->owns(panell->currentFrame())) {
     show(clipAt(panell, "but"), false);
-    enablefalse();
-    show(stageClip("ss"), true);
+    l.enablefalse();
+    show(l.stageClip("ss"), true);
     // The panel's end: the shield off, the overlay away, input on and the room refreshed.
-    show(stageClip("ss"), false);
+    show(l.stageClip("ss"), false);
     closeOverlay();
-    enabletrue();
+    l.enabletrue();
     updatecheckFun();
     forget();
     updatecheckFun();
-    toScene(room->label);
+    l.toScene(room->label);
   } else {
     closeOverlay();
     forget();
   }
-  show(stageClip("mcHintContainer"), false);
-  playsound("Mclosebtn");
+  show(l.stageClip("mcHintContainer"), false);
+  l.playsound("Mclosebtn");
 }
 
 }  // namespace quorlin

@@ -5,12 +5,11 @@
 // clip on, so the next label's step takes over. Sound cues are labels between the steps that
 // play one effect as the animation passes them.
 #include "level_engine/clip_helpers.h"
-#include "level_engine/vgamecontainer.h"
+#include "level_engine/view_steps.h"
 
 namespace quorlin {
 
-void Vgamecontainer::bindSteps(const MovieClipPtr& clip, const std::string& counterName,
-                               std::vector<StepScript> steps) {
+void ViewSteps::bindSteps(const MovieClipPtr& clip, const std::string& counterName, std::vector<StepScript> steps) {
   if (!clip) return;
   MovieClip* raw = clip.get();  // a clip's own script holds no share of it
   for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -19,8 +18,8 @@ void Vgamecontainer::bindSteps(const MovieClipPtr& clip, const std::string& coun
       auto self = std::dynamic_pointer_cast<MovieClip>(raw->self());
       if (!self) return;
       self->gotoAndStop(std::string_view(step.label));
-      if (!step.keepsInput) enabletrue();
-      if (counter(counterName) < step.doneAt) {
+      if (!step.keepsInput) level_.enabletrue();
+      if (level_.counter(counterName) < step.doneAt) {
         if (step.arm) step.arm(self, counterName);
       } else if (!next.empty()) {
         self->gotoAndStop(std::string_view(next));
@@ -42,55 +41,54 @@ void Vgamecontainer::StepScript::runFirst(std::function<void(const MovieClipPtr&
   };
 }
 
-Vgamecontainer::StepScript Vgamecontainer::clickStep(std::string label, int doneAt, std::string sound,
-                                                     std::string target) {
+ViewSteps::StepScript ViewSteps::clickStep(std::string label, int doneAt, std::string sound, std::string target) {
   StepScript s{label, doneAt, {}, {}, false};
   s.arm = [this, label, sound = std::move(sound), target = std::move(target)](const MovieClipPtr& clip,
                                                                              const std::string& c) {
     auto pressed = target.empty() ? clip : clipAt(clip, target);
-    if (pressed) clickSteps_.Click_Movefun(clip, pressed, c, label, sound, counter(c));
+    if (pressed) level_.clickSteps().Click_Movefun(clip, pressed, c, label, sound, level_.counter(c));
   };
   return s;
 }
 
-Vgamecontainer::StepScript Vgamecontainer::pickupStep(std::string label, int doneAt, int slot, std::string object,
-                                                      int kind) {
+ViewSteps::StepScript ViewSteps::pickupStep(std::string label, int doneAt, int slot, std::string object, int kind) {
   StepScript s{std::move(label), doneAt, {}, {}, false};
   s.arm = [this, slot, object, kind](const MovieClipPtr& clip, const std::string& c) {
     auto item = clipAt(clip, object);
     if (!item) return;
     item->setVisible(true);
-    pickups().object_takenfun(slot, item, kind, c, counter(c));
+    level_.pickups().object_takenfun(slot, item, kind, c, level_.counter(c));
   };
   s.done = [object](const MovieClipPtr& clip) { show(clipAt(clip, object), false); };
   return s;
 }
 
-Vgamecontainer::StepScript Vgamecontainer::dropStep(std::string label, int doneAt) {
+ViewSteps::StepScript ViewSteps::dropStep(std::string label, int doneAt) {
   StepScript s{std::move(label), doneAt, {}, {}, false};
   s.arm = [this](const MovieClipPtr& clip, const std::string&) {
-    if (auto slot = clipAt(clip, "spark"); slot && spark[1]) {
-      slot->addChild(spark[1]);
-      spark[1]->setVisible(_Mediummode);
+    if (auto slot = clipAt(clip, "spark"); slot && level_.spark[1]) {
+      slot->addChild(level_.spark[1]);
+      level_.spark[1]->setVisible(level_._Mediummode);
     }
     // The waiting target's tap zone: `objtext` (shown, whatever an earlier step left), or `hit`
     // in the later levels.
     show(clipAt(clip, "objtext"), true);
     for (std::string_view zone : {"objtext", "hit"})
       if (auto cover = clipAt(clip, zone))
-        cover->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { texts().needobjtext(); });
+        cover->addEventListener(EventType::MouseDown, &level_, "needobjtext",
+                                [this](Event&) { level_.texts().needobjtext(); });
   };
   return s;
 }
 
-void Vgamecontainer::bindCue(const MovieClipPtr& clip, std::string_view label, std::string cue) {
+void ViewSteps::bindCue(const MovieClipPtr& clip, std::string_view label, std::string cue) {
   if (clip) clip->addFrameScript(label, [this, cue = std::move(cue)] { soundCue(cue); });
 }
 
-void Vgamecontainer::soundCue(const std::string& cue) {
-  const auto table = soundCues();
+void ViewSteps::soundCue(const std::string& cue) {
+  const auto table = level_.soundCues();
   auto it = table.find(cue);
-  playsoundk(it == table.end() ? cue : it->second);
+  level_.playsoundk(it == table.end() ? cue : it->second);
 }
 
 }  // namespace quorlin

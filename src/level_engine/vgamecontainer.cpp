@@ -7,7 +7,8 @@
 
 namespace quorlin {
 
-Vgamecontainer::Vgamecontainer() {
+Vgamecontainer::Vgamecontainer()
+    : roomsPart_(std::make_unique<RoomsAndPanels>(*this)), viewSteps_(std::make_unique<ViewSteps>(*this)) {
   sharedobj.clear = [this] { clean(); };
   addHandler("emptyHandler", [this] { emptyHandler(); });
   addHandler("startHandler", [this] { startHandler(); });
@@ -21,10 +22,11 @@ Vgamecontainer::~Vgamecontainer() = default;
 void Vgamecontainer::setup() {
   gameMc = findAs<MovieClip>("gameMc");
   titilepage = findAs<MovieClip>("titilepage");
-  for (const Room& room : rooms()) addHandler(room.label + "Handler", [this, label = room.label] { enterRoom(label); });
+  for (const Room& room : rooms())
+    addHandler(room.label + "Handler", [this, label = room.label] { roomsPart().enterRoom(label); });
   // An item window of the tables is set up when the overlay enters its frame.
   for (const tables::View& v : levelTables().views)
-    if (v.room.empty()) addHandler(std::string(v.label) + "Handler", [this, vp = &v] { setUpView(*vp); });
+    if (v.room.empty()) addHandler(std::string(v.label) + "Handler", [this, vp = &v] { viewSteps().setUpView(*vp); });
   addSceneHandlers();
   addFrameScriptsToLabels();
 }

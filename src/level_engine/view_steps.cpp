@@ -3,11 +3,13 @@
 // step rule stops the clip, gives input back and either passes a done step (going straight to
 // the next label) or arms the step's action. Own steps run the level's step handlers; the
 // glide-to-marker finds and the code locks are armed from their tables.
+#include "level_engine/view_steps.h"
+
 #include <algorithm>
 #include <limits>
 
 #include "level_engine/clip_helpers.h"
-#include "level_engine/vgamecontainer.h"
+#include "level_engine/rooms_and_panels.h"
 #include "runtime/stage.h"
 
 namespace quorlin {
@@ -28,41 +30,75 @@ bool hasFindStep(const tables::View& v) {
 
 }  // namespace
 
-void Vgamecontainer::addOwnStep(std::string name, OwnStep fn) { ownSteps_[std::move(name)] = std::move(fn); }
+void ViewSteps::addOwnStep(std::string name, OwnStep fn) { ownSteps_[std::move(name)] = std::move(fn); }
 
-void Vgamecontainer::addViewSetup(std::string view, ViewSetup fn) { viewSetups_[std::move(view)] = std::move(fn); }
+void ViewSteps::addViewSetup(std::string view, ViewSetup fn) { viewSetups_[std::move(view)] = std::move(fn); }
 
-void Vgamecontainer::raise(std::string_view name, int value) {
-  if (counter(name) < value) setCounter(name, value);
+const tables::View* ViewSteps::viewOf(std::string_view label) const {
+  return tables::findView(level_.levelTables().views, label);
 }
 
-MovieClipPtr Vgamecontainer::viewHolder(const tables::View& v) const {
-  return isWindow(v) ? stageClip("panell.mc") : panelClip(std::stoi(std::string(v.label.substr(1))));
+std::span<const LockedTarget> ViewSteps::lockedTargets() const {
+  if (!derivedTargets_) {
+    const tables::LevelTables t = level_.levelTables();
+    std::vector<LockedTarget> lines(t.lockedTargets.begin(), t.lockedTargets.end());
+    for (const tables::View& v : t.views)
+      for (const tables::Step& s : v.steps)
+        if ((s.act == tables::Act::Drop || s.act == tables::Act::Lock) && s.message)
+          lines.push_back({v.label, v.counter, s.doneAt - 1, s.doneAt - 1, s.message});
+    derivedTargets_ = std::move(lines);
+  }
+  return *derivedTargets_;
 }
 
-MovieClipPtr Vgamecontainer::viewStepClip(const tables::View& v) const {
+void ViewSteps::applyMediumPresets() {
+  for (const tables::Preset& p : level_.levelTables().presets) {
+    if (level_.counter(p.counter) >= p.value) continue;
+    if (p.saved)
+      level_.setCounter(p.counter, p.value);
+    else
+      level_.presetCounter(p.counter, p.value);
+  }
+}
+
+void ViewSteps::raise(std::string_view name, int value) {
+  if (level_.counter(name) < value) level_.setCounter(name, value);
+}
+
+MovieClipPtr ViewSteps::viewHolder(const tables::View& v) const {
+  return isWindow(v) ? level_.stageClip("panell.mc")
+                     : level_.roomsPart().panelClip(std::stoi(std::string(v.label.substr(1))));
+}
+
+MovieClipPtr ViewSteps::viewStepClip(const tables::View& v) const {
   if (v.clipLabels.empty()) return nullptr;
   if (!v.clip.empty()) return clipAt(viewHolder(v), v.clip);
-  return isWindow(v) ? viewHolder(v) : panelContent(std::stoi(std::string(v.label.substr(1))));
+  return isWindow(v) ? viewHolder(v) : level_.roomsPart().panelContent(std::stoi(std::string(v.label.substr(1))));
 }
 
-void Vgamecontainer::armPickupIn(const MovieClipPtr& parent, std::string_view obj, int kind,
-                                 std::string_view counterName, int slot, int doneAt) {
+void ViewSteps::armPickupIn(const MovieClipPtr& parent, std::string_view obj, int kind, std::string_view counterName,
+                            int slot, int doneAt) {
   auto clip = clipAt(parent, obj);
   if (!clip) return;
-  const int value = counter(counterName);
+  const int value = level_.counter(counterName);
   clip->setVisible(value < doneAt);
-  if (value < doneAt) pickups().object_takenfun(slot, clip, kind, std::string(counterName), value);
+  if (value < doneAt) level_.pickups().object_takenfun(slot, clip, kind, std::string(counterName), value);
 }
 
-void Vgamecontainer::setUpView(const tables::View& v) {
+void ViewSteps::armRoomPickups() {
+  if (const tables::Room* room = tables::findRoom(level_.levelTables().rooms, level_.sceneLabel()))
+    for (const tables::RoomPickup& p : room->pickups)
+      armPickupIn(level_.gameMc, p.clip, p.kind, p.counter, p.slot, p.doneAt);
+}
+
+void ViewSteps::setUpView(const tables::View& v) {
   auto holder = viewHolder(v);
   auto mc = viewStepClip(v);
   if (holder && holder != mc) holder->stop();
-  mountPanelFrame(holder, v.frameOverlay);
+  level_.roomsPart().mountPanelFrame(holder, v.frameOverlay);
   for (const tables::RoomPickup& p : v.pickups) armPickupIn(holder, p.clip, p.kind, p.counter, p.slot, p.doneAt);
   const tables::SlideRow* slideRow = nullptr;
-  for (const tables::SlideRow& row : levelTables().slides)
+  for (const tables::SlideRow& row : level_.levelTables().slides)
     if (row.view == v.label) slideRow = &row;
   if (slideRow) showHintSlide(v, *slideRow, holder);
   if (!hasFindStep(v)) armFind(v);
@@ -77,7 +113,8 @@ void Vgamecontainer::setUpView(const tables::View& v) {
     if (startsHidden(t)) show(mc->find(t.name), false);
   // A tap on the message area shows the locked-target message of the view's step, if any.
   if (auto area = mc->find("objtext"))
-    area->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { texts().needobjtext(); });
+    area->addEventListener(EventType::MouseDown, &level_, "needobjtext",
+                           [this](Event&) { level_.texts().needobjtext(); });
   bindStepClip(mc, v, v.counter, v.steps, v.cues, slideRow);
   for (const tables::StepClip& part : v.parts) {
     auto clip = clipAt(mc, part.path);
@@ -87,9 +124,9 @@ void Vgamecontainer::setUpView(const tables::View& v) {
   }
 }
 
-void Vgamecontainer::bindStepClip(const MovieClipPtr& clip, const tables::View& v, std::string_view counterName,
-                                  const std::vector<tables::Step>& steps, const std::vector<tables::Cue>& cues,
-                                  const tables::SlideRow* slideRow) {
+void ViewSteps::bindStepClip(const MovieClipPtr& clip, const tables::View& v, std::string_view counterName,
+                             const std::vector<tables::Step>& steps, const std::vector<tables::Cue>& cues,
+                             const tables::SlideRow* slideRow) {
   std::vector<StepScript> scripts;
   for (const tables::Step& s : steps) scripts.push_back(stepScript(v, s));
   if (slideRow)
@@ -103,7 +140,7 @@ void Vgamecontainer::bindStepClip(const MovieClipPtr& clip, const tables::View& 
   for (const tables::Cue& cue : cues) bindCue(clip, cue.label, std::string(cue.sound));
 }
 
-Vgamecontainer::StepScript Vgamecontainer::stepScript(const tables::View& v, const tables::Step& s) {
+ViewSteps::StepScript ViewSteps::stepScript(const tables::View& v, const tables::Step& s) {
   const std::string label(s.label);
   switch (s.act) {
     case tables::Act::Click:
@@ -133,14 +170,15 @@ Vgamecontainer::StepScript Vgamecontainer::stepScript(const tables::View& v, con
   return step;
 }
 
-Vgamecontainer::StepScript Vgamecontainer::lockStep(const tables::View& v, const tables::Step& s) {
+ViewSteps::StepScript ViewSteps::lockStep(const tables::View& v, const tables::Step& s) {
   StepScript step{std::string(s.label), s.doneAt, {}, {}, false};
-  const tables::Lock* l = tables::findLock(levelTables().locks, v.label);
+  const tables::Lock* l = tables::findLock(level_.levelTables().locks, v.label);
   if (!l) return step;
   step.arm = [this, l, label = std::string(s.label)](const MovieClipPtr& mc, const std::string& counterName) {
     if (auto objtext = mc->find("objtext")) {
-      objtext->setVisible(counter(l->clue) < 1);
-      objtext->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { texts().needobjtext(); });
+      objtext->setVisible(level_.counter(l->clue) < 1);
+      objtext->addEventListener(EventType::MouseDown, &level_, "needobjtext",
+                                [this](Event&) { level_.texts().needobjtext(); });
     }
     const int dials = static_cast<int>(l->answer.size());
     std::vector<int> answer{0};
@@ -149,21 +187,22 @@ Vgamecontainer::StepScript Vgamecontainer::lockStep(const tables::View& v, const
       if (auto dial = clipAt(mc, numbered(l->dialPrefix, k))) dial->gotoAndStop(1);
     auto lockButton = clipAt(mc, "lock1");
     if (lockButton) lockButton->gotoAndStop(1);
-    clickSteps_.openLock(CodeLock{mc, dials, counterName, answer, std::string(l->clue), label, std::string(l->buttonPrefix), std::string(l->openSound),
-              counter(counterName), std::string(l->dialPrefix), lockButton});
+    level_.clickSteps().openLock(Vgamecontainer::CodeLock{mc, dials, counterName, answer, std::string(l->clue), label, std::string(l->buttonPrefix),
+                     std::string(l->openSound), level_.counter(counterName), std::string(l->dialPrefix), lockButton});
   };
   return step;
 }
 
-void Vgamecontainer::showHintSlide(const tables::View& v, const tables::SlideRow& row, const MovieClipPtr& holder) {
-  auto but = stageClip("panell.but");
-  show(clipAt(holder, numbered("slide", row.k)),
-       slide[static_cast<std::size_t>(row.k)] >= 1 && counter(v.counter) < row.shutBelow && but && but->visible());
+void ViewSteps::showHintSlide(const tables::View& v, const tables::SlideRow& row, const MovieClipPtr& holder) {
+  auto but = level_.stageClip("panell.but");
+  const bool shown = level_.slide[static_cast<std::size_t>(row.k)] >= 1 && level_.counter(v.counter) < row.shutBelow &&
+                     but && but->visible();
+  show(clipAt(holder, numbered("slide", row.k)), shown);
 }
 
-void Vgamecontainer::armFind(const tables::View& v) {
+void ViewSteps::armFind(const tables::View& v) {
   const tables::HiddenFind* find = nullptr;
-  for (const tables::HiddenFind& f : levelTables().finds)
+  for (const tables::HiddenFind& f : level_.levelTables().finds)
     if (f.view == v.label) find = &f;
   if (!find) return;
   const bool window = isWindow(v);
@@ -171,43 +210,43 @@ void Vgamecontainer::armFind(const tables::View& v) {
   auto tile = clipAt(parentOf(), find->tile);
   if (!tile) return;
   tile->setVisible(true);
-  tile->setAlpha(counter(find->counter) >= find->found ? 0 : 1);
-  tile->addEventListener(EventType::MouseDown, this, "woodclick", [this, parentOf, find, window](Event&) {
-    GlowVisFalseFun();
+  tile->setAlpha(level_.counter(find->counter) >= find->found ? 0 : 1);
+  tile->addEventListener(EventType::MouseDown, &level_, "woodclick", [this, parentOf, find, window](Event&) {
+    level_.GlowVisFalseFun();
     auto parent = parentOf();
     auto tile = clipAt(parent, find->tile);
     auto marker = clipAt(parent, find->marker);
-    if (!tile || !marker || counter(find->counter) >= find->found) return;
-    enablefalse();
-    if (window) playsoundk("invent");
-    Stage* s = stage();
+    if (!tile || !marker || level_.counter(find->counter) >= find->found) return;
+    level_.enablefalse();
+    if (window) level_.playsoundk("invent");
+    Stage* s = level_.stage();
     if (!s) return;
     std::weak_ptr<MovieClip> held = tile;
     s->tweens().to(tile, 0.5, {{TweenProperty::X, marker->x()}, {TweenProperty::Y, marker->y()}},
-                   TweenOptions().owner(this).onComplete([this, held, find, window] {
-                     if (!window) playsoundk("invent");
-                     enabletrue();
-                     setCounter(find->counter, find->found);
+                   TweenOptions().owner(&level_).onComplete([this, held, find, window] {
+                     if (!window) level_.playsoundk("invent");
+                     level_.enabletrue();
+                     level_.setCounter(find->counter, find->found);
                      if (auto t = held.lock()) t->setAlpha(0);
                      if (window) {
-                       closezoom();
-                       for (const tables::WindowRow& w : levelTables().windows)
-                         if (w.label == find->view) bag().visiblefalse(w.kind);
-                       bag().rearrange();
+                       level_.roomsPart().closezoom();
+                       for (const tables::WindowRow& w : level_.levelTables().windows)
+                         if (w.label == find->view) level_.bag().visiblefalse(w.kind);
+                       level_.bag().rearrange();
                      }
-                     afterFind();
+                     level_.afterFind();
                    }));
   });
 }
 
-void Vgamecontainer::openWindow(std::string_view label, std::string_view step) {
-  if (auto panell = stageClip("panell")) {
+void ViewSteps::openWindow(std::string_view label, std::string_view step) {
+  if (auto panell = level_.stageClip("panell")) {
     panell->setVisible(true);
     panell->gotoAndStop(label);
     if (auto mc = clipAt(panell, "mc"); mc && !step.empty()) mc->gotoAndPlay(step);
   }
-  armZoomFun();
-  runHandler(std::string(label) + "Handler");
+  level_.armZoomFun();
+  level_.runHandler(std::string(label) + "Handler");
 }
 
 }  // namespace quorlin

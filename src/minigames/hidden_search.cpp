@@ -51,7 +51,7 @@ void HiddenSearch::enter() {
   level_.puzzleHud().showGameHud(false);
   show(level_.puzzle_design, false);
   show(level_.stageClip("taskcompl"), false);
-  level_.closeOverlay();
+  level_.roomsPart().closeOverlay();
   if (!clip) return;
   if (layout_.secondStageSlotAlpha > 0) clip->gotoAndStop(1);
   const std::string language = level_.shellLanguage();

@@ -128,8 +128,8 @@ void PushBoard::followUp(double windowWaitMs) {
   level_.setCounter(layout_.counter, layout_.counterValue);
   level_.NProgresscheck();
   level_.toScene(layout_.room);
-  level_.hintLabelAlpha(0.5);
-  auto openWindow = [this] { level_.openWindow(layout_.window, layout_.windowStep); };
+  level_.roomsPart().hintLabelAlpha(0.5);
+  auto openWindow = [this] { level_.viewSteps().openWindow(layout_.window, layout_.windowStep); };
   if (windowWaitMs <= 0) {
     openWindow();
   } else if (TimerScope* t = level_.timers()) {

@@ -16,7 +16,7 @@ void PuzzleCompleteScreen::zoom58Handler() {
   const PuzzleCompleteForm form = level_.puzzleCompleteForm();
   if (form.recordsScene) level_.recordScene("zoom58");
   show(level_.stageClip("Mtxt"), false);
-  level_.closeOverlay();
+  level_.roomsPart().closeOverlay();
   show(level_.mcGamePlayUI, false);
   show(level_.stageClip("mcContent"), false);
   show(level_.stageClip("_mcScrollbar"), false);

@@ -29,7 +29,7 @@ struct LevelTables : StartedLevel {
     g.wait(100);
   }
   void close() {
-    level->closezoom();
+    level->roomsPart().closezoom();
     g.wait(100);
   }
 };
@@ -203,7 +203,7 @@ TEST_F(LevelTables, TheRoomsLastEntryStepSeesTheRoomRefreshed) {
 }
 
 TEST_F(LevelTables, AWindowOpenedByItsLabelIsSetUp) {
-  level->openWindow("iner1", "a2");
+  level->viewSteps().openWindow("iner1", "a2");
   auto panell = clip("panell");
   EXPECT_TRUE(panell->visible());
   EXPECT_EQ(panell->currentLabel(), "iner1");

@@ -72,15 +72,15 @@ TEST_F(Rooms, TheRoomViewFollowsTheCountersAtEveryRefresh) {
   EXPECT_FALSE(clip("door")->visible());
   level->setCounter("puzzle51", 1);
   EXPECT_FALSE(clip("door")->visible());  // only a refresh shows it
-  level->updatecheckFun();
+  level->roomsPart().updatecheckFun();
   EXPECT_TRUE(clip("door")->visible());
 }
 
 TEST_F(Rooms, ARefreshUndimsTheHintLabel) {
   toMain3();
   auto hint = level->mcGamePlayUI->find("s_hint");
-  level->hintLabelAlpha(0.5);
-  level->updatecheckFun();
+  level->roomsPart().hintLabelAlpha(0.5);
+  level->roomsPart().updatecheckFun();
   EXPECT_EQ(hint->alpha(), 1);
 }
 
@@ -91,7 +91,7 @@ TEST_F(Rooms, AHotspotOpensItsPanelAndTheCloseButtonReturnsIntoTheRoom) {
   auto panell = clip("panell");
   EXPECT_TRUE(panell->visible());
   EXPECT_EQ(panell->currentFrame(), 6);
-  EXPECT_EQ(level->str, "6");
+  EXPECT_EQ(level->roomsPart().str, "6");
   EXPECT_EQ(level->mcGamePlayUI->find("s_hint")->alpha(), 0.5);
   EXPECT_EQ(played("panel"), 1);
   EXPECT_TRUE(inputOn());
@@ -111,7 +111,7 @@ TEST_F(Rooms, ClosingAnOverlayTheRoomDoesNotOwnOnlyHidesIt) {
   auto panell = clip("panell");
   panell->setVisible(true);
   panell->gotoAndStop(6);
-  level->closezoom();
+  level->roomsPart().closezoom();
   EXPECT_FALSE(panell->visible());
   EXPECT_EQ(panell->currentFrame(), 1);
   EXPECT_EQ(level->sceneLabel(), "main1");
@@ -168,7 +168,7 @@ TEST_F(RoutePrompt, YesTakesTheDynamicRouteAndTurnsThePanelIntoTheNextOne) {
   EXPECT_EQ(clip("panell")->currentLabel(), "a2");
   g.wait(400);
   EXPECT_EQ(clip("panell")->currentLabel(), "a3");
-  EXPECT_EQ(level->str, "3");
+  EXPECT_EQ(level->roomsPart().str, "3");
   // Answered, the question never comes back.
   g.tap(clip("panell.but"));
   openPanel();

@@ -26,7 +26,7 @@ void Vgamecontainer1::attemptStep(const std::string& step) {
   if (step == "a2") {
     if (auto* t = timers())
       t->timeout(400, [this] {
-        updatecheckFun();
+        roomsPart().updatecheckFun();
         show(stageClip("panell"), false);
       });
     return;
@@ -50,7 +50,7 @@ void Vgamecontainer1::attemptStep(const std::string& step) {
       h->stop();
       if (c(HiddenBoxDrawer::tileCounter(k)) >= 1) h->gotoAndStop("a2");
     });
-    bindCue(h, "k1", std::string(attemptSound(k)));
+    viewSteps().bindCue(h, "k1", std::string(attemptSound(k)));
     h->addFrameScript("a2", [this, k] { attemptEnd(k); });
   }
 }

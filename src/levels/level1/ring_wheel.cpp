@@ -136,9 +136,9 @@ bool Vgamecontainer1::puz42_check() {
 
 void Vgamecontainer1::ringWheelExit() {
   puzzleHud().showGameHud(true);
-  raise("puzzle51", 1);
+  viewSteps().raise("puzzle51", 1);
   toScene("main2");
-  showPanelFrame(12);
+  roomsPart().showPanelFrame(12);
   panelSetup(12);
 }
 
@@ -167,7 +167,7 @@ void Vgamecontainer1::solvedPuzzleExit(std::string_view puzzle) {
     ringWheelExit();
   } else if (puzzle == "zoom52") {
     puzzleHud().showGameHud(true);
-    raise("puzzle52", 1);
+    viewSteps().raise("puzzle52", 1);
     connectorExit();
   }
 }

@@ -70,7 +70,7 @@ void Vgamecontainer1::roomObjects(const std::string& room) {
                      show(stageClip("main2"), true);
                    }}});
     bind("door1", {{"a1", [this] { door1Step(1); }}, {"a2", [this] { door1Step(2); }}, {"a3", [this] { door1Step(3); }}});
-    bindCue(stageClip("door1"), "k1", "puppy");
+    viewSteps().bindCue(stageClip("door1"), "k1", "puppy");
   } else if (room == "main4") {
     bind("door2", {{"a1",
                     [this] {
@@ -81,12 +81,12 @@ void Vgamecontainer1::roomObjects(const std::string& room) {
                    {"a2", [this] {
                       stageClip("door2")->stop();
                       enabletrue();
-                      raise("puzzle50", 1);
+                      viewSteps().raise("puzzle50", 1);
                       show(stageClip("main5"), true);
                     }}});
   } else if (room == "main5") {
     bind("puppy1", {{"a1", [this] { puppy1Step(1); }}, {"a2", [this] { puppy1Step(2); }}});
-    bindCue(stageClip("puppy1"), "k1", "puppy");
+    viewSteps().bindCue(stageClip("puppy1"), "k1", "puppy");
   }
 }
 
@@ -167,7 +167,7 @@ void Vgamecontainer1::puppy1Step(int stage) {
   if (c("puzzle56") >= 2)
     show(puppy->find("paper1"), false);
   else
-    armPickupIn(puppy, "paper1", 41, "puzzle56", 9, 2);
+    viewSteps().armPickupIn(puppy, "paper1", 41, "puzzle56", 9, 2);
 }
 
 }  // namespace quorlin::level1

@@ -24,7 +24,7 @@ void Vgamecontainer1::HiddenBoxCheck() {
 
 std::vector<Vgamecontainer::Shown> Vgamecontainer1::roomView(std::string_view room) const {
   RoomViewRules view;
-  auto at = [this](std::string counter, int value) { return atLeast(std::move(counter), value); };
+  auto at = [this](std::string counter, int value) { return roomsPart().atLeast(std::move(counter), value); };
   if (room == "main1") {
     view.hideWhen("mov1", at("puzzle1", 2));
     view.hideWhen("mov2", at("puzzle2", 5));
@@ -77,7 +77,7 @@ std::vector<Vgamecontainer::Shown> Vgamecontainer1::roomView(std::string_view ro
     view.hideWhen("mov21", [this] { return c("puzzle21") >= 1 && c("puzzle21a") >= 1; });
     view.showIff("main5", [this] { return c("puzzle52") >= 1 && c("puzzle50") >= 1; });
     // The wheel lock of the back door is there to play until the door is open.
-    view.showIff("zoom52", below("puzzle52", 1));
+    view.showIff("zoom52", roomsPart().below("puzzle52", 1));
     view.stageWhen("mc16", "a2", at("puzzle16", 1));
     view.hideWhen("mc16", at("puzzle22", 3));
     view.stageWhen("mc17", "a2", at("puzzle17", 1));
@@ -149,7 +149,7 @@ void Vgamecontainer1::roomRefresh(std::string_view sceneView) {
     hideOnce("ratfood.obj23", c("puzzle23") >= 2);
     auto mc19 = at("mc19");
     if (mc19 && mc19->currentLabel() == "a2")
-      armPickupIn(mc19, "paper", 38, "puzzle19a", 8);
+      viewSteps().armPickupIn(mc19, "paper", 38, "puzzle19a", 8);
     else
       show(clipAt(mc19, "paper"), false);
   } else if (scene == "main5") {

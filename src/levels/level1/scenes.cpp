@@ -23,7 +23,7 @@ void Vgamecontainer1::zoom1Handler() {
     if (auto txt = skip->findAs<MovieClip>("txt")) txt->gotoAndStop(std::string_view(Language));
   }
   for (int k = 1; k <= kIntroLabels; ++k) cutsc->addFrameScript("a" + std::to_string(k), [this, k] { cutscfun(k); });
-  for (const Cue& cue : introCues()) bindCue(cutsc, cue.label, std::string(cue.sound));
+  for (const Cue& cue : introCues()) viewSteps().bindCue(cutsc, cue.label, std::string(cue.sound));
 }
 
 void Vgamecontainer1::cutscfun(int label) {

@@ -19,38 +19,38 @@ void Vgamecontainer1::addViewSteps() {
          if (c("puzzle62") < 1 && !_Mediummode) route().showRoutePrompt();
        }},
   };
-  for (const auto& [view, fn] : setups) addViewSetup(view, fn);
+  for (const auto& [view, fn] : setups) viewSteps().addViewSetup(view, fn);
   const std::pair<const char*, OwnStep> steps[] = {
       {"a2", [this](auto&, auto&, auto&) { paintingWhole(); }},
       {"a3", [this](auto&, auto&, const MovieClipPtr& mc) { puppyComes(mc); }},
       {"a7", [this](auto&, auto&, const MovieClipPtr& mc) {
-         raise("puzzle7", 2);
+         viewSteps().raise("puzzle7", 2);
          show(mc->find("clue"), true);
        }},
       {"a35", [](auto&, auto&, const MovieClipPtr& mc) { show(mc->find("clue"), true); }},
       {"a12/a3", [this](auto&, auto&, const MovieClipPtr& mc) { clockRing(mc); }},
       {"a12/a4", [this](auto&, auto&, const MovieClipPtr& mc) {
          show(mc->find("zoom51"), false);
-         raise("puzzle12", 3);
-         armPickupIn(mc, "obj12", 8, "puzzle12", 1, 4);
+         viewSteps().raise("puzzle12", 3);
+         viewSteps().armPickupIn(mc, "obj12", 8, "puzzle12", 1, 4);
        }},
       {"a13", [this](auto&, auto&, const MovieClipPtr& mc) { hatchOpen(mc); }},
       {"a14", [this](auto&, auto&, auto&) {
          show(stageClip("panell"), false);
-         updatecheckFun();
+         roomsPart().updatecheckFun();
        }},
       {"a16", [this](auto&, auto&, auto&) {
          playsoundk("meow");
          later(150, [this] {
-           updatecheckFun();
+           roomsPart().updatecheckFun();
            show(stageClip("panell"), false);
          });
        }},
       {"a17", [this](auto&, auto&, auto&) {
-         raise("puzzle17", 2);
+         viewSteps().raise("puzzle17", 2);
          later(150, [this] {
-           updatecheckFun();
-           showPanelFrame(18);
+           roomsPart().updatecheckFun();
+           roomsPart().showPanelFrame(18);
            panelSetup(18);
          });
        }},
@@ -58,9 +58,9 @@ void Vgamecontainer1::addViewSteps() {
          playOnceAfter(mc, c("puzzle17") >= 1, c("puzzle18") >= 1, "a2");
        }},
       {"a18/a2", [this](auto&, auto&, auto&) {
-         raise("puzzle18", 1);
+         viewSteps().raise("puzzle18", 1);
          later(150, [this] {
-           updatecheckFun();
+           roomsPart().updatecheckFun();
            show(stageClip("panell"), false);
          });
        }},
@@ -69,23 +69,23 @@ void Vgamecontainer1::addViewSteps() {
          playOnceAfter(mc, c("puzzle62") >= 1 && !dynamicgame, c("puzzle22") >= 1, "a2");
        }},
       {"a22/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
-         raise("puzzle22", 1);
+         viewSteps().raise("puzzle22", 1);
          if (c("puzzle22") >= 2)
            mc->gotoAndStop("a3");
          else
-           armPickupIn(mc, "obj22", 10, "puzzle22", 1, 2);
+           viewSteps().armPickupIn(mc, "obj22", 10, "puzzle22", 1, 2);
        }},
       {"a25", [this](const View& v, auto&, const MovieClipPtr& mc) { tilesStep(v, mc); }},
       {"a26", [this](auto&, const Step& s, auto&) { piecesStep(std::string(s.label)); }},
       {"iner2", [this](auto&, auto&, const MovieClipPtr& mc) {
-         armPickupIn(mc, "iobj2", 23, "ipuzzle2", 1, 2);
-         armPickupIn(mc, "iobj2a", 24, "ipuzzle2a", 2);
-         armPickupIn(mc, "iobj2b", 25, "ipuzzle2b", 3);
-         armPickupIn(mc, "iobj2c", 26, "ipuzzle2c", 4);
+         viewSteps().armPickupIn(mc, "iobj2", 23, "ipuzzle2", 1, 2);
+         viewSteps().armPickupIn(mc, "iobj2a", 24, "ipuzzle2a", 2);
+         viewSteps().armPickupIn(mc, "iobj2b", 25, "ipuzzle2b", 3);
+         viewSteps().armPickupIn(mc, "iobj2c", 26, "ipuzzle2c", 4);
        }},
       {"iner7", [this](auto&, auto&, const MovieClipPtr& mc) { keyParts(mc); }},
   };
-  for (const auto& [name, fn] : steps) addOwnStep(name, fn);
+  for (const auto& [name, fn] : steps) viewSteps().addOwnStep(name, fn);
 }
 
 void Vgamecontainer1::playOnceAfter(const MovieClipPtr& mc, bool ready, bool played, std::string_view end) {
@@ -101,7 +101,7 @@ void Vgamecontainer1::playOnceAfter(const MovieClipPtr& mc, bool ready, bool pla
 void Vgamecontainer1::paintingWhole() {
   // a6: the painting is whole, the panel closes and task 1 is done.
   show(stageClip("panell"), false);
-  updatecheckFun();
+  roomsPart().updatecheckFun();
   if (c("puzzle2") >= 5) tasks().raiseTask(1);
 }
 
@@ -115,10 +115,10 @@ void Vgamecontainer1::puppyComes(const MovieClipPtr& mc) {
     if (auto mc3 = stageClip("mc3")) mc3->gotoAndStop("a3");
     if (auto mc2 = stageClip("mc2")) mc2->gotoAndStop("a7");
     puppyStep(1);
-    closeOverlay();
+    roomsPart().closeOverlay();
   }
   if (c("puzzle45") >= 1) {
-    raise("puzzle3", 3);
+    viewSteps().raise("puzzle3", 3);
     mc->gotoAndStop("a4");
   }
 }
@@ -140,7 +140,7 @@ void Vgamecontainer1::hatchOpen(const MovieClipPtr& mc) {
     }
   } else {
     show(mc->find("tt"), false);
-    armPickupIn(mc, "iobj7", 30, "puzzle13a", 1);
+    viewSteps().armPickupIn(mc, "iobj7", 30, "puzzle13a", 1);
   }
 }
 
@@ -150,7 +150,7 @@ void Vgamecontainer1::tilesStep(const View& v, const MovieClipPtr& mc) {
     return;
   }
   fun22();
-  solveBar().mountSolveBar(viewHolder(v));
+  solveBar().mountSolveBar(viewSteps().viewHolder(v));
 }
 
 void Vgamecontainer1::keyParts(const MovieClipPtr& mc) {
@@ -178,8 +178,8 @@ void Vgamecontainer1::routeChosen(bool yes) {
     show(stageClip("mov23"), true);
     if (auto* t = timers())
       t->timeout(400, [this] {
-        updatecheckFun();
-        if (windows().CFrameLabel() == "a22") phitfun(23);
+        roomsPart().updatecheckFun();
+        if (windows().CFrameLabel() == "a22") roomsPart().phitfun(23);
       });
     return;
   }
@@ -189,7 +189,7 @@ void Vgamecontainer1::routeChosen(bool yes) {
       enablefalse();
       mc->play();
     }
-  updatecheckFun();
+  roomsPart().updatecheckFun();
   show(stageClip("mov22"), true);
   show(stageClip("mov23"), false);
 }

@@ -85,7 +85,7 @@ void Vgamecontainer2::checkfun22() {
   for (int w = 1; w <= kWheels; ++w)
     if (wheels_[static_cast<std::size_t>(w)] != kWheelAnswer[w]) return;
   later(100, [this] {
-    raise("puzzle16", 2);
+    viewSteps().raise("puzzle16", 2);
     if (auto mc = stageClip("panell.n16.mc16.mc16a")) mc->gotoAndPlay("a2");
   });
 }

@@ -42,8 +42,8 @@ void Vgamecontainer2::mc1Step(const std::string& label) {
     return armCover(*this, mc, 4);
   }
   enabletrue();
-  if (label == "a3") return raise("puzzle1a", 2);
-  raise("puzzle1a", 1);
+  if (label == "a3") return viewSteps().raise("puzzle1a", 2);
+  viewSteps().raise("puzzle1a", 1);
   if (c("puzzle1") < 2) openPanel(1);
   if (c("puzzle1a") >= 2) {
       mc->gotoAndStop("a3");
@@ -110,14 +110,14 @@ void Vgamecontainer2::coinStep(const std::string& label) {
   }
   enabletrue();
   if (label == "a2") {
-    raise("puzzle29a", 1);
+    viewSteps().raise("puzzle29a", 1);
     if (c("puzzle29a") >= 2) {
       mc->gotoAndStop("a3");
       return;
     }
     return armCover(*this, mc, 4);
   }
-  raise("puzzle29a", 2);
+  viewSteps().raise("puzzle29a", 2);
   if (c("panel7") < 1) openStory(20, true);
 }
 

@@ -17,11 +17,11 @@ void Vgamecontainer2::openPanel(int k) {
   if (!panell) return;
   panell->setVisible(true);
   panell->gotoAndStop(k);
-  str = std::to_string(k);
+  roomsPart().str = std::to_string(k);
   // The close button always shows on a panel a rule opens, whatever the last close left.
   if (auto but = stageClip("panell.but")) {
     but->setVisible(true);
-    but->addEventListener(EventType::MouseDown, this, "closezoom", [this](Event&) { closezoom(); });
+    but->addEventListener(EventType::MouseDown, this, "closezoom", [this](Event&) { roomsPart().closezoom(); });
   }
   show(stageClip("panell.setx"), false);
   armZoomFun();
@@ -113,7 +113,7 @@ void Vgamecontainer2::roomEntered(std::string_view room) {
 
 void Vgamecontainer2::storyFollowUp(const StoryChunk& chunk) {
   const std::string& f = chunk.flag;
-  if (f == "panel3" || f == "panel4" || f == "panel5") updatecheckFun();
+  if (f == "panel3" || f == "panel4" || f == "panel5") roomsPart().updatecheckFun();
   if (f == "panel2") {
     if (auto mc = stageClip("panell.n1.mc1.mc1a")) mc->gotoAndStop("a3");
   } else if (f == "panel6") {

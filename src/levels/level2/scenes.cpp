@@ -94,8 +94,8 @@ void Vgamecontainer2::zoom51Handler() {
         setCounter("ipuzzle6", 2);
         NProgresscheck();
         toScene("main4");
-        hintLabelAlpha(0.5);
-        later(50, [this] { openWindow("iner6", "a2"); });
+        roomsPart().hintLabelAlpha(0.5);
+        later(50, [this] { viewSteps().openWindow("iner6", "a2"); });
       }))
     return;
   if (auto puz = stageClip("puz47")) puz->gotoAndStop(1);
@@ -113,12 +113,12 @@ void Vgamecontainer2::openStarBook() {
   setCounter("ipuzzle6", 2);
   NProgresscheck();
   toScene("main4");
-  hintLabelAlpha(0.5);
-  later(150, [this] { openWindow("iner6", "a2"); });
+  roomsPart().hintLabelAlpha(0.5);
+  later(150, [this] { viewSteps().openWindow("iner6", "a2"); });
 }
 
 void Vgamecontainer2::openPaintShelf() {
-  raise("puzzle52", 1);
+  viewSteps().raise("puzzle52", 1);
   toScene("main2");
   openPanel(6);
 }

@@ -16,7 +16,7 @@ void goTo(const MovieClipPtr& mc, std::string_view label) {
 
 void Vgamecontainer2::addViewSteps() {
   // A step that waits for an item: its sparkle, its cover showing the locked-target message.
-  auto waitFor = [this](const MovieClipPtr& mc) { dropStep("", 0).arm(mc, ""); };
+  auto waitFor = [this](const MovieClipPtr& mc) { viewSteps().dropStep("", 0).arm(mc, ""); };
   auto cover = [this](const MovieClipPtr& parent, bool shown) {
     auto objtext = clipAt(parent, "objtext");
     if (!objtext) return;
@@ -26,7 +26,7 @@ void Vgamecontainer2::addViewSteps() {
   auto showClose = [this] {
     if (auto but = stageClip("panell.but")) {
       but->setVisible(true);
-      but->addEventListener(EventType::MouseDown, this, "closezoom", [this](Event&) { closezoom(); });
+      but->addEventListener(EventType::MouseDown, this, "closezoom", [this](Event&) { roomsPart().closezoom(); });
     }
   };
 
@@ -38,7 +38,7 @@ void Vgamecontainer2::addViewSteps() {
          const bool open = c("puzzle10") < 1 && c("puzzle29a") >= 1;
          show(clipAt(holder, "obj5"), false);
          cover(holder, c("puzzle10") < 1 && !open);
-         if (open) armPickupIn(holder, "obj5", 5, "puzzle10", 1);
+         if (open) viewSteps().armPickupIn(holder, "obj5", 5, "puzzle10", 1);
        }},
       {"a12", [this, cover](auto&, const MovieClipPtr& holder) {
          auto bell = clipAt(holder, "t1");
@@ -65,7 +65,7 @@ void Vgamecontainer2::addViewSteps() {
              auto b = stageClip("panell.n12.t1");
              if (b && b->currentLabel() == "a1" && c("puzzle12") < 1) b->gotoAndPlay("a1");
            });
-         armPickupIn(holder, "obj7", 7, "puzzle12", 1);
+         viewSteps().armPickupIn(holder, "obj7", 7, "puzzle12", 1);
        }},
       {"a13", [this](auto&, const MovieClipPtr& holder) {
          if (auto mc = clipAt(holder, "mc13.mc13a"))
@@ -83,7 +83,7 @@ void Vgamecontainer2::addViewSteps() {
            });
        }},
   };
-  for (const auto& [view, fn] : setups) addViewSetup(view, fn);
+  for (const auto& [view, fn] : setups) viewSteps().addViewSetup(view, fn);
 
   const std::pair<const char*, OwnStep> steps[] = {
       {"a1/a1", [this](auto&, auto&, const MovieClipPtr& mc) {
@@ -92,10 +92,10 @@ void Vgamecontainer2::addViewSteps() {
            enablefalse();
            mc->play();
          }
-         armPickupIn(mc, "obj1", 1, "puzzle1", 1);
+         viewSteps().armPickupIn(mc, "obj1", 1, "puzzle1", 1);
        }},
       {"a1/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
-         raise("puzzle1", 2);
+         viewSteps().raise("puzzle1", 2);
          if (c("panel2") < 1) openStory(4);
          if (c("puzzle1") >= 3) return goTo(mc, "a3");
          if (c("panel2") >= 1) {
@@ -104,24 +104,24 @@ void Vgamecontainer2::addViewSteps() {
          }
        }},
       {"a1/a3", [this, showClose](auto&, auto&, const MovieClipPtr& mc) {
-         raise("puzzle1", 3);
+         viewSteps().raise("puzzle1", 3);
          showClose();
          armZoomFun();
-         armPickupIn(mc, "obj25", 25, "puzzle1", 2, 4);
+         viewSteps().armPickupIn(mc, "obj25", 25, "puzzle1", 2, 4);
        }},
       {"a2/a1", [this, cover](auto&, auto&, const MovieClipPtr& mc) {
          if (c("panel3") < 1) openStory(5);
          if (c("puzzle2") >= 1) return goTo(mc, "a2");
          if (c("puzzle10") >= 1) {
            show(clipAt(mc, "objtext"), false);
-           clickStep("a1", 1, "").arm(mc, "puzzle2");
+           viewSteps().clickStep("a1", 1, "").arm(mc, "puzzle2");
          } else {
            cover(mc, true);
          }
        }},
       {"a2/a2", [this, waitFor](auto&, auto&, const MovieClipPtr& mc) {
          if (isMedium()) {
-           raise("puzzle2", 2);
+           viewSteps().raise("puzzle2", 2);
            return goTo(mc, "a3");
          }
          if (c("puzzle2") >= 2) return goTo(mc, "a3");
@@ -155,7 +155,8 @@ void Vgamecontainer2::addViewSteps() {
        }},
       {"a5/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
          show(clipAt(mc, "note"), true);
-         if (c("puzzle4") >= 1 && c("puzzle5") >= 1 && c("puzzle6") >= 1 && c("puzzle7") >= 1) raise("puzzle4a", 1);
+         if (c("puzzle4") >= 1 && c("puzzle5") >= 1 && c("puzzle6") >= 1 && c("puzzle7") >= 1)
+           viewSteps().raise("puzzle4a", 1);
        }},
       {"a8/a2", [this, cover](auto&, auto&, const MovieClipPtr& mc) {
          if (c("puzzle8") >= 2) return goTo(mc, "a3");
@@ -163,8 +164,8 @@ void Vgamecontainer2::addViewSteps() {
          armDialLock(mc);
        }},
       {"a8/a3", [this](auto&, auto&, auto&) {
-         closeOverlay();
-         hintLabelAlpha(1);
+         roomsPart().closeOverlay();
+         roomsPart().hintLabelAlpha(1);
          for (int k = 4; k <= 8; ++k) show(stageClip(numbered("mov", k)), false);
          mc8Step("a2");
        }},
@@ -174,12 +175,12 @@ void Vgamecontainer2::addViewSteps() {
            show(clipAt(mc, "obj11"), false);
            return;
          }
-         armPickupIn(mc, "obj11", 11, "puzzle13", 1);
+         viewSteps().armPickupIn(mc, "obj11", 11, "puzzle13", 1);
        }},
       {"a13/a2", [this, waitFor](auto&, auto&, const MovieClipPtr& mc) {
          show(stageClip("ss"), false);
          if (isMedium()) {
-           raise("puzzle13", 2);
+           viewSteps().raise("puzzle13", 2);
            return goTo(mc, "a3");
          }
          if (c("puzzle13") >= 2) return goTo(mc, "a3");
@@ -215,20 +216,20 @@ void Vgamecontainer2::addViewSteps() {
        }},
       {"a16/a3", [this](auto&, auto&, const MovieClipPtr& mc) {
          bag().visiblefalse(23);
-         armPickupIn(mc, "obj24", 24, "puzzle16", 1, 3);
+         viewSteps().armPickupIn(mc, "obj24", 24, "puzzle16", 1, 3);
        }},
       // Panel a17: its step clip `mc17a` and the hole's parts `a2` (the wire) and `a3` (the lock).
       {"a17", [this, cover](auto&, const Step& s, const MovieClipPtr& mc) {
          const std::string which = mc->name();
          if (which == "mc17a" && s.label == "a1") {
            if (c("puzzle17") >= 1) return goTo(mc, "a2");
-           dropStep("", 0).arm(mc, "");
+           viewSteps().dropStep("", 0).arm(mc, "");
            cover(mc, true);
            for (const char* part : {"hole", "hole.a1", "hole.a2", "hole.a3"})
              if (auto clip = clipAt(mc, part); clip && clip->currentLabel() != "a2") clip->gotoAndStop(1);
          } else if (which == "mc17a") {
            bag().visiblefalse(21);
-           armPickupIn(mc, "obj23", 23, "puzzle17", 1, 2);
+           viewSteps().armPickupIn(mc, "obj23", 23, "puzzle17", 1, 2);
          } else if (which == "a2" && s.label == "a1") {
            if (c("puzzle72") >= 1) goTo(mc, "a2");
          } else if (which == "a2") {
@@ -243,21 +244,21 @@ void Vgamecontainer2::addViewSteps() {
          }
        }},
       {"iner1/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
-         armPickupIn(mc, "obj2", 2, "ipuzzle1", 1, 2);
-         armPickupIn(mc, "obj3", 3, "ipuzzle1a", 2, 1);
+         viewSteps().armPickupIn(mc, "obj2", 2, "ipuzzle1", 1, 2);
+         viewSteps().armPickupIn(mc, "obj3", 3, "ipuzzle1a", 2, 1);
        }},
       {"iner3/a1", [this](auto&, auto&, const MovieClipPtr& mc) {
          if (c("panel8") < 1) openStory(23);
          if (c("ipuzzle3") >= 1) return goTo(mc, "a2");
-         clickStep("a1", 1, "").arm(mc, "ipuzzle3");
+         viewSteps().clickStep("a1", 1, "").arm(mc, "ipuzzle3");
        }},
       {"iner3/a4", [this](auto&, auto&, const MovieClipPtr& mc) {
-         armPickupIn(mc, "obj10", 10, "ipuzzle3", 1, 4);
-         armPickupIn(mc, "obj17", 17, "ipuzzle3a", 2, 1);
+         viewSteps().armPickupIn(mc, "obj10", 10, "ipuzzle3", 1, 4);
+         viewSteps().armPickupIn(mc, "obj17", 17, "ipuzzle3a", 2, 1);
        }},
       {"iner4/a3", [this, waitFor](auto&, auto&, const MovieClipPtr& mc) {
          if (isMedium()) {
-           raise("ipuzzle4", 3);
+           viewSteps().raise("ipuzzle4", 3);
            return goTo(mc, "a4");
          }
          if (c("ipuzzle4") >= 3) return goTo(mc, "a4");
@@ -265,11 +266,11 @@ void Vgamecontainer2::addViewSteps() {
        }},
       {"iner4/a4", [this](auto&, auto&, const MovieClipPtr& mc) {
          funnelRule();
-         armPickupIn(mc, "obj16", 16, "ipuzzle4", 1, 4);
+         viewSteps().armPickupIn(mc, "obj16", 16, "ipuzzle4", 1, 4);
        }},
       {"iner5/a3", [this](auto&, auto&, const MovieClipPtr& mc) {
          funnelRule();
-         armPickupIn(mc, "obj22", 22, "ipuzzle5", 1, 3);
+         viewSteps().armPickupIn(mc, "obj22", 22, "ipuzzle5", 1, 3);
        }},
       {"iner6/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
          show(clipAt(mc, "zoom51"), c("ipuzzle6") == 1);
@@ -297,14 +298,15 @@ void Vgamecontainer2::addViewSteps() {
        }},
       {"iner7/a4", [this](auto&, auto&, const MovieClipPtr& mc) {
          if (c("ipuzzle7") == 3) setCounter("ipuzzle7", 4);
-         armPickupIn(mc, "obj27", 27, "ipuzzle7", 1, 5);
+         viewSteps().armPickupIn(mc, "obj27", 27, "ipuzzle7", 1, 5);
        }},
   };
-  for (const auto& [name, fn] : steps) addOwnStep(name, fn);
+  for (const auto& [name, fn] : steps) viewSteps().addOwnStep(name, fn);
   // The other three preparations share panel a5's last step but show no note.
   for (const char* view : {"a4/a2", "a6/a2", "a7/a2"})
-    addOwnStep(view, [this](auto&, auto&, auto&) {
-      if (c("puzzle4") >= 1 && c("puzzle5") >= 1 && c("puzzle6") >= 1 && c("puzzle7") >= 1) raise("puzzle4a", 1);
+    viewSteps().addOwnStep(view, [this](auto&, auto&, auto&) {
+      if (c("puzzle4") >= 1 && c("puzzle5") >= 1 && c("puzzle6") >= 1 && c("puzzle7") >= 1)
+        viewSteps().raise("puzzle4a", 1);
     });
 }
 

@@ -20,7 +20,7 @@ void Vgamecontainer3::roomEntered(std::string_view room) {
 
 std::vector<Vgamecontainer::Shown> Vgamecontainer3::roomView(std::string_view room) const {
   RoomViewRules view;
-  auto at = [this](std::string counter, int value) { return atLeast(std::move(counter), value); };
+  auto at = [this](std::string counter, int value) { return roomsPart().atLeast(std::move(counter), value); };
   const bool hard = !_Mediummode;
   if (room == "main1") {
     view.showIff("main2", at("puzzle1", 1));
@@ -99,8 +99,8 @@ void Vgamecontainer3::roomRefresh(std::string_view sceneView) {
   } else if (scene == "main3") {
     const bool hot = dynamicgame && hard;
     show(at("obj17"), false);
-    if (hot) armPickupIn(gameMc, "obj17", 17, "puzzle18", 1);
-    armPickupIn(gameMc, "obj18", 18, "puzzle19", hot ? 3 : 2);
+    if (hot) viewSteps().armPickupIn(gameMc, "obj17", 17, "puzzle18", 1);
+    viewSteps().armPickupIn(gameMc, "obj18", 18, "puzzle19", hot ? 3 : 2);
   } else if (scene == "main5") {
     gateStep();
   }
@@ -165,8 +165,9 @@ void Vgamecontainer3::gateStep() {
     }
   };
   auto coverOff = [](const MovieClipPtr& clip) { show(clipAt(clip, "objtext"), false); };
-  bindSteps(gate, "puzzle25",
-            {{"a1", 1, armCover, {}, false}, {"a2", 2, armCover, {}, false}, {"a3", 0, {}, coverOff, false}});
+  viewSteps().bindSteps(
+      gate, "puzzle25",
+      {{"a1", 1, armCover, {}, false}, {"a2", 2, armCover, {}, false}, {"a3", 0, {}, coverOff, false}});
   gate->gotoAndStop(c("puzzle25") >= 2 ? "a3" : c("puzzle25") >= 1 ? "a2" : "a1");
   if (c("puzzle25") >= 2)
     coverOff(gate);

@@ -30,7 +30,7 @@ void Vgamecontainer3::enterCutscene(const std::string& label) {
   recordScene(label);
   gamesound();
   show(stageClip("taskcompl"), false);
-  closeOverlay();
+  roomsPart().closeOverlay();
   if (label == "zoom3") return;
   backFrame = "main1";
   if (StoryBox* story = texts().storyBox()) story->reset();
@@ -40,24 +40,24 @@ void Vgamecontainer3::zoom1Handler() {
   enterCutscene("zoom1");
   show(mcGamePlayUI, false);
   auto zm1 = stageClip("zm1");
-  bindSteps(zm1, "puzzle38", cutsceneSteps(*this, "mapmove", [this] {
+  viewSteps().bindSteps(zm1, "puzzle38", cutsceneSteps(*this, "mapmove", [this] {
               enabletrue();
-              raise("puzzle38", 1);
+              viewSteps().raise("puzzle38", 1);
               toScene("zoom2");
             }));
-  bindCue(zm1, "s1", "mapmove");
+  viewSteps().bindCue(zm1, "s1", "mapmove");
 }
 
 void Vgamecontainer3::zoom2Handler() {
   enterCutscene("zoom2");
   auto zm2 = stageClip("zm2");
-  bindSteps(zm2, "puzzle39", cutsceneSteps(*this, "walking", [this] {
+  viewSteps().bindSteps(zm2, "puzzle39", cutsceneSteps(*this, "walking", [this] {
               enabletrue();
-              raise("puzzle39", 1);
+              viewSteps().raise("puzzle39", 1);
               if (StoryBox* story = texts().storyBox(); story && c("panel1") < 1) story->open(1);
             }));
-  bindCue(zm2, "s1", "walking");
-  bindCue(zm2, "s2", "turninghead");
+  viewSteps().bindCue(zm2, "s1", "walking");
+  viewSteps().bindCue(zm2, "s2", "turninghead");
 }
 
 void Vgamecontainer3::zoom3Handler() {

@@ -79,10 +79,10 @@ RuleText Vgamecontainer3::ruleText() const {
 void Vgamecontainer3::solvedPuzzleExit(std::string_view puzzle) {
   puzzleHud().showGameHud(true);
   if (puzzle == "zoom51") {
-    raise("puzzle51", 1);
+    viewSteps().raise("puzzle51", 1);
     returnToPanel("main1", 4);
   } else if (puzzle == "zoom52") {
-    raise("puzzle52", 1);
+    viewSteps().raise("puzzle52", 1);
     returnToPanel("main2", 6);
   }
 }
@@ -91,20 +91,20 @@ void Vgamecontainer3::returnToPanel(std::string_view room, int panel) {
   toScene(room);
   auto panell = stageClip("panell");
   if (!panell) return;
-  str = std::to_string(panel);
+  roomsPart().str = std::to_string(panel);
   panell->setVisible(true);
   panell->gotoAndStop(std::string_view(numbered("a", panel)));
   armZoomFun();
   if (auto but = clipAt(panell, "but")) {
     but->setVisible(true);
-    but->addEventListener(EventType::MouseDown, this, "closezoom", [this](Event&) { closezoom(); });
+    but->addEventListener(EventType::MouseDown, this, "closezoom", [this](Event&) { roomsPart().closezoom(); });
   }
   panelSetup(panel);
 }
 
 void Vgamecontainer3::routeChosen(bool hot) {
   if (!hot) bag().visiblefalse(8);
-  updatecheckFun();
+  roomsPart().updatecheckFun();
 }
 
 StoryData Vgamecontainer3::storyData() const {
@@ -124,7 +124,7 @@ void Vgamecontainer3::storyFollowUp(const StoryChunk& chunk) {
   else if (chunk.flag == "panel6")
     later(0, [this] { toScene("cong"); });
   else
-    later(0, [this] { updatecheckFun(); });
+    later(0, [this] { roomsPart().updatecheckFun(); });
 }
 
 void Vgamecontainer3::storySkipRule() {
@@ -144,7 +144,7 @@ void Vgamecontainer3::storySkipRule() {
     else if (ending)
       later(0, [this] { toScene("cong"); });
     else
-      later(0, [this] { updatecheckFun(); });
+      later(0, [this] { roomsPart().updatecheckFun(); });
     return;
   }
 }

@@ -39,14 +39,14 @@ void Vgamecontainer3::bladeBack(bool otherDone) {
 
 void Vgamecontainer3::addViewSteps() {
   const std::pair<const char*, ViewSetup> setups[] = {
-      {"a5", [this](auto&, auto&) { raise("puzzle5", 1); }},
+      {"a5", [this](auto&, auto&) { viewSteps().raise("puzzle5", 1); }},
       {"a8", [this](auto&, auto&) {
-         raise("puzzle8", 1);
-         if (c("ipuzzle2") >= 1) raise("puzzle8b", 1);
+         viewSteps().raise("puzzle8", 1);
+         if (c("ipuzzle2") >= 1) viewSteps().raise("puzzle8b", 1);
        }},
-      {"a14", [this](auto&, auto&) { raise("puzzle14", 1); }},
+      {"a14", [this](auto&, auto&) { viewSteps().raise("puzzle14", 1); }},
   };
-  for (const auto& [view, fn] : setups) addViewSetup(view, fn);
+  for (const auto& [view, fn] : setups) viewSteps().addViewSetup(view, fn);
   auto go = [this](double ms, std::function<void()> fn) { later(ms, std::move(fn)); };
   const std::pair<const char*, OwnStep> steps[] = {
       {"a1/a2", [this](auto&, auto&, auto&) {
@@ -58,26 +58,26 @@ void Vgamecontainer3::addViewSteps() {
       {"a6/a2", [this, go](auto&, auto&, const MovieClipPtr& mc) {
          waitForScreen(*this, mc, "zoom52", c("puzzle52") >= 1, c("puzzle6") >= 2, "a3", "puzzle6", 2, "cupboard", go);
        }},
-      {"a7/a3", [this](auto&, auto&, auto&) { raise("puzzle7a", 2); }},
+      {"a7/a3", [this](auto&, auto&, auto&) { viewSteps().raise("puzzle7a", 2); }},
       {"a9/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
          if (c("puzzle9") >= 2) {
            mc->gotoAndStop("a3");
            return;
          }
          if (dynamicgame && c("puzzle9") >= 1) bladeBack(c("ipuzzle5") >= 1);
-         dropStep("a2", 2).arm(mc, "puzzle9");
+         viewSteps().dropStep("a2", 2).arm(mc, "puzzle9");
        }},
       {"a9/a4", [this](auto&, auto&, auto&) {
-         closeOverlay();
-         updatecheckFun();
+         roomsPart().closeOverlay();
+         roomsPart().updatecheckFun();
        }},
       {"a11/a3", [this](auto&, auto&, const MovieClipPtr& mc) {
          show(stageClip("panell.n11.slide2"), false);
          bag().visiblefalse(11);
-         armPickupIn(mc, "obj10", 10, "puzzle11", 1, 3);
+         viewSteps().armPickupIn(mc, "obj10", 10, "puzzle11", 1, 3);
        }},
       {"a12/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
-         if (_Mediummode) raise("puzzle12", 2);
+         if (_Mediummode) viewSteps().raise("puzzle12", 2);
          if (c("puzzle12") >= 2) {
            mc->gotoAndStop("a3");
            return;
@@ -86,12 +86,12 @@ void Vgamecontainer3::addViewSteps() {
          rotatefunn();
        }},
       {"a12/a3", [this](auto&, auto&, auto&) {
-         closeOverlay();
-         updatecheckFun();
+         roomsPart().closeOverlay();
+         roomsPart().updatecheckFun();
        }},
       {"a13/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
-         armPickupIn(mc, "obj11", 11, "puzzle13", 1, 2);
-         armPickupIn(mc, "obj12", 12, "puzzle13a", 2, 1);
+         viewSteps().armPickupIn(mc, "obj11", 11, "puzzle13", 1, 2);
+         viewSteps().armPickupIn(mc, "obj12", 12, "puzzle13a", 2, 1);
        }},
       {"a17/a1", [this](auto&, auto&, const MovieClipPtr& mc) {
          for (const char* f : {"puzzle17a", "puzzle17b", "puzzle17c"})
@@ -100,10 +100,10 @@ void Vgamecontainer3::addViewSteps() {
            mc->gotoAndStop("a2");
            return;
          }
-         dropStep("a1", 1).arm(mc, "puzzle17");
+         viewSteps().dropStep("a1", 1).arm(mc, "puzzle17");
        }},
       {"a17/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
-         if (_Mediummode) raise("puzzle17", 2);
+         if (_Mediummode) viewSteps().raise("puzzle17", 2);
          if (c("puzzle17") >= 2) {
            mc->gotoAndStop("a3");
            return;
@@ -111,7 +111,7 @@ void Vgamecontainer3::addViewSteps() {
          // The tiles wait under their cover for the sheet of panel a16.
          show(clipAt(mc, "objtext"), c("puzzle16") < 1);
          show(clipAt(mc, "puz41"), true);
-         dropStep("a2", 2).arm(mc, "puzzle17");
+         viewSteps().dropStep("a2", 2).arm(mc, "puzzle17");
          if (c("puzzle16") < 1) return;
          std::weak_ptr<MovieClip> held = mc;
          rowTiles.start(clipAt(mc, "puz41"), [this, held] {
@@ -128,7 +128,7 @@ void Vgamecontainer3::addViewSteps() {
        }},
       {"a23/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
          show(clipAt(mc, _Mediummode ? "obj26" : "obj27"), false);
-         armPickupIn(mc, _Mediummode ? "obj27" : "obj26", _Mediummode ? 27 : 26, "puzzle23", 1, 2);
+         viewSteps().armPickupIn(mc, _Mediummode ? "obj27" : "obj26", _Mediummode ? 27 : 26, "puzzle23", 1, 2);
        }},
       {"a24/a1", [this](auto&, auto&, const MovieClipPtr& mc) {
          if (c("puzzle24") >= 1) {
@@ -146,18 +146,18 @@ void Vgamecontainer3::addViewSteps() {
        }},
       {"iner2/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
          show(clipAt(mc, "clue"), true);
-         if (c("puzzle8") >= 1 && c("ipuzzle2") >= 1) raise("puzzle8b", 1);
+         if (c("puzzle8") >= 1 && c("ipuzzle2") >= 1) viewSteps().raise("puzzle8b", 1);
        }},
       {"iner5/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
          if (c("ipuzzle5") >= 1 && c("puzzle9") < 1)
            bag().visibletrue(8);
          else if (c("puzzle9") >= 1 && c("ipuzzle5") >= 1)
            bag().visiblefalse(8);
-         armPickupIn(mc, "obj14", 14, "ipuzzle5", 1, 2);
+         viewSteps().armPickupIn(mc, "obj14", 14, "ipuzzle5", 1, 2);
        }},
       {"iner6/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
-         armPickupIn(mc, "obj15", 15, "ipuzzle6", 1, 2);
-         armPickupIn(mc, "obj16", 16, "ipuzzle6a", 2, 1);
+         viewSteps().armPickupIn(mc, "obj15", 15, "ipuzzle6", 1, 2);
+         viewSteps().armPickupIn(mc, "obj16", 16, "ipuzzle6a", 2, 1);
        }},
       // The board's drawer: passed to its opening, which plays once, then the coin inside.
       {"iner7/a1", [](auto&, auto&, const MovieClipPtr& mc) { mc->gotoAndStop("a2"); }},
@@ -171,11 +171,11 @@ void Vgamecontainer3::addViewSteps() {
          mc->play();
        }},
       {"iner7/a4", [this](auto&, auto&, const MovieClipPtr& mc) {
-         raise("ipuzzle7", 4);
-         armPickupIn(mc, "obj27", 27, "ipuzzle7", 1, 5);
+         viewSteps().raise("ipuzzle7", 4);
+         viewSteps().armPickupIn(mc, "obj27", 27, "ipuzzle7", 1, 5);
        }},
   };
-  for (const auto& [name, fn] : steps) addOwnStep(name, fn);
+  for (const auto& [name, fn] : steps) viewSteps().addOwnStep(name, fn);
 }
 
 }  // namespace quorlin::level3

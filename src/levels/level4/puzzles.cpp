@@ -80,7 +80,7 @@ void Vgamecontainer4::addPuzzleSteps() {
     setCounter(counterName, value);
     if (auto mc = stageClip(mcPath)) mc->play();
   };
-  addOwnStep("a7/a3", [this, solvedIn](auto&, auto&, const MovieClipPtr& mc) {
+  viewSteps().addOwnStep("a7/a3", [this, solvedIn](auto&, auto&, const MovieClipPtr& mc) {
     if (c("puzzle7") >= 3) {
       mc->gotoAndStop("a4");
       return;
@@ -92,7 +92,7 @@ void Vgamecontainer4::addPuzzleSteps() {
       GlowVisFalseFun();
     });
   });
-  addOwnStep("a8/a3", [this, solvedIn](auto&, auto&, const MovieClipPtr& mc) {
+  viewSteps().addOwnStep("a8/a3", [this, solvedIn](auto&, auto&, const MovieClipPtr& mc) {
     if (c("puzzle8") >= 3) {
       mc->gotoAndStop("a4");
       return;
@@ -106,7 +106,7 @@ void Vgamecontainer4::addPuzzleSteps() {
       solvedIn("panell.n8.mc8", "panell.n8.slide3", "puzzle8", 3);
     });
   });
-  addOwnStep("a30/a3", [this](auto&, auto&, const MovieClipPtr& mc) {
+  viewSteps().addOwnStep("a30/a3", [this](auto&, auto&, const MovieClipPtr& mc) {
     if (c("puzzle30") >= 3) {
       mc->gotoAndStop("a4");
       return;
@@ -130,7 +130,7 @@ void Vgamecontainer4::addPuzzleSteps() {
       });
     });
   });
-  addOwnStep("iner7/a3", [this](auto&, auto&, const MovieClipPtr& mc) {
+  viewSteps().addOwnStep("iner7/a3", [this](auto&, auto&, const MovieClipPtr& mc) {
     if (c("ipuzzle7") >= 3) {
       mc->gotoAndStop("a4");
       return;
@@ -146,8 +146,10 @@ void Vgamecontainer4::addPuzzleSteps() {
     });
   });
   // The entrances of the two puzzle screens show only at the step that waits for them (view_steps.cpp).
-  addViewSetup("a20", [](auto&, const MovieClipPtr& holder) { show(clipAt(holder, "mc20.zoom51"), false); });
-  addViewSetup("a23", [](auto&, const MovieClipPtr& holder) { show(clipAt(holder, "mc23.zoom52"), false); });
+  viewSteps().addViewSetup("a20",
+                           [](auto&, const MovieClipPtr& holder) { show(clipAt(holder, "mc20.zoom51"), false); });
+  viewSteps().addViewSetup("a23",
+                           [](auto&, const MovieClipPtr& holder) { show(clipAt(holder, "mc23.zoom52"), false); });
 
   // The two node puzzles under the puzzle HUD; a solve counts once and shows "zoom58".
   struct Screen {
@@ -213,10 +215,10 @@ void Vgamecontainer4::puzzleScreenExit(std::string_view scene) {
   // Each exit leads into a room, whose entry shows the game HUD again.
   if (scene == "zoom52") {
     setCounter("puzzle52", 2);
-    raise("puzzle23", 2);
+    viewSteps().raise("puzzle23", 2);
     toScene("main4");
-    closeOverlay();
-    updatecheckFun();
+    roomsPart().closeOverlay();
+    roomsPart().updatecheckFun();
     return;
   }
   const bool slider = scene == "zoom51";
@@ -229,9 +231,9 @@ void Vgamecontainer4::puzzleScreenExit(std::string_view scene) {
   enablefalse();
   const int panel = slider ? 20 : 32;
   toScene(slider ? "main3" : "main5");
-  showPanelFrame(panel);
+  roomsPart().showPanelFrame(panel);
   panelSetup(panel);
-  if (auto mc = panelContent(panel)) mc->gotoAndPlay(slider ? "a3" : "a1");
+  if (auto mc = roomsPart().panelContent(panel)) mc->gotoAndPlay(slider ? "a3" : "a1");
 }
 
 }  // namespace quorlin::level4

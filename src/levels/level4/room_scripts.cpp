@@ -9,7 +9,7 @@ namespace quorlin::level4 {
 
 std::vector<Vgamecontainer::Shown> Vgamecontainer4::roomView(std::string_view room) const {
   using S = Shown;
-  auto at = [this](std::string counter, int value) { return atLeast(std::move(counter), value); };
+  auto at = [this](std::string counter, int value) { return roomsPart().atLeast(std::move(counter), value); };
   auto both = [this](std::string a, int va, std::string b, int vb) {
     return [this, a, va, b, vb] { return c(a) >= va && c(b) >= vb; };
   };
@@ -77,7 +77,7 @@ std::vector<Vgamecontainer::Shown> Vgamecontainer4::roomView(std::string_view ro
 void Vgamecontainer4::roomRefresh(std::string_view room) {
   if (room == "main1") {
     // The room's pick-up: the sealed box in hard mode, the cabinet key itself in medium mode.
-    armPickupIn(gameMc, _Mediummode ? "obj3" : "obj1", _Mediummode ? 3 : 1, "puzzle60", 1, 1);
+    viewSteps().armPickupIn(gameMc, _Mediummode ? "obj3" : "obj1", _Mediummode ? 3 : 1, "puzzle60", 1, 1);
   }
   if (room == "main4")
     if (auto coil = stageClip("mc26"))
@@ -103,7 +103,7 @@ std::vector<RoomObject> Vgamecontainer4::roomObjectList() {
        }},
       {"main3", "mc15", {{"puzzle15", 1}}, "puzzle15a", "metalslide"},
       {"main4", "mc22", {{"puzzle22", 3}}, "puzzle22a", "doorbreak", 0, {}, false,
-       [this](const MovieClipPtr& clip) { armPickupIn(clip, "obj26", 26, "puzzle22b", 1); }},
+       [this](const MovieClipPtr& clip) { viewSteps().armPickupIn(clip, "obj26", 26, "puzzle22b", 1); }},
       {"main4", "mc24", {{"puzzle23", 2}}, "puzzle23a", "rock", 100, {}, false, stands, "a3",
        [this] { return c("puzzle24") >= 1; }},
       {"main4", "mc25", {{"puzzle23", 2}}, "puzzle25a", "StonesLI", 100, {}, false, stands, "a3",

@@ -23,7 +23,7 @@ void Vgamecontainer4::bindCutscenes(std::string_view room) {
     if (!clip) return;
     clip->stop();
     for (int k = 1; k <= steps; ++k) clip->addFrameScript(step(k), [this, run, k] { (this->*run)(k); });
-    for (const tables::Cue& cue : cues) bindCue(clip, cue.label, std::string(cue.sound));
+    for (const tables::Cue& cue : cues) viewSteps().bindCue(clip, cue.label, std::string(cue.sound));
   };
   if (room == "main1" && !_Mediummode) bind("cutscene1", 5, &Vgamecontainer4::cutscene1Step, {{"q1", "kidswalk"}});
   if (room == "main3")
@@ -170,7 +170,7 @@ void Vgamecontainer4::storyFollowUp(const StoryChunk& chunk) {
       toScene("main2");
     } else {
       if (flag == "panel5") tasks().taskappearfun();
-      updatecheckFun();
+      roomsPart().updatecheckFun();
     }
   });
 }
@@ -181,7 +181,7 @@ void Vgamecontainer4::storySkipped(const StoryChunk& chunk) {
     if (flag == "panel3")
       toScene("main2");
     else
-      updatecheckFun();
+      roomsPart().updatecheckFun();
   });
 }
 

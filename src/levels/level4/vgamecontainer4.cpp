@@ -16,10 +16,11 @@ void Vgamecontainer4::addSceneHandlers() {
   addViewSteps();
   addPuzzleSteps();
   for (const TwoItemStep& step : twoItemSteps())
-    addOwnStep(std::string(step.view) + "/" + std::string(step.label),
-               [this, &step](const View&, const Step&, const MovieClipPtr& clip) {
-                 for (const RoomPickup& p : step.items) armPickupIn(clip, p.clip, p.kind, p.counter, p.slot, p.doneAt);
-               });
+    viewSteps().addOwnStep(std::string(step.view) + "/" + std::string(step.label),
+                           [this, &step](const View&, const Step&, const MovieClipPtr& clip) {
+                             for (const RoomPickup& p : step.items)
+                               viewSteps().armPickupIn(clip, p.clip, p.kind, p.counter, p.slot, p.doneAt);
+                           });
 }
 
 std::string Vgamecontainer4::walkthroughLink() const {
@@ -55,7 +56,7 @@ void Vgamecontainer4::taskEndRule() {
   later(1200, [this] {
     if (sceneLabel() != "main3" || c("puzzle40") < 2 || c("puzzle79b") >= 1 || tasvar[2] < 2) return;
     show(stageClip("mov20"), false);
-    closeOverlay();
+    roomsPart().closeOverlay();
     // Its first step passes to the second, where the clip already rests.
     auto clip = stageClip("cutscene2");
     cutscene2Step(clip && clip->currentLabel() == "a2" ? 2 : 1);

@@ -23,7 +23,7 @@ void Vgamecontainer4::coverUnless(const MovieClipPtr& mc, bool clueMet) {
 
 void Vgamecontainer4::closeInto(std::string_view hotspot) {
   show(stageClip(hotspot), false);
-  closeOverlay();
+  roomsPart().closeOverlay();
 }
 
 void Vgamecontainer4::addDialLocks() {
@@ -56,7 +56,7 @@ void Vgamecontainer4::lockOpened(const std::string& view) {
       if (sceneLabel() != "main1") return;
       closeInto("mov5");
       playsoundk("Wooden");
-      updatecheckFun();
+      roomsPart().updatecheckFun();
       roomObjects.start("mc5");
       return;
     }
@@ -90,7 +90,7 @@ void Vgamecontainer4::addViewSteps() {
   // at its start again, ready to play it once more.
   for (int k = 9; k <= 12; ++k) {
     const std::string view = numbered("a", k), counterName = numbered("puzzle", k);
-    addOwnStep(view + "/a1", [this](const View&, const Step&, const MovieClipPtr& mc) {
+    viewSteps().addOwnStep(view + "/a1", [this](const View&, const Step&, const MovieClipPtr& mc) {
       std::weak_ptr<MovieClip> held = mc;
       mc->setButtonMode(true);
       mc->addEventListener(EventType::MouseDown, this, "bliders", [this, held](Event&) {
@@ -102,7 +102,7 @@ void Vgamecontainer4::addViewSteps() {
         clip->play();
       });
     });
-    addOwnStep(view + "/a2", [this, counterName](const View&, const Step&, const MovieClipPtr& mc) {
+    viewSteps().addOwnStep(view + "/a2", [this, counterName](const View&, const Step&, const MovieClipPtr& mc) {
       if (c(counterName) < 1) setCounter(counterName, 1);
       mc->gotoAndStop("a1");
     });
@@ -118,17 +118,17 @@ void Vgamecontainer4::addViewSteps() {
            mc->gotoAndStop("a3");
            return;
          }
-         clickStep("a2", 2, "fix").arm(mc, "puzzle13");
+         viewSteps().clickStep("a2", 2, "fix").arm(mc, "puzzle13");
        }},
       {"a13/a3", [this](auto&, auto&, const MovieClipPtr& mc) {
          show(clipAt(mc, _Mediummode ? "obj9" : "obj10"), false);
-         armPickupIn(mc, _Mediummode ? "obj10" : "obj9", _Mediummode ? 10 : 9, "puzzle13", 1, 3);
+         viewSteps().armPickupIn(mc, _Mediummode ? "obj10" : "obj9", _Mediummode ? 10 : 9, "puzzle13", 1, 3);
        }},
       {"a15/a2", [this](auto&, auto&, auto&) {
          GlowVisFalseFun();
-         closeOverlay();
+         roomsPart().closeOverlay();
          toScene("main3");
-         updatecheckFun();
+         roomsPart().updatecheckFun();
          roomObjects.start("mc15");
        }},
       {"a18/a2", lockStep("a18", "a3")},
@@ -182,7 +182,7 @@ void Vgamecontainer4::addViewSteps() {
            setCounter("puzzle32", 1);
          }
          show(stageClip("mov32"), c("puzzle32a") >= 1 && c("puzzle32") < 2);
-         armPickupIn(mc, "obj27", 27, "puzzle32", 1, 2);
+         viewSteps().armPickupIn(mc, "obj27", 27, "puzzle32", 1, 2);
        }},
       {"a35/a2", lockStep("a35", "a3")},
       {"a38/a2", lockStep("a38", "a3")},
@@ -191,13 +191,13 @@ void Vgamecontainer4::addViewSteps() {
          socketStep(mc, "iner7", "a3");
        }},
   };
-  for (const auto& [name, fn] : steps) addOwnStep(name, fn);
-  addViewSetup("a26", [this](auto&, auto&) {
+  for (const auto& [name, fn] : steps) viewSteps().addOwnStep(name, fn);
+  viewSteps().addViewSetup("a26", [this](auto&, auto&) {
     if (c("puzzle26") < 1) playsoundk("rose");
   });
-  addViewSetup("a39", [this](auto&, auto&) { setCounter("puzzle39", 1); });
+  viewSteps().addViewSetup("a39", [this](auto&, auto&) { setCounter("puzzle39", 1); });
   // The switch: on (frame 2) once tapped.
-  addViewSetup("a6", [this](auto&, const MovieClipPtr& holder) {
+  viewSteps().addViewSetup("a6", [this](auto&, const MovieClipPtr& holder) {
     auto mc = clipAt(holder, "mc6");
     if (!mc) return;
     mc->gotoAndStop(c("puzzle6") >= 1 ? 2 : 1);
@@ -223,7 +223,7 @@ void Vgamecontainer4::socketStep(const MovieClipPtr& mc, std::string_view view, 
     return;
   }
   for (const SocketPart& part : socket->parts) show(clipAt(mc, part.picture), c(part.counter) >= 1);
-  dropStep(std::string(socket->label), socket->full).arm(mc, std::string(socket->counter));
+  viewSteps().dropStep(std::string(socket->label), socket->full).arm(mc, std::string(socket->counter));
 }
 
 void Vgamecontainer4::socketFinish() {
@@ -245,7 +245,7 @@ void Vgamecontainer4::openPrizeCase() {
   setCounter("puzzle32a", 1);
   toScene("main5");
   // The case's set-up puts its clip on its first step, which plays on by itself once unlocked.
-  showPanelFrame(32);
+  roomsPart().showPanelFrame(32);
   panelSetup(32);
 }
 

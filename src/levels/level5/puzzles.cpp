@@ -80,7 +80,7 @@ Vgamecontainer5::Vgamecontainer5()
               }),
       colours(*this, colourLayout(),
               [this] {
-                raise("puzzle51", 1);
+                viewSteps().raise("puzzle51", 1);
                 toScene("zoom58");
               }),
       search(*this, searchLayout(), [this](int) { playsoundk("invent"); }, [this] { toScene("main4"); }) {
@@ -89,7 +89,7 @@ Vgamecontainer5::Vgamecontainer5()
 
 void Vgamecontainer5::openScalePanel() {
   toScene("main3");
-  showPanelFrame(11);
+  roomsPart().showPanelFrame(11);
   armZoomFun();
   panelSetup(11);
 }
@@ -146,8 +146,8 @@ void Vgamecontainer5::addPuzzleSteps() {
       show(stageClip("zm5.cupboard.candle"), c("puzzle62") < 2);
       show(stageClip("zm5.cupboard.t1"), false);
     });
-    bindCue(cupboard, "s1", "sound20");
-    bindCue(cupboard, "s2", "sound27");
+    viewSteps().bindCue(cupboard, "s1", "sound20");
+    viewSteps().bindCue(cupboard, "s2", "sound27");
     cupboard->gotoAndStop(1);
     show(stageClip("zm5.cupboard.candle"), false);
     if (c("puzzle62") >= 1) cupboard->gotoAndStop("a2");
@@ -193,7 +193,7 @@ void Vgamecontainer5::addPuzzleSteps() {
        }},
       {"a5/a2", [this](auto&, auto&, auto&) {
          show(stageClip("mov5"), false);
-         closeOverlay();
+         roomsPart().closeOverlay();
          mc5fun1();
        }},
       {"a11/a1", [this](auto&, auto&, const MovieClipPtr& mc) {
@@ -207,7 +207,7 @@ void Vgamecontainer5::addPuzzleSteps() {
          show(clipAt(mc, "zoom51"), false);
          if (c("puzzle11") == 0 && c("puzzle51") >= 1 && mc->currentLabel() == "a2") setCounter("puzzle11", 1);
          if (c("puzzle11") >= 2) return void(mc->gotoAndStop("a3"));
-         clickStep("a2", 2, "sound10").arm(mc, "puzzle11");
+         viewSteps().clickStep("a2", 2, "sound10").arm(mc, "puzzle11");
        }},
       {"a11/a3", [this](auto&, auto&, const MovieClipPtr& mc) {
          if (c("puzzle11") >= 3) return void(mc->gotoAndStop("a4"));
@@ -217,7 +217,7 @@ void Vgamecontainer5::addPuzzleSteps() {
        }},
       {"a11/a4", [this](auto&, auto&, auto&) { solveBar().removeSolveBar(); }},
   };
-  for (const auto& [name, fn] : steps) addOwnStep(name, fn);
+  for (const auto& [name, fn] : steps) viewSteps().addOwnStep(name, fn);
 }
 
 }  // namespace quorlin::level5

@@ -30,7 +30,7 @@ void Vgamecontainer5::roomEntered(std::string_view room) {
 
 std::vector<Vgamecontainer::Shown> Vgamecontainer5::roomView(std::string_view room) const {
   RoomViewRules view;
-  auto at = [this](std::string counter, int value) { return atLeast(std::move(counter), value); };
+  auto at = [this](std::string counter, int value) { return roomsPart().atLeast(std::move(counter), value); };
   auto both = [this](std::string a, int va, std::string b, int vb) {
     return [this, a, va, b, vb] { return c(a) >= va && c(b) >= vb; };
   };
@@ -44,7 +44,7 @@ std::vector<Vgamecontainer::Shown> Vgamecontainer5::roomView(std::string_view ro
     view.showIff("main2", at("puzzle59", 1));
     if (dynamic) {
       view.showIff("mc2", at("puzzle88", 1));
-      view.showIff("redwheel", below("puzzle88", 1));
+      view.showIff("redwheel", roomsPart().below("puzzle88", 1));
     }
     view.stageWhen("mc1", "a2", at("puzzle1", 1));
     view.hideWhen("mc1.hammer", at("puzzle1", 2));
@@ -79,13 +79,13 @@ std::vector<Vgamecontainer::Shown> Vgamecontainer5::roomView(std::string_view ro
     view.stageWhen("mc11", "a4", at("puzzle11", 3));
     view.hideWhen("mov11", at("ipuzzle6", 2));
     view.hideWhen("hit", at("puzzle55", 1));
-    view.showIff("box", below("puzzle36", 1));
+    view.showIff("box", roomsPart().below("puzzle36", 1));
     view.showIff("mov7", [this] { return c("puzzle55") >= 1 && c("puzzle7") < 2; });
   } else if (room == "main4") {
     view.hideWhen("mov12", both("puzzle12", 1, "puzzle13", 2));
     view.stageWhen("mc13", "a2", at("puzzle13", 1));
     view.stageWhen("mc13", "a3", at("puzzle13", 2));
-    view.showIff("mc13.zoom5", below(std::string(kSearchState), 2));
+    view.showIff("mc13.zoom5", roomsPart().below(std::string(kSearchState), 2));
     view.hideWhen("mov13", at(std::string(kSearchState), 2));
     view.hideWhen("mov13", both("puzzle16", 2, "puzzle56", 1));
     view.stageWhen("mc14", "a2", at("puzzle14", 1));
@@ -116,8 +116,8 @@ void Vgamecontainer5::roomRefresh(std::string_view sceneView) {
       if (c("puzzle13a") < 1) texts().MFuntxt(33);
     });
     if (dynamicgame) {
-      raise("puzzle2a", 1);
-      raise("ipuzzle1", 2);
+      viewSteps().raise("puzzle2a", 1);
+      viewSteps().raise("ipuzzle1", 2);
     }
     bindHallObjects();
     if (dynamicgame)
@@ -129,14 +129,14 @@ void Vgamecontainer5::roomRefresh(std::string_view sceneView) {
       if (c("puzzle55") < 1 && (c("puzzle36") < 1 || c("puzzle7") < 1)) texts().MFuntxt(3);
     });
     if (dynamicgame) {
-      if (c("puzzle10a") >= 1) raise("puzzle10", 4);
+      if (c("puzzle10a") >= 1) viewSteps().raise("puzzle10", 4);
       for (const char* name : {"puzzle37", "puzzle38", "puzzle39", "ipuzzle3", "ipuzzle4", "ipuzzle4a", "ipuzzle4b",
                                "puzzle8", "puzzle8a", "puzzle8b", "puzzle8c"})
-        raise(name, 1);
-      for (int v = 1; v <= 5; ++v) raise("ipuzzle5", v);
-      for (int v = 1; v <= 3; ++v) raise("puzzle9", v);
+        viewSteps().raise(name, 1);
+      for (int v = 1; v <= 5; ++v) viewSteps().raise("ipuzzle5", v);
+      for (int v = 1; v <= 3; ++v) viewSteps().raise("puzzle9", v);
     }
-    if (c("puzzle55") >= 1) armPickupIn(gameMc, "box", 10, "puzzle36", 2);
+    if (c("puzzle55") >= 1) viewSteps().armPickupIn(gameMc, "box", 10, "puzzle36", 2);
     bindKitchenObjects();
     show(stageClip("mov7"), c("puzzle55") >= 1 && c("puzzle7") < 2);
   } else if (scene == "main4") {
@@ -156,7 +156,7 @@ void Vgamecontainer5::bindStages(std::string_view name, std::vector<RoomStage> s
       self->stop();
       fn(self);
     });
-  for (const tables::Cue& cue : cues) bindCue(clip, cue.label, std::string(cue.sound));
+  for (const tables::Cue& cue : cues) viewSteps().bindCue(clip, cue.label, std::string(cue.sound));
   // The stage the clip shows now is arrived at.
   const std::string now = clip->currentLabel();
   for (const RoomStage& s : stages)
@@ -304,10 +304,10 @@ void Vgamecontainer5::bindMc2() {
        {"a2", [this](const MovieClipPtr& m) {
           enabletrue();
           if (dynamicgame) {
-            raise("puzzle60a", 1);
-            raise("puzzle60", 2);
+            viewSteps().raise("puzzle60a", 1);
+            viewSteps().raise("puzzle60", 2);
           }
-          armPickupIn(m, "fan", 3, "puzzle60a", 6);
+          viewSteps().armPickupIn(m, "fan", 3, "puzzle60a", 6);
           if (c("puzzle2") >= 2) m->gotoAndStop("p3");
         }},
        {"p3", [this](const MovieClipPtr& m) {
@@ -453,7 +453,7 @@ void Vgamecontainer5::bindKitchenObjects() {
                            enabletrue();
                            if (c("puzzle7") < 2) show(stageClip("mov7"), true);
                            show(stageClip("hit"), false);
-                           if (c("puzzle36") < 1) armPickupIn(gameMc, "box", 10, "puzzle36", 2);
+                           if (c("puzzle36") < 1) viewSteps().armPickupIn(gameMc, "box", 10, "puzzle36", 2);
                          }}},
              {{"s1", "sound44"}});
 }

@@ -16,7 +16,7 @@ void enterScene(Vgamecontainer& level, const std::string& scene, const std::stri
   level.gamesound();
   level.backFrame = "main1";
   if (scene == "zoom2") show(level.stageClip("taskcompl"), false);
-  level.closeOverlay();
+  level.roomsPart().closeOverlay();
   if (auto label = level.stageClip(clip + ".skipbtn.txt")) label->gotoAndStop(std::string_view(level.shellLanguage()));
   if (auto button = level.stageClip(clip + ".skipbtn"))
     button->addEventListener(EventType::MouseDown, &level, clip + "skipfun", [skip](Event&) { skip(); });

@@ -87,7 +87,7 @@ void Vgamecontainer5::storyFollowUp(const StoryChunk& chunk) {
 
 void Vgamecontainer5::storySkipped(const StoryChunk& chunk) {
   storyFollowUp(chunk);
-  updatecheckFun();
+  roomsPart().updatecheckFun();
 }
 
 double Vgamecontainer5::sceneVolume(std::string_view scene) const {

@@ -86,49 +86,49 @@ void Vgamecontainer5::ropeRule() {
 
 void Vgamecontainer5::routeChosen(bool yes) {
   if (!yes) {
-    closeOverlay();
+    roomsPart().closeOverlay();
     show(stageClip("redwheel"), true);
     show(stageClip("mc2"), false);
   }
-  updatecheckFun();
+  roomsPart().updatecheckFun();
   if (yes) return;
   for (const char* name : {"puzzle37", "puzzle38", "puzzle39", "ipuzzle3", "ipuzzle4", "ipuzzle4a", "ipuzzle4b",
                            "puzzle8", "puzzle8a", "puzzle8b", "puzzle8c"})
-    raise(name, 1);
-  for (int v = 1; v <= 5; ++v) raise("ipuzzle5", v);
-  for (int v = 1; v <= 3; ++v) raise("puzzle9", v);
+    viewSteps().raise(name, 1);
+  for (int v = 1; v <= 5; ++v) viewSteps().raise("ipuzzle5", v);
+  for (int v = 1; v <= 3; ++v) viewSteps().raise("puzzle9", v);
 }
 
 void Vgamecontainer5::addViewSteps() {
   // A drop target armed at the clip's resting step.
   auto target = [this](const MovieClipPtr& mc, const char* label, const char* counter) {
-    dropStep(label, 0).arm(mc, counter);
+    viewSteps().dropStep(label, 0).arm(mc, counter);
   };
-  addViewSetup("a2", [this](auto&, auto&) {
+  viewSteps().addViewSetup("a2", [this](auto&, auto&) {
     if (c("puzzle59") >= 1 || _Mediummode) return;
     later(kRouteQuestionMs, [this] {
       if (c("puzzle59") < 1 && windows().CFrameLabel() == "a2") route().showRoutePrompt();
     });
   });
-  addViewSetup("a5", [this](auto&, const MovieClipPtr& holder) {
+  viewSteps().addViewSetup("a5", [this](auto&, const MovieClipPtr& holder) {
     auto but = stageClip("panell.but");
     show(clipAt(holder, "sld1"), slide[1] >= 1 && c("puzzle5") == 0 && but && but->visible());
   });
-  addViewSetup("a11", [this](auto&, const MovieClipPtr& holder) {
+  viewSteps().addViewSetup("a11", [this](auto&, const MovieClipPtr& holder) {
     auto but = stageClip("panell.but");
     show(clipAt(holder, "sld2"), slide[2] >= 1 && c("puzzle11") < 3 && but && but->visible());
   });
-  addViewSetup("a12", [this](auto&, auto&) {
+  viewSteps().addViewSetup("a12", [this](auto&, auto&) {
     enabletrue();
-    raise("puzzle12", 1);
+    viewSteps().raise("puzzle12", 1);
   });
-  addViewSetup("a13", [this](auto&, const MovieClipPtr& holder) {
+  viewSteps().addViewSetup("a13", [this](auto&, const MovieClipPtr& holder) {
     auto but = stageClip("panell.but");
     show(clipAt(holder, "sld3"), slide[3] >= 1 && c("puzzle13") < 2 && but && but->visible());
   });
-  addViewSetup("iner3", [this](auto&, auto&) { raise("ipuzzle3", 1); });
+  viewSteps().addViewSetup("iner3", [this](auto&, auto&) { viewSteps().raise("ipuzzle3", 1); });
   auto writesOnWheel = [this](const char* counter, int value) {
-    if (dynamicgame && c("puzzle88") >= 1) raise(counter, value);
+    if (dynamicgame && c("puzzle88") >= 1) viewSteps().raise(counter, value);
   };
   const std::pair<const char*, OwnStep> steps[] = {
       {"a2/a1", [this, target, writesOnWheel](auto&, auto&, const MovieClipPtr& mc) {
@@ -155,7 +155,7 @@ void Vgamecontainer5::addViewSteps() {
       // The static route's last step; once the red wheel is turned on the dynamic route the
       // pulley goes on to its step a5.
       {"a2/a4", [this, writesOnWheel](auto&, auto&, const MovieClipPtr& mc) {
-         if (!dynamicgame) raise("puzzle2", 4);
+         if (!dynamicgame) viewSteps().raise("puzzle2", 4);
          writesOnWheel("puzzle2", 4);
          if (dynamicgame && c("puzzle88") >= 1) mc->gotoAndStop("a5");
        }},
@@ -172,7 +172,7 @@ void Vgamecontainer5::addViewSteps() {
        }},
       {"a3/a2", [](auto&, auto&, auto&) {}},
       {"a6/a4", [this, target](auto&, auto&, const MovieClipPtr& mc) {
-         armPickupIn(mc, "scale1", 7, "puzzle6a", 1);
+         viewSteps().armPickupIn(mc, "scale1", 7, "puzzle6a", 1);
          if (c("puzzle6") >= 4) return void(mc->gotoAndStop("a5"));
          if (c("puzzle6a") >= 1) target(mc, "a4", "puzzle6");
        }},
@@ -183,39 +183,39 @@ void Vgamecontainer5::addViewSteps() {
        }},
       {"a6/a7", [this](auto&, auto&, auto&) {
          for (const char* spot : {"mov5", "mov3"}) show(stageClip(spot), false);
-         closeOverlay();
+         roomsPart().closeOverlay();
          mc6fun1();
        }},
       {"a7/a1", [this](auto&, auto&, const MovieClipPtr& mc) {
          if (c("puzzle7") >= 1) return void(mc->gotoAndStop("a2"));
-         if (c("puzzle55") >= 1) clickStep("a1", 1, "sound19").arm(mc, "puzzle7");
+         if (c("puzzle55") >= 1) viewSteps().clickStep("a1", 1, "sound19").arm(mc, "puzzle7");
        }},
       {"a8/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
-         armPickupIn(mc, "spoon", 15, "puzzle8a", 1);
-         armPickupIn(mc, "b3", 16, "puzzle8b", 2);
-         armPickupIn(mc, "b4", 17, "puzzle8c", 3);
+         viewSteps().armPickupIn(mc, "spoon", 15, "puzzle8a", 1);
+         viewSteps().armPickupIn(mc, "b3", 16, "puzzle8b", 2);
+         viewSteps().armPickupIn(mc, "b4", 17, "puzzle8c", 3);
        }},
       {"a9/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
          if (c("puzzle9") >= 2) return void(mc->gotoAndStop("a3"));
          if (c("puzzle3") >= 1)
-           clickStep("a2", 2, "sound10").arm(mc, "puzzle9");
+           viewSteps().clickStep("a2", 2, "sound10").arm(mc, "puzzle9");
          else
            texts().MFuntxt(3);
        }},
       {"a10/a2", [this, target](auto&, auto&, const MovieClipPtr& mc) {
-         armPickupIn(mc, "fire", 19, "puzzle10a", 1);
-         if (dynamicgame && c("puzzle10a") >= 1) raise("puzzle10", 2);
+         viewSteps().armPickupIn(mc, "fire", 19, "puzzle10a", 1);
+         if (dynamicgame && c("puzzle10a") >= 1) viewSteps().raise("puzzle10", 2);
          if (c("puzzle10") >= 2) return void(mc->gotoAndStop("a3"));
          if (c("puzzle10a") >= 1) target(mc, "a2", "puzzle10");
        }},
       {"a10/a3", [this, target](auto&, auto&, const MovieClipPtr& mc) {
-         if (dynamicgame) raise("puzzle10", 3);
+         if (dynamicgame) viewSteps().raise("puzzle10", 3);
          if (c("puzzle10") >= 3) return void(mc->gotoAndStop("a4"));
          target(mc, "a3", "puzzle10");
        }},
       {"a10/a4", [this](auto&, auto&, const MovieClipPtr& mc) {
-         if (dynamicgame) raise("puzzle10", 4);
-         armPickupIn(mc, "gum", 36, "puzzle10", 1, 4);
+         if (dynamicgame) viewSteps().raise("puzzle10", 4);
+         viewSteps().armPickupIn(mc, "gum", 36, "puzzle10", 1, 4);
        }},
       {"a13/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
          if (c("puzzle13") >= 2) return void(mc->gotoAndStop("a3"));
@@ -227,9 +227,9 @@ void Vgamecontainer5::addViewSteps() {
        }},
       {"a13/a3", [](auto&, auto&, auto&) {}},
       {"a15/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
-         armPickupIn(mc, "paint", 32, "puzzle15a", 1);
-         armPickupIn(mc, "rambam", 33, "puzzle15b", 2);
-         armPickupIn(mc, "brush", 34, "puzzle15c", 3);
+         viewSteps().armPickupIn(mc, "paint", 32, "puzzle15a", 1);
+         viewSteps().armPickupIn(mc, "rambam", 33, "puzzle15b", 2);
+         viewSteps().armPickupIn(mc, "brush", 34, "puzzle15c", 3);
        }},
       {"iner4/a1", [this, target](auto&, auto&, const MovieClipPtr& mc) {
          hammerRule();
@@ -237,8 +237,8 @@ void Vgamecontainer5::addViewSteps() {
          target(mc, "a1", "ipuzzle4");
        }},
       {"iner4/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
-         armPickupIn(mc, "b1", 20, "ipuzzle4a", 1);
-         armPickupIn(mc, "b2", 21, "ipuzzle4b", 2);
+         viewSteps().armPickupIn(mc, "b1", 20, "ipuzzle4a", 1);
+         viewSteps().armPickupIn(mc, "b2", 21, "ipuzzle4b", 2);
        }},
       {"iner6/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
          if (c("ipuzzle6") >= 2) return void(mc->gotoAndStop("a3"));
@@ -271,10 +271,10 @@ void Vgamecontainer5::addViewSteps() {
        }},
       {"a16/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
          if (_Mediummode) show(stageClip("panell.n16.handmc"), false);
-         armPickupIn(mc, "gem", 38, "puzzle16", 1, 2);
+         viewSteps().armPickupIn(mc, "gem", 38, "puzzle16", 1, 2);
        }},
   };
-  for (const auto& [name, fn] : steps) addOwnStep(name, fn);
+  for (const auto& [name, fn] : steps) viewSteps().addOwnStep(name, fn);
 }
 
 void Vgamecontainer5::tryEnded(int k) {

@@ -202,7 +202,7 @@ void Vgamecontainer6::keyclickln24(int k) {
       box->setVisible(false);
       box->gotoAndStop(1);
     }
-    raise("puzzle24", 1);
+    viewSteps().raise("puzzle24", 1);
     show(stageClip("panell.n24.slide3"), false);
     if (auto mc = stageClip(kLid)) mc->gotoAndPlay("a1");
   });

@@ -47,7 +47,7 @@ void Vgamecontainer6::objectCover(const MovieClipPtr& object, int message) {
 
 std::vector<Vgamecontainer::Shown> Vgamecontainer6::roomView(std::string_view room) const {
   RoomViewRules view;
-  auto at = [this](std::string counter, int value) { return atLeast(std::move(counter), value); };
+  auto at = [this](std::string counter, int value) { return roomsPart().atLeast(std::move(counter), value); };
   const bool answered = c("puzzle1c") >= 1;
   const bool hot = c("puzzle100") >= 1;
   if (room == "main1") {
@@ -93,7 +93,7 @@ std::vector<Vgamecontainer::Shown> Vgamecontainer6::roomView(std::string_view ro
 }
 
 void Vgamecontainer6::roomRefresh(std::string_view sceneView) {
-  hintLabelAlpha(1);
+  roomsPart().hintLabelAlpha(1);
   const std::string scene(sceneView);
   const tables::Room* room = tables::findRoom(level6::rooms(), scene);
   if (!room) return;
@@ -123,7 +123,7 @@ void Vgamecontainer6::roomRefresh(std::string_view sceneView) {
     clockStep();
   }
   for (const ObjectCue& cue : kCues)
-    if (auto clip = stageClip(cue.object)) bindCue(clip, cue.label, std::string(cue.sound));
+    if (auto clip = stageClip(cue.object)) viewSteps().bindCue(clip, cue.label, std::string(cue.sound));
 }
 
 void Vgamecontainer6::stickStep() {
@@ -132,37 +132,39 @@ void Vgamecontainer6::stickStep() {
   if (auto hit = clipAt(stick, "hit"))
     hit->addEventListener(EventType::MouseDown, this, "stickhit", [this](Event&) { texts().MFuntxt(3); });
   for (const char* obj : {"obj12", "obj13"}) show(clipAt(stick, obj), false);
-  bindSteps(stick, "puzzle16",
-            {step("a1", 1, {}, true), step("a2", kLast, [this](const MovieClipPtr& clip, const std::string&) {
-               armPickupIn(clip, "obj12", 12, "puzzle4a", 1);
-               // The fuse is shown from the start, but only the cold route's ice lets it go.
-               show(clipAt(clip, "obj13"), c("puzzle4b") < 1);
-               if (coldRoute() && c("puzzle18") >= 2) armPickupIn(clip, "obj13", 13, "puzzle4b", 2);
-             })});
+  viewSteps().bindSteps(
+      stick, "puzzle16",
+      {step("a1", 1, {}, true), step("a2", kLast, [this](const MovieClipPtr& clip, const std::string&) {
+         viewSteps().armPickupIn(clip, "obj12", 12, "puzzle4a", 1);
+         // The fuse is shown from the start, but only the cold route's ice lets it go.
+         show(clipAt(clip, "obj13"), c("puzzle4b") < 1);
+         if (coldRoute() && c("puzzle18") >= 2) viewSteps().armPickupIn(clip, "obj13", 13, "puzzle4b", 2);
+       })});
 }
 
 void Vgamecontainer6::gunStep() {
   auto gun = stageClip("gun");
   if (!gun) return;
-  bindSteps(gun, "puzzle17",
-            {step("a1", 1,
-                  [this](const MovieClipPtr& clip, const std::string&) {
-                    if (auto cover = clipAt(clip, "objtext"))
-                      cover->addEventListener(EventType::MouseDown, this, "needobjtext25", [this](Event&) {
-                        texts().MFuntxt(17);
-                        playsoundk("cloud");
-                      });
-                  },
-                  true),
-             step("a2", kLast, [this](const MovieClipPtr& clip, const std::string&) {
-               show(clipAt(clip, "objtext"), false);
-               // In hard mode the chest opens by itself until its opening has been seen.
-               if (!_Mediummode && c("puzzle40") < 1 && sceneLabel() == "main1") {
-                 showPanelFrame(6);
-                 panelSetup(6);
-               }
-               show(stageClip("mov6"), c("puzzle6") < 2);
-             })});
+  viewSteps().bindSteps(gun, "puzzle17",
+                        {step(
+                             "a1", 1,
+                             [this](const MovieClipPtr& clip, const std::string&) {
+                               if (auto cover = clipAt(clip, "objtext"))
+                                 cover->addEventListener(EventType::MouseDown, this, "needobjtext25", [this](Event&) {
+                                   texts().MFuntxt(17);
+                                   playsoundk("cloud");
+                                 });
+                             },
+                             true),
+                         step("a2", kLast, [this](const MovieClipPtr& clip, const std::string&) {
+                           show(clipAt(clip, "objtext"), false);
+                           // In hard mode the chest opens by itself until its opening has been seen.
+                           if (!_Mediummode && c("puzzle40") < 1 && sceneLabel() == "main1") {
+                             roomsPart().showPanelFrame(6);
+                             panelSetup(6);
+                           }
+                           show(stageClip("mov6"), c("puzzle6") < 2);
+                         })});
 }
 
 void Vgamecontainer6::iceStep() {
@@ -173,24 +175,26 @@ void Vgamecontainer6::iceStep() {
     return [this, message](const MovieClipPtr& clip, const std::string&) { objectCover(clip, message); };
   };
   const bool cold = coldRoute();
-  bindSteps(ice, "puzzle18",
-            {step("a1", 1,
-                  [cold, cover](const MovieClipPtr& clip, const std::string& counter) {
-                    // On the hot route the ice takes nothing and says nothing.
-                    show(clipAt(clip, "objtext"), cold);
-                    if (cold) cover(21)(clip, counter);
-                  },
-                  true),
-             step("a2", 2, cover(22)),
-             step("a3", 3,
-                  [this](const MovieClipPtr& clip, const std::string&) {
-                    show(clipAt(clip, "objtext"), false);
-                    armPickupIn(clip, "obj21", 21, "puzzle18", 1, 3);
-                  }),
-             step("a4", 4, cover(22)), step("a5", kLast, [this](const MovieClipPtr& clip, const std::string&) {
-               show(clipAt(clip, "objtext"), false);
-               armPickupIn(clip, "obj22", 22, "puzzle18", 1, 5);
-             })});
+  viewSteps().bindSteps(
+      ice, "puzzle18",
+      {step(
+           "a1", 1,
+           [cold, cover](const MovieClipPtr& clip, const std::string& counter) {
+             // On the hot route the ice takes nothing and says nothing.
+             show(clipAt(clip, "objtext"), cold);
+             if (cold) cover(21)(clip, counter);
+           },
+           true),
+       step("a2", 2, cover(22)),
+       step("a3", 3,
+            [this](const MovieClipPtr& clip, const std::string&) {
+              show(clipAt(clip, "objtext"), false);
+              viewSteps().armPickupIn(clip, "obj21", 21, "puzzle18", 1, 3);
+            }),
+       step("a4", 4, cover(22)), step("a5", kLast, [this](const MovieClipPtr& clip, const std::string&) {
+         show(clipAt(clip, "objtext"), false);
+         viewSteps().armPickupIn(clip, "obj22", 22, "puzzle18", 1, 5);
+       })});
 }
 
 void Vgamecontainer6::girlStep() {
@@ -199,12 +203,12 @@ void Vgamecontainer6::girlStep() {
   auto cover = [this](int message) {
     return [this, message](const MovieClipPtr& clip, const std::string&) { objectCover(clip, message); };
   };
-  bindSteps(girl, "puzzle19",
-            {step("a1", 1, cover(19), true), step("a2", 2, cover(20)),
-             step("a3", kLast, [this](const MovieClipPtr& clip, const std::string&) {
-               show(clipAt(clip, "objtext"), false);
-               if (auto home = stageClip("home")) homeFirst(home);
-             })});
+  viewSteps().bindSteps(girl, "puzzle19",
+                        {step("a1", 1, cover(19), true), step("a2", 2, cover(20)),
+                         step("a3", kLast, [this](const MovieClipPtr& clip, const std::string&) {
+                           show(clipAt(clip, "objtext"), false);
+                           if (auto home = stageClip("home")) homeFirst(home);
+                         })});
 }
 
 void Vgamecontainer6::homeFirst(const MovieClipPtr& home) {
@@ -225,13 +229,14 @@ void Vgamecontainer6::homeStep() {
   auto home = stageClip("home");
   if (!home) return;
   show(clipAt(home, "obj26"), false);
-  bindSteps(home, "puzzle20",
-            {step("a1", 1, [this](const MovieClipPtr& clip, const std::string&) { homeFirst(clip); }, true),
-             step("a2", kLast, [this](const MovieClipPtr& clip, const std::string&) {
-               show(clipAt(clip, "objtext"), false);
-               raise("puzzle20", 1);
-               armPickupIn(clip, "obj26", 26, "puzzle20", 1, 2);
-             })});
+  viewSteps().bindSteps(home, "puzzle20",
+                        {step(
+                             "a1", 1, [this](const MovieClipPtr& clip, const std::string&) { homeFirst(clip); }, true),
+                         step("a2", kLast, [this](const MovieClipPtr& clip, const std::string&) {
+                           show(clipAt(clip, "objtext"), false);
+                           viewSteps().raise("puzzle20", 1);
+                           viewSteps().armPickupIn(clip, "obj26", 26, "puzzle20", 1, 2);
+                         })});
 }
 
 void Vgamecontainer6::stuckStep() {
@@ -239,28 +244,29 @@ void Vgamecontainer6::stuckStep() {
   if (!stuck) return;
   stuck->setButtonMode(true);
   stuck->addEventListener(EventType::MouseDown, this, "stuckfun", [this](Event&) { texts().MFuntxt(11); });
-  bindSteps(stuck, "puzzle21",
-            {step("a1", 1, {}, true),
-             step("rk", kLast,
-                  [this](const MovieClipPtr& clip, const std::string&) {
-                    StoryBox* story = texts().storyBox();
-                    if (c("panel1") >= 1 && c("ipuzzle9") >= 1) {
-                      clip->gotoAndStop("a2");
-                    } else if (c("panel1") < 1) {
-                      enabletrue();
-                      if (story) story->open(1);
-                    } else {
-                      // The story is over: the man is freed.
-                      show(stageClip("stxt"), false);
-                      enablefalse();
-                      clip->gotoAndPlay("p3");
-                    }
-                  },
-                  true),
-             step("a2", kLast, [this](const MovieClipPtr&, const std::string&) {
-               setCounter("ipuzzle9", 1);
-               if (c("puzzle21") >= 1 && tasvar[1] < 1) tasks().raiseTask(1);
-             })});
+  viewSteps().bindSteps(stuck, "puzzle21",
+                        {step("a1", 1, {}, true),
+                         step(
+                             "rk", kLast,
+                             [this](const MovieClipPtr& clip, const std::string&) {
+                               StoryBox* story = texts().storyBox();
+                               if (c("panel1") >= 1 && c("ipuzzle9") >= 1) {
+                                 clip->gotoAndStop("a2");
+                               } else if (c("panel1") < 1) {
+                                 enabletrue();
+                                 if (story) story->open(1);
+                               } else {
+                                 // The story is over: the man is freed.
+                                 show(stageClip("stxt"), false);
+                                 enablefalse();
+                                 clip->gotoAndPlay("p3");
+                               }
+                             },
+                             true),
+                         step("a2", kLast, [this](const MovieClipPtr&, const std::string&) {
+                           setCounter("ipuzzle9", 1);
+                           if (c("puzzle21") >= 1 && tasvar[1] < 1) tasks().raiseTask(1);
+                         })});
 }
 
 void Vgamecontainer6::clockStep() {
@@ -269,11 +275,13 @@ void Vgamecontainer6::clockStep() {
   auto cover = [this](const MovieClipPtr& clip, const std::string&) {
     if (auto c = clipAt(clip, "objtext"))
       c->addEventListener(EventType::MouseDown, this, "needobjtext2", [this](Event&) {
-        if (counter("puzzle25") < 1) texts().MFuntxt(4);
-        else if (counter("puzzle25") == 1) texts().MFuntxt(10);
+        if (counter("puzzle25") < 1)
+          texts().MFuntxt(4);
+        else if (counter("puzzle25") == 1)
+          texts().MFuntxt(10);
       });
   };
-  bindSteps(clock, "puzzle25", {step("a1", 1, cover, true), step("a2", kLast, cover)});
+  viewSteps().bindSteps(clock, "puzzle25", {step("a1", 1, cover, true), step("a2", kLast, cover)});
 }
 
 }  // namespace quorlin::level6

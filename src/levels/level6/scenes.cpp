@@ -16,7 +16,7 @@ void Vgamecontainer6::zoom1Handler() {
   puzzleHud().enterCutscene("zoom1", "main1");
   setCounter("ipuzzle5a", 1);
   toScene("main1");
-  updatecheckFun();
+  roomsPart().updatecheckFun();
   later(kRouteQuestionMs, [this] { route().showRoutePrompt(); });
 }
 

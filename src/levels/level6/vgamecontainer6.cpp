@@ -48,7 +48,7 @@ std::string Vgamecontainer6::walkthroughLink() const {
 
 void Vgamecontainer6::routeChosen(bool hot) {
   if (hot) setCounter("puzzle100", 1);
-  updatecheckFun();
+  roomsPart().updatecheckFun();
 }
 
 void Vgamecontainer6::startRule() {
@@ -68,14 +68,14 @@ void Vgamecontainer6::taskEndRule() {
   }
   if (auto* t = timers())
     t->timeout(kRouteRefreshMs, [this] {
-      if (task1 >= 1 && c("puzzle1c") < 1) updatecheckFun();
+      if (task1 >= 1 && c("puzzle1c") < 1) roomsPart().updatecheckFun();
     });
 }
 
 void Vgamecontainer6::openPanelAfterPuzzle(std::string_view room, int k) {
   toScene(room);
-  hintLabelAlpha(0.5);
-  showPanelFrame(k);
+  roomsPart().hintLabelAlpha(0.5);
+  roomsPart().showPanelFrame(k);
   armZoomFun();
   panelSetup(k);
 }
@@ -135,14 +135,14 @@ StoryData Vgamecontainer6::storyData() const {
 }
 
 void Vgamecontainer6::storyFollowUp(const StoryChunk& chunk) {
-  updatecheckFun();
+  roomsPart().updatecheckFun();
   // The stuck object plays on at the next entry of its room.
   if (chunk.flag == "panel1") toScene("main3");
 }
 
 void Vgamecontainer6::storySkipRule() {
   setCounter("panel1", 1);
-  updatecheckFun();
+  roomsPart().updatecheckFun();
 }
 
 std::string Vgamecontainer6::sceneMusic(std::string_view scene) const {

@@ -32,24 +32,24 @@ void Vgamecontainer6::addViewSteps() {
         return;
       }
       playsoundk(sound);
-      dropStep("a1", 1).arm(mc, counter);
+      viewSteps().dropStep("a1", 1).arm(mc, counter);
     };
   };
   // The pin of panel a12, beside the steps from a3 on.
-  auto pin = [this](const MovieClipPtr& mc) { armPickupIn(mc, "obj16", 16, "puzzle12a", 2); };
+  auto pin = [this](const MovieClipPtr& mc) { viewSteps().armPickupIn(mc, "obj16", 16, "puzzle12a", 2); };
   const std::pair<const char*, OwnStep> steps[] = {
       {"a2/a1", waitForScreen("zoom51", "puzzle51", "puzzle2")},
       {"a9/a1", waitForScreen("zoom52", "puzzle52", "puzzle9")},
       {"a9/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
-         raise("puzzle9", 1);
-         armPickupIn(mc, "obj8", 8, "puzzle9", 1, 2);
+         viewSteps().raise("puzzle9", 1);
+         viewSteps().armPickupIn(mc, "obj8", 8, "puzzle9", 1, 2);
        }},
       {"a3/a1", soundedDrop("puzzle3", "squi", [this](const MovieClipPtr& mc) {
          if (c("puzzle2b") >= 1) show(clipAt(mc, "obj4"), false);
        })},
       {"a3/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
-         armPickupIn(mc, "obj3", 3, "puzzle2a", 1);
-         armPickupIn(mc, "obj4", 4, "puzzle2b", 2);
+         viewSteps().armPickupIn(mc, "obj3", 3, "puzzle2a", 1);
+         viewSteps().armPickupIn(mc, "obj4", 4, "puzzle2b", 2);
        }},
       {"a5/a1", soundedDrop("puzzle5", "deer")},
       {"a7/a1", soundedDrop("puzzle7", "fire")},
@@ -64,14 +64,14 @@ void Vgamecontainer6::addViewSteps() {
        }},
       {"a6/a1", [this](auto&, auto&, const MovieClipPtr& mc) {
          enabletrue();
-         raise("puzzle40", 1);
+         viewSteps().raise("puzzle40", 1);
          for (const char* part : {"s1", "s2"})
            if (auto clip = clipAt(mc, part)) clip->gotoAndStop(1);
          if (c("puzzle6") >= 1) {
            mc->gotoAndStop("a2");
            return;
          }
-         dropStep("a1", 1).arm(mc, "puzzle6");
+         viewSteps().dropStep("a1", 1).arm(mc, "puzzle6");
        }},
       {"a10/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
          show(clipAt(mc, "puz65"), c("puzzle10") < 2);
@@ -99,7 +99,7 @@ void Vgamecontainer6::addViewSteps() {
            mc->gotoAndStop("a4");
            return;
          }
-         armPickupIn(mc, "obj17", 17, "puzzle12", 1, 3);
+         viewSteps().armPickupIn(mc, "obj17", 17, "puzzle12", 1, 3);
        }},
       {"a12/a4", [this, pin](auto&, auto&, const MovieClipPtr& mc) {
          pin(mc);
@@ -109,12 +109,12 @@ void Vgamecontainer6::addViewSteps() {
            return;
          }
          show(clipAt(mc, "objtext"), true);
-         dropStep("a4", 4).arm(mc, "puzzle12");
+         viewSteps().dropStep("a4", 4).arm(mc, "puzzle12");
        }},
       {"a12/a5", [this, pin](auto&, auto&, const MovieClipPtr& mc) {
          pin(mc);
          show(clipAt(mc, "objtext"), false);
-         armPickupIn(mc, "obj23", 23, "puzzle12", 1, 5);
+         viewSteps().armPickupIn(mc, "obj23", 23, "puzzle12", 1, 5);
        }},
       {"a23/a1", [this](auto&, auto&, const MovieClipPtr& mc) {
          show(clipAt(mc, _Mediummode ? "obj26" : "obj27"), false);
@@ -122,13 +122,13 @@ void Vgamecontainer6::addViewSteps() {
            mc->gotoAndStop("a2");
            return;
          }
-         dropStep("a1", 1).arm(mc, "puzzle23");
+         viewSteps().dropStep("a1", 1).arm(mc, "puzzle23");
        }},
       {"a23/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
          // Medium mode's niche gives the map instead of the chest.
          show(clipAt(mc, "obj26"), false);
          show(clipAt(mc, "obj27"), false);
-         armPickupIn(mc, _Mediummode ? "obj27" : "obj26", _Mediummode ? 27 : 26, "puzzle23", 1, 2);
+         viewSteps().armPickupIn(mc, _Mediummode ? "obj27" : "obj26", _Mediummode ? 27 : 26, "puzzle23", 1, 2);
        }},
       {"a24/a1", [this](auto&, auto&, const MovieClipPtr& mc) {
          if (c("puzzle24") >= 1) {
@@ -153,7 +153,7 @@ void Vgamecontainer6::addViewSteps() {
          // on the cold route, the ice has had the rod. (Taken while the ice still waited for it,
          // the cold route's ice could never be finished.)
          if (c("puzzle6") >= 1 && (!coldRoute() || c("puzzle18") >= 4)) bag().visiblefalse(20);
-         armPickupIn(mc, "obj29", 29, "puzzle24", 1, 2);
+         viewSteps().armPickupIn(mc, "obj29", 29, "puzzle24", 1, 2);
        }},
       {"iner3/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
          show(clipAt(mc, "KING"), c("ipuzzle3") < 2);
@@ -167,16 +167,17 @@ void Vgamecontainer6::addViewSteps() {
       // Past a solved or skipped board: the board put away and the item behind it offered.
       {"a10/a3", [this](auto&, auto&, const MovieClipPtr& mc) {
          show(clipAt(mc, "puz65"), false);
-         armPickupIn(mc, "obj10", 10, "puzzle10", 1, 3);
+         viewSteps().armPickupIn(mc, "obj10", 10, "puzzle10", 1, 3);
        }},
       {"iner3/a3", [this](auto&, auto&, const MovieClipPtr& mc) {
          show(clipAt(mc, "KING"), false);
-         armPickupIn(mc, "obj6", 6, "ipuzzle3", 1, 3);
+         viewSteps().armPickupIn(mc, "obj6", 6, "ipuzzle3", 1, 3);
        }},
   };
-  for (const auto& [name, fn] : steps) addOwnStep(name, fn);
+  for (const auto& [name, fn] : steps) viewSteps().addOwnStep(name, fn);
   // The casket's hint slide lies on the overlay, shown while the flag is set and the dials wait.
-  addViewSetup("iner3", [this](auto&, auto&) { show(stageClip("panell.mc.slide3"), slide[3] >= 1 && c("ipuzzle3") < 2); });
+  viewSteps().addViewSetup(
+      "iner3", [this](auto&, auto&) { show(stageClip("panell.mc.slide3"), slide[3] >= 1 && c("ipuzzle3") < 2); });
 }
 
 }  // namespace quorlin::level6

@@ -30,7 +30,7 @@ void Vgamecontainer7::roomEntered(std::string_view room) {
 
 std::vector<Vgamecontainer::Shown> Vgamecontainer7::roomView(std::string_view room) const {
   RoomViewRules view;
-  auto at = [this](std::string counter, int value) { return atLeast(std::move(counter), value); };
+  auto at = [this](std::string counter, int value) { return roomsPart().atLeast(std::move(counter), value); };
   auto always = [] { return true; };
   // A room picture on "a2" from one counter value, its item part and hotspot hidden from another.
   auto picture = [&](int k, std::string counter, int shown, int taken, const char* part) {
@@ -100,7 +100,7 @@ std::vector<Vgamecontainer::Shown> Vgamecontainer7::roomView(std::string_view ro
 }
 
 void Vgamecontainer7::roomRefresh(std::string_view sceneView) {
-  hintLabelAlpha(1);
+  roomsPart().hintLabelAlpha(1);
   const std::string scene(sceneView);
   const tables::Room* room = level7::room(scene);
   if (!room) return;
@@ -110,7 +110,7 @@ void Vgamecontainer7::roomRefresh(std::string_view sceneView) {
       if (auto clip = stageClip(t.name)) clip->stop();
   if (scene == "main1" && c("puzzle100") >= 1) {
     if (StoryBox* story = texts().storyBox(); story && c("panel12") < 1) story->open(12);
-    armPickupIn(gameMc, "fish", 6, "puzzle71", 2);
+    viewSteps().armPickupIn(gameMc, "fish", 6, "puzzle71", 2);
   }
   if (scene == "main2") {
     bindObject("mc15", {{"a1", [this] { mc15fun1(); }}, {"a2", [this] { mc15fun2(); }}}, {{"d1", "wdoor"}});
@@ -135,9 +135,9 @@ void Vgamecontainer7::roomRefresh(std::string_view sceneView) {
 
 void Vgamecontainer7::armFishPickups() {
   const std::string scene = sceneLabel();
-  if (scene == "main1" && c("puzzle100") >= 1) armPickupIn(gameMc, "fish", 6, "puzzle71", 2);
+  if (scene == "main1" && c("puzzle100") >= 1) viewSteps().armPickupIn(gameMc, "fish", 6, "puzzle71", 2);
   if (auto wall = stageClip("wall"); wall && scene == "main5" && wall->currentLabel() == "a3")
-    armPickupIn(wall, "fish2", 43, "puzzle75", 1, 3);
+    viewSteps().armPickupIn(wall, "fish2", 43, "puzzle75", 1, 3);
 }
 
 void Vgamecontainer7::bindObject(std::string_view name, std::vector<std::pair<std::string, std::function<void()>>> steps,
@@ -145,7 +145,7 @@ void Vgamecontainer7::bindObject(std::string_view name, std::vector<std::pair<st
   auto clip = stageClip(name);
   if (!clip) return;
   for (auto& [label, fn] : steps) clip->addFrameScript(label, std::move(fn));
-  for (const tables::Cue& cue : cues) bindCue(clip, cue.label, std::string(cue.sound));
+  for (const tables::Cue& cue : cues) viewSteps().bindCue(clip, cue.label, std::string(cue.sound));
 }
 
 // ---- The room objects' stages ----
@@ -176,7 +176,7 @@ void Vgamecontainer7::mc15fun2() {
   if (!gate) return;
   gate->stop();
   enabletrue();
-  if (gate->currentLabel() == "a2") raise("puzzle15aa", 1);
+  if (gate->currentLabel() == "a2") viewSteps().raise("puzzle15aa", 1);
   if (c("puzzle15aa") < 1) return;
   show(stageClip("mc15a"), false);
   show(stageClip("main4"), true);
@@ -201,7 +201,7 @@ void Vgamecontainer7::giftfun1() {
 void Vgamecontainer7::giftfun2() {
   if (auto gift = stageClip("gift")) gift->stop();
   enabletrue();
-  raise("gift1", 1);
+  viewSteps().raise("gift1", 1);
 }
 
 void Vgamecontainer7::doorfun1() {
@@ -239,7 +239,7 @@ void Vgamecontainer7::pillerfun2() {
   enabletrue();
   if (c("puzzle25") >= 1) show(stageClip("mov25"), false);
   if (c("puzzle26") >= 1) show(stageClip("mov26"), false);
-  if (pillar->currentLabel() == "a2") raise("puzzle74", 1);
+  if (pillar->currentLabel() == "a2") viewSteps().raise("puzzle74", 1);
 }
 
 void Vgamecontainer7::girlfun1() {
@@ -256,7 +256,7 @@ void Vgamecontainer7::girlfun2() {
   if (!girl) return;
   girl->stop();
   enabletrue();
-  if (girl->currentLabel() == "a2") raise("puzzle99", 1);
+  if (girl->currentLabel() == "a2") viewSteps().raise("puzzle99", 1);
   if (c("puzzle27") < 4) return;
   playOrJump(girl, c("puzzle99") >= 2, "a3");
 }
@@ -266,7 +266,7 @@ void Vgamecontainer7::girlfun3() {
   if (!girl) return;
   girl->stop();
   enabletrue();
-  if (girl->currentLabel() == "a3") raise("puzzle99", 2);
+  if (girl->currentLabel() == "a3") viewSteps().raise("puzzle99", 2);
   if (c("puzzle99") >= 3)
     girl->gotoAndStop("a4");
   else
@@ -293,7 +293,7 @@ void Vgamecontainer7::wallfun2() {
   if (!wall) return;
   wall->stop();
   enabletrue();
-  raise("puzzle75", 1);
+  viewSteps().raise("puzzle75", 1);
   if (c("puzzle34") < 2) show(stageClip("mov34"), true);
   if (c("puzzle75") >= 2 && c("puzzle34") >= 2) {
     wall->gotoAndStop("a3");
@@ -310,8 +310,8 @@ void Vgamecontainer7::wallfun3() {
   if (!wall) return;
   wall->stop();
   enabletrue();
-  raise("puzzle75", 2);
-  armPickupIn(wall, "fish2", 43, "puzzle75", 1, 3);
+  viewSteps().raise("puzzle75", 2);
+  viewSteps().armPickupIn(wall, "fish2", 43, "puzzle75", 1, 3);
 }
 
 }  // namespace quorlin::level7

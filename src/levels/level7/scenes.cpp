@@ -28,15 +28,15 @@ void Vgamecontainer7::addSceneHandlers() {
   addHandler("zoom1Handler", [this] { zoom1Handler(); });
   addHandler("zoom2Handler", [this] { zoom2Handler(); });
   addHandler("fun2", [this] {
-    if (auto mc = panelContent(30)) board.start(clipAt(mc, "puz1"), [this] {
+    if (auto mc = roomsPart().panelContent(30)) board.start(clipAt(mc, "puz1"), [this] {
         solveBar().removeSolveBar();
         setCounter("puzzle30", 2);
-        if (auto m = panelContent(30)) m->gotoAndPlay("a2");
+        if (auto m = roomsPart().panelContent(30)) m->gotoAndPlay("a2");
       });
   });
   auto solvedTo58 = [this](const char* counter) {
     return [this, counter] {
-      raise(counter, 1);
+      viewSteps().raise(counter, 1);
       toScene("zoom58");
     };
   };
@@ -91,8 +91,8 @@ void Vgamecontainer7::zoom2Handler() {
   // A press anywhere on the cutscene ends the level; input is off while it first plays.
   zm2->addEventListener(EventType::MouseDown, this, "cut2", [this](Event&) { toScene("cong"); });
   zm2->addFrameScript("a1", [this] { zm2fun1(); });
-  bindCue(zm2, "s1", "magic");
-  bindCue(zm2, "s2", "walk");
+  viewSteps().bindCue(zm2, "s1", "magic");
+  viewSteps().bindCue(zm2, "s2", "walk");
   zm2->addFrameScript("a2", [this] { zm2fun2(); });
 }
 
@@ -109,7 +109,7 @@ void Vgamecontainer7::zm2fun2() {
   if (!zm2) return;
   zm2->stop();
   enabletrue();
-  if (zm2->currentLabel() == "a2") raise("puzzle37", 1);
+  if (zm2->currentLabel() == "a2") viewSteps().raise("puzzle37", 1);
   if (c("panel11") < 1 && c("puzzle37") >= 1)
     if (StoryBox* story = texts().storyBox()) story->open(2);
 }

@@ -72,7 +72,7 @@ void Vgamecontainer7::solvedPuzzleExit(std::string_view puzzle) {
 }
 
 void Vgamecontainer7::puzzleExit(const PuzzleFrame& screen) {
-  str = std::to_string(screen.exitPanel);
+  roomsPart().str = std::to_string(screen.exitPanel);
   toScene(screen.exitRoom);
   auto panell = stageClip("panell");
   if (!panell) return;
@@ -80,7 +80,7 @@ void Vgamecontainer7::puzzleExit(const PuzzleFrame& screen) {
   panell->gotoAndStop(screen.exitPanel);
   armZoomFun();
   if (auto but = stageClip("panell.but"))
-    but->addEventListener(EventType::MouseDown, this, "closezoom", [this](Event&) { closezoom(); });
+    but->addEventListener(EventType::MouseDown, this, "closezoom", [this](Event&) { roomsPart().closezoom(); });
   // Input stays off until the panel's own steps turn it on.
   panelSetup(screen.exitPanel);
 }
@@ -111,7 +111,7 @@ StoryData Vgamecontainer7::storyData() const {
 void Vgamecontainer7::storyFollowUp(const StoryChunk& chunk) {
   if (chunk.flag == "panel1") toScene("main1");
   if (chunk.flag == "panel11") toScene("cong");
-  if (chunk.flag == "panel12") updatecheckFun();
+  if (chunk.flag == "panel12") roomsPart().updatecheckFun();
 }
 
 double Vgamecontainer7::sceneVolume(std::string_view scene) const {

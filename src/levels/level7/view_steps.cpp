@@ -20,7 +20,7 @@ bool restsAt(const MovieClipPtr& clip, std::string_view label) {
 
 void Vgamecontainer7::closeItself() {
   show(stageClip("panell"), false);
-  updatecheckFun();
+  roomsPart().updatecheckFun();
 }
 
 void Vgamecontainer7::landingRules() {
@@ -28,7 +28,7 @@ void Vgamecontainer7::landingRules() {
   // The fish the room shows by its own rules are armed again with the room's table pick-ups.
   if (panell && !panell->visible()) armFishPickups();
   if (!panell || !panell->visible() || panell->currentLabel() != "a8") return;
-  auto mc = panelContent(8);
+  auto mc = roomsPart().panelContent(8);
   if (!mc) return;
   // Each of the route's four items comes out once the one before has landed.
   const std::pair<const char*, const char*> next[] = {{"a3", "puzzle8aa"}, {"a4", "puzzle8bb"}, {"a5", "puzzle8cc"}};
@@ -37,7 +37,7 @@ void Vgamecontainer7::landingRules() {
 }
 
 void Vgamecontainer7::addViewSteps() {
-  addViewSetup("a20", [this](auto&, auto&) { raise("puzzle20", 1); });
+  viewSteps().addViewSetup("a20", [this](auto&, auto&) { viewSteps().raise("puzzle20", 1); });
   // A wait for a puzzle screen: its entrance shows while the screen is unsolved; once solved
   // the step plays on (or, when the panel's counter already passed it, jumps on).
   auto waitForScreen = [this](const MovieClipPtr& mc, const char* screen, const char* solvedBy, const char* counter,
@@ -55,7 +55,7 @@ void Vgamecontainer7::addViewSteps() {
   // the pillars.
   auto twin = [this](int other) {
     if (c(numbered("puzzle", other)) < 1) {
-      showPanelFrame(other);
+      roomsPart().showPanelFrame(other);
       panelSetup(other);
     } else if (c("puzzle25") >= 1 && c("puzzle26") >= 1 && c("puzzle74") < 1) {
       show(stageClip("panell"), false);
@@ -63,7 +63,7 @@ void Vgamecontainer7::addViewSteps() {
     }
   };
   auto waiting = [this](const MovieClipPtr& mc, const char* label, int doneAt, const char* counter) {
-    dropStep(label, doneAt).arm(mc, counter);
+    viewSteps().dropStep(label, doneAt).arm(mc, counter);
   };
   const std::pair<const char*, OwnStep> steps[] = {
       {"a4/a2", [this](auto&, auto&, auto&) {
@@ -85,7 +85,7 @@ void Vgamecontainer7::addViewSteps() {
            enablefalse();
            setCounter("puzzle8", 2);
            writeWalkthroughLink();
-           if (auto mc = panelContent(8)) mc->gotoAndStop("a3");
+           if (auto mc = roomsPart().panelContent(8)) mc->gotoAndStop("a3");
          } else {
            // The other route: the box and its tokens go, and the chest closes for good. The
            // token's drop turned input off and the chest never reaches a further step, so input
@@ -101,7 +101,7 @@ void Vgamecontainer7::addViewSteps() {
            waiting(mc, "a1", 1, "puzzle12");
            return;
          }
-         raise("puzzle12", 1);
+         viewSteps().raise("puzzle12", 1);
          mc->gotoAndStop("a2");
        }},
       {"a14/a2", [waitForScreen](auto&, auto&, const MovieClipPtr& mc) {
@@ -109,42 +109,42 @@ void Vgamecontainer7::addViewSteps() {
        }},
       {"a14/a3", [this](auto&, auto&, const MovieClipPtr& mc) {
          show(clipAt(mc, "zoom51"), false);
-         raise("puzzle14", 2);
-         armPickupIn(mc, "oc14", 22, "puzzle14", 1, 3);
+         viewSteps().raise("puzzle14", 2);
+         viewSteps().armPickupIn(mc, "oc14", 22, "puzzle14", 1, 3);
        }},
       {"a15/a2", [this](auto&, auto&, auto&) { later(500, [this] { closeItself(); }); }},
       {"a16/a2", [this](auto&, auto&, const MovieClipPtr& clip) {
          if (clip->name() == "p1") {
-           auto mc = panelContent(16);
+           auto mc = roomsPart().panelContent(16);
            if (c("puzzle16a") < 1 || c("puzzle16") >= 1 || !restsAt(mc, "a1")) return;
            enablefalse();
            setCounter("puzzle16", 1);
            mc->play();
          } else if (c("puzzle12") < 1) {
            // The fed bird leaves the cabinet open: panel a12 opens over the room.
-           showPanelFrame(12);
+           roomsPart().showPanelFrame(12);
            panelSetup(12);
          }
        }},
       {"a17/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
-         armPickupIn(mc, "oc17", 22, "puzzle17", 1, 2);
-         armPickupIn(mc, "oc17a", 22, "puzzle17a", 2, 1);
+         viewSteps().armPickupIn(mc, "oc17", 22, "puzzle17", 1, 2);
+         viewSteps().armPickupIn(mc, "oc17a", 22, "puzzle17a", 2, 1);
        }},
       {"a18/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
-         armPickupIn(mc, "oc18", 24, "puzzle18", 1, 2);
-         armPickupIn(mc, "oc18a", 27, "puzzle18a", 2, 1);
+         viewSteps().armPickupIn(mc, "oc18", 24, "puzzle18", 1, 2);
+         viewSteps().armPickupIn(mc, "oc18a", 27, "puzzle18a", 2, 1);
        }},
       {"a19/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
-         armPickupIn(mc, "oc19", 28, "puzzle19", 1, 2);
-         armPickupIn(mc, "oc19a", 29, "puzzle19a", 2, 1);
+         viewSteps().armPickupIn(mc, "oc19", 28, "puzzle19", 1, 2);
+         viewSteps().armPickupIn(mc, "oc19a", 29, "puzzle19a", 2, 1);
        }},
       {"a22/a3", [waitForScreen](auto&, auto&, const MovieClipPtr& mc) {
          waitForScreen(mc, "zoom53", "puzzle53", "puzzle22", 3, "a4");
        }},
       {"a22/a4", [this](auto&, auto&, const MovieClipPtr& mc) {
          show(clipAt(mc, "zoom53"), false);
-         raise("puzzle22", 3);
-         armPickupIn(mc, "oc22", 30, "puzzle22", 1, 4);
+         viewSteps().raise("puzzle22", 3);
+         viewSteps().armPickupIn(mc, "oc22", 30, "puzzle22", 1, 4);
        }},
       // Panel a23: the four hoist parts in any order; the last one to settle starts the step.
       {"a23/a2", [this, waiting](auto&, auto&, const MovieClipPtr& clip) {
@@ -157,7 +157,7 @@ void Vgamecontainer7::addViewSteps() {
          }
          for (const char* flag : {"puzzle23a", "puzzle23b", "puzzle23c", "puzzle23d"})
            if (c(flag) < 1) return;
-         auto mc = panelContent(23);
+         auto mc = roomsPart().panelContent(23);
          if (c("puzzle23") >= 2 || !restsAt(mc, "a2")) return;
          enablefalse();
          setCounter("puzzle23", 2);
@@ -170,7 +170,7 @@ void Vgamecontainer7::addViewSteps() {
        }},
       {"a27/a3", [this, waiting](auto&, auto&, const MovieClipPtr& mc) {
          show(clipAt(mc, "zoom52"), false);
-         raise("puzzle27", 2);
+         viewSteps().raise("puzzle27", 2);
          if (c("puzzle27") >= 3)
            mc->gotoAndStop("a4");
          else
@@ -179,7 +179,7 @@ void Vgamecontainer7::addViewSteps() {
       {"a27/a4", [this](auto&, auto&, const MovieClipPtr& mc) {
          if (c("puzzle27") >= 3 && c("puzzle99") < 1) {
            show(stageClip("panell"), false);
-           updatecheckFun();
+           roomsPart().updatecheckFun();
            girlfun1();
          }
          if (c("puzzle27") >= 4) {
@@ -204,7 +204,7 @@ void Vgamecontainer7::addViewSteps() {
            mc->gotoAndStop("a3");
            return;
          }
-         auto holder = panelClip(30);
+         auto holder = roomsPart().panelClip(30);
          solveBar().mountSolveBar(holder);
          show(clipAt(mc, "puz1"), true);
          std::weak_ptr<MovieClip> held = mc;
@@ -216,7 +216,7 @@ void Vgamecontainer7::addViewSteps() {
        }},
       {"a30/a3", [this](auto&, auto&, const MovieClipPtr& mc) {
          show(clipAt(mc, "puz1"), false);
-         armPickupIn(mc, "oc30", 40, "puzzle30", 1, 3);
+         viewSteps().armPickupIn(mc, "oc30", 40, "puzzle30", 1, 3);
        }},
       // Panel a31: the two bolt holes, then the wall of the lamp room moves.
       {"a31/a1", [waiting](auto&, auto&, const MovieClipPtr& mc) { waiting(mc, "a1", 1, "puzzle31"); }},
@@ -229,10 +229,10 @@ void Vgamecontainer7::addViewSteps() {
            });
            return;
          }
-         auto mc = panelContent(31);
+         auto mc = roomsPart().panelContent(31);
          if (c("puzzle31a") < 1 || c("puzzle31b") < 1 || !restsAt(mc, "a1")) return;
          enablefalse();
-         raise("puzzle31", 1);
+         viewSteps().raise("puzzle31", 1);
          mc->play();
        }},
       {"a34/a3", [this](auto&, auto&, auto&) {
@@ -241,17 +241,17 @@ void Vgamecontainer7::addViewSteps() {
        }},
       // The item windows with more than one item.
       {"iner2/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
-         armPickupIn(mc, "oc2", 10, "ipuzzle2", 1, 2);
-         armPickupIn(mc, "oc2a", 11, "ipuzzle2a", 2, 1);
-         armPickupIn(mc, "oc2b", 12, "ipuzzle2b", 3, 1);
-         armPickupIn(mc, "oc2c", 13, "ipuzzle2c", 4, 1);
+         viewSteps().armPickupIn(mc, "oc2", 10, "ipuzzle2", 1, 2);
+         viewSteps().armPickupIn(mc, "oc2a", 11, "ipuzzle2a", 2, 1);
+         viewSteps().armPickupIn(mc, "oc2b", 12, "ipuzzle2b", 3, 1);
+         viewSteps().armPickupIn(mc, "oc2c", 13, "ipuzzle2c", 4, 1);
        }},
       {"iner3/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
-         armPickupIn(mc, "oc3", 8, "ipuzzle3", 1, 2);
-         armPickupIn(mc, "oc3a", 9, "ipuzzle3a", 2, 1);
+         viewSteps().armPickupIn(mc, "oc3", 8, "ipuzzle3", 1, 2);
+         viewSteps().armPickupIn(mc, "oc3a", 9, "ipuzzle3a", 2, 1);
        }},
   };
-  for (const auto& [name, fn] : steps) addOwnStep(name, fn);
+  for (const auto& [name, fn] : steps) viewSteps().addOwnStep(name, fn);
   // Panel a8's items on the first route, one a step: each waits until taken, then the chest
   // passes to the next; the first step takes the box's tokens away.
   struct ChestItem {
@@ -264,7 +264,7 @@ void Vgamecontainer7::addViewSteps() {
                                          {"a8/a5", "oc8b", 8, "puzzle8cc", "a6"},
                                          {"a8/a6", "oc8c", 9, "puzzle8dd", ""}};
   for (const ChestItem& item : kChest)
-    addOwnStep(item.step, [this, &item](auto&, auto&, const MovieClipPtr& mc) {
+    viewSteps().addOwnStep(item.step, [this, &item](auto&, auto&, const MovieClipPtr& mc) {
       if (item.kind == 3)
         for (int kind : {10, 11, 12, 13, 5}) bag().visiblefalse(kind);
       if (c(item.taken) >= 1 && *item.next) {
@@ -272,7 +272,7 @@ void Vgamecontainer7::addViewSteps() {
         mc->gotoAndStop(item.next);
         return;
       }
-      armPickupIn(mc, item.obj, item.kind, item.taken, 1);
+      viewSteps().armPickupIn(mc, item.obj, item.kind, item.taken, 1);
     });
 }
 

@@ -88,15 +88,15 @@ std::vector<Vgamecontainer::HintBranch> TestLevel::hintTree() const {
 void TestLevel::roomStep(std::string_view label) {
   ++entries[std::string(label)];
   if (label == "main1") {
-    armPickupIn(gameMc, "key1", 1, "puzzle3", 6);
-    armPickupIn(gameMc, "pouch", 2, "puzzle5", 7);
+    viewSteps().armPickupIn(gameMc, "key1", 1, "puzzle3", 6);
+    viewSteps().armPickupIn(gameMc, "pouch", 2, "puzzle5", 7);
     if (auto chest = gameMc->findAs<MovieClip>("chest")) {
       chest->gotoAndStop(counter("puzzle4") >= 1 ? "a2" : "a1");
       chest->addFrameScript("a2", [this] { enabletrue(); });
     }
   } else if (label == "main2") {
-    armPickupIn(gameMc, "coinA", 4, "puzzle9", 6);
-    armPickupIn(gameMc, "coinB", 4, "puzzle10", 7);
+    viewSteps().armPickupIn(gameMc, "coinA", 4, "puzzle9", 6);
+    viewSteps().armPickupIn(gameMc, "coinB", 4, "puzzle10", 7);
     clueSteps();
     if (counter("puzzle8") >= 1 && HidPuzvar < 2) {
       HidPuzvar = 2;
@@ -113,10 +113,10 @@ void TestLevel::roomStep(std::string_view label) {
     if (auto bell = gameMc->findAs<MovieClip>("bell")) {
       bell->gotoAndStop(1);
       // Its first step leaves input to the task banner.
-      StepScript ring = clickStep("a1", 1, "lock");
+      StepScript ring = viewSteps().clickStep("a1", 1, "lock");
       ring.keepsInput = true;
-      bindSteps(bell, "puzzle11", {ring, {"a2", 2, {}, {}, false}});
-      bindCue(bell, "s1", "fixx");
+      viewSteps().bindSteps(bell, "puzzle11", {ring, {"a2", 2, {}, {}, false}});
+      viewSteps().bindCue(bell, "s1", "fixx");
     }
   }
 }
@@ -130,13 +130,13 @@ void TestLevel::panelSetup(int k) {
 
 void TestLevel::routeChosen(bool yes) {
   if (!yes) {
-    updatecheckFun();
+    roomsPart().updatecheckFun();
     return;
   }
   if (auto* t = timers())
     t->timeout(400, [this] {
-      updatecheckFun();
-      str = "3";
+      roomsPart().updatecheckFun();
+      roomsPart().str = "3";
       if (auto panell = gameMc->findAs<MovieClip>("panell")) panell->gotoAndStop("a3");
       panelSetup(3);
     });
@@ -195,7 +195,7 @@ void TestLevel::addSceneHandlers() {
       });
   });
   addHandler("iner7Handler", [this] { ++entries["iner7"]; });
-  addOwnStep("a8/c1", [this](auto&, auto&, const MovieClipPtr& clip) {
+  viewSteps().addOwnStep("a8/c1", [this](auto&, auto&, const MovieClipPtr& clip) {
     ++entries["a8/c1"];
     if (counter("puzzle15") >= 1) clip->gotoAndStop("a4");
   });
@@ -212,7 +212,9 @@ void TestLevel::clueSteps() {
   auto clue = gameMc->findAs<MovieClip>("clue");
   if (!clue) return;
   clue->gotoAndStop(1);
-  bindSteps(clue, "puzzle7", {clickStep("a1", 1, ""), clickStep("a2", 2, ""), dropStep("a3", 3)});
+  viewSteps().bindSteps(
+      clue, "puzzle7",
+      {viewSteps().clickStep("a1", 1, ""), viewSteps().clickStep("a2", 2, ""), viewSteps().dropStep("a3", 3)});
 }
 
 void TestLevel::lockPanel() {

@@ -107,13 +107,13 @@ class TestLevel : public Vgamecontainer {
   // Room "main3": the door shows once the puzzle is done; the bell rings (click step, sound
   // "lock", `puzzle11`) and passes its cue "fixx", which plays the effect "door".
   std::vector<Shown> roomView(std::string_view room) const override {
-    if (room == "main3") return {{"door", atLeast("puzzle51", 1)}};
+    if (room == "main3") return {{"door", roomsPart().atLeast("puzzle51", 1)}};
     using Rule = Shown::Rule;
     if (room == "main5")
-      return {{"mc5", atLeast("puzzle24", 1), Rule::Stage, "a2"},
-              {"mc5", atLeast("puzzle24", 2), Rule::Stage, "a3"},
-              {"mc5", atLeast("puzzle24", 3), Rule::Hide},
-              {"mov9", below("puzzle24", 2)}};
+      return {{"mc5", roomsPart().atLeast("puzzle24", 1), Rule::Stage, "a2"},
+              {"mc5", roomsPart().atLeast("puzzle24", 2), Rule::Stage, "a3"},
+              {"mc5", roomsPart().atLeast("puzzle24", 3), Rule::Hide},
+              {"mov9", roomsPart().below("puzzle24", 2)}};
     return {};
   }
   std::map<std::string, std::string, std::less<>> soundCues() const override { return {{"fixx", "door"}}; }

@@ -70,7 +70,7 @@ bool showsItsMessage(EveryLevelGame& game, const LevelData& d, std::span<const L
   const tables::LevelTables t = d.tables();
   auto panell = level->stageClip("panell");
   auto box = level->gameMc->findAs<MovieClip>("Mtxt");
-  if (panell->visible()) level->closezoom();
+  if (panell->visible()) level->roomsPart().closezoom();
   g.wait(3100);  // the last message gone
   // Every step counter back to 0; the stories stay read and the route question answered.
   const auto route = level->routePrompt();
@@ -97,12 +97,12 @@ bool showsItsMessage(EveryLevelGame& game, const LevelData& d, std::span<const L
   if (!line.also.empty()) level->setCounter(line.also, std::max(line.alsoFrom, 0));
   DisplayObjectPtr root;
   if (v && v->room.empty()) {
-    level->openWindow(v->label);
+    level->viewSteps().openWindow(v->label);
     root = panell;
   } else if (v) {
     level->gameMc->gotoAndStop(v->room);
     g.wait(100);
-    level->phitfun(std::stoi(std::string(v->label.substr(1))));
+    level->roomsPart().phitfun(std::stoi(std::string(v->label.substr(1))));
     root = panell;
   } else {
     level->gameMc->gotoAndStop(line.panel);

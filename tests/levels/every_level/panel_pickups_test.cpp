@@ -28,11 +28,11 @@ TEST_P(PanelPickups, APanelsPickUpLiesInItsStepClipAndIsTakenThere) {
     ASSERT_TRUE(v && v->pickups.size() == 1 && v->pickups[0].clip == c.clip) << "no pick-up there";
     const tables::RoomPickup& p = v->pickups[0];
     const std::string k(v->label.substr(1));
-    if (level->stageClip("panell")->visible()) level->closezoom();
+    if (level->stageClip("panell")->visible()) level->roomsPart().closezoom();
     level->setCounter(p.counter, 0);
     level->gameMc->gotoAndStop(v->room);
     g.wait(100);
-    level->phitfun(std::stoi(k));
+    level->roomsPart().phitfun(std::stoi(k));
     g.wait(2000);
     auto item = level->stageClip("panell.n" + k + "." + std::string(c.clip));
     ASSERT_TRUE(item && item->visible());

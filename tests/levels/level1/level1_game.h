@@ -26,7 +26,7 @@ struct Level1Test : ::testing::Test {
   }
   // Opens close-up panel k as its hotspot does, and lets its step scripts run (on the next frame).
   void openPanel(int k) {
-    level->phitfun(k);
+    level->roomsPart().phitfun(k);
     g.wait(100);
     ASSERT_EQ(at("panell")->currentLabel(), "a" + std::to_string(k));
   }

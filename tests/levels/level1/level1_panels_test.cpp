@@ -81,7 +81,7 @@ TEST_F(Level1Test, TheBoxFromTheShelfShowsPanelA18WithoutThePanelSoundAndRunsIts
   EXPECT_EQ(at("panell")->currentLabel(), "a18");
   EXPECT_TRUE(shown("panell"));
   EXPECT_TRUE(shown("panell.but"));
-  EXPECT_EQ(level->str, "18");
+  EXPECT_EQ(level->roomsPart().str, "18");
   EXPECT_EQ(played(g, "panel"), 0);
   EXPECT_DOUBLE_EQ(hintLabelAlpha(*level), 1);
   g.wait(2000);

@@ -44,7 +44,7 @@ struct Level4Game : ::testing::Test {
     g.wait(ms);
   }
   void openPanel(int k) {
-    level->phitfun(k);
+    level->roomsPart().phitfun(k);
     g.wait(100);
     ASSERT_EQ(at("panell")->currentLabel(), "a" + std::to_string(k));
   }

@@ -38,13 +38,13 @@ TEST_F(Level4Puzzles, LampBoardStaysCoveredUntilTheSwitchIsTurnedAndStartsAfresh
   start("main2", {{"puzzle7", Value(2)}});
   openPanel(7);
   EXPECT_TRUE(at("panell.n7.mc7.hit")->visible());
-  level->closezoom();
+  level->roomsPart().closezoom();
   level->setCounter("puzzle6", 1);
   openPanel(7);
   const std::string board = "panell.n7.mc7.puzx1";
   tap(board + ".n1", 150);
   EXPECT_EQ(at(board + ".a1")->currentFrame(), 2);
-  level->closezoom();
+  level->roomsPart().closezoom();
   openPanel(7);
   EXPECT_EQ(at(board + ".a1")->currentFrame(), 1);
 }
@@ -101,7 +101,7 @@ TEST_F(Level4Puzzles, SocketPartsFitOnlyOnTheirOwnPlaceAndAPanelClosedBeforeTheE
   EXPECT_EQ(at(parts + ".h2")->alpha(), 1);
   EXPECT_FALSE(at(parts + ".hit2")->visible());
   drag(3, 3);
-  level->closezoom();
+  level->roomsPart().closezoom();
   EXPECT_EQ(record("puzzle30"), 2) << "saved only 300 ms after the last part";
   g.wait(400);
   EXPECT_EQ(record("puzzle30"), 3);
@@ -162,7 +162,7 @@ TEST_F(Level4Puzzles, TokenBoardSolvesInFiveMovesOverAnyRoomAndAWrongTapOnlyClea
                   {"ipuzzle7c", Value(1)},
                   {"puzzle39", Value(1)},
                   {"invFrameHint", Value::newArray()}});
-  level->openWindow("iner7");
+  level->viewSteps().openWindow("iner7");
   g.wait(200);
   const std::string grid = "panell.mc.puz41";
   ASSERT_EQ(at("panell.mc")->currentLabel(), "a3");

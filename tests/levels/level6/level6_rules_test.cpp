@@ -16,7 +16,6 @@ namespace {
 
 // The script with its protected rules in reach, outside a running game.
 struct Probe : Vgamecontainer6 {
-  using Vgamecontainer::applyMediumPresets;
   using Vgamecontainer6::dropTable;
   using Vgamecontainer6::sceneVolume;
   using Vgamecontainer6::skipVideoRow;
@@ -233,7 +232,7 @@ TEST(Level6Rules, MediumPresetsRaiseButNeverLower) {
   level.setCounter("puzzle17", 3);
   level.setCounter("puzzle10", 5);
   level.sharedobj.data = std::make_shared<Object>();
-  level.applyMediumPresets();
+  level.viewSteps().applyMediumPresets();
   EXPECT_EQ(level.counter("puzzle17"), 3);
   EXPECT_EQ(level.counter("puzzle10"), 5);
   EXPECT_EQ(level.counter("puzzle1"), 1);
