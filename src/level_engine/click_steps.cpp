@@ -41,7 +41,7 @@ void ClickSteps::Click_Movefun(const MovieClipPtr& played, const MovieClipPtr& t
     level_.GlowVisFalseFun();
     if (Clk_Mcn) Clk_Mcn->removeEventListener(EventType::MouseDown, &level_, "Click_Movefun");
     if (Clk_Mcl) Clk_Mcl->gotoAndPlay(std::string_view(Clk_curLabel));
-    level_.NProgresscheck();
+    level_.clock().NProgresscheck();
   });
 }
 
@@ -131,7 +131,7 @@ void ClickSteps::checkfun_open() {
     lock->Llockname->removeEventListener(EventType::Click, &level_, "checkfun_open");
   }
   level_.enablefalse();
-  level_.NProgresscheck();
+  level_.clock().NProgresscheck();
   level_.setCounter(lock->vstr, lock->vstr1);
   closeTextHintBox();
   if (lock->Llockname) lock->Llockname->gotoAndStop(2);

@@ -206,7 +206,7 @@ void Vgamecontainer::gameHandler() {
   texts_.readTextTable();
   texts_.makeTextBoxes(shell.stage().scheduler());
   if (shell.isChanged(_Hardmode, _Mediummode)) {
-    resets();
+    record_.resets();
     sharedobj.clear();
   }
   if (shell.state().Hardmode()) {
@@ -217,12 +217,12 @@ void Vgamecontainer::gameHandler() {
     _Mediummode = true;
   }
   if (shell.state().Hardmode() || shell.state().Mediummode()) {
-    writeRecord("_Hardmode", Value(_Hardmode));
-    writeRecord("_Mediummode", Value(_Mediummode));
+    record().writeRecord("_Hardmode", Value(_Hardmode));
+    record().writeRecord("_Mediummode", Value(_Mediummode));
   }
   writeWalkthroughLink();
   updateCoins();
-  NProgresscheck1();
+  clock().NProgresscheck1();
   initStopMcs();
   startgame();
 }
@@ -284,7 +284,7 @@ void Vgamecontainer::startgame() {
   effctsound = parentContainer->state().effctsound();
   bgsoundon = parentContainer->state().bgsoundon();
   gamesound();
-  startClock();
+  interaction();
   inventaryitemcount = kInventorySlots;
   bag().hideinventary();
   armZoomFun();
@@ -298,7 +298,7 @@ void Vgamecontainer::startgame() {
   if (_Mediummode && roomsPart().roomOf(sceneLabel())) roomsPart().updatecheckFun();
   tasks().resumeTasks();
   if (gameMc) gameMc->setButtonMode(false);
-  NProgresscheck1();
+  clock().NProgresscheck1();
   if (!_Mediummode)
     for (int k : {1, 2}) show(spark[static_cast<std::size_t>(k)], false);
 }
@@ -315,15 +315,8 @@ std::string Vgamecontainer::resumeScene() {
   return currentlabel;
 }
 
-void Vgamecontainer::startClock() {
-  clearClock();
-  interaction();
-}
-
 void Vgamecontainer::interaction() {
-  if (timers_) id = timers_->interval(1000, [this] { timerfun(); });
-  if (!(sharedobj.data && sharedobj.data->get("saved").toBoolean()))
-    if (auto t = textAt(mcGamePlayUI, "timeText")) t->setText(clockText(0));  // as every tick writes it
+  clock_.startClock();
   updateCoins();
 }
 

@@ -222,7 +222,7 @@ void HintDisplay::hideHint() {
     if (shown != 0) continue;
     show(clipAt(panell, s.clip), true);
     shown = 1;
-    level_.writeRecord("slide" + std::to_string(s.k), Value(1));
+    level_.record().writeRecord("slide" + std::to_string(s.k), Value(1));
   }
 }
 

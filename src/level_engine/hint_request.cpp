@@ -181,8 +181,8 @@ void HintRequest::ShowHintCheckzoom() {
 void HintRequest::funHintCallBackFunction(bool paid) {
   if (!paid) return;
   level_.arrShownHint->push(Value(level_.HID));
-  level_.writeRecord("arrShownHint", Value(std::make_shared<Array>(*level_.arrShownHint)));
-  level_.saveCloud();
+  level_.record().writeRecord("arrShownHint", Value(std::make_shared<Array>(*level_.arrShownHint)));
+  level_.record().saveCloud();
   hintCountFun();
   level_.updateCoins();
   level_.hintDisplay().showHint();

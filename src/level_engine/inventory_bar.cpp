@@ -58,7 +58,7 @@ void InventoryBar::hideinventary() {
   if (auto container = level_.stageClip("mcContent.mcContainer")) container->setPosition(0, 0);
   const bool saved = level_.sharedobj.data && level_.sharedobj.data->get("saved").toBoolean();
   for (int k = 1; k <= kInventorySlots; ++k) {
-    if (!saved) level_.writeRecord("inven" + std::to_string(k), Value(std::make_shared<Array>()));
+    if (!saved) level_.record().writeRecord("inven" + std::to_string(k), Value(std::make_shared<Array>()));
     emptySlot(k);
   }
   if (saved) {
@@ -135,7 +135,7 @@ void InventoryBar::Goreverse() {
 
 void InventoryBar::rearrange() {
   level_.invFrameHint = std::make_shared<Array>();
-  level_.writeRecord("invFrameHint", Value(level_.invFrameHint));
+  level_.record().writeRecord("invFrameHint", Value(level_.invFrameHint));
   for (int k = 1; k < kInventorySlots; ++k) {
     if (placedAt(k)) continue;
     if (!placedAt(k + 1)) break;
@@ -165,14 +165,14 @@ void InventoryBar::SetFrame() {
   for (int k = 1; k <= kInventorySlots; ++k)
     if (placedAt(k)) level_.invFrameHint->push(Value(slotKind(k)));
   // The record keeps a copy, so that a later change of the level's list is saved explicitly.
-  level_.writeRecord("invFrameHint", Value(std::make_shared<Array>(*level_.invFrameHint)));
+  level_.record().writeRecord("invFrameHint", Value(std::make_shared<Array>(*level_.invFrameHint)));
 }
 
 void InventoryBar::restore() {
   GroupObjFun();
   SetFrame();
   for (int k = 1; k <= kInventorySlots; ++k)
-    if (!placedAt(k)) level_.writeRecord("inven" + std::to_string(k), Value(std::make_shared<Array>()));
+    if (!placedAt(k)) level_.record().writeRecord("inven" + std::to_string(k), Value(std::make_shared<Array>()));
 }
 
 int InventoryBar::checkGroupplace(int kind) {

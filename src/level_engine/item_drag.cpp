@@ -225,7 +225,7 @@ bool ItemDrag::objectHitFunction(const Row& row) {
   bool lastOne = true;
   for (const Vgamecontainer::Stackable& s : level_.stackables())
     if (s.kind == row.kind) {
-      level_.writeRecord(s.key, Value(--(level_.*s.count)));
+      level_.record().writeRecord(s.key, Value(--(level_.*s.count)));
       lastOne = level_.*s.count <= 0;
     }
   // Only the one item leaves the bag: a second one of the same kind stays for a later step.
@@ -247,7 +247,7 @@ bool ItemDrag::objectHitFunction(const Row& row) {
   } else {
     played->gotoAndPlay(std::string_view(row.label));
   }
-  level_.NProgresscheck();
+  level_.clock().NProgresscheck();
   if (auto box = level_.stageClip("Invbox")) box->gotoAndStop(level_.LastFNo());
   reomvFin1 = false;
   level_.bag().rearrange();
@@ -268,7 +268,7 @@ bool ItemDrag::multiDrop(const Drop& drop) {
     // The slot is emptied whole (its picture too), so that no lookup by kind finds it again.
     if (int k = slotNumber(*hmc); k >= 1 && k <= Vgamecontainer::kInventorySlots) level_.bag().emptySlot(k);
     if (auto picture = content->find(place.picture)) picture->setVisible(true);
-    if (drop.partProgress) level_.NProgresscheck();
+    if (drop.partProgress) level_.clock().NProgresscheck();
     if (level_.counter(drop.counter) < drop.full)
       for (const Vgamecontainer::DoneRule& rule : drop.done) {
         if (!std::all_of(rule.need.begin(), rule.need.end(),
@@ -306,9 +306,9 @@ bool ItemDrag::slotDrop(const Drop& drop) {
     used = true;
     level_.setCounter(slot.flag, 1);
     clip->gotoAndPlay("a1");
-    level_.NProgresscheck();
+    level_.clock().NProgresscheck();
     if (stack) {
-      level_.writeRecord(stack->key, Value(--(level_.*stack->count)));
+      level_.record().writeRecord(stack->key, Value(--(level_.*stack->count)));
       itemGone = level_.*stack->count <= 0;
     } else {
       itemGone = true;

@@ -68,7 +68,7 @@ void ItemPickup::object_takenfun(int n, const MovieClipPtr& clip, int kind, std:
   });
   if (n == 5) {
     level_.collected1 = true;
-    level_.writeRecord("collected1", Value(true));
+    level_.record().writeRecord("collected1", Value(true));
   }
 }
 
@@ -155,7 +155,7 @@ void ItemPickup::OncompleteFunction(int slot, int kind, std::string counter) {
   for (const Vgamecontainer::Stackable& s : level_.stackables())
     if (s.kind == kind) {
       ++(level_.*s.count);
-      level_.writeRecord(s.key, Value(level_.*s.count));
+      level_.record().writeRecord(s.key, Value(level_.*s.count));
     }
   auto item = level_.bag().itemClip(slot);
   if (slot >= 1 && slot <= InventoryBar::kInventorySlots) level_.bag().placed[static_cast<std::size_t>(slot)] = true;
@@ -168,10 +168,10 @@ void ItemPickup::OncompleteFunction(int slot, int kind, std::string counter) {
   // from `invFrameHint`).
   auto entry = std::make_shared<Array>();
   for (Value v : {Value(true), Value(true), Value(kind), Value("i" + std::to_string(kind))}) entry->push(std::move(v));
-  level_.writeRecord(numbered("inven", slot), Value(entry));
+  level_.record().writeRecord(numbered("inven", slot), Value(entry));
   level_.setCounter(counter, obj1);
   if (_tween12) _tween12->removeFromParent();
-  level_.writeRecord("saved", Value("saved"));
+  level_.record().writeRecord("saved", Value("saved"));
   level_.bag().SetFrame();
   level_.bag().GroupObjFun();
   level_.windows().OncompleteFunction1();
@@ -189,7 +189,7 @@ void ItemPickup::OncompleteFunction2(int slot, int kind, std::string counter) {
   for (const Vgamecontainer::Stackable& s : level_.stackables())
     if (s.kind == kind) {
       ++(level_.*s.count);
-      level_.writeRecord(s.key, Value(level_.*s.count));
+      level_.record().writeRecord(s.key, Value(level_.*s.count));
     }
   level_.bag().GroupObjFun();
   Stage* stage = level_.gameMc ? level_.gameMc->stage() : nullptr;
@@ -198,7 +198,7 @@ void ItemPickup::OncompleteFunction2(int slot, int kind, std::string counter) {
                        TweenOptions().owner(&level_).onComplete([this] { level_.windows().OncompleteFunction1(); }));
   else
     level_.windows().OncompleteFunction1();
-  level_.writeRecord("saved", Value("saved"));
+  level_.record().writeRecord("saved", Value("saved"));
   level_.bag().Groupinerfun();
 }
 

@@ -62,7 +62,7 @@ void ItemWindows::openItemWindow(int slot, int kind) {
 void ItemWindows::OncompleteFunction1() {
   level_.enabletrue();
   if (auto shield = level_.stageClip("ss")) shield->setVisible(false);
-  level_.NProgresscheck();
+  level_.clock().NProgresscheck();
   level_.bag().GroupObjFun();
   level_.bag().Groupinerfun();
   const auto windows = level_.itemWindows();

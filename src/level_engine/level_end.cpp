@@ -45,7 +45,7 @@ void LevelEnd::congHandler() {
       score->setText(std::to_string(result.score));
     shell.shared_object(s.walkNO(), static_cast<int>(scoreValue));
   }
-  level_.resets();
+  level_.record().resets();
   level_.sharedobj.clear();
 }
 

@@ -1,53 +1,48 @@
-// The level save record: binding at each entry of the start scene, the fresh start, the restore
-// and the clearing. The record is the shell's `Game<n>`; every recorded change is written into it
-// at once, and the shell files it.
+#include "level_engine/level_record.h"
+
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <tuple>
 
 #include "level_engine/clip_helpers.h"
-#include "level_engine/vgamecontainer.h"
-#include "runtime/stage.h"
 #include "runtime/trace.h"
 
 namespace quorlin {
 
-void Vgamecontainer::fcall() {
-  sharedobj.data = bbj;
-  sharedobj.clear = [this] { clean(); };
-  bool saved = bbj && bbj->get("saved").toBoolean();
-  if (!saved) {
-    resets();
-    if (btnContinue) btnContinue->setAlpha(0.5);
-    return;
-  }
-  sharedfun();
-  if (btnContinue) {
-    btnContinue->setAlpha(1);
-    btnContinue->setVisible(true);
-  }
-  stopbtnContinue();
+LevelRecord::LevelRecord(LevelState& state, Level level) : state_(state), level_(std::move(level)) {
+  state_.sharedobj.clear = [this] { clean(); };
 }
 
-void Vgamecontainer::resets() {
-  if (parentContainer) {
-    effctsound = parentContainer->state().effctsound();
-    bgsoundon = parentContainer->state().bgsoundon();
-  }
-  timeCount = 0;
-  currentlabel = "main1";
-  dynamicgame = false;
-  _Hardmode = _Mediummode = false;
-  invFrameHint = std::make_shared<Array>();
-  arrShownHint = std::make_shared<Array>();
-  Gobj1 = Gobj2 = 0;
-  slide.fill(0);
-  HidPuzvar = labclose = task1 = procount = 0;
+bool LevelRecord::fcall(ObjectPtr bound) {
+  state_.sharedobj.data = std::move(bound);
+  state_.sharedobj.clear = [this] { clean(); };
+  const bool saved = state_.sharedobj.data && state_.sharedobj.data->get("saved").toBoolean();
+  if (saved)
+    sharedfun();
+  else
+    resets();
+  return saved;
+}
+
+void LevelRecord::resets() {
+  LevelState& s = state_;
+  if (shell_.soundSwitches) std::tie(s.effctsound, s.bgsoundon) = shell_.soundSwitches();
+  s.timeCount = 0;
+  s.currentlabel = "main1";
+  s.dynamicgame = false;
+  s._Hardmode = s._Mediummode = false;
+  s.invFrameHint = std::make_shared<Array>();
+  s.arrShownHint = std::make_shared<Array>();
+  s.Gobj1 = s.Gobj2 = 0;
+  s.slide.fill(0);
+  s.HidPuzvar = s.labclose = s.task1 = s.procount = 0;
   pcount_ = 0;
-  tasvar.fill(0);
+  s.tasvar.fill(0);
   counters_.clear();
-  for (const auto& [name, fresh] : progressCounters()) counters_[name] = fresh;
-  resetLevelFlags();
+  if (level_.progressCounters)
+    for (const auto& [name, fresh] : level_.progressCounters()) counters_[name] = fresh;
+  if (level_.resetLevelFlags) level_.resetLevelFlags();
 }
 
 namespace {
@@ -63,11 +58,12 @@ std::optional<int> savedCount(const Value& v) {
 
 }  // namespace
 
-void Vgamecontainer::sharedfun() {
-  const ObjectPtr& r = sharedobj.data;
+void LevelRecord::sharedfun() {
+  LevelState& s = state_;
+  const ObjectPtr& r = s.sharedobj.data;
   if (!r) return;
-  currentlabel = r->get("labelname").isUndefined() ? "" : r->get("labelname").toString();
-  for (auto [key, list] : {std::pair{"invFrameHint", &invFrameHint}, std::pair{"arrShownHint", &arrShownHint}})
+  s.currentlabel = r->get("labelname").isUndefined() ? "" : r->get("labelname").toString();
+  for (auto [key, list] : {std::pair{"invFrameHint", &s.invFrameHint}, std::pair{"arrShownHint", &s.arrShownHint}})
     if (Value v = r->get(key); v.isArray()) *list = v.asArray();
   keepHeldKinds();
   // A value no count can hold is refused: the count starts fresh, in the record too, and the
@@ -80,76 +76,68 @@ void Vgamecontainer::sharedfun() {
     return fresh;
   };
   auto flag = [&r](std::string_view key) { return r->get(key).toBoolean(); };
-  timeCount = integer("timeCount");
-  dynamicgame = flag("dynamicgame");
-  _Hardmode = flag("_Hardmode");
-  _Mediummode = flag("_Mediummode");
-  Gobj1 = integer("Gobj1");
-  Gobj2 = integer("Gobj2");
-  for (int k = 1; k <= kSlides; ++k) slide[static_cast<std::size_t>(k)] = integer(numbered("slide", k));
-  HidPuzvar = integer("HidPuzvar");
-  labclose = integer("labclose");
-  task1 = integer("task1");
-  procount = integer("procount");
+  s.timeCount = integer("timeCount");
+  s.dynamicgame = flag("dynamicgame");
+  s._Hardmode = flag("_Hardmode");
+  s._Mediummode = flag("_Mediummode");
+  s.Gobj1 = integer("Gobj1");
+  s.Gobj2 = integer("Gobj2");
+  for (int k = 1; k <= LevelState::kSlides; ++k) s.slide[static_cast<std::size_t>(k)] = integer(numbered("slide", k));
+  s.HidPuzvar = integer("HidPuzvar");
+  s.labclose = integer("labclose");
+  s.task1 = integer("task1");
+  s.procount = integer("procount");
   pcount_ = integer("pcount");
-  for (int k = 1; k <= kTasks; ++k) tasvar[static_cast<std::size_t>(k)] = integer(numbered("tasvar", k));
-  collected1 = flag("collected1");
+  for (int k = 1; k <= LevelState::kTasks; ++k) s.tasvar[static_cast<std::size_t>(k)] = integer(numbered("tasvar", k));
+  s.collected1 = flag("collected1");
   counters_.clear();
-  for (const auto& [name, fresh] : progressCounters()) counters_[name] = integer(name, fresh);
-  restoreLevelFlags();
+  if (level_.progressCounters)
+    for (const auto& [name, fresh] : level_.progressCounters()) counters_[name] = integer(name, fresh);
+  if (level_.restoreLevelFlags) level_.restoreLevelFlags();
 }
 
-void Vgamecontainer::keepHeldKinds() {
+void LevelRecord::keepHeldKinds() {
   // The bag holds kinds of the level's items; a saved entry that is none is refused.
+  const int emptyFrame = level_.LastFNo ? level_.LastFNo() : 1;
   auto kept = std::make_shared<Array>();
-  for (const Value& entry : invFrameHint->dense) {
+  for (const Value& entry : state_.invFrameHint->dense) {
     const std::optional<int> kind = savedCount(entry);
-    if (!kind || *kind < 1 || *kind >= LastFNo()) {
+    if (!kind || *kind < 1 || *kind >= emptyFrame) {
       trace("level: refused the bag's saved item " + entry.toString() + ": no item of this level");
       continue;
     }
     kept->push(Value(*kind));
   }
-  if (kept->length() == invFrameHint->length()) return;
-  invFrameHint = kept;
-  writeRecord("invFrameHint", Value(std::make_shared<Array>(*invFrameHint)));
+  if (kept->length() == state_.invFrameHint->length()) return;
+  state_.invFrameHint = kept;
+  writeRecord("invFrameHint", Value(std::make_shared<Array>(*state_.invFrameHint)));
 }
 
-void Vgamecontainer::clean() {
-  if (!parentContainer) {
-    sharedobj.data = std::make_shared<Object>();
-    return;
-  }
+void LevelRecord::clean() {
   auto empty = std::make_shared<Object>();
-  parentContainer->storeData1(empty);
-  sharedobj.data = empty;
+  if (shell_.storeData1) shell_.storeData1(empty);
+  state_.sharedobj.data = empty;
 }
 
-void Vgamecontainer::saveCloud() {
-  if (parentContainer) parentContainer->cloudFun(parentContainer->state().walkNO());
+void LevelRecord::saveCloud() {
+  if (shell_.cloudFun) shell_.cloudFun();
 }
 
-void Vgamecontainer::writeRecord(std::string_view key, Value v) {
-  if (sharedobj.data) sharedobj.data->set(key, std::move(v));
+void LevelRecord::writeRecord(std::string_view key, Value v) {
+  if (state_.sharedobj.data) state_.sharedobj.data->set(key, std::move(v));
 }
 
-std::vector<std::pair<std::string, int>> Vgamecontainer::freshCounters(std::span<const std::string_view> names) {
-  std::vector<std::pair<std::string, int>> out;
-  for (std::string_view name : names) out.emplace_back(std::string(name), 0);
-  return out;
-}
-
-int Vgamecontainer::counter(std::string_view name) const {
+int LevelRecord::counter(std::string_view name) const {
   auto it = counters_.find(name);
   if (it != counters_.end()) return it->second;
   // The search's state is an engine field, read by its name unless the level counts it itself.
-  return name == kSearchState ? HidPuzvar : 0;
+  return name == LevelState::kSearchState ? state_.HidPuzvar : 0;
 }
 
-bool Vgamecontainer::setCounter(std::string_view name, int value) {
+bool LevelRecord::setCounter(std::string_view name, int value) {
   auto it = counters_.find(name);
-  if (it == counters_.end() && name == kSearchState) {
-    HidPuzvar = value;
+  if (it == counters_.end() && name == LevelState::kSearchState) {
+    state_.HidPuzvar = value;
     writeRecord(name, Value(value));
     return true;
   }
@@ -159,31 +147,31 @@ bool Vgamecontainer::setCounter(std::string_view name, int value) {
   return true;
 }
 
-void Vgamecontainer::presetCounter(std::string_view name, int value) {
+void LevelRecord::presetCounter(std::string_view name, int value) {
   if (auto it = counters_.find(name); it != counters_.end()) it->second = value;
 }
 
-void Vgamecontainer::storeOnRoomEntry() {
-  if (!parentContainer || roomStoreDue_) return;
+void LevelRecord::storeOnRoomEntry() {
+  if (!shell_.storeData1 || roomStoreDue_) return;
   roomStoreDue_ = true;
-  if (!timers()) {
+  if (!shell_.timers) {
     fileRoomRecord();
     return;
   }
-  timers()->timeout(0, [this] {
+  shell_.timers->timeout(0, [this] {
     if (roomStoreDue_) fileRoomRecord();
   });
 }
 
-void Vgamecontainer::fileRoomRecord() {
+void LevelRecord::fileRoomRecord() {
   roomStoreDue_ = false;
-  if (!parentContainer || !sharedobj.data) return;
-  parentContainer->storeData1(sharedobj.data);
+  if (!shell_.storeData1 || !state_.sharedobj.data) return;
+  shell_.storeData1(state_.sharedobj.data);
 }
 
-void Vgamecontainer::recordScene(std::string_view label) {
-  currentlabel = std::string(label);
-  writeRecord("labelname", Value(currentlabel));
+void LevelRecord::recordScene(std::string_view label) {
+  state_.currentlabel = std::string(label);
+  writeRecord("labelname", Value(state_.currentlabel));
   writeRecord("saved", Value("saved"));
 }
 

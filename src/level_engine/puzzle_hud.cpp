@@ -92,7 +92,7 @@ void PuzzleHud::countValue1() {
 
 void PuzzleHud::enterPuzzleScreen(const std::string& scene, const std::string& room, int chargeId, int textPage,
                                   bool resetPanel) {
-  level_.recordScene(scene);
+  level_.record().recordScene(scene);
   level_.backFrame = room;
   show(level_.stageClip("Mtxt"), false);
   if (resetPanel) level_.roomsPart().closeOverlay();
@@ -113,7 +113,7 @@ void PuzzleHud::enterPuzzle(const PuzzleScreen& screen, const std::function<void
 }
 
 void PuzzleHud::enterCutscene(const std::string& scene, const std::string& room) {
-  level_.recordScene(scene);
+  level_.record().recordScene(scene);
   level_.gamesound();
   level_.backFrame = room;
   show(level_.stageClip("taskcompl"), false);

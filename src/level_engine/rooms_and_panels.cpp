@@ -26,12 +26,12 @@ void RoomsAndPanels::enterRoom(std::string_view label) {
   Vgamecontainer& l = level_;
   const std::optional<Vgamecontainer::Room> room = roomOf(label);
   hintLabelAlpha(1);
-  l.recordScene(label);
+  l.record().recordScene(label);
   show(l.stageClip("panell"), false);
   show(l.stageClip("taskcompl"), false);
   if (room) {
     l.labclose = room->number;
-    l.writeRecord("labclose", Value(l.labclose));
+    l.record().writeRecord("labclose", Value(l.labclose));
   }
   l.gamesound();
   l.windows().inerwindowfun();
@@ -52,9 +52,9 @@ void RoomsAndPanels::enterRoom(std::string_view label) {
   l.roomStep(label);
   moviefun();
   updatecheckFun();
-  l.NProgresscheck1();
+  l.clock().NProgresscheck1();
   l.roomEntered(label);
-  l.storeOnRoomEntry();
+  l.record().storeOnRoomEntry();
 }
 
 void RoomsAndPanels::updatecheckFun() {

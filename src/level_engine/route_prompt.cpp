@@ -31,7 +31,7 @@ void RouteQuestion::answerRoute(bool yes) {
   show(level_.stageClip("atxt"), false);
   level_.setCounter(route->answered, 1);
   level_.dynamicgame = yes == route->yesIsDynamic;
-  level_.writeRecord("dynamicgame", Value(level_.dynamicgame));
+  level_.record().writeRecord("dynamicgame", Value(level_.dynamicgame));
   // The walkthrough shown from now on is the chosen way's.
   level_.writeWalkthroughLink();
   level_.routeChosen(yes);

@@ -26,7 +26,7 @@ class RunningLevel {
   virtual void rearm() = 0;
   virtual int pcount() const = 0;
   // The level save record `sharedobj.data`.
-  virtual ObjectPtr record() const = 0;
+  virtual ObjectPtr recordData() const = 0;
   virtual void soundComplete() = 0;
   virtual void gamesound() = 0;
   // The legacy coin balance into the level's HUD coin texts.

@@ -30,17 +30,6 @@ void ViewSteps::bindSteps(const MovieClipPtr& clip, const std::string& counterNa
   }
 }
 
-void Vgamecontainer::StepScript::runFirst(std::function<void(const MovieClipPtr& clip)> first) {
-  arm = [first, arm = std::move(arm)](const MovieClipPtr& clip, const std::string& counter) {
-    first(clip);
-    if (arm) arm(clip, counter);
-  };
-  done = [first, done = std::move(done)](const MovieClipPtr& clip) {
-    first(clip);
-    if (done) done(clip);
-  };
-}
-
 ViewSteps::StepScript ViewSteps::clickStep(std::string label, int doneAt, std::string sound, std::string target) {
   StepScript s{label, doneAt, {}, {}, false};
   s.arm = [this, label, sound = std::move(sound), target = std::move(target)](const MovieClipPtr& clip,

@@ -28,7 +28,7 @@ void TaskBanner::taskappearfun() {
   const std::string language = level_.parentContainer ? level_.parentContainer->state().Language() : level_.Language;
   level_.GlowVisFalseFun();
   level_.playsound("taskopen");
-  level_.NProgresscheck1();
+  level_.clock().NProgresscheck1();
   auto banner = level_.stageClip("taskcompl");
   if (banner) {
     show(banner, true);
@@ -89,7 +89,7 @@ int TaskBanner::pendingTask() const {
 void TaskBanner::raiseTask(int k) {
   if (k < 1 || k > Vgamecontainer::kTasks || level_.tasvar[static_cast<std::size_t>(k)] >= 1) return;
   level_.tasvar[static_cast<std::size_t>(k)] = 1;
-  level_.writeRecord(numbered("tasvar", k), Value(1));
+  level_.record().writeRecord(numbered("tasvar", k), Value(1));
   taskappearfun();
 }
 
@@ -107,7 +107,7 @@ void TaskBanner::resumeTasks() {
   for (std::size_t i = 0; i < goals.size() && i < static_cast<std::size_t>(Vgamecontainer::kTasks); ++i)
     if (level_.tasvar[i + 1] < 1 && level_.counter(goals[i].counter) >= goals[i].value) {
       level_.tasvar[i + 1] = 1;
-      level_.writeRecord(numbered("tasvar", static_cast<int>(i) + 1), Value(1));
+      level_.record().writeRecord(numbered("tasvar", static_cast<int>(i) + 1), Value(1));
     }
   if (pendingTask() != 0) taskappearfun();
 }
@@ -119,7 +119,7 @@ void TaskBanner::funActionTaskCompleted() {
   tickedTask_ = 0;
   const int tasks = lastTask();
   level_.tasvar[static_cast<std::size_t>(k)] = 2;
-  level_.writeRecord(numbered("tasvar", k), Value(2));
+  level_.record().writeRecord(numbered("tasvar", k), Value(2));
   if (k < tasks) {
     const std::string language = level_.parentContainer ? level_.parentContainer->state().Language() : level_.Language;
     show(clipAt(level_.taskpan, "a1"), false);
@@ -138,7 +138,7 @@ void TaskBanner::funActionTaskCompleted() {
 void TaskBanner::taskStop() {
   if (level_.task1 < 1) {
     level_.task1 = 1;
-    level_.writeRecord("task1", Value(1));
+    level_.record().writeRecord("task1", Value(1));
   }
   level_.taskEndRule();
   if (!level_.timers()) return;

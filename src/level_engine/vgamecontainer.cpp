@@ -8,8 +8,14 @@
 namespace quorlin {
 
 Vgamecontainer::Vgamecontainer()
-    : roomsPart_(std::make_unique<RoomsAndPanels>(*this)), viewSteps_(std::make_unique<ViewSteps>(*this)) {
-  sharedobj.clear = [this] { clean(); };
+    : record_(*this, {[this] { return progressCounters(); }, [this] { resetLevelFlags(); },
+                      [this] { restoreLevelFlags(); }, [this] { return LastFNo(); }}),
+      clock_(*this, record_,
+             {[this] { return !(pausevar || sceneLabel() == "cong" || (settingMc && settingMc->visible())); },
+              [this] { sounds().soundcontrolfun(); }, [this] { return mcGamePlayUI; }, [this] { return progressRate(); },
+              [this] { return barFull(); }}),
+      roomsPart_(std::make_unique<RoomsAndPanels>(*this)),
+      viewSteps_(std::make_unique<ViewSteps>(*this)) {
   addHandler("emptyHandler", [this] { emptyHandler(); });
   addHandler("startHandler", [this] { startHandler(); });
   addHandler("gameHandler", [this] { gameHandler(); });
@@ -77,6 +83,10 @@ void Vgamecontainer::getAccess(ShellInterface& shell, ObjectPtr context, std::st
   obj = std::move(context);
   WalkThrough_url_no = level;
   if (!timers_) timers_.emplace(shell.stage().scheduler());
+  record_.attach({[&shell](const ObjectPtr& r) { shell.storeData1(r); },
+                  [&shell] { shell.cloudFun(shell.state().walkNO()); },
+                  [&shell] { return std::pair{shell.state().effctsound(), shell.state().bgsoundon()}; }, &*timers_});
+  clock_.attach(*timers_);
   bbj = shell.state().record(level);
   // The hand-over passes through "empty" even when the stage clip rests on it (its first frame).
   if (gameMc && gameMc->frameOf("empty") == gameMc->currentFrame())
@@ -114,7 +124,15 @@ void Vgamecontainer::startHandler() {
   btnPlay = placeInHolder(*this, "Mplaybtn", "playbt");
   onPressOf(btnPlay, *this, "btnPlayclickfun", [this] { btnPlayclickfun(); });
   btnContinue = placeInHolder(*this, "MbtnContinue", "btnCon");
-  fcall();
+  if (record_.fcall(bbj)) {
+    if (btnContinue) {
+      btnContinue->setAlpha(1);
+      btnContinue->setVisible(true);
+    }
+    stopbtnContinue();
+  } else if (btnContinue) {
+    btnContinue->setAlpha(0.5);
+  }
   if (parentContainer) {
     parentContainer->outerfalse();
     parentContainer->levelplaycontxy();
@@ -137,7 +155,7 @@ void Vgamecontainer::btnPlayclickfun() {
   playsound("Marrowsnd");
   if (MSharepopup) MSharepopup->setVisible(false);
   if (!recordSaved(sharedobj.data)) {
-    resets();
+    record_.resets();
     sharedobj.clear();
     toScene("game");
     return;
@@ -152,7 +170,7 @@ void Vgamecontainer::btnPlayclickfun1() {
   offPressOf(clipAt(MSharepopup, "btnPlay"), *this, "btnPlayclickfun1");
   if (MSharepopup) MSharepopup->setVisible(false);
   playsound("Marrowsnd");
-  resets();
+  record_.resets();
   sharedobj.clear();
   toScene("game");
 }

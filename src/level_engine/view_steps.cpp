@@ -57,7 +57,7 @@ void ViewSteps::applyMediumPresets() {
     if (p.saved)
       level_.setCounter(p.counter, p.value);
     else
-      level_.presetCounter(p.counter, p.value);
+      level_.record().presetCounter(p.counter, p.value);
   }
 }
 

@@ -176,7 +176,7 @@ void LevelCompletePanel::Nplayagnfn() {
   host_.stopAllSounds();
   if (Vgamecontainer* level = host_.gamecontainer()) {
     level->playsound("Marrowsnd");
-    level->resets();
+    level->record().resets();
     level->sharedobj.clear();
   }
   host_.MainMenu();

@@ -55,7 +55,7 @@ void LevelHandOver::FileAfterloaded(const MoviePtr& movie) {
   // medium mode (`chap1num`) continues in medium mode.
   const bool played = script->bbj && script->bbj->get("saved").toBoolean();
   if (!played) {
-    script->resets();
+    script->record().resets();
     script->sharedobj.clear();
   }
   const bool medium = played && state.Defaultmode && state.chap1num == level;
@@ -129,7 +129,7 @@ void LevelHandOver::eneryadded() {
   if (level->bbj && level->bbj->get("saved").toBoolean()) {
     wire(cont, "btnContinueclickfun", [level] { level->btnContinueclickfun(); });
   } else {
-    level->resets();
+    level->record().resets();
     if (cont) cont->setAlpha(0.4);
   }
   wire(play, "btnPlayclickfun", [level] { level->btnPlayclickfun(); });

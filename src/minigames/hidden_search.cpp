@@ -139,14 +139,14 @@ void HiddenSearch::checkfunn() {
   if (layout_.secondStageSlotAlpha > 0 && stage() != before) showStage();
   if (!allFound() || level_.counter(layout_.state) >= 1) return;
   level_.setCounter(layout_.state, 1);
-  level_.NProgresscheck();
+  level_.clock().NProgresscheck();
   openReward();
 }
 
 void HiddenSearch::skipped() {
   level_.enabletrue();
   level_.setCounter(layout_.state, 1);
-  level_.NProgresscheck();
+  level_.clock().NProgresscheck();
   openReward();
 }
 

@@ -126,7 +126,7 @@ void PushBoard::finalcheck53() {
 
 void PushBoard::followUp(double windowWaitMs) {
   level_.setCounter(layout_.counter, layout_.counterValue);
-  level_.NProgresscheck();
+  level_.clock().NProgresscheck();
   level_.toScene(layout_.room);
   level_.roomsPart().hintLabelAlpha(0.5);
   auto openWindow = [this] { level_.viewSteps().openWindow(layout_.window, layout_.windowStep); };

@@ -14,7 +14,7 @@ PuzzleCompleteScreen::PuzzleCompleteScreen(Vgamecontainer& level) : level_(level
 
 void PuzzleCompleteScreen::zoom58Handler() {
   const PuzzleCompleteForm form = level_.puzzleCompleteForm();
-  if (form.recordsScene) level_.recordScene("zoom58");
+  if (form.recordsScene) level_.record().recordScene("zoom58");
   show(level_.stageClip("Mtxt"), false);
   level_.roomsPart().closeOverlay();
   show(level_.mcGamePlayUI, false);
@@ -38,7 +38,7 @@ void PuzzleCompleteScreen::zoom58Handler() {
   if (auto holder = level_.stageClip("puzzlecompleted")) holder->addChild(clip);
   clip->setVisible(true);
   clip->gotoAndStop(1);
-  if (!form.guard.empty()) level_.presetCounter(form.guard, 0);
+  if (!form.guard.empty()) level_.record().presetCounter(form.guard, 0);
   // Bound to the first frame shown, "a1" runs at the stage's next frame.
   std::weak_ptr<DisplayObject> alive = level_.self();
   clip->addFrameScript("a1", [this, alive] {

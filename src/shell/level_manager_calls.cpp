@@ -170,7 +170,7 @@ void Shell::MainMenu() {
   if (levelLoaded()) {
     // Only a level left from play has progress the cloud does not hold yet.
     const bool fromPlay = levelSceneInPlay(runningLevel()->sceneLabel());
-    records_.storeData1(runningLevel()->record(), currentFrame());
+    records_.storeData1(runningLevel()->recordData(), currentFrame());
     save_.MainStorage();
     if (auto mc1 = clip("MC1")) mc1->removeChildren();
     if (fromPlay) CheckNetBeforeSave();
@@ -196,7 +196,7 @@ void Shell::FromccodeNplayagnfn() {
   stopAllSounds();
   if (!gamecontainer()) return;
   gamecontainer()->playsound("Marrowsnd");
-  gamecontainer()->resets();
+  gamecontainer()->record().resets();
   gamecontainer()->sharedobj.clear();
 }
 

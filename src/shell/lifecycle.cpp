@@ -25,7 +25,7 @@ void Shell::freezeLevel(bool fromHud) {
     runningLevel()->removel();
     recordProgress();
   }
-  records_.storeData1(runningLevel()->record(), currentFrame());
+  records_.storeData1(runningLevel()->recordData(), currentFrame());
 }
 
 void Shell::deActivate() {

@@ -32,7 +32,7 @@ inline constexpr std::string_view kBagSymbols = R"([
 // The engine with the empty frame of its bag art, one stackable kind counted in `Gobj1`, three
 // counters and the item windows of `windowTable`.
 struct BagLevel : Vgamecontainer {
-  BagLevel() { resets(); }
+  BagLevel() { record().resets(); }
   int LastFNo() const override { return kBagEmptyFrame; }
   std::vector<Stackable> stackables() const override { return {{kBagStackKind, &Vgamecontainer::Gobj1, "Gobj1"}}; }
   std::vector<std::pair<std::string, int>> progressCounters() const override {

@@ -34,7 +34,7 @@ struct EngineWithTables : Vgamecontainer {
 inline std::shared_ptr<EngineWithTables> engineWithTables(std::vector<std::string> counters) {
   auto e = std::make_shared<EngineWithTables>();
   for (std::string& c : counters) e->names.emplace_back(std::move(c), 0);
-  e->resets();
+  e->record().resets();
   e->gameMc = std::make_shared<MovieClip>();
   e->gameMc->setName("gameMc");
   e->addChild(e->gameMc);

@@ -50,7 +50,7 @@ TEST_F(LevelEnd, CongHandsStarsScoreAndRouteToTheShellAndEmptiesTheRecord) {
   EXPECT_EQ(level->sharedobj.data->members.size(), 0u);
   EXPECT_EQ(g.shell->currentRecord(), level->sharedobj.data);
   EXPECT_TRUE(g.filedRecordKey("saved").isUndefined());
-  EXPECT_EQ(level->id, 0u);
+  EXPECT_EQ(level->clock().id, 0u);
   g.wait(2000);
   EXPECT_EQ(level->timeCount, 0);
 }

@@ -141,7 +141,7 @@ TEST_F(LevelSoundsInPlay, AStoryVoiceStopsTheMusicAndItsEndShowsTheButtonsAndRes
   EXPECT_EQ(count("play text2_1 plays=1 volume=1"), 1);
   g.tap(story()->find("closetextbtn"));
   EXPECT_EQ(level->counter("puzzle2"), 1);
-  EXPECT_EQ(level->record()->get("puzzle2").toInt(), 1);
+  EXPECT_EQ(level->recordData()->get("puzzle2").toInt(), 1);
   EXPECT_EQ(level->storyFollowUps, 1);
   EXPECT_FALSE(story()->visible());
 }

@@ -181,7 +181,7 @@ TEST_F(LevelTables, ProgressStepsSwitchRateExactlyAtTheirBound) {
     SCOPED_TRACE(::testing::Message() << c.medium << " " << c.from);
     level->_Mediummode = c.medium;
     level->procount = c.from;
-    level->NProgresscheck();
+    level->clock().NProgresscheck();
     EXPECT_EQ(level->procount, c.to);
   }
 }

@@ -38,7 +38,7 @@ struct RoomsLevel : Vgamecontainer {
     fresh_ = std::move(counters);
     tables_ = t;
     gameMc->stop();
-    resets();
+    record().resets();
   }
   MovieClipPtr clip(std::string_view path) const { return stageClip(path); }
   // A press on the clip at `path`.

@@ -126,8 +126,8 @@ TEST_F(HandOver, LeavingRecordsNoProgressAndAResetWaitsWhileACompletionIsRecorde
 
   TestLevel* level = g.startLevel();
   ASSERT_TRUE(level);
-  auto saved = [level] { return level->record() && level->record()->get("saved").toBoolean(); };
-  level->record()->set("saved", Value("main1"));
+  auto saved = [level] { return level->recordData() && level->recordData()->get("saved").toBoolean(); };
+  level->recordData()->set("saved", Value("main1"));
   state().nextstop = true;
   g.shell->FromccodeNplayagnfn();
   EXPECT_TRUE(saved()) << "kept while nextstop is set";

@@ -272,7 +272,7 @@ struct SceneLevel : RunningLevel {
   void removel() override {}
   void rearm() override {}
   int pcount() const override { return 0; }
-  ObjectPtr record() const override { return rec; }
+  ObjectPtr recordData() const override { return rec; }
   void soundComplete() override {}
   void gamesound() override {}
   void updateCoins() override {}

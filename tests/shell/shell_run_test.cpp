@@ -351,7 +351,7 @@ struct FakeLevel : RunningLevel {
   void removel() override { ++removels; }
   void rearm() override { ++rearms; }
   int pcount() const override { return 0; }
-  ObjectPtr record() const override { return rec; }
+  ObjectPtr recordData() const override { return rec; }
   void soundComplete() override { ++soundCompletes; }
   void gamesound() override { ++musicStarts; }
   void updateCoins() override {}

@@ -124,4 +124,14 @@ HintSettings Vgamecontainer1::hintSettings() const {
   return settings;
 }
 
+std::string_view hotspotRoom(int hid) {
+  if (hid >= 1 && hid <= 12) return "main1";
+  if (hid >= 13 && hid <= 20) return "main2";
+  if (hid == 21 || hid == 22) return "main3";
+  if (hid >= 23 && hid <= 31) return "main4";
+  if ((hid >= 32 && hid <= 39) || hid == 61) return "main5";
+  if (hid >= 40 && hid <= 50) return "main6";
+  return "";
+}
+
 }  // namespace quorlin::level1

@@ -1,5 +1,4 @@
-// Level 1's six rooms with what lies in them and their pick-ups, the toys, the intro's stops and
-// cues, the medium presets (all in memory only) and the level's progress counters.
+// Level 1's six rooms with what lies in them and their pick-ups, and the toys.
 #include "levels/level1/level1_tables.h"
 
 namespace quorlin::level1 {
@@ -81,61 +80,6 @@ std::span<const Toy> toys() {
   static const std::vector<Toy> table = {{"main2", "ani1", "boxani", {}, true, true},
                                          {"main5", "santa", "toy", {}, true, true}};
   return table;
-}
-
-tables::LevelTables allTables() {
-  return {rooms(), views(), locks(), windows(), hiddenFinds(), slideRows(), toys(), mediumPresets(), lockedTargets()};
-}
-
-std::span<const IntroStop> introStops() {
-  static const IntroStop table[] = {
-      {"panel1", 1, 1},   {"panel2", 2, 4},    {"panel3", 5, 7},    {"panel4", 8, 8},   {"panel5", 9, 9},
-      {"panel6", 10, 11}, {"panel7", 12, 12},  {"panel8", 13, 13},  {"panel9", 14, 14}, {"panell0", 15, 16},
-      {"panell1", 17, 18}, {"panell2", 19, 19}, {"panell3", 20, 25},
-  };
-  return table;
-}
-
-std::span<const Cue> introCues() {
-  static const Cue table[] = {
-      {"s1", "swoosh"},   {"s2", "walk"},     {"s3", "dooropen"},  {"s4", "toysplay"}, {"s5", "kidswalk"},
-      {"s6", "kidswalk"}, {"s7", "kidswalk"}, {"s8", "walk"},      {"s9", "kidswalk"}, {"s10", "kidswalk"},
-      {"s11", "clothwipe"}, {"s12", "swoosh"}, {"s13", "bookglow"}, {"s14", "evil"},    {"s15", "swoosh"},
-      {"s16", "kidswalk"}, {"s17", "dooropen"}, {"s18", "magic"},   {"s19", "dooropen"}, {"kk", "shock"},
-  };
-  return table;
-}
-
-std::span<const Preset> mediumPresets() {
-  static const Preset table[] = {
-      {"puzzle4", 1},  {"puzzle6", 1},  {"puzzle10", 1}, {"puzzle15", 1}, {"puzzle19", 1}, {"puzzle20", 1},
-      {"puzzle21", 1}, {"puzzle21a", 1}, {"puzzle42", 1}, {"puzzle44", 1}, {"puzzle47", 1}, {"puzzle50", 1},
-      {"puzzle52", 1}, {"puzzle54", 1}, {"puzzle55", 1}, {"puzzle11", 3}, {"puzzle12", 2}, {"ipuzzle3", 2},
-      {"ipuzzle8", 2}, {"ipuzzle9", 2}, {"ipuzzle7", 3},
-  };
-  return table;
-}
-
-std::span<const std::string_view> counters() {
-  static const std::vector<std::string_view> names = [] {
-    static const char* const kNames[] = {
-        "puzzle1", "puzzle2", "puzzle3", "puzzle4", "puzzle5", "puzzle6", "puzzle7", "puzzle8", "puzzle9",
-        "puzzle10", "puzzle10a", "puzzle10b", "puzzle10c", "puzzle10d", "puzzle10e", "puzzle11", "puzzle12", "puzzle13",
-        "puzzle13a", "puzzle14", "puzzle15", "puzzle16", "puzzle17", "puzzle18", "puzzle19", "puzzle19a",
-        "puzzle20", "puzzle21", "puzzle21a", "puzzle22", "puzzle23", "puzzle24", "puzzle25", "puzzle26",
-        "puzzle26a", "puzzle26b", "puzzle26c", "puzzle26d", "puzzle26e", "puzzle26f", "puzzle26g", "puzzle27",
-        "puzzle28", "puzzle29", "puzzle30", "puzzle31", "puzzle32", "puzzle33", "puzzle34", "puzzle35",
-        "puzzle36", "puzzle38", "puzzle40", "puzzle41", "puzzle42", "puzzle43", "puzzle44", "puzzle45",
-        "puzzle46", "puzzle47", "puzzle48", "puzzle49", "puzzle50", "puzzle51", "puzzle52", "puzzle53",
-        "puzzle54", "puzzle55", "puzzle56", "puzzle57", "puzzle58", "puzzle59", "puzzle60", "puzzle61",
-        "puzzle62", "puzzle71", "puzzle72", "puzzle73", "puzzle74", "puzzle75", "puzzle76", "puzzle75a",
-        "puzzle78", "ipuzzle1", "ipuzzle2", "ipuzzle2a", "ipuzzle2b", "ipuzzle2c", "ipuzzle3", "ipuzzle4",
-        "ipuzzle5", "ipuzzle6", "ipuzzle7", "ipuzzle7a", "ipuzzle7b", "ipuzzle7c", "ipuzzle7d", "ipuzzle7e",
-        "ipuzzle7f", "ipuzzle8", "ipuzzle9", "panel1", "panel2", "panel3", "panel4", "panel5", "panel6",
-        "panel7", "panel8", "panel9", "panell0", "panell1", "panell2", "panell3", "panell4"};
-    return std::vector<std::string_view>(std::begin(kNames), std::end(kNames));
-  }();
-  return names;
 }
 
 }  // namespace quorlin::level1

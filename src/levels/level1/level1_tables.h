@@ -28,8 +28,9 @@ struct IntroStop {
   int first, last;
 };
 
-// The tables (level1_rooms.cpp, level1_views.cpp), the hint decision tree (level1_hint_rules.cpp)
-// and its marks (level1_hint_marks.cpp), the videos and the texts (level1_texts.cpp).
+// The tables (level1_rooms.cpp, level1_views.cpp, level1_rules.cpp), the hint decision tree
+// (level1_hint_rules.cpp) and its marks (level1_hint_marks.cpp), the videos and the texts
+// (level1_texts.cpp).
 QUORLIN_LEVEL_DATA()
 std::span<const IntroStop> introStops();
 std::span<const Cue> introCues();

@@ -166,48 +166,4 @@ const std::vector<View>& table() {
 
 std::span<const View> views() { return table(); }
 
-std::span<const Lock> locks() {
-  static const Lock table[] = {
-      {"a8", "n", "a", {3, 4, 5, 2}, 5, "puzzle7"},
-      {"a11", "n", "a", {3, 2, 6, 5}, 6, "puzzle10"},
-      {"a30", "n", "n", {6, 10, 4, 7}, 10, "puzzle35"},
-  };
-  return table;
-}
-
-std::span<const WindowRow> windows() {
-  static const std::vector<WindowRow> table = {
-      {31, "iner1", "ipuzzle1", 2, {}, 3},
-      {6, "iner2", "ipuzzle2", 2, {"ipuzzle2a", "ipuzzle2b", "ipuzzle2c"}, 3},
-      {40, "iner3", "ipuzzle3", 2, {}, 2},
-      {28, "iner4", "ipuzzle4", 4, {}, 5},
-      {13, "iner5", "ipuzzle5", 2, {}, 3},
-      {14, "iner6", "ipuzzle6", 2, {}, 3},
-      {45, "iner7", "ipuzzle7", 3, {}, 4},
-      {39, "iner8", "ipuzzle8", 2, {}, 2},
-      {36, "iner9", "ipuzzle9", 2, {}, 2},
-  };
-  return table;
-}
-
-std::span<const LockedTarget> lockedTargets() {
-  static const LockedTarget table[] = {{"a3", "puzzle3", 2, 2, 12}, {"a19", "puzzle19", 0, 0, 24},
-                                       {"a26", "puzzle26", 0, 0, 23}, {"iner7", "ipuzzle7", 0, 0, 2}};
-  return table;
-}
-
-std::span<const SlideRow> slideRows() {
-  static const SlideRow table[] = {{"a8", 1, 2}, {"a11", 2, 2}, {"a25", 3, 2}, {"a30", 4, 1, true}};
-  return table;
-}
-
-std::span<const HiddenFind> hiddenFinds() {
-  static const HiddenFind table[] = {
-      {"a15", "obj15", "i1", "puzzle15", 1},  {"a20", "obj20", "i2", "puzzle20", 1},
-      {"a21", "obj21b", "i3", "puzzle21a", 1}, {"iner3", "iobj3", "i4", "ipuzzle3", 2},
-      {"iner8", "iobj8", "i5", "ipuzzle8", 2}, {"iner9", "iobj9", "i6", "ipuzzle9", 2},
-  };
-  return table;
-}
-
 }  // namespace quorlin::level1

@@ -154,7 +154,7 @@ void Vgamecontainer1::skipOutcome() {
     if (auto* t = timers()) t->timeout(200, [this, scene] { solvedPuzzleExit(scene); });
   } else if (windows().CFrameLabel() == "a25" && c("puzzle25") < 2) {
     setCounter("puzzle25", 2);
-    NProgresscheck();
+    clock().NProgresscheck();
     enablefalse();
     solveBar().removeSolveBar();
     show(stageClip("panell.n25.slide3"), false);

@@ -18,7 +18,7 @@ void Vgamecontainer1::HiddenBoxCheck() {
   if (c("puzzle15") >= 1 && c("puzzle20") >= 1 && c("puzzle21a") >= 1 && c("ipuzzle3") >= 2 && c("ipuzzle8") >= 2 &&
       c("ipuzzle9") >= 2 && HidPuzvar < 2) {
     HidPuzvar = 2;
-    writeRecord("HidPuzvar", Value(2));
+    record().writeRecord("HidPuzvar", Value(2));
   }
 }
 

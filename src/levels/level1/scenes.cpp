@@ -66,7 +66,7 @@ void Vgamecontainer1::globeSetup() {
   globe->gotoAndStop(1);
   if (c("puzzle11") < 2) texts().MFuntxt(14);
   for (int k = 1; k <= 4; ++k) show(puz->find("q" + std::to_string(k)), false);
-  for (char p = 'a'; p <= 'e'; ++p) presetCounter(std::string("puzzle10") + p, 0);
+  for (char p = 'a'; p <= 'e'; ++p) record().presetCounter(std::string("puzzle10") + p, 0);
   if (auto btn = puz->findAs<MovieClip>("btn")) {
     btn->gotoAndStop(1);
     btn->setButtonMode(true);
@@ -85,7 +85,7 @@ void Vgamecontainer1::globeSetup() {
         });
       if (globe->currentFrame() < 4) {
         globe->gotoAndStop(globe->currentFrame() + 1);
-        presetCounter("puzzle10e", c("puzzle10e") + 1);
+        record().presetCounter("puzzle10e", c("puzzle10e") + 1);
       } else {
         globe->gotoAndStop(1);
       }

@@ -89,7 +89,7 @@ void Vgamecontainer1::storySkipRule() {
   setCounter("panel5", 1);
   if (tasvar[3] < 1) {
     tasvar[3] = 1;
-    writeRecord("tasvar3", Value(1));
+    record().writeRecord("tasvar3", Value(1));
   }
   if (tasvar[3] < 2) tasks().taskappearfun();
 }

@@ -12,7 +12,7 @@ void Vgamecontainer1::addViewSteps() {
   const std::pair<const char*, ViewSetup> setups[] = {
       {"a10", [this](auto&, auto&) { globeSetup(); }},
       {"a12", [this](auto&, auto&) {
-         if (_Mediummode && c("puzzle12") < 2) presetCounter("puzzle12", 2);
+         if (_Mediummode && c("puzzle12") < 2) record().presetCounter("puzzle12", 2);
        }},
       {"a16", [this](auto&, auto&) { playsoundk("catbreath"); }},
       {"a22", [this](auto&, auto&) {

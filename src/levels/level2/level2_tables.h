@@ -1,8 +1,9 @@
 // Level 2's data, as the level engine runs it: its five rooms with what lies in them, its
 // seventeen close-up panels and seven item windows with their steps and cues, its openable items,
 // hint slides, tap-animation toys, medium presets and progress counters (level2_rooms.cpp,
-// level2_views.cpp), its texts, messages, story pages and sounds (level2_texts.cpp) and its hint
-// decision tree in the engine's rule language (level2_hint_rules.cpp).
+// level2_views.cpp, level2_rules.cpp), its texts, messages, story pages and sounds
+// (level2_texts.cpp) and its hint decision tree in the engine's rule language
+// (level2_hint_rules.cpp).
 #pragma once
 
 #include <span>
@@ -19,9 +20,9 @@ namespace quorlin::level2 {
 // The schema's names, as the level's tables and script use them.
 using namespace tables;
 
-// The tables (level2_rooms.cpp, level2_views.cpp), with the locked-target table: the open view,
-// its counter's range and the message a tap on the view's `objtext` shows; the hint decision tree
-// (level2_hint_rules.cpp), the videos and the texts (level2_texts.cpp).
+// The tables (level2_rooms.cpp, level2_views.cpp, level2_rules.cpp), with the locked-target
+// table: the open view, its counter's range and the message a tap on the view's `objtext` shows;
+// the hint decision tree (level2_hint_rules.cpp), the videos and the texts (level2_texts.cpp).
 QUORLIN_LEVEL_DATA()
 
 // The puzzle layouts (level2_rules.cpp).

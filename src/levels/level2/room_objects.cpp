@@ -91,7 +91,7 @@ void Vgamecontainer2::mc8Step(const std::string& label) {
   if (c("puzzle8a") < 2 && c("puzzle8") >= 2 && c("panel6") >= 1) setCounter("puzzle8a", 2);
   if (tasvar[1] < 1 && c("puzzle8a") >= 2) {
     tasvar[1] = 1;
-    writeRecord("tasvar1", Value(1));
+    record().writeRecord("tasvar1", Value(1));
     tasks().taskappearfun();
   }
   if (c("puzzle8a") >= 2) show(stageClip("main3"), true);

@@ -106,7 +106,7 @@ void Vgamecontainer2::roomEntered(std::string_view room) {
     if (task1 < 1 && c("panel1") >= 1) tasks().taskappearfun();
   } else if (room == "main4" && tasvar[2] < 1 && c("puzzle37") >= 1) {
     tasvar[2] = 1;
-    writeRecord("tasvar2", Value(1));
+    record().writeRecord("tasvar2", Value(1));
     tasks().taskappearfun();
   }
 }
@@ -214,7 +214,7 @@ void Vgamecontainer2::landingRules() {
   const std::string open = windows().CFrameLabel();
   if (tasvar[3] < 1 && c("puzzle15") >= 4) {
     tasvar[3] = 1;
-    writeRecord("tasvar3", Value(1));
+    record().writeRecord("tasvar3", Value(1));
     tasks().taskappearfun();
   }
   if (sceneLabel() == "main1" && c("puzzle1") >= 1) show(stageClip("main2"), true);

@@ -85,14 +85,14 @@ void Vgamecontainer2::leavePassage() {
 }
 
 void Vgamecontainer2::zoom51Handler() {
-  recordScene("zoom51");
+  record().recordScene("zoom51");
   backFrame = "main4";
   enabletrue();
   const bool interrupted = c("puzzle75a") >= 1;
   puzzleHud().enterPuzzleScreen("zoom51", "main4", 20067, 14, !interrupted);
   if (puzzleHud().finishInterruptedCompletion([this] {
         setCounter("ipuzzle6", 2);
-        NProgresscheck();
+        clock().NProgresscheck();
         toScene("main4");
         roomsPart().hintLabelAlpha(0.5);
         later(50, [this] { viewSteps().openWindow("iner6", "a2"); });
@@ -111,7 +111,7 @@ void Vgamecontainer2::zoom52Handler() {
 
 void Vgamecontainer2::openStarBook() {
   setCounter("ipuzzle6", 2);
-  NProgresscheck();
+  clock().NProgresscheck();
   toScene("main4");
   roomsPart().hintLabelAlpha(0.5);
   later(150, [this] { viewSteps().openWindow("iner6", "a2"); });

@@ -50,16 +50,16 @@ void Vgamecontainer2::addSceneHandlers() {
   addHandler("zoom1Handler", [this] { zoom1Handler(); });
   addHandler("zoom2Handler", [this] { zoom2Handler(); });
   addHandler("zoom3Handler", [this] {
-    recordScene("zoom3");
+    record().recordScene("zoom3");
     gamesound();
     backFrame = "main1";
     search3_.enter();
   });
   addHandler("zoom5Handler", [this] {
-    recordScene("zoom5");
+    record().recordScene("zoom5");
     gamesound();
     backFrame = "main4";
-    presetCounter("puzzle51", 1);
+    record().presetCounter("puzzle51", 1);
     search5_.enter();
   });
   addHandler("zoom51Handler", [this] { zoom51Handler(); });

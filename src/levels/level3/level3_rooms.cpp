@@ -1,6 +1,4 @@
-// Level 3's five rooms with what lies in them, the toys, the story chunks and pages, the medium
-// presets, the progress counters, the video links and the sounds.
-#include "level_engine/level_media.h"
+// Level 3's five rooms with what lies in them, and the toys.
 #include "levels/level3/level3_tables.h"
 
 namespace quorlin::level3 {
@@ -57,72 +55,5 @@ std::span<const Toy> toys() {
       {"main1", "ani1"}, {"main1", "ani2"}, {"main2", "ani3"}, {"main3", "ani4"}, {"main3", "ani5"}};
   return table;
 }
-
-std::span<const Preset> mediumPresets() {
-  static const Preset table[] = {
-      {"puzzle4", 1},  {"puzzle5", 1},  {"puzzle3", 2},  {"puzzle6", 1},   {"puzzle9", 1, true},
-      {"puzzle13a", 1}, {"puzzle16", 1}, {"ipuzzle4", 2}, {"ipuzzle5", 2},  {"ipuzzle6", 2},
-      {"ipuzzle6a", 1}, {"puzzle19", 1},
-  };
-  return table;
-}
-
-tables::LevelTables allTables() {
-  return {rooms(), views(), locks(), windows(), {}, slideRows(), toys(), mediumPresets(), lockedTargets()};
-}
-
-// A skip on chunk 4 counts as its reading, as on chunks 1 and 5: its flag lets the chair play on,
-// which shows the hotspot the hints then point at.
-std::span<const Chunk> chunks() {
-  static const Chunk table[] = {{1, 6, "panel1", 1, 6},    {7, 8, "panel2", 0, 0},    {9, 9, "panel3", 0, 0},
-                                {10, 12, "panel4", 10, 12},  {13, 17, "panel5", 14, 16}, {18, 20, "panel6", 0, 0}};
-  return table;
-}
-
-const Page& page(int p) {
-  static const Page table[] = {
-      {"text1", 51, 0},   {"text2", 52, 0},   {"text3", 53, 0},   {"text4", 54, 0},   {"text5", 55, 0},
-      {"text6", 56, 0},   {"text7", 57, 1},   {"text8", 70, 4},   {"text20", 58, 1},  {"text9", 59, 5},
-      {"text10", 60, 1},  {"text11", 61, 5},  {"text12", 62, 3},  {"text13", 63, 5},  {"text14", 64, 1},
-      {"text15", 65, 3},  {"text16", 66, 1},  {"text17", 67, 0},  {"text18", 68, 0},  {"text19", 69, 0},
-  };
-  return table[p - 1];
-}
-
-std::span<const std::string_view> counters() {
-  static const std::string_view names[] = {
-      "puzzle1",  "puzzle2",   "puzzle3",   "puzzle4",   "puzzle5",   "puzzle6",   "puzzle7",   "puzzle8",
-      "puzzle9",  "puzzle10",  "puzzle11",  "puzzle12",  "puzzle13",  "puzzle14",  "puzzle15",  "puzzle16",
-      "puzzle17", "puzzle18",  "puzzle19",  "puzzle20",  "puzzle21",  "puzzle22",  "puzzle23",  "puzzle24",
-      "puzzle25", "puzzle19a", "puzzle1a",  "puzzle1c",  "puzzle1e",  "puzzle7a",  "puzzle8b",  "puzzle10a", "puzzle13a",
-      "puzzle17a", "puzzle17b", "puzzle17c", "puzzle38", "puzzle39",  "puzzle51",  "puzzle52",  "puzzle75",
-      "puzzle75a", "ipuzzle1", "ipuzzle2",  "ipuzzle3",  "ipuzzle4",  "ipuzzle5",  "ipuzzle6",  "ipuzzle6a",
-      "ipuzzle7", "ipuzzle8",  "panel1",    "panel2",    "panel3",    "panel4",    "panel5",    "panel6"};
-  return names;
-}
-
-const VideoLinks& videos() {
-  static const VideoLinks links = {
-      "https://example.org/quorlin/level3/walkthrough-hard-hot",
-      "https://example.org/quorlin/level3/walkthrough-hard-cold",
-      "https://example.org/quorlin/level3/walkthrough-medium",
-      {"", "https://example.org/quorlin/level3/puzzle1", "https://example.org/quorlin/level3/puzzle2",
-       "https://example.org/quorlin/level3/puzzle3"},
-      {"", "", "https://example.org/quorlin/level3/puzzle2-medium", ""},
-  };
-  return links;
-}
-
-std::span<const std::string_view> effectSounds() {
-  static const std::string_view names[] = {
-      "keyunlock", "dooropen",  "metalattach", "sound59",  "woodopen",  "woodslide", "locks",    "buttonclick",
-      "cupboard",  "cloth",     "bandage",     "leafslide", "drop",     "rodrotate", "plug",     "clothfall",
-      "bell",      "woodclick1", "swap",       "ham",       "wheelrot", "rottt",     "fix",      "sound36",
-      "sttelslide", "bookopen", "zipper",      "knifeopen", "knifeboxopen", "plasticopen", "sound64", "sound23",
-      "mapmove",   "walking",   "turninghead", "chainfall", "woodswoosh", "swaping", "puz3",  "invent"};
-  return names;
-}
-
-std::vector<std::string> soundClasses() { return LevelSoundTable{3, effectSounds(), {kFirstRoomMusic, kMusic}, kStoryPages}.classes(); }
 
 }  // namespace quorlin::level3

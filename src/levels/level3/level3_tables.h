@@ -23,9 +23,10 @@ namespace quorlin::level3 {
 // The schema's names, as the level's tables and script use them.
 using namespace tables;
 
-// The tables (level3_rooms.cpp, level3_views.cpp), the locked-target table (`needobjtext`) with
-// its lines in the order they are tried, the hint decision tree (level3_hint_rules.cpp) and its
-// marks (level3_hint_marks.cpp), the videos and the texts (level3_texts.cpp).
+// The tables (level3_rooms.cpp, level3_views.cpp, level3_rules.cpp), the locked-target table
+// (`needobjtext`) with its lines in the order they are tried, the hint decision tree
+// (level3_hint_rules.cpp) and its marks (level3_hint_marks.cpp), the videos and the texts
+// (level3_texts.cpp).
 QUORLIN_LEVEL_DATA()
 // The dial clips of the hint tree's three code locks.
 HintSettings hintSettings();

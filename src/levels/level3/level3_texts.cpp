@@ -1,7 +1,9 @@
 // Level 3's english text table and its message numbering: speakers, hint texts, messages, story
-// pages and item names, by their `txt<n>` numbers.
+// pages and item names, by their `txt<n>` numbers; the story chunks and pages, the video links
+// and the sounds.
 #include <array>
 
+#include "level_engine/level_media.h"
 #include "levels/level3/level3_tables.h"
 
 namespace quorlin::level3 {
@@ -90,5 +92,47 @@ int messageText(int n) {
     default: return n >= 1 && n <= 13 ? 30 + n : 0;
   }
 }
+
+// A skip on chunk 4 counts as its reading, as on chunks 1 and 5: its flag lets the chair play on,
+// which shows the hotspot the hints then point at.
+std::span<const Chunk> chunks() {
+  static const Chunk table[] = {{1, 6, "panel1", 1, 6},    {7, 8, "panel2", 0, 0},    {9, 9, "panel3", 0, 0},
+                                {10, 12, "panel4", 10, 12},  {13, 17, "panel5", 14, 16}, {18, 20, "panel6", 0, 0}};
+  return table;
+}
+
+const Page& page(int p) {
+  static const Page table[] = {
+      {"text1", 51, 0},   {"text2", 52, 0},   {"text3", 53, 0},   {"text4", 54, 0},   {"text5", 55, 0},
+      {"text6", 56, 0},   {"text7", 57, 1},   {"text8", 70, 4},   {"text20", 58, 1},  {"text9", 59, 5},
+      {"text10", 60, 1},  {"text11", 61, 5},  {"text12", 62, 3},  {"text13", 63, 5},  {"text14", 64, 1},
+      {"text15", 65, 3},  {"text16", 66, 1},  {"text17", 67, 0},  {"text18", 68, 0},  {"text19", 69, 0},
+  };
+  return table[p - 1];
+}
+
+const VideoLinks& videos() {
+  static const VideoLinks links = {
+      "https://example.org/quorlin/level3/walkthrough-hard-hot",
+      "https://example.org/quorlin/level3/walkthrough-hard-cold",
+      "https://example.org/quorlin/level3/walkthrough-medium",
+      {"", "https://example.org/quorlin/level3/puzzle1", "https://example.org/quorlin/level3/puzzle2",
+       "https://example.org/quorlin/level3/puzzle3"},
+      {"", "", "https://example.org/quorlin/level3/puzzle2-medium", ""},
+  };
+  return links;
+}
+
+std::span<const std::string_view> effectSounds() {
+  static const std::string_view names[] = {
+      "keyunlock", "dooropen",  "metalattach", "sound59",  "woodopen",  "woodslide", "locks",    "buttonclick",
+      "cupboard",  "cloth",     "bandage",     "leafslide", "drop",     "rodrotate", "plug",     "clothfall",
+      "bell",      "woodclick1", "swap",       "ham",       "wheelrot", "rottt",     "fix",      "sound36",
+      "sttelslide", "bookopen", "zipper",      "knifeopen", "knifeboxopen", "plasticopen", "sound64", "sound23",
+      "mapmove",   "walking",   "turninghead", "chainfall", "woodswoosh", "swaping", "puz3",  "invent"};
+  return names;
+}
+
+std::vector<std::string> soundClasses() { return LevelSoundTable{3, effectSounds(), {kFirstRoomMusic, kMusic}, kStoryPages}.classes(); }
 
 }  // namespace quorlin::level3

@@ -1,12 +1,9 @@
 // Level 3's close-up panels a1 to a24 and item windows iner1 to iner8: their step clips' labels
-// in clip order, their steps, their sound cues and the things drawn in them; its code locks,
-// item windows, hint slides and the locked-target table.
+// in clip order, their steps, their sound cues and the things drawn in them.
 //
 // Every panel's step clip is `mc<k>a` inside the holder's clip `mc<k>`. The art's choices: a
 // dial shows its number as its frame; the clue panels a5, a8 with window iner2, and a14 show the
 // numbers their lock wants; a24's dials show a number each and its lid names the numbers wanted.
-#include <limits>
-
 #include "levels/level3/level3_tables.h"
 
 #include "level_engine/step_makers.h"
@@ -131,47 +128,5 @@ const std::vector<View>& table() {
 }  // namespace
 
 std::span<const View> views() { return table(); }
-
-std::span<const Lock> locks() {
-  static const Lock table[] = {
-      {"a3", "n", "a", {5, 3, 2, 4}, 5, "puzzle5", "woodopen"},
-      {"a11", "a", "a", {2, 16, 15, 8}, 16, "puzzle8b", "woodopen"},
-      {"a15", "a", "a", {3, 2, 5, 4}, 5, "puzzle14", "woodslide"},
-  };
-  return table;
-}
-
-std::span<const WindowRow> windows() {
-  // The book opens window iner2 for as long as it is in the bag; panel a11 takes it.
-  constexpr int kNeverDone = std::numeric_limits<int>::max();
-  static const std::vector<WindowRow> table = {
-      {4, "iner1", "ipuzzle1", 3, {}, 4},  {11, "iner2", "ipuzzle2", kNeverDone, {}, kNeverDone},
-      {9, "iner3", "ipuzzle3", 2, {}, 3},  {12, "iner4", "ipuzzle4", 2, {}, 3},
-      {17, "iner5", "ipuzzle5", 2, {}, 3}, {14, "iner6", "ipuzzle6", 2, {"ipuzzle6a"}, 3},
-      // The sealed letter opens window iner8, whose wax seal the yard's gate takes at its second
-      // stage.
-      {24, "iner8", "ipuzzle8", 2, {}, 3},
-  };
-  return table;
-}
-
-std::span<const SlideRow> slideRows() {
-  static const SlideRow table[] = {{"a3", 1, 2}, {"a11", 2, 2}, {"a15", 3, 1}};
-  return table;
-}
-
-std::span<const LockedTarget> lockedTargets() {
-  static const LockedTarget table[] = {
-      {"a1", "puzzle1", 0, 0, 1},     {"a2", "puzzle2", 0, 0, 3},     {"a4", "puzzle4", 0, 1, 4},
-      {"a6", "puzzle6", 0, 0, 10},    {"a7", "puzzle7", 0, 1, 11},    {"a9", "puzzle9", 0, 0, 7},
-      {"a9", "puzzle9", 1, 1, 8},     {"a12", "puzzle12", 0, 0, 9},   {"a17", "puzzle17", 0, 0, 12},
-      {"iner1", "ipuzzle1", 0, 1, 4}, {"iner5", "ipuzzle5", 0, 0, 13}, {"a3", "puzzle5", 0, 0, 2},
-      {"a11", "puzzle8b", 0, 0, 2},   {"a15", "puzzle14", 0, 0, 2},
-      // Past its bells, panel a17's tiles wait for the sheet of panel a16 (its cover shows only
-      // then).
-      {"a17", "puzzle16", 0, 0, 2},
-  };
-  return table;
-}
 
 }  // namespace quorlin::level3

@@ -27,7 +27,7 @@ std::vector<Vgamecontainer::StepScript> cutsceneSteps(Vgamecontainer3& level, st
 }  // namespace
 
 void Vgamecontainer3::enterCutscene(const std::string& label) {
-  recordScene(label);
+  record().recordScene(label);
   gamesound();
   show(stageClip("taskcompl"), false);
   roomsPart().closeOverlay();

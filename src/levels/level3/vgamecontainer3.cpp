@@ -61,7 +61,7 @@ void Vgamecontainer3::skipOutcome() {
     later(200, [this, scene] { returnToPanel(scene == "zoom51" ? "main1" : "main2", scene == "zoom51" ? 4 : 6); });
   } else if (windows().CFrameLabel() == "a12" && c("puzzle12") < 2) {
     setCounter("puzzle12", 2);
-    NProgresscheck();
+    clock().NProgresscheck();
     enablefalse();
     solveBar().removeSolveBar();
     if (auto mc = stageClip("panell.n12.mc12.mc12a")) mc->gotoAndPlay("a2");

@@ -128,4 +128,14 @@ std::span<const HintRules> hintRules() {
   return table;
 }
 
+std::string_view hotspotRoom(int hid) {
+  if ((hid >= 1 && hid <= 5) || hid == 50) return "main1";
+  if (hid >= 6 && hid <= 12) return "main2";
+  if (hid >= 13 && hid <= 20) return "main3";
+  if ((hid >= 21 && hid <= 27) || hid == 51) return "main4";
+  if ((hid >= 28 && hid <= 32) || (hid >= 52 && hid <= 55)) return "main5";
+  if ((hid >= 33 && hid <= 39) || hid == 56) return "main6";
+  return "";
+}
+
 }  // namespace quorlin::level4

@@ -104,16 +104,6 @@ std::span<const std::string_view> counters() {
   return names;
 }
 
-std::string_view hotspotRoom(int hid) {
-  if ((hid >= 1 && hid <= 5) || hid == 50) return "main1";
-  if (hid >= 6 && hid <= 12) return "main2";
-  if (hid >= 13 && hid <= 20) return "main3";
-  if ((hid >= 21 && hid <= 27) || hid == 51) return "main4";
-  if ((hid >= 28 && hid <= 32) || (hid >= 52 && hid <= 55)) return "main5";
-  if ((hid >= 33 && hid <= 39) || hid == 56) return "main6";
-  return "";
-}
-
 std::span<const DialLock> dialLocks() {
   static const std::vector<DialLock> d = {
       {"a5", "panell.n5.mc5.a", {3, 2, 1, 3}, {1, 3, 2, 1}, true, false, "puzzle3", 2, "puzzle5", 1},

@@ -204,7 +204,7 @@ void Vgamecontainer4::skipOutcome() {
   const std::string scene = sceneLabel();
   if (scene == "zoom4") {
     if (c("puzzle32a") >= 1) return;
-    NProgresscheck();
+    clock().NProgresscheck();
   }
   if (scene == "zoom51" || scene == "zoom52" || scene == "zoom4") puzzleScreenExit(scene);
 }

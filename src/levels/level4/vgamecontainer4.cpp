@@ -30,10 +30,10 @@ std::string Vgamecontainer4::walkthroughLink() const {
 }
 
 void Vgamecontainer4::levelPresets() {
-  if (_Mediummode && c("puzzle3") == 1) presetCounter("puzzle3", 2);
+  if (_Mediummode && c("puzzle3") == 1) record().presetCounter("puzzle3", 2);
   if (!dynamicgame) return;
   for (const Preset& p : routePresets())
-    if (c(p.counter) < p.value) presetCounter(p.counter, p.value);
+    if (c(p.counter) < p.value) record().presetCounter(p.counter, p.value);
 }
 
 void Vgamecontainer4::startRule() {
@@ -111,7 +111,7 @@ std::vector<Vgamecontainer::DropRow> Vgamecontainer4::dropTable() const {
   for (DropRow& row : rows)
     if (row.view == "a3" && row.label == "a1")
       row.followUp = [self] {
-        if (self->_Mediummode && self->c("puzzle3") == 1) self->presetCounter("puzzle3", 2);
+        if (self->_Mediummode && self->c("puzzle3") == 1) self->record().presetCounter("puzzle3", 2);
       };
   // The pendant opens the music box in place of the bucket, and the gift box in place of its tap.
   // On the yes route the bucket never comes, so the gift box takes the pendant only once the

@@ -148,12 +148,12 @@ void Vgamecontainer4::addViewSteps() {
          if (c("puzzle40") == 1) setCounter("puzzle40", 2);
          if (tasvar[2] >= 1 || c("puzzle40") < 2) return;
          tasvar[2] = 1;
-         writeRecord("tasvar2", Value(1));
+         record().writeRecord("tasvar2", Value(1));
          // In medium mode the tokens' task is raised with the power's; the answer that follows is
          // task 2's, and task 3's tick page waits for the next showing of the banner.
          if (_Mediummode) {
            tasvar[3] = 1;
-           writeRecord("tasvar3", Value(1));
+           record().writeRecord("tasvar3", Value(1));
          }
          tasks().taskappearfun();
        }},
@@ -187,7 +187,7 @@ void Vgamecontainer4::addViewSteps() {
       {"a35/a2", lockStep("a35", "a3")},
       {"a38/a2", lockStep("a38", "a3")},
       {"iner7/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
-         if (_Mediummode && c("ipuzzle7") < 2) presetCounter("ipuzzle7", 2);
+         if (_Mediummode && c("ipuzzle7") < 2) record().presetCounter("ipuzzle7", 2);
          socketStep(mc, "iner7", "a3");
        }},
   };

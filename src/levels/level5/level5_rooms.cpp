@@ -1,7 +1,6 @@
 // Level 5's four rooms with what lies in them, and their tap toys. The art's choices: the rooms
 // lead one to the next (hall, garden, kitchen, workshop); a room object's stages are its labels;
 // its parts to tap say what a tap does; the hall's "zoom1" replays the opening scene.
-#include "level_engine/level_media.h"
 #include "levels/level5/level5_tables.h"
 
 namespace quorlin::level5 {
@@ -84,18 +83,6 @@ std::span<const tables::Toy> toys() {
                                       {"main2", "ani2", "", {{"s1", "sound48"}}, true, true},
                                       {"main4", "teddy", "", {{"s1", "sound48"}}, true, true}};
   return table;
-}
-
-std::vector<std::string> soundClasses() {
-  static const std::vector<std::string> effects = [] {
-    std::vector<std::string> names;
-    for (int k = 1; k <= 50; ++k) names.push_back("sound" + std::to_string(k));
-    names.push_back("invent");
-    names.push_back("tap");
-    return names;
-  }();
-  static const std::vector<std::string_view> views(effects.begin(), effects.end());
-  return LevelSoundTable{5, views, {"MsoundBg5a", "MsoundBg5b", "MsoundBg5c", "MsoundBg5d"}, kStoryPages}.classes();
 }
 
 }  // namespace quorlin::level5

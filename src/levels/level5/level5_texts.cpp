@@ -1,7 +1,8 @@
 // Level 5's english text table and the keys the rules show: messages, story pages, the fail
-// panel, item names, the hint pages and the colour puzzle's rule card.
+// panel, item names, the hint pages and the colour puzzle's rule card; and the sounds.
 #include <map>
 
+#include "level_engine/level_media.h"
 #include "levels/level5/level5_tables.h"
 
 namespace quorlin::level5 {
@@ -88,6 +89,18 @@ std::string_view englishText(int n) {
   };
   auto it = table.find(n);
   return it == table.end() ? std::string_view() : it->second;
+}
+
+std::vector<std::string> soundClasses() {
+  static const std::vector<std::string> effects = [] {
+    std::vector<std::string> names;
+    for (int k = 1; k <= 50; ++k) names.push_back("sound" + std::to_string(k));
+    names.push_back("invent");
+    names.push_back("tap");
+    return names;
+  }();
+  static const std::vector<std::string_view> views(effects.begin(), effects.end());
+  return LevelSoundTable{5, views, {"MsoundBg5a", "MsoundBg5b", "MsoundBg5c", "MsoundBg5d"}, kStoryPages}.classes();
 }
 
 }  // namespace quorlin::level5

@@ -58,7 +58,7 @@ Vgamecontainer5::Vgamecontainer5()
                     GlowVisFalseFun();
                     if (c("puzzle5") == 0) {
                       setCounter("puzzle5", 1);
-                      NProgresscheck();
+                      clock().NProgresscheck();
                     }
                     later(kTilesSolvedMs, [this] {
                       enablefalse();
@@ -71,7 +71,7 @@ Vgamecontainer5::Vgamecontainer5()
                 GlowVisFalseFun();
                 if (c("puzzle11") < 3) {
                   setCounter("puzzle11", 3);
-                  NProgresscheck();
+                  clock().NProgresscheck();
                 }
                 enablefalse();
                 solveBar().removeSolveBar();
@@ -101,7 +101,7 @@ void Vgamecontainer5::skipOutcome() {
   }
   if (windows().CFrameLabel() == "a11" && c("puzzle11") < 3) {
     setCounter("puzzle11", 3);
-    NProgresscheck();
+    clock().NProgresscheck();
     enablefalse();
     weights.disarm();
     solveBar().removeSolveBar();
@@ -125,7 +125,7 @@ void Vgamecontainer5::addPuzzleSteps() {
     colours.setUp();
   });
   addHandler("zoom5Handler", [this] {
-    recordScene("zoom5");
+    record().recordScene("zoom5");
     gamesound();
     backFrame = "main4";
     // The wrong taps start full at every entry.

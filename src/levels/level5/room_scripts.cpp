@@ -281,7 +281,7 @@ void Vgamecontainer5::bindMc2() {
       auto w = held.lock();
       if (!w || !may()) return;
       setCounter("puzzle60", value);
-      NProgresscheck();
+      clock().NProgresscheck();
       playOn(w, from, "sound46");
       if (hidesPanel) show(stageClip("mov2"), false);
     });

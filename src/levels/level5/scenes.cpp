@@ -12,7 +12,7 @@ namespace {
 // closed and the skip button on the language's caption.
 void enterScene(Vgamecontainer& level, const std::string& scene, const std::string& clip,
                 std::function<void()> skip) {
-  level.recordScene(scene);
+  level.record().recordScene(scene);
   level.gamesound();
   level.backFrame = "main1";
   if (scene == "zoom2") show(level.stageClip("taskcompl"), false);

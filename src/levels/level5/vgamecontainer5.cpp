@@ -44,12 +44,12 @@ void Vgamecontainer5::startRule() {
   if (_Mediummode) {
     if (!dynamicgame) {
       dynamicgame = true;
-      writeRecord("dynamicgame", Value(true));
+      record().writeRecord("dynamicgame", Value(true));
     }
     if (c("puzzle10a") >= 1) raiseTo("puzzle10", 4);
     if (HidPuzvar < 2) {
       HidPuzvar = 2;
-      writeRecord(std::string(kSearchState), Value(2));
+      record().writeRecord(std::string(kSearchState), Value(2));
     }
     // The right tile placed, unless the player placed it already (1).
     if (c("puzzle73") < 1) setCounter("puzzle73", 2);

@@ -53,7 +53,7 @@ void Vgamecontainer5::clickyrrrr(int k) {
   GlowVisFalseFun();
   if (c("puzzle13") < 2) {
     setCounter("puzzle13", 2);
-    NProgresscheck();
+    clock().NProgresscheck();
   }
   later(kLockOpenMs, [this] {
     enablefalse();
@@ -72,7 +72,7 @@ void Vgamecontainer5::clicky(int k) {
   setCounter("ipuzzle6", 2);
   show(clipAt(mc, "slide5"), false);
   mc->gotoAndPlay("a2");
-  NProgresscheck();
+  clock().NProgresscheck();
 }
 
 void Vgamecontainer5::hammerRule() {

@@ -127,4 +127,21 @@ HintSettings Vgamecontainer6::hintSettings() const {
   return settings;
 }
 
+std::string_view hotspotRoom(int hid) {
+  switch (hid) {
+    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 15:
+      return "main1";
+    case 8: case 9: case 14: case 16: case 17:
+      return "main2";
+    case 10: case 11: case 12:
+      return "main3";
+    case 19: case 20: case 21: case 22: case 23: case 56:
+      return "main4";
+    case 24:
+      return "main5";
+    default:
+      return "";
+  }
+}
+
 }  // namespace quorlin::level6

@@ -1,6 +1,6 @@
-// Level 6's rule tables: counters, item windows, drop rows, medium presets, messages, locked
-// targets, story pages, puzzle screens, solve bars and videos.
-#include "level_engine/level_media.h"
+// Level 6's rule tables: counters, item windows, drop rows, medium presets, object messages,
+// locked targets, puzzle screens, solve bars and hint slides, and the layouts of the puzzles
+// played in the panels and on the puzzle screens.
 #include "levels/level6/level6_tables.h"
 
 namespace quorlin::level6 {
@@ -98,18 +98,6 @@ std::span<const DropEntry> dropRows() {
   return table;
 }
 
-int messageText(int n) {
-  if (n == kBagMessage) return 61;
-  return n >= 1 && n < kBagMessage ? 30 + n : 0;
-}
-
-std::span<const StoryPageRow> storyPages() {
-  static const StoryPageRow table[] = {
-      {1, 2, "text1"}, {3, 8, "text2"}, {4, 9, "text3"}, {5, 8, "text4"}, {6, 10, "text5"}, {7, 8, "text6"},
-  };
-  return table;
-}
-
 std::span<const PuzzleScreenRow> puzzleScreens() {
   static const PuzzleScreenRow table[] = {
       {"zoom51", 1, "main1", "puzzle51", 2, 12, "txt56"},
@@ -128,36 +116,6 @@ std::span<const SolveBarRow> solveBars() {
   return table;
 }
 
-std::string_view hotspotRoom(int hid) {
-  switch (hid) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 15:
-      return "main1";
-    case 8: case 9: case 14: case 16: case 17:
-      return "main2";
-    case 10: case 11: case 12:
-      return "main3";
-    case 19: case 20: case 21: case 22: case 23: case 56:
-      return "main4";
-    case 24:
-      return "main5";
-    default:
-      return "";
-  }
-}
-
-// The hard walkthroughs of the hot and the cold route, the medium one, and the puzzle videos by
-// skip id (1 the hexagon screen, 2 the tile screen).
-const VideoLinks& videos() {
-  static const VideoLinks links{
-      "https://example.org/quorlin/walkthrough/level6-hard-hot",
-      "https://example.org/quorlin/walkthrough/level6-hard-cold",
-      "https://example.org/quorlin/walkthrough/level6-medium",
-      {"", "https://example.org/quorlin/puzzle/level6-hexagon-hard", "https://example.org/quorlin/puzzle/level6-tiles-hard"},
-      {"", "", "https://example.org/quorlin/puzzle/level6-tiles-medium"},
-  };
-  return links;
-}
-
 tables::LevelTables allTables() {
   tables::LevelTables t;
   t.rooms = rooms();
@@ -170,22 +128,74 @@ tables::LevelTables allTables() {
   return t;
 }
 
-}  // namespace quorlin::level6
+std::span<const tables::SlideRow> slideRows() {
+  // a12's slide is hidden by its puzzle's solve and skip; a24's by its solve.
+  static const tables::SlideRow table[] = {{"a10", 1, 2}, {"a12", 2, 2}, {"a24", 3, 1}};
+  return table;
+}
 
-namespace quorlin::level6 {
-
-std::vector<std::string> soundClasses() {
-  // The effects the steps, cues, room objects, toys and puzzles play.
-  static constexpr std::string_view kEffects[] = {
-      "metal1", "metal2",  "jump",     "squi",    "keyunlock", "dooropen", "deer",    "wrap",     "fix",
-      "cap",    "foot",    "hand",     "melt",    "axe",       "break",    "fire",    "slide1",   "screw",
-      "mlock",  "ham",     "wheelrot", "rottt",   "sound59",   "sound36",  "sttelslide", "cloth", "swoosh",
-      "mag",    "case",    "glow",     "gun",     "cry",       "water",    "fireL",   "eat",      "laugh",
-      "cap1",   "magic",   "sound58",  "fall",    "sound18",   "sound31",  "gifts",   "snow",     "cloud",
-      "click",  "effect",  "invent",
+std::span<const minigames::HexTurns::Piece> hexPieces() {
+  static const minigames::HexTurns::Piece table[] = {
+      {180, 0, {12}},       {120, 0, {4, 5}},     {120, 0, {4, 5, 6}},  {180, 0, {5, 6, 7}},
+      {-120, 0, {6, 7, 8}}, {-120, 0, {7, 8}},    {-120, 0, {8, 10}},   {-60, 0, {10, 11}},
+      {-60, 0, {10, 11, 12}}, {-60, 0, {11, 12, 1}}, {-120, 0, {10, 8, 1}}, {-120, 180, {}},
   };
-  static const std::vector<std::string_view> kMusic = {kRoomMusic};
-  return LevelSoundTable{6, kEffects, kMusic, kStoryPages}.classes();
+  return table;
+}
+
+std::span<const int> hexLights() {
+  static const int table[] = {9, 12, 13, 5, 4, 8, 3, 6, 11, 7, 1, 10};
+  return table;
+}
+
+TileSwapLayout tileLayout() {
+  TileSwapLayout t{"puzz",
+                   {5, 8, 9, 3, 1, 2, 4, 7, 6},
+                   {8, 7, 4, 5, 9, 6, 3, 2, 1},
+                   {{2, 4}, {1, 3, 5}, {2, 6}, {1, 5, 7}, {4, 6, 2, 8}, {3, 5, 9}, {4, 8}, {5, 7, 9}, {6, 8}}};
+  t.tilePrefix = "a";
+  t.swapWaitMs = 0;
+  t.solvedWaitMs = 100;
+  t.pressSound = "click";
+  t.swapSound = "swoosh";
+  t.movingSign = "moving";
+  t.mark = {0x0000FF, 1, 20, 20};
+  return t;
+}
+
+minigames::CheckedDials clockDials() { return {4, {3, 3, 3, 3, 3, 3}, {1, 2, 4, 1, 1, 1}}; }
+
+minigames::LinkedDials casketDials() { return {7, {6, 2, 4, 6, 2}, {2, 1, 5, 3, 3}, 4}; }
+
+minigames::LampBoard fuseToggles() {
+  return {2, {{1, 7}, {2, 6}, {3, 5}, {4, 5}, {3, 5}, {2, 6}, {6, 7}}, {}, {1, 1, 1, 1, 1, 1, 1}, {1, 2, 2, 1, 2, 1, 2}};
+}
+
+minigames::DialRow lidKeys() { return {kLidKeyFrames, {3, 1, 2, 3}, {2, 3, 1, 2}}; }
+
+std::span<const int> hexPresses() {
+  static const int table[] = {1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 10, 7, 7, 9};
+  return table;
+}
+
+std::span<const std::pair<int, int>> tileSwaps() {
+  static const std::pair<int, int> table[] = {{4, 7}, {1, 4}, {1, 2}, {2, 3}, {5, 6}, {5, 8}, {2, 5}, {6, 9}};
+  return table;
+}
+
+std::span<const int> clockTaps() {
+  static const int table[] = {2, 3, 1, 2, 2, 2};
+  return table;
+}
+
+std::span<const int> casketTaps() {
+  static const int table[] = {0, 2, 5, 5, 0};
+  return table;
+}
+
+std::span<const int> fuseTaps() {
+  static const int table[] = {0, 1, 1, 0, 0, 0, 1};
+  return table;
 }
 
 }  // namespace quorlin::level6

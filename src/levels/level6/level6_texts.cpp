@@ -1,6 +1,8 @@
 // Level 6's english text table: the story pages, the messages, the puzzle screens' info cards,
 // the solve bars' tips and the item names. The package carries it as the text table of every
-// language (a translation replaces a language's table).
+// language (a translation replaces a language's table). Beside it: the message numbering, the
+// story pages' rows, the videos and the sounds.
+#include "level_engine/level_media.h"
 #include "levels/level6/level6_tables.h"
 
 namespace quorlin::level6 {
@@ -104,6 +106,45 @@ std::string_view englishText(int n) {
   for (const Text& t : kEnglish)
     if (t.n == n) return t.text;
   return "";
+}
+
+int messageText(int n) {
+  if (n == kBagMessage) return 61;
+  return n >= 1 && n < kBagMessage ? 30 + n : 0;
+}
+
+std::span<const StoryPageRow> storyPages() {
+  static const StoryPageRow table[] = {
+      {1, 2, "text1"}, {3, 8, "text2"}, {4, 9, "text3"}, {5, 8, "text4"}, {6, 10, "text5"}, {7, 8, "text6"},
+  };
+  return table;
+}
+
+// The hard walkthroughs of the hot and the cold route, the medium one, and the puzzle videos by
+// skip id (1 the hexagon screen, 2 the tile screen).
+const VideoLinks& videos() {
+  static const VideoLinks links{
+      "https://example.org/quorlin/walkthrough/level6-hard-hot",
+      "https://example.org/quorlin/walkthrough/level6-hard-cold",
+      "https://example.org/quorlin/walkthrough/level6-medium",
+      {"", "https://example.org/quorlin/puzzle/level6-hexagon-hard", "https://example.org/quorlin/puzzle/level6-tiles-hard"},
+      {"", "", "https://example.org/quorlin/puzzle/level6-tiles-medium"},
+  };
+  return links;
+}
+
+std::vector<std::string> soundClasses() {
+  // The effects the steps, cues, room objects, toys and puzzles play.
+  static constexpr std::string_view kEffects[] = {
+      "metal1", "metal2",  "jump",     "squi",    "keyunlock", "dooropen", "deer",    "wrap",     "fix",
+      "cap",    "foot",    "hand",     "melt",    "axe",       "break",    "fire",    "slide1",   "screw",
+      "mlock",  "ham",     "wheelrot", "rottt",   "sound59",   "sound36",  "sttelslide", "cloth", "swoosh",
+      "mag",    "case",    "glow",     "gun",     "cry",       "water",    "fireL",   "eat",      "laugh",
+      "cap1",   "magic",   "sound58",  "fall",    "sound18",   "sound31",  "gifts",   "snow",     "cloud",
+      "click",  "effect",  "invent",
+  };
+  static const std::vector<std::string_view> kMusic = {kRoomMusic};
+  return LevelSoundTable{6, kEffects, kMusic, kStoryPages}.classes();
 }
 
 }  // namespace quorlin::level6

@@ -1,6 +1,5 @@
 // Level 6's close-up panels a1 to a12 and a19 to a24 and its item windows iner1 to iner7: their
-// step clips' labels in clip order, their steps, their sound cues and the things drawn in them;
-// the hint slides; and the layouts of the puzzles played in them and on the puzzle screens.
+// step clips' labels in clip order, their steps, their sound cues and the things drawn in them.
 //
 // Every panel's step clip is `mc<k>a` inside the holder's clip `mc<k>`. The look, chosen so that
 // each puzzle is solved by looking: the six dials of a10 and the five of iner3 show their state
@@ -126,75 +125,5 @@ const std::vector<View>& table() {
 }  // namespace
 
 std::span<const View> views() { return table(); }
-
-std::span<const tables::SlideRow> slideRows() {
-  // a12's slide is hidden by its puzzle's solve and skip; a24's by its solve.
-  static const tables::SlideRow table[] = {{"a10", 1, 2}, {"a12", 2, 2}, {"a24", 3, 1}};
-  return table;
-}
-
-std::span<const minigames::HexTurns::Piece> hexPieces() {
-  static const minigames::HexTurns::Piece table[] = {
-      {180, 0, {12}},       {120, 0, {4, 5}},     {120, 0, {4, 5, 6}},  {180, 0, {5, 6, 7}},
-      {-120, 0, {6, 7, 8}}, {-120, 0, {7, 8}},    {-120, 0, {8, 10}},   {-60, 0, {10, 11}},
-      {-60, 0, {10, 11, 12}}, {-60, 0, {11, 12, 1}}, {-120, 0, {10, 8, 1}}, {-120, 180, {}},
-  };
-  return table;
-}
-
-std::span<const int> hexLights() {
-  static const int table[] = {9, 12, 13, 5, 4, 8, 3, 6, 11, 7, 1, 10};
-  return table;
-}
-
-TileSwapLayout tileLayout() {
-  TileSwapLayout t{"puzz",
-                   {5, 8, 9, 3, 1, 2, 4, 7, 6},
-                   {8, 7, 4, 5, 9, 6, 3, 2, 1},
-                   {{2, 4}, {1, 3, 5}, {2, 6}, {1, 5, 7}, {4, 6, 2, 8}, {3, 5, 9}, {4, 8}, {5, 7, 9}, {6, 8}}};
-  t.tilePrefix = "a";
-  t.swapWaitMs = 0;
-  t.solvedWaitMs = 100;
-  t.pressSound = "click";
-  t.swapSound = "swoosh";
-  t.movingSign = "moving";
-  t.mark = {0x0000FF, 1, 20, 20};
-  return t;
-}
-
-minigames::CheckedDials clockDials() { return {4, {3, 3, 3, 3, 3, 3}, {1, 2, 4, 1, 1, 1}}; }
-
-minigames::LinkedDials casketDials() { return {7, {6, 2, 4, 6, 2}, {2, 1, 5, 3, 3}, 4}; }
-
-minigames::LampBoard fuseToggles() {
-  return {2, {{1, 7}, {2, 6}, {3, 5}, {4, 5}, {3, 5}, {2, 6}, {6, 7}}, {}, {1, 1, 1, 1, 1, 1, 1}, {1, 2, 2, 1, 2, 1, 2}};
-}
-
-minigames::DialRow lidKeys() { return {kLidKeyFrames, {3, 1, 2, 3}, {2, 3, 1, 2}}; }
-
-std::span<const int> hexPresses() {
-  static const int table[] = {1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 10, 7, 7, 9};
-  return table;
-}
-
-std::span<const std::pair<int, int>> tileSwaps() {
-  static const std::pair<int, int> table[] = {{4, 7}, {1, 4}, {1, 2}, {2, 3}, {5, 6}, {5, 8}, {2, 5}, {6, 9}};
-  return table;
-}
-
-std::span<const int> clockTaps() {
-  static const int table[] = {2, 3, 1, 2, 2, 2};
-  return table;
-}
-
-std::span<const int> casketTaps() {
-  static const int table[] = {0, 2, 5, 5, 0};
-  return table;
-}
-
-std::span<const int> fuseTaps() {
-  static const int table[] = {0, 1, 1, 0, 0, 0, 1};
-  return table;
-}
 
 }  // namespace quorlin::level6

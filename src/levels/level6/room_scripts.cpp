@@ -102,7 +102,7 @@ void Vgamecontainer6::roomRefresh(std::string_view sceneView) {
       if (auto clip = stageClip(t.name)) clip->stop();
   if (scene == "main1") {
     // The route plays one of the two windows that take the lever; the other counts as used.
-    if (c("puzzle1c") >= 1) presetCounter(c("puzzle100") >= 1 ? "ipuzzle7" : "ipuzzle6", 2);
+    if (c("puzzle1c") >= 1) record().presetCounter(c("puzzle100") >= 1 ? "ipuzzle7" : "ipuzzle6", 2);
     if (c("ipuzzle5a") < 1) {
       toScene("zoom1");
       return;

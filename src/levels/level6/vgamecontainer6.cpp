@@ -97,7 +97,7 @@ void Vgamecontainer6::skipOutcome() {
     solveBar().removeSolveBar();
     show(stageClip("panell." + std::string(s.slide)), false);
     if (auto played = stageClip("panell." + std::string(s.played))) played->gotoAndPlay("a2");
-    NProgresscheck();
+    Vgamecontainer::clock().NProgresscheck();  // `clock` alone is the level's dials
   }
 }
 
@@ -213,7 +213,7 @@ void Vgamecontainer6::landingRules() {
   // Task 2 is raised by every landing once window iner4's inner item was taken.
   if (tasvar[2] < 2 && c("ipuzzle4") >= 2) {
     tasvar[2] = 1;
-    writeRecord("tasvar2", Value(1));
+    record().writeRecord("tasvar2", Value(1));
     tasks().taskappearfun();
   }
   const bool viewOpen = !windows().CFrameLabel().empty();

@@ -1,6 +1,6 @@
 // Level 7's five rooms with what lies in them: the hotspots of their panels, the ways on and
 // back, the room pictures that mirror a panel's progress, the room objects with their stages and
-// the pick-ups lying about; and all of the level's tables as the engine takes them.
+// the pick-ups lying about.
 //
 // The art's choices: each room's ways back lead to the room it was reached from (main2 and main3
 // to main1, main4 to main2, main5 to main4); a room object is drawn with a caption per stage.
@@ -75,9 +75,5 @@ const std::vector<Room>& table() {
 }  // namespace
 
 std::span<const Room> rooms() { return table(); }
-
-tables::LevelTables allTables() {
-  return {rooms(), views(), {}, windows(), {}, {}, {}, mediumPresets(), lockedTargets()};
-}
 
 }  // namespace quorlin::level7

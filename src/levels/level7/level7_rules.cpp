@@ -1,5 +1,6 @@
 // Level 7's rules as tables: its progress counters, medium presets, item windows, items, drop
-// rows and slot rules, locked-target lines and puzzle screens.
+// rows and slot rules, locked-target lines and puzzle screens; and all of the level's tables as
+// the engine takes them.
 #include <algorithm>
 #include <limits>
 
@@ -198,5 +199,9 @@ std::vector<std::vector<int>> shiftLines() {
 }
 
 const PuzzleFrame* puzzleFrame(std::string_view scene) { return findBy(puzzleFrames(), &PuzzleFrame::scene, scene); }
+
+tables::LevelTables allTables() {
+  return {rooms(), views(), {}, windows(), {}, {}, {}, mediumPresets(), lockedTargets()};
+}
 
 }  // namespace quorlin::level7

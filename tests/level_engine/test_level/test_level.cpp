@@ -100,7 +100,7 @@ void TestLevel::roomStep(std::string_view label) {
     clueSteps();
     if (counter("puzzle8") >= 1 && HidPuzvar < 2) {
       HidPuzvar = 2;
-      writeRecord("HidPuzvar", Value(2));
+      record().writeRecord("HidPuzvar", Value(2));
     }
   } else if (label == "main3") {
     for (int k : {1, 2})
@@ -178,7 +178,7 @@ void TestLevel::addSceneHandlers() {
   });
   addHandler("zoom51Handler", [this] {
     ++entries["zoom51"];
-    recordScene("zoom51");
+    record().recordScene("zoom51");
     if (puzzleHud().finishInterruptedCompletion([this] { puzzleDone(); })) return;
     backFrame = "main2";
     puzzleHud().zoomID = 20067;
@@ -201,7 +201,7 @@ void TestLevel::addSceneHandlers() {
   });
   addHandler("zoom1Handler", [this] {
     ++entries["zoom1"];
-    recordScene("zoom1");
+    record().recordScene("zoom1");
     backFrame = "main1";
     if (mcGamePlayUI) mcGamePlayUI->setVisible(false);
     if (puzzle_design) puzzle_design->setVisible(true);

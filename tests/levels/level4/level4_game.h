@@ -48,7 +48,7 @@ struct Level4Game : ::testing::Test {
     g.wait(100);
     ASSERT_EQ(at("panell")->currentLabel(), "a" + std::to_string(k));
   }
-  int record(std::string_view key) const { return level->record()->get(key).toInt(); }
+  int record(std::string_view key) const { return level->recordData()->get(key).toInt(); }
   std::vector<int> frames(std::string_view puzzle, std::string_view prefix, int n) const {
     std::vector<int> out;
     for (int k = 1; k <= n; ++k) out.push_back(at(std::string(puzzle) + "." + std::string(prefix) + std::to_string(k))->currentFrame());

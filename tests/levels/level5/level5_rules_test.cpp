@@ -77,7 +77,7 @@ TEST_F(Level5Test, ProgressStepsChangeAtTheirBounds) {
                         Case{true, 31, 33}}) {
     level->dynamicgame = c.dynamic;
     level->procount = c.before;
-    level->NProgresscheck();
+    level->clock().NProgresscheck();
     EXPECT_EQ(level->procount, c.after) << (c.dynamic ? "dynamic " : "static ") << c.before;
     EXPECT_EQ(recordKey("procount").toInt(), c.after);
   }
@@ -85,7 +85,7 @@ TEST_F(Level5Test, ProgressStepsChangeAtTheirBounds) {
   level->_Mediummode = true;
   for (auto [before, after] : {std::pair{75, 77}, std::pair{76, 77}}) {
     level->procount = before;
-    level->NProgresscheck();
+    level->clock().NProgresscheck();
     EXPECT_EQ(level->procount, after) << "medium " << before;
   }
 }

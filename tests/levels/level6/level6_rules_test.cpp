@@ -25,7 +25,7 @@ struct Probe : Vgamecontainer6 {
   using Vgamecontainer::lockedTargets;
   Probe() {
     sharedobj.data = std::make_shared<Object>();
-    resets();
+    record().resets();
   }
 };
 
@@ -256,7 +256,7 @@ TEST(Level6Rules, ProgressPointsSwitchAtTheirBounds) {
     level._Mediummode = c.medium;
     level._Hardmode = !c.medium;
     level.procount = c.before;
-    level.NProgresscheck();
+    level.Vgamecontainer::clock().NProgresscheck();  // the level's own `clock` is its dials
     EXPECT_EQ(level.procount, c.after) << (c.medium ? "medium " : "hard ") << c.before;
   }
 }

@@ -277,13 +277,13 @@ TEST(Level7Tables, EveryCounterTheRulesNameIsInTheLevelsSet) {
 
 TEST(Level7Tables, MediumPresetsOnlyRaiseAndStayInMemory) {
   Vgamecontainer7 level;
-  level.resets();
+  level.record().resets();
   // A counter already past its preset (iner9 finished at 3) keeps its value; the others rise.
   level.setCounter("ipuzzle9", 3);
   level.setCounter("ipuzzle2b", 1);
   for (const Preset& p : mediumPresets()) {
     EXPECT_FALSE(p.saved) << p.counter;
-    if (level.counter(p.counter) < p.value) level.presetCounter(p.counter, p.value);
+    if (level.counter(p.counter) < p.value) level.record().presetCounter(p.counter, p.value);
   }
   EXPECT_EQ(level.counter("ipuzzle9"), 3);
   for (const char* c : {"ipuzzle2a", "ipuzzle2b", "ipuzzle2c"}) EXPECT_EQ(level.counter(c), 1) << c;
@@ -313,14 +313,13 @@ TEST(Level7Tables, ItemsNameTheirWindowsAndTheWindowsTheirItems) {
 struct Probe : Vgamecontainer7 {
   using Vgamecontainer7::dropTable;
   using Vgamecontainer7::itemWindows;
-  using Vgamecontainer7::NProgresscheck;
   using Vgamecontainer7::slotDrops;
   using Vgamecontainer7::storyData;
 };
 
 TEST(Level7Tables, TheDropTableAndItemWindowsDeriveFromTheRows) {
   Probe level;
-  level.resets();
+  level.record().resets();
   const auto rows = level.dropTable();
   ASSERT_EQ(rows.size(), dropRows().size());
   const auto& slotRow = rows[6];  // D8: the slot clip t1 plays, while the panel's clip is at a2
@@ -360,10 +359,10 @@ TEST(Level7Tables, ProgressSwitchesRateAtSeventyFivePointsInMediumMode) {
   };
   for (Case c : {Case{true, 74, 76}, Case{true, 75, 76}, Case{true, 0, 2}, Case{false, 74, 75}, Case{false, 0, 1}}) {
     Probe level;
-    level.resets();
+    level.record().resets();
     level._Mediummode = c.medium;
     level.procount = c.from;
-    level.NProgresscheck();
+    level.clock().NProgresscheck();
     EXPECT_EQ(level.procount, c.to) << c.medium << " from " << c.from;
   }
 }
