@@ -14,14 +14,11 @@ constexpr double kBubbleClearMs = 500;
 
 }  // namespace
 
-template <class Window>
-bool ItemWindows::windowDone(const Window& w) const {
+bool ItemWindows::windowDone(const LevelHooks::ItemWindow& w) const {
   if (level_.counter(w.counter) < w.doneAt) return false;
   return std::all_of(w.companions.begin(), w.companions.end(),
                      [this](const std::string& c) { return level_.counter(c) >= 1; });
 }
-
-template bool ItemWindows::windowDone(const Vgamecontainer::ItemWindow&) const;
 
 std::string ItemWindows::CFrameLabel() const {
   auto panell = level_.stageClip("panell");

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "level_engine/level_hooks.h"
+
 namespace quorlin {
 
 class Vgamecontainer;
@@ -19,9 +21,7 @@ class ItemWindows {
   void openItemWindow(int slot, int kind);
   void OncompleteFunction1();
   void inerwindowfun();
-  // Whether the level's item window `w` is done (made for the level's `ItemWindow` only).
-  template <class Window>
-  bool windowDone(const Window& w) const;
+  bool windowDone(const LevelHooks::ItemWindow& w) const;
   std::string CFrameLabel() const;
 
  private:

@@ -304,8 +304,6 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public LevelHooks,
   HintDisplay hintDisplay_{*this};
   // ---- end of hints ----
 
- protected:
-
  public:
   // A child of the stage clip by path, as a clip; null when absent.
   MovieClipPtr stageClip(std::string_view path) const;

@@ -7,10 +7,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "level_engine/bare_engine.h"
 #include "level_engine/vgamecontainer.h"
-#include "runtime/movie.h"
 #include "runtime/text_field.h"
 
 namespace quorlin::testing {
@@ -19,20 +20,14 @@ inline constexpr int kBagEmptyFrame = 49;
 inline constexpr int kBagStackKind = 22;
 inline constexpr int kBagSlots = InventoryBar::kInventorySlots;
 
-inline MoviePtr bagMovie() {
-  MovieLoad load = loadMovieBytes(
-      R"({"symbols":[
-        {"class":"Item","bounds":[0,0,80,80],"frames":49,
-         "children":[{"symbol":"Mark","name":"oc"}]},
-        {"class":"Cell","bounds":[0,0,90,90],"frames":3,
-         "children":[{"symbol":"Mark","name":"mc"}]},
-        {"class":"Mark","bounds":[0,0,10,10],"frames":2},
-        {"class":"Overlay","bounds":[0,0,10,10],"frames":3,"labels":{"iner1":2,"iner2":3}},
-        {"class":"Plain","bounds":[0,0,10,10]}]})",
-      [](const std::string&) { return std::nullopt; });
-  EXPECT_TRUE(load) << load.error;
-  return load.movie;
-}
+// The bag's art: the slots' items with their highlight, the cells with their openable mark.
+inline constexpr std::string_view kBagSymbols = R"([
+  {"class":"Stage","bounds":[0,0,10,10]},
+  {"class":"Item","bounds":[0,0,80,80],"frames":49,"children":[{"symbol":"Mark","name":"oc"}]},
+  {"class":"Cell","bounds":[0,0,90,90],"frames":3,"children":[{"symbol":"Mark","name":"mc"}]},
+  {"class":"Mark","bounds":[0,0,10,10],"frames":2},
+  {"class":"Overlay","bounds":[0,0,10,10],"frames":3,"labels":{"iner1":2,"iner2":3}},
+  {"class":"Plain","bounds":[0,0,10,10]}])";
 
 // The engine with the empty frame of its bag art, one stackable kind counted in `Gobj1`, three
 // counters and the item windows of `windowTable`.
@@ -47,9 +42,7 @@ struct BagLevel : Vgamecontainer {
   std::vector<ItemWindow> windowTable;
 };
 
-struct BagFixture : ::testing::Test {
-  MoviePtr movie = bagMovie();
-  std::shared_ptr<BagLevel> level = std::make_shared<BagLevel>();
+struct BagFixture : ::testing::Test, BareEngine<BagLevel> {
 
   MovieClipPtr make(std::string_view symbol, std::string name) {
     auto clip = std::make_shared<MovieClip>();
@@ -58,9 +51,7 @@ struct BagFixture : ::testing::Test {
     return clip;
   }
 
-  BagFixture() {
-    level->sharedobj.data = std::make_shared<Object>();
-    level->gameMc = make("Plain", "gameMc");
+  BagFixture() : BareEngine<BagLevel>(kBagSymbols) {
     auto content = make("Plain", "mcContent");
     auto container = make("Plain", "mcContainer");
     level->gameMc->addChild(content);
@@ -90,7 +81,7 @@ struct BagFixture : ::testing::Test {
   }
   std::vector<int> saved() {
     std::vector<int> kinds;
-    Value list = level->sharedobj.data->get("invFrameHint");
+    Value list = recorded("invFrameHint");
     if (list.isArray())
       for (const Value& v : list.asArray()->dense) kinds.push_back(v.toInt());
     return kinds;

@@ -36,7 +36,7 @@ TEST_F(ItemPickupAlone, OnlySlotsOneToNineArmAClip) {
   EXPECT_FALSE(level->collected1);
   pickups().object_takenfun(5, lying("gem"), 4, "puzzle2", 0);
   EXPECT_TRUE(level->collected1);
-  EXPECT_TRUE(level->sharedobj.data->get("collected1").toBoolean());
+  EXPECT_TRUE(recorded("collected1").toBoolean());
 }
 
 TEST_F(ItemPickupAlone, APressTakesTheItemOnceAndAFullBagLeavesItLying) {
@@ -81,8 +81,8 @@ TEST_F(ItemPickupAlone, TheLandingPlacesTheItemSetsItsCounterAndSavesTheBag) {
   EXPECT_EQ(bar().slotKind(1), kBagStackKind);
   EXPECT_EQ(level->counter("puzzle2"), 2);
   EXPECT_EQ(level->Gobj1, 1);
-  EXPECT_EQ(level->sharedobj.data->get("Gobj1").toInt(), 1);
-  EXPECT_EQ(level->sharedobj.data->get("inven1").toString(), "true,true,22,i22");
+  EXPECT_EQ(recorded("Gobj1").toInt(), 1);
+  EXPECT_EQ(recorded("inven1").toString(), "true,true,22,i22");
   EXPECT_EQ(saved(), std::vector<int>{kBagStackKind});
   EXPECT_EQ(countText(1), "1");
   EXPECT_TRUE(level->gameMc->mouseChildren());  // input back
