@@ -240,11 +240,12 @@ def hints_finish(played, level, yes, shown, resumed):
                 break
             led.send("wait 500")
         # The player remembers the room they came from, which a level's pointer to the next room
-        # may go by.
+        # may go by: the last other room before they were last in the one resumed in (a search or
+        # puzzle screen of the room between is no room they came from).
         changes = [label for i, label in enumerate(shown) if i == 0 or shown[i - 1] != label]
         if resumed in changes:
             rooms = [label for label in changes[:len(changes) - 1 - changes[::-1].index(resumed)]
-                     if label.startswith("main")]
+                     if label.startswith("main") and label != resumed]
             if rooms:
                 player.came_from = rooms[-1]
         player.run()
