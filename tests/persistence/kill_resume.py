@@ -13,6 +13,7 @@ milliseconds after it, and may catch a write under way (which then loses that wr
 before it). A second start from the same storage (and an empty cloud folder) opens the level
 again. The scene it opens on must be the one the player was in at the kill, the one before it, or
 the last room entered (a room's entry is filed; a puzzle's screen resumes as itself once filed),
+or the room before that where the last line entered it (its entry's write was under way),
 and the hint-led player (tools/hint_led.py) must finish the level from there, to its
 level-complete panel. A level complete at the kill is finished, and its record starts anew.
 Where the hints cannot finish the level from the same line without a kill either, the fault is
@@ -154,6 +155,10 @@ def within_one_room(shown, resumed):
     if len(rooms) == 1:
         # Killed while the first room's entry was being filed: the level starts anew.
         allowed.add(shown[0])
+    if len(rooms) > 1 and len(shown) > 1 and shown[-2] != shown[-1] == rooms[-1]:
+        # Killed while the room entered on the last line was being filed: the room before it
+        # stands, though a cutscene came between.
+        allowed.add(rooms[-2])
     if "cong" in allowed:
         allowed.add(shown[0])
     return resumed in allowed, changes[-3:]
