@@ -16,8 +16,9 @@ the last room entered (a room's entry is filed; a puzzle's screen resumes as its
 or the room before that where the last line entered it (its entry's write was under way),
 and the hint-led player (tools/hint_led.py) must finish the level from there, to its
 level-complete panel. A level complete at the kill is finished, and its record starts anew.
-Where the hints cannot finish the level from the same line without a kill either, the fault is
-the hints', not the kill's: the run says so and does not fail the kill for it.
+Where the hints cannot finish the level without a kill either, from the same line or from the line
+on which the scene resumed in was last entered (the state the restart holds), the fault is the
+hints', not the kill's: the run says so and does not fail the kill for it.
 
 `--writes` takes that many of the saving moments, spread over the level, or all of them; `--random`
 adds that many random kills. Each run prints its seed; `--seed` plays a run again.
@@ -217,15 +218,23 @@ def kill_once(game, level, lines, cut, at_write, rng, work, yes):
     failure = hints_finish(restarted, level, yes, shown, resumed)
     if failure is None:
         return None
-    # Where the hints cannot finish the level from the same moment without a kill either, the
-    # fault is the hints', not the kill's: it is shown, and the kill is not failed for it.
-    control = Game(game, *fresh(work + "-control"), errors=subprocess.PIPE)
-    for line in lines[:cut + 1]:
-        control.send(line)
-    control.send("wait writes")
-    if hints_finish(control, level, yes, shown, shown[-1]) is not None:
-        print("  (the hints do not finish the level from here without a kill either: %s)" % failure.split("\n")[0])
-        return None
+    # Where the hints cannot finish the level without a kill either, from the same moment or from
+    # the moment the scene resumed in was last entered (the state the restart holds), the fault is
+    # the hints', not the kill's: it is shown, and the kill is not failed for it.
+    moments = [cut]
+    entries = [entered + k for k, label in enumerate(shown)
+               if label == resumed and (k == 0 or shown[k - 1] != resumed)]
+    if entries and entries[-1] != cut:
+        moments.append(entries[-1])
+    for moment in moments:
+        control = Game(game, *fresh(work + "-control"), errors=subprocess.PIPE)
+        for line in lines[:moment + 1]:
+            control.send(line)
+        control.send("wait writes")
+        if hints_finish(control, level, yes, shown[:moment - entered + 1], resumed if moment != cut else shown[-1]) is not None:
+            print("  (the hints do not finish the level from line %d without a kill either: %s)" % (
+                moment + 1, failure.split("\n")[0]))
+            return None
     return "resumed in %s but the hints did not finish the level: %s" % (resumed, failure)
 
 
