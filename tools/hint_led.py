@@ -8,7 +8,7 @@ the script fails when the game's hints change. Finding the game fails when a hin
 shows a mark the level's tables do not know, or leads nowhere (the level stands where it stood).
 
 A level's module gives: FIRST_ROOM, PUZZLE_SCENES (where the puzzle screen's hint button asks),
-TASKS (the record keys of its tasks), HOTSPOTS, POINTERS, SCENE_POINTERS, POINTED, HAND_TARGETS, HAND_MARKS,
+TASKS (the record keys of its tasks), HOTSPOTS, SCENE_HOTSPOTS, POINTERS, SCENE_POINTERS, POINTED, HAND_TARGETS, HAND_MARKS,
 LOCKS, PUZZLES, solutions(), hint_led_start(mode), optionally HINT_BUTTONS (the scenes with a hint
 button of their own -> that button) and own_view(player), which does what a view asks of the player
 before any hint (a reward to collect) and says whether it did (the lines into the level's first room) and
@@ -222,8 +222,13 @@ class HintLed:
         if kind == "H":
             if number not in self.level.HOTSPOTS:
                 raise Lost("hotspot glow %d is not in the table" % number)
-            target = "@level." + self.level.HOTSPOTS[number]
-            self.over(MARKS["H"] + ".mcHintVis.hintGlow", target)
+            # A glow frame that serves several rooms has a mark per room, named after it, and in
+            # a room it stands on that room's hotspot.
+            shared = getattr(self.level, "SCENE_HOTSPOTS", {})
+            room = self.scene()
+            holder = "mcHintVis_" + room if number in shared else "mcHintVis"
+            target = "@level." + (shared.get(number, {}).get(room) or self.level.HOTSPOTS[number])
+            self.over(MARKS["H"] + "." + holder + ".hintGlow", target)
             self.tap(target)
         elif kind == "P":
             # A pointer frame that serves several scenes has a mark per scene, named after it, and

@@ -81,7 +81,10 @@ void HintDisplay::BGHintGlow() {
   if (!path) return;
   path->setVisible(true);
   path->gotoAndStop(level_.HID);
-  startGlow(level_.hintGlow, clipAt(path, "mcHintVis"));
+  // A frame whose hotspot number several rooms use holds one mark per room, named after it: the
+  // room the hint has just gone to.
+  auto mark = clipAt(path, "mcHintVis_" + level_.sceneLabel());
+  startGlow(level_.hintGlow, mark ? mark : clipAt(path, "mcHintVis"));
   level_.playsound("Mglowsnd1");
 }
 

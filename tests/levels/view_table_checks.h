@@ -11,6 +11,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -53,26 +54,37 @@ inline std::vector<std::pair<char, int>> markLeaves(std::string_view rules) {
 
 inline std::string_view viewOfPlace(std::string_view place) { return place.substr(0, place.find('/')); }
 
-// A glow, pointer or hand the tree gives with no place drawn would show the player nothing.
-// `marks`: the level's mark places (each with `kind`, `frame` and `place`), one per kind and
-// frame, except that a pointer frame may have one per view.
+// A glow, pointer or hand the tree gives with no place drawn would show the player nothing, and
+// a glow given "in" a room with no place in that room would glow on nothing there. `marks`: the
+// level's mark places (each with `kind`, `frame` and `place`), one per kind and frame, except that
+// a glow or pointer frame may have one per view.
 template <typename Mark>
 void expectHintMarksPlaced(std::span<const Mark> marks, std::span<const HintRules> rules) {
   std::set<std::pair<char, int>> marked;
-  std::set<std::pair<int, std::string_view>> pointerViews;
+  std::set<std::tuple<char, int, std::string_view>> perView;
   for (const Mark& m : marks) {
-    if (m.kind == 'P')
-      EXPECT_TRUE(pointerViews.insert({m.frame, viewOfPlace(m.place)}).second) << m.kind << m.frame << " " << m.place;
+    if (m.kind == 'P' || m.kind == 'H')
+      EXPECT_TRUE(perView.insert({m.kind, m.frame, viewOfPlace(m.place)}).second) << m.kind << m.frame << " " << m.place;
     else
       EXPECT_FALSE(marked.count({m.kind, m.frame})) << m.kind << m.frame;
     marked.insert({m.kind, m.frame});
   }
   std::set<std::pair<char, int>> given;
-  for (const HintRules& r : rules)
+  static const std::regex glowIn(R"(\bH(\d+) in (\w+))");
+  for (const HintRules& r : rules) {
     for (const auto& [kind, frame] : markLeaves(r.rules)) {
       given.insert({kind, frame});
       EXPECT_TRUE(marked.count({kind, frame})) << r.view << ": " << kind << frame << " has no place";
     }
+    const std::string text(r.rules);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), glowIn); it != std::sregex_iterator(); ++it) {
+      const int frame = std::stoi((*it)[1].str());
+      const std::string room = (*it)[2].str();
+      if (marked.count({'H', frame})) {
+        EXPECT_TRUE(perView.count({'H', frame, room})) << r.view << ": H" << frame << " in " << room << " has no place there";
+      }
+    }
+  }
   for (const auto& [kind, frame] : marked) EXPECT_TRUE(given.count({kind, frame})) << kind << frame << " is never given";
 }
 

@@ -13,10 +13,12 @@ milliseconds after it, and may catch a write under way (which then loses that wr
 before it). A second start from the same storage (and an empty cloud folder) opens the level
 again. The scene it opens on must be the one the player was in at the kill, the one before it, or
 the last room entered (a room's entry is filed; a puzzle's screen resumes as itself once filed),
+or the room before that where the last line entered it (its entry's write was under way),
 and the hint-led player (tools/hint_led.py) must finish the level from there, to its
 level-complete panel. A level complete at the kill is finished, and its record starts anew.
-Where the hints cannot finish the level from the same line without a kill either, the fault is
-the hints', not the kill's: the run says so and does not fail the kill for it.
+Where the hints cannot finish the level without a kill either, from the same line or from the line
+on which the scene resumed in was last entered (the state the restart holds), the fault is the
+hints', not the kill's: the run says so and does not fail the kill for it.
 
 `--writes` takes that many of the saving moments, spread over the level, or all of them; `--random`
 adds that many random kills. Each run prints its seed; `--seed` plays a run again.
@@ -154,6 +156,10 @@ def within_one_room(shown, resumed):
     if len(rooms) == 1:
         # Killed while the first room's entry was being filed: the level starts anew.
         allowed.add(shown[0])
+    if len(rooms) > 1 and len(shown) > 1 and shown[-2] != shown[-1] == rooms[-1]:
+        # Killed while the room entered on the last line was being filed: the room before it
+        # stands, though a cutscene came between.
+        allowed.add(rooms[-2])
     if "cong" in allowed:
         allowed.add(shown[0])
     return resumed in allowed, changes[-3:]
@@ -212,15 +218,23 @@ def kill_once(game, level, lines, cut, at_write, rng, work, yes):
     failure = hints_finish(restarted, level, yes, shown, resumed)
     if failure is None:
         return None
-    # Where the hints cannot finish the level from the same moment without a kill either, the
-    # fault is the hints', not the kill's: it is shown, and the kill is not failed for it.
-    control = Game(game, *fresh(work + "-control"), errors=subprocess.PIPE)
-    for line in lines[:cut + 1]:
-        control.send(line)
-    control.send("wait writes")
-    if hints_finish(control, level, yes, shown, shown[-1]) is not None:
-        print("  (the hints do not finish the level from here without a kill either: %s)" % failure.split("\n")[0])
-        return None
+    # Where the hints cannot finish the level without a kill either, from the same moment or from
+    # the moment the scene resumed in was last entered (the state the restart holds), the fault is
+    # the hints', not the kill's: it is shown, and the kill is not failed for it.
+    moments = [cut]
+    entries = [entered + k for k, label in enumerate(shown)
+               if label == resumed and (k == 0 or shown[k - 1] != resumed)]
+    if entries and entries[-1] != cut:
+        moments.append(entries[-1])
+    for moment in moments:
+        control = Game(game, *fresh(work + "-control"), errors=subprocess.PIPE)
+        for line in lines[:moment + 1]:
+            control.send(line)
+        control.send("wait writes")
+        if hints_finish(control, level, yes, shown[:moment - entered + 1], resumed if moment != cut else shown[-1]) is not None:
+            print("  (the hints do not finish the level from line %d without a kill either: %s)" % (
+                moment + 1, failure.split("\n")[0]))
+            return None
     return "resumed in %s but the hints did not finish the level: %s" % (resumed, failure)
 
 
@@ -240,11 +254,12 @@ def hints_finish(played, level, yes, shown, resumed):
                 break
             led.send("wait 500")
         # The player remembers the room they came from, which a level's pointer to the next room
-        # may go by.
+        # may go by: the last other room before they were last in the one resumed in (a search or
+        # puzzle screen of the room between is no room they came from).
         changes = [label for i, label in enumerate(shown) if i == 0 or shown[i - 1] != label]
         if resumed in changes:
             rooms = [label for label in changes[:len(changes) - 1 - changes[::-1].index(resumed)]
-                     if label.startswith("main")]
+                     if label.startswith("main") and label != resumed]
             if rooms:
                 player.came_from = rooms[-1]
         player.run()

@@ -456,18 +456,20 @@ void hintMarksArt(Writer& w, const LevelArt& art, json& stage) {
   json& hotspots = w.symbol(w.cls("hotspotMarks"), 10, 10, framesOf('H', 61), "text");
   json& pointers = w.symbol(w.cls("pointerMarks"), 10, 10, framesOf('P', 115), "text");
   json& hand = w.symbol(w.cls("invHint"), 10, 10, framesOf('D', 60), "text");
-  std::map<int, int> pointersOnFrame;
-  for (const Mark& m : art.hintMarks)
-    if (m.kind == 'P') ++pointersOnFrame[m.frame];
+  std::map<std::pair<char, int>, int> marksOnFrame;
+  for (const Mark& m : art.hintMarks) ++marksOnFrame[{m.kind, m.frame}];
+  // A glow's or pointer's frame shared by several scenes names each mark after its scene, the
+  // view of its place.
+  auto markName = [&marksOnFrame](const Mark& m) {
+    return marksOnFrame[{m.kind, m.frame}] > 1 ? "mcHintVis_" + std::string(m.place.substr(0, m.place.find('/')))
+                                               : std::string("mcHintVis");
+  };
   for (const Mark& m : art.hintMarks) {
     const Spot& s = w.spotOf(m.place);
     if (m.kind == 'H') {
-      hotspots["children"].push_back(over(w, "mcHintVis", s, m.frame));
+      hotspots["children"].push_back(over(w, markName(m), s, m.frame));
     } else if (m.kind == 'P') {
-      // A frame shared by several scenes names each mark after its scene, the view of its place.
-      const std::string name =
-          pointersOnFrame[m.frame] > 1 ? "mcHintVis_" + std::string(m.place.substr(0, m.place.find('/'))) : "mcHintVis";
-      pointers["children"].push_back(over(w, name, s, m.frame));
+      pointers["children"].push_back(over(w, markName(m), s, m.frame));
     } else {
       hand["children"].push_back(child(w.cls("holder"), "mcHintVis1", s.x + s.w / 2, s.y + s.h / 2, m.frame));
     }

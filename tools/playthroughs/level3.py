@@ -491,6 +491,8 @@ PUZZLE_SCENES = ("zoom51", "zoom52", "zoom53")
 TASKS = ("tasvar1", "tasvar2", "tasvar3")
 HOTSPOTS = {**{k: "mov%d" % k for k in (*range(1, 18), 22, 23, 24)},
             18: "obj4", 19: "obj18", 20: "obj17", 21: "chair", 56: "obj28"}
+# Glows 19 to 21 serve a room each besides the kitchen: a mark per room, and in the kitchen its own hotspot.
+SCENE_HOTSPOTS = {19: {"main4": "mov19"}, 20: {"main4": "mov20"}, 21: {"main4": "mov21"}}
 POINTERS = {1: [P + ".but"], 2: [panel_step(2) + ".obj1"], 3: [panel_step(3)], 4: [panel_step(3) + ".obj2"],
             45: [panel_step(3) + ".lock1"], 5: [panel_step(4) + ".zoom51"], 6: [panel_step(4) + ".obj3"],
             8: [panel_step(6) + ".zoom52"], 9: [panel_step(6) + ".obj6"], 65: [panel_step(9)], 10: [P + ".n10.mc10.mc10a.obj9"],

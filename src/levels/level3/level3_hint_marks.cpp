@@ -5,8 +5,9 @@
 // path inside the room's stage or the view. The package draws each mark over its thing.
 //
 // Our choices: a glow sits on the hotspot of its panel, or on the thing its hint is about (a
-// room's pick-up, the route question's chair); a glow number two rooms share sits on the first
-// room's thing. A pointer sits on what the player taps next in its panel or window (its step
+// room's pick-up, the route question's chair); a glow number two rooms share (19 to 21: the
+// kitchen's shelf, bin and lantern) has a place in each room, or it would glow on nothing in the
+// second. A pointer sits on what the player taps next in its panel or window (its step
 // clip, its open button, its item, its puzzle), or, in a room, on the way on (pointers 12 to 14
 // also serve panels a11 and a13, so they have a place in each room besides); pointers 7 and 19
 // on their window's content, whose item lies inside it; pointer 1 on panel a1's close button, as
@@ -26,6 +27,7 @@ std::span<const HintMark> hintMarks() {
       {'H', 21, "main2/chair"},
       {'H', 14, "main3/mov14"}, {'H', 15, "main3/mov15"}, {'H', 16, "main3/mov16"}, {'H', 17, "main3/mov17"},
       {'H', 19, "main3/obj18"}, {'H', 20, "main3/obj17"},
+      {'H', 19, "main4/mov19"}, {'H', 20, "main4/mov20"}, {'H', 21, "main4/mov21"},
       {'H', 22, "main4/mov22"}, {'H', 23, "main4/mov23"}, {'H', 56, "main4/obj28"}, {'H', 24, "main5/mov24"},
       // Pointers in the panels and item windows.
       {'P', 1, "panel/but"}, {'P', 2, "a2/mc2.mc2a.obj1"}, {'P', 3, "a3/mc3.mc3a"}, {'P', 4, "a3/mc3.mc3a.obj2"},

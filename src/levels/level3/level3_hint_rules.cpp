@@ -83,7 +83,7 @@ std::span<const HintRules> hintRules() {
        "puzzle15<2 -> P20; else -> B"},
       {"a16",
        "puzzle16<1 -> P21; puzzle19<1 [H] -> H19 in main3; puzzle6<3 -> H6 in main2; puzzle14<1 -> H14 in main3; "
-       "puzzle15<2 -> H15 in main3; puzzle7<2 [dyn] -> H7 in main3; puzzle17<2 -> H17 in main3; else -> B"},
+       "puzzle15<2 -> H15 in main3; puzzle7<2 [dyn] -> H7 in main2; puzzle17<2 -> H17 in main3; else -> B"},
       {"a17",
        "puzzle17>=1 -> (puzzle16<1 -> H16 in main3; puzzle17<2 -> T4 #801; puzzle17<3 -> T5 #801; else -> B); "
        "bag scan (kind 13 & puzzle17a<1 -> D13/20 #113; kind 6 & puzzle17b<1 -> D6/20 #1024; "
