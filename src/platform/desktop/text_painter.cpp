@@ -10,6 +10,9 @@ namespace quorlin {
 namespace {
 constexpr std::size_t kKeptRuns = 512;     // below this many runs nothing is dropped
 constexpr std::uint64_t kKeptFrames = 120;  // a run unused this many frames may be dropped
+// Glyphs are made ready up to this size (a size's glyphs take about half its square in bytes
+// each: all sizes up to it, under 2 MB).
+constexpr int kLargestPreparedPx = 48;
 }  // namespace
 
 TextPainter::TextPainter(SDL_Renderer* renderer, const std::filesystem::path& font)
@@ -86,11 +89,11 @@ bool TextPainter::prepareGlyphs() {
   if (!hasFont() || largestDrawn_ == 0) return false;
   int size = 0;
   for (const auto& [px, f] : fonts_)
-    if (f && !readySizes_.contains(px)) {
+    if (f && px <= kLargestPreparedPx && !readySizes_.contains(px)) {
       size = px;
       break;
     }
-  const int largest = std::min(2 * largestDrawn_, 256);
+  const int largest = std::min(2 * largestDrawn_, kLargestPreparedPx);
   for (int px = smallestDrawn_; size == 0 && px <= largest; ++px)
     if (!readySizes_.contains(px)) size = px;
   if (size == 0) return false;

@@ -44,7 +44,7 @@ class TextPainter {
   // into the size's cache, so a screen's new texts (a room opening, the level selection)
   // cost their tint and blit rather than the font's work. The sizes made ready are those
   // texts have been drawn at, then every size from the smallest of them to twice the largest
-  // (a heading is seldom more than twice the text under it).
+  // (a heading is seldom more than twice the text under it), none beyond 48 pixels.
   bool prepareGlyphs();
 
  private:
