@@ -313,7 +313,8 @@ void registerLevelRooms() {
 
 // A play script played in the window as its loop plays the game: after each frame of game time
 // (the timers, the frame tick, and the input the script sent since the last frame) the window
-// draws what changed. Each such frame is timed, from the end of the last one drawn; the runner's
+// draws what changed, and until the next frame is due does work ahead, as the loop does while it
+// waits. Each such frame is timed, from the end of that wait; the runner's
 // own look-ups of paths are counted in, so a frame is measured a little longer than it is.
 class WindowedPlay : public HeadlessHost {
  public:
@@ -350,6 +351,9 @@ class WindowedPlay : public HeadlessHost {
       worstUndrawnMs = ms - drawMs;
       worstUndrawnDoing = where();
     }
+    // The rest of the frame's time the loop waits for the next one, doing work ahead meanwhile.
+    window_.workAhead(kBudgetMs - ms);
+    since_ = std::chrono::steady_clock::now();
   }
   // What the script was doing, and the shell's and the level's labels.
   std::string where() {
@@ -378,22 +382,32 @@ class WindowedPlay : public HeadlessHost {
   std::chrono::steady_clock::time_point since_ = std::chrono::steady_clock::now();
 };
 
+// The game started in its window, its first frame drawn, and a runner playing it in the
+// window's loop.
+struct PlayedInWindow {
+  PlayedScreen g{true};
+  WindowedPlay host{*g.app, g.standIns, *g.window};
+  std::ostringstream out;
+  PlayRunner runner{host, out};
+
+  PlayedInWindow() {
+    g.window->drawIfChanged();
+    host.restart();
+  }
+};
+
 // A level's playthrough, whole, in the window with SDL's software renderer: its longest frame
 // (after the window's first, which belongs to the start), what the script did in it, and how
 // many frames took longer than 8 ms; and its longest frame leaving the drawing out, and where.
 // The screenshots and dumps are left out (they draw nothing the window keeps).
 void PlaythroughFrames(benchmark::State& state, const std::string& script) {
   for (auto _ : state) {
-    PlayedScreen g(true);
-    g.window->drawIfChanged();
-    WindowedPlay host(*g.app, g.standIns, *g.window);
-    std::ostringstream out;
-    PlayRunner runner(host, out);
+    PlayedInWindow played;
+    WindowedPlay& host = played.host;
     std::ifstream in(std::string(QUORLIN_SOURCE_DIR "/tests/play/") + script);
     std::stringstream text;
     text << in.rdbuf();
     ParsedScript parsed = parsePlayScript(text.str());
-    host.restart();
     for (PlayCommand& c : parsed.commands) {
       if (c.kind == PlayCommand::Kind::Screenshot || c.kind == PlayCommand::Kind::Dump) continue;
       std::string line = std::to_string(c.line) + ":";
@@ -403,7 +417,7 @@ void PlaythroughFrames(benchmark::State& state, const std::string& script) {
         host.doing = host.doing.substr(0, host.doing.find(" then")) + " then wait";
       else if (c.kind != PlayCommand::Kind::Expect)
         host.doing = line;
-      std::string failure = runner.run({c});
+      std::string failure = played.runner.run({c});
       if (!failure.empty()) {
         state.SkipWithError((script + ": " + failure).c_str());
         return;
@@ -418,6 +432,29 @@ void PlaythroughFrames(benchmark::State& state, const std::string& script) {
     state.SetLabel("worst at line " + host.worstDoing + "; worst undrawn at line " + host.worstUndrawnDoing);
   }
 }
+
+// A screen of a script as the window's loop meets it, every frame before it drawn: the longest
+// frame from the last command that acted (the one that opened the screen) to the screenshot
+// of it. A window's first frames draw every look and text anew; reached in play, the screens
+// before it left the window what they made and what its frames with nothing to draw made ready.
+void ScreenInLoop(benchmark::State& state, const std::string& script, const std::string& screenshot) {
+  for (auto _ : state) {
+    PlayedInWindow played;
+    WindowedPlay& host = played.host;
+    for (PlayCommand& c : PlayedScreen::commandsBefore(script, screenshot)) {
+      if (c.kind != PlayCommand::Kind::Wait && c.kind != PlayCommand::Kind::Expect) host.worstMs = 0;
+      if (std::string failure = played.runner.run({c}); !failure.empty()) {
+        state.SkipWithError((script + ": " + failure).c_str());
+        return;
+      }
+      if (c.kind != PlayCommand::Kind::Wait && c.kind != PlayCommand::Kind::Expect) host.frameDone();
+    }
+    state.counters["worst_ms"] = host.worstMs;
+    state.counters["worst_draw_ms"] = host.worstDrawMs;
+  }
+}
+BENCHMARK_CAPTURE(ScreenInLoop, LevelSelection, "screens/shell_screens.play", "level_selection.png")
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void registerPlaythroughs() {
   std::vector<std::string> scripts;

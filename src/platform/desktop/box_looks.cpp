@@ -84,7 +84,7 @@ void BoxLooks::draw(const std::vector<BoxLayer>& layers, const Matrix& m, double
     key.push_back(double(ground->argb));  // a longer key than any look's without ground
     auto it = looks_.find(key);
     if (it == looks_.end()) it = looks_.emplace(key, makeOnGround(layers, m, alpha, reach, ground->argb)).first;
-    it->second.lastUsed = frame_;
+    it->second.lastUsed = it->second.lastDrawn = frame_;
     if (!it->second.pieces.empty()) {
       for (const Piece& p : it->second.pieces) blit(p, ox + p.x, oy + p.y);
       return;
@@ -104,7 +104,7 @@ void BoxLooks::draw(const std::vector<BoxLayer>& layers, const Matrix& m, double
     }
     it = looks_.emplace(std::move(key), std::move(look)).first;
   }
-  it->second.lastUsed = frame_;
+  it->second.lastUsed = it->second.lastDrawn = frame_;
   for (const Piece& p : it->second.pieces) {
     if (p.texture)
       blit(p, ox + p.x, oy + p.y);
@@ -168,7 +168,7 @@ void BoxLooks::findMiddle(Piece& p, const std::vector<Uint32>& px) {
 
 BoxLooks::Look BoxLooks::make(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha,
                               int ox, int oy) {
-  Look look{{}, frame_};
+  Look look{{}, frame_, frame_};
   // Back on a texture target, the renderer forgets its clip: it is set again after.
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
   SDL_Rect clip{0, 0, 0, 0};
@@ -226,7 +226,7 @@ BoxLooks::Look BoxLooks::make(const std::vector<BoxLayer>& layers, const Matrix&
 
 BoxLooks::Look BoxLooks::makeOnGround(const std::vector<BoxLayer>& layers, const Matrix& m,
                                       double alpha, const SDL_Rect& at, Uint32 argb) {
-  Look look{{}, frame_};
+  Look look{{}, frame_, frame_};
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
   SDL_Rect clip{0, 0, 0, 0};
   const bool clipped = SDL_RenderIsClipEnabled(renderer_);
@@ -259,8 +259,14 @@ BoxLooks::Look BoxLooks::makeOnGround(const std::vector<BoxLayer>& layers, const
   return look;
 }
 
+void BoxLooks::keepScreenBefore() {
+  for (auto& [key, look] : looks_) look.keptForScreenBefore = look.lastDrawn + 1 == frame_;
+}
+
 void BoxLooks::endFrame() {
   ++frame_;
+  for (auto& [key, look] : looks_)
+    if (look.keptForScreenBefore) look.lastUsed = frame_;
   dropUnused(looks_, frame_, kKeptLooks, kKeptFrames, release);
 }
 

@@ -59,6 +59,10 @@ class BoxLooks {
   void draw(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha,
             const Ground* ground = nullptr);
   void endFrame();
+  // A screen is painted whole anew over the last one: the looks the last frame drew are kept
+  // until the next such screen, so that when that screen shows again (a room after its puzzle
+  // or panel closes) its looks are blitted rather than made anew.
+  void keepScreenBefore();
   // Off: every box is drawn straight (to compare the two).
   void setEnabled(bool on) { enabled_ = on; }
   // The picture a software renderer draws into (null: none known): the looks' one-colour
@@ -80,6 +84,8 @@ class BoxLooks {
   struct Look {
     std::vector<Piece> pieces;
     std::uint64_t lastUsed;
+    std::uint64_t lastDrawn;  // lastUsed, leaving out the frames it was only kept
+    bool keptForScreenBefore = false;
   };
   static void release(Look& look);
   void findMiddle(Piece& piece, const std::vector<Uint32>& pixels);

@@ -230,7 +230,22 @@ void DesktopWindow::sleepUntilDue(double longestMs) {
   Scheduler& clock = stage_.scheduler();
   double due = stage_.framesIdle() ? clock.nextTimerDue() : clock.nextDue();
   double wait = std::clamp(due - clock.now(), 1.0, std::max(1.0, longestMs));
-  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait)));
+  wait -= workAhead(wait);
+  if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait)));
+}
+
+double DesktopWindow::workAhead(double ms) {
+  // A piece takes about a millisecond; the last one is begun with that much time left.
+  constexpr double kPieceMs = 1.5;
+  const Uint64 start = SDL_GetPerformanceCounter();
+  auto spent = [start] {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+  };
+  while (ms - spent() > kPieceMs && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) &&
+         painter_->prepareAhead()) {
+  }
+  return spent();
 }
 
 void DesktopWindow::queueMouse(Uint32 type, double stageX, double stageY) {

@@ -95,6 +95,10 @@ class DesktopWindow {
   // Draws a frame when the picture differs from the last one drawn (or the window needs it
   // again); true when it drew.
   bool drawIfChanged();
+  // Spends up to ms (until input comes) on work later frames need, ahead of them
+  // (StageRenderer::prepareAhead()); the loop does it while it waits for the next frame.
+  // Returns the milliseconds spent.
+  double workAhead(double ms);
   // The texts of the last frame drawn.
   const std::vector<DrawnText>& drawnTexts() const;
   // Frames drawn by the loop so far.

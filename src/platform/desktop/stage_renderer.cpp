@@ -325,6 +325,7 @@ void StageRenderer::drawChanges(const DisplayObject& root, const StageView& view
   // A picture painted whole anew keeps the one it replaces: a screen that comes back (a room
   // after a puzzle or a panel closes) is then painted only where it differs from when it left.
   if (whole) {
+    looks_.keepScreenBefore();
     if (!before_)
       before_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (before_) {

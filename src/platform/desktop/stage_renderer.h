@@ -104,6 +104,9 @@ class StageRenderer {
   void drawNotice(const std::string& text, const Rect& bar, int windowWidth, int windowHeight);
   // The full-window advert placeholder.
   void drawAdvert(const AdvertPlaceholder& advert, int windowWidth, int windowHeight);
+  // Work done ahead on a frame that draws nothing (see TextPainter::prepareGlyphs()); false
+  // when there is none left.
+  bool prepareAhead() { return text_.prepareGlyphs(); }
   // Ends a frame (drops text runs and box looks no longer drawn).
   void endFrame() {
     text_.endFrame();

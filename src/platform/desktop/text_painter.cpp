@@ -10,6 +10,9 @@ namespace quorlin {
 namespace {
 constexpr std::size_t kKeptRuns = 512;     // below this many runs nothing is dropped
 constexpr std::uint64_t kKeptFrames = 120;  // a run unused this many frames may be dropped
+// Glyphs are made ready up to this size (a size's glyphs take about half its square in bytes
+// each: all sizes up to it, under 2 MB).
+constexpr int kLargestPreparedPx = 48;
 }  // namespace
 
 TextPainter::TextPainter(SDL_Renderer* renderer, const std::filesystem::path& font)
@@ -56,6 +59,8 @@ int TextPainter::lineSkip(int pixelSize) {
 
 TextPainter::Run TextPainter::run(const std::string& text, int pixelSize) {
   pixelSize = std::clamp(pixelSize, 4, 256);
+  smallestDrawn_ = smallestDrawn_ ? std::min(smallestDrawn_, pixelSize) : pixelSize;
+  largestDrawn_ = std::max(largestDrawn_, pixelSize);
   auto key = std::make_pair(text, pixelSize);
   auto it = runs_.find(key);
   if (it != runs_.end()) {
@@ -78,6 +83,28 @@ TextPainter::Run TextPainter::run(const std::string& text, int pixelSize) {
   }
   runs_.emplace(std::move(key), Cached{r, frame_});
   return r;
+}
+
+bool TextPainter::prepareGlyphs() {
+  if (!hasFont() || largestDrawn_ == 0) return false;
+  int size = 0;
+  for (const auto& [px, f] : fonts_)
+    if (f && px <= kLargestPreparedPx && !readySizes_.contains(px)) {
+      size = px;
+      break;
+    }
+  const int largest = std::min(2 * largestDrawn_, kLargestPreparedPx);
+  for (int px = smallestDrawn_; size == 0 && px <= largest; ++px)
+    if (!readySizes_.contains(px)) size = px;
+  if (size == 0) return false;
+  readySizes_.insert(size);
+  static const std::string kPrintable = [] {
+    std::string all;
+    for (char c = ' '; c <= '~'; ++c) all += c;
+    return all;
+  }();
+  if (TTF_Font* f = font(size)) SDL_FreeSurface(TTF_RenderUTF8_Blended(f, kPrintable.c_str(), SDL_Color{255, 255, 255, 255}));
+  return true;
 }
 
 void TextPainter::endFrame() {

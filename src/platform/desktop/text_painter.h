@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,13 @@ class TextPainter {
   // Font line skip at a pixel size, 0 without a font.
   int lineSkip(int pixelSize);
   void endFrame();
+  // Makes the glyphs of one more pixel size ready ahead of the frame that draws them, and
+  // returns false once every size is ready: each printable ASCII glyph is rasterised once
+  // into the size's cache, so a screen's new texts (a room opening, the level selection)
+  // cost their tint and blit rather than the font's work. The sizes made ready are those
+  // texts have been drawn at, then every size from the smallest of them to twice the largest
+  // (a heading is seldom more than twice the text under it), none beyond 48 pixels.
+  bool prepareGlyphs();
 
  private:
   TTF_Font* font(int pixelSize);
@@ -51,6 +59,8 @@ class TextPainter {
   std::vector<char> fontBytes_;  // the font file, read at the first size opened
   bool ttf_ = false;
   std::map<int, TTF_Font*> fonts_;
+  std::set<int> readySizes_;  // sizes whose glyphs prepareGlyphs() made
+  int smallestDrawn_ = 0, largestDrawn_ = 0;  // the sizes runs were asked for (0: none yet)
   std::map<std::pair<std::string, int>, Cached> runs_;
   std::uint64_t frame_ = 0;
 };
