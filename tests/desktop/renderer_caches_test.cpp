@@ -41,7 +41,10 @@ MoviePtr kindsMovie() {
       {"class": "Link", "bounds": [0, 0, 100, 6], "kind": "link"},
       {"class": "Backdrop", "bounds": [0, 0, 1280, 720], "kind": "background"},
       {"class": "Sign", "bounds": [0, 0, 220, 60], "kind": "button", "caption": "Open the cellar"},
-      {"class": "Floor", "bounds": [0, 0, 400, 200], "kind": "picture"}]})",
+      {"class": "Floor", "bounds": [0, 0, 400, 200], "kind": "picture"},
+      {"class": "Sheet", "bounds": [0, 0, 900, 500], "kind": "panel"},
+      {"class": "Field", "bounds": [0, 0, 600, 300], "kind": "hotspot"},
+      {"class": "Lawn", "bounds": [0, 0, 1100, 600], "kind": "picture"}]})",
                         [](const std::string&) { return std::nullopt; })
       .movie;
 }
@@ -131,6 +134,40 @@ TEST_F(BoxLooksTest, KeptLooksGiveTheSamePixelsAsShapesDrawnStraight) {
     std::vector<std::uint8_t> reused = draw(true);
     EXPECT_TRUE(reused == straight) << "the frame that reuses the looks differs";
   }
+}
+
+// A large look is kept as the bands around its one-colour middle, which is filled: the same
+// pixels as its shapes drawn straight, for boxes opaque and see-through, on a ground of one
+// colour and not, on whole pixels and between them, at the stage's size and scaled between
+// pixels; and it keeps a small part of its area in textures.
+TEST_F(BoxLooksTest, LargeLooksAreKeptAsTheirOutlineWithTheSamePixels) {
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{1000, 563}}) {
+    SCOPED_TRACE(width);
+    TearDown();
+    stage = std::make_shared<Stage>(scheduler, 1280, 720);
+    open(width, height);
+    add("Backdrop", 0, 0);
+    add("Sheet", 40, 30);
+    add("Field", 100.5, 80.25);                  // see-through, on the sheet's middle
+    add("Lawn", 60.25, 50.5)->setAlpha(0.5);     // a see-through picture over both
+    add("Field", 650, 400)->setAlpha(0.75);      // reaching past the sheet's edge
+    add("Sheet", 300.75, 260.5)->setRotation(0.5);  // turned: kept whole
+    std::vector<std::uint8_t> straight = draw(false);
+    std::vector<std::uint8_t> made = draw(true);
+    EXPECT_TRUE(made == straight) << "the frame that makes the looks differs";
+    EXPECT_TRUE(draw(true) == straight) << "the frame that reuses the looks differs";
+  }
+  // Alone on the backdrop, a sheet of 900 by 500 keeps its bands and shadow: an eighth of its
+  // pixels.
+  TearDown();
+  stage = std::make_shared<Stage>(scheduler, 1280, 720);
+  open(1280, 720);
+  add("Backdrop", 0, 0);
+  add("Sheet", 40.5, 30.5);
+  std::vector<std::uint8_t> straight = draw(false);
+  EXPECT_TRUE(draw(true) == straight);
+  EXPECT_GT(painter->keptLookPixels(), 0u);
+  EXPECT_LT(painter->keptLookPixels(), 900u * 500 / 8);
 }
 
 // What a later opaque box covers whole is not painted, and that changes no pixel: boxes of

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 #include "platform/desktop/kept_textures.h"
 #include "platform/desktop/shapes.h"
@@ -32,6 +34,48 @@ bool drawnStraight(const BoxLayer& layer, double alpha) {
   return layer.radius < 1 && layer.sides == 0;
 }
 
+// The whole window pixels lying, with a margin, within r under the upright m: the renderer cuts
+// the shapes' corners to whole pixels and fills the pixels whose centres lie within, so pixels
+// two in from the edge of what a shape spans are surely its own.
+SDL_Rect pixelsWithin(const Matrix& m, const Rect& r) {
+  constexpr double kMargin = 2;
+  SDL_FRect f = uprightRect(m, r);
+  const int x0 = static_cast<int>(std::ceil(f.x + kMargin)), y0 = static_cast<int>(std::ceil(f.y + kMargin));
+  const int x1 = static_cast<int>(std::floor(f.x + f.w - kMargin));
+  const int y1 = static_cast<int>(std::floor(f.y + f.h - kMargin));
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SDL_Rect meet(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect r{0, 0, 0, 0};
+  return SDL_IntersectRect(&a, &b, &r) ? r : SDL_Rect{0, 0, 0, 0};
+}
+
+// The window pixels of `area` that the layers, drawn in order over one colour, leave all of one
+// colour, found from their shapes: a filled rounded rectangle surely fills the rectangle between
+// its corners' centres (drawRoundedRect() fills it as one piece); a border leaves untouched the
+// rectangle its inner outline's corners stand on. Written over the others (overwrite), or
+// opaque, a filled layer makes what it fills the middle; blended, it keeps the part of the
+// middle it fills. Only upright looks of rounded rectangles; empty when there is none.
+SDL_Rect evenMiddle(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha,
+                    const SDL_Rect& area, bool overwrite) {
+  if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return {0, 0, 0, 0};
+  SDL_Rect middle = area;
+  for (const BoxLayer& layer : layers) {
+    if (layer.rect.isEmpty()) continue;
+    if (layer.sides != 0) return {0, 0, 0, 0};
+    const Rect& r = layer.rect;
+    const double radius = std::max(0.0, std::min({layer.radius, r.width / 2, r.height / 2}));
+    if (layer.ring > 0) {
+      middle = meet(middle, pixelsWithin(m, inset(r, std::max(radius, layer.ring))));
+    } else {
+      SDL_Rect filled = pixelsWithin(m, layer.radius < 1 ? r : inset(r, radius));
+      middle = overwrite || shapeAlpha(layer.color, alpha) == 255 ? meet(filled, area) : meet(middle, filled);
+    }
+  }
+  return middle;
+}
+
 Rect windowBounds(const std::vector<BoxLayer>& layers, const Matrix& m) {
   Rect r;
   for (const BoxLayer& layer : layers)
@@ -48,6 +92,7 @@ void BoxLooks::release(Look& look) {
 
 BoxLooks::~BoxLooks() {
   for (auto& [key, look] : looks_) release(look);
+  if (probe_) SDL_DestroyTexture(probe_);
 }
 
 void BoxLooks::drawStraight(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha) {
@@ -106,7 +151,7 @@ void BoxLooks::draw(const std::vector<BoxLayer>& layers, const Matrix& m, double
   }
   it->second.lastUsed = it->second.lastDrawn = frame_;
   for (const Piece& p : it->second.pieces) {
-    if (p.texture)
+    if (p.texture || p.layer == kFill)
       blit(p, ox + p.x, oy + p.y);
     else
       drawLayer(renderer_, layers[p.layer], m, alpha);
@@ -115,6 +160,10 @@ void BoxLooks::draw(const std::vector<BoxLayer>& layers, const Matrix& m, double
 
 void BoxLooks::blit(const Piece& p, int x, int y) {
   const SDL_Rect& mid = p.middle;
+  if (!p.texture) {
+    fillSolid({x + mid.x, y + mid.y, mid.w, mid.h}, p.middleColor);
+    return;
+  }
   if (mid.w <= 0) {
     SDL_Rect at{x, y, p.w, p.h};
     SDL_RenderCopy(renderer_, p.texture, nullptr, &at);
@@ -130,18 +179,102 @@ void BoxLooks::blit(const Piece& p, int x, int y) {
     SDL_Rect at{x + band.x, y + band.y, band.w, band.h};
     SDL_RenderCopy(renderer_, p.texture, &band, &at);
   }
-  SDL_Rect at{x + mid.x, y + mid.y, mid.w, mid.h};
+  fillSolid({x + mid.x, y + mid.y, mid.w, mid.h}, p.middleColor);
+}
+
+void BoxLooks::fillSolid(const SDL_Rect& at, SDL_Color c) {
   if (std::optional<SDL_Rect> clip = drawingInto(renderer_, picture_)) {
-    const SDL_Color& c = p.middleColor;
     fillPicture(picture_, *clip, at, Uint32(c.a) << 24 | Uint32(c.r) << 16 | Uint32(c.g) << 8 | c.b);
     return;
   }
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   SDL_GetRenderDrawBlendMode(renderer_, &mode);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, p.middleColor.r, p.middleColor.g, p.middleColor.b, p.middleColor.a);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderFillRect(renderer_, &at);
   SDL_SetRenderDrawBlendMode(renderer_, mode);
+}
+
+SDL_Texture* BoxLooks::drawInto(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha,
+                                const SDL_Rect& area, SDL_Color clear, SDL_BlendMode mode,
+                                SDL_Texture* into) {
+  SDL_Texture* t = into ? into
+                        : SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+  if (!t || SDL_SetRenderTarget(renderer_, t) != 0) {
+    if (t && !into) SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+  SDL_RenderClear(renderer_);
+  // The shapes keep the window's matrix and the texture is moved under them by the viewport:
+  // the renderer then cuts their corners to whole pixels exactly as it does on the frame, and
+  // draws only what falls on the texture.
+  const SDL_Rect viewport{-area.x, -area.y, area.x + area.w, area.y + area.h};
+  SDL_RenderSetViewport(renderer_, &viewport);
+  SDL_SetRenderDrawBlendMode(renderer_, mode);
+  for (const BoxLayer& layer : layers) drawLayer(renderer_, layer, m, alpha);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  return t;
+}
+
+std::optional<SDL_Color> BoxLooks::pixelOf(const std::vector<BoxLayer>& layers, const Matrix& m,
+                                           double alpha, int x, int y, SDL_Color clear,
+                                           SDL_BlendMode mode) {
+  if (!probe_)
+    probe_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1);
+  Uint32 px = 0;
+  const SDL_Rect one{0, 0, 1, 1};
+  if (!probe_ || !drawInto(layers, m, alpha, {x, y, 1, 1}, clear, mode, probe_) ||
+      SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4) != 0)
+    return std::nullopt;
+  return SDL_Color{Uint8(px >> 16), Uint8(px >> 8), Uint8(px), Uint8(px >> 24)};
+}
+
+bool BoxLooks::makeBanded(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha,
+                          const SDL_Rect& area, SDL_Color clear, SDL_BlendMode mode, bool copied,
+                          int ox, int oy, std::vector<Piece>& into) {
+  // Worth it only for a middle of some size that is most of the look.
+  constexpr int kLeastMiddle = 4096;
+  const SDL_Rect mid = evenMiddle(layers, m, alpha, area, mode == SDL_BLENDMODE_NONE);
+  const long midPixels = long(mid.w) * mid.h;
+  if (midPixels < kLeastMiddle || 2 * midPixels < long(area.w) * area.h) return false;
+  // The middle's colour, drawn at its centre and at two corners: the three agree unless the
+  // shapes were read wrong. Blitted over the frame rather than copied, it is filled only when
+  // opaque.
+  std::optional<SDL_Color> colour = pixelOf(layers, m, alpha, mid.x + mid.w / 2, mid.y + mid.h / 2, clear, mode);
+  auto same = [&](int x, int y) {
+    std::optional<SDL_Color> c = pixelOf(layers, m, alpha, x, y, clear, mode);
+    return c && colour && c->r == colour->r && c->g == colour->g && c->b == colour->b && c->a == colour->a;
+  };
+  if (!colour || (!copied && colour->a != 255) || !same(mid.x, mid.y) ||
+      !same(mid.x + mid.w - 1, mid.y + mid.h - 1))
+    return false;
+  const int right = area.x + area.w, bottom = area.y + area.h;
+  const SDL_Rect bands[4] = {{area.x, area.y, area.w, mid.y - area.y},
+                             {area.x, mid.y + mid.h, area.w, bottom - mid.y - mid.h},
+                             {area.x, mid.y, mid.x - area.x, mid.h},
+                             {mid.x + mid.w, mid.y, right - mid.x - mid.w, mid.h}};
+  std::vector<Piece> pieces;
+  for (const SDL_Rect& band : bands) {
+    if (band.w <= 0 || band.h <= 0) continue;
+    SDL_Texture* t = drawInto(layers, m, alpha, band, clear, mode);
+    if (!t) {
+      for (const Piece& p : pieces) SDL_DestroyTexture(p.texture);
+      return false;
+    }
+    SDL_SetTextureBlendMode(t, copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    Piece piece{t, 0, band.x - ox, band.y - oy, band.w, band.h};
+    piece.copied = copied;
+    pieces.push_back(piece);
+  }
+  Piece fill{nullptr, kFill, mid.x - ox, mid.y - oy, mid.w, mid.h};
+  fill.middle = {0, 0, mid.w, mid.h};
+  fill.middleColor = *colour;
+  pieces.push_back(fill);
+  into.insert(into.end(), pieces.begin(), pieces.end());
+  return true;
 }
 
 // The widest run of pixels of one colour through the texture's middle row (opaque ones, unless
@@ -193,32 +326,28 @@ BoxLooks::Look BoxLooks::make(const std::vector<BoxLayer>& layers, const Matrix&
     Rect r = windowBounds(group, m);
     if (r.isEmpty()) continue;
     int gx = static_cast<int>(std::floor(r.x)), gy = static_cast<int>(std::floor(r.y));
-    int w = static_cast<int>(std::ceil(r.right())) - gx + 1;
-    int h = static_cast<int>(std::ceil(r.bottom())) - gy + 1;
-    SDL_Texture* t =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!t || SDL_SetRenderTarget(renderer_, t) != 0) {
-      if (t) SDL_DestroyTexture(t);
+    const SDL_Rect area{gx, gy, static_cast<int>(std::ceil(r.right())) - gx + 1,
+                        static_cast<int>(std::ceil(r.bottom())) - gy + 1};
+    constexpr SDL_Color kClear{0, 0, 0, 0};
+    if (makeBanded(group, m, alpha, area, kClear, SDL_BLENDMODE_NONE, false, ox, oy, look.pieces))
+      continue;
+    SDL_Texture* t = drawInto(group, m, alpha, area, kClear, SDL_BLENDMODE_NONE);
+    if (!t) {
       release(look);
       break;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    Matrix local{m.a, m.b, m.c, m.d, m.tx - gx, m.ty - gy};
-    for (const BoxLayer& layer : group) drawLayer(renderer_, layer, local, alpha);
-    Piece piece{t, 0, gx - ox, gy - oy, w, h};
+    Piece piece{t, 0, gx - ox, gy - oy, area.w, area.h};
     // A see-through layer alone has no opaque middle: its pixels are not read back (for a
     // shade over the whole window, that is megabytes).
     if (group.size() > 1 || shapeAlpha(group.front().color, alpha) == 255) {
-      std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-      if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0)
+      std::vector<Uint32> pixels(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h));
+      if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), area.w * 4) == 0)
         findMiddle(piece, pixels);
     }
-    SDL_SetRenderTarget(renderer_, target);
     look.pieces.push_back(piece);
   }
+  SDL_SetRenderTarget(renderer_, target);
   SDL_SetRenderDrawBlendMode(renderer_, mode);
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
   return look;
@@ -233,30 +362,31 @@ BoxLooks::Look BoxLooks::makeOnGround(const std::vector<BoxLayer>& layers, const
   SDL_RenderGetClipRect(renderer_, &clip);
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   SDL_GetRenderDrawBlendMode(renderer_, &mode);
-  SDL_Texture* t =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, at.w, at.h);
-  if (t && SDL_SetRenderTarget(renderer_, t) == 0) {
-    // The ground, then each layer blended over it as onto the frame.
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb), Uint8(argb >> 24));
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    Matrix local{m.a, m.b, m.c, m.d, m.tx - at.x, m.ty - at.y};
-    for (const BoxLayer& layer : layers) drawLayer(renderer_, layer, local, alpha);
-    Piece piece{t, 0, 0, 0, at.w, at.h};
-    piece.copied = true;
-    std::vector<Uint32> pixels(static_cast<std::size_t>(at.w) * static_cast<std::size_t>(at.h));
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), at.w * 4) == 0)
-      findMiddle(piece, pixels);
-    look.pieces.push_back(piece);
-    SDL_SetRenderTarget(renderer_, target);
-  } else if (t) {
-    SDL_DestroyTexture(t);
+  // The ground, then each layer blended over it as onto the frame.
+  const SDL_Color ground{Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb), Uint8(argb >> 24)};
+  if (!makeBanded(layers, m, alpha, at, ground, SDL_BLENDMODE_BLEND, true, at.x, at.y, look.pieces)) {
+    if (SDL_Texture* t = drawInto(layers, m, alpha, at, ground, SDL_BLENDMODE_BLEND)) {
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+      Piece piece{t, 0, 0, 0, at.w, at.h};
+      piece.copied = true;
+      std::vector<Uint32> pixels(static_cast<std::size_t>(at.w) * static_cast<std::size_t>(at.h));
+      if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), at.w * 4) == 0)
+        findMiddle(piece, pixels);
+      look.pieces.push_back(piece);
+    }
   }
+  SDL_SetRenderTarget(renderer_, target);
   SDL_SetRenderDrawBlendMode(renderer_, mode);
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
   return look;
+}
+
+std::size_t BoxLooks::keptPixels() const {
+  std::size_t pixels = 0;
+  for (const auto& [key, look] : looks_)
+    for (const Piece& p : look.pieces)
+      if (p.texture) pixels += static_cast<std::size_t>(p.w) * static_cast<std::size_t>(p.h);
+  return pixels;
 }
 
 void BoxLooks::keepScreenBefore() {

@@ -15,6 +15,12 @@
 // blit costs the software renderer several times a fill. Looks unused for a while are dropped
 // at the end of a frame.
 //
+// A large look is not made whole: where the shapes show that every layer leaves one colour (the
+// middle of a panel, inside its corners and border), the pixels need not be drawn to be known.
+// Only the bands around that middle are drawn, each into a texture of its own, the middle's
+// colour is drawn for a pixel or three, and the middle is filled: a look costs its outline, not
+// its area, to make and to keep.
+//
 // A box drawn on ground of one colour (the caller knows the pixels under it hold one colour,
 // a plain opaque fill nothing else has painted over since) is kept with that ground: all its
 // layers, see-through ones too, drawn over the colour exactly as they are drawn straight onto
@@ -25,7 +31,9 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstddef>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "runtime/geometry.h"
@@ -69,10 +77,12 @@ class BoxLooks {
   // middles are then filled straight into it.
   void setPicture(SDL_Surface* picture) { picture_ = picture; }
   std::size_t kept() const { return looks_.size(); }
+  // The pixels the kept looks' textures hold.
+  std::size_t keptPixels() const;
 
  private:
   struct Piece {
-    SDL_Texture* texture;  // null: the layer is drawn straight
+    SDL_Texture* texture;  // null: the layer is drawn straight, or, for kFill, the middle filled
     std::size_t layer;
     int x, y, w, h;  // window pixels from the look's origin
     bool copied = false;  // the texture's pixels replace those under it rather than blend
@@ -87,9 +97,26 @@ class BoxLooks {
     std::uint64_t lastDrawn;  // lastUsed, leaving out the frames it was only kept
     bool keptForScreenBefore = false;
   };
+  static constexpr std::size_t kFill = SIZE_MAX;
   static void release(Look& look);
   void findMiddle(Piece& piece, const std::vector<Uint32>& pixels);
   void blit(const Piece& piece, int x, int y);
+  // Fills window pixels with one colour, written over what is there.
+  void fillSolid(const SDL_Rect& at, SDL_Color color);
+  // The layers drawn as onto the frame, over `clear`, into a target texture (made when `into`
+  // is null) that holds the window pixels `area`; `mode` is the draw blend mode they are drawn
+  // in (none: each written over those under it). Null when no texture can be made.
+  SDL_Texture* drawInto(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha,
+                        const SDL_Rect& area, SDL_Color clear, SDL_BlendMode mode,
+                        SDL_Texture* into = nullptr);
+  // The colour the layers leave at a window pixel, drawn so.
+  std::optional<SDL_Color> pixelOf(const std::vector<BoxLayer>& layers, const Matrix& m,
+                                   double alpha, int x, int y, SDL_Color clear, SDL_BlendMode mode);
+  // A look of the window pixels `area` made as bands around the middle every layer leaves one
+  // colour (nothing when there is no middle worth it); the pieces go to `into`.
+  bool makeBanded(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha,
+                  const SDL_Rect& area, SDL_Color clear, SDL_BlendMode mode, bool copied,
+                  int ox, int oy, std::vector<Piece>& into);
   void drawStraight(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha);
   Look make(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha, int ox, int oy);
   // The look over ground: the layers drawn over its colour into a texture of the pixels they
@@ -102,6 +129,7 @@ class BoxLooks {
   std::uint64_t frame_ = 0;
   bool enabled_ = true;
   SDL_Surface* picture_ = nullptr;
+  SDL_Texture* probe_ = nullptr;  // one pixel, for the colour of a look's middle
 };
 
 }  // namespace quorlin

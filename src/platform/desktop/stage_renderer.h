@@ -130,6 +130,7 @@ class StageRenderer {
   // Off: what later opaque boxes cover whole is painted all the same (to compare the two).
   void setSkipCovered(bool on) { skipCovered_ = on; }
   std::size_t keptLooks() const { return looks_.kept(); }
+  std::size_t keptLookPixels() const { return looks_.keptPixels(); }
 
   // The kind a box is drawn as, and each kind's style.
   static BoxKind kindOf(const MovieClip& clip);
