@@ -1,4 +1,5 @@
 #include "platform/desktop/box_looks.h"
+#include "platform/desktop/kept_textures.h"
 #include "platform/desktop/sdl_text_metrics.h"
 
 #include <SDL.h>
@@ -6,6 +7,7 @@
 
 #include <cstring>
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 #include <memory>
@@ -280,6 +282,60 @@ TEST_F(BoxLooksTest, BoxesKeptWithTheirGroundGiveThePixelsOfShapesDrawnStraight)
   }
 }
 
+// Past the budget, looks drawn in one frame alone go first: a room shown for a while keeps its
+// looks through a puzzle whose sheets slide between pixels for thirty frames.
+TEST_F(BoxLooksTest, LooksOfOneFrameGoBeforeThoseOfAScreenThatStayed) {
+  open(1280, 720);
+  auto room = [this] {
+    while (stage->numChildren() > 0) stage->removeChildAt(0);
+    add("Backdrop", 0, 0);
+    for (int i = 0; i < 40; ++i) add("Hotspot", 25.0 * i + 0.5, 100.0 + 10 * i);
+    return draw(true);
+  };
+  std::vector<std::uint8_t> shown = room();
+  room();
+  while (stage->numChildren() > 0) stage->removeChildAt(0);
+  std::vector<MovieClipPtr> sheets;
+  for (int i = 0; i < 20; ++i) sheets.push_back(add("Sheet", 10.0 * i, 5.0 * i));
+  for (int frame = 1; frame <= 30; ++frame) {
+    for (auto& s : sheets) s->setPosition(s->x() + 0.1, s->y());
+    draw(true);
+  }
+  ASSERT_GT(painter->keptLookPixels(), BoxLooks::kKeptPixels / 2);
+  const std::size_t made = painter->looksMade();
+  EXPECT_TRUE(room() == shown);
+  EXPECT_EQ(painter->looksMade(), made);
+}
+
+// The budget of a renderer cache: nothing goes while it holds no more than the budget; past it
+// the entries drawn longest ago go first, and none drawn in the frame that just ended.
+TEST(DropOverBudget, DropsTheOldestPastTheBudgetAndNeverTheLastFrames) {
+  struct Entry {
+    std::uint64_t lastUsed;
+    std::size_t pixels;
+  };
+  struct Case {
+    const char* name;
+    std::size_t budget;
+    std::vector<int> kept;
+  };
+  // Entries 1 to 4, drawn in frames 1, 3, 2 and 9 (the last frame, ended at 10), of 10 pixels.
+  for (const Case& c : {Case{"at the budget", 40, {1, 2, 3, 4}},
+                        Case{"one over", 39, {2, 3, 4}},
+                        Case{"the two oldest", 20, {2, 4}},
+                        Case{"the last frame's kept past it", 0, {4}}}) {
+    SCOPED_TRACE(c.name);
+    std::map<int, Entry> entries{{1, {1, 10}}, {2, {3, 10}}, {3, {2, 10}}, {4, {9, 10}}};
+    std::vector<int> released;
+    dropOverBudget(entries, 10, c.budget, [](const Entry& e) { return e.pixels; },
+                   [&](Entry& e) { released.push_back(static_cast<int>(e.lastUsed)); });
+    std::vector<int> kept;
+    for (const auto& [key, e] : entries) kept.push_back(key);
+    EXPECT_EQ(kept, c.kept);
+    EXPECT_EQ(released.size(), 4 - c.kept.size());
+  }
+}
+
 TEST_F(BoxLooksTest, ALookIsReusedWhereverTheBoxMovesByWholePixels) {
   open(1280, 720);
   add("Backdrop", 0, 0);
@@ -295,16 +351,40 @@ TEST_F(BoxLooksTest, ALookIsReusedWhereverTheBoxMovesByWholePixels) {
 }
 
 // Boxes sliding a fraction of a pixel each frame make a new look every frame; the kept ones
-// stay bounded by what one frame draws.
+// stay bounded by the looks' budget and what one frame draws.
 TEST_F(BoxLooksTest, LooksOfBoxesMovingBetweenPixelsAreDropped) {
   open(1280, 720);
   std::vector<MovieClipPtr> boxes;
-  for (int i = 0; i < 300; ++i) boxes.push_back(add("Button", (i % 20) * 60.0, (i / 20) * 45.0));
+  for (int i = 0; i < 300; ++i) boxes.push_back(add("Sheet", (i % 20) * 60.0, (i / 20) * 45.0));
+  draw(true);
+  const std::size_t oneFrame = painter->keptLookPixels();
   for (int frame = 1; frame <= 30; ++frame) {
     for (auto& b : boxes) b->setPosition(b->x() + 0.1, b->y());
     draw(true);
-    ASSERT_LE(painter->keptLooks(), boxes.size()) << "frame " << frame;
+    ASSERT_LE(painter->keptLookPixels(), BoxLooks::kKeptPixels + oneFrame) << "frame " << frame;
   }
+  EXPECT_GT(painter->keptLookPixels(), BoxLooks::kKeptPixels / 2);  // the budget is used
+}
+
+// A screen drawn again after others finds its looks kept: a room, its puzzle and a story page
+// of a hundred boxes each, each drawn twice in turn, make their looks once.
+TEST_F(BoxLooksTest, AScreenThatComesBackBlitsTheLooksItMade) {
+  open(1280, 720);
+  auto screen = [this](int which) {
+    while (stage->numChildren() > 0) stage->removeChildAt(0);
+    add("Backdrop", 0, 0);
+    add("Sheet", 40.0 + which, 30);
+    for (int i = 0; i < 100; ++i) add(which == 1 ? "Button" : "Hotspot", 10.0 * i + which / 4.0, 200.5 + 3 * which);
+    return draw(true);
+  };
+  std::vector<std::uint8_t> room = screen(0);
+  screen(1);
+  screen(2);
+  const std::size_t made = painter->looksMade();
+  EXPECT_TRUE(screen(0) == room);
+  screen(1);
+  screen(2);
+  EXPECT_EQ(painter->looksMade(), made);
 }
 
 // Texts and fills drawn straight into the picture the software renderer draws into give the
@@ -366,12 +446,15 @@ TEST_F(BoxLooksTest, DrawingStraightIntoThePictureGivesTheRenderersPixels) {
 }
 
 // Repainting only where what is painted changed must give the frame a whole redraw gives, at
-// the stage's size and scaled: each step changes one thing a frame of play changes.
+// the stage's size and scaled, with the picture kept in a texture and kept in the picture the
+// renderer draws into (where a notice drawn over it must be painted over again): each step
+// changes one thing a frame of play changes.
 TEST_F(BoxLooksTest, RepaintingWhatChangedGivesTheWholeFrame) {
   std::optional<std::filesystem::path> font = findGameFont();
   if (font) setTextMetrics(SdlTextMetrics::open(*font));
-  for (int width : {1280, 1000}) {
-    SCOPED_TRACE(width);
+  for (auto [width, inPicture] : {std::pair{1280, false}, std::pair{1000, false},
+                                  std::pair{1280, true}, std::pair{1000, true}}) {
+    SCOPED_TRACE(std::to_string(width) + (inPicture ? " in the picture" : " in a texture"));
     TearDown();
     stage = std::make_shared<Stage>(scheduler, 1280, 720);
     int height = width * 720 / 1280 + 3;
@@ -381,6 +464,8 @@ TEST_F(BoxLooksTest, RepaintingWhatChangedGivesTheWholeFrame) {
     auto wholePainter =
         std::make_unique<StageRenderer>(wholeRenderer, font.value_or(std::filesystem::path()));
     painter = std::make_unique<StageRenderer>(renderer, font.value_or(std::filesystem::path()));
+    if (inPicture) painter->setPicture(surface);
+    bool notice = false;
     add("Backdrop", 0, 0);
     auto panel = add("Panel", 100, 100);
     auto clock = std::make_shared<TextField>();
@@ -413,6 +498,16 @@ TEST_F(BoxLooksTest, RepaintingWhatChangedGivesTheWholeFrame) {
         {"the bar fills", [&] { progress->gotoAndStop(3); }},
         {"a fade", [&] { panel->setAlpha(0.4); }},
         {"a box is added", [&] { add("Shade", 200, 200); }},
+        {"a notice over the picture", [&] { notice = true; }},
+        {"and gone", [&] { notice = false; }},
+        {"a notice as the clock ticks", [&] {
+           notice = true;
+           clock->setText("00:00:07");
+         }},
+        {"and gone as a panel moves", [&] {
+           notice = false;
+           panel->setPosition(120, 95);
+         }},
         // Added on top: painted over the picture as it stands.
         {"a see-through cover over everything", [&] { add("Shade", 0, 0)->setScale(4.3); }},
         {"a sign on it", [&] { add("Sign", 530.5, 330.25); }},
@@ -470,6 +565,12 @@ TEST_F(BoxLooksTest, RepaintingWhatChangedGivesTheWholeFrame) {
       wholePainter->draw(*stage, view, stage->pressedObject().get(), stage->hoveredObject().get());
       SDL_RenderPresent(wholeRenderer);
       painter->drawChanges(*stage, view, stage->pressedObject().get(), stage->hoveredObject().get());
+      if (notice) {
+        const Rect bar{300.5, 500, 500, 50};
+        wholePainter->drawNotice("The text is on the clipboard.", bar, width, height);
+        SDL_RenderPresent(wholeRenderer);
+        painter->drawNotice("The text is on the clipboard.", bar, width, height);
+      }
       SDL_RenderPresent(renderer);
       int differ = 0;
       for (int y = 0; y < height; ++y)

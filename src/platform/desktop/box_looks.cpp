@@ -12,8 +12,6 @@
 namespace quorlin {
 
 namespace {
-constexpr std::size_t kKeptLooks = 256;     // below this many looks nothing is dropped
-constexpr std::uint64_t kKeptFrames = 1;    // beyond that, looks not drawn in the last frame go
 
 void drawLayer(SDL_Renderer* renderer, const BoxLayer& layer, const Matrix& m, double alpha) {
   if (layer.ring > 0)
@@ -128,8 +126,11 @@ void BoxLooks::draw(const std::vector<BoxLayer>& layers, const Matrix& m, double
   if (ground && !plain && holds(ground->area, reach)) {
     key.push_back(double(ground->argb));  // a longer key than any look's without ground
     auto it = looks_.find(key);
-    if (it == looks_.end()) it = looks_.emplace(key, makeOnGround(layers, m, alpha, reach, ground->argb)).first;
-    it->second.lastUsed = it->second.lastDrawn = frame_;
+    if (it == looks_.end()) {
+      it = looks_.emplace(key, makeOnGround(layers, m, alpha, reach, ground->argb)).first;
+      ++made_;
+    }
+    drawn(it->second);
     if (!it->second.pieces.empty()) {
       for (const Piece& p : it->second.pieces) blit(p, ox + p.x, oy + p.y);
       return;
@@ -143,13 +144,14 @@ void BoxLooks::draw(const std::vector<BoxLayer>& layers, const Matrix& m, double
   auto it = looks_.find(key);
   if (it == looks_.end()) {
     Look look = make(layers, m, alpha, ox, oy);
+    ++made_;
     if (look.pieces.empty()) {
       drawStraight(layers, m, alpha);
       return;
     }
     it = looks_.emplace(std::move(key), std::move(look)).first;
   }
-  it->second.lastUsed = it->second.lastDrawn = frame_;
+  drawn(it->second);
   for (const Piece& p : it->second.pieces) {
     if (p.texture || p.layer == kFill)
       blit(p, ox + p.x, oy + p.y);
@@ -160,6 +162,15 @@ void BoxLooks::draw(const std::vector<BoxLayer>& layers, const Matrix& m, double
 
 void BoxLooks::blit(const Piece& p, int x, int y) {
   const SDL_Rect& mid = p.middle;
+  if (p.tileW > 0) {
+    for (int ty = 0; ty < p.h; ty += p.tileH)
+      for (int tx = 0; tx < p.w; tx += p.tileW) {
+        const SDL_Rect part{0, 0, std::min(p.tileW, p.w - tx), std::min(p.tileH, p.h - ty)};
+        const SDL_Rect at{x + tx, y + ty, part.w, part.h};
+        SDL_RenderCopy(renderer_, p.texture, &part, &at);
+      }
+    return;
+  }
   if (!p.texture) {
     fillSolid({x + mid.x, y + mid.y, mid.w, mid.h}, p.middleColor);
     return;
@@ -248,9 +259,7 @@ bool BoxLooks::makeBanded(const std::vector<BoxLayer>& layers, const Matrix& m, 
     std::optional<SDL_Color> c = pixelOf(layers, m, alpha, x, y, clear, mode);
     return c && colour && c->r == colour->r && c->g == colour->g && c->b == colour->b && c->a == colour->a;
   };
-  if (!colour || (!copied && colour->a != 255) || !same(mid.x, mid.y) ||
-      !same(mid.x + mid.w - 1, mid.y + mid.h - 1))
-    return false;
+  if (!colour || !same(mid.x, mid.y) || !same(mid.x + mid.w - 1, mid.y + mid.h - 1)) return false;
   const int right = area.x + area.w, bottom = area.y + area.h;
   const SDL_Rect bands[4] = {{area.x, area.y, area.w, mid.y - area.y},
                              {area.x, mid.y + mid.h, area.w, bottom - mid.y - mid.h},
@@ -272,6 +281,26 @@ bool BoxLooks::makeBanded(const std::vector<BoxLayer>& layers, const Matrix& m, 
   Piece fill{nullptr, kFill, mid.x - ox, mid.y - oy, mid.w, mid.h};
   fill.middle = {0, 0, mid.w, mid.h};
   fill.middleColor = *colour;
+  if (!copied && colour->a != 255) {
+    // Blended over the frame: blitted from a tile of the very pixels a texture of the whole
+    // would hold there.
+    constexpr int kTile = 128;
+    fill.tileW = std::min(kTile, mid.w);
+    fill.tileH = std::min(kTile, mid.h);
+    fill.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     fill.tileW, fill.tileH);
+    if (!fill.texture || SDL_SetRenderTarget(renderer_, fill.texture) != 0) {
+      if (fill.texture) SDL_DestroyTexture(fill.texture);
+      for (const Piece& p : pieces) SDL_DestroyTexture(p.texture);
+      return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, colour->r, colour->g, colour->b, colour->a);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(fill.texture, SDL_BLENDMODE_BLEND);
+    fill.layer = 0;
+    fill.middle = {0, 0, 0, 0};
+  }
   pieces.push_back(fill);
   into.insert(into.end(), pieces.begin(), pieces.end());
   return true;
@@ -301,7 +330,7 @@ void BoxLooks::findMiddle(Piece& p, const std::vector<Uint32>& px) {
 
 BoxLooks::Look BoxLooks::make(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha,
                               int ox, int oy) {
-  Look look{{}, frame_, frame_};
+  Look look{{}, frame_};
   // Back on a texture target, the renderer forgets its clip: it is set again after.
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
   SDL_Rect clip{0, 0, 0, 0};
@@ -355,7 +384,7 @@ BoxLooks::Look BoxLooks::make(const std::vector<BoxLayer>& layers, const Matrix&
 
 BoxLooks::Look BoxLooks::makeOnGround(const std::vector<BoxLayer>& layers, const Matrix& m,
                                       double alpha, const SDL_Rect& at, Uint32 argb) {
-  Look look{{}, frame_, frame_};
+  Look look{{}, frame_};
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
   SDL_Rect clip{0, 0, 0, 0};
   const bool clipped = SDL_RenderIsClipEnabled(renderer_);
@@ -383,21 +412,30 @@ BoxLooks::Look BoxLooks::makeOnGround(const std::vector<BoxLayer>& layers, const
 
 std::size_t BoxLooks::keptPixels() const {
   std::size_t pixels = 0;
-  for (const auto& [key, look] : looks_)
-    for (const Piece& p : look.pieces)
-      if (p.texture) pixels += static_cast<std::size_t>(p.w) * static_cast<std::size_t>(p.h);
+  for (const auto& [key, look] : looks_) pixels += pixelsOf(look) - 1;
   return pixels;
 }
 
-void BoxLooks::keepScreenBefore() {
-  for (auto& [key, look] : looks_) look.keptForScreenBefore = look.lastDrawn + 1 == frame_;
+std::size_t BoxLooks::pixelsOf(const Look& look) {
+  std::size_t pixels = 1;  // a look of no texture costs its entry
+  for (const Piece& p : look.pieces)
+    if (p.texture)
+      pixels += p.tileW > 0 ? static_cast<std::size_t>(p.tileW) * static_cast<std::size_t>(p.tileH)
+                            : static_cast<std::size_t>(p.w) * static_cast<std::size_t>(p.h);
+  return pixels;
+}
+
+void BoxLooks::drawn(Look& look) const {
+  if (look.lastUsed != frame_) ++look.framesDrawn;
+  look.lastUsed = frame_;
 }
 
 void BoxLooks::endFrame() {
   ++frame_;
-  for (auto& [key, look] : looks_)
-    if (look.keptForScreenBefore) look.lastUsed = frame_;
-  dropUnused(looks_, frame_, kKeptLooks, kKeptFrames, release);
+  dropOverBudget(looks_, frame_, kKeptPixels, pixelsOf, release, [](const Look& a, const Look& b) {
+    if ((a.framesDrawn > 1) != (b.framesDrawn > 1)) return a.framesDrawn == 1;
+    return a.lastUsed < b.lastUsed;
+  });
 }
 
 }  // namespace quorlin

@@ -12,14 +12,15 @@
 // look cannot be kept so (one reaching left of or above the window, where the renderer cuts its
 // corners to whole pixels the other way) is drawn straight; a turned one is kept, drawn under
 // its own turn. The opaque middle of a look, all of one colour, is filled rather than blitted: a
-// blit costs the software renderer several times a fill. Looks unused for a while are dropped
-// at the end of a frame.
+// blit costs the software renderer several times a fill. Looks drawn longest ago are dropped at
+// the end of a frame once the looks hold more pixels than their budget.
 //
 // A large look is not made whole: where the shapes show that every layer leaves one colour (the
 // middle of a panel, inside its corners and border), the pixels need not be drawn to be known.
 // Only the bands around that middle are drawn, each into a texture of its own, the middle's
-// colour is drawn for a pixel or three, and the middle is filled: a look costs its outline, not
-// its area, to make and to keep.
+// colour is drawn for a pixel or three, and the middle is filled (or, see-through, blitted from a
+// small tile of its colour, as it would be from a texture of the whole): a look costs its
+// outline, not its area, to make and to keep.
 //
 // A box drawn on ground of one colour (the caller knows the pixels under it hold one colour,
 // a plain opaque fill nothing else has painted over since) is kept with that ground: all its
@@ -66,17 +67,19 @@ class BoxLooks {
   // given, is what lies under them there.
   void draw(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha,
             const Ground* ground = nullptr);
+  // Ends a frame: looks are dropped while they hold more than kKeptPixels, first those drawn in
+  // one frame alone (a box sliding between pixels, a fade), then those drawn longest ago: the
+  // screens drawn lately keep theirs, to be blitted when they come back.
   void endFrame();
-  // A screen is painted whole anew over the last one: the looks the last frame drew are kept
-  // until the next such screen, so that when that screen shows again (a room after its puzzle
-  // or panel closes) its looks are blitted rather than made anew.
-  void keepScreenBefore();
+  static constexpr std::size_t kKeptPixels = 2'500'000;
   // Off: every box is drawn straight (to compare the two).
   void setEnabled(bool on) { enabled_ = on; }
   // The picture a software renderer draws into (null: none known): the looks' one-colour
   // middles are then filled straight into it.
   void setPicture(SDL_Surface* picture) { picture_ = picture; }
   std::size_t kept() const { return looks_.size(); }
+  // Looks made so far.
+  std::size_t made() const { return made_; }
   // The pixels the kept looks' textures hold.
   std::size_t keptPixels() const;
 
@@ -86,6 +89,8 @@ class BoxLooks {
     std::size_t layer;
     int x, y, w, h;  // window pixels from the look's origin
     bool copied = false;  // the texture's pixels replace those under it rather than blend
+    // Non-zero: the texture is a tile of this size, all of one colour, laid over w by h.
+    int tileW = 0, tileH = 0;
     // The texture's one-colour middle (opaque, unless copied), in its pixels, which is filled
     // rather than blitted (w 0: none).
     SDL_Rect middle{0, 0, 0, 0};
@@ -94,11 +99,14 @@ class BoxLooks {
   struct Look {
     std::vector<Piece> pieces;
     std::uint64_t lastUsed;
-    std::uint64_t lastDrawn;  // lastUsed, leaving out the frames it was only kept
-    bool keptForScreenBefore = false;
+    std::uint64_t framesDrawn = 1;
   };
   static constexpr std::size_t kFill = SIZE_MAX;
   static void release(Look& look);
+  // The pixels a look's textures hold, and one for its entry.
+  static std::size_t pixelsOf(const Look& look);
+  // Notes that the look is drawn in this frame.
+  void drawn(Look& look) const;
   void findMiddle(Piece& piece, const std::vector<Uint32>& pixels);
   void blit(const Piece& piece, int x, int y);
   // Fills window pixels with one colour, written over what is there.
@@ -129,7 +137,8 @@ class BoxLooks {
   std::uint64_t frame_ = 0;
   bool enabled_ = true;
   SDL_Surface* picture_ = nullptr;
-  SDL_Texture* probe_ = nullptr;  // one pixel, for the colour of a look's middle
+  SDL_Texture* probe_ = nullptr;
+  std::size_t made_ = 0;  // one pixel, for the colour of a look's middle
 };
 
 }  // namespace quorlin

@@ -102,10 +102,17 @@ DesktopWindow::DesktopWindow(Stage& stage, WindowOptions options)
       renderer_ = nullptr;
     }
   }
-  if (!renderer_) {
+  font_ = findGameFont();
+  if (font_) {
+    setTextMetrics(SdlTextMetrics::open(*font_));
+  } else {
+    std::fprintf(stderr, "quorlin: no DejaVu Sans font found; texts are drawn as bars\n");
+  }
+  if (renderer_) {
+    painter_ = std::make_unique<StageRenderer>(renderer_, font_.value_or(std::filesystem::path()));
+  } else {
     // The window's picture goes to the display as it is, not through OpenGL again.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     // The software renderer's pictures (box looks, text runs, scratch pictures) come and go by
     // the megabyte. Freed, they are kept for the next ones rather than handed back to the system:
     // memory new from the system is faulted in a page at a time, which made a room's first frame
@@ -113,20 +120,15 @@ DesktopWindow::DesktopWindow(Stage& stage, WindowOptions options)
     constexpr int kKeptFreeBytes = 16 << 20;
     mallopt(M_MMAP_THRESHOLD, kKeptFreeBytes);
     mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
+    fitPicture();
   }
   if (!renderer_) {
     std::string why = SDL_GetError();
+    setTextMetrics(nullptr);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw std::runtime_error("cannot draw in the window: " + why);
   }
-  std::optional<std::filesystem::path> font = findGameFont();
-  if (font) {
-    setTextMetrics(SdlTextMetrics::open(*font));
-  } else {
-    std::fprintf(stderr, "quorlin: no DejaVu Sans font found; texts are drawn as bars\n");
-  }
-  painter_ = std::make_unique<StageRenderer>(renderer_, font.value_or(std::filesystem::path()));
   arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
 }
@@ -137,6 +139,7 @@ DesktopWindow::~DesktopWindow() {
   if (arrow_) SDL_FreeCursor(arrow_);
   if (handCursor_) SDL_FreeCursor(handCursor_);
   SDL_DestroyRenderer(renderer_);
+  if (picture_) SDL_FreeSurface(picture_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -242,7 +245,7 @@ double DesktopWindow::workAhead(double ms) {
     return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
            static_cast<double>(SDL_GetPerformanceFrequency());
   };
-  while (ms - spent() > kPieceMs && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) &&
+  while (painter_ && ms - spent() > kPieceMs && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) &&
          painter_->prepareAhead()) {
   }
   return spent();
@@ -327,7 +330,7 @@ void DesktopWindow::handleEvent(const SDL_Event& e) {
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-      painter_->repaintAll();
+      if (painter_) painter_->repaintAll();
       redraw_ = true;
       break;
     case SDL_KEYDOWN:
@@ -462,13 +465,44 @@ void DesktopWindow::render() {
                          v.windowHeight);
 }
 
-void DesktopWindow::drawFrame() {
-  render();
+void DesktopWindow::fitPicture() {
+  int w = 0, h = 0;
+  SDL_GetWindowSizeInPixels(window_, &w, &h);
+  if (picture_ && picture_->w == w && picture_->h == h) return;
+  // The renderer draws into the picture it was made for, and what it keeps (looks, text runs,
+  // images) is its own: a new size makes them all anew.
+  painter_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (picture_) SDL_FreeSurface(picture_);
+  renderer_ = nullptr;
+  picture_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (picture_) renderer_ = SDL_CreateSoftwareRenderer(picture_);
+  if (!renderer_) return;
+  SDL_SetSurfaceBlendMode(picture_, SDL_BLENDMODE_NONE);
+  painter_ = std::make_unique<StageRenderer>(renderer_, font_.value_or(std::filesystem::path()));
+  painter_->setPicture(picture_);
+}
+
+void DesktopWindow::present() {
   SDL_RenderPresent(renderer_);
+  if (!picture_) return;
+  SDL_Surface* shown = SDL_GetWindowSurface(window_);
+  if (!shown) return;
+  SDL_BlitSurface(picture_, nullptr, shown, nullptr);
+  SDL_UpdateWindowSurface(window_);
+}
+
+void DesktopWindow::drawFrame() {
+  if (picture_) fitPicture();
+  if (!painter_) return;  // no picture of the window's new size could be made
+  render();
+  present();
   painter_->endFrame();
 }
 
 bool DesktopWindow::saveScreenshot(const std::string& path) {
+  if (picture_) fitPicture();
+  if (!painter_) return false;
   render();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -483,12 +517,15 @@ bool DesktopWindow::saveScreenshot(const std::string& path) {
   const bool saved = failed.empty();
   if (!saved) std::fprintf(stderr, "quorlin: cannot save the screenshot %s: %s\n", path.c_str(),
                            failed.c_str());
-  SDL_RenderPresent(renderer_);
+  present();
   painter_->endFrame();
   return saved;
 }
 
-const std::vector<DrawnText>& DesktopWindow::drawnTexts() const { return painter_->drawnTexts(); }
+const std::vector<DrawnText>& DesktopWindow::drawnTexts() const {
+  static const std::vector<DrawnText> none;
+  return painter_ ? painter_->drawnTexts() : none;
+}
 
 void DesktopWindow::showNotice(const std::string& text) {
   constexpr Uint64 kNoticeMs = 4000;

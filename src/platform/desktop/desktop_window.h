@@ -14,6 +14,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -125,6 +126,11 @@ class DesktopWindow {
   // Sleeps until the next frame tick or timer, or input, `longestMs` at most.
   void sleepUntilDue(double longestMs);
   void render();
+  // Shows what was drawn.
+  void present();
+  // Without a GPU: the picture the software renderer draws into, made again (with the renderer
+  // and what it keeps) when the window's size in pixels changed.
+  void fitPicture();
   // Where a notice shown now covers no control (stage coordinates).
   Rect noticeBar() const;
   StageView outputView() const;
@@ -143,6 +149,10 @@ class DesktopWindow {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<StageRenderer> painter_;
+  std::optional<std::filesystem::path> font_;
+  // Without a GPU, the picture SDL's software renderer draws into (the stage drawn straight
+  // into it, texts and fills several times faster than into a texture), copied to the window.
+  SDL_Surface* picture_ = nullptr;
   DesktopLifecycle* lifecycle_ = nullptr;
   DesktopAdverts* adverts_ = nullptr;
   std::vector<std::function<void()>> pollers_;

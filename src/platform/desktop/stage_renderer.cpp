@@ -147,6 +147,8 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, const std::filesystem::path
 StageRenderer::~StageRenderer() {
   if (canvas_) SDL_DestroyTexture(canvas_);
   if (before_) SDL_DestroyTexture(before_);
+  if (beforePicture_) SDL_FreeSurface(beforePicture_);
+  if (spare_) SDL_FreeSurface(spare_);
   for (auto& [key, cached] : images_)
     if (cached.texture) SDL_DestroyTexture(cached.texture);
   IMG_Quit();
@@ -258,21 +260,28 @@ void StageRenderer::drawChanges(const DisplayObject& root, const StageView& view
                                 const DisplayObject* pressed, const DisplayObject* hovered) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  if (!canvas_ || w != canvasWidth_ || h != canvasHeight_) {
+  // Drawing into a picture of its own, the renderer keeps the picture there; else in a texture.
+  const bool inPicture = picture_ && picture_->w == w && picture_->h == h;
+  if (w != canvasWidth_ || h != canvasHeight_ || (!inPicture && !canvas_)) {
     if (canvas_) SDL_DestroyTexture(canvas_);
     if (before_) SDL_DestroyTexture(before_);
-    canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (beforePicture_) SDL_FreeSurface(beforePicture_);
+    if (spare_) SDL_FreeSurface(spare_);
+    spare_ = nullptr;
+    canvas_ = inPicture ? nullptr
+                        : SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     before_ = nullptr;
+    beforePicture_ = nullptr;
     canvasWidth_ = w;
     canvasHeight_ = h;
     lastSlots_.clear();
     beforeSlots_.clear();
   }
-  if (!canvas_ || SDL_SetRenderTarget(renderer_, canvas_) != 0) {
+  if (!inPicture && (!canvas_ || SDL_SetRenderTarget(renderer_, canvas_) != 0)) {
     draw(root, view, pressed, hovered);  // no canvas: the whole frame each time
     return;
   }
-  SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+  if (canvas_) SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
   std::vector<DrawItem> items = drawList(root);
   // First what each slot would paint and where, then only what differs from the last frame.
   paint_ = false;
@@ -289,11 +298,13 @@ void StageRenderer::drawChanges(const DisplayObject& root, const StageView& view
   };
   Rect changed;
   if (!whole) changed = differing(lastSlots_);
+  // What the overlays drew over the picture last frame is painted again.
+  if (spoiled_) changed = changed.united(*spoiled_);
   // Items added on top of an unchanged picture (a cover coming up, a panel opening) are painted
   // over the kept picture as it is: every item before them paints what it painted, and nothing
   // came after them last frame (the last slot, of the inner glows drawn at the end, was empty).
   std::size_t kept = 0;
-  if (whole && slots_.size() > lastSlots_.size() && lastSlots_.size() > 1 &&
+  if (whole && !spoiled_ && slots_.size() > lastSlots_.size() && lastSlots_.size() > 1 &&
       lastSlots_.back().what == Slot{}.what) {
     const std::size_t before = lastSlots_.size() - 1;
     while (kept < before && slots_[kept].what == lastSlots_[kept].what) ++kept;
@@ -318,28 +329,20 @@ void StageRenderer::drawChanges(const DisplayObject& root, const StageView& view
     const Rect all{0, 0, double(w), double(h)};
     if (!(differ.x <= 0 && differ.y <= 0 && differ.right() >= all.right() &&
           differ.bottom() >= all.bottom())) {
-      changed = differ;
+      changed = spoiled_ ? differ.united(*spoiled_) : differ;
       whole = false;
     }
   }
   // A picture painted whole anew keeps the one it replaces: a screen that comes back (a room
   // after a puzzle or a panel closes) is then painted only where it differs from when it left.
   if (whole) {
-    looks_.keepScreenBefore();
-    if (!before_)
-      before_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (before_) {
-      std::swap(canvas_, before_);
+    const bool back = slots_.size() == beforeSlots_.size();
+    if (keepBefore(back)) {
       std::swap(lastSlots_, beforeSlots_);
-      if (SDL_SetRenderTarget(renderer_, canvas_) != 0) {
-        std::swap(canvas_, before_);
-        std::swap(lastSlots_, beforeSlots_);
-        SDL_SetRenderTarget(renderer_, canvas_);
-      } else if (slots_.size() == lastSlots_.size()) {
+      if (back) {
         whole = false;
         changed = differing(lastSlots_);
       }
-      SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
     }
   }
   if (whole) {
@@ -368,9 +371,49 @@ void StageRenderer::drawChanges(const DisplayObject& root, const StageView& view
   }
   lastSlots_ = slots_;
   dirty_.reset();
+  spoiled_.reset();
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+  if (canvas_) SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+}
+
+namespace {
+void copyPixels(const SDL_Surface* from, SDL_Surface* to) {
+  std::memcpy(to->pixels, from->pixels, static_cast<std::size_t>(from->pitch) * static_cast<std::size_t>(from->h));
+}
+}  // namespace
+
+bool StageRenderer::keepBefore(bool back) {
+  if (!canvas_) {
+    // The picture the renderer draws into stays where it is: the pixels move.
+    auto make = [this] {
+      return SDL_CreateRGBSurfaceWithFormat(0, picture_->w, picture_->h, 32, picture_->format->format);
+    };
+    if (!beforePicture_) beforePicture_ = make();
+    if (back && !spare_) spare_ = make();
+    if (!beforePicture_ || beforePicture_->pitch != picture_->pitch || (back && !spare_)) return false;
+    SDL_RenderFlush(renderer_);
+    if (!back) {
+      copyPixels(picture_, beforePicture_);
+      return true;
+    }
+    copyPixels(picture_, spare_);
+    copyPixels(beforePicture_, picture_);
+    std::swap(beforePicture_, spare_);
+    return true;
+  }
+  if (!before_)
+    before_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                canvasWidth_, canvasHeight_);
+  if (!before_) return false;
+  std::swap(canvas_, before_);
+  if (SDL_SetRenderTarget(renderer_, canvas_) != 0) {
+    std::swap(canvas_, before_);
+    SDL_SetRenderTarget(renderer_, canvas_);
+    return false;
+  }
+  SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+  return true;
 }
 
 void StageRenderer::paintItems(const std::vector<DrawItem>& items, const StageView& view,
@@ -713,10 +756,15 @@ SDL_Texture* StageRenderer::imageTexture(const ImageDataPtr& image) {
   return texture;
 }
 
+void StageRenderer::spoil(const Rect& area) {
+  if (!canvas_ && canvasWidth_ > 0) spoiled_ = spoiled_ ? spoiled_->united(area) : area;
+}
+
 void StageRenderer::drawNotice(const std::string& text, const Rect& bar, int windowWidth, int windowHeight) {
   Matrix id;
   output_ = {0, 0, windowWidth, windowHeight};
   overlay_ = true;
+  spoil(bar);
   drawRoundedRect(renderer_, id, bar, bar.height / 2, {10, 12, 18, 235}, 1);
   drawRoundedRing(renderer_, id, bar, bar.height / 2, 2, style(BoxKind::Counter).border, 1);
   drawLabel({text}, inset(bar, bar.height * 0.2), id, kWhite, 1, bar.height * 0.4, true);
@@ -730,6 +778,7 @@ void StageRenderer::drawAdvert(const AdvertPlaceholder& advert, int windowWidth,
   output_ = {0, 0, windowWidth, windowHeight};
   overlay_ = true;
   double w = windowWidth, h = windowHeight;
+  spoil({0, 0, w, h});
   drawQuad(renderer_, id, {0, 0, w, h}, {12, 12, 16, 255}, 1);
   drawQuad(renderer_, id, {w * 0.1, h * 0.2, w * 0.8, h * 0.6}, {60, 70, 110, 255}, 1);
   // It says what it is, the stand-in for an advert a phone would show, and how it ends.

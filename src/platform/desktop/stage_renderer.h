@@ -87,9 +87,9 @@ class StageRenderer {
   // press and the pointer's object (either may be null) give the pressed and lit buttons.
   void draw(const DisplayObject& root, const StageView& view,
             const DisplayObject* pressed = nullptr, const DisplayObject* hovered = nullptr);
-  // The same picture, kept from frame to frame in a texture of the output's size: only the
-  // part where what is painted differs from the last frame is painted again, and the whole of
-  // it is copied to the output. A still room whose clock ticks repaints the clock alone. The
+  // The same picture, kept from frame to frame in a texture of the output's size (or, given the
+  // picture the renderer draws into, there): only the part where what is painted differs from
+  // the last frame is painted again, and the whole of it is copied to the output. A still room whose clock ticks repaints the clock alone. The
   // picture a whole repaint replaces is kept too: when the screen it showed comes back (a room
   // after its puzzle), only what differs from it then is painted.
   void drawChanges(const DisplayObject& root, const StageView& view,
@@ -100,6 +100,8 @@ class StageRenderer {
     lastSlots_.clear();
     beforeSlots_.clear();
   }
+  // Overlays over the output: a picture drawChanges() keeps there is painted anew under them
+  // at its next call.
   // A message for the player in a bar (window pixels).
   void drawNotice(const std::string& text, const Rect& bar, int windowWidth, int windowHeight);
   // The full-window advert placeholder.
@@ -131,6 +133,7 @@ class StageRenderer {
   void setSkipCovered(bool on) { skipCovered_ = on; }
   std::size_t keptLooks() const { return looks_.kept(); }
   std::size_t keptLookPixels() const { return looks_.keptPixels(); }
+  std::size_t looksMade() const { return looks_.made(); }
 
   // The kind a box is drawn as, and each kind's style.
   static BoxKind kindOf(const MovieClip& clip);
@@ -160,6 +163,11 @@ class StageRenderer {
     Rect bounds;
     std::optional<Ground> ground;
   };
+  // Before a whole repaint: the picture shown is kept as the one it replaced, and, `back` (the
+  // screen kept before comes back), that one is shown in its place. False when none can be kept.
+  bool keepBefore(bool back);
+  // Notes that an overlay drew over the area (window pixels) of a picture kept in the output.
+  void spoil(const Rect& area);
   void paintItems(const std::vector<DrawItem>& items, const StageView& view,
                   const DisplayObject* pressed, const DisplayObject* hovered);
   // After the pass that notes the paint calls: marks the slots whose paint lies under a later
@@ -227,7 +235,10 @@ class StageRenderer {
   std::vector<Slot> slots_, lastSlots_;
   // The picture the last whole repaint replaced, and what each slot painted into it.
   SDL_Texture* before_ = nullptr;
+  SDL_Surface* beforePicture_ = nullptr;  // the same, when the picture is kept in picture_
+  SDL_Surface* spare_ = nullptr;          // room for the picture while the kept one comes back
   std::vector<Slot> beforeSlots_;
+  std::optional<Rect> spoiled_;  // drawn over by the overlays since the last drawChanges()
   std::size_t slot_ = 0;
   bool paint_ = true;                // false: paint calls are only noted
   bool overlay_ = false;             // the window's overlays: painted whole, over the picture

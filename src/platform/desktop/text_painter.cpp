@@ -8,8 +8,8 @@
 namespace quorlin {
 
 namespace {
-constexpr std::size_t kKeptRuns = 512;     // below this many runs nothing is dropped
-constexpr std::uint64_t kKeptFrames = 120;  // a run unused this many frames may be dropped
+// The runs' pixels are kept twice (texture and picture): a million pixels is 8 MB.
+constexpr std::size_t kKeptPixels = 1'000'000;
 // Glyphs are made ready up to this size (a size's glyphs take about half its square in bytes
 // each: all sizes up to it, under 2 MB).
 constexpr int kLargestPreparedPx = 48;
@@ -109,7 +109,10 @@ bool TextPainter::prepareGlyphs() {
 
 void TextPainter::endFrame() {
   ++frame_;
-  dropUnused(runs_, frame_, kKeptRuns, kKeptFrames, [](Cached& cached) { release(cached.run); });
+  dropOverBudget(
+      runs_, frame_, kKeptPixels,
+      [](const Cached& cached) { return 1 + static_cast<std::size_t>(cached.run.width * cached.run.height); },
+      [](Cached& cached) { release(cached.run); });
 }
 
 }  // namespace quorlin

@@ -1,6 +1,7 @@
 // Runs of text as textures for the renderer: each run is rendered white once per pixel size
 // with SDL_ttf and tinted when drawn; its pixels are kept beside the texture, for drawing it
-// straight into a software picture. Runs unused for a while are dropped at the end of a frame.
+// straight into a software picture. Runs drawn longest ago are dropped at the end of a frame once
+// the runs hold more pixels than their budget.
 // The font file is read once: every pixel size reads its glyphs from those bytes (read from the
 // file, each new glyph cost a seek and a read).
 #pragma once
