@@ -529,7 +529,9 @@ TEST_F(BoxLooksTest, RepaintingWhatChangedGivesTheWholeFrame) {
         {"the cover leaves", [&] { stage->removeChildAt(stage->numChildren() - 7); }},
         // Another screen in place of this one, and this one back: painted where it differs
         // from the picture it left.
+        {"a notice over the room", [&] { notice = true; }},
         {"a puzzle takes the screen", [&] {
+           notice = false;
            while (stage->numChildren() > 0) away.push_back(stage->removeChildAt(0));
            add("Panel", 300, 200);
          }},

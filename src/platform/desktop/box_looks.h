@@ -71,7 +71,7 @@ class BoxLooks {
   // one frame alone (a box sliding between pixels, a fade), then those drawn longest ago: the
   // screens drawn lately keep theirs, to be blitted when they come back.
   void endFrame();
-  static constexpr std::size_t kKeptPixels = 2'500'000;
+  static constexpr std::size_t kKeptPixels = 1'500'000;
   // Off: every box is drawn straight (to compare the two).
   void setEnabled(bool on) { enabled_ = on; }
   // The picture a software renderer draws into (null: none known): the looks' one-colour

@@ -117,7 +117,7 @@ DesktopWindow::DesktopWindow(Stage& stage, WindowOptions options)
     // the megabyte. Freed, they are kept for the next ones rather than handed back to the system:
     // memory new from the system is faulted in a page at a time, which made a room's first frame
     // cost several times its drawing.
-    constexpr int kKeptFreeBytes = 16 << 20;
+    constexpr int kKeptFreeBytes = 8 << 20;
     mallopt(M_MMAP_THRESHOLD, kKeptFreeBytes);
     mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
     fitPicture();

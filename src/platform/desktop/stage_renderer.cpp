@@ -148,7 +148,6 @@ StageRenderer::~StageRenderer() {
   if (canvas_) SDL_DestroyTexture(canvas_);
   if (before_) SDL_DestroyTexture(before_);
   if (beforePicture_) SDL_FreeSurface(beforePicture_);
-  if (spare_) SDL_FreeSurface(spare_);
   for (auto& [key, cached] : images_)
     if (cached.texture) SDL_DestroyTexture(cached.texture);
   IMG_Quit();
@@ -266,8 +265,7 @@ void StageRenderer::drawChanges(const DisplayObject& root, const StageView& view
     if (canvas_) SDL_DestroyTexture(canvas_);
     if (before_) SDL_DestroyTexture(before_);
     if (beforePicture_) SDL_FreeSurface(beforePicture_);
-    if (spare_) SDL_FreeSurface(spare_);
-    spare_ = nullptr;
+    beforeSpoiled_.reset();
     canvas_ = inPicture ? nullptr
                         : SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     before_ = nullptr;
@@ -342,6 +340,7 @@ void StageRenderer::drawChanges(const DisplayObject& root, const StageView& view
       if (back) {
         whole = false;
         changed = differing(lastSlots_);
+        if (spoiled_) changed = changed.united(*spoiled_);
       }
     }
   }
@@ -377,29 +376,32 @@ void StageRenderer::drawChanges(const DisplayObject& root, const StageView& view
   if (canvas_) SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
 }
 
-namespace {
-void copyPixels(const SDL_Surface* from, SDL_Surface* to) {
-  std::memcpy(to->pixels, from->pixels, static_cast<std::size_t>(from->pitch) * static_cast<std::size_t>(from->h));
-}
-}  // namespace
-
 bool StageRenderer::keepBefore(bool back) {
   if (!canvas_) {
-    // The picture the renderer draws into stays where it is: the pixels move.
-    auto make = [this] {
-      return SDL_CreateRGBSurfaceWithFormat(0, picture_->w, picture_->h, 32, picture_->format->format);
-    };
-    if (!beforePicture_) beforePicture_ = make();
-    if (back && !spare_) spare_ = make();
-    if (!beforePicture_ || beforePicture_->pitch != picture_->pitch || (back && !spare_)) return false;
+    // The picture the renderer draws into stays where it is: the pixels move, row by row.
+    if (!beforePicture_)
+      beforePicture_ = SDL_CreateRGBSurfaceWithFormat(0, picture_->w, picture_->h, 32, picture_->format->format);
+    if (!beforePicture_ || beforePicture_->pitch != picture_->pitch) return false;
     SDL_RenderFlush(renderer_);
-    if (!back) {
-      copyPixels(picture_, beforePicture_);
-      return true;
+    const std::size_t row = static_cast<std::size_t>(picture_->pitch);
+    auto* shown = static_cast<std::uint8_t*>(picture_->pixels);
+    auto* kept = static_cast<std::uint8_t*>(beforePicture_->pixels);
+    std::vector<std::uint8_t> line(back ? row : 0);
+    for (int y = 0; y < picture_->h; ++y, shown += row, kept += row) {
+      if (back) {
+        std::memcpy(line.data(), kept, row);
+        std::memcpy(kept, shown, row);
+        std::memcpy(shown, line.data(), row);
+      } else {
+        std::memcpy(kept, shown, row);
+      }
     }
-    copyPixels(picture_, spare_);
-    copyPixels(beforePicture_, picture_);
-    std::swap(beforePicture_, spare_);
+    // A picture keeps what the overlays drew over it, to be painted again when it shows.
+    if (back) {
+      std::swap(spoiled_, beforeSpoiled_);
+    } else {
+      beforeSpoiled_ = spoiled_;
+    }
     return true;
   }
   if (!before_)
@@ -652,11 +654,11 @@ std::vector<Rect> StageRenderer::drawLabel(const std::vector<std::string>& lines
                        : r.y + 2 / scale;
   for (const auto& l : lines) {
     TextPainter::Run run = text_.run(l, size);
-    if (run.texture) {
+    if (run.pixels) {
       double w = run.width / scale, h = run.height / scale;
       double left = centred ? r.x + (r.width - w) / 2 : r.x + 3 / scale;
       if (paints(m, {left, top, w, h}, {alpha, colorValue(color), double(size), textValue(l)}))
-        drawRun(run, m, {left, top, w, h}, color, alpha);
+        drawRun(run, l, size, m, {left, top, w, h}, color, alpha);
       drawn.push_back({left, top, w, h});
     }
     top += lineH;
@@ -693,20 +695,20 @@ void StageRenderer::drawText(const TextField& field, const Matrix& m, const Matr
       continue;
     }
     if (TextPainter::Run run = text_.run(line, px);
-        run.texture && paints(m, r, {alpha, colorValue(color), double(px), textValue(line)}))
-      drawRun(run, m, r, color, alpha);
+        run.pixels && paints(m, r, {alpha, colorValue(color), double(px), textValue(line)}))
+      drawRun(run, line, px, m, r, color, alpha);
   }
 }
 
-void StageRenderer::drawRun(const TextPainter::Run& run, const Matrix& m, const Rect& r,
-                            SDL_Color color, double alpha) {
+void StageRenderer::drawRun(const TextPainter::Run& run, const std::string& text, int px,
+                            const Matrix& m, const Rect& r, SDL_Color color, double alpha) {
   // Straight into the picture while the renderer draws into it, within the renderer's clip.
   if (std::optional<SDL_Rect> clip = run.pixels ? drawingInto(renderer_, picture_) : std::nullopt) {
     SDL_Color tint = color;
     tint.a = shapeAlpha(color, alpha);
     if (drawTexturedQuad(picture_, *clip, run.pixels, m, r, tint)) return;
   }
-  drawQuad(renderer_, m, r, color, alpha, run.texture);
+  if (SDL_Texture* t = run.texture ? run.texture : text_.texture(text, px)) drawQuad(renderer_, m, r, color, alpha, t);
 }
 
 void StageRenderer::fillOpaque(const Matrix& m, const Rect& r, SDL_Color color) {

@@ -126,6 +126,7 @@ class StageRenderer {
   void setPicture(SDL_Surface* picture) {
     picture_ = picture;
     looks_.setPicture(picture);
+    text_.setTexturesOnDemand(picture != nullptr);
   }
   // Off: boxes are drawn shape by shape each frame rather than from their kept looks.
   void setKeptLooks(bool on) { looks_.setEnabled(on); }
@@ -202,9 +203,9 @@ class StageRenderer {
   void drawGlows(const DrawItem& item, const Matrix& m, bool inner);
   // An opaque fill of r under m (upright).
   void fillOpaque(const Matrix& m, const Rect& r, SDL_Color color);
-  // A text run over r under m (window pixels), tinted by color.
-  void drawRun(const TextPainter::Run& run, const Matrix& m, const Rect& r, SDL_Color color,
-               double alpha);
+  // A text run (of text at px) over r under m (window pixels), tinted by color.
+  void drawRun(const TextPainter::Run& run, const std::string& text, int px, const Matrix& m,
+               const Rect& r, SDL_Color color, double alpha);
   // A label fitted into r (shrunk to its width; left out when it would be unreadably small),
   // centred or in the top left corner; returns the rectangles drawn, in r's space.
   std::vector<Rect> drawLabel(const std::vector<std::string>& lines, const Rect& r,
@@ -236,9 +237,9 @@ class StageRenderer {
   // The picture the last whole repaint replaced, and what each slot painted into it.
   SDL_Texture* before_ = nullptr;
   SDL_Surface* beforePicture_ = nullptr;  // the same, when the picture is kept in picture_
-  SDL_Surface* spare_ = nullptr;          // room for the picture while the kept one comes back
   std::vector<Slot> beforeSlots_;
   std::optional<Rect> spoiled_;  // drawn over by the overlays since the last drawChanges()
+  std::optional<Rect> beforeSpoiled_;  // the same, of the picture kept in beforePicture_
   std::size_t slot_ = 0;
   bool paint_ = true;                // false: paint calls are only noted
   bool overlay_ = false;             // the window's overlays: painted whole, over the picture

@@ -8,8 +8,8 @@
 namespace quorlin {
 
 namespace {
-// The runs' pixels are kept twice (texture and picture): a million pixels is 8 MB.
-constexpr std::size_t kKeptPixels = 1'000'000;
+// 750,000 pixels of runs is 3 MB, kept as pictures alone, twice that with their textures.
+constexpr std::size_t kKeptPixels = 750'000;
 // Glyphs are made ready up to this size (a size's glyphs take about half its square in bytes
 // each: all sizes up to it, under 2 MB).
 constexpr int kLargestPreparedPx = 48;
@@ -70,19 +70,28 @@ TextPainter::Run TextPainter::run(const std::string& text, int pixelSize) {
   Run r;
   if (TTF_Font* f = font(pixelSize); f && !text.empty()) {
     if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
-      r.texture = SDL_CreateTextureFromSurface(renderer_, s);
+      r.pixels = s;
       r.width = s->w;
       r.height = s->h;
-      if (r.texture) {
-        SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
-        r.pixels = s;
-      } else {
-        SDL_FreeSurface(s);
-      }
+      if (!texturesOnDemand_) r.texture = textureOf(s);
     }
   }
   runs_.emplace(std::move(key), Cached{r, frame_});
   return r;
+}
+
+SDL_Texture* TextPainter::textureOf(const SDL_Surface* pixels) {
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, const_cast<SDL_Surface*>(pixels));
+  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+SDL_Texture* TextPainter::texture(const std::string& text, int pixelSize) {
+  Run r = run(text, pixelSize);
+  if (r.texture || !r.pixels) return r.texture;
+  Run& kept = runs_.find({text, std::clamp(pixelSize, 4, 256)})->second.run;
+  kept.texture = textureOf(kept.pixels);
+  return kept.texture;
 }
 
 bool TextPainter::prepareGlyphs() {

@@ -1,6 +1,6 @@
 // Runs of text as textures for the renderer: each run is rendered white once per pixel size
 // with SDL_ttf and tinted when drawn; its pixels are kept beside the texture, for drawing it
-// straight into a software picture. Runs drawn longest ago are dropped at the end of a frame once
+// straight into a software picture (which may then do without the texture). Runs drawn longest ago are dropped at the end of a frame once
 // the runs hold more pixels than their budget.
 // The font file is read once: every pixel size reads its glyphs from those bytes (read from the
 // file, each new glyph cost a seek and a read).
@@ -22,8 +22,9 @@ namespace quorlin {
 class TextPainter {
  public:
   struct Run {
-    SDL_Texture* texture = nullptr;  // null when the text cannot be drawn
-    const SDL_Surface* pixels = nullptr;  // the texture's pixels
+    // Made with the run unless textures are made on demand (texture()).
+    SDL_Texture* texture = nullptr;
+    const SDL_Surface* pixels = nullptr;  // the run's pixels; null when the text cannot be drawn
     int width = 0;
     int height = 0;
   };
@@ -37,6 +38,11 @@ class TextPainter {
   bool hasFont() const { return ttf_ && !fontPath_.empty(); }
   // The run at a pixel size (clamped to 4..256); valid until the next endFrame().
   Run run(const std::string& text, int pixelSize);
+  // The run's texture, made now if it was not made with the run.
+  SDL_Texture* texture(const std::string& text, int pixelSize);
+  // On: runs are made as pixels alone, their textures when asked for (a renderer that draws
+  // its texts straight into its picture seldom needs them).
+  void setTexturesOnDemand(bool on) { texturesOnDemand_ = on; }
   // Font line skip at a pixel size, 0 without a font.
   int lineSkip(int pixelSize);
   void endFrame();
@@ -50,6 +56,7 @@ class TextPainter {
 
  private:
   TTF_Font* font(int pixelSize);
+  SDL_Texture* textureOf(const SDL_Surface* pixels);
 
   struct Cached {
     Run run;
@@ -64,6 +71,7 @@ class TextPainter {
   int smallestDrawn_ = 0, largestDrawn_ = 0;  // the sizes runs were asked for (0: none yet)
   std::map<std::pair<std::string, int>, Cached> runs_;
   std::uint64_t frame_ = 0;
+  bool texturesOnDemand_ = false;
 };
 
 }  // namespace quorlin
