@@ -22,7 +22,11 @@ class HeadlessHost : public PlayHost {
   // Moves the virtual clock a frame at a time; while a download is in flight the clock waits
   // for it (up to a bound of real time), so a loopback server's answer lands at a fixed moment.
   void pass(double ms) override;
-  void settleWrites() override { app_.saveFiles().settle(); }
+  // The save files' writes, and the cloud copies the games service writes.
+  void settleWrites() override {
+    app_.saveFiles().settle();
+    if (standIns_.games) standIns_.games->settle();
+  }
   // As on the device: a stage listener may take the key; otherwise it reaches the lifecycle.
   void backKey() override {
     if (!app_.stage().keyDown(KeyCode::Back)) app_.lifecycle().pressBackKey();

@@ -12,6 +12,10 @@
 // on the game's thread (where a frame would wait for them) and how long they held it. The games
 // service's stand-in, which keeps the cloud copy in a folder of its own, syncs there too: those are
 // counted apart, and not slowed, as they stand for a remote service.
+//
+// A cloud save in the window's own loop, the game moved with real time, with the stand-in's cloud
+// folder on a slow disk: how long the frame that asks for the upload takes, and the frame that
+// answers it.
 #include <benchmark/benchmark.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -20,8 +24,9 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <thread>
 #include <fstream>
+#include <functional>
+#include <thread>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,14 +45,26 @@ std::atomic<long> gameThreadSyncs{0};
 std::atomic<long> gameThreadSyncUs{0};
 std::atomic<long> standInSyncs{0};
 std::thread::id gameThread;
+std::atomic<long> cloudSyncDelayUs{0};
 std::filesystem::path storageFolder;
+std::filesystem::path cloudFolder;
+
+std::filesystem::path pathOf(int fd) {
+  std::error_code ec;
+  return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), ec);
+}
 
 // Whether the descriptor is of the storage folder or a file in it (the games service's stand-in
 // keeps its folder elsewhere).
-bool ofStorage(int fd) {
-  std::error_code ec;
-  auto path = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), ec);
-  return !ec && (path == storageFolder || path.parent_path() == storageFolder);
+bool ofStorage(const std::filesystem::path& path) {
+  return path == storageFolder || path.parent_path() == storageFolder;
+}
+
+// Whether the path is the stand-in's cloud folder or anything in it.
+bool ofCloud(const std::filesystem::path& path) {
+  return !cloudFolder.empty() &&
+         std::mismatch(cloudFolder.begin(), cloudFolder.end(), path.begin(), path.end()).first ==
+             cloudFolder.end();
 }
 
 }  // namespace
@@ -55,8 +72,11 @@ bool ofStorage(int fd) {
 // The slow disk: this definition stands in for the C library's for the whole program.
 extern "C" int fsync(int fd) {
   const auto start = std::chrono::steady_clock::now();
-  const bool slow = ofStorage(fd);
+  const std::filesystem::path path = pathOf(fd);
+  const bool slow = ofStorage(path);
   if (long us = syncDelayUs.load(); us && slow) std::this_thread::sleep_for(std::chrono::microseconds(us));
+  if (long us = cloudSyncDelayUs.load(); us && ofCloud(path))
+    std::this_thread::sleep_for(std::chrono::microseconds(us));
   const int result = static_cast<int>(syscall(SYS_fsync, fd));
   if (std::this_thread::get_id() == gameThread && !slow) {
     ++standInSyncs;
@@ -245,6 +265,78 @@ void BM_GoingToTheBackgroundOnASlowDisk(benchmark::State& state) {
   state.counters["writes_landed_after_ms"] = settleMs;
 }
 BENCHMARK(BM_GoingToTheBackgroundOnASlowDisk)->Arg(0)->Arg(3500)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The game in the window's own loop: moved with real time, a frame each 1/24 s, with the games
+// service stand-in's cloud folder on a slow disk (every sync there takes the argument, in
+// microseconds, on top of its own). Signed in, its saved game made, the game uploads
+// its save ten times, as an autosave's upload does (`UpdateSavedGames`): how long the frame that
+// asks for it takes (the upload asked for, then the frame's tick), and the frame in which the
+// answer comes, the median and the longest of each, with the stand-in's syncs on the game's
+// thread. The stand-in answers 300 ms after the request.
+void BM_CloudSaveInTheWindowLoopOnASlowDisk(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kFrame = std::chrono::microseconds(41667);
+  const auto root = std::filesystem::temp_directory_path() / "quorlin_cloud_slow_disk";
+  gameThread = std::this_thread::get_id();
+  std::vector<double> asking, answering;
+  for (auto _ : state) {
+    const GameApp::Setup setup = HeadlessGame::freshSetup(root);
+    storageFolder = setup.storageDir;
+    cloudFolder = std::filesystem::absolute(setup.cloudDir);
+    HeadlessGame game(setup);
+    // To the title, signed in and the saved game made, on the virtual clock.
+    const auto toTitle = parsePlayScript("wait 8100\ntap Titlecontinue\ntap @shell.playerpopup.p2\nwait 4000\n");
+    const auto settle = parsePlayScript("wait 3000\n");
+    std::string failure = game.runner.run(toTitle.commands);
+    game.app.shell()->LoadSavedGames();
+    if (failure.empty()) failure = game.runner.run(settle.commands);
+    if (!failure.empty()) {
+      state.SkipWithError(failure.c_str());
+      return;
+    }
+    const CallLog& log = game.standIns.games->log();
+    if (!log.contains("createSuccess QuorlinSaveFile") && !log.contains("openSuccess QuorlinSaveFile")) {
+      state.SkipWithError("the automatic cloud check made no saved game");
+      return;
+    }
+    cloudSyncDelayUs = state.range(0);
+    standInSyncs = 0;
+    auto next = Clock::now();
+    // One frame at its time: `work` then the frame's tick; how long they took.
+    auto frame = [&](const std::function<void()>& work) {
+      std::this_thread::sleep_until(next);
+      next += kFrame;
+      const auto start = Clock::now();
+      work();
+      game.scheduler.advance(1000.0 / 24);
+      return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    for (int round = 0; round < 10; ++round) {
+      const std::size_t answered = log.count("saveSuccess QuorlinSaveFile");
+      asking.push_back(frame([&] { game.app.shell()->UpdateSavedGames(); }));
+      for (int f = 0; f < 24 && log.count("saveSuccess QuorlinSaveFile") == answered; ++f) {
+        const double took = frame([] {});
+        if (log.count("saveSuccess QuorlinSaveFile") > answered) answering.push_back(took);
+      }
+      if (log.count("saveSuccess QuorlinSaveFile") == answered) {
+        state.SkipWithError("an upload was not answered within a second");
+        return;
+      }
+    }
+    cloudSyncDelayUs = 0;
+  }
+  std::filesystem::remove_all(root);
+  cloudFolder.clear();
+  std::sort(asking.begin(), asking.end());
+  std::sort(answering.begin(), answering.end());
+  state.counters["asking_frame_median_ms"] = asking[asking.size() / 2];
+  state.counters["asking_frame_longest_ms"] = asking.back();
+  state.counters["answer_frame_median_ms"] = answering[answering.size() / 2];
+  state.counters["answer_frame_longest_ms"] = answering.back();
+  state.counters["stand_in_syncs"] = static_cast<double>(standInSyncs.load());
+}
+// No delay, 3.5 ms a sync (a slow phone's flash) and 50 ms (a disk that stalls).
+BENCHMARK(BM_CloudSaveInTheWindowLoopOnASlowDisk)->Arg(0)->Arg(3500)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/storage.h"
 #include "runtime/result.h"
 
 namespace quorlin {
@@ -101,13 +102,11 @@ Result<json> readJson(const fs::path& path) {
 }
 
 // Writes the file whole: a temporary file beside it, then renamed over it, so a kill leaves the
-// old file or the new one. Saved games are flushed to disk before the rename (a power cut keeps
-// one of the two as well); the players and the leaderboards are not, since the flush, a wait on
-// the disk of up to hundreds of milliseconds, would hold the game's frame where the answer is
-// given (a score as a level ends). The temporary name is this process's own, since two runs may
-// share the folder.
-enum class Flush { ToDisk, No };
-Status writeWhole(const fs::path& path, const std::string& text, Flush flush) {
+// old file or the new one. The players and the leaderboards are not flushed to disk, since the
+// flush, a wait on the disk of up to hundreds of milliseconds, would hold the game's frame where
+// the answer is given (a score as a level ends); the saved games are written apart (see
+// writeSavedGame). The temporary name is this process's own, since two runs may share the folder.
+Status writeWhole(const fs::path& path, const std::string& text) {
   static std::atomic<unsigned> counter{0};
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
@@ -129,7 +128,6 @@ Status writeWhole(const fs::path& path, const std::string& text, Flush flush) {
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  ok = ok && (flush == Flush::No || ::fsync(fd) == 0);
   ok = (::close(fd) == 0) && ok;
   if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
     Error error{"cannot write " + path.string() + ": " + std::strerror(errno), ErrorKind::Storage};
@@ -231,7 +229,7 @@ void CloudGamesService::rememberPlayer(const Player& p) {
     if (read) players = std::move(read).value();  // a damaged list is rebuilt
   }
   players[p.id] = p.name;
-  (void)writeWhole(folder_ / "players.json", players.dump(2), Flush::No);
+  (void)writeWhole(folder_ / "players.json", players.dump(2));
 }
 
 void CloudGamesService::signIn() {
@@ -295,7 +293,7 @@ void CloudGamesService::submitScore(const std::string& leaderboardId, std::int64
           best = std::max(best, board[player.id].value("score", std::int64_t{0}));
         }
         board[player.id] = {{"name", player.name}, {"score", best}};
-        if (auto written = writeWhole(path, board.dump(2), Flush::No); !written) error = written.error();
+        if (auto written = writeWhole(path, board.dump(2)); !written) error = written.error();
       }
     }
     if (!error.empty()) {
@@ -329,35 +327,54 @@ std::vector<LeaderboardEntry> CloudGamesService::leaderboard(const std::string& 
   return out;
 }
 
+void CloudGamesService::settle() {
+  writes_.settle();
+  for (const Landing& landing : landing_)
+    if (landing.ticket.get()) known_[landing.file] = landing.revision;
+  landing_.clear();
+}
+
+WriteQueue::Ticket CloudGamesService::writeSavedGame(const fs::path& path, const SavedGame& g) {
+  // Through a storage folder of the player's saved games: synced, renamed over the old file, and
+  // the rename synced.
+  WriteQueue::Ticket ticket = writes_.add([folder = path.parent_path(), name = path.filename().string(),
+                                           text = savedGameJson(g).dump(2)] {
+    return Storage(folder).writeAll(name, text);
+  });
+  landing_.push_back({path.string(), g.revision, ticket});
+  return ticket;
+}
+
 void CloudGamesService::listSavedGames(bool forceReload) {
   log_.add(std::string("listSavedGames forceReload=") + (forceReload ? "true" : "false"));
-  later([this, player = signedIn_] {
-    std::string error = player.id.empty() ? kNotSignedIn : "";
-    if (failing(GamesOperation::List)) error = "saved games not listed";
-    std::vector<SavedGame> games;
-    std::error_code ec;
-    if (error.empty() && fs::is_directory(playerFolder(player.id), ec)) {
-      for (const auto& entry : fs::directory_iterator(playerFolder(player.id), ec)) {
-        if (entry.path().extension() != ".json") continue;
-        auto read = readSavedGame(entry.path());
-        if (!read) {
-          error = read.error();
-          break;
-        }
-        SavedGame g = std::move(read).value();
-        g.data.clear();  // a listing carries no data; opening reads it
-        games.push_back(std::move(g));
+  settle();
+  std::string error = isSignedIn() ? "" : kNotSignedIn;
+  if (failing(GamesOperation::List)) error = "saved games not listed";
+  std::vector<SavedGame> games;
+  std::error_code ec;
+  if (error.empty() && fs::is_directory(playerFolder(signedIn_.id), ec)) {
+    for (const auto& entry : fs::directory_iterator(playerFolder(signedIn_.id), ec)) {
+      if (entry.path().extension() != ".json") continue;
+      auto read = readSavedGame(entry.path());
+      if (!read) {
+        error = read.error();
+        break;
       }
+      SavedGame g = std::move(read).value();
+      g.data.clear();  // a listing carries no data; opening reads it
+      games.push_back(std::move(g));
     }
+  }
+  // Most recently saved first.
+  std::sort(games.begin(), games.end(), [](const SavedGame& a, const SavedGame& b) {
+    return a.modifiedMs != b.modifiedMs ? a.modifiedMs > b.modifiedMs : a.name < b.name;
+  });
+  later([this, error, games = std::move(games)] {
     if (!error.empty()) {
       log_.add("listError " + error);
       fire(listener_.listError, error);
       return;
     }
-    // Most recently saved first.
-    std::sort(games.begin(), games.end(), [](const SavedGame& a, const SavedGame& b) {
-      return a.modifiedMs != b.modifiedMs ? a.modifiedMs > b.modifiedMs : a.name < b.name;
-    });
     log_.add("listSuccess " + std::to_string(games.size()));
     fire(listener_.listSuccess, games);
   });
@@ -365,26 +382,27 @@ void CloudGamesService::listSavedGames(bool forceReload) {
 
 void CloudGamesService::openSavedGame(const SavedGame& game) {
   log_.add("openSavedGame " + game.name);
-  later([this, name = game.name, player = signedIn_] {
-    std::string error = player.id.empty() ? kNotSignedIn : "";
-    if (failing(GamesOperation::Open)) error = "saved game not opened";
-    std::optional<SavedGame> g;
-    if (error.empty()) {
-      fs::path path = savedGamePath(player.id, name);
-      if (!fs::exists(path)) {
-        error = "no saved game named " + name;
-      } else if (auto read = readSavedGame(path)) {
-        g = std::move(read).value();
-      } else {
-        error = read.error();
-      }
+  settle();
+  std::string error = isSignedIn() ? "" : kNotSignedIn;
+  if (failing(GamesOperation::Open)) error = "saved game not opened";
+  std::optional<SavedGame> g;
+  if (error.empty()) {
+    fs::path path = savedGamePath(signedIn_.id, game.name);
+    if (!fs::exists(path)) {
+      error = "no saved game named " + game.name;
+    } else if (auto read = readSavedGame(path)) {
+      g = std::move(read).value();
+      known_[path.string()] = g->revision;
+    } else {
+      error = read.error();
     }
+  }
+  later([this, error, g, name = game.name] {
     if (!g) {
       log_.add("openError " + error);
       fire(listener_.openError, error);
       return;
     }
-    known_[savedGamePath(player.id, name).string()] = g->revision;
     log_.add("openSuccess " + name);
     fire(listener_.openSuccess, std::vector<SavedGame>{*g});
   });
@@ -392,31 +410,34 @@ void CloudGamesService::openSavedGame(const SavedGame& game) {
 
 void CloudGamesService::createSavedGame(const std::string& name) {
   log_.add("createSavedGame " + name);
-  later([this, name, player = signedIn_] {
-    std::string error = player.id.empty() ? kNotSignedIn : "";
-    if (failing(GamesOperation::Create)) error = "saved game not created";
-    if (name.empty()) error = "a saved game needs a name";
-    std::optional<SavedGame> g;
-    if (error.empty()) {
-      fs::path path = savedGamePath(player.id, name);
-      // An existing saved game of that name is handed back as it is; a damaged one is replaced.
-      if (fs::exists(path)) {
-        if (auto read = readSavedGame(path)) g = std::move(read).value();
-      }
-      if (!g) {
-        g = SavedGame{name, "", {}, 1, timers_.scheduler().wallClockMs()};
-        if (auto written = writeWhole(path, savedGameJson(*g).dump(2), Flush::ToDisk); !written) {
-          error = written.error();
-          g.reset();
-        }
+  settle();
+  std::string error = isSignedIn() ? "" : kNotSignedIn;
+  if (failing(GamesOperation::Create)) error = "saved game not created";
+  if (name.empty()) error = "a saved game needs a name";
+  std::optional<SavedGame> g;
+  WriteQueue::Ticket written;
+  if (error.empty()) {
+    fs::path path = savedGamePath(signedIn_.id, name);
+    // An existing saved game of that name is handed back as it is; a damaged one is replaced.
+    if (fs::exists(path)) {
+      if (auto read = readSavedGame(path)) {
+        g = std::move(read).value();
+        known_[path.string()] = g->revision;
       }
     }
     if (!g) {
-      log_.add("createError " + error);
-      fire(listener_.createError, error);
+      g = SavedGame{name, "", {}, 1, timers_.scheduler().wallClockMs()};
+      written = writeSavedGame(path, *g);
+    }
+  }
+  later([this, error, g, written, name] {
+    // Waits for the new file when it has not landed yet: the answer means it is on disk.
+    std::string why = written.valid() && !written.get() ? written.get().error() : error;
+    if (!g || !why.empty()) {
+      log_.add("createError " + why);
+      fire(listener_.createError, why);
       return;
     }
-    known_[savedGamePath(player.id, name).string()] = g->revision;
     log_.add("createSuccess " + name);
     fire(listener_.createSuccess, std::vector<SavedGame>{*g});
   });
@@ -424,39 +445,44 @@ void CloudGamesService::createSavedGame(const std::string& name) {
 
 void CloudGamesService::saveSavedGame(const SavedGame& game) {
   log_.add("saveSavedGame " + game.name + " " + std::to_string(game.data.size()) + " bytes");
-  later([this, game, player = signedIn_] {
-    std::string error = player.id.empty() ? kNotSignedIn : "";
-    if (failing(GamesOperation::Save)) error = "saved game not saved";
-    if (game.name.empty()) error = "a saved game needs a name";
-    if (!error.empty()) {
+  std::string error = isSignedIn() ? "" : kNotSignedIn;
+  if (failing(GamesOperation::Save)) error = "saved game not saved";
+  if (game.name.empty()) error = "a saved game needs a name";
+  if (!error.empty()) {
+    later([this, error] {
       log_.add("saveError " + error);
       fire(listener_.saveError, error);
+    });
+    return;
+  }
+  settle();
+  fs::path path = savedGamePath(signedIn_.id, game.name);
+  std::optional<SavedGame> stored;
+  if (fs::exists(path)) {
+    if (auto read = readSavedGame(path)) stored = std::move(read).value();
+  }
+  // Another run saved since this one last opened or saved it: the service keeps its copy.
+  // A damaged stored copy is overwritten.
+  auto known = known_.find(path.string());
+  std::int64_t seen = std::max(game.revision, known == known_.end() ? 0 : known->second);
+  if (stored && (forceConflict_ || stored->revision > seen)) {
+    later([this, stored = *stored, name = game.name] {
+      log_.add("conflict " + name);
+      fire(listener_.conflict, stored);
+    });
+    return;
+  }
+  SavedGame next = game;
+  next.revision = (stored ? stored->revision : seen) + 1;
+  next.modifiedMs = timers_.scheduler().wallClockMs();
+  later([this, written = writeSavedGame(path, next), name = game.name] {
+    // Waits for the copy when it has not landed yet: success means it is on disk.
+    if (!written.get()) {
+      log_.add("saveError " + written.get().error());
+      fire(listener_.saveError, written.get().error());
       return;
     }
-    fs::path path = savedGamePath(player.id, game.name);
-    std::optional<SavedGame> stored;
-    if (fs::exists(path)) {
-      if (auto read = readSavedGame(path)) stored = std::move(read).value();
-    }
-    // Another run saved since this one last opened or saved it: the service keeps its copy.
-    // A damaged stored copy is overwritten.
-    auto known = known_.find(path.string());
-    std::int64_t seen = std::max(game.revision, known == known_.end() ? 0 : known->second);
-    if (stored && (forceConflict_ || stored->revision > seen)) {
-      log_.add("conflict " + game.name);
-      fire(listener_.conflict, *stored);
-      return;
-    }
-    SavedGame next = game;
-    next.revision = (stored ? stored->revision : seen) + 1;
-    next.modifiedMs = timers_.scheduler().wallClockMs();
-    if (auto written = writeWhole(path, savedGameJson(next).dump(2), Flush::ToDisk); !written) {
-      log_.add("saveError " + written.error());
-      fire(listener_.saveError, written.error());
-      return;
-    }
-    known_[path.string()] = next.revision;
-    log_.add("saveSuccess " + game.name);
+    log_.add("saveSuccess " + name);
     fire(listener_.saveSuccess);
   });
 }

@@ -4,6 +4,14 @@
 // arrive on the scheduler a few hundred milliseconds after the request, and every operation can
 // be switched to fail. The desktop uses it as it is, on real time.
 //
+// The saved games are listed, opened, created and saved as each request comes, in the order the
+// requests come; only the answer waits. A saved game's file is written, synced to disk and
+// renamed by a thread of its own, so that no frame waits on the disk: its answer comes once it
+// has landed (waiting for it then, should it not have), and is a failure when the write failed.
+// Every later request first waits for the writes before it, so it sees them, and the newest
+// copy of a saved game is the one that lands. Writes not yet made when the service ends are
+// made then.
+//
 // Folder layout: players.json, leaderboards/<id>.json, saved/<player id>/<name>.json (names are
 // escaped into safe file names; saved data is kept as base64).
 #pragma once
@@ -14,6 +22,7 @@
 
 #include "platform/call_log.h"
 #include "platform/games_service.h"
+#include "platform/headless/write_queue.h"
 #include "runtime/scheduler.h"
 
 namespace quorlin {
@@ -70,6 +79,8 @@ class CloudGamesService : public GamesService {
   // Reading the cloud, for tests and tools.
   std::vector<LeaderboardEntry> leaderboard(const std::string& leaderboardId) const;
   const CallLog& log() const { return log_; }
+  // Waits until every saved game's write handed to the disk has landed or failed.
+  void settle();
 
  private:
   bool failing(GamesOperation op) const { return failing_.count(op) != 0; }
@@ -78,6 +89,8 @@ class CloudGamesService : public GamesService {
   std::filesystem::path savedGamePath(const std::string& playerId, const std::string& name) const;
   std::filesystem::path leaderboardPath(const std::string& id) const;
   void rememberPlayer(const Player& p);
+  // Hands the saved game's file over to be written; its revision is known once it has landed.
+  WriteQueue::Ticket writeSavedGame(const std::filesystem::path& path, const SavedGame& g);
 
   TimerScope timers_;
   std::filesystem::path folder_;
@@ -91,7 +104,15 @@ class CloudGamesService : public GamesService {
   // The revision of each saved game (by file) that this instance last opened, created or saved:
   // a stored revision above it was written by another run.
   std::map<std::string, std::int64_t> known_;
+  // The saved games' writes handed over whose revisions known_ has not taken yet.
+  struct Landing {
+    std::string file;
+    std::int64_t revision;
+    WriteQueue::Ticket ticket;
+  };
+  std::vector<Landing> landing_;
   CallLog log_;
+  WriteQueue writes_;  // last: its thread ends, every write made, before the fields above go
 };
 
 }  // namespace quorlin
