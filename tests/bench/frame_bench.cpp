@@ -351,7 +351,11 @@ class WindowedPlay : public HeadlessHost {
       worstUndrawnMs = ms - drawMs;
       worstUndrawnDoing = where();
     }
-    // The rest of the frame's time the loop waits for the next one, doing work ahead meanwhile.
+    // The rest of the frame's time the loop waits for the next one, doing work ahead meanwhile,
+    // having taken the window's events first (the display's own: the script's input goes to
+    // the stage itself), as its turn does.
+    for (SDL_Event e; SDL_PollEvent(&e);) {
+    }
     window_.workAhead(kBudgetMs - ms);
     since_ = std::chrono::steady_clock::now();
   }

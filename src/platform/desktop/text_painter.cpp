@@ -10,8 +10,9 @@ namespace quorlin {
 namespace {
 // 750,000 pixels of runs is 3 MB, kept as pictures alone, twice that with their textures.
 constexpr std::size_t kKeptPixels = 750'000;
-// Glyphs are made ready up to this size (a size's glyphs take about half its square in bytes
-// each: all sizes up to it, under 2 MB).
+// Glyphs are made ready for the sizes from the smallest a player reads to the largest heading
+// (a size's glyphs take about half its square in bytes each: all these sizes, under 2 MB).
+constexpr int kSmallestPreparedPx = 8;
 constexpr int kLargestPreparedPx = 48;
 }  // namespace
 
@@ -59,8 +60,7 @@ int TextPainter::lineSkip(int pixelSize) {
 
 TextPainter::Run TextPainter::run(const std::string& text, int pixelSize) {
   pixelSize = std::clamp(pixelSize, 4, 256);
-  smallestDrawn_ = smallestDrawn_ ? std::min(smallestDrawn_, pixelSize) : pixelSize;
-  largestDrawn_ = std::max(largestDrawn_, pixelSize);
+  drawn_ = true;
   auto key = std::make_pair(text, pixelSize);
   auto it = runs_.find(key);
   if (it != runs_.end()) {
@@ -95,15 +95,14 @@ SDL_Texture* TextPainter::texture(const std::string& text, int pixelSize) {
 }
 
 bool TextPainter::prepareGlyphs() {
-  if (!hasFont() || largestDrawn_ == 0) return false;
+  if (!hasFont() || !drawn_) return false;
   int size = 0;
   for (const auto& [px, f] : fonts_)
     if (f && px <= kLargestPreparedPx && !readySizes_.contains(px)) {
       size = px;
       break;
     }
-  const int largest = std::min(2 * largestDrawn_, kLargestPreparedPx);
-  for (int px = smallestDrawn_; size == 0 && px <= largest; ++px)
+  for (int px = kSmallestPreparedPx; size == 0 && px <= kLargestPreparedPx; ++px)
     if (!readySizes_.contains(px)) size = px;
   if (size == 0) return false;
   readySizes_.insert(size);

@@ -50,8 +50,8 @@ class TextPainter {
   // returns false once every size is ready: each printable ASCII glyph is rasterised once
   // into the size's cache, so a screen's new texts (a room opening, the level selection)
   // cost their tint and blit rather than the font's work. The sizes made ready are those
-  // texts have been drawn at, then every size from the smallest of them to twice the largest
-  // (a heading is seldom more than twice the text under it), none beyond 48 pixels.
+  // texts have been drawn at, then every size from 8 to 48 pixels; none before the first text
+  // is drawn (the start's first frame comes first).
   bool prepareGlyphs();
 
  private:
@@ -68,7 +68,7 @@ class TextPainter {
   bool ttf_ = false;
   std::map<int, TTF_Font*> fonts_;
   std::set<int> readySizes_;  // sizes whose glyphs prepareGlyphs() made
-  int smallestDrawn_ = 0, largestDrawn_ = 0;  // the sizes runs were asked for (0: none yet)
+  bool drawn_ = false;  // a run was asked for
   std::map<std::pair<std::string, int>, Cached> runs_;
   std::uint64_t frame_ = 0;
   bool texturesOnDemand_ = false;
