@@ -1,18 +1,23 @@
 #include "runtime/movie_read_ahead.h"
 
 #include <algorithm>
-#include <system_error>
+
+#include <sys/stat.h>
 
 namespace quorlin {
 
 MovieReadAhead::FileStamp MovieReadAhead::FileStamp::of(const std::filesystem::path& path) {
   FileStamp stamp{.path = path};
-  std::error_code error;
-  stamp.type = std::filesystem::status(path, error).type();
-  if (stamp.type == std::filesystem::file_type::regular) {
-    stamp.size = std::filesystem::file_size(path, error);
-    stamp.changed = std::filesystem::last_write_time(path, error);
-  }
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return stamp;
+  stamp.device = st.st_dev;
+  stamp.inode = st.st_ino;
+  stamp.mode = st.st_mode;
+  stamp.size = static_cast<std::uint64_t>(st.st_size);
+  stamp.changedSec = st.st_mtim.tv_sec;
+  stamp.changedNsec = st.st_mtim.tv_nsec;
+  stamp.statusSec = st.st_ctim.tv_sec;
+  stamp.statusNsec = st.st_ctim.tv_nsec;
   return stamp;
 }
 

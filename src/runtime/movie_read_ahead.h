@@ -27,12 +27,12 @@ class MovieReadAhead {
   bool started() const { return ahead_.valid(); }
 
  private:
-  // What stood under a file's name: its kind, size and time of last change.
+  // What stood under a file's name: which file it was, its kind, size and times of last change
+  // (of its bytes and of the file itself); all zero when nothing did.
   struct FileStamp {
     std::filesystem::path path;
-    std::filesystem::file_type type = std::filesystem::file_type::none;
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type changed{};
+    std::uint64_t device = 0, inode = 0, mode = 0, size = 0;
+    std::int64_t changedSec = 0, changedNsec = 0, statusSec = 0, statusNsec = 0;
 
     static FileStamp of(const std::filesystem::path& path);
     bool operator==(const FileStamp&) const = default;
