@@ -67,8 +67,7 @@ void LevelPackages::CheckFileValidate() {
       intro->gotoAndPlay(2);
       introMs = (std::min(38, intro->totalFrames()) - 2) * kFrameMs;
     }
-    readAheadFile_ = host_.levelsDir() / *name / "movie.json";
-    readAhead_ = std::async(std::launch::async, [file = readAheadFile_] { return loadMovieFile(file); });
+    readAhead_.start(host_.levelsDir() / *name / "movie.json");
     const int run = loadRun_;
     timers_.timeout(std::max(0.0, introMs), [this, run] {
       if (!host_.halted() && run == loadRun_) Llod();
@@ -83,8 +82,7 @@ void LevelPackages::CheckFileValidate() {
 void LevelPackages::Llod() {
   const std::filesystem::path file = host_.levelsDir() / host_.state().strUrl / "movie.json";
   // The read started with the intro, when it is of this file; a retry reads anew.
-  MovieLoad load = readAhead_.valid() && readAheadFile_ == file ? readAhead_.get() : loadMovieFile(file);
-  readAhead_ = {};
+  MovieLoad load = readAhead_.take(file);
   if (!load) return showLoadError("the installed package cannot be loaded: " + load.error, [this] { Llod(); });
   packageLoaded(load.movie, true);
 }

@@ -5,20 +5,19 @@
 // the clean-up of completed levels' packages. It owns the state of those steps: the latest
 // download, the retry action, the slow-load timer and the count of loading-page entries.
 //
-// An installed package's movie is read on a thread of its own while the intro animation plays,
-// so that the frame that loads it does not parse half a megabyte of data: the thread only reads
-// and parses the file into a new movie that nothing else sees, and hands it over whole when the
-// load takes it (waiting, if it is not done yet). Everything else stays on the game's thread.
+// An installed package's movie is read ahead on a thread of its own while the intro animation
+// plays, so that the frame that loads it does not parse half a megabyte of data. Everything else
+// stays on the game's thread.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
 
 #include "runtime/movie.h"
+#include "runtime/movie_read_ahead.h"
 #include "runtime/movie_clip.h"
 #include "runtime/result.h"
 #include "runtime/scheduler.h"
@@ -65,9 +64,7 @@ class LevelPackages : public std::enable_shared_from_this<LevelPackages> {
   bool onLoadingPage() const;
 
   LevelManagerHost& host_;
-  // The installed package's movie being read ahead, and its file.
-  std::future<MovieLoad> readAhead_;
-  std::filesystem::path readAheadFile_;
+  MovieReadAhead readAhead_;  // the installed package's movie
   TimerScope timers_;
   std::uint64_t download_ = 0;    // the latest download (main or prefetch)
   bool downloadStarted_ = false;

@@ -414,13 +414,15 @@ MovieLoad loadMovieBytes(std::string_view json, const MovieFileReader& readFile)
   }
 }
 
-MovieLoad loadMovieFile(const std::filesystem::path& path) {
+MovieLoad loadMovieFile(const std::filesystem::path& path, const MovieFileWatcher& beforeRead) {
+  if (beforeRead) beforeRead(path);
   auto bytes = readWholeFile(path, kMaxMovieFileBytes);
   if (!bytes) return {nullptr, "cannot read movie file " + bytes.error()};
   std::filesystem::path dir = path.parent_path();
   MovieLoad load = loadMovieBytes(
       std::string_view(reinterpret_cast<const char*>(bytes.value().data()), bytes.value().size()),
       [&](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        if (beforeRead) beforeRead(dir / name);
         auto file = readWholeFile(dir / name, kMaxMovieFileBytes);
         if (!file) return std::nullopt;
         return std::move(file).value();

@@ -148,8 +148,11 @@ using MovieFileReader =
 // refused unread.
 inline constexpr std::uint64_t kMaxMovieFileBytes = 64u << 20;
 
+// Told of each file a movie load is about to read: the movie's own, then each it names.
+using MovieFileWatcher = std::function<void(const std::filesystem::path&)>;
+
 // From a movie file; referenced files are read beside it.
-MovieLoad loadMovieFile(const std::filesystem::path& path);
+MovieLoad loadMovieFile(const std::filesystem::path& path, const MovieFileWatcher& beforeRead = {});
 // From the bytes of a movie (a package's entry); referenced files come from readFile.
 MovieLoad loadMovieBytes(std::string_view json, const MovieFileReader& readFile);
 

@@ -23,6 +23,8 @@ namespace quorlin {
 std::shared_ptr<Shell> Shell::create(ShellServices& services) {
   auto classes = std::make_shared<ClassSpace>();
   classes->registerClass("Shell", [&services] { return std::make_shared<Shell>(services); });
+  MovieReadAhead libraryAhead;
+  libraryAhead.start(services.contentDir / (std::string(kLibraryMovie) + ".json"));
   MovieLoad load = loadMovieFile(services.contentDir / "shell.json");
   std::shared_ptr<Shell> shell;
   std::string error;
@@ -41,6 +43,7 @@ std::shared_ptr<Shell> Shell::create(ShellServices& services) {
   if (!shell) shell = std::make_shared<Shell>(services);
   shell->classes_ = classes;
   shell->shellMovie_ = load.movie;
+  shell->libraryAhead_ = std::move(libraryAhead);
   services.stage.addChild(shell);
   if (!error.empty()) shell->showError("The shell movie could not be loaded: " + error);
   return shell;

@@ -26,6 +26,7 @@
 #include "persistence/main_save.h"
 #include "runtime/class_space.h"
 #include "runtime/movie_clip.h"
+#include "runtime/movie_read_ahead.h"
 #include "platform/games_service.h"
 #include "platform/network_monitor.h"
 #include "runtime/sound.h"
@@ -355,6 +356,8 @@ class Shell : public MovieClip {
   void langBgFrame();
 
   // Start-up helpers.
+  static constexpr const char* kLibraryMovie = "PM_UI";
+  // Adds the library movie `name` (a file `name`.json in the content folder) to the classes.
   bool loadLibraryMovie(std::string_view name);
   void loadDesignMovie();
   void graphicsLoaded();
@@ -404,6 +407,8 @@ class Shell : public MovieClip {
   LevelRecords records_;
   std::shared_ptr<ClassSpace> classes_;
   MoviePtr shellMovie_;
+  // The UI library, read from the shell's start while the logo plays, taken on "purchase".
+  MovieReadAhead libraryAhead_;
   TimerScope timers_;
   PauseState pause_ = PauseState::Running;
   // The level movie, its document, its script and the running level.

@@ -13,8 +13,7 @@
 namespace quorlin {
 
 bool Shell::loadLibraryMovie(std::string_view name) {
-  std::string file = std::string(name) + ".json";
-  MovieLoad load = loadMovieFile(services_.contentDir / file);
+  MovieLoad load = libraryAhead_.take(services_.contentDir / (std::string(name) + ".json"));
   if (!load) {
     showError("The movie \"" + std::string(name) + "\" could not be loaded: " + load.error);
     return false;
@@ -26,7 +25,7 @@ bool Shell::loadLibraryMovie(std::string_view name) {
 }
 
 void Shell::purchaseFrame() {
-  if (!loadLibraryMovie("PM_UI")) return;
+  if (!loadLibraryMovie(kLibraryMovie)) return;
   state_.designMovieList = std::make_shared<Array>(Array{Value("DesignPanel")});
   state_._appId = services_.lifecycle.descriptor().id;
   state_._urlStr = services_.settings.storePage;

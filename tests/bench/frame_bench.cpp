@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -347,6 +348,9 @@ class WindowedPlay : public HeadlessHost {
       worstDrawMs = drawMs;
       worstDoing = where();
     }
+    // QUORLIN_BENCH_UNDRAWN_MS=N lists every frame whose part without the drawing took over N ms.
+    if (static const char* over = std::getenv("QUORLIN_BENCH_UNDRAWN_MS"); over && ms - drawMs > std::atof(over))
+      std::fprintf(stderr, "undrawn %.2f ms at line %s\n", ms - drawMs, where().c_str());
     if (ms - drawMs > worstUndrawnMs) {
       worstUndrawnMs = ms - drawMs;
       worstUndrawnDoing = where();
