@@ -314,7 +314,8 @@ void registerLevelRooms() {
 
 // A play script played in the window as its loop plays the game: after each frame of game time
 // (the timers, the frame tick, and the input the script sent since the last frame) the window
-// draws what changed, and until the next frame is due does work ahead, as the loop does while it
+// draws what changed (or, after a long piece of the game's work, leaves it to the next frame),
+// and until the next frame is due does work ahead, as the loop does while it
 // waits. Each such frame is timed, from the end of that wait; the runner's
 // own look-ups of paths are counted in, so a frame is measured a little longer than it is.
 class WindowedPlay : public HeadlessHost {
@@ -336,7 +337,7 @@ class WindowedPlay : public HeadlessHost {
   // The frame that ends now; `doing` says what the script was doing in it.
   void frameDone() {
     auto drawing = std::chrono::steady_clock::now();
-    window_.drawIfChanged();
+    window_.drawAfterTurn(std::chrono::duration<double, std::milli>(drawing - since_).count());
     auto now = std::chrono::steady_clock::now();
     double ms = std::chrono::duration<double, std::milli>(now - since_).count();
     since_ = now;

@@ -27,6 +27,13 @@ namespace quorlin {
 
 namespace {
 constexpr double kLongestSleepMs = 100;
+// A turn whose own work took longer than this leaves its drawing to the next turn.
+constexpr double kDeferDrawingMs = 2;
+
+double msSince(Uint64 start) {
+  return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 // Whether the renderer is OpenGL drawn by the processor (Mesa's llvmpipe or softpipe, on a
 // machine with no GPU): SDL's own software renderer draws the game's frames for far less, and
@@ -190,10 +197,10 @@ int DesktopWindow::run(const RunOptions& options) {
   Scheduler& clock = stage_.scheduler();
   double screenshotAt = clock.now() + options.screenshotAfterMs;
   lastTurn_ = SDL_GetPerformanceCounter();
-  while (turn(options.maxStepMs)) {
+  for (Uint64 start = lastTurn_; turn(options.maxStepMs); start = SDL_GetPerformanceCounter()) {
     if (!options.screenshotFile.empty() && clock.now() >= screenshotAt)
       return saveScreenshot(options.screenshotFile) ? 0 : 1;
-    if (drawIfChanged()) updateCursor();
+    if (drawAfterTurn(msSince(start))) updateCursor();
     sleepUntilDue(kLongestSleepMs);
   }
   return 0;
@@ -203,8 +210,9 @@ void DesktopWindow::runFor(double ms) {
   Scheduler& clock = stage_.scheduler();
   const double end = clock.now() + ms;
   if (lastTurn_ == 0) lastTurn_ = SDL_GetPerformanceCounter();
-  while (turn(RunOptions{}.maxStepMs)) {
-    if (drawIfChanged()) updateCursor();
+  for (Uint64 start = SDL_GetPerformanceCounter(); turn(RunOptions{}.maxStepMs);
+       start = SDL_GetPerformanceCounter()) {
+    if (drawAfterTurn(msSince(start))) updateCursor();
     if (clock.now() >= end) return;
     sleepUntilDue(std::min(kLongestSleepMs, end - clock.now()));
   }
@@ -232,6 +240,8 @@ void DesktopWindow::sleepUntilDue(double longestMs) {
   // nothing, the loop sleeps through them; they are caught up when it wakes.
   Scheduler& clock = stage_.scheduler();
   double due = stage_.framesIdle() ? clock.nextTimerDue() : clock.nextDue();
+  // A frame left to this turn is drawn at the next frame's time at the latest.
+  if (drawDeferred_) due = std::min(due, clock.now() + 1000.0 / stage_.frameRate());
   double wait = std::clamp(due - clock.now(), 1.0, std::max(1.0, longestMs));
   wait -= workAhead(wait);
   if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait)));
@@ -241,10 +251,7 @@ double DesktopWindow::workAhead(double ms) {
   // A piece takes about a millisecond; the last one is begun with that much time left.
   constexpr double kPieceMs = 1.5;
   const Uint64 start = SDL_GetPerformanceCounter();
-  auto spent = [start] {
-    return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
-           static_cast<double>(SDL_GetPerformanceFrequency());
-  };
+  auto spent = [start] { return msSince(start); };
   while (painter_ && ms - spent() > kPieceMs && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) &&
          painter_->prepareAhead()) {
   }
@@ -310,6 +317,15 @@ bool DesktopWindow::drawIfChanged() {
   redraw_ = false;
   lastDigest_ = digest;
   return true;
+}
+
+bool DesktopWindow::drawAfterTurn(double turnMs) {
+  if (turnMs > kDeferDrawingMs && !drawDeferred_) {
+    drawDeferred_ = true;
+    return false;
+  }
+  drawDeferred_ = false;
+  return drawIfChanged();
 }
 
 void DesktopWindow::handleEvent(const SDL_Event& e) {

@@ -96,6 +96,12 @@ class DesktopWindow {
   // Draws a frame when the picture differs from the last one drawn (or the window needs it
   // again); true when it drew.
   bool drawIfChanged();
+  // What the loop does after a turn whose own work (the clock, events, pollers) took turnMs:
+  // drawIfChanged(), unless the turn took longer than 2 ms and the turn before drew, where the
+  // drawing is left to the next turn (which comes at the next frame's time at the latest): no
+  // turn then holds both a long piece of the game's work (a level being built) and a long
+  // drawing (its first room), at the cost of one frame's delay.
+  bool drawAfterTurn(double turnMs);
   // Spends up to ms (until input comes) on work later frames need, ahead of them
   // (StageRenderer::prepareAhead()); the loop does it while it waits for the next frame.
   // Returns the milliseconds spent.
@@ -161,6 +167,7 @@ class DesktopWindow {
   Uint64 lastTurn_ = 0;  // SDL performance counter at the last turn's clock step
   bool drawn_ = false;   // a frame has been drawn
   bool redraw_ = false;  // the window asked to be drawn again
+  bool drawDeferred_ = false;  // the last turn left its drawing to the next
   std::uint64_t lastDigest_ = 0;
   std::uint64_t framesDrawn_ = 0;
   std::string notice_;
