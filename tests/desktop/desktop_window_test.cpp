@@ -218,20 +218,20 @@ TEST_F(DesktopWindowTest, AFrameIsDrawnOnlyWhenThePictureChanged) {
   EXPECT_EQ(window->framesDrawn(), 5u);
 }
 
-// After a turn whose own work took over 2 ms the drawing waits for the next turn, one turn at
-// most: a turn of exactly 2 ms draws, one over it leaves the frame to the next, which draws
+// After a turn whose own work took over 1 ms the drawing waits for the next turn, one turn at
+// most: a turn of exactly 1 ms draws, one over it leaves the frame to the next, which draws
 // however long it took.
 TEST_F(DesktopWindowTest, ALongTurnLeavesItsDrawingToTheNextTurn) {
   auto crate = add("Crate", 100, 100, "crate");
-  EXPECT_TRUE(window->drawAfterTurn(2.0));
+  EXPECT_TRUE(window->drawAfterTurn(1.0));
   crate->setX(110);
-  EXPECT_FALSE(window->drawAfterTurn(2.01));
+  EXPECT_FALSE(window->drawAfterTurn(1.01));
   EXPECT_EQ(window->framesDrawn(), 1u);
   EXPECT_TRUE(window->drawAfterTurn(30));
   crate->setX(120);
   EXPECT_FALSE(window->drawAfterTurn(5));
-  EXPECT_TRUE(window->drawAfterTurn(0.5));
-  EXPECT_FALSE(window->drawAfterTurn(0.5));  // nothing changed
+  EXPECT_TRUE(window->drawAfterTurn(0.25));
+  EXPECT_FALSE(window->drawAfterTurn(0.25));  // nothing changed
   EXPECT_EQ(window->framesDrawn(), 3u);
 }
 

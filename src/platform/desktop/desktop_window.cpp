@@ -28,7 +28,7 @@ namespace quorlin {
 namespace {
 constexpr double kLongestSleepMs = 100;
 // A turn whose own work took longer than this leaves its drawing to the next turn.
-constexpr double kDeferDrawingMs = 2;
+constexpr double kDeferDrawingMs = 1;
 
 double msSince(Uint64 start) {
   return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /

@@ -97,7 +97,7 @@ class DesktopWindow {
   // again); true when it drew.
   bool drawIfChanged();
   // What the loop does after a turn whose own work (the clock, events, pollers) took turnMs:
-  // drawIfChanged(), unless the turn took longer than 2 ms and the turn before drew, where the
+  // drawIfChanged(), unless the turn took longer than 1 ms and the turn before drew, where the
   // drawing is left to the next turn (which comes at the next frame's time at the latest): no
   // turn then holds both a long piece of the game's work (a level being built) and a long
   // drawing (its first room), at the cost of one frame's delay.
