@@ -246,11 +246,13 @@ std::optional<SDL_Color> BoxLooks::pixelOf(const std::vector<BoxLayer>& layers, 
 bool BoxLooks::makeBanded(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha,
                           const SDL_Rect& area, SDL_Color clear, SDL_BlendMode mode, bool copied,
                           int ox, int oy, std::vector<Piece>& into) {
-  // Worth it only for a middle of some size that is most of the look.
-  constexpr int kLeastMiddle = 4096;
+  // Worth it only for a large look (below some 300 by 170 pixels one texture of the whole is
+  // made faster than the bands) whose middle is most of it.
+  constexpr long kLeastBanded = 50'000;
+  const long pixels = long(area.w) * area.h;
+  if (pixels < kLeastBanded) return false;
   const SDL_Rect mid = evenMiddle(layers, m, alpha, area, mode == SDL_BLENDMODE_NONE);
-  const long midPixels = long(mid.w) * mid.h;
-  if (midPixels < kLeastMiddle || 2 * midPixels < long(area.w) * area.h) return false;
+  if (2 * long(mid.w) * mid.h < pixels) return false;
   // The middle's colour, drawn at its centre and at two corners: the three agree unless the
   // shapes were read wrong. Blitted over the frame rather than copied, it is filled only when
   // opaque.
