@@ -289,16 +289,11 @@ bool BoxLooks::makeBanded(const std::vector<BoxLayer>& layers, const Matrix& m, 
     constexpr int kTile = 128;
     fill.tileW = std::min(kTile, mid.w);
     fill.tileH = std::min(kTile, mid.h);
-    fill.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                     fill.tileW, fill.tileH);
-    if (!fill.texture || SDL_SetRenderTarget(renderer_, fill.texture) != 0) {
-      if (fill.texture) SDL_DestroyTexture(fill.texture);
+    fill.texture = drawInto({}, m, alpha, {0, 0, fill.tileW, fill.tileH}, *colour, SDL_BLENDMODE_NONE);
+    if (!fill.texture) {
       for (const Piece& p : pieces) SDL_DestroyTexture(p.texture);
       return false;
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, colour->r, colour->g, colour->b, colour->a);
-    SDL_RenderClear(renderer_);
     SDL_SetTextureBlendMode(fill.texture, SDL_BLENDMODE_BLEND);
     fill.layer = 0;
     fill.middle = {0, 0, 0, 0};
@@ -308,9 +303,12 @@ bool BoxLooks::makeBanded(const std::vector<BoxLayer>& layers, const Matrix& m, 
   return true;
 }
 
-// The widest run of pixels of one colour through the texture's middle row (opaque ones, unless
-// the texture is copied), grown up and down while whole rows of it keep that colour.
-void BoxLooks::findMiddle(Piece& p, const std::vector<Uint32>& px) {
+// The widest run of pixels of one colour through the middle row of the texture the renderer
+// draws into (opaque ones, unless the texture is copied), grown up and down while whole rows
+// of it keep that colour.
+void BoxLooks::findMiddle(Piece& p) {
+  std::vector<Uint32> px(static_cast<std::size_t>(p.w) * static_cast<std::size_t>(p.h));
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), p.w * 4) != 0) return;
   auto at = [&](int x, int y) { return px[static_cast<std::size_t>(y) * p.w + x]; };
   int cx = p.w / 2, cy = p.h / 2;
   Uint32 c = at(cx, cy);
@@ -371,11 +369,7 @@ BoxLooks::Look BoxLooks::make(const std::vector<BoxLayer>& layers, const Matrix&
     Piece piece{t, 0, gx - ox, gy - oy, area.w, area.h};
     // A see-through layer alone has no opaque middle: its pixels are not read back (for a
     // shade over the whole window, that is megabytes).
-    if (group.size() > 1 || shapeAlpha(group.front().color, alpha) == 255) {
-      std::vector<Uint32> pixels(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h));
-      if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), area.w * 4) == 0)
-        findMiddle(piece, pixels);
-    }
+    if (group.size() > 1 || shapeAlpha(group.front().color, alpha) == 255) findMiddle(piece);
     look.pieces.push_back(piece);
   }
   SDL_SetRenderTarget(renderer_, target);
@@ -400,9 +394,7 @@ BoxLooks::Look BoxLooks::makeOnGround(const std::vector<BoxLayer>& layers, const
       SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
       Piece piece{t, 0, 0, 0, at.w, at.h};
       piece.copied = true;
-      std::vector<Uint32> pixels(static_cast<std::size_t>(at.w) * static_cast<std::size_t>(at.h));
-      if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), at.w * 4) == 0)
-        findMiddle(piece, pixels);
+      findMiddle(piece);
       look.pieces.push_back(piece);
     }
   }

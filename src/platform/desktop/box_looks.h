@@ -107,7 +107,7 @@ class BoxLooks {
   static std::size_t pixelsOf(const Look& look);
   // Notes that the look is drawn in this frame.
   void drawn(Look& look) const;
-  void findMiddle(Piece& piece, const std::vector<Uint32>& pixels);
+  void findMiddle(Piece& piece);
   void blit(const Piece& piece, int x, int y);
   // Fills window pixels with one colour, written over what is there.
   void fillSolid(const SDL_Rect& at, SDL_Color color);
