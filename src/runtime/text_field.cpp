@@ -42,14 +42,25 @@ void TextField::fitText(std::string text, double height, double largest, double 
   fontSize_ = largest;
   layout();
   while (fontSize_ - 1 >= smallest &&
-         (textWidth_ > fieldWidth_ - 2 * Gutter || textHeight_ > height - 2 * Gutter)) {
+         (textWidth() > fieldWidth_ - 2 * Gutter || textHeight() > height - 2 * Gutter)) {
     fontSize_ -= 1;
     layout();
   }
-  fieldHeight_ = textHeight_ + 2 * Gutter;
+  fieldHeight_ = textHeight() + 2 * Gutter;
 }
 
 void TextField::layout() {
+  laidOut_ = false;
+  if (autoSize_ == AutoSize::None) return;
+  wrap();
+  fieldHeight_ = textHeight_ + 2 * Gutter;
+  if (wordWrap_) return;
+  double newWidth = textWidth_ + 2 * Gutter;
+  if (autoSize_ == AutoSize::Center) setX(x() + (fieldWidth_ - newWidth) / 2 * scaleX());
+  fieldWidth_ = newWidth;
+}
+
+void TextField::wrap() const {
   const TextMetrics& m = textMetrics();
   // Paragraphs: line breaks count only in a multi-line field; a single-line one shows a space.
   std::vector<std::string> paragraphs(1);
@@ -94,13 +105,7 @@ void TextField::layout() {
   textWidth_ = 0;
   for (const auto& l : lines_) textWidth_ = std::max(textWidth_, m.advance(l, fontSize_));
   textHeight_ = m.lineHeight(fontSize_) * static_cast<double>(lines_.size());
-
-  if (autoSize_ == AutoSize::None) return;
-  fieldHeight_ = textHeight_ + 2 * Gutter;
-  if (wordWrap_) return;
-  double newWidth = textWidth_ + 2 * Gutter;
-  if (autoSize_ == AutoSize::Center) setX(x() + (fieldWidth_ - newWidth) / 2 * scaleX());
-  fieldWidth_ = newWidth;
+  laidOut_ = true;
 }
 
 }  // namespace quorlin

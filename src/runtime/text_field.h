@@ -47,14 +47,31 @@ class TextField : public DisplayObject {
   void fitText(std::string text, double height, double largest, double smallest);
 
   // The laid-out lines and their measured size.
-  const std::vector<std::string>& lines() const { return lines_; }
-  double textWidth() const { return textWidth_; }
-  double textHeight() const { return textHeight_; }
+  const std::vector<std::string>& lines() const {
+    laidOut();
+    return lines_;
+  }
+  double textWidth() const {
+    laidOut();
+    return textWidth_;
+  }
+  double textHeight() const {
+    laidOut();
+    return textHeight_;
+  }
 
   std::optional<Rect> ownBounds() const override { return Rect{0, 0, fieldWidth_, fieldHeight_}; }
 
  private:
+  // The lines are laid out again: at once when the field sizes itself to them, else when they
+  // are next asked for, so a field set up in several steps is laid out once, and one whose lines
+  // nothing reads (a table of texts kept in a hidden field) not at all.
   void layout();
+  void laidOut() const {
+    if (!laidOut_) wrap();
+  }
+  // The lines and their size for the text, font size and width as they stand.
+  void wrap() const;
 
   std::string text_;
   bool multiline_ = false;
@@ -65,9 +82,10 @@ class TextField : public DisplayObject {
   std::uint32_t color_ = 0;
   double fieldWidth_ = 100;
   double fieldHeight_ = 100;
-  std::vector<std::string> lines_;
-  double textWidth_ = 0;
-  double textHeight_ = 0;
+  mutable bool laidOut_ = false;
+  mutable std::vector<std::string> lines_;
+  mutable double textWidth_ = 0;
+  mutable double textHeight_ = 0;
 };
 
 }  // namespace quorlin

@@ -86,6 +86,49 @@ TEST(TextField, MeasurementGoesThroughTheInstalledMetrics) {
   EXPECT_DOUBLE_EQ(textMetrics().advance("é", 10), 6);  // one character, two bytes
 }
 
+// A field is laid out when its lines are asked for, once for all the steps that set it up; a
+// field whose lines nothing reads is never measured. One that sizes itself to its lines is
+// laid out at each step, as its size must follow at once.
+TEST(TextField, LinesAreLaidOutWhenAskedForOnceAfterEveryChange) {
+  struct Counting : TextMetrics {
+    mutable int calls = 0;
+    double advance(std::string_view text, double size) const override {
+      ++calls;
+      return 0.6 * size * double(text.size());
+    }
+    double lineHeight(double size) const override { return 1.2 * size; }
+  };
+  auto metrics = std::make_shared<Counting>();
+  setTextMetrics(metrics);
+  TextField t;
+  t.setFieldSize(64, 40);
+  t.setMultiline(true);
+  t.setWordWrap(true);
+  t.setFontSize(10);
+  t.setText("one two three four five six");
+  EXPECT_EQ(metrics->calls, 0) << "measured before anything asked";
+  EXPECT_EQ(t.lines(), (std::vector<std::string>{"one two", "three four", "five six"}));
+  const int once = metrics->calls;
+  EXPECT_GT(once, 0);
+  EXPECT_DOUBLE_EQ(t.textHeight(), 36);
+  EXPECT_DOUBLE_EQ(t.textWidth(), 60);
+  EXPECT_EQ(metrics->calls, once) << "laid out again with nothing changed";
+  t.setFieldSize(124, 40);
+  EXPECT_EQ(t.lines(), (std::vector<std::string>{"one two three four", "five six"}));
+  t.setText("seven");
+  EXPECT_EQ(t.lines(), (std::vector<std::string>{"seven"}));
+
+  TextField sized;
+  sized.setAutoSize(AutoSize::Left);
+  sized.setFontSize(10);
+  metrics->calls = 0;
+  sized.setText("abcd");
+  EXPECT_GT(metrics->calls, 0);
+  EXPECT_DOUBLE_EQ(sized.fieldWidth(), 24 + 2 * TextField::Gutter);
+  EXPECT_DOUBLE_EQ(sized.fieldHeight(), 12 + 2 * TextField::Gutter);
+  setTextMetrics(nullptr);
+}
+
 // A caption fitted to its box: the largest size at which its lines fit the width and the height
 // given, down to the smallest, where it may still overflow; the field takes its lines' height.
 TEST(TextField, AFittedTextTakesTheLargestSizeThatFitsItsBox) {
