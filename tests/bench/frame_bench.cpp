@@ -20,6 +20,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/resource.h>
@@ -362,6 +363,13 @@ class WindowedPlay : public HeadlessHost {
     for (SDL_Event e; SDL_PollEvent(&e);) {
     }
     window_.workAhead(kBudgetMs - ms);
+    // While the loading page's intro plays, the level's package is read on a thread of its own:
+    // its frames are waited out as the loop waits them out, so the frame that takes the package
+    // finds it read as it would in the window, not still being read by a runner that does not
+    // wait.
+    auto shell = std::dynamic_pointer_cast<DisplayObjectContainer>(shellRoot());
+    if (auto intro = shell ? shell->findAs<MovieClip>("board1") : nullptr; intro && intro->visible())
+      std::this_thread::sleep_until(now + std::chrono::duration<double, std::milli>(kBudgetMs - ms));
     since_ = std::chrono::steady_clock::now();
   }
   // What the script was doing, and the shell's and the level's labels.

@@ -235,6 +235,32 @@ TEST_F(DesktopWindowTest, ALongTurnLeavesItsDrawingToTheNextTurn) {
   EXPECT_EQ(window->framesDrawn(), 3u);
 }
 
+// A new screen whose looks cannot all be made in the turn's 2 ms is left to the next turn while
+// the wait for it makes them, and drawn then; one whose looks the wait did not make is drawn at
+// the third turn as it is. The window's first frame is drawn at once.
+TEST_F(DesktopWindowTest, ANewScreensLooksAreMadeBeforeItsFrameIsDrawn) {
+  add("Crate", 100, 100, "crate");
+  EXPECT_TRUE(window->drawIfChanged());
+  // Some nine hundred cells, each between pixels otherwise: as many looks to make.
+  std::vector<MovieClipPtr> cells;
+  for (int i = 0; i < 960; ++i) {
+    auto cell = add("Slot", (i % 40) * 32 + i * 0.0007, (i / 40) * 30.0, "cell");
+    cell->setScale(0.3);
+    cells.push_back(cell);
+  }
+  EXPECT_FALSE(window->drawIfChanged());
+  for (SDL_Event e; SDL_PollEvent(&e);) {
+  }  // the work ahead stops for events
+  window->workAhead(60000);
+  EXPECT_TRUE(window->drawIfChanged());
+  EXPECT_EQ(window->framesDrawn(), 2u);
+  for (const MovieClipPtr& cell : cells) cell->setX(cell->x() + 0.0003);
+  EXPECT_FALSE(window->drawIfChanged());
+  EXPECT_FALSE(window->drawIfChanged());
+  EXPECT_TRUE(window->drawIfChanged());
+  EXPECT_EQ(window->framesDrawn(), 3u);
+}
+
 // A notice stands where it covers no control: at the bottom when nothing is there, else the
 // lowest place clear of controls (a button that takes taps, not a box that takes none).
 TEST_F(DesktopWindowTest, ANoticeStandsWhereItCoversNoControl) {

@@ -154,10 +154,18 @@ TEST_F(BoxLooksTest, LargeLooksAreKeptAsTheirOutlineWithTheSamePixels) {
     add("Lawn", 60.25, 50.5)->setAlpha(0.5);     // a see-through picture over both
     add("Field", 650, 400)->setAlpha(0.75);      // reaching past the sheet's edge
     add("Sheet", 300.75, 260.5)->setRotation(0.5);  // turned: kept whole
+    add("Shade", 0, 0)->setScale(4.3);           // a see-through cover over everything
     std::vector<std::uint8_t> straight = draw(false);
-    std::vector<std::uint8_t> made = draw(true);
-    EXPECT_TRUE(made == straight) << "the frame that makes the looks differs";
-    EXPECT_TRUE(draw(true) == straight) << "the frame that reuses the looks differs";
+    // Drawn by the renderer alone, and with the one-colour middles drawn straight into its
+    // picture.
+    for (SDL_Surface* picture : {static_cast<SDL_Surface*>(nullptr), surface}) {
+      SCOPED_TRACE(picture ? "into the picture" : "by the renderer");
+      painter = std::make_unique<StageRenderer>(renderer, std::filesystem::path());
+      painter->setPicture(picture);
+      std::vector<std::uint8_t> made = draw(true);
+      EXPECT_TRUE(made == straight) << "the frame that makes the looks differs";
+      EXPECT_TRUE(draw(true) == straight) << "the frame that reuses the looks differs";
+    }
   }
   // Alone on the backdrop, a sheet of 900 by 500 keeps its bands and shadow: an eighth of its
   // pixels.
@@ -442,6 +450,65 @@ TEST_F(BoxLooksTest, DrawingStraightIntoThePictureGivesTheRenderersPixels) {
     std::vector<std::uint8_t> straight = draw(true);
     EXPECT_TRUE(straight == byRenderer);
   }
+  setTextMetrics(nullptr);
+}
+
+// A frame prepared ahead is drawn with nothing left to make and the very pixels of a frame
+// drawn cold. A preparation out of time stops once it has made something and draws nothing;
+// the next goes on from there; the texts of the frame last drawn stay those it drew.
+TEST_F(BoxLooksTest, APreparedFrameIsDrawnWithNothingLeftToMake) {
+  std::optional<std::filesystem::path> font = findGameFont();
+  if (!font) GTEST_SKIP() << "no game font";
+  setTextMetrics(SdlTextMetrics::open(*font));
+  open(1280, 720);
+  const StageView view{1280, 720, 1280, 720};
+  auto pixels = [this] {
+    SDL_RenderFlush(renderer);
+    const auto* p = static_cast<const std::uint8_t*>(surface->pixels);
+    return std::vector<std::uint8_t>(p, p + static_cast<std::size_t>(surface->pitch) * surface->h);
+  };
+  auto field = std::make_shared<TextField>();
+  field->setFieldSize(300, 40);
+  field->setFontSize(20);
+  field->setText("Before");
+  stage->addChild(field);
+  stage->runDeferred();
+  painter = std::make_unique<StageRenderer>(renderer, *font);
+  painter->setPicture(surface);
+  painter->drawChanges(*stage, view);
+  ASSERT_EQ(painter->drawnTexts().size(), 1u);
+
+  // The next screen: every kind of box, and texts.
+  fill();
+  stage->addChild(field);  // on top of it all
+  field->setText("After the door opens");
+  stage->runDeferred();
+  std::vector<std::uint8_t> shown = pixels();
+  std::size_t made = painter->looksMade() + painter->runsMade();
+  int calls = 1;
+  for (; !painter->prepare(*stage, view, stage->pressedObject().get(), stage->hoveredObject().get(), 0);
+       ++calls) {
+    ASSERT_GT(painter->looksMade() + painter->runsMade(), made) << "a preparation made nothing";
+    made = painter->looksMade() + painter->runsMade();
+    ASSERT_LT(calls, 100000);
+  }
+  EXPECT_GT(calls, 2);
+  EXPECT_TRUE(pixels() == shown) << "a preparation drew";
+  ASSERT_EQ(painter->drawnTexts().size(), 1u);
+  EXPECT_EQ(painter->drawnTexts()[0].text, "Before");
+  made = painter->looksMade() + painter->runsMade();
+  painter->drawChanges(*stage, view, stage->pressedObject().get(), stage->hoveredObject().get());
+  EXPECT_EQ(painter->looksMade() + painter->runsMade(), made) << "the drawing made what was prepared";
+  std::vector<std::uint8_t> prepared = pixels();
+  ASSERT_EQ(painter->drawnTexts().size(), 1u);
+  EXPECT_EQ(painter->drawnTexts()[0].text, "After the door opens");
+
+  // The same screen drawn cold by a renderer of its own.
+  std::memset(surface->pixels, 0, static_cast<std::size_t>(surface->pitch) * surface->h);
+  painter = std::make_unique<StageRenderer>(renderer, *font);
+  painter->setPicture(surface);
+  painter->drawChanges(*stage, view, stage->pressedObject().get(), stage->hoveredObject().get());
+  EXPECT_TRUE(pixels() == prepared) << "the prepared frame differs from one drawn cold";
   setTextMetrics(nullptr);
 }
 

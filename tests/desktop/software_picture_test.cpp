@@ -160,6 +160,57 @@ TEST(SoftwarePicture, FillsGiveThePixelsOfSdlsSoftwareRenderer) {
   }
 }
 
+// One colour blended over the picture gives the pixels the renderer gives blitting a texture of
+// that colour, over ground of every value (runs of equal pixels among them): colours clear,
+// nearly clear, half, nearly opaque and opaque, cut by a clip and reaching past the edges.
+TEST(SoftwarePicture, ColourBlendsGiveThePixelsOfATextureOfThatColour) {
+  struct Case {
+    const char* name;
+    Uint32 argb;
+    SDL_Rect at;
+    bool clipped;
+    SDL_Rect clip;
+  };
+  const Case cases[] = {
+      {"clear", 0x00FF8040u, {0, 0, 320, 200}, false, {}},
+      {"nearly clear", 0x01FF8040u, {0, 0, 320, 200}, false, {}},
+      {"a shade", 0x8C0A0C12u, {0, 0, 320, 200}, false, {}},
+      {"light", 0x7FF0E0D0u, {10, 20, 100, 50}, false, {}},
+      {"nearly opaque", 0xFE123456u, {0, 0, 320, 200}, false, {}},
+      {"opaque", 0xFF26324Cu, {0, 0, 320, 200}, false, {}},
+      {"cut by a clip", 0x80FFFFFFu, {10, 10, 200, 100}, true, {50, 40, 30, 20}},
+      {"past the edges", 0x40000000u, {-20, -10, 400, 300}, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pictures p;
+    p.ground();
+    // Runs of one pixel repeated, as a flat room's fill gives.
+    for (int y = 0; y < Pictures::kH; y += 3)
+      for (int x = 1; x < Pictures::kW; ++x)
+        std::memcpy(static_cast<std::uint8_t*>(p.sdl->pixels) + y * p.sdl->pitch + 4 * x,
+                    static_cast<std::uint8_t*>(p.sdl->pixels) + y * p.sdl->pitch, 4);
+    for (int y = 0; y < Pictures::kH; ++y)
+      std::memcpy(static_cast<std::uint8_t*>(p.own->pixels) + y * p.own->pitch,
+                  static_cast<std::uint8_t*>(p.sdl->pixels) + y * p.sdl->pitch, Pictures::kW * 4);
+    SDL_Rect clip{0, 0, Pictures::kW, Pictures::kH};
+    if (c.clipped) {
+      SDL_RenderSetClipRect(p.renderer, &c.clip);
+      SDL_IntersectRect(&c.clip, &clip, &clip);
+    }
+    SDL_Surface* colour = SDL_CreateRGBSurfaceWithFormat(0, c.at.w, c.at.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(colour, nullptr, c.argb);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(p.renderer, colour);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(p.renderer, texture, nullptr, &c.at);
+    SDL_RenderFlush(p.renderer);
+    blendPicture(p.own, clip, c.at, colourOver(c.argb));
+    EXPECT_EQ(p.differing(), 0);
+    SDL_DestroyTexture(texture);
+    SDL_FreeSurface(colour);
+  }
+}
+
 // The renderer's clip as the picture's drawing sees it, and no picture while the renderer
 // draws into a texture.
 TEST(SoftwarePicture, DrawsIntoThePictureOnlyWhileTheRendererDoes) {

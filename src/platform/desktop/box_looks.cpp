@@ -97,8 +97,8 @@ void BoxLooks::drawStraight(const std::vector<BoxLayer>& layers, const Matrix& m
   for (const BoxLayer& layer : layers) drawLayer(renderer_, layer, m, alpha);
 }
 
-void BoxLooks::draw(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha,
-                    const Ground* ground) {
+void BoxLooks::use(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha,
+                   const Ground* ground, bool draw) {
   Rect bounds = windowBounds(layers, m);
   const bool upright = enabled_ && !bounds.isEmpty() && bounds.x >= 0 &&
                        bounds.y >= 0;
@@ -108,7 +108,7 @@ void BoxLooks::draw(const std::vector<BoxLayer>& layers, const Matrix& m, double
   const bool plain = std::all_of(layers.begin(), layers.end(),
                                  [](const BoxLayer& l) { return l.ring <= 0 && l.radius < 1 && l.sides == 0; });
   if (!upright || (straight && (!ground || plain))) {
-    drawStraight(layers, m, alpha);
+    if (draw) drawStraight(layers, m, alpha);
     return;
   }
   // The look in window pixels from its origin: the same key, the same pixels.
@@ -132,13 +132,14 @@ void BoxLooks::draw(const std::vector<BoxLayer>& layers, const Matrix& m, double
     }
     drawn(it->second);
     if (!it->second.pieces.empty()) {
-      for (const Piece& p : it->second.pieces) blit(p, ox + p.x, oy + p.y);
+      if (draw)
+        for (const Piece& p : it->second.pieces) blit(p, ox + p.x, oy + p.y);
       return;
     }
     key.pop_back();
   }
   if (straight) {
-    drawStraight(layers, m, alpha);
+    if (draw) drawStraight(layers, m, alpha);
     return;
   }
   auto it = looks_.find(key);
@@ -146,12 +147,13 @@ void BoxLooks::draw(const std::vector<BoxLayer>& layers, const Matrix& m, double
     Look look = make(layers, m, alpha, ox, oy);
     ++made_;
     if (look.pieces.empty()) {
-      drawStraight(layers, m, alpha);
+      if (draw) drawStraight(layers, m, alpha);
       return;
     }
     it = looks_.emplace(std::move(key), std::move(look)).first;
   }
   drawn(it->second);
+  if (!draw) return;
   for (const Piece& p : it->second.pieces) {
     if (p.texture || p.layer == kFill)
       blit(p, ox + p.x, oy + p.y);
@@ -163,6 +165,10 @@ void BoxLooks::draw(const std::vector<BoxLayer>& layers, const Matrix& m, double
 void BoxLooks::blit(const Piece& p, int x, int y) {
   const SDL_Rect& mid = p.middle;
   if (p.tileW > 0) {
+    if (std::optional<SDL_Rect> clip = drawingInto(renderer_, picture_)) {
+      blendPicture(picture_, *clip, {x, y, p.w, p.h}, *p.over);
+      return;
+    }
     for (int ty = 0; ty < p.h; ty += p.tileH)
       for (int tx = 0; tx < p.w; tx += p.tileW) {
         const SDL_Rect part{0, 0, std::min(p.tileW, p.w - tx), std::min(p.tileH, p.h - ty)};
@@ -295,6 +301,8 @@ bool BoxLooks::makeBanded(const std::vector<BoxLayer>& layers, const Matrix& m, 
       return false;
     }
     SDL_SetTextureBlendMode(fill.texture, SDL_BLENDMODE_BLEND);
+    fill.over = std::make_shared<const ColourOver>(colourOver(
+        Uint32(colour->a) << 24 | Uint32(colour->r) << 16 | Uint32(colour->g) << 8 | colour->b));
     fill.layer = 0;
     fill.middle = {0, 0, 0, 0};
   }

@@ -34,9 +34,11 @@
 #include <cstdint>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "platform/desktop/software_picture.h"
 #include "runtime/geometry.h"
 
 namespace quorlin {
@@ -66,7 +68,14 @@ class BoxLooks {
   // Draws the layers in order under m at alpha, blended over what is drawn; ground, when
   // given, is what lies under them there.
   void draw(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha,
-            const Ground* ground = nullptr);
+            const Ground* ground = nullptr) {
+    use(layers, m, alpha, ground, true);
+  }
+  // Makes the look draw() would blit for these, when it is not kept yet, drawing nothing.
+  void prepare(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha,
+               const Ground* ground = nullptr) {
+    use(layers, m, alpha, ground, false);
+  }
   // Ends a frame: looks are dropped while they hold more than kKeptPixels, first those drawn in
   // one frame alone (a box sliding between pixels, a fade), then those drawn longest ago: the
   // screens drawn lately keep theirs, to be blitted when they come back.
@@ -89,8 +98,10 @@ class BoxLooks {
     std::size_t layer;
     int x, y, w, h;  // window pixels from the look's origin
     bool copied = false;  // the texture's pixels replace those under it rather than blend
-    // Non-zero: the texture is a tile of this size, all of one colour, laid over w by h.
+    // Non-zero: the texture is a tile of this size, all of one colour, laid over w by h; drawn
+    // into the picture, that colour is blended straight over it by `over`.
     int tileW = 0, tileH = 0;
+    std::shared_ptr<const ColourOver> over{};
     // The texture's one-colour middle (opaque, unless copied), in its pixels, which is filled
     // rather than blitted (w 0: none).
     SDL_Rect middle{0, 0, 0, 0};
@@ -102,6 +113,9 @@ class BoxLooks {
     std::uint64_t framesDrawn = 1;
   };
   static constexpr std::size_t kFill = SIZE_MAX;
+  // The look of the layers, made when not kept yet; drawn when `draw`.
+  void use(const std::vector<BoxLayer>& layers, const Matrix& m, double alpha, const Ground* ground,
+           bool draw);
   static void release(Look& look);
   // The pixels a look's textures hold, and one for its entry.
   static std::size_t pixelsOf(const Look& look);

@@ -29,6 +29,10 @@ namespace {
 constexpr double kLongestSleepMs = 100;
 // A turn whose own work took longer than this leaves its drawing to the next turn.
 constexpr double kDeferDrawingMs = 1;
+// The time a turn spends making a new frame's looks before it leaves the frame to the next
+// turn, and how many turns in a row may leave it so.
+constexpr double kPrepareMs = 2;
+constexpr int kMostPreparingTurns = 2;
 
 double msSince(Uint64 start) {
   return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
@@ -252,8 +256,14 @@ double DesktopWindow::workAhead(double ms) {
   constexpr double kPieceMs = 1.5;
   const Uint64 start = SDL_GetPerformanceCounter();
   auto spent = [start] { return msSince(start); };
+  auto piece = [this] {
+    if (preparing_ == 0 || prepared_) return painter_->prepareAhead();
+    prepared_ = painter_->prepare(stage_, outputView(), stage_.pressedObject().get(),
+                                  stage_.hoveredObject().get(), 1);
+    return true;
+  };
   while (painter_ && ms - spent() > kPieceMs && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) &&
-         painter_->prepareAhead()) {
+         piece()) {
   }
   return spent();
 }
@@ -311,6 +321,17 @@ bool DesktopWindow::drawIfChanged() {
     mix(ad.showing ? 1000 + static_cast<std::uint64_t>(ad.secondsLeft) : 0);
   }
   if (!redraw_ && drawn_ && digest == lastDigest_) return false;
+  if (picture_) fitPicture();
+  // The first frame is drawn at once: there is no frame before it to stay on show meanwhile.
+  if (picture_ && painter_ && drawn_ && preparing_ < kMostPreparingTurns &&
+      !painter_->prepare(stage_, outputView(), stage_.pressedObject().get(), stage_.hoveredObject().get(),
+                         kPrepareMs)) {
+    ++preparing_;
+    prepared_ = false;
+    drawDeferred_ = true;
+    return false;
+  }
+  preparing_ = 0;
   drawFrame();
   ++framesDrawn_;
   drawn_ = true;

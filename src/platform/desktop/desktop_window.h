@@ -94,7 +94,11 @@ class DesktopWindow {
   // Draws the stage (and an advert) and shows it.
   void drawFrame();
   // Draws a frame when the picture differs from the last one drawn (or the window needs it
-  // again); true when it drew.
+  // again); true when it drew. Drawing into a picture of its own (no GPU), a frame whose box
+  // looks and text runs are not all made yet (a screen shown for the first time) is left to
+  // the next turn while they are made, in pieces: 2 ms of this turn, then the wait for the next
+  // frame (workAhead()); the frame is then drawn blitting them, one frame later. A frame left so
+  // twice in a row is drawn as it is.
   bool drawIfChanged();
   // What the loop does after a turn whose own work (the clock, events, pollers) took turnMs:
   // drawIfChanged(), unless the turn took longer than 1 ms and the turn before drew, where the
@@ -102,8 +106,9 @@ class DesktopWindow {
   // turn then holds both a long piece of the game's work (a level being built) and a long
   // drawing (its first room), at the cost of one frame's delay.
   bool drawAfterTurn(double turnMs);
-  // Spends up to ms (until input comes) on work later frames need, ahead of them
-  // (StageRenderer::prepareAhead()); the loop does it while it waits for the next frame.
+  // Spends up to ms (until input comes) on work later frames need, ahead of them (the looks of a
+  // frame left to the next turn, then StageRenderer::prepareAhead()); the loop does it while it
+  // waits for the next frame.
   // Returns the milliseconds spent.
   double workAhead(double ms);
   // The texts of the last frame drawn.
@@ -168,6 +173,10 @@ class DesktopWindow {
   bool drawn_ = false;   // a frame has been drawn
   bool redraw_ = false;  // the window asked to be drawn again
   bool drawDeferred_ = false;  // the last turn left its drawing to the next
+  // Turns in a row that left their frame to the next because its looks were not all made yet,
+  // and whether they are made now.
+  int preparing_ = 0;
+  bool prepared_ = false;
   std::uint64_t lastDigest_ = 0;
   std::uint64_t framesDrawn_ = 0;
   std::string notice_;

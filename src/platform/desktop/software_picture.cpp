@@ -177,6 +177,52 @@ void fillPicture(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& rect
   }
 }
 
+ColourOver colourOver(Uint32 argb) {
+  // Every value at once: pixel i holds i in all four channels.
+  SDL_Surface* colour = SDL_CreateRGBSurfaceWithFormat(0, 256, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* values = SDL_CreateRGBSurfaceWithFormat(0, 256, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  ColourOver over{};
+  if (colour && values) {
+    SDL_FillRect(colour, nullptr, argb);
+    auto* v = static_cast<Uint32*>(values->pixels);
+    for (Uint32 i = 0; i < 256; ++i) v[i] = i * 0x01010101u;
+    SDL_SetSurfaceBlendMode(colour, SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(colour, nullptr, values, nullptr);
+    for (std::size_t i = 0; i < 256; ++i) {
+      over.a[i] = static_cast<std::uint8_t>(v[i] >> 24);
+      over.r[i] = static_cast<std::uint8_t>(v[i] >> 16);
+      over.g[i] = static_cast<std::uint8_t>(v[i] >> 8);
+      over.b[i] = static_cast<std::uint8_t>(v[i]);
+    }
+  }
+  SDL_FreeSurface(colour);
+  SDL_FreeSurface(values);
+  return over;
+}
+
+void blendPicture(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& rect, const ColourOver& over) {
+  SDL_Rect r;
+  if (!SDL_IntersectRect(&rect, &clip, &r)) return;
+  const SDL_Rect whole{0, 0, target->w, target->h};
+  if (!SDL_IntersectRect(&r, &whole, &r)) return;
+  auto* row = static_cast<std::uint8_t*>(target->pixels) + r.y * target->pitch + r.x * 4;
+  auto blended = [&over](Uint32 p) {
+    return Uint32(over.a[p >> 24]) << 24 | Uint32(over.r[(p >> 16) & 0xFF]) << 16 |
+           Uint32(over.g[(p >> 8) & 0xFF]) << 8 | over.b[p & 0xFF];
+  };
+  for (int y = 0; y < r.h; ++y, row += target->pitch) {
+    auto* out = reinterpret_cast<Uint32*>(row);
+    Uint32 last = out[0], lastBlended = blended(last);
+    for (int x = 0; x < r.w; ++x) {
+      if (out[x] != last) {
+        last = out[x];
+        lastBlended = blended(last);
+      }
+      out[x] = lastBlended;
+    }
+  }
+}
+
 bool drawTexturedQuad(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* texture,
                       const Matrix& m, const Rect& r, SDL_Color color) {
   if (!target || !texture || m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0 ||

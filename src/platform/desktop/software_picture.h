@@ -17,6 +17,8 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <cstdint>
 #include <optional>
 
 #include "runtime/geometry.h"
@@ -34,6 +36,18 @@ SDL_Rect filledPixels(const SDL_FRect& rect);
 // Fills rect (target pixels) within clip with one colour (ARGB), as an opaque fill of the
 // renderer writes it.
 void fillPicture(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& rect, Uint32 argb);
+
+// What one colour blended over the picture turns each value of a pixel's alpha, red, green and
+// blue into, as SDL's blitter blends it (each channel of the result depends on that channel
+// alone): worked out by SDL itself, for every value, when made.
+struct ColourOver {
+  std::array<std::uint8_t, 256> a, r, g, b;
+};
+ColourOver colourOver(Uint32 argb);
+
+// Blends the colour of `over` over rect (target pixels) within clip, as a blit of a texture all
+// of that colour does: a pixel at a time, a run of equal pixels looked up once.
+void blendPicture(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& rect, const ColourOver& over);
 
 // Draws the texture pixels `texture` over the rectangle r under m (window pixels) into target,
 // within clip (target pixels), tinted by color at its alpha. False when it cannot, drawing

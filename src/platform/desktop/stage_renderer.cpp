@@ -169,6 +169,33 @@ void StageRenderer::draw(const DisplayObject& root, const StageView& view,
   paintItems(items, view, pressed, hovered);
 }
 
+bool StageRenderer::prepare(const DisplayObject& root, const StageView& view,
+                            const DisplayObject* pressed, const DisplayObject* hovered, double ms) {
+  deadline_ = SDL_GetPerformanceCounter() +
+              static_cast<Uint64>(std::max(0.0, ms) * static_cast<double>(SDL_GetPerformanceFrequency()) / 1000);
+  outOfTime_ = false;
+  madeBefore_ = looks_.made() + text_.made();
+  dry_ = true;
+  // The texts of the last frame drawn stay what drawnTexts() gives.
+  std::vector<DrawnText> shown = std::move(drawn_);
+  // The passes of a whole drawing: the first makes the text runs, the second the looks.
+  std::vector<DrawItem> items = drawList(root);
+  paint_ = false;
+  dirty_.reset();
+  paintItems(items, view, pressed, hovered);
+  if (!outOfTime_) {
+    hideCovered();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    fillBackground({0, 0, w, h});
+    paint_ = true;
+    paintItems(items, view, pressed, hovered);
+  }
+  dry_ = false;
+  drawn_ = std::move(shown);
+  return !outOfTime_;
+}
+
 void StageRenderer::fillBackground(const SDL_Rect& area) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   background_.reset();
@@ -270,6 +297,12 @@ void StageRenderer::drawChanges(const DisplayObject& root, const StageView& view
                         : SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     before_ = nullptr;
     beforePicture_ = nullptr;
+    if (inPicture) {
+      // Made now, with its pages written once, so that the first whole repaint, a frame of play,
+      // does not wait for the system to hand them over.
+      beforePicture_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, picture_->format->format);
+      if (beforePicture_) std::memset(beforePicture_->pixels, 0, static_cast<std::size_t>(beforePicture_->pitch) * h);
+    }
     canvasWidth_ = w;
     canvasHeight_ = h;
     lastSlots_.clear();
@@ -443,6 +476,10 @@ void StageRenderer::paintItems(const std::vector<DrawItem>& items, const StageVi
   std::vector<Backdrop> backdrops{{-1, kBackground}};
   int pressedDepth = -1;
   for (const DrawItem& item : items) {
+    if (dry_ && looks_.made() + text_.made() > madeBefore_ && SDL_GetPerformanceCounter() >= deadline_) {
+      outOfTime_ = true;
+      break;
+    }
     slot_ = static_cast<std::size_t>(&item - items.data());
     flushInner(item.depth);
     while (backdrops.size() > 1 && backdrops.back().depth >= item.depth) backdrops.pop_back();
@@ -550,7 +587,7 @@ void StageRenderer::drawClip(const MovieClip& clip, const Matrix& m, const Matri
   if (!r || r->isEmpty()) return;
   if (ImageDataPtr image = clip.image()) {
     if (SDL_Texture* t = imageTexture(image)) {
-      if (paints(m, *r, {alpha, double(reinterpret_cast<std::uintptr_t>(image.get()))}))
+      if (paints(m, *r, {alpha, double(reinterpret_cast<std::uintptr_t>(image.get()))}) && !dry_)
         drawQuad(renderer_, m, *r, kWhite, alpha, t);
       return;
     }
@@ -603,7 +640,10 @@ void StageRenderer::drawBox(const MovieClip& clip, const Rect& r, const Matrix& 
       fillOpaque(m, r, layers[0].color);
     } else {
       std::optional<Ground> ground = groundUnder(call_);
-      looks_.draw(layers, m, alpha, ground ? &*ground : nullptr);
+      if (dry_)
+        looks_.prepare(layers, m, alpha, ground ? &*ground : nullptr);
+      else
+        looks_.draw(layers, m, alpha, ground ? &*ground : nullptr);
     }
   }
   if (plain && !paint_) {
@@ -616,7 +656,7 @@ void StageRenderer::drawBox(const MovieClip& clip, const Rect& r, const Matrix& 
     Rect bar = inset(r, s.borderWidth + 2);
     bar.width *= std::clamp(done, 0.0, 1.0);
     constexpr SDL_Color kDone{76, 175, 80, 255};
-    if (!bar.isEmpty() && paints(m, bar, {alpha}))
+    if (!bar.isEmpty() && paints(m, bar, {alpha}) && !dry_)
       drawQuad(renderer_, m, bar, kDone, alpha);
   }
   if (sym && !sym->caption.empty()) {
@@ -691,7 +731,7 @@ void StageRenderer::drawText(const TextField& field, const Matrix& m, const Matr
     record(r, world, field, line);
     if (!text_.hasFont()) {
       Rect bar{r.x, r.y + lineH * 0.2, r.width, lineH * 0.6};
-      if (paints(m, bar, {alpha, colorValue(color)})) drawQuad(renderer_, m, bar, color, alpha * 0.5);
+      if (paints(m, bar, {alpha, colorValue(color)}) && !dry_) drawQuad(renderer_, m, bar, color, alpha * 0.5);
       continue;
     }
     if (TextPainter::Run run = text_.run(line, px);
@@ -702,6 +742,7 @@ void StageRenderer::drawText(const TextField& field, const Matrix& m, const Matr
 
 void StageRenderer::drawRun(const TextPainter::Run& run, const std::string& text, int px,
                             const Matrix& m, const Rect& r, SDL_Color color, double alpha) {
+  if (dry_) return;
   // Straight into the picture while the renderer draws into it, within the renderer's clip.
   if (std::optional<SDL_Rect> clip = run.pixels ? drawingInto(renderer_, picture_) : std::nullopt) {
     SDL_Color tint = color;
@@ -712,7 +753,7 @@ void StageRenderer::drawRun(const TextPainter::Run& run, const std::string& text
 }
 
 void StageRenderer::fillOpaque(const Matrix& m, const Rect& r, SDL_Color color) {
-  if (r.isEmpty()) return;
+  if (r.isEmpty() || dry_) return;
   if (std::optional<SDL_Rect> clip = drawingInto(renderer_, picture_)) {
     color.a = 255;
     fillPicture(picture_, *clip, filledPixels(uprightRect(m, r)), argbOf(color));
@@ -736,7 +777,7 @@ void StageRenderer::drawGlows(const DrawItem& item, const Matrix& m, bool inner)
                      : Rect{r.x - dx, r.y - dy, r.width + 2 * dx, r.height + 2 * dy};
     SDL_Color c = rgb(g.color);
     double a = std::clamp(g.alpha * std::min(1.0, g.strength), 0.0, 1.0) * item.alpha;
-    if (!paints(m, edge.united(far), {a, colorValue(c), far.x, far.y, far.width, far.height}))
+    if (!paints(m, edge.united(far), {a, colorValue(c), far.x, far.y, far.width, far.height}) || dry_)
       continue;
     drawFadingRing(renderer_, m, edge, far, c, a);
     drawOutline(renderer_, m, edge, c, a);

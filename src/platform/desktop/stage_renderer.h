@@ -94,6 +94,13 @@ class StageRenderer {
   // after its puzzle), only what differs from it then is painted.
   void drawChanges(const DisplayObject& root, const StageView& view,
                    const DisplayObject* pressed = nullptr, const DisplayObject* hovered = nullptr);
+  // Makes, ahead of the drawChanges() that draws this frame, the box looks and text runs it
+  // would make (what costs the software renderer most on a screen drawn for the first time),
+  // drawing nothing, for up to ms: true when all are made, false when time ran out first (a
+  // later call goes on where this one stopped; each makes one item's at least). So a new screen's looks are made in pieces
+  // between frames, and the frame that draws it only blits them.
+  bool prepare(const DisplayObject& root, const StageView& view, const DisplayObject* pressed,
+               const DisplayObject* hovered, double ms);
   // The kept picture is lost (the renderer's textures were reset): the next drawChanges()
   // paints all of it.
   void repaintAll() {
@@ -135,6 +142,7 @@ class StageRenderer {
   std::size_t keptLooks() const { return looks_.kept(); }
   std::size_t keptLookPixels() const { return looks_.keptPixels(); }
   std::size_t looksMade() const { return looks_.made(); }
+  std::size_t runsMade() const { return text_.made(); }
 
   // The kind a box is drawn as, and each kind's style.
   static BoxKind kindOf(const MovieClip& clip);
@@ -242,6 +250,10 @@ class StageRenderer {
   std::optional<Rect> beforeSpoiled_;  // the same, of the picture kept in beforePicture_
   std::size_t slot_ = 0;
   bool paint_ = true;                // false: paint calls are only noted
+  bool dry_ = false;                 // prepare(): looks and text runs are made, nothing drawn
+  Uint64 deadline_ = 0;              // prepare()'s end (performance counter)
+  bool outOfTime_ = false;           // prepare() stopped at its end
+  std::size_t madeBefore_ = 0;       // looks and runs made before prepare() began
   bool overlay_ = false;             // the window's overlays: painted whole, over the picture
   bool clippedAway_ = false;         // the current clip leaves nothing of the repainted part
   std::optional<SDL_Rect> dirty_;    // the part being repainted; none: all of it

@@ -77,6 +77,7 @@ TextPainter::Run TextPainter::run(const std::string& text, int pixelSize) {
     }
   }
   runs_.emplace(std::move(key), Cached{r, frame_});
+  ++made_;
   return r;
 }
 

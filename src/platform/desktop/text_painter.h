@@ -43,6 +43,8 @@ class TextPainter {
   // On: runs are made as pixels alone, their textures when asked for (a renderer that draws
   // its texts straight into its picture seldom needs them).
   void setTexturesOnDemand(bool on) { texturesOnDemand_ = on; }
+  // Runs made so far.
+  std::size_t made() const { return made_; }
   // Font line skip at a pixel size, 0 without a font.
   int lineSkip(int pixelSize);
   void endFrame();
@@ -72,6 +74,7 @@ class TextPainter {
   std::map<std::pair<std::string, int>, Cached> runs_;
   std::uint64_t frame_ = 0;
   bool texturesOnDemand_ = false;
+  std::size_t made_ = 0;
 };
 
 }  // namespace quorlin
