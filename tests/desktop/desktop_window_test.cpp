@@ -235,6 +235,40 @@ TEST_F(DesktopWindowTest, ALongTurnLeavesItsDrawingToTheNextTurn) {
   EXPECT_EQ(window->framesDrawn(), 3u);
 }
 
+// What the window shows is the frame drawn: the background, and the crate where the stage's
+// scale puts it, at the window's first size and after its size changed (its pixels are then
+// new ones), and a change drawn since.
+TEST_F(DesktopWindowTest, TheWindowShowsTheFrameDrawnAlsoAfterItsSizeChanges) {
+  auto crate = add("Crate", 100, 100, "crate");
+  auto pixel = [this](double stageX, double stageY) {
+    SDL_Surface* shown = SDL_GetWindowSurface(window->sdlWindow());
+    Point p = window->view().matrix().apply({stageX, stageY});
+    Uint32 px = 0;
+    std::memcpy(&px, static_cast<const std::uint8_t*>(shown->pixels) + int(p.y) * shown->pitch + int(p.x) * 4, 4);
+    return px & 0xFFFFFFu;
+  };
+  constexpr Uint32 kBackground = 0x141822;  // StageRenderer::kBackground
+  EXPECT_TRUE(window->drawIfChanged());
+  EXPECT_EQ(pixel(1000, 600), kBackground);
+  const Uint32 crateColour = pixel(200, 160);
+  EXPECT_NE(crateColour, kBackground);
+  for (auto [w, h] : {std::pair{1000, 563}, std::pair{1280, 720}}) {
+    SCOPED_TRACE(w);
+    SDL_SetWindowSize(window->sdlWindow(), w, h);
+    for (SDL_Event e; SDL_PollEvent(&e);) window->handleEvent(e);
+    crate->setX(100);
+    EXPECT_TRUE(window->drawIfChanged());
+    SDL_Surface* shown = SDL_GetWindowSurface(window->sdlWindow());
+    ASSERT_EQ(shown->w, w);
+    EXPECT_EQ(pixel(1000, 600), kBackground);
+    EXPECT_EQ(pixel(200, 160), crateColour);
+    crate->setX(700);
+    EXPECT_TRUE(window->drawIfChanged());
+    EXPECT_EQ(pixel(200, 160), kBackground);
+    EXPECT_EQ(pixel(800, 160), crateColour);
+  }
+}
+
 // A new screen whose looks cannot all be made in the turn's 2 ms is left to the next turn while
 // the wait for it makes them, and drawn then; one whose looks the wait did not make is drawn at
 // the third turn as it is. The window's first frame is drawn at once.

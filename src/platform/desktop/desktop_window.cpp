@@ -505,14 +505,25 @@ void DesktopWindow::render() {
 void DesktopWindow::fitPicture() {
   int w = 0, h = 0;
   SDL_GetWindowSizeInPixels(window_, &w, &h);
-  if (picture_ && picture_->w == w && picture_->h == h) return;
+  // The window's pixels, when the picture can lie over them: they move when the window's size
+  // changes (and are taken anew then).
+  SDL_Surface* shown = SDL_GetWindowSurface(window_);
+  const bool over = shown && shown->w == w && shown->h == h && !SDL_MUSTLOCK(shown) &&
+                    shown->format->BytesPerPixel == 4 && shown->format->Rmask == 0x00FF0000 &&
+                    shown->format->Gmask == 0x0000FF00 && shown->format->Bmask == 0x000000FF &&
+                    (shown->format->Amask == 0 || shown->format->Amask == 0xFF000000);
+  if (picture_ && picture_->w == w && picture_->h == h && pictureIsWindows_ == over &&
+      (!over || picture_->pixels == shown->pixels))
+    return;
   // The renderer draws into the picture it was made for, and what it keeps (looks, text runs,
   // images) is its own: a new size makes them all anew.
   painter_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (picture_) SDL_FreeSurface(picture_);
   renderer_ = nullptr;
-  picture_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+  pictureIsWindows_ = over;
+  picture_ = over ? SDL_CreateRGBSurfaceWithFormatFrom(shown->pixels, w, h, 32, shown->pitch, SDL_PIXELFORMAT_ARGB8888)
+                  : SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
   if (picture_) renderer_ = SDL_CreateSoftwareRenderer(picture_);
   if (!renderer_) return;
   SDL_SetSurfaceBlendMode(picture_, SDL_BLENDMODE_NONE);
@@ -523,9 +534,11 @@ void DesktopWindow::fitPicture() {
 void DesktopWindow::present() {
   SDL_RenderPresent(renderer_);
   if (!picture_) return;
-  SDL_Surface* shown = SDL_GetWindowSurface(window_);
-  if (!shown) return;
-  SDL_BlitSurface(picture_, nullptr, shown, nullptr);
+  if (!pictureIsWindows_) {
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    if (!shown) return;
+    SDL_BlitSurface(picture_, nullptr, shown, nullptr);
+  }
   SDL_UpdateWindowSurface(window_);
 }
 

@@ -162,8 +162,12 @@ class DesktopWindow {
   std::unique_ptr<StageRenderer> painter_;
   std::optional<std::filesystem::path> font_;
   // Without a GPU, the picture SDL's software renderer draws into (the stage drawn straight
-  // into it, texts and fills several times faster than into a texture), copied to the window.
+  // into it, texts and fills several times faster than into a texture): the window's own
+  // pixels when they are laid out as the picture's are (32 bits, blue in the low byte, the top
+  // byte unused), so nothing is copied and no second picture of the window's size is held; else
+  // a picture of its own, copied to the window.
   SDL_Surface* picture_ = nullptr;
+  bool pictureIsWindows_ = false;
   DesktopLifecycle* lifecycle_ = nullptr;
   DesktopAdverts* adverts_ = nullptr;
   std::vector<std::function<void()>> pollers_;

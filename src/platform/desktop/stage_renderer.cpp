@@ -297,12 +297,6 @@ void StageRenderer::drawChanges(const DisplayObject& root, const StageView& view
                         : SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     before_ = nullptr;
     beforePicture_ = nullptr;
-    if (inPicture) {
-      // Made now, with its pages written once, so that the first whole repaint, a frame of play,
-      // does not wait for the system to hand them over.
-      beforePicture_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, picture_->format->format);
-      if (beforePicture_) std::memset(beforePicture_->pixels, 0, static_cast<std::size_t>(beforePicture_->pitch) * h);
-    }
     canvasWidth_ = w;
     canvasHeight_ = h;
     lastSlots_.clear();
@@ -409,11 +403,20 @@ void StageRenderer::drawChanges(const DisplayObject& root, const StageView& view
   if (canvas_) SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
 }
 
+bool StageRenderer::makeBeforePicture() {
+  if (beforePicture_ || canvas_ || !picture_ || picture_->w != canvasWidth_ || picture_->h != canvasHeight_)
+    return false;
+  // SDL clears a new picture, so all its pages are handed over as it is made.
+  beforePicture_ = SDL_CreateRGBSurfaceWithFormat(0, picture_->w, picture_->h, 32, picture_->format->format);
+  return beforePicture_ != nullptr;
+}
+
+bool StageRenderer::prepareAhead() { return makeBeforePicture() || text_.prepareGlyphs(); }
+
 bool StageRenderer::keepBefore(bool back) {
   if (!canvas_) {
     // The picture the renderer draws into stays where it is: the pixels move, row by row.
-    if (!beforePicture_)
-      beforePicture_ = SDL_CreateRGBSurfaceWithFormat(0, picture_->w, picture_->h, 32, picture_->format->format);
+    makeBeforePicture();
     if (!beforePicture_ || beforePicture_->pitch != picture_->pitch) return false;
     SDL_RenderFlush(renderer_);
     const std::size_t row = static_cast<std::size_t>(picture_->pitch);

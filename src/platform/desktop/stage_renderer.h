@@ -113,9 +113,10 @@ class StageRenderer {
   void drawNotice(const std::string& text, const Rect& bar, int windowWidth, int windowHeight);
   // The full-window advert placeholder.
   void drawAdvert(const AdvertPlaceholder& advert, int windowWidth, int windowHeight);
-  // Work done ahead on a frame that draws nothing (see TextPainter::prepareGlyphs()); false
-  // when there is none left.
-  bool prepareAhead() { return text_.prepareGlyphs(); }
+  // Work done ahead on a frame that draws nothing, a piece a call: the picture a whole repaint
+  // keeps (when the picture is kept in the renderer's own; making it costs a few milliseconds),
+  // then the glyphs of TextPainter::prepareGlyphs(); false when there is none left.
+  bool prepareAhead();
   // Ends a frame (drops text runs and box looks no longer drawn).
   void endFrame() {
     text_.endFrame();
@@ -175,6 +176,9 @@ class StageRenderer {
   // Before a whole repaint: the picture shown is kept as the one it replaced, and, `back` (the
   // screen kept before comes back), that one is shown in its place. False when none can be kept.
   bool keepBefore(bool back);
+  // Makes the picture keepBefore() keeps the shown one in, when it is kept in picture_ and not
+  // made yet; true when it made it.
+  bool makeBeforePicture();
   // Notes that an overlay drew over the area (window pixels) of a picture kept in the output.
   void spoil(const Rect& area);
   void paintItems(const std::vector<DrawItem>& items, const StageView& view,
