@@ -175,22 +175,12 @@ bool StageRenderer::prepare(const DisplayObject& root, const StageView& view,
               static_cast<Uint64>(std::max(0.0, ms) * static_cast<double>(SDL_GetPerformanceFrequency()) / 1000);
   outOfTime_ = false;
   madeBefore_ = looks_.made() + text_.made();
-  dry_ = true;
-  // The texts of the last frame drawn stay what drawnTexts() gives.
+  // A whole drawing's passes, drawing nothing: the first makes the text runs, the second the
+  // looks (it stops at its first item when the first ran out of time). The texts of the last
+  // frame drawn stay what drawnTexts() gives.
   std::vector<DrawnText> shown = std::move(drawn_);
-  // The passes of a whole drawing: the first makes the text runs, the second the looks.
-  std::vector<DrawItem> items = drawList(root);
-  paint_ = false;
-  dirty_.reset();
-  paintItems(items, view, pressed, hovered);
-  if (!outOfTime_) {
-    hideCovered();
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    fillBackground({0, 0, w, h});
-    paint_ = true;
-    paintItems(items, view, pressed, hovered);
-  }
+  dry_ = true;
+  draw(root, view, pressed, hovered);
   dry_ = false;
   drawn_ = std::move(shown);
   return !outOfTime_;
