@@ -88,12 +88,22 @@ void LevelSelection::enter() {
 
 void LevelSelection::setLevelSelection() {
   ShellState& state = host_.state();
+  MainSave& save = host_.save();
+  // Each latch is stored as it is set, so that the title's Continue, which never passes here,
+  // finds the medium latch of the level it resumes in the next start's save.
   if (!state.Hardmode && !state.Mediummode) {
     state.Hardmode = true;
     state.Mediummode = false;
+    save.store({"Hardmode", "Mediummode", "Modeselect"});
   }
-  if (state.Mediummode && !state.Defaultmode) state.Defaultmode = true;
-  if (state.chap1num == 0) state.chap1num = state.lastEntryNo;
+  if (state.Mediummode && !state.Defaultmode) {
+    state.Defaultmode = true;
+    save.store("Defaultmode");
+  }
+  if (state.chap1num == 0) {
+    state.chap1num = state.lastEntryNo;
+    save.store("chap1num");
+  }
   if (!levePanel_) return;
   levePanel_->setVisible(true);
   host_.setVisible("mMc2.levePanel.prevBtn", false);

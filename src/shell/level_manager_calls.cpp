@@ -175,6 +175,7 @@ void Shell::MainMenu() {
     if (auto mc1 = clip("MC1")) mc1->removeChildren();
     if (fromPlay) CheckNetBeforeSave();
     state_.LastEntryLevel = state_.ssst;
+    save_.store("LastEntryLevel");
   }
   save_.store("effctsound");
   save_.store("bgsoundon");
