@@ -78,7 +78,12 @@ Result<GameApp::Setup> GameApp::resolveSetup(const Options& options) {
                        : setup.storageDir.parent_path() / (setup.storageDir.filename().string() + "-cloud");
   if (auto ok = checkFolder(setup.storageDir, "storage folder"); !ok) return Error{ok.error()};
   if (auto ok = checkFolder(setup.cloudDir, "cloud folder"); !ok) return Error{ok.error()};
+  // The lock first: a second game on the folder touches nothing in it, not even by the check.
+  auto lock = StorageLock::take(setup.storageDir);
+  if (!lock && lock.errorKind() == ErrorKind::BadInput) return Error{lock.error()};
   if (auto ok = checkWritable(setup.storageDir); !ok) return Error{ok.error()};
+  if (!lock) return Error{lock.error()};
+  setup.storageLock = std::make_shared<StorageLock>(std::move(lock).value());
   setup.contentDir = findContent();
   setup.levelsDir = options.levelsDir.empty() ? setup.contentDir / "levels"
                                               : std::filesystem::path(options.levelsDir);

@@ -20,6 +20,7 @@
 #include "platform/push.h"
 #include "platform/settings.h"
 #include "platform/storage.h"
+#include "platform/storage_lock.h"
 #include "runtime/audio_backend.h"
 #include "runtime/scheduler.h"
 #include "runtime/sound.h"
@@ -53,6 +54,8 @@ class GameApp {
     std::filesystem::path contentDir;
     std::filesystem::path levelsDir;  // the installed level packages
     Settings settings;
+    // Held while the game runs: no second game shares the storage folder.
+    std::shared_ptr<StorageLock> storageLock;
   };
   static Result<Setup> resolveSetup(const Options& options);
 

@@ -63,11 +63,18 @@ std::array<LevelRecords::BucketRead, LevelRecords::kBuckets> LevelRecords::readB
     SaveFiles::ReadResult read = files_.read(bucketFile(b));
     switch (read.status) {
       case SaveFiles::ReadStatus::Missing:
-        files_.createEmpty(bucketFile(b));
-        result[index(b)] = BucketRead::Created;
-        break;
       case SaveFiles::ReadStatus::Empty:
-        result[index(b)] = BucketRead::Empty;
+        // A file lost or emptied (deleted, truncated by a disk that filled) gives way to the
+        // main save's copy of its records, as a damaged one does; with no copy, the range starts
+        // empty, as at the first start.
+        result[index(b)] = takeMirror(b, mirror);
+        if (result[index(b)] == BucketRead::FromMirror) break;
+        if (read.status == SaveFiles::ReadStatus::Missing) {
+          files_.createEmpty(bucketFile(b));
+          result[index(b)] = BucketRead::Created;
+        } else {
+          result[index(b)] = BucketRead::Empty;
+        }
         break;
       case SaveFiles::ReadStatus::Ok:
         if (isPlainObject(read.value)) {
@@ -129,10 +136,13 @@ void LevelRecords::storeData1(const ObjectPtr& record, int shellFrame) {
     bucket(*b)->set(ShellState::keyGame(n), Value(record));
     writeBucket(*b);
   }
-  for (int other = 0; other < kBuckets; ++other) {
-    if (pending_[index(other)]) writeBucket(other);
-  }
+  writePendingBuckets();
   WriteGameData(shellFrame);
+}
+
+void LevelRecords::writePendingBuckets() {
+  for (int b = 0; b < kBuckets; ++b)
+    if (pending_[index(b)]) writeBucket(b);
 }
 
 ObjectPtr LevelRecords::clearRecord(int shellFrame) {

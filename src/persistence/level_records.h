@@ -29,9 +29,9 @@ class LevelRecords {
 
   enum class BucketRead { Read, ReadInPart, Empty, Created, FromMirror, Unreadable };
   // Start-up read, after the restore: each bucket becomes a new empty object, then the content of
-  // its file; a missing file is created empty. An unreadable file is kept aside and replaced by
-  // the main save's in-progress mirror of the bucket, when the restore found one holding records
-  // (FromMirror, written to the file at once), else by an empty file. A bucket read with records
+  // its file. A file that is missing, empty or unreadable (kept aside) is replaced by the main
+  // save's in-progress mirror of the bucket, when the restore found one holding records
+  // (FromMirror, written to the file at once), else by an empty file (a missing one is created). A bucket read with records
   // becomes its own mirror, so each copy can restore the other. Records nested too deep are
   // refused one by one (ReadInPart): the file is kept aside and replaced by the bucket without
   // them. Cycles inside the records are cut.
@@ -56,6 +56,8 @@ class LevelRecords {
   // Writes one bucket whole; false when it failed, and the bucket then stays pending.
   bool writeBucket(int bucket);
   bool writePending(int bucket) const { return pending_[static_cast<std::size_t>(bucket)]; }
+  // Writes again every bucket whose last write failed.
+  void writePendingBuckets();
   // Writes every bucket, so that after a cloud restore the files agree with memory.
   bool writeAll();
 

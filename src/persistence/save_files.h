@@ -55,6 +55,11 @@ class SaveFiles {
   // Waits until every write made so far has reached its file, however long the disk takes (the
   // end of the game; a test's look at the disk); false when one of them could not be written.
   virtual bool settle() { return true; }
+  // Whether saving fails now: the newest write of some file could not be made (a read-only or
+  // full disk, the folder gone) and none of that file has landed since, or a damaged file is held.
+  virtual bool failing() { return !held_.empty(); }
+  // Tries the writes that failed again, with the newest state handed over for each.
+  virtual void retry() {}
 
  protected:
   virtual bool writeFile(std::string_view fileName, const Value& whole) = 0;

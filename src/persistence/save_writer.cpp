@@ -56,6 +56,19 @@ void SaveWriter::settle(std::string_view name) {
   });
 }
 
+bool SaveWriter::failing() {
+  std::lock_guard lock(mutex_);
+  return !failures_.empty();
+}
+
+void SaveWriter::retry() {
+  {
+    std::lock_guard lock(mutex_);
+    parked_.clear();
+  }
+  wake_.notify_one();
+}
+
 std::optional<std::string> SaveWriter::next() const {
   for (const std::string& name : order_)
     if (!parked_.contains(name)) return name;

@@ -51,6 +51,10 @@ class SaveWriter {
   // Waits until the bytes handed over for this name have landed or failed (failed ones are not
   // tried again here).
   void settle(std::string_view name);
+  // Whether the last write of some name failed and nothing of that name has landed since.
+  bool failing();
+  // Tries the failed writes again (their newest bytes), without waiting for them.
+  void retry();
 
  private:
   void run();

@@ -49,6 +49,20 @@ bool StorageSaveFiles::settle() {
   return failures.empty();
 }
 
+bool StorageSaveFiles::failing() {
+  return SaveFiles::failing() || (writer_ ? writer_->failing() : !unwritten_.empty());
+}
+
+void StorageSaveFiles::retry() {
+  if (writer_) return writer_->retry();
+  for (auto it = unwritten_.begin(); it != unwritten_.end();) {
+    if (storage_.writeAll(it->first, it->second))
+      it = unwritten_.erase(it);
+    else
+      ++it;
+  }
+}
+
 bool StorageSaveFiles::flush() { return !writer_ || writer_->flushWithin(kFlushWait); }
 
 SaveFiles::ReadResult StorageSaveFiles::read(std::string_view fileName) {
@@ -74,8 +88,13 @@ bool StorageSaveFiles::writeFileAndCopy(std::string_view fileName, std::string_v
 bool StorageSaveFiles::writeBytes(std::string_view fileName, Bytes bytes) {
   if (writer_) return handOver(fileName, std::move(bytes));
   auto status = storage_.writeAll(fileName, bytes);
-  if (!status) trace("save: " + std::string(fileName) + " not written: " + status.error());
-  return status.ok();
+  if (status) {
+    if (auto it = unwritten_.find(fileName); it != unwritten_.end()) unwritten_.erase(it);
+    return true;
+  }
+  trace("save: " + std::string(fileName) + " not written: " + status.error());
+  unwritten_.insert_or_assign(std::string(fileName), std::move(bytes));
+  return false;
 }
 
 bool StorageSaveFiles::handOver(std::string_view fileName, Bytes bytes) {
@@ -85,8 +104,7 @@ bool StorageSaveFiles::handOver(std::string_view fileName, Bytes bytes) {
 }
 
 bool StorageSaveFiles::createEmptyFile(std::string_view fileName) {
-  if (writer_) return handOver(fileName, {});
-  return storage_.writeAll(fileName, std::string_view()).ok();
+  return writeBytes(fileName, {});
 }
 
 bool StorageSaveFiles::moveAside(std::string_view fileName) {

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <span>
 
@@ -38,6 +39,8 @@ class StorageSaveFiles : public SaveFiles {
   bool flush() override;
   // Waits for every write handed over, tracing the ones that failed.
   bool settle() override;
+  bool failing() override;
+  void retry() override;
 
  protected:
   bool writeFile(std::string_view fileName, const Value& whole) override;
@@ -54,6 +57,8 @@ class StorageSaveFiles : public SaveFiles {
 
   Storage& storage_;
   std::unique_ptr<SaveWriter> writer_;  // null for writes in place
+  // Writes in place that failed, with their bytes, until one of that name lands.
+  std::map<std::string, Bytes, std::less<>> unwritten_;
 };
 
 }  // namespace quorlin

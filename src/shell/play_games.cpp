@@ -1,6 +1,5 @@
 // The games service from the shell: the availability check and initialisation, automatic and
-// button sign-in, sign-out as an account switch, the leaderboard, the sign-in popup and the
-// notice banner.
+// button sign-in, sign-out as an account switch, the leaderboard and the sign-in popup.
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
 #include "runtime/trace.h"
@@ -12,10 +11,6 @@ namespace quorlin {
 namespace {
 
 constexpr double kSignInAfterSignOutMs = 250;
-constexpr double kNoticeRestMs = 1800;
-// The notice fades in and out where it rests (y 80): sliding down from above the stage, it
-// passed over the balances and their buttons along the top of the screens.
-constexpr double kNoticeIn = 1, kNoticeOut = 0;
 
 }  // namespace
 
@@ -166,37 +161,6 @@ void Shell::showLoginPopup() {
   toLanguageFrame(*popup, {"txt1", "txt2", "txt4", "loginBtn1.txt.txt3"});
 }
 
-void Shell::ShowNotiPop(std::string_view caption) {
-  notices_.emplace_back(caption);
-  if (notices_.size() == 1) showNextNotice();
-}
-
-void Shell::showNextNotice() {
-  auto notice = find("RS_POP");
-  if (!notice) return notices_.clear();
-  // The banner's one text says what the games-service notices share; another notice names itself
-  // for its showing, and the next one without a caption says the banner's own again.
-  if (auto holder = std::dynamic_pointer_cast<DisplayObjectContainer>(notice))
-    for (const DisplayObjectPtr& child : holder->children())
-      if (auto text = std::dynamic_pointer_cast<TextField>(child)) {
-        if (!noticeCaption_) noticeCaption_ = text->text();
-        text->setText(notices_.front().empty() ? *noticeCaption_ : notices_.front());
-        break;
-      }
-  Tweener& tweens = services_.stage.tweens();
-  std::weak_ptr<DisplayObject> weak = notice;
-  auto gone = [this] {
-    if (!notices_.empty()) notices_.pop_front();
-    if (!notices_.empty()) showNextNotice();
-  };
-  tweens.to(notice, 0.5, {{TweenProperty::Alpha, kNoticeIn}},
-            TweenOptions().onComplete([this, weak, gone] {
-              timers_.timeout(kNoticeRestMs, [this, weak, gone] {
-                auto n = weak.lock();
-                if (!n) return notices_.clear();
-                services_.stage.tweens().to(n, 0.5, {{TweenProperty::Alpha, kNoticeOut}}, TweenOptions().onComplete(gone));
-              });
-            }));
-}
+void Shell::ShowNotiPop(std::string_view caption) { notices_.show(caption); }
 
 }  // namespace quorlin

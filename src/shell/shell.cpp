@@ -54,6 +54,7 @@ Shell::Shell(ShellServices& services)
       save_(state_, services.saveFiles),
       records_(state_, save_, services.saveFiles),
       timers_(services.stage.scheduler()),
+      notices_(services.stage, [this] { return find("RS_POP"); }),
       economyHost_(makeEconomyHost()),
       economy_(std::make_unique<Economy>(*economyHost_)),
       cloud_(std::make_unique<CloudSync>(*this, services)) {

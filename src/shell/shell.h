@@ -12,7 +12,6 @@
 // After `lifecycle.exit()` the app ends its loop.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,6 +30,7 @@
 #include "platform/network_monitor.h"
 #include "runtime/sound.h"
 #include "shell/lifecycle_state.h"
+#include "shell/notices.h"
 #include "shell/shell_for_level.h"
 #include "shell/shell_services.h"
 #include "persistence/shell_state.h"
@@ -286,11 +286,8 @@ class Shell : public MovieClip {
   void showLeaderBoard();
   // The sign-in popup `loginpopup` with its texts on the language frame.
   void showLoginPopup();
-  // The notice banner `RS_POP` slides in and out; `caption` replaces its text for this showing. A
-  // notice that comes while another is showing follows once that one has gone, so that neither
-  // takes the other's text.
+  // The notice banner `RS_POP` (Notices); `caption` replaces its text for this showing.
   void ShowNotiPop(std::string_view caption = {});
-  void showNextNotice();
 
   // Cloud saved game (CloudSync): the requests after progress (each behind a network probe of up to
   // 3000 ms), the manual check of the settings panel, and the steps of a check.
@@ -418,11 +415,10 @@ class Shell : public MovieClip {
   SoundChannelPtr musicChannel_;   // `mySoundChanel`
   bool backKeyRegistered_ = false;
   bool halted_ = false;
-  // The main save was restored from its last good copy at start-up: the title's first entry
-  // shows the restore notice.
-  bool restoredFromCopy_ = false;
-  std::optional<std::string> noticeCaption_;  // the banner's own text, kept at its first showing
-  std::deque<std::string> notices_;            // the captions of the notice showing and those to follow
+  // What the start-up read found of the saved game, told by the title's first entry: restored
+  // from a copy (the main save's last good copy, or a bucket's copy in the main save), or lost.
+  std::optional<std::string_view> startupNotice_;
+  Notices notices_;
   std::string errorText_;
   std::string urlGet_;  // `UrlGet`: the link the ask panel's yes button opens
   MovieClipPtr langPanel_;   // `LangPanel`

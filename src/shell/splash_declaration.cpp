@@ -1,6 +1,8 @@
 // The splash frame, the logo's end and the declaration frame: the stage, lifecycle handlers and
 // overlays are set up, every field gets its default, the saved state is read back and the level
 // bucket files are opened.
+#include <algorithm>
+
 #include "persistence/restore.h"
 #include "platform/lifecycle.h"
 #include "shell/languages.h"
@@ -45,10 +47,26 @@ void Shell::declarationFrame() {
   state_.Lead_ID = services_.settings.leaderboardId;
 
   RestoreContext ctx{2, [this] { updateCoins(); }};
-  restoredFromCopy_ = readMainSave(state_, save_, services_.saveFiles, ctx) == MainSaveRead::FromCopy;
+  const MainSaveRead main = readMainSave(state_, save_, services_.saveFiles, ctx);
   // A saved language that no clip has a frame for falls back to english.
   if (!isLanguage(state_.Language)) state_.Language = "english";
-  records_.readBucketFiles();
+  const auto buckets = records_.readBucketFiles();
+  // The player is told what was done to the saved game out of their sight: both main save files
+  // unreadable give a new game (the files kept aside); a file restored from its copy, the game
+  // as it was saved.
+  const bool bucketRestored =
+      std::find(buckets.begin(), buckets.end(), LevelRecords::BucketRead::FromMirror) != buckets.end();
+  if (main == MainSaveRead::Unreadable)
+    startupNotice_ = Notices::kLost;
+  else if (main == MainSaveRead::FromCopy || bucketRestored)
+    startupNotice_ = Notices::kRestored;
+  // While saving fails, the newest state is written again at each try: the main save whole, the
+  // buckets whose write failed, and whatever else failed as it was handed over.
+  notices_.watchSaving(services_.saveFiles, [this] {
+    services_.saveFiles.retry();
+    save_.MainStorage();
+    records_.writePendingBuckets();
+  });
 
   state_.GameEnterOnce = true;
   save_.store("GameEnterOnce");

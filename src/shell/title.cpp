@@ -116,9 +116,9 @@ void Shell::titleFrame() {
   // A player name from an earlier release's profile; a player without one gets the default.
   if (state_.nameStr.empty()) state_.nameStr = "Player0001";
   CheckPlayGamesServices();
-  if (restoredFromCopy_) {
-    restoredFromCopy_ = false;
-    ShowNotiPop("Saved game restored");
+  if (startupNotice_) {
+    ShowNotiPop(*startupNotice_);
+    startupNotice_.reset();
   }
   const std::pair<const char*, void (Shell::*)()> buttons[] = {
       {"pigmc", &Shell::pfunn},          {"newsbtn", &Shell::onclicknews},

@@ -9,6 +9,7 @@
 #include "app/played_game.h"
 #include "persistence/main_save.h"
 #include "persistence/storage_save_files.h"
+#include "platform/storage_lock.h"
 
 namespace quorlin {
 namespace {
@@ -37,8 +38,11 @@ TEST(WaitWrites, EverySaveHandedOverIsOnTheDiskAndNoGameTimePasses) {
   ASSERT_EQ(read.status, SaveFiles::ReadStatus::Ok) << read.error;
   Value seen = read.value.asObject()->get("LangPanelSaw");
   EXPECT_TRUE(seen.isBoolean() && seen.asBoolean()) << seen.toString();
+  // A write under way is a temporary file; the folder's lock file is the game's own.
   for (const auto& entry : fs::directory_iterator(dir / "storage"))
-    EXPECT_NE(entry.path().filename().string().front(), '.') << "a write still under way";
+    if (entry.path().filename() != StorageLock::kFileName) {
+      EXPECT_NE(entry.path().filename().string().front(), '.') << "a write still under way";
+    }
   game.runner.reset();
   game.host.reset();
   game.app.reset();

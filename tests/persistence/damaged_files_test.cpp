@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "formats/amf3.h"
 #include "persistence/cloud_device.h"
 #include "persistence/memory_save_files.h"
 #include "runtime/text_field.h"
+#include "shell/notices.h"
 
 namespace quorlin {
 namespace {
@@ -239,6 +241,107 @@ TEST(DamagedFiles, ADamagedBucketIsRestoredFromItsMirrorAndAGoodOneBecomesItsMir
   ASSERT_TRUE(d.waitFor("purchase"));
   ASSERT_TRUE(d.files.flush());
   EXPECT_EQ(d.mainFile().get("Object1to10").get("Game2").get("labelname").toString(), "main3");
+}
+
+// Whether the notice banner shows `text` at its resting place within `ms` of now.
+bool noticeShown(testing::Device& d, std::string_view text, double ms) {
+  for (double waited = 0; waited <= ms; waited += 100) {
+    if (d.shell->find("RS_POP")->alpha() == 1 && noticeText(d) == text) return true;
+    d.wait(100);
+  }
+  return false;
+}
+
+// A bucket file deleted, emptied or cut to one byte gives way to the main save's copy of its
+// records, written back to the disk at once, and the title says the saved game was restored;
+// with no copy, the range starts empty and nothing is said.
+TEST(DamagedFiles, ALostEmptiedOrCutBucketIsRestoredFromTheMainSavesCopy) {
+  struct Case {
+    const char* name;
+    std::optional<std::string_view> bytes;  // none: the file is deleted
+  };
+  for (const Case& c : {Case{"missing", std::nullopt}, Case{"0 bytes", std::string_view()},
+                        Case{"1 byte", std::string_view("\x0a", 1)}}) {
+    for (bool copy : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (copy ? ", with the copy" : ", without a copy"));
+      auto disk = testing::freshFolder("bucket-lost"), sky = testing::freshFolder("bucket-lost-cloud");
+      {
+        Storage storage(disk);
+        putMainSave(storage, copy ? Value(levelTwoBucket()) : Value());
+        if (c.bytes) {
+          ASSERT_TRUE(storage.writeAll("File1to10.conf", *c.bytes).ok());
+        }
+      }
+      testing::Device d(disk, sky);
+      d.start();
+      ASSERT_TRUE(d.waitFor("Title", 9000));
+      const Value onDisk = d.files.read("File1to10.conf").value;
+      if (copy) {
+        EXPECT_EQ(d.state().Object1to10->get("Game2").get("puzzle1").toInt(), 4);
+        EXPECT_EQ(onDisk.get("Game2").get("labelname").toString(), "main3");
+        EXPECT_TRUE(noticeShown(d, "Saved game restored", 6000));
+      } else {
+        EXPECT_EQ(d.state().Object1to10->members.size(), 0u);
+        EXPECT_TRUE(d.storage.exists("File1to10.conf"));
+        EXPECT_FALSE(noticeShown(d, "Saved game restored", 6000));
+      }
+    }
+  }
+}
+
+// Both main save files unreadable: a new game starts, the files are kept aside, and the title
+// says the saved game was lost.
+TEST(DamagedFiles, BothMainSaveFilesUnreadableAreToldOnTheTitle) {
+  auto disk = testing::freshFolder("main-lost"), sky = testing::freshFolder("main-lost-cloud");
+  for (const char* name : {"Quorlin.conf", "Quorlin.conf.last-good"})
+    ASSERT_TRUE(Storage(disk).writeAll(name, std::string_view("\x0a\x0b\xff torn")).ok());
+  testing::Device d(disk, sky);
+  d.startToTitle();
+  EXPECT_TRUE(noticeShown(d, "Saved game lost", 6000));
+  EXPECT_TRUE(d.storage.exists("Quorlin.conf.damaged-1"));
+}
+
+// While nothing can be written (here the storage folder is a file), the player is told once that
+// progress cannot be saved; the writes are tried again, and once they land the player is told so
+// and the file holds the newest state. At the first save of a start and at a later one.
+TEST(DamagedFiles, ASaveThatFailsIsToldRetriedAndToldWhenItWorksAgain) {
+  for (bool fromTheStart : {true, false}) {
+    SCOPED_TRACE(fromTheStart ? "failing from the first save" : "failing at a later save");
+    auto disk = testing::freshFolder("cannot-save"), sky = testing::freshFolder("cannot-save-cloud");
+    auto block = [&] {
+      std::filesystem::remove_all(disk);
+      std::ofstream(disk.string()) << "not a folder";
+    };
+    auto unblock = [&] {
+      std::filesystem::remove(disk);
+      std::filesystem::create_directories(disk);
+    };
+    testing::Device d(disk, sky);
+    if (fromTheStart) {
+      block();
+      d.start();
+      ASSERT_TRUE(d.waitFor("purchase"));
+    } else {
+      d.startToTitle();
+      d.wait(6000);
+      EXPECT_FALSE(noticeShown(d, "Progress cannot be saved", 0)) << "nothing said while saving works";
+      block();
+    }
+    d.setSaved("NewTotalKeyCount", Value(7));
+    EXPECT_TRUE(noticeShown(d, "Progress cannot be saved", Notices::kRetryMs + 600));
+    // Said once: the banner goes, and while the writes keep failing it does not come back.
+    d.wait(5000);
+    EXPECT_FALSE(noticeShown(d, "Progress cannot be saved", Notices::kRetryMs * 3));
+    d.state().NewTotalHintCount = 15;
+    d.shell->mainSave().store("NewTotalHintCount");  // stored, its file write left to a later one
+    unblock();
+    EXPECT_TRUE(noticeShown(d, "Progress is saved again", Notices::kRetryMs + 600));
+    d.shell->mainSave().MainStorage();
+    EXPECT_EQ(d.mainFile().get("NewTotalKeyCount").toInt(), 7);
+    EXPECT_EQ(d.mainFile().get("NewTotalHintCount").toInt(), 15);
+    d.wait(5000);
+    EXPECT_FALSE(noticeShown(d, "Progress is saved again", Notices::kRetryMs * 2)) << "said once";
+  }
 }
 
 // A record damaged into nesting deeper than the format's usual bound (here 100 lists) is refused

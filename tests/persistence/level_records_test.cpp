@@ -128,19 +128,20 @@ TEST_F(LevelRecordsTest, StartUpReadOfTheBucketFiles) {
   files.putEmpty("File11to20.conf");
   files.putDamaged("File21to30.conf");
   files.put("File31to40.conf", Value(arrayOf({1})));
-  state.Object41to50->set("Game45", Value::newObject());  // a mirror the restore just put there
+  // A mirror the restore just put there, whose file is missing: the mirror takes its place.
+  state.Object41to50->set("Game45", Value::newObject());
   auto result = records.readBucketFiles();
   using R = LevelRecords::BucketRead;
   EXPECT_EQ(result, (std::array<R, 5>{R::Read, R::Empty, R::Unreadable, R::Unreadable,
-                                      R::Created}));
+                                      R::FromMirror}));
   EXPECT_TRUE(state.Object1to10->get("Game3").get("saved").strictEquals(Value(true)));
-  for (ObjectPtr* b : {&state.Object11to20, &state.Object21to30, &state.Object31to40,
-                       &state.Object41to50})
+  for (ObjectPtr* b : {&state.Object11to20, &state.Object21to30, &state.Object31to40})
     EXPECT_EQ((*b)->members.size(), 0u);
+  EXPECT_TRUE(state.Object41to50->has("Game45"));
   EXPECT_EQ(files.keptAside, (std::vector<std::string>{"File21to30.conf", "File31to40.conf"}));
   EXPECT_TRUE(files.files.count("File21to30.conf.aside"));
   EXPECT_TRUE(files.files.at("File21to30.conf").empty);
-  EXPECT_TRUE(files.files.at("File41to50.conf").empty);
+  EXPECT_TRUE(files.content("File41to50.conf").asObject()->has("Game45")) << "written at once";
 }
 
 // A record too deep for its bucket to travel in the main save is refused alone; the rest of the

@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <thread>
 
 #include "memory_save_files.h"
 #include "persistence/cloud_device.h"
@@ -85,6 +86,35 @@ TEST(SaveWriter, AFailedWriteIsToldAndTheNewestBytesLandOnceTheDiskTakesThem) {
   EXPECT_TRUE(writer.flush().empty()) << "the waiting bytes are tried again";
   EXPECT_EQ(bytesOnDisk(folder / "Quorlin.conf"), fileVersion(2));
   EXPECT_EQ(writer.write("Quorlin.conf", fileVersion(3)), std::nullopt) << "the failure is over";
+}
+
+// Saving fails from the first failed write until a write of that name lands; a retry, which waits
+// for nothing, writes the newest bytes of each failed name, and the save files in the background
+// tell the same.
+TEST(SaveWriter, SavingFailsUntilARetryLandsTheNewestBytes) {
+  auto disk = testing::freshFolder("writer-retry");
+  const fs::path folder = disk / "storage";
+  Storage storage(folder);
+  StorageSaveFiles files(storage, StorageSaveFiles::Writes::Background);
+  EXPECT_TRUE(files.write("File1to10.conf", Value(1)));
+  ASSERT_TRUE(files.settle());
+  EXPECT_FALSE(files.failing());
+
+  fs::remove_all(folder);
+  std::ofstream(folder) << "in the way";
+  EXPECT_TRUE(files.write("Quorlin.conf", Value(2))) << "no failure known yet";
+  EXPECT_FALSE(files.settle());
+  EXPECT_TRUE(files.failing());
+  EXPECT_FALSE(files.write("Quorlin.conf", Value(3))) << "the last write of the name failed";
+  files.retry();
+  EXPECT_FALSE(files.settle());
+  EXPECT_TRUE(files.failing()) << "still in the way";
+
+  fs::remove(folder);
+  files.retry();
+  for (int waited = 0; waited < 2000 && files.failing(); ++waited) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_FALSE(files.failing());
+  EXPECT_EQ(files.read("Quorlin.conf").value.toInt(), 3);
 }
 
 // A disk that takes as long as the test says: each write waits until the test opens the gate.
