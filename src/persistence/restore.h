@@ -40,7 +40,9 @@ struct Refusal {
 std::vector<Refusal> retriveDatas1(ShellState& state, MainSave& save, const RestoreContext& ctx);
 
 // Opened-levels migration, once per save: the levels of `PlayingLevel` not yet in `LevelOpenedArr`
-// join it (a new profile's first start migrates nothing, so its second start finds them listed).
+// join it, in ascending order. One already there is not appended again: the level manager keeps
+// each number in the list at most once, and a new profile's second start (its first start
+// migrates nothing) would otherwise list every level it started twice.
 void migrateOpenedLevels(ShellState& state, MainSave& save);
 
 // `hintchange`, at every start: a legacy coin balance of 5 or more becomes hints (a fifth of it,

@@ -293,6 +293,8 @@ TEST_F(RestoreTest, OpenedLevelsMigration) {
       // level selection added to both lists: each level stays listed once.
       {"a new profile's second start", Value(), {5}, {1, 5}, {1, 5}},
       {"ascending order", false, {5, 3}, {}, {3, 5}},
+      // Both ends of the level numbers: level 1 and level 50 are each migrated.
+      {"the first and the last level", false, {50, 49, 1}, {}, {1, 49, 50}},
       {"already migrated", true, {3, 5}, {3}, {3}},
       {"no level numbers", false, {0, 51, "4", 2.5}, {7}, {7}},
   };
