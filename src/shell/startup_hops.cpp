@@ -57,6 +57,13 @@ void Shell::ganalyticsFrame() {
 }
 
 void Shell::admobFrame() {
+  HttpClient* http = services_.http;
+  // `monitor` follows the network for the adverts.
+  if (http && !monitor_) {
+    monitor_ = std::make_unique<NetworkMonitor>(*http, services_.stage.scheduler(), services_.settings.probe);
+    monitor_->setStatusHandler([this](bool available) { onConnection(available); });
+    monitor_->start();
+  }
   state_.IWantToSeeVideoNow = false;
   state_.rewardbtnclk = false;
   state_.isNetworkFailed = false;
@@ -64,16 +71,8 @@ void Shell::admobFrame() {
   state_.Rewaredvideoads = services_.settings.rewardedUnit;
   state_.Rewaredvideoads1 = services_.settings.rewardedKeyUnit;
   InitAdverts();
-  // `monitor` follows the network for the adverts; the two monitors of the cloud-save probes; each runs only while a probe waits.
-  if (HttpClient* http = services_.http) {
-    Scheduler& clock = services_.stage.scheduler();
-    if (!monitor_) {
-      monitor_ = std::make_unique<NetworkMonitor>(*http, clock, services_.settings.probe);
-      monitor_->setStatusHandler([this](bool available) { onConnection(available); });
-      monitor_->start();
-    }
-    cloud_->makeMonitors(*http);
-  }
+  // The two monitors of the cloud-save probes; each runs only while a probe waits.
+  if (http) cloud_->makeMonitors(*http);
   hop(kStartupHopMs, "promote");
 }
 
