@@ -8,8 +8,8 @@ quit_continue.py GAME LEVEL WORK [--finish]
 The level is played in both modes. The hard game is the level's hard-mode playthrough. The medium
 game starts from an older save's medium mode (`Mediummode` true, `Hardmode` false, `chap1num` the
 level), so that the level selection itself latches `Defaultmode`: the level is played once in hard
-mode, left, and entered again, which starts it afresh in medium mode. Halfway between that entry
-and the level's end the game goes to the background, the writes it handed over land, and the
+mode, left, and entered again, which starts it afresh in medium mode. A third and two thirds of the
+way from that entry to the level's end the game goes to the background, the writes it handed over land, and the
 process is killed, as the system ends a game in the background. The second process starts on the
 same storage folder (and an empty games-service folder, so the device's files alone decide) and
 presses the title's Continue. With `--finish` the hint-led player then plays the level to its end.
@@ -31,6 +31,8 @@ MEDIUM = {1: "medium", 2: "medium", 3: "medium", 4: "medium", 5: "medium", 6: "m
 # count, the decision on keys taken at every start, the cloud check cleared by the title and the
 # opened-levels migration, which a new game runs at its second start.
 CHANGED_BY_A_START = {"SessionNumber", "hidekey", "CloudCheck1", "ArrayChecked1"}
+# Where the quits fall: this part of the way from the mode's entry to the level's end.
+PARTS = (1 / 3, 2 / 3)
 
 
 def saved_fields():
@@ -74,11 +76,36 @@ def differences(before, after, keys):
     return ["%s: %r, then %r" % (k, before.get(k), after.get(k)) for k in sorted(keys) if before.get(k) != after.get(k)]
 
 
-def play(game, level, mode, work, finish):
-    """One quit and continue; a list of what went wrong."""
+def wait_for_level(game):
+    """The scene the level opens on, once its package has loaded and it left its start scene."""
+    game.send("wait 1500")
+    scene = "start"
+    for _ in range(150):
+        game.send("wait 100")
+        scene = dump(game, "@level")["label"]
+        if scene != "start":
+            break
+    return scene
+
+
+def reentered_record(game, level, lines, work):
+    """The level's record when, without a quit, the player leaves the level after `lines` and
+    opens it again from the level selection."""
+    control = Game(game, *kill_resume.fresh(work + "-reentered"))
+    for line in lines + ["key back", "tap exit_btn", "tap mMc2.levePanel.TotalLevel.L%d" % level]:
+        control.send(line)
+    wait_for_level(control)
+    record = dump(control, "record")
+    control.kill()
+    return record
+
+
+def play(game, level, mode, part, work, finish):
+    """One quit and continue, `part` of the way from the mode's entry to the level's end; a list of
+    what went wrong."""
     lines, entered = game_lines(level, mode)
     completed = next(i for i, l in enumerate(lines) if l == "expect @level label cong")
-    cut = entered + (completed - entered) // 2
+    cut = entered + int((completed - entered) * part)
     storage, cloud = kill_resume.fresh(work)
     first = Game(game, storage, cloud)
     for line in lines[:cut + 1]:
@@ -96,24 +123,21 @@ def play(game, level, mode, work, finish):
     title = dump(again, "shell")
     faults = differences(shell, title, saved_fields() - CHANGED_BY_A_START)
     again.send("tap start_mc")
-    again.send("wait 1500")
-    resumed = "start"
-    for _ in range(150):
-        again.send("wait 100")
-        resumed = dump(again, "@level")["label"]
-        if resumed != "start":
-            break
+    resumed = wait_for_level(again)
     now = dump(again, "shell")
     medium = mode == "medium"
     if now.get("Mediummode") != medium or now.get("Hardmode") == medium:
         faults.append("continued with Hardmode %s, Mediummode %s" % (now.get("Hardmode"), now.get("Mediummode")))
     resumed_record = dump(again, "record")
     # The level's progress is its record: every counter, flag and item as at the quit (the scene
-    # the record names may be the room of the panel the player was in).
-    progress = {k for k in record if k not in ("labelname", "saved")}
-    faults += ["record " + d for d in differences(record, resumed_record, progress)]
+    # the record names may be the room of the panel the player was in), once the scene resumed in
+    # has been entered again, as a player who leaves the level and opens it again enters it.
+    reentered = reentered_record(game, level, lines[:cut + 1], work)
+    progress = {k for k in set(record) | set(reentered) if k not in ("labelname", "saved")}
+    faults += ["record " + d for d in differences(reentered, resumed_record, progress)]
     if resumed == "start" or resumed == "zoom1" and shown != "zoom1":
         faults.append("continued on %s, the quit was on %s" % (resumed, shown))
+    print("  level %d, %s: quit on line %d in %s, continued in %s" % (level, mode, cut + 1, shown, resumed))
     if faults or not finish:
         again.kill()
         return faults
@@ -141,9 +165,10 @@ def main():
     args = parser.parse_args()
     failed = 0
     for mode in ("hard", "medium"):
-        faults = play(args.game, args.level, mode, os.path.join(args.work, mode), args.finish)
-        print("level %d, %s: %s" % (args.level, mode, "; ".join(faults) if faults else "ok"), flush=True)
-        failed += bool(faults)
+        for part in PARTS:
+            faults = play(args.game, args.level, mode, part, os.path.join(args.work, mode), args.finish)
+            print("level %d, %s: %s" % (args.level, mode, "; ".join(faults) if faults else "ok"), flush=True)
+            failed += bool(faults)
     shutil.rmtree(args.work, ignore_errors=True)
     return 1 if failed else 0
 
