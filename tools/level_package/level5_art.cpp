@@ -44,8 +44,6 @@ void tilePicture(Writer& w, const std::string& sym) {
       puz["children"].push_back(child(numberedClip(w, w.cls("tile"), kTileW, kTileH, 6), "a" + num(++k),
                                       kLabelW + kStepX * col, kStepY * row));
   }
-  // Shown while two tiles glide and taps wait, in the empty place of the second row.
-  puz["children"].push_back(movingSign(w, kLabelW + 2 * kStepX, kStepY, kTileW, kTileH));
 }
 
 void scale(Writer& w, const std::string& sym) {
@@ -81,10 +79,15 @@ void scale(Writer& w, const std::string& sym) {
 // both, 6 is a key for another box), so the right piece is found by looking.
 const std::array<std::string_view, 6> kPieces = {"Gold moon", "Red star", "Green star", "Green ring", "Green sun", "Blue key"};
 
-// A try clip of the hidden box's panel: tried, and its end.
+// A try clip of the hidden box's panel: nothing while the piece waits in the drawer ("a1"), the
+// piece on the slot from its try on ("k1" to the end at "a2").
 void tryClip(Writer& w, const std::string& sym, int piece) {
-  if (!w.defined(sym))
-    labelled(w, sym, {"a1", "k1", "a2"}, 116, 48, std::string(kPieces[static_cast<std::size_t>(piece - 1)]) + " tried", "item");
+  if (w.defined(sym)) return;
+  json& s = labelled(w, sym, {"a1", "k1", "a2"}, 116, 48, "", "text");
+  const int from = s["labels"]["k1"].get<int>();
+  const std::string tried = w.box(w.cls("tried" + num(piece)),
+                                  std::string(kPieces[static_cast<std::size_t>(piece - 1)]) + " tried", 116, 48, 1, "item");
+  s["children"].push_back(noTaps(child(tried, "tried", 0, 0, json::array({json::array({from, s["frames"].get<int>()})}))));
 }
 
 ThingArt thingArt(Writer& w, const tables::View& v, const tables::Thing& t, const std::string& sym) {

@@ -8,7 +8,7 @@ namespace quorlin::level5 {
 
 namespace {
 
-constexpr double kTilesSolvedMs = 500, kSkipExitMs = 200, kCupboardOpenMs = 100;
+constexpr double kSkipExitMs = 200, kCupboardOpenMs = 100;
 constexpr std::string_view kScaleClip = "panell.n11.mc11.mc11a";
 
 template <std::size_t N>
@@ -22,7 +22,7 @@ TileSwapLayout tileLayout() {
     for (int k = 1; k <= 16; ++k) partners.push_back(k);
   TileSwapLayout t{"panell.n5.mc5.mc5a.puz1", list(kSwapStart), list(kSwapGoal), anyTile, "a"};
   t.mark = GlowFilter{};  // the platform's glow: red, blur 6
-  t.movingSign = "moving";
+  t.pressSound = "sound28";
   return t;
 }
 
@@ -60,11 +60,15 @@ Vgamecontainer5::Vgamecontainer5()
                       setCounter("puzzle5", 1);
                       clock().NProgresscheck();
                     }
-                    later(kTilesSolvedMs, [this] {
-                      enablefalse();
-                      show(stageClip("panell.n5.sld1"), false);
-                      if (auto mc = stageClip("panell.n5.mc5.mc5a")) mc->gotoAndStop("a2");
-                    });
+                  },
+                  [this] {
+                    // A panel closed in the wait would leave input blocked for good, the step
+                    // that gives it back never reached; the room refresh plays the room's
+                    // animation then.
+                    if (windows().CFrameLabel() != "a5") return;
+                    enablefalse();
+                    show(stageClip("panell.n5.sld1"), false);
+                    if (auto mc = stageClip("panell.n5.mc5.mc5a")) mc->gotoAndStop("a2");
                   }),
       weights(*this, scaleLayout(),
               [this] {
