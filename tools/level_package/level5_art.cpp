@@ -265,6 +265,9 @@ LevelArt level5Art() {
   art.thingsOfStep = {{"a4/t1", {"a1"}},   {"a7/t1", {"a1"}},    {"a8/t1", {"a1"}},    {"a9/t1", {"a2"}},
                       {"a11/t1", {"a2"}},  {"a13/t1", {"a1"}},   {"iner2/t1", {"a1"}}, {"iner6/t1", {"a1"}},
                       {"iner7/t1", {"a1"}}, {"iner8/t1", {"a1"}}, {"iner8/t2", {"a2"}}};
+  // A lock's wheels stand while its step waits for the code; once it is open they are gone.
+  for (const char* lock : {"a13", "iner6"})
+    for (int k = 1; k <= 4; ++k) art.thingsOfStep[std::string(lock) + "/n" + num(k)] = {"a2"};
   // The bag's two buckles, each tapped at its own step, take the same place.
   art.thingsAt["iner8/t1"] = art.thingsAt["iner8/t2"] = {20, 200};
   art.thingsAt["iner8/key"] = {220, 200};

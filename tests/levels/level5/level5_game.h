@@ -8,6 +8,9 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 #include <sstream>
 
 #include "level_engine/level_game.h"
@@ -73,7 +76,7 @@ struct Level5Played : ::testing::Test {
   LevelGame g{fs::path(QUORLIN_SOURCE_DIR) / "content/levels"};
   level5::Vgamecontainer5* level = nullptr;
 
-  void start(std::string scene, std::initializer_list<std::pair<const char*, Value>> keys = {}, bool medium = false) {
+  void start(std::string scene, const std::vector<std::pair<std::string, Value>>& keys = {}, bool medium = false) {
     ObjectPtr record = savedRecord({{"labelname", Value(std::move(scene))}, {medium ? "_Mediummode" : "_Hardmode", Value(true)},
                                     {"task1", Value(1)}});
     // The opening story read and the girl's first walk done, the first task raised.
@@ -126,6 +129,13 @@ struct Level5Played : ::testing::Test {
   }
   void closePanel() { tap("panell.but", 1000); }
   int record(std::string_view key) const { return level->recordData()->get(key).toInt(); }
+  // The record's progress: every key but the play clock's, each value as text.
+  std::map<std::string, std::string> progress() const {
+    std::map<std::string, std::string> out;
+    for (const Property& p : level->recordData()->members.entries())
+      if (p.first.view() != "timeCount") out[p.first.str()] = p.second.toString();
+    return out;
+  }
   int played(std::string_view sound) const {
     int n = 0;
     for (const std::string& line : g.audio.log()) n += line.rfind("play " + std::string(sound) + " ", 0) == 0;
