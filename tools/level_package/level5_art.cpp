@@ -51,11 +51,14 @@ void scale(Writer& w, const std::string& sym) {
   // The weights stand in a row along the group's top, the caption under them and the pans below,
   // at the heights the scale gives them.
   g["children"].push_back(text("caption", "Balance each left weight (left pan) with right weights (right pan)", 0, 48, 640, 24, 15));
+  // Which left weights are balanced so far: the scale writes it.
+  g["children"].push_back(text("weighed", "Balanced 0 of 4", 0, 80, 400, 22, 15));
   // The pans, each with a picture of every weight that can lie in it.
   for (const char* pan : {"c", "b"}) {
     const bool left = pan[0] == 'c';
-    json& p = w.symbol(w.cls(std::string("pan_") + pan), 220, 60, 1, "panel");
-    p["children"].push_back(text("caption", left ? "Left pan" : "Right pan", 4, 2, 212, 20, 13));
+    json& p = w.symbol(w.cls(std::string("pan_") + pan), 250, 60, 1, "panel");
+    // What lies in the pan, and how the right side weighs against the left: the scale writes it.
+    p["children"].push_back(text("total", left ? "Left pan: empty" : "Right pan: empty", 4, 2, 242, 20, 13));
     for (int k = 1; k <= 4; ++k) {
       const int value = left ? kLeftWeights[static_cast<std::size_t>(k - 1)] : kRightWeights[static_cast<std::size_t>(k - 1)];
       p["children"].push_back(
@@ -258,6 +261,8 @@ LevelArt level5Art() {
   // shows its shape above it, and the pieces tried stand in a row below it, under the fail note.
   art.thingsAt = {{"a11/g1", {20, 60}}, {"a11/zoom51", {20, 330}}, {"a11/t1", {300, 296}}, {"a5/puz1", {200, 50}},
                   {"a16/gem1", {20, 130}}};
+  // The scale's solve bar stands in the panel's title row, clear of the message box below.
+  art.thingsAt["a11/solveUI2"] = {406, 38};
   for (int k = 1; k <= 4; ++k) art.thingsAt["a13/n" + num(k)] = {130 + 130 * (k - 1), 290};
   for (int k = 1; k <= 6; ++k) art.thingsAt["a16/h" + num(k)] = {20 + 120 * (k - 1), 300};
   // A view's tap part shows while its step waits for the tap, and then goes; it says what the tap

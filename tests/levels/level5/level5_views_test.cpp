@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "levels/level5/level5_game.h"
+#include "runtime/text_field.h"
 
 namespace quorlin::testing {
 namespace {
@@ -352,6 +353,53 @@ TEST_F(CodeWheels, WindowIner6OpensOnlyOnceTheScaleIsSolvedAndItsWheelsStopOnceO
     EXPECT_EQ(at(lock)->currentLabel(), "a3");
     tapShownWheels(lock);
   }
+}
+
+}  // namespace
+}  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+struct Scale : Level5Played {
+  const std::string g1 = "panell.n11.mc11.mc11a.g1";
+  std::string text(const std::string& path) const {
+    auto t = level->gameMc->find(path);
+    auto* field = dynamic_cast<TextField*>(t.get());
+    return field ? field->text() : "<no text at " + path + ">";
+  }
+  void weigh(const std::string& weight, const std::string& pan) { drag(g1 + "." + weight, g1 + "." + pan, 400); }
+};
+
+// The pans say what lies in them and how the right side weighs against the left; the scale says
+// which left weights are balanced. A heavier right side sinks and keeps its weights until it is
+// emptied.
+TEST_F(Scale, ThePansSayTheirTotalsAndTheScaleItsBalancedWeights) {
+  start("main3", {{"puzzle51", Value(2)}, {"puzzle11", Value(2)}});
+  openPanel(11);
+  g.wait(3000);
+  ASSERT_EQ(at("panell.n11.mc11.mc11a")->currentLabel(), "a3");
+  EXPECT_EQ(text(g1 + ".c.total"), "Left pan: empty");
+  EXPECT_EQ(text(g1 + ".weighed"), "Balanced 0 of 4");
+  weigh("a2", "c");
+  EXPECT_EQ(text(g1 + ".c.total"), "Left pan: 5");
+  weigh("b1", "b");
+  EXPECT_EQ(text(g1 + ".b.total"), "Right pan: 1 - too light");
+  weigh("b3", "b");
+  EXPECT_EQ(text(g1 + ".b.total"), "Right pan: 4 - too light");
+  weigh("b2", "b");
+  EXPECT_EQ(text(g1 + ".b.total"), "Right pan: 6 - too heavy");
+  const double sunk = at(g1 + ".b")->y();
+  EXPECT_TRUE(at(g1 + ".b.h1")->visible()) << "a heavier side keeps its weights";
+  tap(g1 + ".retry", 300);
+  EXPECT_EQ(text(g1 + ".b.total"), "Right pan: empty");
+  EXPECT_LT(at(g1 + ".b")->y(), sunk);
+  weigh("a2", "c");
+  weigh("b2", "b");
+  weigh("b3", "b");
+  EXPECT_EQ(text(g1 + ".weighed"), "Balanced 1 of 4: 5");
+  EXPECT_EQ(text(g1 + ".c.total"), "Left pan: empty");
+  EXPECT_FALSE(at(g1 + ".a2")->visible()) << "a balanced left weight is used up";
 }
 
 }  // namespace
