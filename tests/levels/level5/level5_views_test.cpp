@@ -404,3 +404,27 @@ TEST_F(Scale, ThePansSayTheirTotalsAndTheScaleItsBalancedWeights) {
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// The colour board is entered from panel a11 in the kitchen; its back button and its close
+// button both return there.
+TEST_F(Level5Played, TheColourBoardsBackAndCloseBothReturnToTheKitchen) {
+  for (bool close : {false, true}) {
+    SCOPED_TRACE(close ? "close" : "back");
+    start("main3");
+    openPanel(11);
+    tap("panell.n11.mc11.mc11a.zoom51", 1000);
+    ASSERT_EQ(level->sceneLabel(), "zoom51");
+    if (close)
+      tap("butt", 1000);
+    else
+      g.tap(level->puzzle_design->find("downbtn")), g.wait(1000);
+    EXPECT_EQ(level->sceneLabel(), "main3");
+    g.releaseShell();
+  }
+}
+
+}  // namespace
+}  // namespace quorlin::testing
