@@ -238,7 +238,9 @@ LevelArt level5Art() {
   art.title = "Level 5: The Clockmaker's House";
   QUORLIN_LEVEL_ART_DATA(art);
   art.texts = 136;
-  art.taskPages = {"Task: open the front door", "Task: feed the cat", "Task: help the girl", "Task done!"};
+  // One tick page serves the three tasks: it says what comes after, a further task or the end.
+  art.taskPages = {"Task: open the front door", "Task: feed the cat", "Task: help the girl",
+                   "Task done! The Tasks button shows what is next: do all three to escape."};
   art.routeQuestion = "Pull the rope yourself? (No: turn the red wheel instead)";
   art.tileNames = {kPieces.begin(), kPieces.end()};
   art.hiddenBoxCaption = "Hidden box: drag a piece onto the slot";
