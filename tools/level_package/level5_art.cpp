@@ -281,6 +281,8 @@ LevelArt level5Art() {
   for (const char* step : {"a4/a1", "a8/a1", "a13/a1", "iner2/a1", "iner6/a1", "iner7/a1", "iner8/a1", "iner8/a2"})
     art.stepPrompts[step] = "";
   art.stepPrompts["a14/a1"] = "Open the cage (tap)";
+  // The open lock says where its way leads, now that its wheels are gone.
+  art.stepPrompts["a13/a3"] = "The lock is open: the way behind it is in the room";
   art.scenes = {
       {"zoom1", [](Writer& w, json& stage, int frame) {
          cutsceneWithSkip(w, stage, frame, "zm1", {"a1", "s1", "s2", "s3", "s4", "a2"},
