@@ -107,7 +107,7 @@ void Vgamecontainer5::addViewSteps() {
   viewSteps().addViewSetup("a2", [this](auto&, auto&) {
     if (c("puzzle59") >= 1 || _Mediummode) return;
     later(kRouteQuestionMs, [this] {
-      if (c("puzzle59") < 1 && windows().CFrameLabel() == "a2") route().showRoutePrompt();
+      if (c("puzzle59") < 1) route().showRoutePrompt();
     });
   });
   viewSteps().addViewSetup("a5", [this](auto&, const MovieClipPtr& holder) {

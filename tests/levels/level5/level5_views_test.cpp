@@ -428,3 +428,28 @@ TEST_F(Level5Played, TheColourBoardsBackAndCloseBothReturnToTheKitchen) {
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// The route question comes 500 ms after panel a2 opens unanswered, even when the panel was
+// closed in between; once answered it never comes again.
+TEST_F(Level5Played, TheRouteQuestionComesHalfASecondAfterPanelA2OpensAndOnlyUntilAnswered) {
+  start("main1");
+  tap("mov2", 0);
+  g.wait(200);
+  EXPECT_FALSE(at("atxt")->visible());
+  tap("panell.but", 0);
+  g.wait(400);
+  EXPECT_TRUE(at("atxt")->visible());
+  tap("atxt.yes", 300);
+  EXPECT_FALSE(at("atxt")->visible());
+  EXPECT_EQ(record("puzzle59"), 1);
+  EXPECT_FALSE(level->dynamicgame);
+  openPanel(2);
+  g.wait(1000);
+  EXPECT_FALSE(at("atxt")->visible());
+}
+
+}  // namespace
+}  // namespace quorlin::testing
