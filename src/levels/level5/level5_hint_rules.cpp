@@ -9,9 +9,10 @@
 //   still asks, the hall points through to the garden (pointer 91); a pointer at the open door's
 //   handle would point at a thing that does nothing. Panel a2, once its other rows are done,
 //   closes onto that same pointer.
-// - With panel a13's wheels open, the workshop points at the opened lock's way into the search
-//   (pointer 70); a glow on panel a13's hotspot would open the panel, whose hint only sends the
-//   player back to the room, and round again.
+// - With panel a13's wheels open and the search not done, every view that would glow panel
+//   a13's hotspot points at the opened lock's way into the search in the workshop (pointer 70),
+//   and panel a13 itself sends the player back to the room: the glow would open the open lock
+//   again, whose pointer at its own panel leads nowhere, and round again.
 // - Once the workshop's paint box is emptied, the kitchen points back to the garden (pointer 82),
 //   where the scale waits; its pointer on to the workshop would meet the workshop's pointer back
 //   to the kitchen, and the two rooms would send the player to each other.
