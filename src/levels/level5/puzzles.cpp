@@ -110,6 +110,8 @@ void Vgamecontainer5::skipOutcome() {
     weights.disarm();
     solveBar().removeSolveBar();
     show(stageClip("panell.n11.sld2"), false);
+    // Straight to the solved stop: the scale stands at "a3" already, so sending it there would
+    // run no step script and leave input blocked.
     if (auto mc = stageClip(kScaleClip)) mc->gotoAndStop("a4");
   }
 }
