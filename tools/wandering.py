@@ -24,7 +24,7 @@ room's own animation raises at the refresh after a panel closes -> the counter a
 which it is due), WANDER_SEARCHES (a hidden-object search's scene -> its clip and whether its
 miss count starts afresh at each entry rather than being kept) and WANDER_TILE_SWAPS (the tiles'
 path up to their number in a tile-swap puzzle -> the number of tiles and the clip shown while a
-swap moves).
+swap moves, None where the swap is at once).
 """
 import json
 import random
@@ -501,7 +501,8 @@ class Wanderer:
             for _ in range(2):
                 self.send(line)
                 self.send("wait 200")
-            self.expect(moving, "visible", "false", self.shown(moving))
+            if moving:
+                self.expect(moving, "visible", "false", self.shown(moving))
         self.send("wait 1200")
         for (path, frame, x, y), now in zip(before, stand()):
             self.expect(path, "frame", frame, now[1])

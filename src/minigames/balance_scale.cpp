@@ -1,9 +1,9 @@
 // The balance-scale weights puzzle's rules and its scene.
 #include "minigames/balance_scale.h"
 
-
 #include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
+#include "runtime/text_field.h"
 
 namespace quorlin {
 
@@ -102,6 +102,29 @@ void BalanceScale::showPans() {
     show(part("c.h" + std::to_string(k)), rules_.inLeft() == k);
     show(part("b.h" + std::to_string(k)), static_cast<std::size_t>(k) <= rules_.layout().right.size() && rules_.inRight(k));
   }
+  showReadouts();
+}
+
+void BalanceScale::showReadouts() {
+  const BalanceScaleLayout& l = rules_.layout();
+  const int left = rules_.inLeft() ? l.left.at(static_cast<std::size_t>(rules_.inLeft() - 1)) : 0;
+  const int right = rules_.rightSum();
+  if (auto c = part("c"); c)
+    if (auto t = c->findAs<TextField>("total")) t->setText(left ? "Left pan: " + std::to_string(left) : "Left pan: empty");
+  if (auto b = part("b"); b)
+    if (auto t = b->findAs<TextField>("total")) {
+      std::string says = right ? "Right pan: " + std::to_string(right) : "Right pan: empty";
+      if (left && right) says += right > left ? " - too heavy" : right < left ? " - too light" : "";
+      t->setText(says);
+    }
+  if (auto g = level_.stageClip(l.group); g)
+    if (auto t = g->findAs<TextField>("weighed")) {
+      std::string done;
+      for (int k = 1; k <= static_cast<int>(l.left.size()); ++k)
+        if (rules_.used(k)) done += (done.empty() ? "" : ", ") + std::to_string(l.left.at(static_cast<std::size_t>(k - 1)));
+      t->setText("Balanced " + std::to_string(rules_.balancedCount()) + " of " + std::to_string(l.left.size()) +
+                 (done.empty() ? "" : ": " + done));
+    }
 }
 
 void BalanceScale::armRight(bool on) {
@@ -182,6 +205,7 @@ void BalanceScale::settle(BalanceScaleRules::Weighing w, int left) {
   if (rightPan) rightPan->setY(l.balanced.at(i));
   // The left weight is used up; the right weights stay in the pan a moment to show the balance.
   show(part("c.h" + std::to_string(left)), false);
+  showReadouts();
   armRight(false);
   if (rules_.solved()) {
     disarm();

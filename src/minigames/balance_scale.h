@@ -7,7 +7,9 @@
 // `BalanceScale` runs them on the clips of the scale's group: the weights `a<k>` (left) and
 // `b<k>` (right), the pans `c` and `b` with a picture `h<k>` of each weight lying in them, the
 // zones `v1`..`v4` that send a dragged weight home, and the button `retry`, which empties the
-// right pan. The pans sink by the layout's heights. Nothing of the scale is saved.
+// right pan. The pans sink by the layout's heights. Where the art has them, the pans' text fields
+// `total` say what lies in each pan and how the right side weighs against the left, and the
+// group's `weighed` says which left weights are balanced so far. Nothing of the scale is saved.
 #pragma once
 
 #include <functional>
@@ -82,6 +84,7 @@ class BalanceScale {
  private:
   MovieClipPtr part(const std::string& name) const;
   void showPans();
+  void showReadouts();
   void settle(BalanceScaleRules::Weighing w, int left);
   // The right weights shown and armed, or hidden and disarmed.
   void armRight(bool on);

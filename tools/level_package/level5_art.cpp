@@ -44,8 +44,6 @@ void tilePicture(Writer& w, const std::string& sym) {
       puz["children"].push_back(child(numberedClip(w, w.cls("tile"), kTileW, kTileH, 6), "a" + num(++k),
                                       kLabelW + kStepX * col, kStepY * row));
   }
-  // Shown while two tiles glide and taps wait, in the empty place of the second row.
-  puz["children"].push_back(movingSign(w, kLabelW + 2 * kStepX, kStepY, kTileW, kTileH));
 }
 
 void scale(Writer& w, const std::string& sym) {
@@ -53,11 +51,14 @@ void scale(Writer& w, const std::string& sym) {
   // The weights stand in a row along the group's top, the caption under them and the pans below,
   // at the heights the scale gives them.
   g["children"].push_back(text("caption", "Balance each left weight (left pan) with right weights (right pan)", 0, 48, 640, 24, 15));
+  // Which left weights are balanced so far: the scale writes it.
+  g["children"].push_back(text("weighed", "Balanced 0 of 4", 0, 80, 400, 22, 15));
   // The pans, each with a picture of every weight that can lie in it.
   for (const char* pan : {"c", "b"}) {
     const bool left = pan[0] == 'c';
-    json& p = w.symbol(w.cls(std::string("pan_") + pan), 220, 60, 1, "panel");
-    p["children"].push_back(text("caption", left ? "Left pan" : "Right pan", 4, 2, 212, 20, 13));
+    json& p = w.symbol(w.cls(std::string("pan_") + pan), 250, 60, 1, "panel");
+    // What lies in the pan, and how the right side weighs against the left: the scale writes it.
+    p["children"].push_back(text("total", left ? "Left pan: empty" : "Right pan: empty", 4, 2, 242, 20, 13));
     for (int k = 1; k <= 4; ++k) {
       const int value = left ? kLeftWeights[static_cast<std::size_t>(k - 1)] : kRightWeights[static_cast<std::size_t>(k - 1)];
       p["children"].push_back(
@@ -81,10 +82,15 @@ void scale(Writer& w, const std::string& sym) {
 // both, 6 is a key for another box), so the right piece is found by looking.
 const std::array<std::string_view, 6> kPieces = {"Gold moon", "Red star", "Green star", "Green ring", "Green sun", "Blue key"};
 
-// A try clip of the hidden box's panel: tried, and its end.
+// A try clip of the hidden box's panel: nothing while the piece waits in the drawer ("a1"), the
+// piece on the slot from its try on ("k1" to the end at "a2").
 void tryClip(Writer& w, const std::string& sym, int piece) {
-  if (!w.defined(sym))
-    labelled(w, sym, {"a1", "k1", "a2"}, 116, 48, std::string(kPieces[static_cast<std::size_t>(piece - 1)]) + " tried", "item");
+  if (w.defined(sym)) return;
+  json& s = labelled(w, sym, {"a1", "k1", "a2"}, 116, 48, "", "text");
+  const int from = s["labels"]["k1"].get<int>();
+  const std::string tried = w.box(w.cls("tried" + num(piece)),
+                                  std::string(kPieces[static_cast<std::size_t>(piece - 1)]) + " tried", 116, 48, 1, "item");
+  s["children"].push_back(noTaps(child(tried, "tried", 0, 0, json::array({json::array({from, s["frames"].get<int>()})}))));
 }
 
 ThingArt thingArt(Writer& w, const tables::View& v, const tables::Thing& t, const std::string& sym) {
@@ -232,7 +238,9 @@ LevelArt level5Art() {
   art.title = "Level 5: The Clockmaker's House";
   QUORLIN_LEVEL_ART_DATA(art);
   art.texts = 136;
-  art.taskPages = {"Task: open the front door", "Task: feed the cat", "Task: help the girl", "Task done!"};
+  // One tick page serves the three tasks: it says what comes after, a further task or the end.
+  art.taskPages = {"Task: open the front door", "Task: feed the cat", "Task: help the girl",
+                   "Task done! The Tasks button shows what is next: do all three to escape."};
   art.routeQuestion = "Pull the rope yourself? (No: turn the red wheel instead)";
   art.tileNames = {kPieces.begin(), kPieces.end()};
   art.hiddenBoxCaption = "Hidden box: drag a piece onto the slot";
@@ -255,6 +263,8 @@ LevelArt level5Art() {
   // shows its shape above it, and the pieces tried stand in a row below it, under the fail note.
   art.thingsAt = {{"a11/g1", {20, 60}}, {"a11/zoom51", {20, 330}}, {"a11/t1", {300, 296}}, {"a5/puz1", {200, 50}},
                   {"a16/gem1", {20, 130}}};
+  // The scale's solve bar stands in the panel's title row, clear of the message box below.
+  art.thingsAt["a11/solveUI2"] = {406, 38};
   for (int k = 1; k <= 4; ++k) art.thingsAt["a13/n" + num(k)] = {130 + 130 * (k - 1), 290};
   for (int k = 1; k <= 6; ++k) art.thingsAt["a16/h" + num(k)] = {20 + 120 * (k - 1), 300};
   // A view's tap part shows while its step waits for the tap, and then goes; it says what the tap
@@ -262,12 +272,17 @@ LevelArt level5Art() {
   art.thingsOfStep = {{"a4/t1", {"a1"}},   {"a7/t1", {"a1"}},    {"a8/t1", {"a1"}},    {"a9/t1", {"a2"}},
                       {"a11/t1", {"a2"}},  {"a13/t1", {"a1"}},   {"iner2/t1", {"a1"}}, {"iner6/t1", {"a1"}},
                       {"iner7/t1", {"a1"}}, {"iner8/t1", {"a1"}}, {"iner8/t2", {"a2"}}};
+  // A lock's wheels stand while its step waits for the code; once it is open they are gone.
+  for (const char* lock : {"a13", "iner6"})
+    for (int k = 1; k <= 4; ++k) art.thingsOfStep[std::string(lock) + "/n" + num(k)] = {"a2"};
   // The bag's two buckles, each tapped at its own step, take the same place.
   art.thingsAt["iner8/t1"] = art.thingsAt["iner8/t2"] = {20, 200};
   art.thingsAt["iner8/key"] = {220, 200};
   for (const char* step : {"a4/a1", "a8/a1", "a13/a1", "iner2/a1", "iner6/a1", "iner7/a1", "iner8/a1", "iner8/a2"})
     art.stepPrompts[step] = "";
   art.stepPrompts["a14/a1"] = "Open the cage (tap)";
+  // The open lock says where its way leads, now that its wheels are gone.
+  art.stepPrompts["a13/a3"] = "The lock is open: the way behind it is in the room";
   art.scenes = {
       {"zoom1", [](Writer& w, json& stage, int frame) {
          cutsceneWithSkip(w, stage, frame, "zm1", {"a1", "s1", "s2", "s3", "s4", "a2"},

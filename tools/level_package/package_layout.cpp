@@ -402,6 +402,9 @@ void overlay(Writer& w, const LevelArt& art, json& stage) {
       } else {
         w.box(sym, t.caption, t.w, t.h, 1, holder(t) ? "text" : "");
       }
+      // A holder the level places itself (a solve bar clear of the message box) stands there.
+      if (auto placed = art.thingsAt.find(std::string(v.label) + "/" + std::string(t.name)); placed != art.thingsAt.end())
+        at[i] = placed->second;
       w.note(where + std::string(t.name), left + at[i].first, top + at[i].second, t.w, t.h);
       json c = nested(w, panelCls, t.name, sym, at[i].first, at[i].second);
       if (t.name.starts_with("slide")) c = hidden(c);

@@ -453,9 +453,9 @@ def cat(p):
 def tiles(p):
     p.panel(5)
     p.shot("a5")
-    for k, (a, b) in enumerate(swaps()):
+    for a, b in swaps():
         p.tap(mc(5) + ".puz1.a%d" % a, 200)
-        p.swap_second(mc(5) + ".puz1.a%d" % b, 1200, k == 0 and mc(5) + ".puz1.moving")
+        p.tap(mc(5) + ".puz1.a%d" % b, 200)
     p.wait(2000)
     p.expect("puzzle5", 1)
 
@@ -649,8 +649,8 @@ TEXT_HINT_SHOTS = True
 WANDER_ONE_VISIT = {"a5": (mc(5) + ".puz1", "puzzle5", 1), "a11": (mc(11) + ".g1", "puzzle11", 3)}
 # The search, whose wrong taps start full at every entry.
 WANDER_SEARCHES = {"zoom5": ("zm5", True)}
-# The tile-swap puzzle's tiles: their number and the sign shown while a swap moves.
-WANDER_TILE_SWAPS = {mc(5) + ".puz1.a": (16, mc(5) + ".puz1.moving")}
+# The tile-swap puzzle's tiles: their number, and no sign (its swaps happen at once).
+WANDER_TILE_SWAPS = {mc(5) + ".puz1.a": (16, None)}
 # The routes the wandering player follows.
 WANDER_ROUTES = ("hard_yes", "hard_no", "medium")
 HINT_LED = [("hint_led_hard_yes", "hard", True), ("hint_led_hard_no", "hard", False),
@@ -667,7 +667,7 @@ def solutions():
         weighings.append("wait 400")
     return {"colours": sum((taps(L + "puz41.a%d" % cell, 100) + taps(L + "puz41.h%d" % d, 1800)
                             for cell, d in COLOUR_PUSHES), []) + ["wait 4000"],
-            "tiles": sum((taps(mc(5) + ".puz1.a%d" % a, 200) + taps(mc(5) + ".puz1.a%d" % b, 1200)
+            "tiles": sum((taps(mc(5) + ".puz1.a%d" % a, 200) + taps(mc(5) + ".puz1.a%d" % b, 200)
                           for a, b in swaps()), []) + ["wait 2000"],
             "scale": ["wait 2600"] + weighings + ["wait 1500"],
             "wheels": sum((taps("%s.n%d" % (mc(13), k), 120) for k, n in enumerate([4, 3, 2, 4], 1)

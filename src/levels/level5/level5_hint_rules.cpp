@@ -4,13 +4,18 @@
 // differ, a view's rules run as groups for the static route ([stat]) and for the dynamic route
 // ([dyn]), with the rules both routes ask in the same order standing once between them; medium
 // mode always plays the dynamic route. Every hotspot leaf names its room, so the tree needs no
-// hotspot settings. Once the hall's door is open the hall has nothing left but the way on:
-// whatever the workshop still asks, the hall points through to the garden (pointer 91), not at
-// the open door's handle; panel a2, once its other rows are done, closes onto that same pointer.
-// Panel a13 with its wheels open sends the player back to the room, whose pointer 70 on the
-// opened lock leads into the search (the lock's hotspot is gone by then). Once
-// the workshop's paint box is emptied, the kitchen points back to the garden (pointer 82), where
-// the scale waits, instead of on to the workshop.
+// hotspot settings. Three rows mend hints that would lead the player round in a circle:
+// - Once the hall's door is open the hall has nothing left but the way on: whatever the workshop
+//   still asks, the hall points through to the garden (pointer 91); a pointer at the open door's
+//   handle would point at a thing that does nothing. Panel a2, once its other rows are done,
+//   closes onto that same pointer.
+// - With panel a13's wheels open and the search not done, every view that would glow panel
+//   a13's hotspot points at the opened lock's way into the search in the workshop (pointer 70),
+//   and panel a13 itself sends the player back to the room: the glow would open the open lock
+//   again, whose pointer at its own panel leads nowhere, and round again.
+// - Once the workshop's paint box is emptied, the kitchen points back to the garden (pointer 82),
+//   where the scale waits; its pointer on to the workshop would meet the workshop's pointer back
+//   to the kitchen, and the two rooms would send the player to each other.
 #include "levels/level5/level5_tables.h"
 
 namespace quorlin::level5 {

@@ -88,9 +88,9 @@ const std::vector<View>& table() {
        {}, {}, "mc15.mc15a"},
       {"a16", "main4", "puzzle16", true, "A slot for a carved piece", {"a1", "a2"}, {own("a1"), own("a2")}, {},
        {{"hit", "Slot for a carved piece", 180, 50}, {"gem1", "", 60, 40},
-        {"h1", "Piece 1 tried", 110, 40, true}, {"h2", "Piece 2 tried", 110, 40, true},
-        {"h3", "Piece 3 tried", 110, 40, true}, {"h4", "Piece 4 tried", 110, 40, true},
-        {"h5", "Piece 5 tried", 110, 40, true}, {"h6", "Piece 6 tried", 110, 40, true}, item("gem", "A green gem")},
+        {"h1", "Piece 1 tried", 110, 40}, {"h2", "Piece 2 tried", 110, 40},
+        {"h3", "Piece 3 tried", 110, 40}, {"h4", "Piece 4 tried", 110, 40},
+        {"h5", "Piece 5 tried", 110, 40}, {"h6", "Piece 6 tried", 110, 40}, item("gem", "A green gem")},
        {{"handmc", "Press the bag button", 220, 40}}, {}, "mc16.mc16a"},
       // Item windows.
       {"iner1", "", "ipuzzle1", false, "The broken fan, glued shut", {"a1", "s1", "a2"},

@@ -8,7 +8,7 @@ namespace quorlin::level5 {
 
 namespace {
 
-constexpr double kTilesSolvedMs = 500, kSkipExitMs = 200, kCupboardOpenMs = 100;
+constexpr double kSkipExitMs = 200, kCupboardOpenMs = 100;
 constexpr std::string_view kScaleClip = "panell.n11.mc11.mc11a";
 
 template <std::size_t N>
@@ -22,7 +22,7 @@ TileSwapLayout tileLayout() {
     for (int k = 1; k <= 16; ++k) partners.push_back(k);
   TileSwapLayout t{"panell.n5.mc5.mc5a.puz1", list(kSwapStart), list(kSwapGoal), anyTile, "a"};
   t.mark = GlowFilter{};  // the platform's glow: red, blur 6
-  t.movingSign = "moving";
+  t.pressSound = "sound28";
   return t;
 }
 
@@ -60,11 +60,15 @@ Vgamecontainer5::Vgamecontainer5()
                       setCounter("puzzle5", 1);
                       clock().NProgresscheck();
                     }
-                    later(kTilesSolvedMs, [this] {
-                      enablefalse();
-                      show(stageClip("panell.n5.sld1"), false);
-                      if (auto mc = stageClip("panell.n5.mc5.mc5a")) mc->gotoAndStop("a2");
-                    });
+                  },
+                  [this] {
+                    // A panel closed in the wait would leave input blocked for good, the step
+                    // that gives it back never reached; the room refresh plays the room's
+                    // animation then.
+                    if (windows().CFrameLabel() != "a5") return;
+                    enablefalse();
+                    show(stageClip("panell.n5.sld1"), false);
+                    if (auto mc = stageClip("panell.n5.mc5.mc5a")) mc->gotoAndStop("a2");
                   }),
       weights(*this, scaleLayout(),
               [this] {
@@ -106,6 +110,8 @@ void Vgamecontainer5::skipOutcome() {
     weights.disarm();
     solveBar().removeSolveBar();
     show(stageClip("panell.n11.sld2"), false);
+    // Straight to the solved stop: the scale stands at "a3" already, so sending it there would
+    // run no step script and leave input blocked.
     if (auto mc = stageClip(kScaleClip)) mc->gotoAndStop("a4");
   }
 }
@@ -119,7 +125,10 @@ void Vgamecontainer5::addPuzzleSteps() {
   addHandler("puz49_fun", [this] { colours.setUp(); });
   addHandler("zoom51Handler", [this] {
     enabletrue();
-    puzzleHud().enterPuzzleScreen("zoom51", "main1", 20067, 13);
+    // The board is entered from panel a11 in the kitchen, and its close button returns there:
+    // a back button to the hall would put the player in a room they did not come from, with the
+    // screen naming two rooms to go back to, so both return to the kitchen.
+    puzzleHud().enterPuzzleScreen("zoom51", "main3", 20067, 13);
     if (auto board = stageClip("puz41")) board->gotoAndStop(1);
     puzzleHud().startpuzzz(1, "puz49_fun");
     colours.setUp();

@@ -13,11 +13,11 @@
 
 #include "level_engine/vgamecontainer.h"
 #include "levels/level5/level5_tables.h"
+#include "levels/level5/tiles_swapped_at_once.h"
 #include "minigames/balance_scale.h"
 #include "minigames/colour_slide.h"
 #include "minigames/hidden_search.h"
 #include "minigames/puzzle_complete.h"
-#include "minigames/tile_swap.h"
 
 namespace quorlin::level5 {
 
@@ -41,7 +41,7 @@ class Vgamecontainer5 : public Vgamecontainer {
   void clicky(int k);
 
   // The mini-games of the level.
-  TileSwap tilePicture;
+  TilesSwappedAtOnce tilePicture;
   BalanceScale weights;
   ColourSlide colours;
   HiddenSearch search;

@@ -107,7 +107,7 @@ void Vgamecontainer5::addViewSteps() {
   viewSteps().addViewSetup("a2", [this](auto&, auto&) {
     if (c("puzzle59") >= 1 || _Mediummode) return;
     later(kRouteQuestionMs, [this] {
-      if (c("puzzle59") < 1 && windows().CFrameLabel() == "a2") route().showRoutePrompt();
+      if (c("puzzle59") < 1) route().showRoutePrompt();
     });
   });
   viewSteps().addViewSetup("a5", [this](auto&, const MovieClipPtr& holder) {
@@ -259,7 +259,6 @@ void Vgamecontainer5::addViewSteps() {
            auto h = clipAt(mc, numbered("h", k));
            if (!h) continue;
            h->gotoAndStop(1);
-           h->setVisible(c(HiddenBoxDrawer::tileCounter(k)) >= 1);
            MovieClip* raw = h.get();
            h->addFrameScript("a1", [this, raw, k] {
              raw->stop();
@@ -285,7 +284,7 @@ void Vgamecontainer5::tryEnded(int k) {
   enabletrue();
   show(clipAt(mc, "gem1"), true);
   for (int j = 1; j <= 6; ++j)
-    if (j != k) show(clipAt(mc, numbered("h", j)), c(HiddenBoxDrawer::tileCounter(j)) >= 1);
+    if (j != k) show(clipAt(mc, numbered("h", j)), true);
   if (k == hiddenBox()->solvingTile) {
     drawer().slideDrawerIn();
     if (c(HiddenBoxDrawer::tileCounter(k)) >= 1) {

@@ -59,6 +59,36 @@ TEST_F(Level5Test, MediumPresetsRaiseButNeverLower) {
   EXPECT_EQ(level->counter("puzzle10"), 0);  // the fire not taken yet
 }
 
+// Every preset of a medium start, at its value in the level and in the record, and none of
+// them in a hard start (where only the three counters of every start are raised).
+TEST_F(Level5Test, AFreshMediumStartHoldsEveryPresetAndAHardStartNone) {
+  struct Preset {
+    const char* counter;
+    int value;
+  };
+  const Preset presets[] = {
+      {"puzzle59", 1},  {"puzzle2a", 1},  {"ipuzzle1", 2}, {"puzzle37", 1},  {"puzzle38", 1},  {"puzzle39", 1},
+      {"ipuzzle3", 1},  {"ipuzzle4", 1},  {"ipuzzle4a", 1}, {"ipuzzle4b", 1}, {"ipuzzle5", 5},  {"puzzle9", 3},
+      {"puzzle8", 1},   {"puzzle8a", 1},  {"puzzle8b", 1}, {"puzzle8c", 1},  {"puzzle12", 1},  {"puzzle13", 2},
+      {"HidPuzvar", 2}, {"puzzle73", 2},  {"puzzle16", 1}, {"puzzle61", 1},  {"puzzle62", 2},  {"puzzle63", 1},
+      {"puzzle64", 1},  {"puzzle65", 1},  {"puzzle66", 1},
+  };
+  // A saved medium record with only its mode: every preset comes from the start.
+  start({{"labelname", Value("main1")}}, true);
+  ASSERT_TRUE(level->_Mediummode);
+  EXPECT_TRUE(level->dynamicgame);
+  for (const Preset& p : presets) {
+    EXPECT_EQ(level->counter(p.counter), p.value) << p.counter;
+    EXPECT_EQ(recordKey(p.counter).toInt(), p.value) << p.counter << " saved";
+  }
+  EXPECT_EQ(level->counter("puzzle10"), 0) << "panel a10 waits for the fire";
+  g.releaseShell();
+  g.files.put("File1to10.conf", Value(std::make_shared<Object>()));
+  start({});
+  for (const Preset& p : presets) EXPECT_EQ(level->counter(p.counter), 0) << p.counter;
+  EXPECT_FALSE(level->dynamicgame);
+}
+
 TEST_F(Level5Test, MediumCompletesPanelA10OnceTheFireIsTaken) {
   start({{"puzzle10a", Value(1)}, {"puzzle73", Value(0)}}, true);
   EXPECT_EQ(level->counter("puzzle10"), 4);
