@@ -125,10 +125,9 @@ void Vgamecontainer5::addPuzzleSteps() {
   addHandler("puz49_fun", [this] { colours.setUp(); });
   addHandler("zoom51Handler", [this] {
     enabletrue();
-    // The board is entered from panel a11 in the kitchen, and its close button returns there:
-    // a back button to the hall would put the player in a room they did not come from, with the
-    // screen naming two rooms to go back to, so both return to the kitchen.
-    puzzleHud().enterPuzzleScreen("zoom51", "main3", 20067, 13);
+    // Close returns to the kitchen it was entered from; the back button leads to the hall, and
+    // each names its room.
+    puzzleHud().enterPuzzleScreen("zoom51", "main1", 20067, 13);
     if (auto board = stageClip("puz41")) board->gotoAndStop(1);
     puzzleHud().startpuzzz(1, "puz49_fun");
     colours.setUp();

@@ -408,9 +408,9 @@ TEST_F(Scale, ThePansSayTheirTotalsAndTheScaleItsBalancedWeights) {
 namespace quorlin::testing {
 namespace {
 
-// The colour board is entered from panel a11 in the kitchen; its back button and its close
-// button both return there.
-TEST_F(Level5Played, TheColourBoardsBackAndCloseBothReturnToTheKitchen) {
+// The colour board is entered from panel a11 in the kitchen; its close button returns there and
+// its back button leads to the hall.
+TEST_F(Level5Played, TheColourBoardsCloseReturnsToTheKitchenAndItsBackToTheHall) {
   for (bool close : {false, true}) {
     SCOPED_TRACE(close ? "close" : "back");
     start("main3");
@@ -421,7 +421,7 @@ TEST_F(Level5Played, TheColourBoardsBackAndCloseBothReturnToTheKitchen) {
       tap("butt", 1000);
     else
       g.tap(level->puzzle_design->find("downbtn")), g.wait(1000);
-    EXPECT_EQ(level->sceneLabel(), "main3");
+    EXPECT_EQ(level->sceneLabel(), close ? "main3" : "main1");
     g.releaseShell();
   }
 }
