@@ -242,6 +242,8 @@ LevelArt level2Art() {
   art.scenes = {{"zoom1", intro}, {"zoom2", passage}, {"zoom3", shelves},
                 {"zoom5", shed},  {"zoom51", lamps},  {"zoom52", tiles}};
   art.thingArt = thingArt;
+  // The tile swap's medium rule card carries its own text.
+  art.afterViews = [](Writer& w) { drawnHintPage(w, 20, std::string(englishText(59))); };
   // The star door's third step waits for two items, its latch and its gear.
   // The first tap of a panel says what it does, while the panel waits for it, and then goes.
   art.stepPrompts = {{"a15/a3", "Fit the latch and the gear from the bag here"},
