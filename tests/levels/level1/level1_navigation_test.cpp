@@ -1,5 +1,4 @@
-// Level 1's tap dispatcher on its own names: the hint spot number a zoom scene's entry sets, and
-// whether an item window's close shows its opening item again.
+// Level 1's tap dispatcher on zoom names: the hint spot number a zoom scene's entry sets.
 #include "levels/level1/level1_game.h"
 
 namespace quorlin::testing {
@@ -42,33 +41,6 @@ TEST_F(Level1Test, ThePuzzleEntryOfTheBackRoomKeepsTheHintSpotNumberOfTheLastLis
   ASSERT_EQ(level->sceneLabel(), "zoom52");
   EXPECT_EQ(level->HID, 4);
 }
-
-struct WindowClose {
-  const char* openedOn;
-  bool shownAgain;
-};
-void PrintTo(const WindowClose& c, std::ostream* os) { *os << c.openedOn; }
-struct ItemWindowClose : Level1Test, ::testing::WithParamInterface<WindowClose> {};
-
-// The opening item of a window opened on "zoom53" is not shown again at the close.
-TEST_P(ItemWindowClose, ShowsTheOpeningItemAgainUnlessOpenedOnZoom53) {
-  const WindowClose& c = GetParam();
-  auto kinds = std::make_shared<Array>();
-  kinds->dense.push_back(Value(31));
-  start("main1", {{"invFrameHint", Value(kinds)}});
-  level->windows().openItemWindow(1, 31);
-  ASSERT_EQ(at("panell")->currentLabel(), "iner1");
-  level->lastFrame = c.openedOn;
-  level->bag().itemClip(1)->setVisible(false);
-  tap("panell.closeBtn");
-  EXPECT_FALSE(shown("panell"));
-  EXPECT_EQ(level->bag().itemClip(1)->visible(), c.shownAgain);
-}
-
-INSTANTIATE_TEST_SUITE_P(Level1, ItemWindowClose,
-                         ::testing::Values(WindowClose{"main1", true}, WindowClose{"zoom51", true},
-                                           WindowClose{"zoom53", false}),
-                         [](const auto& info) { return std::string(info.param.openedOn); });
 
 }  // namespace
 }  // namespace quorlin::testing

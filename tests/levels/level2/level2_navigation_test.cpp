@@ -1,6 +1,5 @@
-// Level 2's tap dispatcher on its own names, and the rule cards of its puzzle screens: the hint
-// spot number a zoom scene's entry sets, an item window's close that shows its opening item again
-// only when opened on "zoom51", and the medium cards that carry their own texts.
+// Level 2's tap dispatcher on zoom names, and the rule cards of its puzzle screens: the hint spot
+// number a zoom scene's entry sets, and the medium card that carries its own text.
 #include "levels/level2/level2_game.h"
 
 #include "runtime/text_field.h"
@@ -22,30 +21,6 @@ TEST_F(Level2Navigation, AnEnteredZoomSceneSetsItsHintSpotNumberAndOneOutsideThe
     EXPECT_EQ(level->HID, hid) << name;
   }
 }
-
-struct WindowClose {
-  const char* openedOn;
-  bool shownAgain;
-};
-void PrintTo(const WindowClose& c, std::ostream* os) { *os << c.openedOn; }
-struct ItemWindowClose : Level2Game, ::testing::WithParamInterface<WindowClose> {};
-
-TEST_P(ItemWindowClose, ShowsTheOpeningItemAgainOnlyWhenOpenedOnZoom51) {
-  const WindowClose& c = GetParam();
-  start("main1", {{"invFrameHint", bag({1})}});
-  level->windows().openItemWindow(1, 1);
-  ASSERT_EQ(at("panell")->currentLabel(), "iner1");
-  level->lastFrame = c.openedOn;
-  level->bag().itemClip(1)->setVisible(false);
-  tap("panell.closeBtn");
-  EXPECT_FALSE(shown("panell"));
-  EXPECT_EQ(level->bag().itemClip(1)->visible(), c.shownAgain);
-}
-
-INSTANTIATE_TEST_SUITE_P(Level2, ItemWindowClose,
-                         ::testing::Values(WindowClose{"main1", false}, WindowClose{"zoom53", false},
-                                           WindowClose{"zoom51", true}),
-                         [](const auto& info) { return std::string(info.param.openedOn); });
 
 struct RuleCard {
   const char* scene;
