@@ -254,6 +254,14 @@ LevelArt level2Art() {
   art.scenes = {{"zoom1", intro}, {"zoom2", passage}, {"zoom3", shelves},
                 {"zoom5", shed},  {"zoom51", lamps},  {"zoom52", tiles}};
   art.thingArt = thingArt;
+  // A view's message area stands at its top left, clear of the story box, which opens over the
+  // middle of an open view.
+  for (const View& v : views()) {
+    for (const Thing& t : v.inClip)
+      if (t.name == "objtext") art.thingsAt[std::string(v.label) + "/objtext"] = {20, 44};
+    for (const Thing& t : v.inPanel)
+      if (t.name == "objtext") art.thingsAt[std::string(v.label) + "/objtext"] = {80, 90};
+  }
   // The tile swap's medium rule card carries its own text.
   art.afterViews = [](Writer& w) { drawnHintPage(w, 20, std::string(englishText(59))); };
   // The star door's third step waits for two items, its latch and its gear.

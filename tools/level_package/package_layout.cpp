@@ -378,9 +378,17 @@ void overlay(Writer& w, const LevelArt& art, json& stage) {
     } else {
       panel["children"].push_back(text("caption", v.caption, 70, 46, 740, 30, 18));
     }
+    // A thing the level places stands there; the others flow.
+    auto placedAt = [&](const Thing& t) { return art.thingsAt.find(std::string(v.label) + "/" + std::string(t.name)); };
     std::vector<std::pair<int, int>> sizes;
-    for (const Thing& t : v.inPanel) sizes.emplace_back(t.w, t.h);
-    auto at = flow(sizes, 80, v.clipLabels.empty() ? 140 : 446, 700);
+    for (const Thing& t : v.inPanel)
+      if (placedAt(t) == art.thingsAt.end()) sizes.emplace_back(t.w, t.h);
+    const auto flowed = flow(sizes, 80, v.clipLabels.empty() ? 140 : 446, 700);
+    std::vector<std::pair<int, int>> at;
+    for (std::size_t i = 0, next = 0; i < v.inPanel.size(); ++i) {
+      const auto placed = placedAt(v.inPanel[i]);
+      at.push_back(placed != art.thingsAt.end() ? placed->second : flowed[next++]);
+    }
     for (std::size_t i = 0; i < v.inPanel.size(); ++i) {
       const Thing& t = v.inPanel[i];
       // A thing the view names by a path ("mc10.mc10a.obj9") lies in clips of those names.

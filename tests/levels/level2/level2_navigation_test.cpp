@@ -61,5 +61,35 @@ INSTANTIATE_TEST_SUITE_P(Level2, RuleCards,
                          ::testing::Values(RuleCard{"zoom51", false, 13, "txt52"}, RuleCard{"zoom51", true, 13, "txt52"},
                                            RuleCard{"zoom52", false, 13, "txt53"}, RuleCard{"zoom52", true, 20, ""}));
 
+// A story opens over the middle of an open view (the diary's window, a panel after a pick-up): it
+// leaves the view's message area in sight, at every panel and every item window.
+TEST_F(Level2Navigation, TheStoryBoxLeavesEveryViewsMessageAreaInSight) {
+  start("main1", {{"invFrameHint", bag({1, 2, 7, 13, 19, 23})}});
+  const Rect story = at("stxt")->getBounds(g.stage.get());
+  auto check = [&](const std::string& view) {
+    auto panell = at("panell");
+    EXPECT_EQ(panell->currentLabel(), view);
+    int seen = 0;
+    for (const DisplayObjectPtr& area : panell->findAllByName("objtext")) {
+      ++seen;
+      EXPECT_FALSE(area->getBounds(g.stage.get()).intersects(story)) << view;
+    }
+    return seen;
+  };
+  int areas = 0;
+  for (int k = 1; k <= 17; ++k) {
+    level->roomsPart().phitfun(k);
+    g.wait(100);
+    areas += check("a" + std::to_string(k));
+  }
+  const std::pair<int, const char*> windows[] = {{1, "iner1"}, {2, "iner2"}, {7, "iner3"}, {13, "iner4"}, {19, "iner5"}, {23, "iner6"}};
+  for (int slot = 1; auto [kind, label] : windows) {
+    level->windows().openItemWindow(slot++, kind);
+    g.wait(100);
+    areas += check(label);
+  }
+  EXPECT_GT(areas, 10);
+}
+
 }  // namespace
 }  // namespace quorlin::testing
