@@ -91,5 +91,62 @@ TEST_F(Level2Navigation, TheStoryBoxLeavesEveryViewsMessageAreaInSight) {
   EXPECT_GT(areas, 10);
 }
 
+// A tap on a view's waiting target says what is missing, by the view's counter: each row of the
+// level's locked targets at its bound, and one step past it, where the tap says nothing. (Panel
+// a13 done leads on to a14, so it has no case past its bound.)
+struct LockedTap {
+  const char* view;
+  const char* counter;
+  int value;
+  int message;  // 0: none
+  const char* before = "";  // the counter of the view's step before the waiting one, at 1
+};
+void PrintTo(const LockedTap& c, std::ostream* os) { *os << c.view << " " << c.counter << "=" << c.value; }
+struct LockedTaps : Level2Game, ::testing::WithParamInterface<LockedTap> {};
+
+TEST_P(LockedTaps, AWaitingTargetShowsTheMessageOfItsCounter) {
+  const LockedTap& c = GetParam();
+  const std::string view = c.view;
+  const bool window = view.starts_with("iner");
+  const int k = std::stoi(view.substr(window ? 4 : 1));
+  const int windowKind[] = {0, 1, 2, 7, 13, 19};
+  const char* room = window ? "main1" : k <= 3 ? "main1" : k <= 8 ? "main2" : k <= 12 ? "main3" : "main4";
+  start(room, {{c.counter, Value(c.value)}, {"invFrameHint", bag({window ? windowKind[k] : 27})}});
+  if (*c.before) level->setCounter(c.before, 1);
+  if (window)
+    level->windows().openItemWindow(1, windowKind[k]);
+  else
+    level->roomsPart().phitfun(k);
+  g.wait(100);
+  ASSERT_EQ(at("panell")->currentLabel(), view);
+  ASSERT_FALSE(shown("Mtxt"));
+  for (const DisplayObjectPtr& area : at("panell")->findAllByName("objtext")) {
+    bool drawn = true;
+    for (const DisplayObject* o = area.get(); o && o != level->gameMc.get(); o = o->parent()) drawn = drawn && o->visible();
+    if (drawn) g.tap(area);
+  }
+  EXPECT_EQ(shown("Mtxt"), c.message != 0);
+  if (c.message) {
+    EXPECT_EQ(at("Mtxt")->currentFrame(), c.message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level2, LockedTaps,
+    ::testing::Values(LockedTap{"a2", "puzzle2", 2, 5}, LockedTap{"a2", "puzzle2", 3, 0}, LockedTap{"a3", "puzzle3", 0, 4},
+                      LockedTap{"a3", "puzzle3", 1, 0}, LockedTap{"a8", "puzzle4a", 0, 2, "puzzle8"}, LockedTap{"a8", "puzzle4a", 1, 0, "puzzle8"},
+                      LockedTap{"a10", "puzzle29a", 0, 14}, LockedTap{"a10", "puzzle29a", 1, 0},
+                      LockedTap{"a12", "puzzle29a", 0, 14}, LockedTap{"a12", "puzzle29a", 1, 0},
+                      LockedTap{"a13", "puzzle13", 1, 13},
+                      LockedTap{"a15", "puzzle15", 0, 8}, LockedTap{"a15", "puzzle15", 2, 4}, LockedTap{"a15", "puzzle15", 3, 4},
+                      LockedTap{"a15", "puzzle15", 4, 0}, LockedTap{"a16", "ipuzzle6", 0, 2, "puzzle16"}, LockedTap{"a16", "ipuzzle6", 1, 0, "puzzle16"},
+                      LockedTap{"a17", "puzzle17", 0, 9}, LockedTap{"a17", "puzzle17", 1, 0},
+                      LockedTap{"iner2", "ipuzzle2", 0, 6}, LockedTap{"iner2", "ipuzzle2", 1, 0},
+                      LockedTap{"iner3", "ipuzzle3", 2, 4}, LockedTap{"iner3", "ipuzzle3", 3, 0},
+                      LockedTap{"iner4", "ipuzzle4", 1, 10}, LockedTap{"iner4", "ipuzzle4", 2, 11},
+                      LockedTap{"iner4", "ipuzzle4", 3, 0}, LockedTap{"iner5", "ipuzzle5", 1, 12},
+                      LockedTap{"iner5", "ipuzzle5", 2, 0}),
+    [](const auto& info) { return std::string(info.param.view) + "_" + std::to_string(info.param.value); });
+
 }  // namespace
 }  // namespace quorlin::testing
