@@ -1,6 +1,6 @@
 // Level 2's description for the package writer: its texts, hint marks and task pages, the two
 // code locks and the wall hole inside their panels, and its own scenes: the intro, the cellar
-// passage, the two searches and the two puzzle screens.
+// passage, the two searches and the three puzzle screens.
 //
 // The look, chosen so that each puzzle can be solved by looking: the dials and wheels show their
 // digit; the lamp puzzle's dial shows its angle in digits, every spot says the angle it answers
@@ -199,6 +199,12 @@ void tiles(Writer& w, json& stage, int frame) {
   stage["children"].push_back(closeButton(w, frame));
 }
 
+// The push board of the loft.
+void board(Writer& w, json& stage, int frame) {
+  pushBoardClip(w, stage, frame);
+  stage["children"].push_back(closeButton(w, frame));
+}
+
 std::vector<Mark> marks() {
   std::vector<Mark> out;
   static std::vector<std::string> places;
@@ -252,7 +258,7 @@ LevelArt level2Art() {
   // search takes the sled's spot, where hotspot hint 2 glows for both.
   art.sharedSpots = {{"mov2", "zoom3"}};
   art.scenes = {{"zoom1", intro}, {"zoom2", passage}, {"zoom3", shelves},
-                {"zoom5", shed},  {"zoom51", lamps},  {"zoom52", tiles}};
+                {"zoom5", shed},  {"zoom51", lamps},  {"zoom52", tiles}, {"zoom53", board}};
   art.thingArt = thingArt;
   // A view's message area stands at its top left, clear of the story box, which opens over the
   // middle of an open view.
@@ -262,8 +268,11 @@ LevelArt level2Art() {
     for (const Thing& t : v.inPanel)
       if (t.name == "objtext") art.thingsAt[std::string(v.label) + "/objtext"] = {80, 90};
   }
-  // The tile swap's medium rule card carries its own text.
-  art.afterViews = [](Writer& w) { drawnHintPage(w, 20, std::string(englishText(59))); };
+  // The medium rule cards of the tile swap and the push board carry their own texts.
+  art.afterViews = [](Writer& w) {
+    drawnHintPage(w, 20, std::string(englishText(59)));
+    drawnHintPage(w, 22, std::string(englishText(60)));
+  };
   // The star door's third step waits for two items, its latch and its gear.
   // The first tap of a panel says what it does, while the panel waits for it, and then goes.
   art.stepPrompts = {{"a15/a3", "Fit the latch and the gear from the bag here"},

@@ -50,7 +50,8 @@ const std::vector<Pickup> kLevel1 = {
 
 // Level 2's items: kinds 1 to 27, no route; medium mode never offers kinds 5, 12, 14 and 18 to
 // 22. The search rewards come in their search scenes; kind 18 comes back after its first use, in
-// whichever of windows iner4 and iner5 used it first.
+// whichever of windows iner4 and iner5 used it first; kind 27 also comes from the push board's
+// prize window.
 const std::vector<Pickup> kLevel2 = {
     {1, "a1", "puzzle1", 1, Any},      {2, "iner1", "ipuzzle1", 2, Any},   {3, "iner1", "ipuzzle1a", 1, Any},
     {4, "a9", "puzzle9", 1, Any},      {5, "a10", "puzzle10", 1, Hard},    {6, "a11", "puzzle11", 1, Any},
@@ -60,7 +61,8 @@ const std::vector<Pickup> kLevel2 = {
     {16, "iner4", "ipuzzle4", 4, Any}, {17, "iner3", "ipuzzle3a", 1, Any}, {18, "zoom5", "", 0, Hard},
     {19, "zoom5", "", 0, Hard},        {20, "zoom5", "", 0, Hard},         {21, "zoom5", "", 0, Hard},
     {22, "iner5", "ipuzzle5", 3, Hard}, {23, "a17", "puzzle17", 2, Any},   {24, "a16", "puzzle16", 3, Any},
-    {25, "a1", "puzzle1", 4, Any},     {26, "zoom3", "", 0, Any},          {27, "a15", "puzzle15", 5, Any}};
+    {25, "a1", "puzzle1", 4, Any},     {26, "zoom3", "", 0, Any},          {27, "a15", "puzzle15", 5, Any},
+    {27, "iner7", "ipuzzle7", 5, Any}};
 // Given back without a flight: met, never required.
 const std::vector<Pickup> kLevel2Returns = {{18, "iner4", "", 0, Hard}, {18, "iner5", "", 0, Hard}};
 

@@ -59,7 +59,8 @@ TEST_P(RuleCards, TheInfoButtonShowsItsCardAndSetsATextOnlyOnTheHardCards) {
 
 INSTANTIATE_TEST_SUITE_P(Level2, RuleCards,
                          ::testing::Values(RuleCard{"zoom51", false, 13, "txt52"}, RuleCard{"zoom51", true, 13, "txt52"},
-                                           RuleCard{"zoom52", false, 13, "txt53"}, RuleCard{"zoom52", true, 20, ""}));
+                                           RuleCard{"zoom52", false, 13, "txt53"}, RuleCard{"zoom52", true, 20, ""},
+                                           RuleCard{"zoom53", false, 15, "txt54"}, RuleCard{"zoom53", true, 22, ""}));
 
 // A story opens over the middle of an open view (the diary's window, a panel after a pick-up): it
 // leaves the view's message area in sight, at every panel and every item window.
