@@ -280,8 +280,9 @@ class LevelHooks : public StoryHost {
   virtual int countTextKind() const { return 6; }
   // Whether the window rules close a done window without setting its counter.
   virtual bool closeKeepsCounter() const { return false; }
-  // Whether the item window closed from `lastFrame` shows its opening item again.
-  virtual bool closeShowsItem() const { return true; }
+  // Whether the item window opened in scene `lastFrame` shows its opening item again at its close:
+  // not when it was opened on "zoom53".
+  virtual bool closeShowsItem(std::string_view lastFrame) const { return lastFrame != "zoom53"; }
   // The message of a press on a room's bag clip (0: none).
   virtual int bagMessage() const { return 0; }
   // The empty frame of the item clips.
@@ -342,8 +343,10 @@ class LevelHooks : public StoryHost {
   virtual double roomMusicDelayMs() const { return 1000; }
   // The UI sound a room change plays at once ("" for none).
   virtual std::string roomChangeSound() const { return ""; }
-  // The scenes of `main2Arr`, position 1 first.
-  virtual std::vector<std::string> main2Arr() const { return {}; }
+  // The scenes of `main2Arr`, position 1 first: the same in every level.
+  virtual std::vector<std::string> main2Arr() const {
+    return {"zoom1", "zoom2", "zoom3", "zoom6", "zoom4", "zoom5", "zoom7"};
+  }
 
   // The level's web videos (none: no walkthrough and no puzzle videos).
   virtual const VideoLinks* levelVideos() const { return nullptr; }

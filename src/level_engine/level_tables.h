@@ -196,12 +196,13 @@ struct Toy {
 };
 
 // A medium-mode preset, applied at every start in medium mode once the first scene is entered:
-// the counter goes up to `value` when it is lower, in memory only, or (`saved`) written into the
-// level save record too. A preset never lowers a counter.
+// the counter goes up to `value` when it is lower (or, `sets`, is set to it whatever it held), in
+// memory only, or (`saved`) written into the level save record too.
 struct Preset {
   std::string_view counter;
   int value;
   bool saved = false;
+  bool sets = false;
 };
 
 // Everything a level passes to the engine as tables.

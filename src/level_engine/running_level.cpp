@@ -53,7 +53,7 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
     GlowVisFalseFun();
     bag().GetLastBox();
     playsound("Mclosebtn");
-    if (closeShowsItem() && !lastobj.empty())
+    if (closeShowsItem(lastFrame) && !lastobj.empty())
       if (auto item = stageClip("mcContent.mcContainer." + lastobj)) item->setVisible(true);
     roomsPart().closeOverlay();
     for (int k = 1; k <= kInventorySlots; ++k)

@@ -53,7 +53,7 @@ std::span<const LockedTarget> ViewSteps::lockedTargets() const {
 
 void ViewSteps::applyMediumPresets() {
   for (const tables::Preset& p : level_.levelTables().presets) {
-    if (level_.counter(p.counter) >= p.value) continue;
+    if (p.sets ? level_.counter(p.counter) == p.value : level_.counter(p.counter) >= p.value) continue;
     if (p.saved)
       level_.setCounter(p.counter, p.value);
     else

@@ -1,7 +1,7 @@
 // The base of the level scripts of levels 1 to 6, which carry the same push board on their
-// puzzle screen "zoom53": the standard layout with its exits and follow-up (no room of these
-// levels leads to it), the puzzle-complete screen "zoom58" in the level's form, and the view of
-// the cellar and tower rooms that levels 3 and 6 share.
+// puzzle screen "zoom53": the standard layout with its exits and follow-up (a level whose rooms
+// have no way in leaves it unplayed), the puzzle-complete screen "zoom58" in the level's form,
+// and the view of the cellar and tower rooms that levels 3 and 6 share.
 #pragma once
 
 #include "level_engine/vgamecontainer.h"

@@ -232,8 +232,12 @@ void connectorWheel(Writer& w, json& stage, int frame) {
       slot["children"].push_back(noTaps(child(markSymbol(l, false), "l" + std::to_string(kind), l.x - l.size / 2, l.y - l.size / 2, f)));
     }
   }
-  json& area = w.symbol(w.cls("landing"), 40, 140);
-  area["bounds"] = {-20, -70, 40, 140};
+  // A landing area runs out from the inner edge of its slot past the ring, so that a loader,
+  // which rests just inside the ring beside the slot it lays into, lands on it at the end of its
+  // slide.
+  constexpr double kLandFrom = 120, kLandTo = 390, kLandMid = (kLandFrom + kLandTo) / 2;
+  json& area = w.symbol(w.cls("landing"), 40, static_cast<int>(kLandTo - kLandFrom));
+  area["bounds"] = {-20, -(kLandTo - kLandFrom) / 2, 40, kLandTo - kLandFrom};
   json& wheel = w.symbol(w.cls("wheel"), 10, 10, 1, "text");
   wheel["bounds"] = {-5, -5, 10, 10};
   for (int k = 1; k <= 12; ++k) {
@@ -241,26 +245,32 @@ void connectorWheel(Writer& w, json& stage, int frame) {
     json q = child(w.cls("wheelSlot"), "q" + std::to_string(k), kWheelRadius * std::cos(a), kWheelRadius * std::sin(a));
     q["rotation"] = 30 * wheelPosition(k);
     wheel["children"].push_back(q);
-    json b = child(w.cls("landing"), "b" + std::to_string(k), 190 * std::cos(a), 190 * std::sin(a));
+    json b = child(w.cls("landing"), "b" + std::to_string(k), kLandMid * std::cos(a), kLandMid * std::sin(a));
     b["rotation"] = 30 * wheelPosition(k);
     b["alpha"] = 0;
     wheel["children"].push_back(noTaps(b));
   }
   json& puz = w.symbol(w.cls("puz51"), 1000, 540);
-  const double cx = 340, cy = 290;
+  const double cx = 380, cy = 320;
   puz["children"].push_back(child(w.cls("wheel"), "c1", cx, cy));
-  // The loaders: the lower one lays its piece into the slot at the top, the right one into the
-  // slot at the left; each says the piece it lays next and where.
-  for (const auto& [name, where] : {std::pair{"q13", "top"}, std::pair{"q14", "left"}}) {
-    json& loader = w.symbol(w.cls(std::string("loader_") + where), 100, 48, 7, "button");
-    loader["bounds"] = {-50, -24, 100, 48};
+  // The loaders rest just inside the ring, each beside the slot it lays into: the upper one under
+  // the slot at the top (it slides up), the other right of the slot at the left (it slides left).
+  struct Loader {
+    const char* name;
+    const char* where;
+    double x, y;
+    int w, h;
+  };
+  for (const Loader& l : {Loader{"q13", "top", cx, cy - 60, 130, 48}, Loader{"q14", "left", cx - 68, cy, 100, 56}}) {
+    json& loader = w.symbol(w.cls(std::string("loader_") + l.where), l.w, l.h, 7, "button");
+    loader["bounds"] = {-l.w / 2, -l.h / 2, l.w, l.h};
     for (int f = 1; f <= 7; ++f) {
-      json t = text("caption", f <= 6 ? "Lay " + std::to_string(f) + " at the " + where : "None left", -48, -22, 96, 44, 15, f);
+      json t = text("caption", f <= 6 ? "Lay " + std::to_string(f) + " in the " + l.where + " slot" : "None left",
+                    2 - l.w / 2, 2 - l.h / 2, l.w - 4, l.h - 4, 15, f);
       t["align"] = "center";
       loader["children"].push_back(t);
     }
-    const bool up = std::string_view(name) == "q13";
-    puz["children"].push_back(child(w.cls(std::string("loader_") + where), name, up ? cx : cx - 190 + 260, up ? cy - 190 + 260 : cy));
+    puz["children"].push_back(child(w.cls(std::string("loader_") + l.where), l.name, l.x, l.y));
   }
   const double rx = 600;
   puz["children"].push_back(text("caption", "Make the wheel read, clockwise:", rx, 30, 380, 26, 18));

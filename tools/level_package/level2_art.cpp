@@ -1,12 +1,12 @@
 // Level 2's description for the package writer: its texts, hint marks and task pages, the two
 // code locks and the wall hole inside their panels, and its own scenes: the intro, the cellar
-// passage, the two searches and the two puzzle screens.
+// passage, the two searches and the three puzzle screens.
 //
 // The look, chosen so that each puzzle can be solved by looking: the dials and wheels show their
 // digit; the lamp puzzle's dial shows its angle in digits, every spot says the angle it answers
 // to, each lamp says the angle that lights it, a mark stands over the next lamp to light and a lit
-// lamp says LIT; the tile puzzle's tiles show their number and a goal card beside the grid shows
-// the number each place must end with; each search object is captioned with what it is, and its
+// lamp says LIT; the tile puzzle's tiles show their number and each place says under its tile
+// the number it must end with; each search object is captioned with what it is, and its
 // mark in the row below shows the same caption, faint until found.
 #include <map>
 
@@ -169,21 +169,39 @@ void lamps(Writer& w, json& stage, int frame) {
 }
 
 void tiles(Writer& w, json& stage, int frame) {
+  const TileSwapLayout layout = tileLayout();
   json& puz = w.symbol(w.cls("puz44"), 1000, 520);
-  puz["children"].push_back(text("caption", "Tap two neighbouring tiles to swap them. Match the goal card.", 20, 0, 900, 30, 17));
-  std::vector<std::string> numbers;
-  for (int f = 1; f <= 12; ++f) numbers.push_back("Tile " + std::to_string(f));
-  framed(w, w.cls("tile"), 110, 90, numbers, "button");
-  for (int k = 1; k <= 12; ++k)
-    puz["children"].push_back(child(w.cls("tile"), num("q", k), 60 + 120 * ((k - 1) % 3), 50 + 100 * ((k - 1) / 3)));
-  const int goal[] = {3, 8, 3, 10, 7, 2, 1, 6, 12, 11, 5, 4};
-  puz["children"].push_back(text("caption", "Goal card", 560, 50, 300, 30, 18));
-  for (int k = 1; k <= 12; ++k)
-    puz["children"].push_back(noTaps(child(w.box(w.cls(num("goal", k)), std::to_string(goal[k - 1]), 70, 60, 1, "panel"),
-                                           num("g", k), 560 + 80 * ((k - 1) % 3), 90 + 70 * ((k - 1) / 3))));
+  puz["children"].push_back(
+      text("caption", "Swap two neighbouring tiles until every tile shows the number its place needs.", 20, 0, 960, 30, 17));
+  // A tile shows its picture's number, large; the number its place needs stands under it.
+  json& tile = w.symbol(w.cls("tile"), 110, 76, 12, "button");
+  for (int f = 1; f <= 12; ++f) {
+    json digit = text("caption", std::to_string(f), 4, 8, 102, 60, 34, f);
+    digit["align"] = "center";
+    tile["children"].push_back(digit);
+  }
+  for (int k = 1; k <= 12; ++k) {
+    const double x = 60 + 130 * ((k - 1) % 3), y = 44 + 116 * ((k - 1) / 3);
+    puz["children"].push_back(child(w.cls("tile"), num("q", k), x, y));
+    json need = text("caption", "needs " + std::to_string(layout.goal[static_cast<std::size_t>(k - 1)]), x, y + 80, 110, 24, 16);
+    need["align"] = "center";
+    puz["children"].push_back(need);
+  }
+  puz["children"].push_back(text("caption",
+                                 "Tap a tile, then a tile beside, above or below it: they swap. Tap the same tile again "
+                                 "to let it go.\n\nTwo places need a 3, and either 3 will do; there is no 9.\n\n"
+                                 "The middle tile of the top row swaps with the one under it only when that lower tile "
+                                 "is tapped first; so do the first tiles of rows 2 and 3.",
+                                 520, 60, 440, 300, 17));
   // Shown while two tiles glide and taps wait.
   puz["children"].push_back(movingSign(w, 560, 390, 150, 40));
   stage["children"].push_back(child(w.cls("puz44"), "puz44", kAreaX, kAreaY, frame));
+  stage["children"].push_back(closeButton(w, frame));
+}
+
+// The push board of the loft.
+void board(Writer& w, json& stage, int frame) {
+  pushBoardClip(w, stage, frame);
   stage["children"].push_back(closeButton(w, frame));
 }
 
@@ -240,8 +258,21 @@ LevelArt level2Art() {
   // search takes the sled's spot, where hotspot hint 2 glows for both.
   art.sharedSpots = {{"mov2", "zoom3"}};
   art.scenes = {{"zoom1", intro}, {"zoom2", passage}, {"zoom3", shelves},
-                {"zoom5", shed},  {"zoom51", lamps},  {"zoom52", tiles}};
+                {"zoom5", shed},  {"zoom51", lamps},  {"zoom52", tiles}, {"zoom53", board}};
   art.thingArt = thingArt;
+  // A view's message area stands at its top left, clear of the story box, which opens over the
+  // middle of an open view.
+  for (const View& v : views()) {
+    for (const Thing& t : v.inClip)
+      if (t.name == "objtext") art.thingsAt[std::string(v.label) + "/objtext"] = {20, 44};
+    for (const Thing& t : v.inPanel)
+      if (t.name == "objtext") art.thingsAt[std::string(v.label) + "/objtext"] = {80, 90};
+  }
+  // The medium rule cards of the tile swap and the push board carry their own texts.
+  art.afterViews = [](Writer& w) {
+    drawnHintPage(w, 20, std::string(englishText(59)));
+    drawnHintPage(w, 22, std::string(englishText(60)));
+  };
   // The star door's third step waits for two items, its latch and its gear.
   // The first tap of a panel says what it does, while the panel waits for it, and then goes.
   art.stepPrompts = {{"a15/a3", "Fit the latch and the gear from the bag here"},

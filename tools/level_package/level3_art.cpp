@@ -147,21 +147,7 @@ void gridPuzzle(Writer& w, json& stage, int frame) {
 }
 
 void pushBoard(Writer& w, json& stage, int frame) {
-  json& puz = w.symbol(w.cls("puz59"), 1000, 520);
-  puz["children"].push_back(text("caption", "Push the pieces. Goal: pieces 1, 3 and 2 down the left column, rows 2 to 4 (outlined green)", 20, 0, 960, 30, 16));
-  // A cell of the board: on frames 1 to 3 the piece it holds stands in it; frame 4 is empty.
-  json& cell = w.symbol(w.cls("boardcell"), 62, 62, 4, "cell");
-  for (int f = 1; f <= 3; ++f)
-    cell["children"].push_back(child(w.box(w.cls("boardpiece" + num(f)), "Piece " + num(f), 58, 58, 1, "item"), "piece", 2, 2, f));
-  for (int k = 1; k <= 36; ++k)
-    puz["children"].push_back(noTaps(child(w.cls("boardcell"), "i" + num(k), 300 + 66 * ((k - 1) % 6), 84 + 66 * ((k - 1) / 6))));
-  // The goal's three cells, down the left column from its second row, outlined over the board.
-  puz["children"].push_back(noTaps(child(w.box(w.cls("boardgoal"), "", 70, 202, 1, "goal"), "goal", 298, 148)));
-  const char* const pushes[] = {"Push up", "Push right", "Push down", "Push left"};
-  const int at[4][2] = {{480, 14}, {720, 244}, {480, 476}, {180, 244}};
-  for (int k = 1; k <= 4; ++k)
-    puz["children"].push_back(child(w.box(w.cls("push" + num(k)), pushes[k - 1], 110, 44, 2, "button"), "n" + num(k), at[k - 1][0], at[k - 1][1] + 20));
-  stage["children"].push_back(child(w.cls("puz59"), "puz59", kAreaX, kAreaY, frame));
+  pushBoardClip(w, stage, frame);
   closeButton(w, stage, frame, "zoom53");
 }
 

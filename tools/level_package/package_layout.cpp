@@ -378,9 +378,17 @@ void overlay(Writer& w, const LevelArt& art, json& stage) {
     } else {
       panel["children"].push_back(text("caption", v.caption, 70, 46, 740, 30, 18));
     }
+    // A thing the level places stands there; the others flow.
+    auto placedAt = [&](const Thing& t) { return art.thingsAt.find(std::string(v.label) + "/" + std::string(t.name)); };
     std::vector<std::pair<int, int>> sizes;
-    for (const Thing& t : v.inPanel) sizes.emplace_back(t.w, t.h);
-    auto at = flow(sizes, 80, v.clipLabels.empty() ? 140 : 446, 700);
+    for (const Thing& t : v.inPanel)
+      if (placedAt(t) == art.thingsAt.end()) sizes.emplace_back(t.w, t.h);
+    const auto flowed = flow(sizes, 80, v.clipLabels.empty() ? 140 : 446, 700);
+    std::vector<std::pair<int, int>> at;
+    for (std::size_t i = 0, next = 0; i < v.inPanel.size(); ++i) {
+      const auto placed = placedAt(v.inPanel[i]);
+      at.push_back(placed != art.thingsAt.end() ? placed->second : flowed[next++]);
+    }
     for (std::size_t i = 0; i < v.inPanel.size(); ++i) {
       const Thing& t = v.inPanel[i];
       // A thing the view names by a path ("mc10.mc10a.obj9") lies in clips of those names.
@@ -890,6 +898,24 @@ void tapDial(Writer& w, const std::string& cls, std::string_view caption, int wd
 
 json movingSign(Writer& w, double x, double y, int wd, int h) {
   return hidden(noTaps(child(w.box(w.cls("tilesmoving" + std::to_string(wd)), "Moving...", wd, h, 1, "counter"), "moving", x, y)));
+}
+
+void pushBoardClip(Writer& w, json& stage, int frame) {
+  json& puz = w.symbol(w.cls("puz59"), 1000, 520);
+  puz["children"].push_back(text("caption", "Push the pieces. Goal: pieces 1, 3 and 2 down the left column, rows 2 to 4 (outlined green)", 20, 0, 960, 30, 16));
+  // A cell of the board: on frames 1 to 3 the piece it holds stands in it; frame 4 is empty.
+  json& cell = w.symbol(w.cls("boardcell"), 62, 62, 4, "cell");
+  for (int f = 1; f <= 3; ++f)
+    cell["children"].push_back(child(w.box(w.cls("boardpiece" + std::to_string(f)), "Piece " + std::to_string(f), 58, 58, 1, "item"), "piece", 2, 2, f));
+  for (int k = 1; k <= 36; ++k)
+    puz["children"].push_back(noTaps(child(w.cls("boardcell"), "i" + std::to_string(k), 300 + 66 * ((k - 1) % 6), 84 + 66 * ((k - 1) / 6))));
+  // The goal's three cells, down the left column from its second row, outlined over the board.
+  puz["children"].push_back(noTaps(child(w.box(w.cls("boardgoal"), "", 70, 202, 1, "goal"), "goal", 298, 148)));
+  const char* const pushes[] = {"Push up", "Push right", "Push down", "Push left"};
+  const int at[4][2] = {{480, 14}, {720, 244}, {480, 476}, {180, 244}};
+  for (int k = 1; k <= 4; ++k)
+    puz["children"].push_back(child(w.box(w.cls("push" + std::to_string(k)), pushes[k - 1], 110, 44, 2, "button"), "n" + std::to_string(k), at[k - 1][0], at[k - 1][1] + 20));
+  stage["children"].push_back(child(w.cls("puz59"), "puz59", kAreaX, kAreaY, frame));
 }
 
 json arrowTip(Writer& w, double x, double y, double fromX, double fromY, double size) {

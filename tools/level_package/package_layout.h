@@ -84,6 +84,9 @@ void tapDial(Writer& w, const std::string& cls, std::string_view caption, int wd
 // The sign a tile-swap puzzle shows while its tiles glide and taps wait, hidden: its child
 // "moving" at (x, y).
 json movingSign(Writer& w, double x, double y, int wd, int h);
+// The push board's clip `puz59` on a puzzle screen's frame: its 36 cells, the goal's cells
+// outlined and the four push buttons. The level adds the screen's close button.
+void pushBoardClip(Writer& w, json& stage, int frame);
 // An arrow `size` long whose tip stands at (x, y), pointing away from (fromX, fromY): the one
 // way a link may be taken.
 json arrowTip(Writer& w, double x, double y, double fromX, double fromY, double size = 26);

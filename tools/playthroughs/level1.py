@@ -359,6 +359,8 @@ def play(mode, yes=True, skips=False, shots=False, leave=False):
     p.take("@level.brush", 48)
     p.search(27, 15, drop=42)
     p.search(24, 13, drop=15)
+    # The cushion's knob, a second of the kind the bedroom's drawer gave: it stays in the bag.
+    p.search(28, 1)
     p.window(13)
     p.tap("@level.panell.mc", 300)
     p.take("@level.panell.mc.iobj5", 28)

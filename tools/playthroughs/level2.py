@@ -89,7 +89,7 @@ HAND_TARGETS[18] = place("a17/mc17.mc17a.hole.a3")
 HAND_MARKS = {}
 LOCKS = {}
 PUZZLES = {14: "lamps"}
-PUZZLE_SCENES = ("zoom51", "zoom52")
+PUZZLE_SCENES = ("zoom51", "zoom52", "zoom53")
 # The searches: scene -> its clip, and their own hint buttons.
 SEARCHES = {"zoom3": "zm3", "zoom5": "zm5"}
 HINT_BUTTONS = {scene: "@level.%s.fhint" % clip for scene, clip in SEARCHES.items()}
@@ -357,9 +357,34 @@ def shelves(p, skips):
     p.shot("main4")
 
 
+# The push board's fewest pushes from its start (1 up, 3 down, 4 left).
+BOARD_PUSHES = (1, 4, 4, 1, 3, 4, 4, 4)
+
+
+def loft(p, skips):
+    """The loft's push board, solved by its pushes or skipped: either leads to its prize window in
+    the shed, which plays on to the lodge key; the key stays in the bag."""
+    p.room("main5")
+    p.tap("@level.zoom53", 800)
+    p.add("expect @level label zoom53")
+    p.shot("zoom53")
+    if skips:
+        p.skip_puzzle(300)
+    else:
+        for push in BOARD_PUSHES:
+            p.tap("@level.puz59.n%d" % push, 1000)
+    p.add("expect @level label main4", "expect @level.panell label iner7")
+    p.wait(3000)
+    p.expect("ipuzzle7", 4)
+    p.take(WINDOW + ".obj27", 27, 1500)
+    p.expect("ipuzzle7", 5)
+    p.close_window(300)
+
+
 def shed(p, skips, tiles_solved):
     """The garden's finds, the shed's search, the window chain, the star door and the lamps, to the
     level-complete panel."""
+    loft(p, skips)
     if p.medium:
         p.add("expect @level.obj14 visible false", "expect @level.zoom5 visible false")
     p.take("@level.obj13", 13)

@@ -32,11 +32,14 @@ std::span<const std::string_view> counters() {
 }
 
 std::span<const Preset> mediumPresets() {
+  // Each sets its counter, in memory only; `puzzle12` is only raised.
+  auto set = [](std::string_view counter, int value) { return Preset{counter, value, false, true}; };
   static const Preset table[] = {
-      {"puzzle4", 1},  {"puzzle6", 1},  {"puzzle10", 1}, {"puzzle15", 1}, {"puzzle19", 1}, {"puzzle20", 1},
-      {"puzzle21", 1}, {"puzzle21a", 1}, {"puzzle42", 1}, {"puzzle44", 1}, {"puzzle47", 1}, {"puzzle50", 1},
-      {"puzzle52", 1}, {"puzzle54", 1}, {"puzzle55", 1}, {"puzzle11", 3}, {"puzzle12", 2}, {"ipuzzle3", 2},
-      {"ipuzzle8", 2}, {"ipuzzle9", 2}, {"ipuzzle7", 3},
+      set("puzzle44", 1), set("puzzle42", 1), set("puzzle6", 1),   set("puzzle4", 1),    set("puzzle47", 1),
+      set("puzzle10", 1), set("puzzle11", 3), {"puzzle12", 2},     set("puzzle19", 1),   set("puzzle15", 1),
+      set("puzzle20", 1), set("puzzle21", 1), set("puzzle21a", 1), set("puzzle55", 1),   set("puzzle54", 1),
+      set("ipuzzle3", 2), set("ipuzzle7", 3), set("ipuzzle8", 2),  set("ipuzzle9", 2),   set("puzzle50", 1),
+      set("puzzle52", 1),
   };
   return table;
 }

@@ -35,7 +35,7 @@ const std::vector<Room>& table() {
         picture("mc16", "Wheel lock", {"a1", "a2"}, {{"obj24", "", 30, 20}}),
         picture("mc17", "Hole", {"a1", "a2"}, {{"obj23", "", 30, 20}}), bagClip()},
        {{"obj13", "puzzle1c", 13, 2}, {"obj14", "puzzle1d", 14, 3}, {"obj15", "puzzle1e", 15, 4}}},
-      {"main5", 5, "The loft", 18, 17, {{"main4", "Down to the shed"}, bagClip()}},
+      {"main5", 5, "The loft", 18, 17, {{"main4", "Down to the shed"}, {"zoom53", "Push board (tap to play)"}, bagClip()}},
   };
   return r;
 }

@@ -68,9 +68,11 @@ std::span<const WindowRow> windows() {
 }
 
 std::span<const Preset> mediumPresets() {
+  // The first five set their counters in memory only; the last two are raised and saved.
   static const Preset table[] = {
-      {"puzzle1d", 1}, {"puzzle10", 1}, {"puzzle14", 1}, {"HidPuzvar1", 2}, {"ipuzzle5", 3},
-      {"puzzle15", 1, true}, {"puzzle17", 1, true},
+      {"puzzle1d", 1, false, true},   {"puzzle10", 1, false, true}, {"puzzle14", 1, false, true},
+      {"HidPuzvar1", 2, false, true}, {"ipuzzle5", 3, false, true}, {"puzzle15", 1, true},
+      {"puzzle17", 1, true},
   };
   return table;
 }

@@ -66,7 +66,8 @@ constexpr TextRow kTexts[] = {
     {52, "Turn the dial with the arrows. Tap a spot while the dial points to its angle to light the next lamp."},
     {53, "Tap two neighbouring tiles to swap them. Make every tile show the number of its goal."},
     {54, "Press an arrow to push the pieces. Bring each piece to its mark on the left."},
-    // The text hints (hint box frames 1, 2, 14 and 16) and the medium rule cards (frames 20, 22).
+    // The text hints (hint box frames 1, 2, 14 and 16) and the medium rule cards (frames 20, 22),
+    // which the art draws on their pages.
     {55, "The tool rack's note holds the code: 2 3 4 5 6."},
     {56, "The star chart in the book gives the wheels: 5 3 5 4."},
     {57, "Follow the lamps in order and check the angle beside each spot; for the tiles, match each place's goal number."},

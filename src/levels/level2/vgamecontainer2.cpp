@@ -66,10 +66,6 @@ void Vgamecontainer2::addSceneHandlers() {
   addHandler("zoom52Handler", [this] { zoom52Handler(); });
 }
 
-std::vector<std::string> Vgamecontainer2::main2Arr() const {
-  return {"zoom1", "zoom2", "zoom3", "zoom6", "zoom4", "zoom5", "zoom7"};
-}
-
 std::string Vgamecontainer2::introScene() const { return counter("puzzle38") < 1 ? "zoom1" : ""; }
 
 void Vgamecontainer2::startRule() {
@@ -95,7 +91,8 @@ std::string Vgamecontainer2::puzzleRoom() const { return sceneLabel() == "zoom52
 RuleText Vgamecontainer2::ruleText() const {
   const std::string scene = sceneLabel();
   if (scene == "zoom51") return {13, textKey(52), true};
-  if (scene == "zoom52") return _Mediummode ? RuleText{20, textKey(59), true} : RuleText{13, textKey(53), true};
+  // The medium card, frame 20, carries its own text.
+  if (scene == "zoom52") return _Mediummode ? RuleText{20, "", true} : RuleText{13, textKey(53), true};
   return {};
 }
 

@@ -50,7 +50,8 @@ class Vgamecontainer2 : public BoardLevel {
   void roomStep(std::string_view room) override;
   void roomRefresh(std::string_view room) override;
   void roomEntered(std::string_view room) override;
-  std::vector<std::string> main2Arr() const override;
+  // An item window's close shows its opening item again only when it was opened on "zoom51".
+  bool closeShowsItem(std::string_view lastFrame) const override { return lastFrame == "zoom51"; }
   double roomMusicDelayMs() const override { return 2000; }
   ProgressRate progressRate() const override { return {{3, 89, 1}, {2, 85, 1}}; }
   bool barFull() const override { return tasvar[3] >= 1; }

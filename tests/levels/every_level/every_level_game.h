@@ -43,11 +43,12 @@ struct EveryLevelGame {
   Vgamecontainer* level = nullptr;
 
   // Level `n` in hard mode resumed in `room`, its task 1 shown and story flags `panel1` to
-  // `panel<stories>` set.
-  void start(int n, std::string_view room, int stories) {
+  // `panel<stories>` set, with the record's other keys.
+  void start(int n, std::string_view room, int stories, std::initializer_list<std::pair<const char*, Value>> keys = {}) {
     ObjectPtr record =
         savedRecord({{"labelname", Value(std::string(room))}, {"_Hardmode", Value(true)}, {"task1", Value(1)}});
     for (int k = 1; k <= stories; ++k) record->set("panel" + std::to_string(k), Value(1));
+    for (const auto& [k, v] : keys) record->set(k, v);
     auto bucket = std::make_shared<Object>();
     bucket->set("Game" + std::to_string(n), Value(record));
     g.files.put("File1to10.conf", Value(bucket));

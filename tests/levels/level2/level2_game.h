@@ -1,0 +1,57 @@
+// Level 2 played as installed, resumed from a saved game: the fixture of level 2's scene tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "level_engine/level_game.h"
+#include "levels/level2/vgamecontainer2.h"
+
+namespace quorlin::testing {
+
+struct Level2Game : ::testing::Test {
+  LevelGame g{fs::path(QUORLIN_SOURCE_DIR) / "content/levels"};
+  level2::Vgamecontainer2* level = nullptr;
+
+  // Level 2 in hard mode (or `medium`) resumed in `scene` after its intro and its first task
+  // banner, with the record's other keys.
+  void start(std::string scene, std::initializer_list<std::pair<const char*, Value>> keys = {}, bool medium = false) {
+    ObjectPtr record = savedRecord({{"labelname", Value(std::move(scene))},
+                                    {medium ? "_Mediummode" : "_Hardmode", Value(true)},
+                                    {"puzzle38", Value(1)},
+                                    {"task1", Value(1)}});
+    for (const char* story : {"panel1", "panel7", "panell1", "panell2"}) record->set(story, Value(1));
+    for (const auto& [k, v] : keys) record->set(k, v);
+    auto bucket = std::make_shared<Object>();
+    bucket->set("Game2", Value(record));
+    g.files.put("File1to10.conf", Value(bucket));
+    g.boot();
+    if (medium) {
+      g.shell->state().Defaultmode = true;
+      g.shell->state().chap1num = 2;
+    }
+    g.shell->state().ssst = 2;
+    g.shell->gotoAndStop("game page");
+    for (double t = 0; t < 5000 && !g.shell->gamecontainer(); t += 50) g.wait(50);
+    level = dynamic_cast<level2::Vgamecontainer2*>(g.shell->gamecontainer());
+    ASSERT_TRUE(level);
+    g.wait(100);
+  }
+  MovieClipPtr at(std::string_view path) const { return level->stageClip(path); }
+  bool shown(std::string_view path) const {
+    auto clip = at(path);
+    return clip && clip->visible();
+  }
+  void tap(std::string_view path, double ms = 100) {
+    g.tap(level->gameMc->find(path));
+    g.wait(ms);
+  }
+  static Value bag(std::initializer_list<int> kinds) {
+    auto list = std::make_shared<Array>();
+    for (int k : kinds) list->dense.push_back(Value(k));
+    return Value(list);
+  }
+};
+
+}  // namespace quorlin::testing
