@@ -77,7 +77,8 @@ def differences(before, after, keys):
 
 
 def wait_for_level(game):
-    """The scene the level opens on, once its package has loaded and it left its start scene."""
+    """The scene the level opens on, once its package has loaded, it left its start scene and that
+    scene's entry steps have run."""
     game.send("wait 1500")
     scene = "start"
     for _ in range(150):
@@ -85,6 +86,9 @@ def wait_for_level(game):
         scene = dump(game, "@level")["label"]
         if scene != "start":
             break
+    # The scene's entry steps run on for a moment (a room object moved on to its next stage writes
+    # its counter then): both games are read once those have run.
+    game.send("wait 2000")
     return scene
 
 
