@@ -168,7 +168,8 @@ void AdvertFlows::TaskcompletedFun() {
   if (loaded(AdUnit::Interstitial)) {
     funCheckToShowInterstitialAds();
   } else if (st.consent_showed) {
-    // The entry of level 1 shows no interstitial, so it leaves none waiting for the load either.
+    // The entry of level 1 shows no interstitial, so it leaves none waiting for the load either:
+    // `adloaded` set here would show one the moment the unit loads, in level 1's first minutes.
     if (host_.levelLoaded() || st.ssst != 1) st.adloaded = true;
     funCheckToShowInterstitialAds();
   } else {
@@ -215,7 +216,9 @@ void AdvertFlows::InterstitialShow() {
   if (Adverts* a = ads()) a->show(AdUnit::Interstitial);
   st.numLastAdsSeenTime = static_cast<double>(host_.scheduler().wallClockMs());
   st.adloading = true;
-  // The close page only over an advert still on screen: one that failed has ended its stage.
+  // The close page only over an advert still on screen: an advert dismissed within the 2 s, or
+  // one that failed to show, has already closed the popup, and a close page opened after it
+  // would stand over the game with nothing behind it.
   if (host_.levelLoaded())
     timers_.timeout(kClosePageDelayMs, [this] {
       if (host_.state().adloading) showAdPopUp(true, 2);
@@ -260,17 +263,21 @@ void AdvertFlows::I_loadedHandler() {
 
 void AdvertFlows::I_errorHandler() {
   events_.logFullVideoRequestFailed();
-  advertFailed();
+  ShellState& st = host_.state();
+  st.adloading = false;
+  host_.displayToStartGame();
+  if (host_.levelLoaded() && st._isTaskCompletionStage) adloadCloseFun();
 }
 
-void AdvertFlows::I_failedToShowHandler() { advertFailed(); }
-
-// No advert comes: the game goes on as if none had been due. A level held for it starts, a level
-// in play keeps its scene and whatever is open, and a task's stage ends with its acknowledgement.
-void AdvertFlows::advertFailed() {
-  host_.state().adloading = false;
+// An advert that could not be shown ends its wait as a failed load does, but leaves a level in
+// play as it is. Taking no step here would leave `adloading` set until some later advert ends:
+// every level loaded meanwhile would be held hidden behind its cover with no advert on screen,
+// and a task's stage would wait on a close page over nothing.
+void AdvertFlows::I_failedToShowHandler() {
+  ShellState& st = host_.state();
+  st.adloading = false;
   host_.releaseHeldLevel();
-  if (host_.levelLoaded() && host_.state()._isTaskCompletionStage) adloadCloseFun();
+  if (host_.levelLoaded() && st._isTaskCompletionStage) adloadCloseFun();
 }
 
 void AdvertFlows::I_openedHandler() {

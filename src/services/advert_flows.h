@@ -67,7 +67,6 @@ class AdvertFlows {
   void I_loadedHandler();
   void I_errorHandler();
   void I_failedToShowHandler();
-  void advertFailed();
   void I_openedHandler();
   void I_closedHandler();
   void R_loadedHandler(AdUnit unit);
