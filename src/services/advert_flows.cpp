@@ -168,17 +168,16 @@ void AdvertFlows::TaskcompletedFun() {
   if (loaded(AdUnit::Interstitial)) {
     funCheckToShowInterstitialAds();
   } else if (st.consent_showed) {
-    // The entry of level 1 shows no interstitial, so it leaves none waiting for the load either:
-    // `adloaded` set here would show one the moment the unit loads, in level 1's first minutes.
-    if (host_.levelLoaded() || st.ssst != 1) st.adloaded = true;
-    funCheckToShowInterstitialAds();
+    // Waits for the load only when the rule asks for an advert now: one refused by the spacing
+    // shows none when the unit loads later, nor does the entry of level 1.
+    funCheckToShowInterstitialAds(true);
   } else {
     LoadInterstitials();
     if (host_.levelLoaded()) host_.levelTaskAcknowledged();
   }
 }
 
-void AdvertFlows::funCheckToShowInterstitialAds() {
+void AdvertFlows::funCheckToShowInterstitialAds(bool awaitLoad) {
   ShellState& st = host_.state();
   const double now = static_cast<double>(host_.scheduler().wallClockMs());
   const bool due = st.numLastAdsSeenTime == 0 || now - st.numLastAdsSeenTime >= st.numInterstitialAdsInterval;
@@ -190,7 +189,9 @@ void AdvertFlows::funCheckToShowInterstitialAds() {
     st._isTaskCompletionStage = true;
     showAdPopUp(true, 1);
   }
-  if (st._isTaskCompletionStage || st.ssst != 1) ShowInterstitials();
+  if (!st._isTaskCompletionStage && st.ssst == 1) return;
+  if (awaitLoad) st.adloaded = true;
+  ShowInterstitials();
 }
 
 void AdvertFlows::LoadInterstitials() {

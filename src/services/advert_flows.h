@@ -34,9 +34,10 @@ class AdvertFlows {
   // The consent form again (settings `Adprivacy`, `adspanel.test_btn`).
   void ShowFun();
 
-  // The interstitial opportunity (loading page, task completion) and its due test.
+  // The interstitial opportunity (loading page, task completion) and its due test; with
+  // `awaitLoad`, an advert the rule asks for is shown as soon as the unit has loaded.
   void TaskcompletedFun();
-  void funCheckToShowInterstitialAds();
+  void funCheckToShowInterstitialAds(bool awaitLoad = false);
   void LoadInterstitials();
   void ShowInterstitials();
   void InterstitialShow();

@@ -191,6 +191,27 @@ TEST_F(Adverts, TheEntryOfLevelOneLeavesNoInterstitialWaitingForItsLoad) {
   EXPECT_FALSE(host.ads.showing());
 }
 
+// A task completed within five minutes of a showing, while the next advert is still loading: the
+// task is acknowledged at once and no advert follows when the load ends.
+TEST_F(Adverts, ATaskRefusedByTheSpacingWhileTheUnitLoadsShowsNoAdvertWhenItHasLoaded) {
+  host.st.consent_showed = true;
+  services.adverts.adintialize(AdRequests::Personalised);
+  host.wait(1000);
+  host.st.ssst = 2;
+  services.adverts.TaskcompletedFun();  // an entry: shown at once
+  ASSERT_EQ(host.ads.showing(), AdUnit::Interstitial);
+  host.ads.close();  // dismissed: the next one is requested
+  host.loaded = true;
+  host.steps.clear();
+  services.adverts.TaskcompletedFun();
+  EXPECT_EQ(std::count(host.steps.begin(), host.steps.end(), "funActionTaskCompleted"), 1);
+  EXPECT_FALSE(host.st.adloaded);
+  EXPECT_FALSE(host.st._isTaskCompletionStage);
+  host.wait(1000);  // loaded
+  EXPECT_FALSE(host.ads.showing());
+  EXPECT_TRUE(host.ads.isLoaded(AdUnit::Interstitial));
+}
+
 TEST_F(Adverts, ARewardedAdvertLogsItsSourcesThenItsSuccessAndPays) {
   struct Case {
     const char* name;
