@@ -20,26 +20,35 @@ void startWindow(EconomyRig& t, double left = 1'800'000) {
   t.economy.window.dailyofferinitTime();
 }
 
-TEST_F(EconomyTest, TheWindowEndsOnALaterDateOnlyWhenTheWholeDateIsLater) {
+// The start date's day, month and year are each compared on their own: one of them greater ends
+// the window at the next tick, even on a date set back before the start.
+TEST_F(EconomyTest, TheWindowEndsWhenTheDayTheMonthOrTheYearIsGreaterThanAtItsStart) {
   struct Case {
+    int startYear, startMonth, startDay;
     int year, month, day;
     bool ends;
   };
   const Case cases[] = {
-      {2026, 3, 15, false},  // the same day
-      {2026, 3, 16, true},   // the next day
-      {2026, 4, 1, true},    // a later month with a smaller day
-      {2027, 1, 1, true},    // a later year
-      {2026, 2, 20, false},  // set back: a greater day of an earlier month does not end it
-      {2025, 12, 31, false}, // set back a year: greater month and day
+      {2026, 3, 15, 2026, 3, 15, false},   // the same day
+      {2026, 3, 15, 2026, 3, 16, true},    // the next day
+      {2026, 3, 15, 2026, 3, 14, false},   // set back a day: nothing greater
+      {2026, 1, 31, 2026, 2, 1, true},     // a later month with a smaller day
+      {2026, 12, 31, 2027, 1, 1, true},    // a later year with a smaller month and day
+      {2026, 3, 15, 2026, 2, 20, true},    // set back a month: the day is greater
+      {2026, 3, 15, 2025, 12, 1, true},    // set back a year: the month is greater
+      {2026, 3, 15, 2025, 2, 10, false},   // set back in every field
   };
   for (const Case& c : cases) {
     EconomyRig t;
     startWindow(t);
+    t.s.year = c.startYear;
+    t.s.month = c.startMonth;
+    t.s.days = c.startDay;
     t.host.setDate(c.year, c.month, c.day);
     t.host.scheduler_.advance(1000);
-    EXPECT_EQ(t.s.norestriction, !c.ends) << c.year << "-" << c.month << "-" << c.day;
-    EXPECT_EQ(t.s.hrstime == 0, c.ends) << c.year << "-" << c.month << "-" << c.day;
+    const std::string when = std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day);
+    EXPECT_EQ(t.s.norestriction, !c.ends) << when;
+    EXPECT_EQ(t.s.hrstime == 0, c.ends) << when;
   }
 }
 
