@@ -1,5 +1,5 @@
 // The timed unlimited-use window: 30 minutes or one hour of free help, counted down each second
-// while a level runs unpaused, ended early by a later calendar date.
+// while a level runs unpaused, ended early by a calendar day, month or year past its start.
 #include "economy/economy.h"
 #include "persistence/shell_state.h"
 
@@ -10,7 +10,6 @@ namespace {
 constexpr double kHalfHourMs = 1'800'000, kHourMs = 3'600'000, kWarningMs = 600'000;
 
 std::string twoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
-
 
 }  // namespace
 
