@@ -10,7 +10,9 @@ what its hints point at, its tasks' last steps) is its module, tools/playthrough
 
 With --wander, it writes nothing and plays the level's routes on the built game as a wandering
 player does (wandering.py), one game for each route and seed; a game that does not reach the
-level's end fails the run, and its lines are kept in --keep as a play script.
+level's end fails the run, and its lines are kept in --keep as a play script. At every view the
+player closes the view and opens it again after each step; a view that no game of the run could
+open again fails the run too.
 
     python3 tools/playthroughs.py --level N [--game build/quorlin] [--check]
     python3 tools/playthroughs.py --level N --wander FIRST-LAST [--jobs J] [--keep DIR]
@@ -77,15 +79,18 @@ def wander(args, level):
     routes = [(name, plays[name]) for name in level.WANDER_ROUTES]
     games = [(name, lines, seed) for seed in seeds for name, lines in routes]
     openable = set().union(*(getattr(lines, "openable", ()) for lines in plays.values()))
-    failed, taken = [], {}
+    failed, taken, views = [], {}, {}
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         runs = [pool.submit(wandering.play, args.game, args.level, level, lines, "%d:%s:%d" % (args.level, name, seed),
                             openable)
                 for name, lines, seed in games]
         for (name, _, seed), run in zip(games, runs):
-            sent, detours, fault = run.result()
+            sent, detours, seen, fault = run.result()
             for kind, n in detours.items():
                 taken[kind] = taken.get(kind, 0) + n
+            for view, reopened in seen.items():
+                # Opened again in some game; else closed for good in some; else never.
+                views[view] = max(views.get(view, False), reopened, key=[False, "gone", True].index)
             if fault is None:
                 continue
             os.makedirs(args.keep, exist_ok=True)
@@ -95,6 +100,13 @@ def wander(args, level):
             failed.append("%s seed %d: %s (played in %s)" % (name, seed, fault, kept))
     print("level %d: %d wandering games, %d finished; detours: %s" % (
         args.level, len(games), len(games) - len(failed), ", ".join("%s %d" % kv for kv in sorted(taken.items()))))
+    gone = sorted(v for v, reopened in views.items() if reopened == "gone")
+    never = sorted(v for v, reopened in views.items() if not reopened)
+    print("level %d: %d views seen, %d closed and opened again after their steps%s" % (
+        args.level, len(views), len(views) - len(never) - len(gone),
+        "; closed for good at their first closing: " + " ".join(gone) if gone else ""))
+    if never and not failed:
+        failed.append("views seen and never closed and opened again: " + " ".join(never))
     if failed:
         raise SystemExit("\n".join(failed))
 

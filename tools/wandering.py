@@ -1,8 +1,7 @@
 """A new game of a level played by a wandering player: it follows one of the level's routes (its
 playthrough's lines, with the bag and the meaning of its drags and locks, play_script.Lines) on the
 built game, headless, a line at a time, but wanders the way a curious player does, at points a
-seed picks: it closes the open panel or item window and opens it again; walks into a room it came
-from and back; leaves the level for the level selection and opens it again; steps out of a puzzle
+seed picks: walks into a room it came from and back; leaves the level for the level selection and opens it again; steps out of a puzzle
 screen as soon as it is in and goes back; sends the game to the background and brings it back;
 offers a drop target an item it does not take; sets a lock's dials in another order, with each
 dial one short first where a lock has a button to try it; lays the items of a target that takes
@@ -10,8 +9,12 @@ several in another order; taps on nothing in a hidden-object search, up to its "
 notice, and enters it again; taps a tile of a tile-swap puzzle twice; holds an item from the bag
 over each of the HUD's keep-out zones. Every tap it makes lands only where a player's could (the
 runner refuses the rest), and after each detour it checks that the game stands where it stood.
-The game must still reach its end: where it does not, the level has a fault, and the lines sent
-are a play script that shows it.
+At every close-up panel and item window it visits, after each step it takes there, it closes
+the view and opens it again the way it was opened, and checks that the reopening moved nothing
+in the level's save record. The game must still reach its end: where it does not, the level has a
+fault, and the lines sent are a play script that shows it. It also says which views it saw and
+could not open again (`views`): a run fails on a view it never opened again, unless the view's
+way in went with its first closing.
 
 A level's module gives WANDER_ROUTES (the names of its scripts that are routes), and where it has
 them: WANDER_ONE_VISIT (panels whose puzzle starts afresh at each opening until it is solved ->
@@ -20,8 +23,8 @@ WANDER_ANY_ORDER ((panel or window, target) -> the items it takes in any order),
 WANDER_ALSO_TAKES ((panel or window, target) -> the items it takes in place of the route's),
 WANDER_WAYS_BACK (the doors (room, room) that stand open from the start, which a puzzle screen's back
 button may need before the route walked through them), WANDER_ROOM_EVENTS (a record key a
-room's own animation raises at the refresh after a panel closes -> the counter and the value from
-which it is due), WANDER_SEARCHES (a hidden-object search's scene -> its clip and whether its
+room's own animation raises after a panel closes, at the room's refresh or while the panel is
+opened again -> the counter and the value from which it is due), WANDER_SEARCHES (a hidden-object search's scene -> its clip and whether its
 miss count starts afresh at each entry rather than being kept) and WANDER_TILE_SWAPS (the tiles'
 path up to their number in a tile-swap puzzle -> the number of tiles and the clip shown while a
 swap moves, None where the swap is at once).
@@ -34,7 +37,7 @@ from play_script import BAG, SLOTS_IN_VIEW, open_level
 
 PANEL = "@level.panell"
 # How often, at each step a player could stop at, each detour is taken.
-RATES = {"background": 0.02, "reopen": 0.12, "room": 0.08, "leave": 0.015, "puzzle": 0.5, "wrong_item": 0.5,
+RATES = {"background": 0.02, "room": 0.08, "leave": 0.015, "puzzle": 0.5, "wrong_item": 0.5,
          "dials": 1.0, "order": 1.0, "wrong_press": 1.0, "misses": 0.7,
          "tap_twice": 0.3, "guard": 0.15}
 # Record keys that a detour may change by itself: the clock, the saved scene and the save stamp,
@@ -52,8 +55,9 @@ ASIDE = ("@level.stxt", "@level.atxt", "@level.cutsc")
 
 
 # What a player taps and drags in a panel or window, which closing it and opening it again keeps
-# (a HUD button opens what lies over the panel, which closing it takes away).
-INSIDE = ("@level.panell", "@level.mov", BAG[:-2])
+# (a HUD button opens what lies over the panel, which closing it takes away), and the story pages
+# a step of the panel shows over it.
+INSIDE = ("@level.panell", "@level.mov", BAG[:-2], "@level.stxt")
 
 
 # The level's end, which the player waits for a while.
@@ -104,6 +108,10 @@ class Wanderer:
         self.visit = (None, 0)  # the panel in view and the index of the line that opened it
         self.detours = {}
         self.last_target = ""
+        self.just_opened = False  # the last line opened the panel in view
+        # every panel or window seen open -> True once it was closed and opened again, "gone" when
+        # its way in went with its first closing, else False
+        self.views = {}
 
     # What the player sees.
     def read(self, path):
@@ -175,6 +183,7 @@ class Wanderer:
                 self.send(line)
                 j = self.passive(i + 1)
             last_target = self.last_target = target
+            self.just_opened = False
             if self.in_level and before is not None:
                 self.learn(line, i, before)
             i = j
@@ -220,14 +229,17 @@ class Wanderer:
     def learn(self, line, i, before):
         """What a tap showed: a panel it opened, a room it walked into, a puzzle screen it entered."""
         scene, panel = self.view()
-        if panel and not before[1] and scene == before[0] and line.startswith("tap "):
+        if panel and not before[1] and scene == before[0] and line.startswith("tap ") and \
+                not line.split()[1].startswith(ASIDE):
             self.openers[panel] = (line, i, scene)
-        elif panel and panel != before[1] and scene == before[0] and panel not in self.openers and \
-                "mov" + panel[1:] in self.hotspots:
-            # A panel another one's step opened opens again from its own hotspot in the room.
+        elif panel and panel != before[1] and panel not in self.openers and "mov" + panel[1:] in self.hotspots \
+                and scene not in self.puzzles and scene not in self.searches:
+            # A panel another one's step, the end of a story page or a puzzle screen opened opens
+            # again from its own hotspot in the room.
             self.openers[panel] = ("tap @level.mov" + panel[1:], i, scene)
         if panel and panel != before[1]:
             self.visit = (panel, i)
+            self.just_opened = True
         if line == "tap @level." + scene and scene != before[0] and scene not in self.puzzles:
             self.rooms.add(scene)
             self.edges.add((before[0], scene))
@@ -244,11 +256,14 @@ class Wanderer:
             return False
         if self.chance("background"):
             self.background()
-        # A panel is closed and opened again only amid its own work, not just before the player
-        # closes it, nor while what a HUD button opened lies over it.
-        reopenable = panel and not self.closes(i) and self.last_target.startswith(INSIDE) and self.reopens(panel, scene)
-        if reopenable and self.chance("reopen"):
-            self.reopen(scene, panel, i)
+        # A panel is closed and opened again after each step of its own work and after its
+        # opening, but not while what a HUD button opened lies over it.
+        reopenable = panel and (self.just_opened or self.last_target.startswith(INSIDE)) and \
+            self.reopens(panel, scene)
+        if panel:
+            self.views.setdefault(panel, False)
+        if reopenable and self.reopen(scene, panel, i):
+            return True
         if scene in self.rooms and not panel and self.chance("room") and self.room(scene, i):
             return True
         if scene in self.rooms and (reopenable or not panel) and self.chance("leave"):
@@ -338,18 +353,41 @@ class Wanderer:
                     i += 1
 
     def reopen(self, scene, panel, i):
+        """Closes the panel and opens it again; says whether that did line i's work: a panel the
+        route closes at line i whose way in went with its closing (a done panel's hotspot, an
+        item window's item used up)."""
         before = self.record()
         if not self.close_panel(panel):
-            return
+            return False
         self.count("reopen")
-        # What the room's refresh after the closing plays by itself once its time has come, the
-        # route meets at its own closing.
+        if self.closes(i) and not self.way_in(panel, i):
+            if not self.views[panel]:
+                self.views[panel] = "gone"
+            return True
+        # What the room plays by itself after the closing once its time has come (its refresh, or
+        # an animation that runs on while the panel opens again), the route meets at its own
+        # closing.
         closed = self.g.record()
-        for key, (counter, value) in getattr(self.level, "WANDER_ROOM_EVENTS", {}).items():
-            if closed.get(counter, 0) >= value and key in closed:
-                before[key] = closed[key]
+        due = [key for key, (counter, value) in getattr(self.level, "WANDER_ROOM_EVENTS", {}).items()
+               if closed.get(counter, 0) >= value]
         self.open_again(panel, i)
+        opened = self.g.record()
+        for key in due:
+            if key in opened:
+                before[key] = opened[key]
         self.same_record(before, "closing and opening %s again" % panel)
+        self.views[panel] = True
+        return False
+
+    def way_in(self, panel, i):
+        """Whether the panel's way in is there to be tapped: its hotspot, or its item in view in
+        the bag."""
+        target = self.openers[panel][0].split()[1]
+        if target.startswith(BAG[:-2]):
+            kind = self.lines.bags[self.openers[panel][1]][int(target[len(BAG[:-2]):]) - 1]
+            bag = self.lines.bags[i]
+            return kind in bag and bag.index(kind) < SLOTS_IN_VIEW
+        return self.shown(target)
 
     def room(self, scene, i):
         """Walks into a room the route walked between and back. A way back shut behind the player
@@ -656,7 +694,7 @@ class Wanderer:
 
 def play(binary, number, level, lines, seed, openable):
     """Plays one wandering game of the route `lines`; returns (the lines sent, the detours taken,
-    None or what went wrong)."""
+    the views seen with whether each was opened again, None or what went wrong)."""
     g = Game(binary, number)
     w = Wanderer(g, level, number, lines, random.Random(seed), openable)
     try:
@@ -668,12 +706,12 @@ def play(binary, number, level, lines, seed, openable):
         g.send(END)
         if w.scene() != "cong":
             raise Fault("the game did not reach its end")
-        return g.lines, w.detours, None
+        return g.lines, w.detours, w.views, None
     except (Fault, Lost) as fault:
-        return g.lines, w.detours, str(fault)
+        return g.lines, w.detours, w.views, str(fault)
     except BrokenPipeError:
         # The game stopped at a line that failed, before the player read what it said.
-        return g.lines, w.detours, "the game stopped: " + g.proc.stderr.read().strip()
+        return g.lines, w.detours, w.views, "the game stopped: " + g.proc.stderr.read().strip()
     finally:
         try:
             g.close()

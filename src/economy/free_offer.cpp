@@ -22,8 +22,7 @@ void FreeOffer::playerfun() {
     st.ExpertPlayer = expert;
     st.BiginnerPlayer = !expert;
     st.playertype = true;
-    e_.store({"ExpertPlayer", "BiginnerPlayer", "playertype"});
-    e_.MainStorage();  // the choice is kept at once, not only with the next write
+    e_.store({"ExpertPlayer", "BiginnerPlayer", "playertype"});  // the file gets them with its next write
     e_.shellPanel("playerpopup").show("", false);
   };
   p.onPress("p1", this, "Selecttypefun", [choose] { choose(true); });

@@ -1,5 +1,5 @@
 // The timed unlimited-use window: 30 minutes or one hour of free help, counted down each second
-// while a level runs unpaused, ended early by a later calendar date.
+// while a level runs unpaused, ended early by a calendar day, month or year past its start.
 #include "economy/economy.h"
 #include "persistence/shell_state.h"
 
@@ -10,9 +10,6 @@ namespace {
 constexpr double kHalfHourMs = 1'800'000, kHourMs = 3'600'000, kWarningMs = 600'000;
 
 std::string twoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
-
-// The date as one number, year, month and day in that order.
-long dateNumber(int year, int month, int day) { return (static_cast<long>(year) * 100 + month) * 100 + day; }
 
 }  // namespace
 
@@ -49,8 +46,9 @@ void UnlimitedWindow::dailyhrpurchasehandler() {
   s.currentyear = today.tm_year + 1900;
   title.frame("", s.hrstime > 0 && s.hrstime < kWarningMs ? 2 : 1);
   timeformat();
-  // The whole date is compared: a date set back never ends the window by a greater day number.
-  if (dateNumber(s.currentyear, s.currentmonth, s.currentday) > dateNumber(s.year, s.month, s.days)) return end();
+  // Day, month and year are each compared with the start's on their own: any one of them greater
+  // ends the window, also on a date set back before the start (the 20th of an earlier month).
+  if (s.currentday > s.days || s.currentmonth > s.month || s.currentyear > s.year) return end();
   if (!level || level->pausevar() || !(s.halfhrpurchase || s.onehrpurchase)) return;
   s.hrstime -= 1000;
   e_.store({"hrstime"});

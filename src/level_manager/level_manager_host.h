@@ -96,11 +96,9 @@ class LevelManagerHost {
   virtual void onclicknews() = 0;
   virtual void shareGameFun() = 0;
   virtual void ContactFun1() = 0;
-  // The earn panel from a button: the tab chosen last, skips, videos, keys.
-  virtual void onEarnFun2() = 0;
-  virtual void onEarnFun33() = 0;
-  virtual void onEarnFun22() = 0;
-  virtual void onEarnFun24() = 0;
+  // The earn panel opened on a tab (0 hints, 1 skips, 2 videos, 3 keys) with no pending spend; it
+  // plays no sound of its own beyond the tab switch's click.
+  virtual void openEarnPanel(int tab) = 0;
 
   // Shell steps a level completion and its panel take.
   virtual void MainMenu() = 0;

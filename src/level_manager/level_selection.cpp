@@ -199,16 +199,16 @@ void LevelSelection::onclcikHomebtn2() {
   host_.shellClip().gotoAndStop("Title");
 }
 
-void LevelSelection::earnShortcut(void (LevelManagerHost::*open)()) {
+void LevelSelection::earnShortcut(int tab) {
   host_.ClickSound();
   host_.state().LevelID = 0;
-  (host_.*open)();
+  host_.openEarnPanel(tab);
 }
 
-void LevelSelection::onclcikmcearn() { earnShortcut(&LevelManagerHost::onEarnFun2); }     // the tab chosen last
-void LevelSelection::onclcikmcearn11() { earnShortcut(&LevelManagerHost::onEarnFun22); }  // videos
-void LevelSelection::onclcikmcearn22() { earnShortcut(&LevelManagerHost::onEarnFun33); }  // skips
-void LevelSelection::onclcikmcearn13() { earnShortcut(&LevelManagerHost::onEarnFun24); }  // keys
+void LevelSelection::onclcikmcearn() { earnShortcut(0); }    // hints
+void LevelSelection::onclcikmcearn11() { earnShortcut(2); }  // videos
+void LevelSelection::onclcikmcearn22() { earnShortcut(1); }  // skips
+void LevelSelection::onclcikmcearn13() { earnShortcut(3); }  // keys
 
 void LevelSelection::goToMoregames() {
   if (!levePanel_) return;

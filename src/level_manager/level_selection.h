@@ -67,7 +67,7 @@ class LevelSelection {
 
  private:
   // The earn shortcuts: the click sound, no pending spend, and the earn panel on one tab.
-  void earnShortcut(void (LevelManagerHost::*open)());
+  void earnShortcut(int tab);
 
   LevelManagerHost& host_;
   MovieClipPtr levePanel_;  // `levePanel`

@@ -168,16 +168,16 @@ void AdvertFlows::TaskcompletedFun() {
   if (loaded(AdUnit::Interstitial)) {
     funCheckToShowInterstitialAds();
   } else if (st.consent_showed) {
-    // The entry of level 1 shows no interstitial, so it leaves none waiting for the load either.
-    if (host_.levelLoaded() || st.ssst != 1) st.adloaded = true;
-    funCheckToShowInterstitialAds();
+    // Waits for the load only when the rule asks for an advert now: one refused by the spacing
+    // shows none when the unit loads later, nor does the entry of level 1.
+    funCheckToShowInterstitialAds(true);
   } else {
     LoadInterstitials();
     if (host_.levelLoaded()) host_.levelTaskAcknowledged();
   }
 }
 
-void AdvertFlows::funCheckToShowInterstitialAds() {
+void AdvertFlows::funCheckToShowInterstitialAds(bool awaitLoad) {
   ShellState& st = host_.state();
   const double now = static_cast<double>(host_.scheduler().wallClockMs());
   const bool due = st.numLastAdsSeenTime == 0 || now - st.numLastAdsSeenTime >= st.numInterstitialAdsInterval;
@@ -189,7 +189,9 @@ void AdvertFlows::funCheckToShowInterstitialAds() {
     st._isTaskCompletionStage = true;
     showAdPopUp(true, 1);
   }
-  if (st._isTaskCompletionStage || st.ssst != 1) ShowInterstitials();
+  if (!st._isTaskCompletionStage && st.ssst == 1) return;
+  if (awaitLoad) st.adloaded = true;
+  ShowInterstitials();
 }
 
 void AdvertFlows::LoadInterstitials() {
@@ -215,7 +217,9 @@ void AdvertFlows::InterstitialShow() {
   if (Adverts* a = ads()) a->show(AdUnit::Interstitial);
   st.numLastAdsSeenTime = static_cast<double>(host_.scheduler().wallClockMs());
   st.adloading = true;
-  // The close page only over an advert still on screen: one that failed has ended its stage.
+  // The close page only over an advert still on screen: an advert dismissed within the 2 s, or
+  // one that failed to show, has already closed the popup, and a close page opened after it
+  // would stand over the game with nothing behind it.
   if (host_.levelLoaded())
     timers_.timeout(kClosePageDelayMs, [this] {
       if (host_.state().adloading) showAdPopUp(true, 2);
@@ -260,17 +264,21 @@ void AdvertFlows::I_loadedHandler() {
 
 void AdvertFlows::I_errorHandler() {
   events_.logFullVideoRequestFailed();
-  advertFailed();
+  ShellState& st = host_.state();
+  st.adloading = false;
+  host_.displayToStartGame();
+  if (host_.levelLoaded() && st._isTaskCompletionStage) adloadCloseFun();
 }
 
-void AdvertFlows::I_failedToShowHandler() { advertFailed(); }
-
-// No advert comes: the game goes on as if none had been due. A level held for it starts, a level
-// in play keeps its scene and whatever is open, and a task's stage ends with its acknowledgement.
-void AdvertFlows::advertFailed() {
-  host_.state().adloading = false;
+// An advert that could not be shown ends its wait as a failed load does, but leaves a level in
+// play as it is. Taking no step here would leave `adloading` set until some later advert ends:
+// every level loaded meanwhile would be held hidden behind its cover with no advert on screen,
+// and a task's stage would wait on a close page over nothing.
+void AdvertFlows::I_failedToShowHandler() {
+  ShellState& st = host_.state();
+  st.adloading = false;
   host_.releaseHeldLevel();
-  if (host_.levelLoaded() && host_.state()._isTaskCompletionStage) adloadCloseFun();
+  if (host_.levelLoaded() && st._isTaskCompletionStage) adloadCloseFun();
 }
 
 void AdvertFlows::I_openedHandler() {

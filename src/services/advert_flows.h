@@ -34,9 +34,10 @@ class AdvertFlows {
   // The consent form again (settings `Adprivacy`, `adspanel.test_btn`).
   void ShowFun();
 
-  // The interstitial opportunity (loading page, task completion) and its due test.
+  // The interstitial opportunity (loading page, task completion) and its due test; with
+  // `awaitLoad`, an advert the rule asks for is shown as soon as the unit has loaded.
   void TaskcompletedFun();
-  void funCheckToShowInterstitialAds();
+  void funCheckToShowInterstitialAds(bool awaitLoad = false);
   void LoadInterstitials();
   void ShowInterstitials();
   void InterstitialShow();
@@ -67,7 +68,6 @@ class AdvertFlows {
   void I_loadedHandler();
   void I_errorHandler();
   void I_failedToShowHandler();
-  void advertFailed();
   void I_openedHandler();
   void I_closedHandler();
   void R_loadedHandler(AdUnit unit);

@@ -1,6 +1,7 @@
 // The shell and the level manager's parts: the host they reach the shell through, the shell's
 // one-line calls into the packages, the hand-over, the selection and the completion, and the
 // steps the shell takes itself (leaving a level, the reset request, the loading page's entry).
+#include "economy/economy.h"
 #include "level_engine/vgamecontainer.h"
 #include "level_manager/level_complete_panel.h"
 #include "level_manager/level_completion.h"
@@ -77,10 +78,7 @@ class ShellLevelManagerHost : public LevelManagerHost {
   void onclicknews() override { shell_.onclicknews(); }
   void shareGameFun() override { shell_.shareGameFun(); }
   void ContactFun1() override { shell_.ContactFun1(); }
-  void onEarnFun2() override { shell_.onEarnFun2(); }
-  void onEarnFun33() override { shell_.onEarnFun33(); }
-  void onEarnFun22() override { shell_.onEarnFun22(); }
-  void onEarnFun24() override { shell_.onEarnFun24(); }
+  void openEarnPanel(int tab) override { shell_.economy_->earn.openFromButton(tab); }
 
   void MainMenu() override { shell_.MainMenu(); }
   void updateCoins() override { shell_.updateCoins(); }

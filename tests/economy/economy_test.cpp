@@ -20,26 +20,35 @@ void startWindow(EconomyRig& t, double left = 1'800'000) {
   t.economy.window.dailyofferinitTime();
 }
 
-TEST_F(EconomyTest, TheWindowEndsOnALaterDateOnlyWhenTheWholeDateIsLater) {
+// The start date's day, month and year are each compared on their own: one of them greater ends
+// the window at the next tick, even on a date set back before the start.
+TEST_F(EconomyTest, TheWindowEndsWhenTheDayTheMonthOrTheYearIsGreaterThanAtItsStart) {
   struct Case {
+    int startYear, startMonth, startDay;
     int year, month, day;
     bool ends;
   };
   const Case cases[] = {
-      {2026, 3, 15, false},  // the same day
-      {2026, 3, 16, true},   // the next day
-      {2026, 4, 1, true},    // a later month with a smaller day
-      {2027, 1, 1, true},    // a later year
-      {2026, 2, 20, false},  // set back: a greater day of an earlier month does not end it
-      {2025, 12, 31, false}, // set back a year: greater month and day
+      {2026, 3, 15, 2026, 3, 15, false},   // the same day
+      {2026, 3, 15, 2026, 3, 16, true},    // the next day
+      {2026, 3, 15, 2026, 3, 14, false},   // set back a day: nothing greater
+      {2026, 1, 31, 2026, 2, 1, true},     // a later month with a smaller day
+      {2026, 12, 31, 2027, 1, 1, true},    // a later year with a smaller month and day
+      {2026, 3, 15, 2026, 2, 20, true},    // set back a month: the day is greater
+      {2026, 3, 15, 2025, 12, 1, true},    // set back a year: the month is greater
+      {2026, 3, 15, 2025, 2, 10, false},   // set back in every field
   };
   for (const Case& c : cases) {
     EconomyRig t;
     startWindow(t);
+    t.s.year = c.startYear;
+    t.s.month = c.startMonth;
+    t.s.days = c.startDay;
     t.host.setDate(c.year, c.month, c.day);
     t.host.scheduler_.advance(1000);
-    EXPECT_EQ(t.s.norestriction, !c.ends) << c.year << "-" << c.month << "-" << c.day;
-    EXPECT_EQ(t.s.hrstime == 0, c.ends) << c.year << "-" << c.month << "-" << c.day;
+    const std::string when = std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day);
+    EXPECT_EQ(t.s.norestriction, !c.ends) << when;
+    EXPECT_EQ(t.s.hrstime == 0, c.ends) << when;
   }
 }
 
@@ -200,6 +209,63 @@ TEST_F(EconomyTest, APuzzleSkipCostsFiveOnTheScenesZoom51ToZoom55AndTwoElsewhere
     host.running->scene = scene;
     economy.skips.deductSkipPuzzleCoins({}, 1, 1);
     EXPECT_EQ(s.REQUIRED_SKIP_PUZZLE_COINS, price) << scene;
+  }
+}
+
+// A help already paid in the mode is answered true with no charge, wherever its key stands in
+// the paid-once list (first, last, or alone); one not in it is charged once and recorded. Level
+// 3's charge id 7 gives the key "37".
+TEST_F(EconomyTest, AHelpWhoseKeyIsAnywhereInItsPaidListIsNotChargedAgain) {
+  enum Help { Hint0, ItemHint, Skip };
+  struct Case {
+    const char* name;
+    Help help;
+    bool hard;
+    std::vector<std::string> paid;
+    bool charged;
+  } cases[] = {
+      {"kind 0 hint, key first", Hint0, true, {"37", "38", "39"}, false},
+      {"kind 0 hint, key alone", Hint0, false, {"37"}, false},
+      {"kind 0 hint, key last", Hint0, true, {"11", "38", "37"}, false},
+      {"kind 0 hint, not paid", Hint0, true, {"38", "371"}, true},
+      {"item hint, hard, key first", ItemHint, true, {"37", "38"}, false},
+      {"item hint, medium, key first", ItemHint, false, {"37", "38"}, false},
+      {"item hint, hard, key last", ItemHint, true, {"38", "37"}, false},
+      {"item hint, hard, not paid", ItemHint, true, {"3", "73"}, true},
+      {"puzzle skip, hard, key first", Skip, true, {"37", "38"}, false},
+      {"puzzle skip, medium, key first", Skip, false, {"37"}, false},
+      {"puzzle skip, medium, key last", Skip, false, {"12", "37"}, false},
+      {"puzzle skip, hard, not paid", Skip, true, {"38"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EconomyRig rig;
+    ShellState& st = rig.s;
+    st.ssst = 3;
+    st.Hardmode = c.hard;
+    st.Mediummode = !c.hard;
+    st.dontshow_hintvar2 = st.dontshow_skipvar = true;  // paid at once, no page asked
+    st.NewTotalHintCount = 4;
+    st.NewTotalSkipCount = 4;
+    auto paid = std::make_shared<Array>();
+    for (const std::string& key : c.paid) paid->push(Value(key));
+    ArrayPtr& list = c.help == Hint0    ? st.SarrShownHint
+                     : c.help == Skip   ? (c.hard ? st.SSKarrShownHint_Hard : st.SSKarrShownHint_Medium)
+                     : c.hard           ? st.ZSarrShownHint_Hard
+                                        : st.ZSarrShownHint_Medium;
+    list = paid;
+    std::vector<bool> answers;
+    auto answer = [&answers](bool done) { answers.push_back(done); };
+    if (c.help == Skip) {
+      rig.economy.skips.deductSkipPuzzleCoins(answer, 3, 7);
+    } else {
+      rig.economy.hints.deductHintPuzzleCoins(answer, 3, 7, c.help == Hint0 ? 0 : 1);
+    }
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    const int price = c.help == Skip ? 2 : 1;
+    EXPECT_EQ(c.help == Skip ? st.NewTotalSkipCount : st.NewTotalHintCount, c.charged ? 4 - price : 4);
+    EXPECT_EQ(list->length(), c.paid.size() + (c.charged ? 1 : 0));
+    EXPECT_EQ(list->indexOf(Value(std::string("37"))) >= 0, true);
   }
 }
 

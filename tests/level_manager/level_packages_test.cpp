@@ -332,6 +332,35 @@ TEST(InstalledPackages, ABrokenMovieReadDuringTheIntroShowsRetryAndTheRetryReads
   EXPECT_TRUE(g.shell->gamecontainer()) << "the mended movie is read by the retry and loads";
 }
 
+// A sound, signed download of a level whose movie names a script class the app does not have
+// (as every level past 7 does) is refused on the error page ("The level could not be loaded"),
+// and nothing is handed over or counted as opened. (The tests' own level registers as level 8,
+// so level 10 stands for them here.)
+TEST_F(Packages, ADownloadedLevelWithNoScriptInTheAppShowsTheLoadError) {
+  std::string text = levelMovie(10);
+  const std::string script = "\"Vgamecontainer1\"";
+  for (auto at = text.find(script); at != std::string::npos; at = text.find(script, at + 1))
+    text.replace(at, script.size(), "\"Vgamecontainer10\"");
+  Package p;
+  p.entries.push_back({"movie.json", Bytes(text.begin(), text.end())});
+  const Bytes b = encodePackage(p).value();
+  write(served.path() / *packageName(10), b);
+  write(served.path() / signatureName(*packageName(10)), sign(b));
+  boot();
+  enter(10);
+  ASSERT_TRUE(pump([&] { return errorShown(); }));
+  EXPECT_FALSE(handedOver());
+  auto caption = g.shell->findAs<TextField>("txtInfo1.caption");
+  ASSERT_TRUE(caption);
+  EXPECT_EQ(caption->text(), "The level could not be loaded");
+  const ArrayPtr& opened = g.shell->state().LevelOpenedArr;
+  EXPECT_TRUE(!opened || opened->indexOf(Value(10)) < 0);
+  // The retry ends where it did.
+  g.tap(g.shell->find("refresBtn"));
+  ASSERT_TRUE(pump([&] { return errorShown(); }));
+  EXPECT_FALSE(handedOver());
+}
+
 TEST_F(Packages, LevelAfterTheLastEndsOnTheErrorPage) {
   boot();
   enter(51);

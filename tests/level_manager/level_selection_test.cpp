@@ -165,6 +165,37 @@ TEST_F(Selection, OpenedLevelLoadsAndShowsStartedNextTime) {
 }
 
 
+// The "+" beside each balance opens the earn panel on that balance's page with no spend pending,
+// to the click sounds of the press and of the tab switch alone (no panel sound).
+TEST_F(Selection, EachEarnShortcutOpensItsPageToClicksOnly) {
+  struct Case {
+    const char* button;
+    int frame;  // the earn panel's page: 2 hints, 3 skips, 4 videos, 5 keys
+    int clicks;
+  } cases[] = {{"stmc", 2, 1}, {"stmc1", 3, 2}, {"stmc2", 4, 2}, {"stmc3", 5, 2}};
+  open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    g.shell->state().LevelID = 7;  // a spend left pending by a level
+    g.audio.clearLog();
+    g.tap(at(c.button));
+    auto holder = g.shell->find("Emc1.mcEarnCoins");
+    ASSERT_TRUE(holder);
+    EXPECT_TRUE(holder->visible());
+    EXPECT_EQ(g.shell->findAs<MovieClip>("Emc1.mcEarnCoins.mcEarnCoins")->currentFrame(), c.frame);
+    EXPECT_EQ(g.shell->state().LevelID, 0);
+    EXPECT_EQ(g.shell->state().selectedState, 0);
+    int clicks = 0, others = 0;
+    for (const std::string& line : g.audio.log()) {
+      if (line.rfind("play ", 0) != 0) continue;
+      ++(line.rfind("play arrowsnd", 0) == 0 ? clicks : others);
+    }
+    EXPECT_EQ(clicks, c.clicks);
+    EXPECT_EQ(others, 0) << "another sound played";
+    g.tap(at("Emc1.mcEarnCoins.mcEarnCoins.btnClose"));
+  }
+}
+
 // A fresh game on the level selection, for one case of a table.
 struct SelectionCase {
   LevelGame g;

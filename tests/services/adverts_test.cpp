@@ -92,13 +92,17 @@ TEST_F(Adverts, ATaskStageShowsThePopupThenTheAdvertThenItsClosePageAndAcknowled
   EXPECT_FALSE(host.st._isTaskCompletionStage);
 }
 
-TEST_F(Adverts, AnAdvertThatFailsEndsTheTaskStageOnceAndLeavesTheLevelInPlayAlone) {
+TEST_F(Adverts, AnAdvertThatFailsEndsTheTaskStageOnce) {
+  // A failed load shows the level's game scene again, as a dismissal does; an advert that fails
+  // to show starts only a level held for it and leaves a level in play as it is.
   struct Case {
     const char* name;
     bool showFails;  // else the load fails for want of a network
+    const char* levelStep;
     std::vector<std::string> logged;
-  } cases[] = {{"fails to show", true, {}},
-               {"no network", false, {"INTERSTITIAL_AD-FAIL ITEM_ID=INTERSTITIAL_AD CONTENT_TYPE=INTERSTITIAL_AD_FAILED"}}};
+  } cases[] = {{"fails to show", true, "releaseHeldLevel", {}},
+               {"no network", false, "displayToStartGame",
+                {"INTERSTITIAL_AD-FAIL ITEM_ID=INTERSTITIAL_AD CONTENT_TYPE=INTERSTITIAL_AD_FAILED"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FakeHost h;
@@ -117,8 +121,10 @@ TEST_F(Adverts, AnAdvertThatFailsEndsTheTaskStageOnceAndLeavesTheLevelInPlayAlon
     h.wait(3000);  // a showing 2000 ms into the stage; a load answered after 500 ms
     EXPECT_FALSE(h.st._isTaskCompletionStage);
     EXPECT_FALSE(h.st.adloading);
-    EXPECT_FALSE(h.asked("displayToStartGame"));
-    EXPECT_TRUE(h.asked("releaseHeldLevel"));
+    std::vector<std::string> levelSteps;
+    for (const std::string& step : h.steps)
+      if (step == "displayToStartGame" || step == "releaseHeldLevel") levelSteps.push_back(step);
+    EXPECT_EQ(levelSteps, std::vector<std::string>{c.levelStep});
     EXPECT_FALSE(h.asked("deActivate"));
     // No close page after the stage has ended, and one acknowledgement only.
     h.wait(5000);
@@ -128,6 +134,38 @@ TEST_F(Adverts, AnAdvertThatFailsEndsTheTaskStageOnceAndLeavesTheLevelInPlayAlon
     for (const std::string& e : h.logged())
       if (e.find("FAIL") != std::string::npos) fails.push_back(e);
     EXPECT_EQ(fails, c.logged);
+  }
+}
+
+TEST_F(Adverts, TheClosePageFollowsTwoSecondsAfterAShowingOnlyWhileTheAdvertIsUp) {
+  // A level entry finds the interstitial not loaded; it loads once the level is in play and
+  // shows then: its close page opens under it 2 s later. An advert dismissed sooner leaves no
+  // close page behind it.
+  for (bool closedSooner : {false, true}) {
+    SCOPED_TRACE(closedSooner);
+    FakeHost h;
+    GameServices s(h);
+    h.st.consent_showed = true;
+    h.st.ssst = 3;
+    s.adverts.adintialize(AdRequests::Personalised);
+    s.adverts.TaskcompletedFun();  // the entry, before the first load has answered
+    EXPECT_TRUE(h.st.adloaded);
+    EXPECT_FALSE(s.adverts.adload());
+    h.loaded = true;
+    h.wait(1000);
+    ASSERT_EQ(h.ads.showing(), AdUnit::Interstitial);
+    EXPECT_FALSE(h.st.adloaded);
+    EXPECT_FALSE(h.st._isTaskCompletionStage);
+    const double shownAt = h.st.numLastAdsSeenTime;
+    h.clock.advance(shownAt + 2000 - 1 - static_cast<double>(h.clock.wallClockMs()));
+    EXPECT_FALSE(s.adverts.adload());
+    if (closedSooner) h.ads.close();
+    h.wait(1);
+    ASSERT_EQ(s.adverts.adload() != nullptr, !closedSooner);
+    if (!closedSooner) {
+      EXPECT_TRUE(s.adverts.adload()->visible());
+      EXPECT_EQ(s.adverts.adload()->currentFrame(), 2);
+    }
   }
 }
 
@@ -151,6 +189,27 @@ TEST_F(Adverts, TheEntryOfLevelOneLeavesNoInterstitialWaitingForItsLoad) {
   EXPECT_FALSE(host.st.adloaded);
   host.wait(1000);
   EXPECT_FALSE(host.ads.showing());
+}
+
+// A task completed within five minutes of a showing, while the next advert is still loading: the
+// task is acknowledged at once and no advert follows when the load ends.
+TEST_F(Adverts, ATaskRefusedByTheSpacingWhileTheUnitLoadsShowsNoAdvertWhenItHasLoaded) {
+  host.st.consent_showed = true;
+  services.adverts.adintialize(AdRequests::Personalised);
+  host.wait(1000);
+  host.st.ssst = 2;
+  services.adverts.TaskcompletedFun();  // an entry: shown at once
+  ASSERT_EQ(host.ads.showing(), AdUnit::Interstitial);
+  host.ads.close();  // dismissed: the next one is requested
+  host.loaded = true;
+  host.steps.clear();
+  services.adverts.TaskcompletedFun();
+  EXPECT_EQ(std::count(host.steps.begin(), host.steps.end(), "funActionTaskCompleted"), 1);
+  EXPECT_FALSE(host.st.adloaded);
+  EXPECT_FALSE(host.st._isTaskCompletionStage);
+  host.wait(1000);  // loaded
+  EXPECT_FALSE(host.ads.showing());
+  EXPECT_TRUE(host.ads.isLoaded(AdUnit::Interstitial));
 }
 
 TEST_F(Adverts, ARewardedAdvertLogsItsSourcesThenItsSuccessAndPays) {

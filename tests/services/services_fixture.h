@@ -37,7 +37,7 @@ inline constexpr const char* kServicesMovie = R"({"symbols":[
  {"class":"Anim","bounds":[0,0,10,10],"frames":4},
  {"class":"Switch","bounds":[0,0,10,10],"frames":2,"stops":true},
  {"class":"LevelSettings","children":[{"symbol":"Switch","name":"gbtnMute"},{"symbol":"Switch","name":"gbtnMute1"},
-   {"symbol":"Switch","name":"chk_box"}]},
+   {"symbol":"Switch","name":"gbtnMute2"},{"symbol":"Switch","name":"chk_box"}]},
  {"class":"Box","bounds":[0,0,50,50]},
  {"class":"Inner","bounds":[0,0,50,50],"frames":3,"stops":true,"children":[{"symbol":"Anim","name":"pros1"}]},
  {"class":"Root","children":[

@@ -36,6 +36,67 @@ TEST_F(SettingsSwitches, TheLevelsSwitchIsReadFirstAndEachChangeIsSavedAtOnce) {
   EXPECT_EQ(host.levelSettings->findAs<MovieClip>("gbtnMute1")->currentFrame(), 2);
 }
 
+// The title settings panel draws each switch from its own setting: one setting off alone moves
+// its own button only (a switch shows frame 1 on, 2 off; the box frame 2 ticked).
+TEST_F(SettingsSwitches, EachSwitchOfThePanelShowsItsOwnSettingAlone) {
+  auto panel = host.space->create("Box").value();
+  panel->setName("settingPanels");
+  for (const char* name : {"btnMute", "btnMute1", "btnMute2", "chk_box"}) {
+    auto button = host.space->create("Switch").value();
+    button->setName(name);
+    panel->addChild(button);
+  }
+  host.rootClip->addChild(panel);
+  struct Case {
+    const char* name;
+    bool music, effects, voice, dontAsk;
+    int btnMute, btnMute1, btnMute2, chk_box;
+  } cases[] = {{"all on", true, true, true, false, 1, 1, 1, 1},
+               {"music off", false, true, true, false, 2, 1, 1, 1},
+               {"sound effects off", true, false, true, false, 1, 2, 1, 1},
+               {"voice off", true, true, false, false, 1, 1, 2, 1},
+               {"don't ask", true, true, true, true, 1, 1, 1, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.st.bgsoundon = c.music;
+    host.st.effctsound = c.effects;
+    host.st.voicesound = c.voice;
+    host.st.dontshow_hintvar2 = c.dontAsk;
+    services.settings.settingFFun1();
+    const auto frame = [&](const char* name) { return panel->findAs<MovieClip>(name)->currentFrame(); };
+    EXPECT_EQ(frame("btnMute"), c.btnMute);
+    EXPECT_EQ(frame("btnMute1"), c.btnMute1);
+    EXPECT_EQ(frame("btnMute2"), c.btnMute2);
+    EXPECT_EQ(frame("chk_box"), c.chk_box);
+  }
+}
+
+// Each switch flips its own setting alone, on the in-level settings.
+TEST_F(SettingsSwitches, EachInLevelSwitchFlipsItsOwnSettingAlone) {
+  host.loaded = true;
+  struct Case {
+    const char* name;
+    void (SettingsPanel::*check)();
+    const char* button;
+    bool ShellState::*field;
+    const char* saved;
+  } cases[] = {{"music", &SettingsPanel::bgsoundcheck, "gbtnMute", &ShellState::bgsoundon, "bgsoundon"},
+               {"sound effects", &SettingsPanel::effectsoundcheck, "gbtnMute1", &ShellState::effctsound, "effctsound"},
+               {"voice", &SettingsPanel::voicesoundcheck, "gbtnMute2", &ShellState::voicesound, "voicesound"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.levelSettings = host.space->create("LevelSettings").value();
+    host.st.bgsoundon = host.st.effctsound = host.st.voicesound = true;
+    (services.settings.*c.check)();
+    EXPECT_FALSE(host.files.content("Quorlin.conf").get(c.saved).toBoolean());
+    for (const Case& other : cases) {
+      const bool flipped = other.field == c.field;
+      EXPECT_EQ(host.st.*other.field, !flipped) << other.name;
+      EXPECT_EQ(host.levelSettings->findAs<MovieClip>(other.button)->currentFrame(), flipped ? 2 : 1) << other.name;
+    }
+  }
+}
+
 TEST_F(SettingsSwitches, WithoutAPanelTheSettingsStandAndTheMenuMusicFollows) {
   services.settings.bgsoundcheck();
   EXPECT_FALSE(host.st.bgsoundon);

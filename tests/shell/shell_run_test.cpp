@@ -324,6 +324,12 @@ TEST_F(ShellRun, ALaterStartBeforeAnyLevelAsksThePlayerTypeOnce) {
   EXPECT_TRUE(g.visible("playerpopup"));
   g.tap("playerpopup.p1");
   EXPECT_FALSE(g.visible("playerpopup"));
+  // The choice is copied into the main save object and reaches the file with its next write.
+  const ObjectPtr& kept = g.shell->mainSave().object();
+  EXPECT_TRUE(kept->get("playertype").toBoolean());
+  EXPECT_TRUE(kept->get("ExpertPlayer").toBoolean());
+  EXPECT_FALSE(kept->get("BiginnerPlayer").toBoolean());
+  g.shell->mainSave().MainStorage();
   Value saved = g.files.content("Quorlin.conf");
   EXPECT_TRUE(saved.get("playertype").toBoolean());
   EXPECT_TRUE(saved.get("ExpertPlayer").toBoolean());

@@ -45,6 +45,9 @@ WANDER_ANY_ORDER = {("a15", step(15)): {16, 17}}
 WANDER_SEARCHES = {"zoom3": ("zm3", False), "zoom5": ("zm5", False)}
 # The tile-swap puzzle's tiles: their number and the sign shown while a swap moves.
 WANDER_TILE_SWAPS = {"@level.puz44.q": (12, "@level.puz44.moving")}
+# Room main1's object mc1 plays on to its end after panel a1 closes once puzzle1 is 2 or more:
+# its end raises puzzle1a to 2.
+WANDER_ROOM_EVENTS = {"puzzle1a": ("puzzle1", 2)}
 HINT_LED = [("hint_led_hard", "hard", True), ("hint_led_medium", "medium", True)]
 
 # Hotspot glows: `HID` -> the clip the player taps, in the room or search the glow lies in.

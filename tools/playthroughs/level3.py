@@ -41,7 +41,11 @@ class Player(PacedPlay):
 
 
 def start(p, mode):
-    p.add(*to_levels(mode), "expect @shell label selectionLevel", *open_with_keys(3))
+    p.add(*to_levels(mode), "expect @shell label selectionLevel")
+    if p.leaves:
+        p.add("# The level is opened many times: after the first advert none is due again, so that none",
+              "# comes between.", "set shell numInterstitialAdsInterval 100000000")
+    p.add(*open_with_keys(3))
     if p.leaves:
         p.add("wait 5500", "expect @level label zoom1")
         # The intro not yet at its end plays again from its start, on to its story scene.
