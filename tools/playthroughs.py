@@ -89,8 +89,9 @@ def wander(args, level):
             for kind, n in detours.items():
                 taken[kind] = taken.get(kind, 0) + n
             for view, reopened in seen.items():
-                # Opened again in some game; else closed for good in some; else never.
-                views[view] = max(views.get(view, False), reopened, key=[False, "gone", True].index)
+                # Opened again in some game; else closed for good in some; else opened only by a
+                # puzzle's outcome; else never.
+                views[view] = max(views.get(view, False), reopened, key=[False, "outcome", "gone", True].index)
             if fault is None:
                 continue
             os.makedirs(args.keep, exist_ok=True)
@@ -101,10 +102,12 @@ def wander(args, level):
     print("level %d: %d wandering games, %d finished; detours: %s" % (
         args.level, len(games), len(games) - len(failed), ", ".join("%s %d" % kv for kv in sorted(taken.items()))))
     gone = sorted(v for v, reopened in views.items() if reopened == "gone")
+    outcome = sorted(v for v, reopened in views.items() if reopened == "outcome")
     never = sorted(v for v, reopened in views.items() if not reopened)
-    print("level %d: %d views seen, %d closed and opened again after their steps%s" % (
-        args.level, len(views), len(views) - len(never) - len(gone),
-        "; closed for good at their first closing: " + " ".join(gone) if gone else ""))
+    print("level %d: %d views seen, %d closed and opened again after their steps%s%s" % (
+        args.level, len(views), len(views) - len(never) - len(gone) - len(outcome),
+        "; closed for good at their first closing: " + " ".join(gone) if gone else "",
+        "; opened only by a puzzle's outcome: " + " ".join(outcome) if outcome else ""))
     if never and not failed:
         failed.append("views seen and never closed and opened again: " + " ".join(never))
     if failed:

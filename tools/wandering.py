@@ -110,7 +110,8 @@ class Wanderer:
         self.last_target = ""
         self.just_opened = False  # the last line opened the panel in view
         # every panel or window seen open -> True once it was closed and opened again, "gone" when
-        # its way in went with its first closing, else False
+        # its way in went with its first closing, "outcome" when only a puzzle's outcome opens it,
+        # else False
         self.views = {}
 
     # What the player sees.
@@ -237,6 +238,10 @@ class Wanderer:
             # A panel another one's step, the end of a story page or a puzzle screen opened opens
             # again from its own hotspot in the room.
             self.openers[panel] = ("tap @level.mov" + panel[1:], i, scene)
+        elif panel and panel != before[1] and panel not in self.openers and before[0] in self.puzzles:
+            # A window that a puzzle screen's outcome opens has no way in but that outcome, which
+            # the puzzle detours play again.
+            self.views.setdefault(panel, "outcome")
         if panel and panel != before[1]:
             self.visit = (panel, i)
             self.just_opened = True
