@@ -170,7 +170,8 @@ def hall(p, medium, hot, skips):
         if hot:
             p.expect("panel4", 1)
             p.expect("puzzle7a", 1)
-            p.add("expect @level.mov7 visible true")
+            p.add("# The chair gives way.", "wait 1000")
+            p.add("expect @level.chair label a2", "expect @level.mov7 visible true")
             p.story(5)
             p.expect("panel5", 1)
         else:
@@ -278,12 +279,6 @@ def tour(p):
     p.pick(mc + ".obj25", 25)
     p.expect("puzzle22", 2)
     p.close()
-    # The sealed letter opens to the wax seal that the yard's gate takes at its second stage.
-    p.open_window(24, "iner8")
-    p.tap(P + ".mc", 1000)
-    p.pick(P + ".mc.obj30", 30)
-    p.used_up(24)
-    p.expect("ipuzzle8", 3)
     p.room("main5")
     p.leave("main5", None, "wait 500")
     p.tap("@level.mov24")
@@ -291,8 +286,11 @@ def tour(p):
     p.close()
     p.drop(25, "@level.mc25")
     p.expect("puzzle25", 1)
-    p.drop(30, "@level.mc25")
-    p.expect("puzzle25", 2)
+    p.add("expect @level.mc25 label a2")
+    # Nothing gives the gate's second item: it waits at its second stage for good.
+    p.tap("@level.mc25.objtext", 500)
+    p.add("expect @level.Mtxt visible true", "expect @level.Mtxt frame 10")
+    p.expect("puzzle25", 1)
     p.tap("@level.zoom53", 800)
     p.add("expect @level label zoom53")
     p.leave("zoom53")
@@ -492,7 +490,7 @@ TASKS = ("tasvar1", "tasvar2", "tasvar3")
 HOTSPOTS = {**{k: "mov%d" % k for k in (*range(1, 18), 22, 23, 24)},
             18: "obj4", 19: "obj18", 20: "obj17", 21: "chair", 56: "obj28"}
 # Glows 19 to 21 serve a room each besides the kitchen: a mark per room, and in the kitchen its own hotspot.
-SCENE_HOTSPOTS = {19: {"main4": "mov19"}, 20: {"main4": "mov20"}, 21: {"main4": "mov21"}}
+SCENE_HOTSPOTS = {7: {"main3": "main2"}, 19: {"main4": "mov19"}, 20: {"main4": "mov20"}, 21: {"main4": "mov21"}}
 POINTERS = {1: [P + ".but"], 2: [panel_step(2) + ".obj1"], 3: [panel_step(3)], 4: [panel_step(3) + ".obj2"],
             45: [panel_step(3) + ".lock1"], 5: [panel_step(4) + ".zoom51"], 6: [panel_step(4) + ".obj3"],
             8: [panel_step(6) + ".zoom52"], 9: [panel_step(6) + ".obj6"], 65: [panel_step(9)], 10: [P + ".n10.mc10.mc10a.obj9"],
@@ -556,9 +554,17 @@ def own_view(player):
     to its last page and closed, which leads on to the next."""
     if not answer_route(player):
         return False
-    while player.shown("@level.stxt"):
-        last = player.shown("@level.stxt.closetextbtn")
-        player.tap("@level.stxt." + ("closetextbtn" if last else "nextbtn"), 500)
+
+    def read():
+        while player.shown("@level.stxt"):
+            last = player.shown("@level.stxt.closetextbtn")
+            player.tap("@level.stxt." + ("closetextbtn" if last else "nextbtn"), 500)
+
+    read()
+    if player.yes:
+        # The chair gives way, holding the input, and the injured man's story follows.
+        player.g.send("wait 1000")
+        read()
     return True
 
 

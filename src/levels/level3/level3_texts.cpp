@@ -129,7 +129,9 @@ std::span<const std::string_view> effectSounds() {
       "cupboard",  "cloth",     "bandage",     "leafslide", "drop",     "rodrotate", "plug",     "clothfall",
       "bell",      "woodclick1", "swap",       "ham",       "wheelrot", "rottt",     "fix",      "sound36",
       "sttelslide", "bookopen", "zipper",      "knifeopen", "knifeboxopen", "plasticopen", "sound64", "sound23",
-      "mapmove",   "walking",   "turninghead", "chainfall", "woodswoosh", "swaping", "puz3",  "invent"};
+      "mapmove",   "walking",   "turninghead", "chainfall", "woodswoosh", "swaping", "puz3",  "invent",
+      "sparking",  "jump",      "handmove",    "bellclick", "woodshake", "chairdrop", "bodyfall", "scream",
+      "sound58",   "fall",      "sound18",     "sound31"};
   return names;
 }
 

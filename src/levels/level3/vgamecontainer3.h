@@ -95,6 +95,8 @@ class Vgamecontainer3 : public BoardLevel {
   // The room objects of main2 and main5 (room_objects.cpp).
   void lampStep();
   void chairStep();
+  // The chair collapsed: its picture, the first-aid hotspot and the story that follows.
+  void chairLies();
   void gateStep();
   // What entering each cutscene does first: it becomes the scene to resume, its music starts,
   // the task banner and the overlay go; the intro's scenes also lead back to the first room and
