@@ -121,13 +121,19 @@ void Vgamecontainer3::lampStep() {
   } else if (c("puzzle10a") >= 1) {
     lamp->gotoAndStop("a2");
   } else if (c("puzzle9") >= 3) {
-    // The window is open: the lamp falls, and its pouch can be reached.
+    // The window is open: the lamp falls, with the input held until it lies, and its pouch can
+    // be reached.
+    lamp->addFrameScript("a2", [this] {
+      if (auto l = stageClip("light11")) l->stop();
+      enabletrue();
+      show(stageClip("mov10"), c("puzzle10") < 1);
+    });
     later(200, [this] {
       if (sceneLabel() != "main2" || c("puzzle10a") >= 1) return;
-      playsoundk("chainfall");
+      enablefalse();
       setCounter("puzzle10a", 1);
-      if (auto l = stageClip("light11")) l->gotoAndStop("a2");
-      show(stageClip("mov10"), true);
+      playsoundk("chainfall");
+      if (auto l = stageClip("light11")) l->gotoAndPlay(std::string_view("a1"));
     });
   }
 }

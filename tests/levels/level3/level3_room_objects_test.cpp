@@ -1,4 +1,5 @@
 // Level 3's room objects played as installed: the toys sound once per press and only from rest,
+// the hanging lamp falls once its window is open,
 // the chair collapses on the hot route with its four cues and then shows the injured man and his
 // story, and the yard's gate takes the stone wedge with its cues and then waits for good, since
 // nothing gives its second item. Also the sealed letter, which opens no window.
@@ -115,6 +116,31 @@ TEST_F(Level3Objects, OnTheColdRouteTheChairStands) {
   g.wait(2000);
   EXPECT_EQ(record("puzzle7a"), 0);
   EXPECT_EQ(at("chair")->currentLabel(), "a1");
+  EXPECT_EQ(effects(), std::vector<std::string>{});
+}
+
+TEST_F(Level3Objects, TheLampFalls200MsAfterTheWindowOpensAndLiesFallenAtTheNextVisit) {
+  start("main1", {{"puzzle1", Value(1)}, {"puzzle1c", Value(1)}, {"puzzle9", Value(3)}});
+  g.audio.clearLog();
+  level->toScene("main2");
+  g.wait(150);
+  EXPECT_EQ(record("puzzle10a"), 0);
+  g.wait(100);
+  EXPECT_EQ(record("puzzle10a"), 1);
+  EXPECT_EQ(effects(), std::vector<std::string>{"chainfall"});
+  EXPECT_FALSE(level->gameMc->mouseChildren()) << "the input is held while the lamp falls";
+  g.wait(1000);
+  EXPECT_EQ(at("light11")->currentLabel(), "a2");
+  EXPECT_TRUE(at("mov10")->visible());
+  EXPECT_TRUE(level->gameMc->mouseChildren());
+  level->toScene("main1");
+  g.wait(100);
+  g.audio.clearLog();
+  level->toScene("main2");
+  g.wait(50);
+  EXPECT_EQ(at("light11")->currentLabel(), "a2");
+  EXPECT_TRUE(at("mov10")->visible());
+  g.wait(1000);
   EXPECT_EQ(effects(), std::vector<std::string>{});
 }
 
