@@ -23,6 +23,9 @@ BELLS = [2, 4, 1, 3, 5]
 # the map of "zoom1" (4 s) and the walk of "zoom2" (6 s).
 INTRO_MS = 16000
 NEEDLE_PRESSES = [6, 7, 5, 4]
+# The pushes of the board of "zoom53" (the fewest, 8), found by search: up, left, left, up, down,
+# left, left, left.
+BOARD_PUSHES = [1, 4, 4, 1, 3, 4, 4, 4]
 
 
 class Player(PacedPlay):
@@ -258,8 +261,9 @@ def hall(p, medium, hot, skips):
 
 
 def tour(p):
-    """The kitchen and the yard, which the way out does not need: a look at each, a panel and the
-    board, then back to the workshop."""
+    """The kitchen and the yard, which the way out does not need: a look at each, the bin, the
+    lantern, the stove and the tin cup, the gate's first stage and the board solved by its pushes,
+    whose drawer opens in the kitchen, then back to the workshop."""
     p.room("main4")
     p.leave("main4", None, "wait 500")
     p.tap("@level.mov20")
@@ -279,6 +283,9 @@ def tour(p):
     p.pick(mc + ".obj25", 25)
     p.expect("puzzle22", 2)
     p.close()
+    p.pick("@level.obj28", 28)
+    p.expect("puzzle1e", 1)
+    p.add("expect @level.obj28 visible false")
     p.room("main5")
     p.leave("main5", None, "wait 500")
     p.tap("@level.mov24")
@@ -295,14 +302,22 @@ def tour(p):
     p.add("expect @level label zoom53")
     p.leave("zoom53")
     p.shot("zoom53")
-    p.tap("@level.butt", 1500)
-    p.add("expect @level label main4")
+    for k in BOARD_PUSHES:
+        p.tap("@level.puz59.n%d" % k, 1000)
+    # Solved, the board's drawer opens over the kitchen and plays its opening.
+    p.add("expect @level label main4", "wait 2000", "expect @level.panell label iner7")
+    p.expect("ipuzzle7", 4)
+    p.pick(P + ".mc.obj27", 27)
+    p.expect("ipuzzle7", 5)
+    p.close_window()
     p.room("main3")
 
 
 def yard_lid(p):
     """The yard's lid, which the way out does not need: its cover gone with the first-aid bag
-    opened, its four dials turned from 3 1 2 3 to 2 3 1 2, and the round stone under it taken."""
+    opened, its four dials turned from 3 1 2 3 to 2 3 1 2, and the round stone under it taken;
+    then the kitchen's niche, which takes the stone and gives a coin of the mode (a copper one in
+    hard mode, a silver one in medium mode)."""
     p.room("main4")
     p.room("main5")
     mc = P + ".n24.mc24.mc24a"
@@ -316,7 +331,19 @@ def yard_lid(p):
     p.expect("puzzle24", 2)
     p.close()
     p.room("main4")
-    p.room("main3")
+    mc = P + ".n23.mc23.mc23a"
+    p.tap("@level.mov23")
+    p.shot("a23")
+    p.drop(29, mc)
+    p.expect("puzzle23", 1)
+    coin, other = (27, 26) if p.medium else (26, 27)
+    p.add("expect %s.obj%d visible false" % (mc, other))
+    p.pick("%s.obj%d" % (mc, coin), coin)
+    p.expect("puzzle23", 2)
+    p.close()
+    p.add("expect @level.mov23 visible false")
+    # The kitchen's way back leads to the hall in medium mode, to the workshop in hard mode.
+    p.room("main2" if p.medium else "main3")
 
 
 def workshop_items(p, hot):
@@ -443,7 +470,8 @@ def bell_frame(p, medium, skips):
     p.shot("a17_bells")
     p.press_order(["%s.puz42.a%d" % (mc, b) for b in BELLS], ["%s.puz42.a%d" % (mc, b) for b in range(1, 6)], 200)
     p.expect("puzzle17", 3)
-    p.wait_ack(3)
+    # The task's tick page, then the shell's interstitial opportunity, whose advert closes itself.
+    p.wait_ack(3, 20000)
     p.add("wait 1500", "expect @level label zoom3")
     p.shot("zoom3")
     if p.leave_in_ending:
@@ -460,6 +488,7 @@ def bell_frame(p, medium, skips):
 
 def play(name, mode, hot=True, skips=False, shots=False, leave_in_ending=False, leaves=False):
     p = Player(name, shots)
+    p.medium = mode == "medium"
     p.leave_in_ending = leave_in_ending
     p.leaves = leaves
     medium = mode == "medium"
@@ -477,6 +506,9 @@ def play(name, mode, hot=True, skips=False, shots=False, leave_in_ending=False, 
     if not medium:
         workshop_items(p, hot)
     cupboard(p, medium, hot, skips)
+    if medium and shots:
+        p.room("main3")
+        yard_lid(p)
     bell_frame(p, medium, skips)
     return p.lines
 
