@@ -8,35 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "level_engine/level_game.h"
-#include "levels/level3/vgamecontainer3.h"
+#include "levels/level3/level3_game.h"
 
 namespace quorlin::testing {
 namespace {
 
-struct Level3Objects : ::testing::Test {
-  LevelGame g{fs::path(QUORLIN_SOURCE_DIR) / "content/levels"};
-  level3::Vgamecontainer3* level = nullptr;
-
-  // Level 3 in hard mode resumed in `scene` with its intro seen and the record's other keys.
-  void start(std::string scene, std::initializer_list<std::pair<const char*, Value>> keys = {}) {
-    ObjectPtr record = savedRecord({{"labelname", Value(std::move(scene))}, {"_Hardmode", Value(true)},
-                                    {"task1", Value(1)}, {"puzzle38", Value(1)}});
-    for (int k = 1; k <= 3; ++k) record->set("panel" + std::to_string(k), Value(1));
-    for (const auto& [k, v] : keys) record->set(k, v);
-    auto bucket = std::make_shared<Object>();
-    bucket->set("Game3", Value(record));
-    g.files.put("File1to10.conf", Value(bucket));
-    g.boot();
-    g.shell->state().ssst = 3;
-    g.shell->gotoAndStop("game page");
-    for (double t = 0; t < 5000 && !g.shell->gamecontainer(); t += 50) g.wait(50);
-    level = dynamic_cast<level3::Vgamecontainer3*>(g.shell->gamecontainer());
-    ASSERT_TRUE(level);
-    g.wait(100);
-  }
-  MovieClipPtr at(std::string_view path) const { return level->stageClip(path); }
-  int record(std::string_view key) const { return level->recordData()->get(key).toInt(); }
+struct Level3Objects : Level3Game {
   // The effects played since the log was last cleared, in order, by their name without "_3" (the
   // story's voice lines "text<n>" left out).
   std::vector<std::string> effects() const {
@@ -47,12 +24,6 @@ struct Level3Objects : ::testing::Test {
       if (name.size() > 2 && name.ends_with("_3") && !name.starts_with("text")) out.push_back(name.substr(0, name.size() - 2));
     }
     return out;
-  }
-  void dragFromBag(int slot, std::string_view target) { g.drag(*level->bag().itemClip(slot), *at(target)); }
-  static Value bag(std::initializer_list<int> kinds) {
-    auto list = std::make_shared<Array>();
-    for (int k : kinds) list->dense.push_back(Value(k));
-    return Value(list);
   }
 };
 
