@@ -166,8 +166,15 @@ def hall(p, medium, hot, skips):
         p.expect("puzzle1c", 1)
         p.expect("dynamicgame", "true" if hot else "false")
         if hot and skips:
-            p.add("# Skipped, the story of the hot route counts as read: the chair plays on.")
+            p.add("# Skipped, the story of the hot route is not read: the chair stands, and the story",
+                  "# opens again at the hall's next refresh, here the next entry.")
             p.tap("@level.stxt.skipbtn", 1000)
+            p.expect("panel4", "undefined")
+            p.add("expect @level.stxt visible false", "wait 1000", "expect @level.chair label a1")
+            p.room("main1")
+            p.room("main2")
+            p.add("expect @level.stxt visible true", "expect @level.stxt frame 10")
+            p.story(3)
         elif hot:
             p.story(3)
         if hot:
