@@ -43,9 +43,11 @@ TEST_F(Level3Objects, EachToySoundsOncePerPressAndOnlyFromRest) {
     g.wait(50);
     EXPECT_EQ(effects(), std::vector<std::string>{t.sound});
     EXPECT_NE(at(t.clip)->currentFrame(), 1) << "the toy plays";
-    // Still playing: a press does nothing.
+    // Still playing: a press does nothing but clear the hint marks.
+    at("BGHintpath_mc")->setVisible(true);
     g.tap(at(t.clip));
     EXPECT_EQ(effects(), std::vector<std::string>{t.sound});
+    EXPECT_FALSE(at("BGHintpath_mc")->visible());
     g.wait(3000);
     EXPECT_EQ(at(t.clip)->currentFrame(), 1) << "back at rest";
     g.tap(at(t.clip));
