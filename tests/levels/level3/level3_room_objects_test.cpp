@@ -136,6 +136,28 @@ TEST_F(Level3Objects, TheGateTakesTheWedgeWithItsCuesAndThenWaitsForGood) {
   EXPECT_EQ(level->bag().slotKind(1), 24);
 }
 
+// The yard lid's four dials, from 3 1 2 3 to 2 3 1 2: solved, the lid opens and its dials turn
+// no more.
+TEST_F(Level3Objects, TheLidsDialsStopTurningOnceItIsOpen) {
+  start("main5", {{"dynamicgame", Value(true)}, {"puzzle1c", Value(1)}, {"ipuzzle6", Value(1)}});
+  level->roomsPart().phitfun(24);
+  g.wait(1000);
+  const std::string mc = "panell.n24.mc24.mc24a";
+  for (int k = 1; k <= 4; ++k)
+    for (int press = 0; press < 2; ++press) {
+      g.tap(at(mc + ".n" + std::to_string(k)));
+      g.wait(400);
+    }
+  g.wait(1500);
+  EXPECT_EQ(record("puzzle24"), 1);
+  EXPECT_EQ(at(mc + ".n1")->currentFrame(), 2);
+  g.audio.clearLog();
+  g.tap(at(mc + ".n1"));
+  g.wait(400);
+  EXPECT_EQ(at(mc + ".n1")->currentFrame(), 2);
+  EXPECT_EQ(effects(), std::vector<std::string>{});
+}
+
 TEST_F(Level3Objects, TheSealedLetterOpensNoWindow) {
   start("main4", {{"invFrameHint", bag({24})}});
   Point p = centre(*level->bag().itemClip(1), *g.stage);
