@@ -182,10 +182,11 @@ struct SlideRow {
   bool lockStaysIn = false;
 };
 
-// A tap-animation toy of a room: at "a1" it stops and takes presses; a press while its current
-// label is "a1" (with `atRestOnly`, only while it stands on its first frame) plays it from "a1"
-// with `pressSound` ("" none), its cues sound as it passes them, and at "a2" it goes back to
-// "a1" (`rewinds`) or stays at its end picture until the room is shown again.
+// A tap-animation toy of a room: at "a1" it stops and takes presses; every press clears the hint
+// marks, and one while its current label is "a1" (with `atRestOnly`, only while it stands on its
+// first frame) plays it from "a1" with `pressSound` ("" none), its cues sound as it passes them,
+// and at "a2" it goes back to "a1" (`rewinds`) or stays at its end picture until the room is
+// shown again.
 struct Toy {
   std::string_view room;
   std::string_view clip;

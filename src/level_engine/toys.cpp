@@ -17,6 +17,8 @@ void ViewSteps::bindToys(std::string_view room) {
       clip->stop();
       clip->setButtonMode(true);
       clip->addEventListener(EventType::MouseDown, &level_, "toy", [this, t](Event&) {
+        // Every press clears the hint marks, also one on a toy that is still playing.
+        level_.GlowVisFalseFun();
         auto c = level_.stageClip(t->clip);
         if (!c || (t->atRestOnly ? c->currentFrame() != 1 : c->currentLabel() != "a1")) return;
         if (!t->pressSound.empty()) level_.playsoundk(t->pressSound);

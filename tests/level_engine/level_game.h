@@ -104,6 +104,14 @@ struct LevelGame {
     stage->pointerDown(x, y);
     stage->pointerUp(x, y);
   }
+  // A press on `from`, a move onto `onto` and the release there, through the stage's input.
+  void drag(const DisplayObject& from, const DisplayObject& onto) {
+    Point p = centre(from, *stage), q = centre(onto, *stage);
+    stage->pointerDown(p.x, p.y);
+    stage->pointerMove(q.x, q.y);
+    wait(50);
+    stage->pointerUp(q.x, q.y);
+  }
   // Level 1's record as it was left in its bucket file before the start.
   void putRecord(ObjectPtr record) {
     auto bucket = std::make_shared<Object>();

@@ -41,8 +41,16 @@ std::string pressMark(Writer& w, const std::string& cls) {
 }
 
 void needles(Writer& w, const std::string& sym) {
-  json& puz = w.symbol(sym, 600, 190);
-  puz["children"].push_back(text("caption", "Goal: every needle points straight up, to the green mark", 0, 0, 600, 24, 16));
+  // What a turn does and what the lights under the needles say, then the goal, then the needles;
+  // the two lines of text stand above the needles' place, in the panel's free space.
+  constexpr int top = 74;
+  json& puz = w.symbol(sym, 600, 190 + top);
+  puz["bounds"] = {0, -top, 600, 190 + top};
+  puz["children"].push_back(text("caption",
+                                 "Each Turn button turns its needle 1/8 of a turn clockwise; the light under it steps "
+                                 "on one at each turn.",
+                                 6, 4 - top, 588, 44, 15));
+  puz["children"].push_back(text("caption", "Goal: every needle points straight up, to the green mark", 6, -24, 588, 24, 16));
   // A needle is an arrow from the face's middle to its rim, so that where it points reads at once.
   json& needle = w.symbol(w.cls("needle"), 20, 40, 1, "pointer");
   needle["bounds"] = {-10, -40, 20, 40};
@@ -97,6 +105,32 @@ ThingArt thingArt(Writer& w, const View& v, const Thing& t, const std::string& s
     return ThingArt::Made;
   }
   return ThingArt::Box;
+}
+
+// An intro scene's picture: the places of its way side by side, a marker that moves along them
+// as the scene plays (frames 1 to `arrival`), and a line saying that it plays on by itself, so
+// that a screen without the game's buttons never looks stuck.
+void storyWay(Writer& w, json& scene, const std::string& clip, const std::vector<std::string_view>& places,
+              std::string_view marker, int arrival) {
+  constexpr int kPlaceW = 200, kPlaceH = 90, kY = 250, kX0 = 60, kStep = 280;
+  const int n = static_cast<int>(places.size());
+  for (int k = 0; k < n; ++k) {
+    const std::string_view kind = k + 1 == n ? "goal" : "panel";
+    scene["children"].push_back(noTaps(child(w.box(w.cls(clip + "_place" + num(k + 1)), places[static_cast<std::size_t>(k)],
+                                                   kPlaceW, kPlaceH, 1, kind),
+                                             "place" + num(k + 1), kX0 + kStep * k, kY)));
+    if (k + 1 < n)
+      scene["children"].push_back(linkLine(w, kX0 + kStep * k + kPlaceW, kY + kPlaceH / 2, kX0 + kStep * (k + 1), kY + kPlaceH / 2));
+  }
+  // The marker steps from the first place to the last, then stays there.
+  const std::string mark = w.box(w.cls(clip + "_marker"), marker, 160, 40, 1, "counter");
+  constexpr int kSteps = 12;
+  const double run = kStep * (n - 1);
+  for (int j = 0; j <= kSteps; ++j) {
+    const int from = 1 + j * (arrival - 1) / kSteps, to = j == kSteps ? scene["frames"].get<int>() : (j + 1) * (arrival - 1) / kSteps;
+    scene["children"].push_back(noTaps(child(mark, "marker", kX0 + 20 + run * j / kSteps, kY - 60, json::array({json::array({from, to})}))));
+  }
+  scene["children"].push_back(text("caption", "The story plays on by itself...", 40, 420, 900, 30, 18));
 }
 
 void closeButton(Writer& w, json& stage, int frame, const std::string& screen) {
@@ -195,10 +229,12 @@ LevelArt level3Art() {
   art.stepPrompts = {{"a17/a1", "Hang the three bells here: drag each from the bag"}};
   art.scenes = {
       {"zoom1", [](Writer& w, json& stage, int frame) {
-         cutscene(w, stage, frame, "zm1", {"a1", "s1", "a2"}, "Story: a map of the valley", "Story: the mill house");
+         json& s = cutscene(w, stage, frame, "zm1", {"a1", "s1", "a2"}, "Story: a map of the valley", "Story: the mill house");
+         storyWay(w, s, "zm1", {"The village", "The river", "The mill house"}, "You are here", s["labels"]["a2"].get<int>());
        }},
       {"zoom2", [](Writer& w, json& stage, int frame) {
-         cutscene(w, stage, frame, "zm2", {"a1", "s1", "s2", "a2"}, "Story: the walk in the storm", "Story: the cellar");
+         json& s = cutscene(w, stage, frame, "zm2", {"a1", "s1", "s2", "a2"}, "Story: the walk in the storm", "Story: the cellar");
+         storyWay(w, s, "zm2", {"The road", "The mill's gate", "The cellar"}, "Walking...", s["labels"]["a2"].get<int>());
        }},
       {"zoom3", [](Writer&, json& stage, int frame) {
          stage["children"].push_back(text("caption", "Story: the gate opens", kAreaX + 20, kAreaY + 20, 900, 40, 22, frame));

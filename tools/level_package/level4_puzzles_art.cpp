@@ -6,12 +6,13 @@
 // - the picture tiles (a8): each tile shows its picture's number, the goal order beside them;
 // - the socket parts (a30): each loose part and each place say their number; a part in place
 //   shows "in place";
-// - the token board (iner7): the tokens are 1, 2 and 3, a cell a chosen token may go to says
-//   "go", and each goal cell names the token it wants;
+// - the token board (iner7): the tokens are the gold 1, the bronze 2 and the silver 3 placed
+//   before, a cell a chosen token may go to says "go", and each goal cell names the token it
+//   wants;
 // - the sliding puzzle ("zoom51"): each node shows its number, its piece (A filled purple, B
-//   gold-rimmed, or an empty dim cell) and its goal; lines join the nodes a piece may slide
-//   between, an arrow marking a link that goes one way only; the goal is also written as the
-//   nodes each kind must fill;
+//   gold-rimmed, or an empty dim cell), its goal and the nodes its piece may slide to; lines join
+//   the nodes a piece may slide between, an arrow marking a link that goes one way only; the goal
+//   is also written as the nodes each kind must fill;
 // - the hub ("zoom52"), its pieces drawn as the sliding puzzle's: the hub in the middle, its
 //   eight spokes around it and the ring outside, lines joining the nodes a piece may slide
 //   between; the hub and the four goal nodes say what they want;
@@ -173,26 +174,33 @@ void tokenBoard(Writer& w, json& clip, const json& span) {
   const PuzzleTables& t = puzzleTables();
   json& puz = w.symbol(w.cls("puz41"), 740, 360, 1, "text");
   constexpr int cell = 42;
-  std::vector<std::string> plain = {"1", "2", "3", "", "go"};
+  // The grid's tokens are the three placed at the window's step before: 1 the gold, 2 the bronze,
+  // 3 the silver, each a filled token with its name; a goal cell is outlined green and names the
+  // token it wants; a cell a chosen token may go to reads "go".
+  const char* const names[] = {"Gold", "Bronze", "Silver"};
+  std::vector<std::pair<std::string, std::string_view>> plain;
+  for (int k = 1; k <= 3; ++k) plain.push_back({names[k - 1] + std::string("\n") + num(k), "item"});
+  plain.push_back({"", "cell"});
+  plain.push_back({"go", "counter"});
   for (int n = 1; n <= 64; ++n) {
     std::string cls = w.cls("tokencell");
     auto goal = t.tokenGoal.find(n);
     if (goal != t.tokenGoal.end()) {
-      std::vector<std::string> at = plain;
-      at[3] = "(" + num(goal->second) + ")";
-      at[4] = "go (" + num(goal->second) + ")";
-      cls = framed(w, w.cls("tokengoal" + num(goal->second)), cell - 2, cell - 2, at, "cell", 13);
+      auto at = plain;
+      at[3] = {names[goal->second - 1] + std::string("\nhere"), "goal"};
+      at[4] = {"go", "goal"};
+      cls = lookPerFrame(w, w.cls("tokengoal" + num(goal->second)), cell - 2, cell - 2, 10, at);
     } else {
-      framed(w, cls, cell - 2, cell - 2, plain, "cell", 18);
+      lookPerFrame(w, cls, cell - 2, cell - 2, 10, plain);
     }
     puz["children"].push_back(child(cls, "q" + num(n), 10 + cell * ((n - 1) % 8), 4 + cell * ((n - 1) / 8)));
   }
   puz["children"].push_back(text("caption",
-                                 "Slide tokens 1, 2 and 3 onto the cells marked (1), (2) and (3). Tap a token, then a "
-                                 "cell marked go beside it.",
+                                 "Slide the gold (1), bronze (2) and silver (3) tokens onto the green cells that name "
+                                 "them. Tap a token, then a cell marked go beside it.",
                                  370, 10, 360, 120, 16));
   clip["children"].push_back(child(w.cls("puz41"), "puz41", 10, 36, span));
-  drawnHintPage(w, 8, "Token 1: two cells down. Token 2: one cell down. Token 3: one cell up, then one right.");
+  drawnHintPage(w, 8, "Gold token 1: two cells down. Bronze token 2: one cell down. Silver token 3: one cell up, then one right.");
 }
 
 void viewPuzzles(Writer& w, const View& v, const std::string& clipCls) {
@@ -270,13 +278,19 @@ void sliderScreen(Writer& w, json& stage, int frame) {
                                  "lets a piece go that way only. Goal: A (purple) on" +
                                      a + " (outlined green); B (gold rim) on" + b + "; node 9 empty.",
                                  20, 0, 960, 48, 15));
-  constexpr double kHalfW = 58, kHalfH = 23;
+  constexpr double kHalfW = 70, kHalfH = 27;
   std::vector<std::pair<double, double>> at;
   for (const auto& [x, y] : kSlideNodes) at.emplace_back(x, y);
   drawLinks(w, puz, t.slideLinks, at, kHalfW, kHalfH);
   for (int k = 1; k <= 17; ++k) {
     const int g = t.slideGoal[static_cast<std::size_t>(k - 1)];
-    const std::string wants = g == 1 ? ", goal A" : g == 2 ? ", goal B" : ", goal empty";
+    // Where its piece may slide is also written in the node, since among so many links the lines
+    // cross one another.
+    std::vector<int> to = t.slideLinks[static_cast<std::size_t>(k - 1)];
+    std::sort(to.begin(), to.end());
+    std::string ways = "\nto ";
+    for (std::size_t i = 0; i < to.size(); ++i) ways += (i ? ", " : "") + num(to[i]);
+    const std::string wants = (g == 1 ? ", goal A" : g == 2 ? ", goal B" : ", goal empty") + ways;
     const auto [x, y] = kSlideNodes[k - 1];
     if (g == 1) puz["children"].push_back(goalRing(w, k, x, y, 2 * kHalfW, 2 * kHalfH));
     puz["children"].push_back(child(nodeClip(w, w.cls("slidenode" + num(k)), num(k), 2 * kHalfW, 2 * kHalfH, 12, wants),

@@ -907,12 +907,16 @@ void pushBoardClip(Writer& w, json& stage, int frame) {
   json& cell = w.symbol(w.cls("boardcell"), 62, 62, 4, "cell");
   for (int f = 1; f <= 3; ++f)
     cell["children"].push_back(child(w.box(w.cls("boardpiece" + std::to_string(f)), "Piece " + std::to_string(f), 58, 58, 1, "item"), "piece", 2, 2, f));
+  // The board and its four push buttons stay inside the screen's frame (520 high).
+  constexpr int pitch = 64, top = 84;
   for (int k = 1; k <= 36; ++k)
-    puz["children"].push_back(noTaps(child(w.cls("boardcell"), "i" + std::to_string(k), 300 + 66 * ((k - 1) % 6), 84 + 66 * ((k - 1) / 6))));
+    puz["children"].push_back(
+        noTaps(child(w.cls("boardcell"), "i" + std::to_string(k), 300 + pitch * ((k - 1) % 6), top + pitch * ((k - 1) / 6))));
   // The goal's three cells, down the left column from its second row, outlined over the board.
-  puz["children"].push_back(noTaps(child(w.box(w.cls("boardgoal"), "", 70, 202, 1, "goal"), "goal", 298, 148)));
+  puz["children"].push_back(
+      noTaps(child(w.box(w.cls("boardgoal"), "", 70, 3 * pitch + 4, 1, "goal"), "goal", 296, top + pitch - 2)));
   const char* const pushes[] = {"Push up", "Push right", "Push down", "Push left"};
-  const int at[4][2] = {{480, 14}, {720, 244}, {480, 476}, {180, 244}};
+  const int at[4][2] = {{480, 16}, {720, 234}, {480, 452}, {180, 234}};
   for (int k = 1; k <= 4; ++k)
     puz["children"].push_back(child(w.box(w.cls("push" + std::to_string(k)), pushes[k - 1], 110, 44, 2, "button"), "n" + std::to_string(k), at[k - 1][0], at[k - 1][1] + 20));
   stage["children"].push_back(child(w.cls("puz59"), "puz59", kAreaX, kAreaY, frame));

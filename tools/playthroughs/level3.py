@@ -23,6 +23,9 @@ BELLS = [2, 4, 1, 3, 5]
 # the map of "zoom1" (4 s) and the walk of "zoom2" (6 s).
 INTRO_MS = 16000
 NEEDLE_PRESSES = [6, 7, 5, 4]
+# The pushes of the board of "zoom53" (the fewest, 8), found by search: up, left, left, up, down,
+# left, left, left.
+BOARD_PUSHES = [1, 4, 4, 1, 3, 4, 4, 4]
 
 
 class Player(PacedPlay):
@@ -167,14 +170,22 @@ def hall(p, medium, hot, skips):
         p.expect("puzzle1c", 1)
         p.expect("dynamicgame", "true" if hot else "false")
         if hot and skips:
-            p.add("# Skipped, the story of the hot route counts as read: the chair plays on.")
+            p.add("# Skipped, the story of the hot route is not read: the chair stands, and the story",
+                  "# opens again at the hall's next refresh, here the next entry.")
             p.tap("@level.stxt.skipbtn", 1000)
+            p.expect("panel4", "undefined")
+            p.add("expect @level.stxt visible false", "wait 1000", "expect @level.chair label a1")
+            p.room("main1")
+            p.room("main2")
+            p.add("expect @level.stxt visible true", "expect @level.stxt frame 10")
+            p.story(3)
         elif hot:
             p.story(3)
         if hot:
             p.expect("panel4", 1)
             p.expect("puzzle7a", 1)
-            p.add("expect @level.mov7 visible true")
+            p.add("# The chair gives way.", "wait 1000")
+            p.add("expect @level.chair label a2", "expect @level.mov7 visible true")
             p.story(5)
             p.expect("panel5", 1)
         else:
@@ -261,8 +272,9 @@ def hall(p, medium, hot, skips):
 
 
 def tour(p):
-    """The kitchen and the yard, which the way out does not need: a look at each, a panel and the
-    board, then back to the workshop."""
+    """The kitchen and the yard, which the way out does not need: a look at each, the bin, the
+    lantern, the stove and the tin cup, the gate's first stage and the board solved by its pushes,
+    whose drawer opens in the kitchen, then back to the workshop."""
     p.room("main4")
     p.leave("main4", None, "wait 500")
     p.tap("@level.mov20")
@@ -282,12 +294,9 @@ def tour(p):
     p.pick(mc + ".obj25", 25)
     p.expect("puzzle22", 2)
     p.close()
-    # The sealed letter opens to the wax seal that the yard's gate takes at its second stage.
-    p.open_window(24, "iner8")
-    p.tap(P + ".mc", 1000)
-    p.pick(P + ".mc.obj30", 30)
-    p.used_up(24)
-    p.expect("ipuzzle8", 3)
+    p.pick("@level.obj28", 28)
+    p.expect("puzzle1e", 1)
+    p.add("expect @level.obj28 visible false")
     p.room("main5")
     p.leave("main5", None, "wait 500")
     p.tap("@level.mov24")
@@ -295,20 +304,31 @@ def tour(p):
     p.close()
     p.drop(25, "@level.mc25")
     p.expect("puzzle25", 1)
-    p.drop(30, "@level.mc25")
-    p.expect("puzzle25", 2)
+    p.add("expect @level.mc25 label a2")
+    # Nothing gives the gate's second item: it waits at its second stage for good.
+    p.tap("@level.mc25.objtext", 500)
+    p.add("expect @level.Mtxt visible true", "expect @level.Mtxt frame 10")
+    p.expect("puzzle25", 1)
     p.tap("@level.zoom53", 800)
     p.add("expect @level label zoom53")
     p.leave("zoom53")
     p.shot("zoom53")
-    p.tap("@level.butt", 1500)
-    p.add("expect @level label main4")
+    for k in BOARD_PUSHES:
+        p.tap("@level.puz59.n%d" % k, 1000)
+    # Solved, the board's drawer opens over the kitchen and plays its opening.
+    p.add("expect @level label main4", "wait 2000", "expect @level.panell label iner7")
+    p.expect("ipuzzle7", 4)
+    p.pick(P + ".mc.obj27", 27)
+    p.expect("ipuzzle7", 5)
+    p.close_window()
     p.room("main3")
 
 
 def yard_lid(p):
     """The yard's lid, which the way out does not need: its cover gone with the first-aid bag
-    opened, its four dials turned from 3 1 2 3 to 2 3 1 2, and the round stone under it taken."""
+    opened, its four dials turned from 3 1 2 3 to 2 3 1 2, and the round stone under it taken;
+    then the kitchen's niche, which takes the stone and gives a coin of the mode (a copper one in
+    hard mode, a silver one in medium mode)."""
     p.room("main4")
     p.room("main5")
     mc = P + ".n24.mc24.mc24a"
@@ -322,7 +342,19 @@ def yard_lid(p):
     p.expect("puzzle24", 2)
     p.close()
     p.room("main4")
-    p.room("main3")
+    mc = P + ".n23.mc23.mc23a"
+    p.tap("@level.mov23")
+    p.shot("a23")
+    p.drop(29, mc)
+    p.expect("puzzle23", 1)
+    coin, other = (27, 26) if p.medium else (26, 27)
+    p.add("expect %s.obj%d visible false" % (mc, other))
+    p.pick("%s.obj%d" % (mc, coin), coin)
+    p.expect("puzzle23", 2)
+    p.close()
+    p.add("expect @level.mov23 visible false")
+    # The kitchen's way back leads to the hall in medium mode, to the workshop in hard mode.
+    p.room("main2" if p.medium else "main3")
 
 
 def workshop_items(p, hot):
@@ -449,7 +481,8 @@ def bell_frame(p, medium, skips):
     p.shot("a17_bells")
     p.press_order(["%s.puz42.a%d" % (mc, b) for b in BELLS], ["%s.puz42.a%d" % (mc, b) for b in range(1, 6)], 200)
     p.expect("puzzle17", 3)
-    p.wait_ack(3)
+    # The task's tick page, then the shell's interstitial opportunity, whose advert closes itself.
+    p.wait_ack(3, 20000)
     p.add("wait 1500", "expect @level label zoom3")
     p.shot("zoom3")
     if p.leave_in_ending:
@@ -466,6 +499,7 @@ def bell_frame(p, medium, skips):
 
 def play(name, mode, hot=True, skips=False, shots=False, leave_in_ending=False, leaves=False):
     p = Player(name, shots)
+    p.medium = mode == "medium"
     p.leave_in_ending = leave_in_ending
     p.leaves = leaves
     medium = mode == "medium"
@@ -483,6 +517,9 @@ def play(name, mode, hot=True, skips=False, shots=False, leave_in_ending=False, 
     if not medium:
         workshop_items(p, hot)
     cupboard(p, medium, hot, skips)
+    if medium and shots:
+        p.room("main3")
+        yard_lid(p)
     bell_frame(p, medium, skips)
     return p.lines
 
@@ -496,7 +533,7 @@ TASKS = ("tasvar1", "tasvar2", "tasvar3")
 HOTSPOTS = {**{k: "mov%d" % k for k in (*range(1, 18), 22, 23, 24)},
             18: "obj4", 19: "obj18", 20: "obj17", 21: "chair", 56: "obj28"}
 # Glows 19 to 21 serve a room each besides the kitchen: a mark per room, and in the kitchen its own hotspot.
-SCENE_HOTSPOTS = {19: {"main4": "mov19"}, 20: {"main4": "mov20"}, 21: {"main4": "mov21"}}
+SCENE_HOTSPOTS = {7: {"main3": "main2"}, 19: {"main4": "mov19"}, 20: {"main4": "mov20"}, 21: {"main4": "mov21"}}
 POINTERS = {1: [P + ".but"], 2: [panel_step(2) + ".obj1"], 3: [panel_step(3)], 4: [panel_step(3) + ".obj2"],
             45: [panel_step(3) + ".lock1"], 5: [panel_step(4) + ".zoom51"], 6: [panel_step(4) + ".obj3"],
             8: [panel_step(6) + ".zoom52"], 9: [panel_step(6) + ".obj6"], 65: [panel_step(9)], 10: [P + ".n10.mc10.mc10a.obj9"],
@@ -560,9 +597,17 @@ def own_view(player):
     to its last page and closed, which leads on to the next."""
     if not answer_route(player):
         return False
-    while player.shown("@level.stxt"):
-        last = player.shown("@level.stxt.closetextbtn")
-        player.tap("@level.stxt." + ("closetextbtn" if last else "nextbtn"), 500)
+
+    def read():
+        while player.shown("@level.stxt"):
+            last = player.shown("@level.stxt.closetextbtn")
+            player.tap("@level.stxt." + ("closetextbtn" if last else "nextbtn"), 500)
+
+    read()
+    if player.yes:
+        # The chair gives way, holding the input, and the injured man's story follows.
+        player.g.send("wait 1000")
+        read()
     return True
 
 

@@ -7,7 +7,8 @@
 // Our choices: a glow sits on the hotspot of its panel, or on the thing its hint is about (a
 // room's pick-up, the route question's chair); a glow number two rooms share (19 to 21: the
 // kitchen's shelf, bin and lantern) has a place in each room, or it would glow on nothing in the
-// second. A pointer sits on what the player taps next in its panel or window (its step
+// second; glow 7 in the workshop, about the injured man in the hall, sits on the way back there.
+// A pointer sits on what the player taps next in its panel or window (its step
 // clip, its open button, its item, its puzzle), or, in a room, on the way on (pointers 12 to 14
 // also serve panels a11 and a13, so they have a place in each room besides); pointers 7 and 19
 // on their window's content, whose item lies inside it; pointer 1 on panel a1's close button, as
@@ -26,7 +27,7 @@ std::span<const HintMark> hintMarks() {
       {'H', 10, "main2/mov10"}, {'H', 11, "main2/mov11"}, {'H', 12, "main2/mov12"}, {'H', 13, "main2/mov13"},
       {'H', 21, "main2/chair"},
       {'H', 14, "main3/mov14"}, {'H', 15, "main3/mov15"}, {'H', 16, "main3/mov16"}, {'H', 17, "main3/mov17"},
-      {'H', 19, "main3/obj18"}, {'H', 20, "main3/obj17"},
+      {'H', 19, "main3/obj18"}, {'H', 20, "main3/obj17"}, {'H', 7, "main3/main2"},
       {'H', 19, "main4/mov19"}, {'H', 20, "main4/mov20"}, {'H', 21, "main4/mov21"},
       {'H', 22, "main4/mov22"}, {'H', 23, "main4/mov23"}, {'H', 56, "main4/obj28"}, {'H', 24, "main5/mov24"},
       // Pointers in the panels and item windows.

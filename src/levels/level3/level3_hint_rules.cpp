@@ -3,8 +3,9 @@
 // holds gives the hint. Every hotspot leaf names its room, since some glows share a number
 // across rooms. Its settings: the dial clips of its three code locks.
 //
-// The kitchen's and the yard's last rule points at the sealed letter (kind 24), which opens the
-// window that gives the gate's wax seal.
+// The kitchen's and the yard's chains end without a hint once their rules are used: a last rule
+// on the sealed letter (kind 24) would charge a hint on an item that opens nothing and fits
+// nowhere, since window iner8 never opens.
 #include "levels/level3/level3_tables.h"
 
 namespace quorlin::level3 {
@@ -43,12 +44,11 @@ std::span<const HintRules> hintRules() {
       {"main4",
        "puzzle19<1 & puzzle19a<1 -> H19 in main4; puzzle20<1 -> H20 in main4; puzzle1e<1 -> H56 in main4; "
        "puzzle21<2 -> H21 in main4; puzzle22<2 -> H22 in main4; puzzle11<2 or puzzle14<1 -> P12; ipuzzle4<2 -> I16; "
-       "ipuzzle6<1 -> I20; puzzle24<2 -> P13; puzzle23<2 -> H23 in main4; ipuzzle7<5 -> I28; ipuzzle8<2 -> I24"},
+       "ipuzzle6<1 -> I20; puzzle24<2 -> P13; puzzle23<2 -> H23 in main4; ipuzzle7<5 -> I28"},
       {"main5",
        "puzzle11<2 or puzzle14<1 -> P14; ipuzzle4<2 -> I16; ipuzzle6<1 -> I20; puzzle22<2 -> P14; "
        "puzzle25<1 -> D25/15; puzzle24<2 -> H24 in main5; "
-       "puzzle19<1 or puzzle20<1 or puzzle21<2 or puzzle1e<1 or puzzle23<2 -> P14; ipuzzle7<5 -> I28; "
-       "ipuzzle8<2 -> I24"},
+       "puzzle19<1 or puzzle20<1 or puzzle21<2 or puzzle1e<1 or puzzle23<2 -> P14; ipuzzle7<5 -> I28"},
       {"a1",
        CELLAR_FIRST "puzzle2<2 -> H2 in main1; puzzle4<3 -> H4 in main1; puzzle1<1 -> D3/11; else -> P1"},
       {"a2", CELLAR_FIRST "puzzle2<1 -> D5/12; puzzle2<2 -> P2; else -> B"},
@@ -83,7 +83,7 @@ std::span<const HintRules> hintRules() {
        "puzzle15<2 -> P20; else -> B"},
       {"a16",
        "puzzle16<1 -> P21; puzzle19<1 [H] -> H19 in main3; puzzle6<3 -> H6 in main2; puzzle14<1 -> H14 in main3; "
-       "puzzle15<2 -> H15 in main3; puzzle7<2 [dyn] -> H7 in main2; puzzle17<2 -> H17 in main3; else -> B"},
+       "puzzle15<2 -> H15 in main3; puzzle7<2 [dyn] -> H7 in main3; puzzle17<2 -> H17 in main3; else -> B"},
       {"a17",
        "puzzle17>=1 -> (puzzle16<1 -> H16 in main3; puzzle17<2 -> T4 #801; puzzle17<3 -> T5 #801; else -> B); "
        "bag scan (kind 13 & puzzle17a<1 -> D13/20 #113; kind 6 & puzzle17b<1 -> D6/20 #1024; "

@@ -20,7 +20,7 @@ const std::vector<Room>& table() {
         hotspot("mov12", "Needle-lock door"), hotspot("mov13", "Wooden crate"), exitTo("main1", "Down to the cellar"),
         exitTo("main3", "Into the workshop"), picture("mc6", "Cupboard"), picture("mc11", "Desk", {"a1", "a2", "a3"}),
         picture("door2", "Workshop door"),
-        {"chair", "Rocking chair", {"a1", "s1", "s2", "a2", "s3", "s4", "a3"}},
+        {"chair", "Rocking chair", {"a1", "s1", "s2", "s3", "s4", "a2", "a3"}},
         picture("light11", "Hanging lamp", {"a1", "a2", "a3"}, {{"bag11", "Pouch on the lamp", 140, 30}}),
         {"ani3", "Cuckoo clock", {"a1", "a2"}}, bagClip()}},
       {"main3", 3, "The workshop", 14, 18,
@@ -41,7 +41,7 @@ const std::vector<Room>& table() {
       {"main5", 5, "The yard", 24, 24,
        {hotspot("mov24", "Dial lid"), exitTo("main4", "Back to the kitchen"),
         {"zoom53", "The stone board (tap to play)"}, picture("mc24", "Lid", {"a1", "a2"}, {{"obj29", "", 30, 20}}),
-        {"mc25", "The yard gate", {"a1", "s1", "a2", "s2", "a3"}, {{"objtext", "Gate: needs something", 180, 40}}, false}, bagClip()}},
+        {"mc25", "The yard gate", {"a1", "s1", "s2", "s3", "s4", "a2", "s5", "s6", "s7", "s8", "s9", "a3"}, {{"objtext", "Gate: needs something", 180, 40}}, false}, bagClip()}},
   };
   return r;
 }
@@ -52,7 +52,9 @@ std::span<const Room> rooms() { return table(); }
 
 std::span<const Toy> toys() {
   static const std::vector<Toy> table = {
-      {"main1", "ani1"}, {"main1", "ani2"}, {"main2", "ani3"}, {"main3", "ani4"}, {"main3", "ani5"}};
+      {"main1", "ani1", "sparking", {}, true, true}, {"main1", "ani2", "jump", {}, true, true},
+      {"main2", "ani3", "handmove", {}, true, true}, {"main3", "ani4", "bellclick", {}, true, true},
+      {"main3", "ani5", "jump", {}, true, true}};
   return table;
 }
 

@@ -47,9 +47,6 @@ std::span<const WindowRow> windows() {
       {4, "iner1", "ipuzzle1", 3, {}, 4},  {11, "iner2", "ipuzzle2", kNeverDone, {}, kNeverDone},
       {9, "iner3", "ipuzzle3", 2, {}, 3},  {12, "iner4", "ipuzzle4", 2, {}, 3},
       {17, "iner5", "ipuzzle5", 2, {}, 3}, {14, "iner6", "ipuzzle6", 2, {"ipuzzle6a"}, 3},
-      // The sealed letter opens window iner8, whose wax seal the yard's gate takes at its second
-      // stage.
-      {24, "iner8", "ipuzzle8", 2, {}, 3},
   };
   return table;
 }

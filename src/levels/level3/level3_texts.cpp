@@ -93,11 +93,11 @@ int messageText(int n) {
   }
 }
 
-// A skip on chunk 4 counts as its reading, as on chunks 1 and 5: its flag lets the chair play on,
-// which shows the hotspot the hints then point at.
+// Chunks 1 and 5 end on a skip of the pages listed; a skip elsewhere hides the box and the chunk
+// opens again at its next opener (chunk 4, the hot route's, at the hall's next refresh).
 std::span<const Chunk> chunks() {
   static const Chunk table[] = {{1, 6, "panel1", 1, 6},    {7, 8, "panel2", 0, 0},    {9, 9, "panel3", 0, 0},
-                                {10, 12, "panel4", 10, 12},  {13, 17, "panel5", 14, 16}, {18, 20, "panel6", 0, 0}};
+                                {10, 12, "panel4", 0, 0},  {13, 17, "panel5", 14, 16}, {18, 20, "panel6", 0, 0}};
   return table;
 }
 
@@ -129,7 +129,9 @@ std::span<const std::string_view> effectSounds() {
       "cupboard",  "cloth",     "bandage",     "leafslide", "drop",     "rodrotate", "plug",     "clothfall",
       "bell",      "woodclick1", "swap",       "ham",       "wheelrot", "rottt",     "fix",      "sound36",
       "sttelslide", "bookopen", "zipper",      "knifeopen", "knifeboxopen", "plasticopen", "sound64", "sound23",
-      "mapmove",   "walking",   "turninghead", "chainfall", "woodswoosh", "swaping", "puz3",  "invent"};
+      "mapmove",   "walking",   "turninghead", "chainfall", "woodswoosh", "swaping", "puz3",  "invent",
+      "sparking",  "jump",      "handmove",    "bellclick", "woodshake", "chairdrop", "bodyfall", "scream",
+      "sound58",   "fall",      "sound18",     "sound31"};
   return names;
 }
 

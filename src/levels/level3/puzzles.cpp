@@ -109,6 +109,13 @@ void Vgamecontainer3::keyclickln24(int k) {
       auto dial = clipAt(mc, numbered("n", i));
       if (!dial || dial->currentFrame() != kA24Answer[i - 1]) return;
     }
+    // Open, the lid's dials turn no more: still armed, a press would turn one off its answer
+    // under the open lid.
+    for (int i = 1; i <= 4; ++i)
+      if (auto dial = clipAt(mc, numbered("n", i))) {
+        dial->setButtonMode(false);
+        dial->removeEventListener(EventType::MouseDown, this, "keyclickln24");
+      }
     clickSteps().ownLockSolved(mc, "puzzle24", 1, "a1");
   });
 }

@@ -121,13 +121,19 @@ void Vgamecontainer3::lampStep() {
   } else if (c("puzzle10a") >= 1) {
     lamp->gotoAndStop("a2");
   } else if (c("puzzle9") >= 3) {
-    // The window is open: the lamp falls, and its pouch can be reached.
+    // The window is open: the lamp falls, with the input held until it lies, and its pouch can
+    // be reached.
+    lamp->addFrameScript("a2", [this] {
+      if (auto l = stageClip("light11")) l->stop();
+      enabletrue();
+      show(stageClip("mov10"), c("puzzle10") < 1);
+    });
     later(200, [this] {
       if (sceneLabel() != "main2" || c("puzzle10a") >= 1) return;
-      playsoundk("chainfall");
+      enablefalse();
       setCounter("puzzle10a", 1);
-      if (auto l = stageClip("light11")) l->gotoAndStop("a2");
-      show(stageClip("mov10"), true);
+      playsoundk("chainfall");
+      if (auto l = stageClip("light11")) l->gotoAndPlay(std::string_view("a1"));
     });
   }
 }
@@ -141,14 +147,40 @@ void Vgamecontainer3::chairStep() {
     chair->gotoAndStop("a1");
     return;
   }
-  // On the hot route the chair gives way once story chunk 4 is over, and the injured man waits.
-  if (c("puzzle7a") < 1 && c("panel4") >= 1) {
-    playsoundk("woodswoosh");
+  // The collapse's cues: each sounds and keeps the stage's input off until the chair lies.
+  static constexpr std::pair<std::string_view, std::string_view> kCollapseCues[] = {
+      {"s1", "woodshake"}, {"s2", "chairdrop"}, {"s3", "bodyfall"}, {"s4", "scream"}};
+  for (const auto& [label, sound] : kCollapseCues)
+    chair->addFrameScript(label, [this, sound] {
+      enablefalse();
+      playsoundk(sound);
+    });
+  chair->addFrameScript("a2", [this] {
+    enabletrue();
+    chairLies();
+  });
+  chair->addFrameScript("a3", [this] {
+    if (auto c = stageClip("chair")) c->stop();
+  });
+  if (c("puzzle7a") >= 1) {
+    chairLies();
+  } else if (c("panel4") >= 1) {
+    // On the hot route the chair gives way once story chunk 4 is over, and the injured man waits.
     setCounter("puzzle7a", 1);
+    enablefalse();
+    playsoundk("woodswoosh");
+    chair->gotoAndPlay(std::string_view("a1"));
+  } else {
+    chair->gotoAndStop("a1");
   }
-  chair->gotoAndStop(c("puzzle7a") >= 2 ? "a3" : c("puzzle7a") >= 1 ? "a2" : "a1");
-  show(stageClip("mov7"), c("puzzle7a") >= 1 && c("puzzle7") < 2);
-  if (c("puzzle7a") >= 1 && c("panel5") < 1)
+}
+
+void Vgamecontainer3::chairLies() {
+  auto chair = stageClip("chair");
+  if (!chair) return;
+  chair->gotoAndStop(c("puzzle7a") >= 2 ? "a3" : "a2");
+  show(stageClip("mov7"), c("puzzle7") < 2);
+  if (c("panel5") < 1)
     if (StoryBox* story = texts().storyBox()) story->open(13);
 }
 
@@ -165,6 +197,10 @@ void Vgamecontainer3::gateStep() {
     }
   };
   auto coverOff = [](const MovieClipPtr& clip) { show(clipAt(clip, "objtext"), false); };
+  static constexpr std::pair<std::string_view, std::string_view> kGateCues[] = {
+      {"s1", "fix"},     {"s2", "wheelrot"}, {"s3", "sound58"}, {"s4", "sound58"}, {"s5", "sound58"},
+      {"s6", "sound58"}, {"s7", "fall"},     {"s8", "sound18"}, {"s9", "sound31"}};
+  for (const auto& [label, sound] : kGateCues) viewSteps().bindCue(gate, label, std::string(sound));
   viewSteps().bindSteps(
       gate, "puzzle25",
       {{"a1", 1, armCover, {}, false}, {"a2", 2, armCover, {}, false}, {"a3", 0, {}, coverOff, false}});

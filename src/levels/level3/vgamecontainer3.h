@@ -92,9 +92,11 @@ class Vgamecontainer3 : public BoardLevel {
   void addViewSteps();
   // Kind 8 serves two targets on the hot route: given back while the other still waits for it.
   void bladeBack(bool otherDone);
-  // The room objects of main2 and main5 (room_objects.cpp).
+  // The room objects of main2 and main5 (room_scripts.cpp).
   void lampStep();
   void chairStep();
+  // The chair collapsed: its picture, the first-aid hotspot and the story that follows.
+  void chairLies();
   void gateStep();
   // What entering each cutscene does first: it becomes the scene to resume, its music starts,
   // the task banner and the overlay go; the intro's scenes also lead back to the first room and

@@ -135,7 +135,9 @@ void Vgamecontainer3::addViewSteps() {
            mc->gotoAndStop("a2");
            return;
          }
-         // The cover goes with the first-aid bag's opening, which only the hot route has.
+         // The cover goes with the first-aid bag's opening, which only the hot route has; on the
+         // cold route it is not drawn at all, or the lid would stay shut for good while the
+         // yard's paid hint glows on it.
          show(clipAt(mc, "objtext"), c("ipuzzle6") < 1 && dynamicgame);
          for (int k = 1; k <= 4; ++k)
            if (auto dial = clipAt(mc, numbered("n", k))) {

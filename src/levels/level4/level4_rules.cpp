@@ -18,6 +18,9 @@ std::span<const WindowRow> windows() {
   return w;
 }
 
+// The medium presets, in memory at every medium start. Each raises its counter when lower and never
+// sets back one that went further: set back at the next start, a counter would replay a step whose
+// item the player already holds or used. `puzzle3` goes to 2 only from 1 (the start rule).
 std::span<const Preset> mediumPresets() {
   static const Preset p[] = {
       {"ipuzzle1", 2}, {"ipuzzle2", 2}, {"puzzle4", 1},   {"ipuzzle3", 2},  {"puzzle14", 1},  {"puzzle16", 1},

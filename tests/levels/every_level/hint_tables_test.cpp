@@ -209,7 +209,8 @@ const ChargeIds kChargeIds[] = {
      level3::hintRules,
      unite({range(1, 24), {56}}),
      {801, 20067, 20068, 20069},
-     {101, 102, 103, 104, 105, 108, 109, 111, 112, 113, 114, 116, 117, 120, 124, 125, 128, 1007, 1024},
+     // Kind 24 is hinted no more: the sealed letter opens nothing and fits nowhere.
+     {101, 102, 103, 104, 105, 108, 109, 111, 112, 113, 114, 116, 117, 120, 125, 128, 1007, 1024},
      {}},
     {4, level4::hintRules, unite({range(1, 39), range(50, 56)}), {801, 2099, 20067, 20068}, {}, range(1, 40)},
     {6,

@@ -132,7 +132,8 @@ TEST(Level3Tables, LockedTargetsShowTheMessageOfTheStepThatWaits) {
 TEST(Level3Tables, OpenableItemsOpenOneWindowEachAndTheMediumPresetsSaveOnlyTheWindow) {
   std::set<int> kinds;
   for (const WindowRow& w : windows()) EXPECT_TRUE(kinds.insert(w.kind).second) << w.kind;
-  EXPECT_EQ(kinds, (std::set<int>{4, 9, 11, 12, 14, 17, 24}));
+  // Six openers; the sealed letter (kind 24) opens nothing, and no item opens iner7 or iner8.
+  EXPECT_EQ(kinds, (std::set<int>{4, 9, 11, 12, 14, 17}));
   for (const Preset& p : mediumPresets()) EXPECT_EQ(p.saved, p.counter == "puzzle9") << p.counter;
   for (const Preset& p : mediumPresets())
     EXPECT_NE(std::find(counters().begin(), counters().end(), p.counter), counters().end()) << p.counter;
@@ -237,6 +238,43 @@ TEST(Level3Hints, PanelSixKeepsItsLongChainForHardMode) {
   ASSERT_NE(leaf, nullptr);
   EXPECT_EQ(leaf->kind, Kind::Pointer);
   EXPECT_EQ(leaf->value, 8);
+}
+
+// The kitchen and the yard with every rule of their chains used: no hint, and nothing charged,
+// rather than a paid hint on the sealed letter, which opens nothing and fits nowhere.
+TEST(Level3Hints, TheKitchenAndTheYardEndWithoutAHintOnceTheirRulesAreUsed) {
+  Facts f;
+  f.counters = {{"puzzle19", 1}, {"puzzle19a", 1}, {"puzzle20", 1}, {"puzzle1e", 1}, {"puzzle21", 2},
+                {"puzzle22", 2}, {"puzzle11", 2}, {"puzzle14", 1}, {"ipuzzle4", 2}, {"ipuzzle6", 1},
+                {"puzzle24", 2}, {"puzzle23", 2}, {"puzzle25", 1}};
+  f.bag = {{1, 24}};
+  // One step short: the board's drawer still holds its coin.
+  f.counters["ipuzzle7"] = 4;
+  for (const char* room : {"main4", "main5"}) {
+    const ReadHintLeaf* leaf = tree().choose(room, f);
+    ASSERT_NE(leaf, nullptr) << room;
+    EXPECT_EQ(leaf->kind, Kind::Item) << room;
+    EXPECT_EQ(leaf->value, 28) << room;
+  }
+  f.counters["ipuzzle7"] = 5;
+  for (const char* room : {"main4", "main5"}) EXPECT_TRUE(givesNothing(tree().choose(room, f))) << room;
+}
+
+// The sheet's panel in the workshop, on the hot route before first aid: the glow of the injured
+// man shows in the workshop, the panel's own room, not in the hall.
+TEST(Level3Hints, TheSheetPanelGlowsTheInjuredMansMarkInTheWorkshop) {
+  Facts f;
+  f.yes = true;
+  f.counters = {{"puzzle16", 1}, {"puzzle19", 1}, {"puzzle6", 3}, {"puzzle14", 1}, {"puzzle15", 2}, {"puzzle7", 1}};
+  const ReadHintLeaf* leaf = tree().choose("a16", f);
+  ASSERT_NE(leaf, nullptr);
+  EXPECT_EQ(leaf->kind, Kind::Hotspot);
+  EXPECT_EQ(leaf->value, 7);
+  EXPECT_EQ(leaf->room, "main3");
+  f.counters["puzzle7"] = 2;
+  leaf = tree().choose("a16", f);
+  ASSERT_NE(leaf, nullptr);
+  EXPECT_EQ(leaf->value, 17);
 }
 
 TEST(Level3Hints, ViewsWithoutAChainGiveNothing) {

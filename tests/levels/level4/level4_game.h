@@ -18,7 +18,7 @@ struct Level4Game : ::testing::Test {
 
   // Level 4 in hard mode (or `medium`) resumed in `scene`, its stories read, with the record's
   // other keys.
-  void start(std::string scene, std::initializer_list<std::pair<const char*, Value>> keys = {}, bool medium = false) {
+  void start(std::string scene, const std::vector<std::pair<const char*, Value>>& keys = {}, bool medium = false) {
     ObjectPtr record = savedRecord({{"labelname", Value(std::move(scene))}, {medium ? "_Mediummode" : "_Hardmode", Value(true)}, {"task1", Value(1)},
                                     {"tasvar1", Value(2)}, {"puzzle50a", Value(1)}, {"puzzle51a", Value(1)}});
     for (int k = 1; k <= 6; ++k) record->set("panel" + std::to_string(k), Value(1));

@@ -13,12 +13,7 @@ namespace {
 struct Level4Scenes : Level4Game {
   // Drags the item of bag slot `slot` onto the clip at `target` and lets it go there.
   void dragFromBag(int slot, std::string_view target) {
-    Point p = centre(*level->bag().itemClip(slot), *g.stage);
-    Point q = centre(*at(target), *g.stage);
-    g.stage->pointerDown(p.x, p.y);
-    g.stage->pointerMove(q.x, q.y);
-    g.wait(50);
-    g.stage->pointerUp(q.x, q.y);
+    g.drag(*level->bag().itemClip(slot), *at(target));
     g.wait(1500);
   }
   bool inBag(int kind) const {
