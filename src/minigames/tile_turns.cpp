@@ -130,6 +130,8 @@ void TileTurns::show(int k) {
     const turn_rules::Tile& tile = tiles_[static_cast<std::size_t>(k - 1)];
     t->gotoAndStop(tile.picture);
     t->setRotation(tile.rotation);
+    // The picture's part `pic`, where the art draws one, is turned back so it reads upright.
+    if (auto pic = t->find("pic")) pic->setRotation(-tile.rotation);
   }
 }
 
