@@ -11,13 +11,17 @@
 namespace quorlin::testing {
 namespace {
 
-// How far slot q of wheel k leans on the screen, in degrees (0 upright).
+// How far a part leans on the screen, in degrees (0 upright), from its own and its holder's turns.
+double lean(double part, double holder) {
+  const double l = std::fmod(std::fabs(part + holder), 360);
+  return l > 180 ? 360 - l : l;
+}
+
+// How far slot q of wheel k leans on the screen.
 double slotLean(const MovieClipPtr& puzzle, int k, int q) {
   auto wheel = puzzle->findAs<MovieClip>("s" + std::to_string(k));
   auto slot = wheel ? wheel->find("q" + std::to_string(q)) : nullptr;
-  if (!slot) return std::nan("");
-  const double lean = std::fmod(std::fabs(slot->rotation() + wheel->rotation()), 360);
-  return lean > 180 ? 360 - lean : lean;
+  return slot ? lean(slot->rotation(), wheel->rotation()) : std::nan("");
 }
 
 // Level 7 resumed in main5 with its opening done.
@@ -53,8 +57,7 @@ TEST(Level7TurnScreen, ATurnedTilesPictureReadsUprightAndItsTurnStands) {
     EXPECT_DOUBLE_EQ(tile->rotation(), turns[k - 1]);
     auto pic = tile->find("pic");
     ASSERT_TRUE(pic);
-    const double lean = std::fmod(std::fabs(pic->rotation() + tile->rotation()), 360);
-    EXPECT_NEAR(lean > 180 ? 360 - lean : lean, 0, 1e-6);
+    EXPECT_NEAR(lean(pic->rotation(), tile->rotation()), 0, 1e-6);
   }
 }
 
