@@ -33,9 +33,11 @@ class Player(PacedPlay):
         self.next_level = False
 
     def pick(self, path, kind, wait=1500):
+        """Takes the item at `path` and sees that it landed as `kind`: in slot 1, or on its stack."""
         self.tap(path, wait)
         if kind not in STACKS or kind not in self.bag:
             self.bag.insert(0, kind)
+        self.add("expect %s frame %d" % (self.slot(kind), kind))
 
     def drop(self, kind, target, wait=1500, last=True):
         self.note("drop", kind, target, last)
