@@ -141,7 +141,11 @@ void TileTurns::turn(int k) {
   level_.enablefalse();
   level_.playsoundk(setup_.turnSound);
   turn_rules::turn(tiles_, k);
-  level_.parentContainer->stage().tweens().to(
+  Tweener& tweens = level_.parentContainer->stage().tweens();
+  // The picture turns back as the tile turns, with the same easing, so it stays upright.
+  if (auto pic = t->find("pic"))
+    tweens.to(pic, setup_.turnSeconds, {{TweenProperty::Rotation, pic->rotation() - 90}}, TweenOptions().owner(this));
+  tweens.to(
       t, setup_.turnSeconds, {{TweenProperty::Rotation, t->rotation() + 90}},
       TweenOptions().owner(this).onComplete([this, k] {
         show(k);

@@ -43,6 +43,14 @@ TEST(Level7TurnScreen, ATurnedTilesPictureReadsUprightAndItsTurnStands) {
   ASSERT_TRUE(level);
   level->toScene("zoom51");
   g.wait(100);
+  // Halfway through a turn the tile leans and its picture still stands upright.
+  auto first = level->stageClip("puzz7.q5");
+  ASSERT_TRUE(first);
+  g.tap(first);
+  g.wait(100);
+  EXPECT_GT(first->rotation(), 10);
+  EXPECT_NEAR(lean(first->find("pic")->rotation(), first->rotation()), 0, 0.5);
+  g.wait(300);
   // Tile k tapped k - 1 times: no turn, one, two and three quarter turns.
   const double turns[] = {0, 90, 180, -90};
   for (int k = 1; k <= 4; ++k)
