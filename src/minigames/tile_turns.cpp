@@ -130,6 +130,8 @@ void TileTurns::show(int k) {
     const turn_rules::Tile& tile = tiles_[static_cast<std::size_t>(k - 1)];
     t->gotoAndStop(tile.picture);
     t->setRotation(tile.rotation);
+    // The picture's part `pic`, where the art draws one, is turned back so it reads upright.
+    if (auto pic = t->find("pic")) pic->setRotation(-tile.rotation);
   }
 }
 
@@ -139,7 +141,11 @@ void TileTurns::turn(int k) {
   level_.enablefalse();
   level_.playsoundk(setup_.turnSound);
   turn_rules::turn(tiles_, k);
-  level_.parentContainer->stage().tweens().to(
+  Tweener& tweens = level_.parentContainer->stage().tweens();
+  // The picture turns back as the tile turns, with the same easing, so it stays upright.
+  if (auto pic = t->find("pic"))
+    tweens.to(pic, setup_.turnSeconds, {{TweenProperty::Rotation, pic->rotation() - 90}}, TweenOptions().owner(this));
+  tweens.to(
       t, setup_.turnSeconds, {{TweenProperty::Rotation, t->rotation() + 90}},
       TweenOptions().owner(this).onComplete([this, k] {
         show(k);

@@ -4,7 +4,8 @@
 // slides into view on a tap, stays a moment and slides back.
 //
 // The clips: the tiles `q1` .. `q<n>` of the puzzle clip (a tile's frame is its picture, its
-// rotation its turn: 0, 90, 180 or -90), the swap buttons `s1` .. `s<pairs>`, and the clue sheet
+// rotation its turn: 0, 90, 180 or -90; a part `pic` of a tile, drawn about its middle, is
+// turned back so it stands upright once the tile rests), the swap buttons `s1` .. `s<pairs>`, and the clue sheet
 // `sheet`. Nothing of it is saved.
 #pragma once
 

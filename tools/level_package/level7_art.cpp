@@ -105,19 +105,25 @@ void cutsceneWithSkip(Writer& w, json& stage, int frame, const std::string& name
 void turningTiles(Writer& w, json& stage, int frame) {
   json& puz = w.symbol(w.cls("puzz7"), 1000, 520, 2);
   puz["children"].push_back(text("caption", "Tap a tile to turn it a quarter right; a Swap button swaps two tiles, turn and all. "
-                                            "Goal: each tile shows the picture and arrow of its goal card.",
+                                            "Goal: each tile shows the picture number and arrow of its goal card.",
                                  20, 0, 960, 44, 15, 1));
   puz["children"].push_back(text("caption", "Solved!", 20, 0, 960, 44, 22, 2));
   // A tile turns about its middle, its arrow with it; its number stands above it and stays put.
+  // Its picture is its number, large, drawn about the tile's middle as its part `pic`, which the
+  // puzzle turns back by the tile's turn: the number reads upright at every turn, where words
+  // turned with the tile were squashed past reading; the arrow shows the turn.
   constexpr int size = 90;
   json& tile = centred(w, w.cls("turntile"), size, 10, "hotspot");
   for (int f = 1; f <= 10; ++f) {
-    json t = text("caption", "Picture " + num(f), -size / 2 + 4, 0, size - 8, 26, 14, f);
+    json& pic = w.symbol(w.cls("turnpic" + num(f)), 44, 40, 1, "text");
+    pic["bounds"] = {-22, -20, 44, 40};
+    json t = text("caption", num(f), -22, -20, 44, 40, 26);
     t["align"] = "center";
-    tile["children"].push_back(t);
+    pic["children"].push_back(t);
+    tile["children"].push_back(noTaps(child(w.cls("turnpic" + num(f)), "pic", 0, 0, f)));
   }
-  json& up = w.symbol(w.cls("turnarrow"), 22, 34, 1, "pointer");
-  up["bounds"] = {-11, -40, 22, 34};
+  json& up = w.symbol(w.cls("turnarrow"), 18, 22, 1, "pointer");
+  up["bounds"] = {-9, -43, 18, 22};
   tile["children"].push_back(noTaps(child(w.cls("turnarrow"), "arrow", 0, 0)));
   auto at = [](int k) { return std::pair<int, int>{100 + 120 * ((k - 1) % 5), 120 + 150 * ((k - 1) / 5)}; };
   for (int k = 1; k <= 10; ++k) {
@@ -136,29 +142,31 @@ void turningTiles(Writer& w, json& stage, int frame) {
   for (int k = 1; k <= 10; ++k) {
     const TurnTile& g = kTurnGoal[k - 1];
     json& card = w.symbol(w.cls("turngoal" + num(k)), 86, 64, 1, "panel");
-    card["children"].push_back(text("caption", "Tile " + num(k), 4, 2, 60, 20, 12));
-    card["children"].push_back(text("caption", "Picture " + num(g.picture), 4, 38, 80, 22, 12));
-    json arrow = noTaps(child(w.cls("turnarrow"), "arrow", 66, 26));
-    arrow["scaleX"] = arrow["scaleY"] = 0.55;
+    card["children"].push_back(text("caption", "Tile " + num(k), 4, 2, 54, 20, 12));
+    card["children"].push_back(text("caption", "Picture " + num(g.picture), 4, 38, 78, 22, 12));
+    // The arrow turns about a point far enough inside the card that, up or turned right, it
+    // stays on the card.
+    json arrow = noTaps(child(w.cls("turnarrow"), "arrow", 64, 34));
+    arrow["scaleX"] = arrow["scaleY"] = 0.6;
     arrow["rotation"] = g.rotation;
     card["children"].push_back(arrow);
     puz["children"].push_back(noTaps(child(w.cls("turngoal" + num(k)), "g" + num(k), 20 + 94 * (k - 1), 424)));
   }
-  // The clue sheet rests off to the left with only its tab in view, below the panel; slid out,
-  // its clue stands right of the tiles and its tab below the puzzle bar, so nothing covers either
-  // and the clue covers no tile. The tab is the sheet's own box; a mark that is never in view
-  // (off the stage both at rest and out) puts the middle of all of it on the tab, where a tap on
-  // the sheet lands.
-  json& sheet = w.symbol(w.cls("sheet"), 72, 50, 1, "button");
-  sheet["bounds"] = {645, 530, 72, 50};
-  json tab = text("caption", "Clue (tap)", 649, 534, 64, 42, 13);
+  // The clue sheet rests off to the left with only its tab in view, inside the panel right of
+  // the tiles; slid out, its clue stands there in the tab's place and the tab lies off the
+  // stage, so the clue covers no tile and nothing covers it. The tab is the sheet's own box; a
+  // mark that is never in view (off the stage both at rest and out) puts the middle of all of
+  // it on the tab, where a tap on the sheet lands.
+  json& sheet = w.symbol(w.cls("sheet"), 120, 50, 1, "button");
+  sheet["bounds"] = {1370, 80, 120, 50};
+  json tab = text("caption", "Show the clue", 1374, 84, 112, 42, 14);
   tab["align"] = "center";
   sheet["children"].push_back(tab);
   json& clue = w.symbol(w.cls("sheetclue"), 270, 210, 1, "panel");
   clue["children"].push_back(text("caption", "The clue: the arrows point right on tiles 1, 4, 6 and 8, up on the others.",
                                   16, 16, 238, 180, 16));
   sheet["children"].push_back(noTaps(child(w.cls("sheetclue"), "clue", 230, 0)));
-  sheet["children"].push_back(noTaps(child(w.box(w.cls("sheetfar"), "", 2, 2, 1, "text"), "far", 1130, 1108)));
+  sheet["children"].push_back(noTaps(child(w.box(w.cls("sheetfar"), "", 2, 2, 1, "text"), "far", 2630, 208)));
   puz["children"].push_back(child(w.cls("sheet"), "sheet", -644.85, 56));
   stage["children"].push_back(child(w.cls("puzz7"), "puzz7", kAreaX, kAreaY, frame));
   closeButton(w, stage, frame, "zoom51");
@@ -209,22 +217,20 @@ constexpr WheelMark kWheelMarks[] = {{1, -135, "to W3"}, {1, 135, "to W2"},   {2
 void wheelScreen(Writer& w, json& stage, int frame) {
   json& puz = w.symbol(w.cls("puz51"), 1000, 520);
   puz["children"].push_back(text("caption",
-                                 "Each wheel's arrow points at its ball slot. A ball passes from one wheel to another when "
-                                 "both arrows point at the green marks named for each other, and drops into an exit when "
-                                 "the arrow points at the exit's mark. Goal: ball 1 in exit 1, ball 2 in exit 2.",
-                                 20, 0, 960, 66, 14));
+                                 "A ball passes between two wheels whose arrows point at green marks named for each other, "
+                                 "and drops into an exit whose mark its arrow points at. Goal: ball 1 in exit 1, ball 2 in exit 2.",
+                                 20, 0, 960, 44, 14));
   // A slot is drawn about its middle, so the wheel can keep its label upright at every angle. It
   // is as wide as two slots side by side on a turned wheel leave room for, its words at a size
-  // that reads; the passing marks stand beyond the ends of a slot turned sideways.
+  // that reads; the passing marks stand beyond the ends of a slot turned sideways. A ball is an
+  // item box with its name; an empty slot a dark hole with no words, so the two balls stand out.
   const std::string slot = w.cls("wheelslot");
-  json& slotSym = w.symbol(slot, 60, 24, 3, "item");
+  json& slotSym = w.symbol(slot, 60, 24, 3, "text");
   slotSym["bounds"] = {-30, -12, 60, 24};
-  const std::vector<std::string> holds{"Ball 1", "Ball 2", "empty"};
-  for (std::size_t f = 0; f < holds.size(); ++f) {
-    json t = text("caption", holds[f], -28, -10, 56, 20, 13, static_cast<int>(f) + 1);
-    t["align"] = "center";
-    slotSym["children"].push_back(t);
-  }
+  for (int f = 1; f <= 2; ++f)
+    slotSym["children"].push_back(
+        noTaps(child(w.box(w.cls("wheelball" + num(f)), "Ball " + num(f), 60, 24, 1, "item"), "ball", -30, -12, f)));
+  slotSym["children"].push_back(noTaps(child(w.box(w.cls("wheelhole"), "", 30, 18, 1, "cell"), "hole", -15, -9, 3)));
   // The arrow stops short of the nearest edge of a slot turned sideways (52 - 30 from the middle).
   json& pointer = w.symbol(w.cls("wheelarrow"), 18, 20, 1, "pointer");
   pointer["bounds"] = {-9, -21, 18, 20};

@@ -5,7 +5,7 @@ picked item goes to slot 1, a given-back one to the first free slot), so each dr
 slot that holds its item."""
 
 from hint_led import Lost, answer_route
-from play_script import (Play, exit_level, game_title, latch_medium, medium_restart, open_level, open_with_keys,
+from play_script import (BAG, Play, exit_level, game_title, latch_medium, medium_restart, open_level, open_with_keys,
                          solve_bar, taps)
 from play_script import step as step_clip
 
@@ -41,8 +41,10 @@ class Player(Play):
         self.probes = False
 
     def pick(self, path, kind, wait=1500):
+        """Takes the item at `path` and sees that it landed as `kind` in slot 1."""
         self.take(path, kind)
         self.wait(wait - 900)
+        self.add("expect %s frame %d" % (BAG % 1, kind))
 
     def panel(self, k):
         super().panel(k)
@@ -483,15 +485,18 @@ def ice_end(p):
     p.expect("puzzle18", 5)
 
 
-def cellar_and_tower(p, hot):
+def cellar_and_tower(p, hot, medium=False):
     """The cellar's lantern, wheel and niche and the tower's key lid and clock: the wheel gives the
     cocoa, the lid's keys the cog, which the niche takes for a chest (the map in medium mode), and
     the clock takes the cocoa. On the cold route the iron rod is still in the bag for the ice, and
-    the lid leaves it there."""
+    the lid leaves it there. A medium game takes this way too, for the niche's map only: its
+    girl is warmed with the mittens and its chest comes from the house."""
     p.room("main4")
     p.shot("main4")
-    # In hard mode the cellar's way back leads to the workshop, not to the yard.
-    p.add("expect @level.main3 visible true", "expect @level.main2 visible false")
+    # In hard mode the cellar's way back leads to the workshop, not to the yard; in medium mode to
+    # the yard.
+    p.add("expect @level.main3 visible %s" % ("false" if medium else "true"),
+          "expect @level.main2 visible %s" % ("true" if medium else "false"))
     p.pick("@level.obj28", 28)
     p.expect("puzzle1e", 1)
     p.panel(22)
@@ -519,7 +524,7 @@ def cellar_and_tower(p, hot):
     p.drop(25, "@level.mc25", 3000)
     p.expect("puzzle25", 1)
     p.room("main4")
-    p.trade(23, 29, "puzzle23", 1, 26, 2500)
+    p.trade(23, 29, "puzzle23", 1, 27 if medium else 26, 2500)
 
 
 def play(name, mode, hot=True, skips=False, shots=False, leaves=False, probes=False):
@@ -573,6 +578,8 @@ def play(name, mode, hot=True, skips=False, shots=False, leaves=False, probes=Fa
     stuck_man(p, hot)
     if not hot:
         p.used_up(9)
+    if medium:
+        cellar_and_tower(p, True, medium=True)
     girl_and_house(p, 24 if hot else 25)
     chest_and_end(p)
     return p.lines

@@ -33,9 +33,11 @@ class Player(PacedPlay):
         self.next_level = False
 
     def pick(self, path, kind, wait=1500):
+        """Takes the item at `path` and sees that it landed as `kind`: in slot 1, or on its stack."""
         self.tap(path, wait)
         if kind not in STACKS or kind not in self.bag:
             self.bag.insert(0, kind)
+        self.add("expect %s frame %d" % (self.slot(kind), kind))
 
     def drop(self, kind, target, wait=1500, last=True):
         self.note("drop", kind, target, last)
@@ -503,7 +505,7 @@ FIRST_ROOM = "main1"
 PUZZLE_SCENES = ("zoom51", "zoom52", "zoom53")
 TASKS = ("tasvar1", "tasvar2", "tasvar3")
 HOTSPOTS = {**{k: "mov%d" % k for k in (*range(1, 11), *range(12, 20), *range(21, 35))},
-            40: "box", 41: "fish", 42: "gem", 44: "rod", 45: "door", 46: "wall", 47: "girl", 50: "mov1", 51: "mov2"}
+            40: "box", 41: "fish", 42: "gem", 44: "rod", 45: "door", 46: "wall", 50: "mov1", 51: "mov2"}
 POINTERS = {1: [mc(1) + ".oc1"], 2: [mc(2) + ".oc2"], 3: [mc(3)], 4: [mc(3) + ".oc3"], 5: [mc(5)],
             6: [mc(5) + ".oc5"], 7: [P + ".n6.oc6"], 8: [mc(7)], 9: [mc(8)],
             45: [mc(8) + ".oc8", mc(8) + ".oc8a", mc(8) + ".oc8b", mc(8) + ".oc8c"], 10: [P + ".n9.oc9a"],
@@ -517,7 +519,7 @@ POINTERS = {1: [mc(1) + ".oc1"], 2: [mc(2) + ".oc2"], 3: [mc(3)], 4: [mc(3) + ".
             60: [W], 61: [W + ".oc2", W + ".oc2a", W + ".oc2b", W + ".oc2c"], 62: [W], 63: [W + ".oc3a"],
             64: [W + ".oc3"], 65: [W + ".oc4"], 69: [W + ".oc8"], 70: [W + ".oc9"], 90: [P + ".closeBtn"],
             101: ["@level.main1"], 102: ["@level.main1"], 103: ["@level.main4"], 104: ["@level.main2"],
-            105: ["@level.main4"]}
+            105: ["@level.main4"], 106: ["@level.girl"]}
 # Pointers whose mark sits on the view's middle thing, not on the item the player then takes.
 POINTED = {45: mc(8) + ".hit", 61: W, 29: P + ".n20.chart"}
 HAND_TARGETS = {10: mc(1), 11: mc(4) + ".t1", 12: mc(4) + ".t2", 13: mc(4) + ".t3", 14: mc(4) + ".t4", 15: mc(8),

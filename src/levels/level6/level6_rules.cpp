@@ -19,7 +19,9 @@ std::span<const WindowRow> windows() {
 
 std::span<const Preset> mediumPresets() {
   // Medium mode plays the hot route with the first steps done; only panel a6's first step is
-  // written into the record.
+  // written into the record. A preset only raises a counter: set as it stands, it would put a
+  // resumed medium game that took panel a2's item (`puzzle2` 3) back to that panel's first step
+  // at every start, offering the item again.
   static const Preset table[] = {
       {"puzzle1", 1},  {"puzzle16", 1}, {"puzzle17", 1},   {"puzzle10", 3},  {"ipuzzle2", 3},
       {"puzzle2b", 1}, {"puzzle2", 1},  {"puzzle6", 1, true}, {"puzzle1c", 1}, {"puzzle100", 1},

@@ -87,7 +87,7 @@ const std::vector<View>& table() {
        {{"obj25", "Warm cocoa", 130, 60}}, {}, {}, "mc22.mc22a"},
       {"a23", "main4", "puzzle23", true, "A niche with a cog slot", {"a1", "s1", "s2", "a2"},
        {own("a1", kKeepsInput), own("a2")}, {{"s1", "fix"}, {"s2", "sound36"}},
-       {kObjtext, kSpark, {"obj26", "Chest", 130, 60}, {"obj27", "Map", 130, 60}}, {}, {}, "mc23.mc23a"},
+       {kObjtext, kSpark, {"obj26", "Chest", 130, 60}, {"obj27", "Folded map", 130, 60}}, {}, {}, "mc23.mc23a"},
       // Room main5, the tower.
       {"a24", "main5", "puzzle24", true, "A lid with four keys (wanted: 2 3 1 2)", {"a1", "s1", "a2"},
        {own("a1", kKeepsInput), own("a2")}, {{"s1", "sttelslide"}},

@@ -265,7 +265,7 @@ void Vgamecontainer6::stuckStep() {
                              true),
                          step("a2", kLast, [this](const MovieClipPtr&, const std::string&) {
                            setCounter("ipuzzle9", 1);
-                           if (c("puzzle21") >= 1 && tasvar[1] < 1) tasks().raiseTask(1);
+                           if (c("puzzle21") >= 1) announceTask(1);
                          })});
 }
 

@@ -209,13 +209,16 @@ std::vector<Vgamecontainer::DropRow> Vgamecontainer6::dropTable() const {
   return rows;
 }
 
+void Vgamecontainer6::announceTask(int k) {
+  if (tasvar[static_cast<std::size_t>(k)] >= 2) return;
+  tasvar[static_cast<std::size_t>(k)] = 1;
+  record().writeRecord(numbered("tasvar", k), Value(1));
+  tasks().taskappearfun();
+}
+
 void Vgamecontainer6::landingRules() {
   // Task 2 is raised by every landing once window iner4's inner item was taken.
-  if (tasvar[2] < 2 && c("ipuzzle4") >= 2) {
-    tasvar[2] = 1;
-    record().writeRecord("tasvar2", Value(1));
-    tasks().taskappearfun();
-  }
+  if (c("ipuzzle4") >= 2) announceTask(2);
   const bool viewOpen = !windows().CFrameLabel().empty();
   // The ice's item taken: the ice waits for kind 20 at a4.
   if (c("puzzle18") >= 3 && !viewOpen && c("puzzle31") < 1) {

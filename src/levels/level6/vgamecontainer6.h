@@ -105,6 +105,9 @@ class Vgamecontainer6 : public BoardLevel {
   // The overlay opened on panel k of `room` after a puzzle screen, with the panel's set-up.
   void openPanelAfterPuzzle(std::string_view room, int k);
   bool coldRoute() const { return c("puzzle100") < 1; }
+  // Task k raised, and announced again by each recurrence of its event, until it is
+  // acknowledged: `tasvar<k>` := 1 (saved) and the banner's tick page.
+  void announceTask(int k);
 };
 
 }  // namespace quorlin::level6

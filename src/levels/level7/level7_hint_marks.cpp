@@ -5,11 +5,11 @@
 // path inside the room's stage or the view. The package draws each mark over its thing.
 //
 // Our choices: a glow sits on the hotspot of its panel, or on the thing its hint is about (a
-// room's pick-up, main4's door and girl, main5's wall); glows 50 and 51 (an item waiting in panels a1 and
+// room's pick-up, main4's door, main5's wall); glows 50 and 51 (an item waiting in panels a1 and
 // a2) on those panels' hotspots. A pointer sits on what the player taps next in its panel or
 // window (its step clip, its item, its puzzle's entrance); pointer 45 on the token chest, whose
 // four items come out one after another at its middle; pointer 60, which windows iner1 and iner2
-// share, on the first one's content, which every window draws in the same place; in a room, on the way to the room the hint is about. A hand's path ends on the step
+// share, on the first one's content, which every window draws in the same place; in a room, on the way to the room the hint is about (or on main4's girl, the one to tap). A hand's path ends on the step
 // clip or slot that takes the item; paths 10 and 27, which two panels share, on the first
 // panel's step clip, which every panel draws in the same place.
 #include "levels/level7/level7_tables.h"
@@ -28,7 +28,7 @@ std::span<const tables::HintMark> hintMarks() {
       {'H', 18, "main3/mov18"}, {'H', 19, "main3/mov19"}, {'H', 21, "main3/mov21"}, {'H', 22, "main3/mov22"},
       {'H', 23, "main3/mov23"}, {'H', 24, "main3/mov24"},
       {'H', 25, "main4/mov25"}, {'H', 26, "main4/mov26"}, {'H', 27, "main4/mov27"}, {'H', 28, "main4/mov28"},
-      {'H', 44, "main4/rod"}, {'H', 45, "main4/door"}, {'H', 47, "main4/girl"},
+      {'H', 44, "main4/rod"}, {'H', 45, "main4/door"},
       {'H', 29, "main5/mov29"}, {'H', 30, "main5/mov30"}, {'H', 31, "main5/mov31"}, {'H', 32, "main5/mov32"},
       {'H', 33, "main5/mov33"}, {'H', 34, "main5/mov34"}, {'H', 46, "main5/wall"},
       // Pointers in the panels and item windows.
@@ -48,7 +48,7 @@ std::span<const tables::HintMark> hintMarks() {
       {'P', 90, "window/closeBtn"},
       // Pointers at the ways on out of the rooms.
       {'P', 101, "main2/main1"}, {'P', 102, "main3/main1"}, {'P', 103, "main5/main4"}, {'P', 104, "main4/main2"},
-      {'P', 105, "main2/main4"},
+      {'P', 105, "main2/main4"}, {'P', 106, "main4/girl"},
       // The ends of the hand's paths.
       {'D', 10, "a1/mc1"}, {'D', 11, "a4/mc4.t1"}, {'D', 12, "a4/mc4.t2"}, {'D', 13, "a4/mc4.t3"},
       {'D', 14, "a4/mc4.t4"}, {'D', 15, "a8/mc8"}, {'D', 16, "a13/mc13"}, {'D', 17, "a15/mc15"},

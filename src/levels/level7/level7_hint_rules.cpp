@@ -4,8 +4,9 @@
 // main1 into two groups of rules. Main2's last hotspot (the slots of panel a15) is hinted while
 // `puzzle15` is below 1: the panel is done at 1 and its hotspot hidden from then on, so once
 // main2 is done its free pointer (105) leads on through the open gate to the garden. The lamp
-// stand's hotspot shows only after the tap on the girl (`puzzle99` 3): until then main4's glow
-// (47) is on her.
+// stand's hotspot shows only after the tap on the girl (`puzzle99` 3): before that main4's row
+// for it would sell a glow on a hotspot that is not there, so until then a free pointer (106)
+// shows the girl to tap.
 #include "levels/level7/level7_tables.h"
 
 namespace quorlin::level7 {
@@ -43,7 +44,7 @@ std::span<const HintRules> hintRules() {
        "puzzle22<4 -> H22; ipuzzle8<2 -> I30; puzzle23<4 -> H23; else -> P102"},
       {"main4",
        "puzzle98<1 -> H44; puzzle75<3 -> H45; ipuzzle9<2 -> I43; puzzle27<3 -> H27; puzzle26<1 -> H26; "
-       "puzzle22<4 -> P104; ipuzzle8<2 -> I30; puzzle25<1 -> H25; puzzle27<4 -> H27; puzzle99<3 -> H47; "
+       "puzzle22<4 -> P104; ipuzzle8<2 -> I30; puzzle25<1 -> H25; puzzle27<4 -> H27; puzzle99<3 -> P106; "
        "puzzle28<3 -> H28; "
        "else -> P104"},
       {"main5",
@@ -153,7 +154,7 @@ std::string_view hotspotRoom(int hid) {
   };
   static const Range ranges[] = {
       {1, 8, "main1"},   {40, 41, "main1"}, {50, 51, "main1"}, {9, 10, "main2"},  {12, 17, "main2"},
-      {42, 42, "main2"}, {18, 19, "main3"}, {21, 24, "main3"}, {25, 28, "main4"}, {44, 45, "main4"}, {47, 47, "main4"},
+      {42, 42, "main2"}, {18, 19, "main3"}, {21, 24, "main3"}, {25, 28, "main4"}, {44, 45, "main4"},
       {29, 34, "main5"}, {46, 46, "main5"},
   };
   for (const Range& r : ranges)

@@ -43,8 +43,9 @@ std::vector<Vgamecontainer::Shown> Vgamecontainer7::roomView(std::string_view ro
     view.showIff("main3", at("puzzle7", 1));
     view.showIff("mov3", [this] { return c("puzzle100") >= 1 && c("puzzle3") < 2; });
     view.showIff("mov5", [this] { return c("puzzle100") >= 1 && c("puzzle5") < 2; });
-    // The fish on the steps is the other route's: out of sight until that route is taken.
-    view.showIff("fish", [this] { return c("puzzle100") >= 1 && c("puzzle71") < 1; });
+    // The fish on the steps is taken on the route of the other three slots; before the route
+    // is chosen, and on the first slot's route, it lies as drawn.
+    view.hideWhen("fish", [this] { return c("puzzle100") >= 1 && c("puzzle71") >= 1; });
     view.hideWhen("mov8", at("puzzle100", 1));
     view.hideWhen("mov8", at("puzzle8dd", 1));
     picture(1, "puzzle1", 1, 2, "oc1");

@@ -43,16 +43,23 @@ struct EveryLevelGame {
   Vgamecontainer* level = nullptr;
 
   // Level `n` in hard mode resumed in `room`, its task 1 shown and story flags `panel1` to
-  // `panel<stories>` set, with the record's other keys.
-  void start(int n, std::string_view room, int stories, std::initializer_list<std::pair<const char*, Value>> keys = {}) {
+  // `panel<stories>` set; `keys` are further record keys (a mode, counters), set last.
+  void start(int n, std::string_view room, int stories,
+             std::initializer_list<std::pair<std::string_view, Value>> keys = {}) {
     ObjectPtr record =
         savedRecord({{"labelname", Value(std::string(room))}, {"_Hardmode", Value(true)}, {"task1", Value(1)}});
     for (int k = 1; k <= stories; ++k) record->set("panel" + std::to_string(k), Value(1));
-    for (const auto& [k, v] : keys) record->set(k, v);
+    for (const auto& [key, value] : keys) record->set(std::string(key), value);
     auto bucket = std::make_shared<Object>();
     bucket->set("Game" + std::to_string(n), Value(record));
     g.files.put("File1to10.conf", Value(bucket));
     g.boot();
+    // A record in medium mode is the one an older save latched in medium mode: the shell plays
+    // it in medium mode.
+    if (record->get("_Mediummode").toBoolean()) {
+      g.shell->state().Defaultmode = true;
+      g.shell->state().chap1num = n;
+    }
     g.shell->state().ssst = n;
     g.shell->gotoAndStop("game page");
     for (double t = 0; t < 5000 && !g.shell->gamecontainer(); t += 50) g.wait(50);

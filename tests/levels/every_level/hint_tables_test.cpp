@@ -223,9 +223,7 @@ const ChargeIds kChargeIds[] = {
     {7,
      level7::hintRules,
      unite({range(1, 8), {40, 41, 50, 51}, {9, 10}, range(12, 17), {42}, {18, 19}, range(21, 24), range(25, 28), {44, 45},
-            range(29, 34), {46},
-            // Room main4 glows the girl (47) until her tap shows the lamp stand's hotspot.
-            {47}}),
+            range(29, 34), {46}}),
      {20067, 20068, 20069, 20070},
      unite({{192, 1007, 1010, 1011}, range(1015, 1024), range(1026, 1031), range(1036, 1043)}),
      unite({range(1, 10), range(18, 35), range(39, 44)})},

@@ -61,6 +61,12 @@ inline std::vector<Playthrough> playthroughs() {
   return out;
 }
 
+// The command playStepByStep played last, while its check runs.
+inline const PlayCommand*& commandPlayed() {
+  static const PlayCommand* played = nullptr;
+  return played;
+}
+
 // Plays the playthrough on a fresh game in a folder of its own (named after `tag` and the script),
 // one command at a time, and after each one that leaves a level on the stage calls
 // `check(game, level's root clip, fault)`; each fault is reported once, with the line it was
@@ -83,6 +89,7 @@ inline void playStepByStep(
       if (c.kind == PlayCommand::Kind::Screenshot || (c.kind == PlayCommand::Kind::Dump && c.args[0] == "screen"))
         continue;
       ASSERT_EQ(game.runner->run({c}), "") << describe(c);
+      commandPlayed() = &c;
       if (auto root = std::dynamic_pointer_cast<MovieClip>(game.host->levelRoot()))
         check(game, *root, [&](std::string fault) { faults.emplace(std::move(fault), c.line); });
     }

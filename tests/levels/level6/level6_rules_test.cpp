@@ -231,8 +231,11 @@ TEST(Level6Rules, MediumPresetsRaiseButNeverLower) {
   Probe level;
   level.setCounter("puzzle17", 3);
   level.setCounter("puzzle10", 5);
+  // Panel a2's item taken: its panel stays done.
+  level.setCounter("puzzle2", 3);
   level.sharedobj.data = std::make_shared<Object>();
   level.viewSteps().applyMediumPresets();
+  EXPECT_EQ(level.counter("puzzle2"), 3);
   EXPECT_EQ(level.counter("puzzle17"), 3);
   EXPECT_EQ(level.counter("puzzle10"), 5);
   EXPECT_EQ(level.counter("puzzle1"), 1);

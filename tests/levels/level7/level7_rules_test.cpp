@@ -5,6 +5,7 @@
 // them from the level.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "level_engine/hint_facts.h"
@@ -83,6 +84,53 @@ TEST(Level7Hints, TheTreeHasEveryKeyOfTheLevelAndNoOther) {
   EXPECT_EQ(tree().rules("zoom1"), nullptr);
 }
 
+// The level's charge ids and mark frames, as its hint display provides them: every paid leaf
+// charges one of them, and a glow belongs to one room.
+TEST(Level7Hints, PaidLeavesChargeOnlyTheLevelsIdsAndGlowInTheirOwnRoom) {
+  std::map<int, std::string> glowRoom;
+  auto rooms = [&](std::string room, std::initializer_list<std::pair<int, int>> ranges) {
+    for (auto [from, to] : ranges)
+      for (int h = from; h <= to; ++h) glowRoom[h] = room;
+  };
+  rooms("main1", {{1, 8}, {40, 41}, {50, 51}});
+  rooms("main2", {{9, 10}, {12, 17}, {42, 42}});
+  rooms("main3", {{18, 19}, {21, 24}});
+  rooms("main4", {{25, 28}, {44, 45}});
+  rooms("main5", {{29, 34}, {46, 46}});
+  std::set<int> items = {192, 1007, 1010, 1011};
+  for (int k = 1; k <= 44; ++k)
+    if ((k >= 1 && k <= 10) || (k >= 18 && k <= 35) || k >= 39) items.insert(100 + k);
+  for (auto [from, to] : {std::pair{1015, 1024}, {1026, 1031}, {1036, 1043}})
+    for (int id = from; id <= to; ++id) items.insert(id);
+  // The Part's pointer frames, and the two free pointers that stand where a paid glow would
+  // point at a hotspot already gone (105, main2's gate) or not yet shown (106, main4's girl).
+  std::set<int> pointers = {60, 61, 62, 63, 64, 65, 69, 70, 80, 90, 101, 102, 103, 104, 105, 106};
+  for (int p = 1; p <= 46; ++p)
+    if (p < 11 || p > 13) pointers.insert(p);
+  for (const HintRules& r : hintRules())
+    for (const HintRuleTree::Rule& rule : *tree().rules(r.view)) {
+      const ReadHintLeaf& l = rule.leaf;
+      SCOPED_TRACE(std::string(r.view) + " leaf " + std::to_string(l.value));
+      if (l.kind == Kind::Hotspot) {
+        ASSERT_TRUE(glowRoom.count(l.value));
+        EXPECT_EQ(l.chargeId, l.value);
+        EXPECT_EQ(l.room, glowRoom[l.value]);
+      }
+      if (l.kind == Kind::Item) {
+        EXPECT_TRUE(items.count(l.chargeId)) << l.chargeId;
+        if (l.dragId) {
+          EXPECT_TRUE(l.dragId >= 10 && l.dragId <= 35) << l.dragId;
+        }
+      }
+      if (l.kind == Kind::Text) {
+        EXPECT_TRUE(l.chargeId >= 20067 && l.chargeId <= 20070) << l.chargeId;
+      }
+      if (l.kind == Kind::Pointer) {
+        EXPECT_TRUE(pointers.count(l.value)) << l.value;
+      }
+    }
+}
+
 TEST(Level7Hints, EveryHotspotLeafLeadsToTheRoomOfItsGlow) {
   for (const HintRules& r : hintRules())
     for (const HintRuleTree::Rule& rule : *tree().rules(r.view))
@@ -129,13 +177,12 @@ TEST(Level7Hints, Main2PointsThroughTheOpenGateOnceItsLastPanelIsDone) {
   expectLeaf(tree().choose("main2", f), {Kind::Pointer, 105});
 }
 
-TEST(Level7Hints, Main4GlowsOnTheGirlUntilHerTapShowsTheLampStand) {
+TEST(Level7Hints, Main4PointsFreeAtTheGirlUntilHerTapShowsTheLampStand) {
   Facts f;
   set(f, {{"puzzle98", 1}, {"puzzle75", 3}, {"ipuzzle9", 2}, {"puzzle27", 4}, {"puzzle26", 1}, {"puzzle22", 4},
           {"ipuzzle8", 2}, {"puzzle25", 1}, {"puzzle99", 2}});
-  const ReadHintLeaf* leaf = tree().choose("main4", f);
-  expectLeaf(leaf, {Kind::Hotspot, 47, 47});
-  EXPECT_EQ(leaf->room, "main4");
+  // The lamp stand's hotspot is hidden until she is tapped: no charge, a pointer at her.
+  expectLeaf(tree().choose("main4", f), {Kind::Pointer, 106});
   // At 3 the tap on her has shown the lamp stand's hotspot: its glow from then on.
   f.counters["puzzle99"] = 3;
   expectLeaf(tree().choose("main4", f), {Kind::Hotspot, 28, 28});

@@ -1,5 +1,6 @@
-// The wheel screen as a player reads it: every slot's label stands upright on the screen at each
-// of the wheels' angles, at the start and after turns both ways, and the turns still pass balls.
+// The wheel and tile screens as a player reads them: every slot's label stands upright on the
+// screen at each of the wheels' angles, at the start and after turns both ways, and the turns
+// still pass balls; a turned tile's picture number stands upright while its turn reads as given.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,17 +11,21 @@
 namespace quorlin::testing {
 namespace {
 
-// How far slot q of wheel k leans on the screen, in degrees (0 upright).
+// How far a part leans on the screen, in degrees (0 upright), from its own and its holder's turns.
+double lean(double part, double holder) {
+  const double l = std::fmod(std::fabs(part + holder), 360);
+  return l > 180 ? 360 - l : l;
+}
+
+// How far slot q of wheel k leans on the screen.
 double slotLean(const MovieClipPtr& puzzle, int k, int q) {
   auto wheel = puzzle->findAs<MovieClip>("s" + std::to_string(k));
   auto slot = wheel ? wheel->find("q" + std::to_string(q)) : nullptr;
-  if (!slot) return std::nan("");
-  const double lean = std::fmod(std::fabs(slot->rotation() + wheel->rotation()), 360);
-  return lean > 180 ? 360 - lean : lean;
+  return slot ? lean(slot->rotation(), wheel->rotation()) : std::nan("");
 }
 
-TEST(Level7WheelScreen, EverySlotLabelReadsUprightAtEveryAngle) {
-  LevelGame g{fs::path(QUORLIN_SOURCE_DIR) / "content/levels"};
+// Level 7 resumed in main5 with its opening done.
+level7::Vgamecontainer7* startLevel7(LevelGame& g) {
   auto bucket = std::make_shared<Object>();
   bucket->set("Game7", Value(savedRecord({{"labelname", Value("main5")}, {"_Hardmode", Value(true)},
                                           {"puzzle38", Value(1)}, {"panel1", Value(1)}, {"task1", Value(1)}})));
@@ -29,7 +34,44 @@ TEST(Level7WheelScreen, EverySlotLabelReadsUprightAtEveryAngle) {
   g.shell->state().ssst = 7;
   g.shell->gotoAndStop("game page");
   for (double t = 0; t < 15000 && !g.shell->gamecontainer(); t += 50) g.wait(50);
-  auto* level = dynamic_cast<level7::Vgamecontainer7*>(g.shell->gamecontainer());
+  return dynamic_cast<level7::Vgamecontainer7*>(g.shell->gamecontainer());
+}
+
+TEST(Level7TurnScreen, ATurnedTilesPictureReadsUprightAndItsTurnStands) {
+  LevelGame g{fs::path(QUORLIN_SOURCE_DIR) / "content/levels"};
+  auto* level = startLevel7(g);
+  ASSERT_TRUE(level);
+  level->toScene("zoom51");
+  g.wait(100);
+  // Halfway through a turn the tile leans and its picture still stands upright.
+  auto first = level->stageClip("puzz7.q5");
+  ASSERT_TRUE(first);
+  g.tap(first);
+  g.wait(100);
+  EXPECT_GT(first->rotation(), 10);
+  EXPECT_NEAR(lean(first->find("pic")->rotation(), first->rotation()), 0, 0.5);
+  g.wait(300);
+  // Tile k tapped k - 1 times: no turn, one, two and three quarter turns.
+  const double turns[] = {0, 90, 180, -90};
+  for (int k = 1; k <= 4; ++k)
+    for (int n = 1; n < k; ++n) {
+      g.tap(level->gameMc->find("puzz7.q" + std::to_string(k)));
+      g.wait(400);
+    }
+  for (int k = 1; k <= 4; ++k) {
+    SCOPED_TRACE("tile " + std::to_string(k));
+    auto tile = level->stageClip("puzz7.q" + std::to_string(k));
+    ASSERT_TRUE(tile);
+    EXPECT_DOUBLE_EQ(tile->rotation(), turns[k - 1]);
+    auto pic = tile->find("pic");
+    ASSERT_TRUE(pic);
+    EXPECT_NEAR(lean(pic->rotation(), tile->rotation()), 0, 1e-6);
+  }
+}
+
+TEST(Level7WheelScreen, EverySlotLabelReadsUprightAtEveryAngle) {
+  LevelGame g{fs::path(QUORLIN_SOURCE_DIR) / "content/levels"};
+  auto* level = startLevel7(g);
   ASSERT_TRUE(level);
   level->toScene("zoom53");
   g.wait(100);
