@@ -108,6 +108,10 @@ void engineParts(Writer& w, const LevelArt& art) {
   for (int i = 0; i < 4; ++i)
     story["children"].push_back(child(w.box(w.cls(std::string("story_") + buttons[i][0]), buttons[i][1], 110, 40, 1, "button"),
                                       buttons[i][0], 40 + 140 * i, 186));
+  // Under the page, how far into the open story the player is.
+  json count = text("pagetxt", "", 0, 148, 620, 28, 15);
+  count["align"] = "center";
+  story["children"].push_back(count);
   json& fail = w.symbol(w.cls("failpanel"), 460, 120, 5);
   fail["children"].push_back(child(w.cls("layouts"), "lang_box", 10, 0));
   // The task banner: the UI library's task panel is its face, the page's text lies on it, and
