@@ -1075,7 +1075,8 @@ json levelMovie(const LevelArt& art) {
   push(child(w.box(w.cls("point"), "", 10, 10, 1, "text"), "p_mc", 600, 300));
   push(child(w.cls("point"), "pobjMc", 54, 100));
   push(hidden(child(w.cls("flyer"), "_tween12", 600, 300)));
-  push(hidden(child(w.box(w.cls("shield"), "", kW, kH), "ss", 0, 0)));
+  // The input shield keeps presses off the stage while an item flies to the bag; it draws nothing.
+  push(hidden(child(w.box(w.cls("shield"), "", kW, kH, 1, "shield"), "ss", 0, 0)));
   json& title = w.symbol(w.cls("titlepage"), 0, 0);
   title["children"].push_back(child(w.box(w.cls("btnplay"), "Play", 160, 60), "btnplay", 460, 400));
   title["children"].push_back(child(w.box(w.cls("btncontinue"), "Continue", 160, 60), "btncontinue", 660, 400));
