@@ -15,13 +15,7 @@ TEST(PickupFlight, TheShieldTakesPressesAndTheRoomAndHudStayDrawn) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   {
-    PlayedGame game(dir, [offscreen = std::shared_ptr<OffscreenRenderer>()](
-                             Stage& stage, const std::string& pngFile, std::vector<DrawnText>& texts) mutable {
-      if (!offscreen) offscreen = std::make_shared<OffscreenRenderer>(stage);
-      if (!offscreen->draw(stage)) return offscreen->error();
-      texts = offscreen->texts();
-      return pngFile.empty() ? std::string() : offscreen->savePng(pngFile);
-    });
+    PlayedGame game(dir, screen_check::offscreenDrawer());
     // Level 1's first room, then the bowl taken: 200 ms later it is held at its pick-up point.
     ParsedScript script = parsePlayScript(
         "wait 8100\ntap Titlecontinue\ntap playerpopup.p1\ntap levelbtn\n"
