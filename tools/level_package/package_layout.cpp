@@ -67,6 +67,12 @@ void engineParts(Writer& w, const LevelArt& art) {
   for (int k = 1; k <= art.itemKinds; ++k)
     item["children"].push_back(text("name", art.englishText(70 + k), 2, 4, 76, 52, 13, k));
   item["children"].push_back(text("txt", "", 50, 54, 30, 24, 14));
+  // An item that is looked into rather than used: a gold rim, as a hotspot's, and what a press
+  // does; shown by the bag while the slot holds such an item.
+  json& look = w.symbol(w.cls("lookInside"), 80, 80, 1, "hotspot");
+  look["children"].push_back(text("caption", "Look inside", 2, 58, 76, 20, 11));
+  look["children"].back()["align"] = "center";
+  item["children"].push_back(hidden(noTaps(child(w.cls("lookInside"), "look", 0, 0))));
   json& slots = w.symbol(w.cls("slots"), 0, 0);
   // The bar's cells (11 + 95 k, 3) moved under the items (-16 + 95 k, 46).
   slots["children"].push_back(child(holder, "inventoryUI", -27, 43));
