@@ -1,6 +1,8 @@
 // The frame of the level script: scene dispatch, the hand-over and the start scene.
 #include "level_engine/vgamecontainer.h"
 
+#include <algorithm>
+
 #include "level_engine/clip_helpers.h"
 #include "runtime/stage.h"
 #include "runtime/trace.h"
@@ -62,7 +64,23 @@ void Vgamecontainer::addFrameScriptsToLabels() {
   for (const auto& [label, frame] : gameMc->labels()) {
     auto it = handlers_.find(label + "Handler");
     if (it == handlers_.end()) continue;
-    gameMc->addFrameScript(frame, it->second);
+    gameMc->addFrameScript(frame, [this, label, handler = it->second] {
+      handler();
+      answerCutsceneSkip(label);
+    });
+  }
+}
+
+void Vgamecontainer::answerCutsceneSkip(const std::string& scene) {
+  const std::vector<std::string> scenes = cutscenes();
+  if (!gameMc || std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) return;
+  // The cutscene's skip button leaves it at once; its press is answered by the level's click,
+  // as every other way out of a scene is, rather than by silence.
+  for (const DisplayObjectPtr& child : gameMc->children()) {
+    auto skip = child->name() == "stxt" ? nullptr : clipAt(std::dynamic_pointer_cast<MovieClip>(child), "skipbtn");
+    if (!skip) continue;
+    skip->removeEventListener(EventType::MouseDown, this, "skipclick");
+    skip->addEventListener(EventType::MouseDown, this, "skipclick", [this](Event&) { playsound("Marrowsnd"); });
   }
 }
 
