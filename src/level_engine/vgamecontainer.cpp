@@ -211,11 +211,15 @@ void Vgamecontainer::Earn_btnfun() {
 }
 
 void Vgamecontainer::enablefalse() {
-  if (gameMc) gameMc->setMouseChildren(false);
+  if (!gameMc) return;
+  gameMc->setMouseEnabled(false);
+  gameMc->setMouseChildren(false);
 }
 
 void Vgamecontainer::enabletrue() {
-  if (gameMc) gameMc->setMouseChildren(true);
+  if (!gameMc) return;
+  gameMc->setMouseEnabled(true);
+  gameMc->setMouseChildren(true);
 }
 
 }  // namespace quorlin
