@@ -1,8 +1,6 @@
 // The frame of the level script: scene dispatch, the hand-over and the start scene.
 #include "level_engine/vgamecontainer.h"
 
-#include <algorithm>
-
 #include "level_engine/clip_helpers.h"
 #include "runtime/stage.h"
 #include "runtime/trace.h"
@@ -73,9 +71,9 @@ void Vgamecontainer::addFrameScriptsToLabels() {
 
 void Vgamecontainer::answerCutsceneSkip(const std::string& scene) {
   const std::vector<std::string> scenes = cutscenes();
-  if (!gameMc || std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) return;
-  // The cutscene's skip button leaves it at once; its press is answered by the level's click,
-  // as every other way out of a scene is, rather than by silence.
+  if (!gameMc || scenes.empty() || scenes.front() != scene) return;
+  // The intro's skip button leaves it at once; its press is answered by the level's click, as
+  // the ways into a scene are, rather than by silence.
   for (const DisplayObjectPtr& child : gameMc->children()) {
     auto skip = child->name() == "stxt" ? nullptr : clipAt(std::dynamic_pointer_cast<MovieClip>(child), "skipbtn");
     if (!skip) continue;
