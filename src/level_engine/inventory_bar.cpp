@@ -236,9 +236,13 @@ void InventoryBar::GetLastBox() {
 }
 
 void InventoryBar::Groupinerfun() {
-  for (int k = 1; k <= kInventorySlots; ++k)
-    if (auto mark = cellClip(k) ? cellClip(k)->find("mc") : nullptr)
-      mark->setVisible(isOpenable(slotKind(k)));
+  for (int k = 1; k <= kInventorySlots; ++k) {
+    const bool openable = isOpenable(slotKind(k));
+    if (auto mark = cellClip(k) ? cellClip(k)->find("mc") : nullptr) mark->setVisible(openable);
+    // The item's own look of one that is looked into, where the item clip has one.
+    if (auto item = itemClip(k))
+      if (auto look = item->find("look")) look->setVisible(openable);
+  }
 }
 
 void InventoryBar::GroupObjFun() {

@@ -341,8 +341,9 @@ class LevelHooks : public StoryHost {
   // The rooms whose music plays at full volume; none listed: every room.
   virtual std::vector<std::string> loudRooms() const { return {}; }
   virtual double roomMusicDelayMs() const { return 1000; }
-  // The UI sound a room change plays at once ("" for none).
-  virtual std::string roomChangeSound() const { return ""; }
+  // The UI sound a room change plays at once. A level that names none answers the press on its
+  // door with the level's click, so that going through a door is never silent.
+  virtual std::string roomChangeSound() const { return "Marrowsnd"; }
   // The scenes of `main2Arr`, position 1 first: the same in every level.
   virtual std::vector<std::string> main2Arr() const {
     return {"zoom1", "zoom2", "zoom3", "zoom6", "zoom4", "zoom5", "zoom7"};

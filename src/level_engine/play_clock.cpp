@@ -42,6 +42,8 @@ void PlayClock::startClock() {
   clearClock();
   if (timers_) id = timers_->interval(1000, [this] { timerfun(); });
   const ObjectPtr& saved = state_.sharedobj.data;
+  // A fresh level's clock reads 0 as every other time it shows, each number with two digits
+  // ("00:00:00"): a bare "0:0" stood apart from the clock's own form until the first tick.
   if (!(saved && saved->get("saved").toBoolean()))
     if (auto t = textAt(level_.hud ? level_.hud() : nullptr, "timeText")) t->setText(clockText(0));
 }

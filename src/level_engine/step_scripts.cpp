@@ -59,9 +59,9 @@ ViewSteps::StepScript ViewSteps::dropStep(std::string label, int doneAt) {
       slot->addChild(level_.spark[1]);
       level_.spark[1]->setVisible(level_._Mediummode);
     }
-    // The waiting target's tap zone: `objtext` (shown, whatever an earlier step left), or `hit`
-    // in the later levels.
-    show(clipAt(clip, "objtext"), true);
+    // The waiting target's tap zone, `objtext` or in the later levels `hit`, answers with the
+    // view's locked-target message. Its look is the step's own: a step that hid it before arming
+    // (nothing is needed there) keeps it hidden.
     for (std::string_view zone : {"objtext", "hit"})
       if (auto cover = clipAt(clip, zone))
         cover->addEventListener(EventType::MouseDown, &level_, "needobjtext",

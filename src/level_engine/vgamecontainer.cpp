@@ -62,7 +62,23 @@ void Vgamecontainer::addFrameScriptsToLabels() {
   for (const auto& [label, frame] : gameMc->labels()) {
     auto it = handlers_.find(label + "Handler");
     if (it == handlers_.end()) continue;
-    gameMc->addFrameScript(frame, it->second);
+    gameMc->addFrameScript(frame, [this, label, handler = it->second] {
+      handler();
+      answerCutsceneSkip(label);
+    });
+  }
+}
+
+void Vgamecontainer::answerCutsceneSkip(const std::string& scene) {
+  const std::vector<std::string> scenes = cutscenes();
+  if (!gameMc || scenes.empty() || scenes.front() != scene) return;
+  // The intro's skip button leaves it at once; its press is answered by the level's click, as
+  // the ways into a scene are, rather than by silence.
+  for (const DisplayObjectPtr& child : gameMc->children()) {
+    auto skip = child->name() == "stxt" ? nullptr : clipAt(std::dynamic_pointer_cast<MovieClip>(child), "skipbtn");
+    if (!skip) continue;
+    skip->removeEventListener(EventType::MouseDown, this, "skipclick");
+    skip->addEventListener(EventType::MouseDown, this, "skipclick", [this](Event&) { playsound("Marrowsnd"); });
   }
 }
 
@@ -193,11 +209,15 @@ void Vgamecontainer::Earn_btnfun() {
 }
 
 void Vgamecontainer::enablefalse() {
-  if (gameMc) gameMc->setMouseChildren(false);
+  if (!gameMc) return;
+  gameMc->setMouseEnabled(false);
+  gameMc->setMouseChildren(false);
 }
 
 void Vgamecontainer::enabletrue() {
-  if (gameMc) gameMc->setMouseChildren(true);
+  if (!gameMc) return;
+  gameMc->setMouseEnabled(true);
+  gameMc->setMouseChildren(true);
 }
 
 }  // namespace quorlin

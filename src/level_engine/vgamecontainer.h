@@ -135,6 +135,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public LevelHooks,
   // Scene dispatch: every label L of `gameMc`, in label order, gets the handler "LHandler";
   // a label without one is passed over. Runs at construction.
   void addFrameScriptsToLabels();
+  // After the handler of the level's intro (its first cutscene): a press on the intro's skip
+  // button plays the level's click.
+  void answerCutsceneSkip(const std::string& scene);
   // The hand-over: returns once "start" has been entered afresh and the record bound.
   void getAccess(ShellInterface& shell, ObjectPtr context, std::string language, int level);
   void emptyHandler();

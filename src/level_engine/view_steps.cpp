@@ -145,8 +145,17 @@ ViewSteps::StepScript ViewSteps::stepScript(const tables::View& v, const tables:
   switch (s.act) {
     case tables::Act::Click:
       return clickStep(label, s.doneAt, std::string(s.sound), std::string(s.obj));
-    case tables::Act::Drop:
-      return dropStep(label, s.doneAt);
+    case tables::Act::Drop: {
+      // The waiting target's message area comes with its step, as a new label's frame shows it,
+      // whatever an earlier step of the clip left; a level's own step that arms the drop itself
+      // after hiding the area (nothing is needed there) keeps it hidden.
+      StepScript step = dropStep(label, s.doneAt);
+      step.arm = [arm = std::move(step.arm)](const MovieClipPtr& clip, const std::string& counter) {
+        show(clipAt(clip, "objtext"), true);
+        arm(clip, counter);
+      };
+      return step;
+    }
     case tables::Act::Pickup:
       return pickupStep(label, s.doneAt, s.slot, std::string(s.obj), s.kind);
     case tables::Act::Lock:

@@ -36,9 +36,9 @@ void MessageBox::MFuntxt(int n) {
       field->setY(textField1staryy_);
     }
   }
-  // A newer message restarts the wait: the timeout of an earlier one never hides it.
-  timers_.cancel(hideTimer_);
-  hideTimer_ = timers_.timeout(kShowMs, [this, weakBox = std::weak_ptr<MovieClip>(box)] {
+  // Each message starts its own wait, never cancelled: the first to end hides the box, whatever
+  // message it shows then.
+  timers_.timeout(kShowMs, [this, weakBox = std::weak_ptr<MovieClip>(box)] {
     bit_ = false;
     if (!drawnTextLanguage(level_.shellLanguage()))
       if (auto field = textField1_.lock()) field->setY(textField1staryy_);

@@ -34,7 +34,6 @@ class MessageBox {
   const LevelTextHost& level_;
   MessageKeys keys_;
   TimerScope timers_;  // the timeouts end with the level
-  TimerId hideTimer_ = 0;
   std::weak_ptr<TextField> textField1_;
   bool bit_ = false;
   double textField1staryy_ = 0;

@@ -39,7 +39,8 @@ void gamePlayUi(LibraryClip& hud) {
   setVisible(hud, "s_hint", true);
   setVisible(hud, "video_hint", false);
   hud.wire("pause_btn", "pauseGame");
-  // The price the walkthrough panel charges, in either mode.
+  // The price the walkthrough panel charges, in either mode: a label of -75 or -50 named a price
+  // the panel never takes.
   hud.setText("walk_btn.txt.txt", "-" + std::to_string(kWalkthroughCharge));
   setAlpha(hud, "Ltxt1.txt", 1);
 }

@@ -54,10 +54,40 @@ void StoryBox::skipLabel() {
 void StoryBox::open(int firstPage) {
   auto b = box();
   if (!b) return;
+  // The chunks that begin on the page are open together (a story closed on one of several pages
+  // ends one of them); a page inside a chunk opens that chunk, and a page of none the whole box.
+  // Turning stays within them: paging on past the open chunk's last page and closing there once
+  // ended a chunk that was never opened and ran its follow-up.
+  firstOpen_ = firstPage;
+  lastOpen_ = 0;
+  for (const StoryChunk& chunk : data_.chunks)
+    if (chunk.first == firstPage) lastOpen_ = std::max(lastOpen_, chunk.last);
+  for (const StoryChunk& chunk : data_.chunks)
+    if (lastOpen_ == 0 && chunk.first <= firstPage && firstPage <= chunk.last) {
+      firstOpen_ = chunk.first;
+      lastOpen_ = chunk.last;
+    }
+  if (lastOpen_ == 0) {
+    firstOpen_ = 1;
+    lastOpen_ = std::max(firstPage, static_cast<int>(data_.pages.size()));
+  }
   b->setVisible(true);
   b->gotoAndStop(firstPage);
   stxtLanguagecontrol();
   listen();
+}
+
+const StoryChunk* StoryBox::closing(int p) const {
+  for (const StoryChunk& chunk : data_.chunks)
+    if (firstOpen_ != 0 && chunk.first == firstOpen_ && chunk.last == p) return &chunk;
+  return nullptr;
+}
+
+const StoryChunk* StoryBox::skipping(int p) const {
+  for (const StoryChunk& chunk : data_.chunks)
+    if (firstOpen_ != 0 && chunk.first == firstOpen_ && std::find(chunk.skipOn.begin(), chunk.skipOn.end(), p) != chunk.skipOn.end())
+      return &chunk;
+  return nullptr;
 }
 
 void StoryBox::reset() {
@@ -65,6 +95,7 @@ void StoryBox::reset() {
   if (!b) return;
   b->gotoAndStop(1);
   b->setVisible(false);
+  firstOpen_ = lastOpen_ = 0;
   listen();
   skipLabel();
 }
@@ -73,15 +104,29 @@ void StoryBox::showButtons() {
   auto b = box();
   if (!b) return;
   const int p = b->currentFrame();
-  bool closes = false, skips = !data_.skipsByChunk;
-  for (const StoryChunk& chunk : data_.chunks) {
-    closes = closes || chunk.last == p;
-    skips = skips || std::find(chunk.skipOn.begin(), chunk.skipOn.end(), p) != chunk.skipOn.end();
-  }
+  const bool closes = closing(p) != nullptr, skips = !data_.skipsByChunk || skipping(p) != nullptr;
   auto paging = b->find("nextbtn");
   const bool shown = !paging || paging->visible();
   for (auto [name, acts] : {std::pair{"closetextbtn", closes}, {"skipbtn", skips}})
     if (auto button = b->find(name)) button->setVisible(shown && acts);
+  // A paging button that would leave the open pages is dimmed and lets presses pass.
+  for (auto [name, live] : {std::pair{"prevbtn", p > firstOpen_}, {"nextbtn", p < lastOpen_}})
+    if (auto button = b->find(name)) {
+      button->setAlpha(live ? 1.0 : 0.35);
+      button->setMouseEnabled(live);
+    }
+  countPages();
+}
+
+void StoryBox::countPages() {
+  auto b = box();
+  if (!b) return;
+  auto count = b->findAs<TextField>("pagetxt");
+  if (!count) return;
+  const int p = b->currentFrame();
+  count->setText(firstOpen_ == 0 ? std::string()
+                                 : "Page " + std::to_string(p - firstOpen_ + 1) + " of " +
+                                       std::to_string(lastOpen_ - firstOpen_ + 1));
 }
 
 void StoryBox::stxtLanguagecontrol() {
@@ -119,10 +164,12 @@ void StoryBox::stxtfun(Event& e) {
   std::string name = pressed ? pressed->name() : std::string();
   if (name == "nextbtn" || name == "prevbtn") {
     level_.playsound("Marrowsnd");
+    // The open chunk's last and first pages stay.
+    const int p = b->currentFrame();
     if (name == "nextbtn")
-      b->gotoAndStop(b->currentFrame() + 1);  // the last page stays
+      b->gotoAndStop(std::min(p + 1, lastOpen_));
     else
-      b->gotoAndStop(b->currentFrame() - 1);  // page 1 stays
+      b->gotoAndStop(std::max(p - 1, firstOpen_));
     skipLabel();
     stxtLanguagecontrol();
   } else if (name == "skipbtn") {
@@ -131,14 +178,12 @@ void StoryBox::stxtfun(Event& e) {
     level_.playsound("Mclosebtn");
     level_.GlowVisFalseFun();
     if (data_.skipsByChunk) {
-      const int p = b->currentFrame();
-      for (const StoryChunk& chunk : data_.chunks)
-        if (std::find(chunk.skipOn.begin(), chunk.skipOn.end(), p) != chunk.skipOn.end()) {
-          level_.setCounter(chunk.flag, 1);
-          close();
-          level_.storySkipped(chunk);
-          return;
-        }
+      if (const StoryChunk* chunk = skipping(b->currentFrame())) {
+        const StoryChunk ended = *chunk;
+        level_.setCounter(ended.flag, 1);
+        close();
+        level_.storySkipped(ended);
+      }
       return;
     }
     level_.storySkipRule();
@@ -146,15 +191,13 @@ void StoryBox::stxtfun(Event& e) {
   } else if (name == "closetextbtn") {
     level_.stopVoice();
     level_.gamesound();
-    int p = b->currentFrame();
-    for (const StoryChunk& chunk : data_.chunks) {
-      if (chunk.last != p) continue;
+    if (const StoryChunk* chunk = closing(b->currentFrame())) {
+      const StoryChunk ended = *chunk;
       level_.playsound("Mclosebtn");
       level_.GlowVisFalseFun();
-      level_.setCounter(chunk.flag, 1);
-      level_.storyFollowUp(chunk);
+      level_.setCounter(ended.flag, 1);
+      level_.storyFollowUp(ended);
       close();
-      return;
     }
   }
 }

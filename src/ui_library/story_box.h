@@ -1,8 +1,8 @@
 // The level's story box `gameMc.stxt`: one frame per story page, the language layouts
 // `lang_box` (frames 1 and 2 with the body `Txtbox1` and a second text `Txtbox2`, 3 and 4 the
 // drawn arabic and hebrew pages), and the buttons `nextbtn`, `prevbtn`, `skipbtn` (its label
-// `skipbtn.txt` a language clip) and `closetextbtn`. Pages open in chunks; closing a chunk's
-// last page sets its story flag and starts what follows it.
+// `skipbtn.txt` a language clip) and `closetextbtn`, and the page count `pagetxt`. Pages open in
+// chunks; closing a chunk's last page sets its story flag and starts what follows it.
 #pragma once
 
 #include <functional>
@@ -69,15 +69,17 @@ class StoryBox {
  public:
   StoryBox(std::shared_ptr<DisplayObjectContainer> gameMc, StoryHost& level, StoryData data);
 
-  // Opens a chunk: shows the box on its first page, fills it and listens to its presses.
+  // Opens a chunk: shows the box on its first page, fills it and listens to its presses. The box
+  // then turns only within the pages of the chunks that begin there.
   void open(int firstPage);
   // A room's entry: page 1, hidden, listening, the skip label in the current language.
   void reset();
   // Fills the current page: layout, voice line, texts, and the buttons it has.
   void stxtLanguagecontrol();
   // The close and skip buttons show with the paging buttons, and only on the pages where they
-  // act: close on a chunk's last page; skip on every page, or where skips go by chunk on the pages
-  // of a chunk's `skipOn`.
+  // act: close on the last page of an open chunk; skip on every page, or where skips go by chunk
+  // on the pages of the open chunk's `skipOn`. A paging button at the end of the open pages is
+  // dimmed and takes no presses.
   void showButtons();
   // The press handler, by the name of the pressed child.
   void stxtfun(Event& e);
@@ -89,11 +91,18 @@ class StoryBox {
   void listen();
   void close();
   void skipLabel();
+  // The open chunk (first page matching) that ends on page p, or null.
+  const StoryChunk* closing(int p) const;
+  const StoryChunk* skipping(int p) const;
+  void countPages();
 
   std::weak_ptr<DisplayObjectContainer> gameMc_;
   StoryHost& level_;
   StoryData data_;
   ListenerScope listeners_;
+  // The pages the open chunks span; firstOpen_ 0 while none is open.
+  int firstOpen_ = 0;
+  int lastOpen_ = 0;
 };
 
 // Fills the fail panel `gameMc.failpanel` for its current frame: the layout of the shell's

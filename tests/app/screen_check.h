@@ -188,6 +188,17 @@ inline void checkScreen(Stage& stage, const std::vector<DrawnText>& texts, const
   }
 }
 
+// Draws the stage as the window would, without a display, for a played game's screens.
+inline StageDrawer offscreenDrawer() {
+  return [offscreen = std::shared_ptr<OffscreenRenderer>()](Stage& stage, const std::string& pngFile,
+                                                            std::vector<DrawnText>& texts) mutable {
+    if (!offscreen) offscreen = std::make_shared<OffscreenRenderer>(stage);
+    if (!offscreen->draw(stage)) return offscreen->error();
+    texts = offscreen->texts();
+    return pngFile.empty() ? std::string() : offscreen->savePng(pngFile);
+  };
+}
+
 // Plays a script (a path under tests/play/) and checks each screen it dumps, and with
 // `rules.everyWait` each screen a wait ends on.
 inline void checkScreens(const std::string& playScript, int atLeast, const Rules& rules = {}) {
@@ -199,13 +210,7 @@ inline void checkScreens(const std::string& playScript, int atLeast, const Rules
   auto cwd = std::filesystem::current_path();
   std::filesystem::current_path(dir);
   {
-    PlayedGame game(dir, [offscreen = std::shared_ptr<OffscreenRenderer>()](
-                             Stage& stage, const std::string& pngFile, std::vector<DrawnText>& texts) mutable {
-      if (!offscreen) offscreen = std::make_shared<OffscreenRenderer>(stage);
-      if (!offscreen->draw(stage)) return offscreen->error();
-      texts = offscreen->texts();
-      return pngFile.empty() ? std::string() : offscreen->savePng(pngFile);
-    });
+    PlayedGame game(dir, offscreenDrawer());
     PlayRunner& runner = *game.runner;
     int screens = 0;
     std::set<std::string> said;

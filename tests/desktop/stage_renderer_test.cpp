@@ -3,6 +3,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -108,6 +109,21 @@ TEST_F(StageRendererTest, EachKindHasItsLookAndAHeldButtonLooksPressed) {
   EXPECT_TRUE(same(off.at(200, 140), rest)) << show(off.at(200, 140));
   stage->pointerUp(1000, 600);
   (void)button;
+}
+
+TEST_F(StageRendererTest, AShieldOverTheStageTakesPressesAndDrawsNothing) {
+  add("Button", 100, 100, "play");
+  Pixels bare(shot());
+  auto shield = add("Shield", 0, 0);
+  shield->addEventListener(EventType::MouseDown, this, "block", [](Event&) {});
+  Pixels shielded(shot());
+  // The button and the ground around it show as if no shield lay over them.
+  for (auto [x, y] : {std::pair{200, 140}, {700, 500}, {5, 5}})
+    EXPECT_TRUE(same(shielded.at(x, y), bare.at(x, y), 0)) << x << "," << y << ": " << show(shielded.at(x, y));
+  EXPECT_TRUE(same(shielded.at(200, 140), StageRenderer::style(BoxKind::Button).fill)) << show(shielded.at(200, 140));
+  EXPECT_TRUE(std::any_of(window->drawnTexts().begin(), window->drawnTexts().end(),
+                          [](const DrawnText& t) { return t.text == "Play"; }));
+  EXPECT_EQ(stage->hitTarget(200, 140).get(), shield.get());
 }
 
 TEST_F(StageRendererTest, HexagonsArrowsAndGoalsAreDrawnInTheirShapes) {

@@ -49,6 +49,7 @@ inline MoviePtr fixtureMovie() {
         {"class": "Crate", "bounds": [0, 0, 200, 120]},
         {"class": "Button", "bounds": [0, 0, 200, 80], "kind": "button", "caption": "Play"},
         {"class": "Backdrop", "bounds": [0, 0, 1280, 720]},
+        {"class": "Shield", "bounds": [0, 0, 1280, 720], "kind": "shield"},
         {"class": "Slot", "bounds": [0, 0, 100, 100], "kind": "cell"},
         {"class": "Leave", "bounds": [0, 0, 200, 80], "kind": "leave", "caption": "Home"},
         {"class": "Lamp", "bounds": [-50, -50, 100, 100]},

@@ -84,9 +84,13 @@ TEST_F(Inventory, APickUpFliesIntoSlotOneAndPushesTheOthersOn) {
   EXPECT_EQ(bag(), (std::vector<int>{2, 1}));
   EXPECT_EQ(savedList(), (std::vector<int>{2, 1}));
   EXPECT_FALSE(slot(3)->visible());
-  // The pouch opens a window: its cell carries the openable mark, the key's does not.
+  // The pouch opens a window: its cell carries the openable mark and its item its own look of
+  // one to look into; the key's do not.
   EXPECT_TRUE(level->bag().cellClip(1)->find("mc")->visible());
   EXPECT_FALSE(level->bag().cellClip(2)->find("mc")->visible());
+  EXPECT_TRUE(slot(1)->find("look")->visible());
+  EXPECT_FALSE(slot(2)->find("look")->visible());
+  EXPECT_FALSE(slot(3)->find("look")->visible());  // an empty slot
 }
 
 TEST_F(Inventory, ARoomPickUpGlowsAtThePressAndOnlyAViewsPickUpSoundsTheBag) {

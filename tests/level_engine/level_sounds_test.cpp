@@ -39,6 +39,15 @@ TEST_F(LevelSoundsInPlay, TheRoomPlaysItsMusicLoopedAndARoomChangeRestartsItAfte
   EXPECT_EQ(g.audio.activeCount(), 1u);  // one music, not a second loop
 }
 
+TEST_F(LevelSoundsInPlay, GoingThroughADoorAndPressingTheBagAreAnsweredByTheClick) {
+  g.audio.clearLog();
+  g.tap(level->gameMc->find("main2"));
+  EXPECT_EQ(count("play Marrowsnd plays=1 volume=1"), 1);
+  g.audio.clearLog();
+  g.tap(level->mcGamePlayUI->find("bag"));
+  EXPECT_EQ(count("play Marrowsnd plays=1 volume=1"), 1);
+}
+
 TEST_F(LevelSoundsInPlay, TheVolumeRuleFollowsTheSceneAndTheOverlayAtEveryTick) {
   struct Case {
     const char* scene;

@@ -88,6 +88,25 @@ TEST(BridgeOperations, EveryOperationTheClipsNameIsTheBridgesAndAnUnknownOneIsTr
 }
 
 // The message box of the test level: its frame, layout and the text in the shell's language.
+// Input off takes every press from the level: the stage clip itself and all it holds, a room's
+// door and an empty spot alike; one call turns it on again after any number of calls off.
+TEST_F(Wiring, InputOffLetsNoPressReachTheStageClipOrWhatItHolds) {
+  Stage& stage = *g.stage;
+  auto within = [this](const DisplayObjectPtr& hit) {
+    for (const DisplayObject* o = hit.get(); o; o = o->parent())
+      if (o == level->gameMc.get()) return true;
+    return false;
+  };
+  Rect door = level->gameMc->find("main2")->getBounds(&stage);
+  const std::pair<double, double> points[] = {{door.x + door.width / 2, door.y + door.height / 2}, {640, 360}, {5, 700}};
+  ASSERT_TRUE(within(stage.hitTarget(points[0].first, points[0].second)));
+  level->enablefalse();
+  level->enablefalse();
+  for (auto [x, y] : points) EXPECT_FALSE(within(stage.hitTarget(x, y))) << x << "," << y;
+  level->enabletrue();
+  EXPECT_TRUE(within(stage.hitTarget(points[0].first, points[0].second)));
+}
+
 struct Messages : Wiring {
   MovieClipPtr box() const { return level->gameMc->findAs<MovieClip>("Mtxt"); }
   MovieClipPtr layouts() const { return box()->findAs<MovieClip>("lang_box"); }
@@ -107,16 +126,14 @@ TEST_F(Messages, AMessageShowsTheLevelTextForThreeSeconds) {
   EXPECT_FALSE(box()->visible());
 }
 
-TEST_F(Messages, ANewerMessageIsNotHiddenByTheTimeoutOfAnEarlierOne) {
+TEST_F(Messages, AnEarlierMessagesTimeoutHidesANewerOne) {
   level->texts().MFuntxt(1);
   g.wait(2000);
   level->texts().MFuntxt(2);
-  g.wait(1500);  // past the first message's three seconds
+  g.wait(900);
   EXPECT_TRUE(box()->visible());
   EXPECT_EQ(box()->currentFrame(), 2);
-  g.wait(1400);
-  EXPECT_TRUE(box()->visible());
-  g.wait(200);
+  g.wait(200);  // past the first message's three seconds
   EXPECT_FALSE(box()->visible());
 }
 

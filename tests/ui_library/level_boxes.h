@@ -37,7 +37,8 @@ inline std::string levelBoxesJson() {
     {"class":"SkipButton","bounds":[0,0,60,40],"children":[{"symbol":"SkipLabel","name":"txt"}]},
     {"class":"Mtxt","bounds":[0,0,300,200],"frames":34,"stops":true,"children":[)" + perFrame(34, "") + R"(]},
     {"class":"stxt","bounds":[0,0,300,400],"frames":26,"stops":true,"children":[)" +
-         perFrame(26, R"({"symbol":"SkipButton","name":"skipbtn","y":300})") + buttons + R"(]},
+         perFrame(26, R"({"symbol":"SkipButton","name":"skipbtn","y":300})") + buttons +
+         R"(,{"text":"","name":"pagetxt","y":260,"width":300,"height":30,"size":16}]},
     {"class":"failpanel","bounds":[0,0,300,200],"frames":5,"stops":true,"children":[)" + perFrame(5, "") + R"(]},
     {"class":"gameMc","bounds":[0,0,1280,720],"children":[
       {"symbol":"Mtxt","name":"Mtxt","visible":false},

@@ -47,7 +47,7 @@ TEST_F(MessageBoxTest, ShowsTheMessageForThreeSecondsCentredOnTheFieldsLine) {
   EXPECT_FALSE(messages->bit());
 }
 
-TEST_F(MessageBoxTest, ASecondMessageKeepsTheFirstPositionAndShowsItsOwnThreeSeconds) {
+TEST_F(MessageBoxTest, ASecondMessageKeepsTheFirstPositionAndGoesWithTheFirstMessagesTimeout) {
   messages->MFuntxt(30);
   double firstY = field()->y();
   scheduler.advance(1000);
@@ -56,15 +56,22 @@ TEST_F(MessageBoxTest, ASecondMessageKeepsTheFirstPositionAndShowsItsOwnThreeSec
   EXPECT_EQ(field()->text(), "It does not open without the right tool in hand");
   EXPECT_DOUBLE_EQ(field()->height(), 52);
   EXPECT_DOUBLE_EQ(field()->y(), firstY);
-  scheduler.advance(2000);
-  EXPECT_TRUE(box()->visible());  // the first message's timeout no longer hides the second
-  scheduler.advance(1000);
-  EXPECT_FALSE(box()->visible());  // the second message's timeout, 3000 ms after it
+  scheduler.advance(1999);
+  EXPECT_TRUE(box()->visible());
+  scheduler.advance(1);
+  EXPECT_FALSE(box()->visible());  // the first message's timeout hides the second, 2000 ms in
   EXPECT_DOUBLE_EQ(field()->y(), firstY);
+  // A message shown before the second's own timeout ends is hidden by it, 1000 ms later.
   messages->MFuntxt(33);
   EXPECT_TRUE(box()->visible());
   EXPECT_EQ(field()->text(), "The box");
-  scheduler.advance(3000);
+  scheduler.advance(1000);
+  EXPECT_FALSE(box()->visible());
+  scheduler.advance(2000);  // the last wait, of the message shown at 3000 ms, is over
+  messages->MFuntxt(33);  // with no earlier wait left, a message shows its whole three seconds
+  scheduler.advance(2999);
+  EXPECT_TRUE(box()->visible());
+  scheduler.advance(1);
   EXPECT_FALSE(box()->visible());
 }
 

@@ -56,23 +56,82 @@ TEST_F(StoryBoxTest, APageThatNamesItsVoicePlaysThatLine) {
   story = std::make_unique<StoryBox>(gameMc, level, d);
   story->open(2);
   EXPECT_EQ(level.log, std::vector<std::string>{"voice txt2"});
-  pressOn("prevbtn");
-  EXPECT_EQ(level.log.back(), "voice text1");
+  pressOn("nextbtn");
+  EXPECT_EQ(level.log.back(), "voice text3");
 }
 
-TEST_F(StoryBoxTest, NextAndPreviousTurnPagesAndKeepTheEnds) {
-  story->open(1);
-  pressOn("prevbtn");  // page 1 stays and its line plays again
-  EXPECT_EQ(box()->currentFrame(), 1);
-  EXPECT_EQ(level.log, (std::vector<std::string>{"glowsOff", "sound Marrowsnd", "voice text1"}));
-  pressOn("nextbtn.caption");  // a press on a button's caption is a press on the button
+TEST_F(StoryBoxTest, NextAndPreviousTurnWithinTheOpenChunkAndKeepItsEnds) {
+  story->open(2);  // the chunk of pages 2 to 4
+  pressOn("prevbtn");  // its first page stays and its line plays again
   EXPECT_EQ(box()->currentFrame(), 2);
-  EXPECT_EQ(body()->text(), "Page two");
-  box()->gotoAndStop(26);
+  EXPECT_EQ(level.log, (std::vector<std::string>{"glowsOff", "sound Marrowsnd", "voice text2"}));
+  pressOn("nextbtn.caption");  // a press on a button's caption is a press on the button
+  EXPECT_EQ(box()->currentFrame(), 3);
+  pressOn("nextbtn");
+  EXPECT_EQ(box()->currentFrame(), 4);
+  EXPECT_EQ(textAt(*box(), "lang_box.Txtbox2"), "Speaker");
+  pressOn("nextbtn");  // the chunk's last page stays: page 5 begins another story
+  EXPECT_EQ(box()->currentFrame(), 4);
+  EXPECT_EQ(level.log.back(), "voice text4");
+  story->open(26);  // the strip's last page, a chunk of its own
+  pressOn("prevbtn");
   pressOn("nextbtn");
   EXPECT_EQ(box()->currentFrame(), 26);
-  EXPECT_EQ(level.log.back(), "voice text26");
   EXPECT_EQ(textAt(*box(), "lang_box.Txtbox2"), "Last speaker");
+}
+
+TEST_F(StoryBoxTest, PagingButtonsAtTheEndsOfTheOpenChunkAreDimmedAndTheCountSaysWhereThePageIs) {
+  struct Case {
+    int open;
+    int presses;  // next presses (negative: previous presses from the chunk's last page)
+    int page;
+    bool prevLive, nextLive;
+    const char* count;
+  };
+  const Case cases[] = {
+      {2, 0, 2, false, true, "Page 1 of 3"},  {2, 1, 3, true, true, "Page 2 of 3"},
+      {2, 2, 4, true, false, "Page 3 of 3"},  {2, 5, 4, true, false, "Page 3 of 3"},
+      {2, -5, 2, false, true, "Page 1 of 3"}, {1, 0, 1, false, false, "Page 1 of 1"},
+      {3, 0, 3, true, true, "Page 2 of 3"},  // a page inside a chunk opens that chunk
+      {9, 0, 9, true, true, "Page 9 of 26"},  // a page of no chunk: the whole box
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.open) + " " + std::to_string(c.presses));
+    story->open(c.open);
+    if (c.presses < 0) {
+      for (int k = 0; k < 5; ++k) pressOn("nextbtn");
+      for (int k = 0; k > c.presses; --k) pressOn("prevbtn");
+    }
+    for (int k = 0; k < c.presses; ++k) pressOn("nextbtn");
+    EXPECT_EQ(box()->currentFrame(), c.page);
+    for (auto [name, live] : {std::pair{"prevbtn", c.prevLive}, {"nextbtn", c.nextLive}}) {
+      auto b = box()->find(name);
+      EXPECT_TRUE(b->visible()) << name;
+      EXPECT_EQ(b->mouseEnabled(), live) << name;
+      EXPECT_LT(b->alpha(), live ? 1.01 : 0.5) << name;
+      EXPECT_GT(b->alpha(), live ? 0.99 : 0.1) << name;
+    }
+    EXPECT_EQ(textAt(*box(), "pagetxt"), c.count);
+  }
+}
+
+TEST_F(StoryBoxTest, CloseEndsOnlyTheOpenChunkWhereChunksShareTheirFirstPage) {
+  // A story put away on page 4 or told to its end on page 6.
+  StoryData d = level1Story();
+  d.chunks = {{1, 6, "panel1"}, {1, 4, "panel2"}, {4, 4, "panel9"}};
+  story = std::make_unique<StoryBox>(gameMc, level, d);
+  story->open(1);
+  for (int k = 0; k < 3; ++k) pressOn("nextbtn");
+  ASSERT_EQ(box()->currentFrame(), 4);
+  EXPECT_TRUE(box()->find("closetextbtn")->visible());
+  pressOn("closetextbtn");
+  EXPECT_EQ(level.log.back(), "followUp 4");
+  EXPECT_EQ(level.log[level.log.size() - 2], "panel2=1");  // not the chunk of page 4 alone
+  story->open(1);
+  for (int k = 0; k < 9; ++k) pressOn("nextbtn");
+  EXPECT_EQ(box()->currentFrame(), 6);
+  pressOn("closetextbtn");
+  EXPECT_EQ(level.log[level.log.size() - 2], "panel1=1");
 }
 
 TEST_F(StoryBoxTest, CloseInsideAChunkOnlyRestartsTheMusic) {

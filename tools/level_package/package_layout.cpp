@@ -67,6 +67,12 @@ void engineParts(Writer& w, const LevelArt& art) {
   for (int k = 1; k <= art.itemKinds; ++k)
     item["children"].push_back(text("name", art.englishText(70 + k), 2, 4, 76, 52, 13, k));
   item["children"].push_back(text("txt", "", 50, 54, 30, 24, 14));
+  // An item that is looked into rather than used: a gold rim, as a hotspot's, and what a press
+  // does; shown by the bag while the slot holds such an item.
+  json& look = w.symbol(w.cls("lookInside"), 80, 80, 1, "hotspot");
+  look["children"].push_back(text("caption", "Look inside", 2, 58, 76, 20, 11));
+  look["children"].back()["align"] = "center";
+  item["children"].push_back(hidden(noTaps(child(w.cls("lookInside"), "look", 0, 0))));
   json& slots = w.symbol(w.cls("slots"), 0, 0);
   // The bar's cells (11 + 95 k, 3) moved under the items (-16 + 95 k, 46).
   slots["children"].push_back(child(holder, "inventoryUI", -27, 43));
@@ -108,6 +114,10 @@ void engineParts(Writer& w, const LevelArt& art) {
   for (int i = 0; i < 4; ++i)
     story["children"].push_back(child(w.box(w.cls(std::string("story_") + buttons[i][0]), buttons[i][1], 110, 40, 1, "button"),
                                       buttons[i][0], 40 + 140 * i, 186));
+  // Under the page, how far into the open story the player is.
+  json count = text("pagetxt", "", 0, 148, 620, 28, 15);
+  count["align"] = "center";
+  story["children"].push_back(count);
   json& fail = w.symbol(w.cls("failpanel"), 460, 120, 5);
   fail["children"].push_back(child(w.cls("layouts"), "lang_box", 10, 0));
   // The task banner: the UI library's task panel is its face, the page's text lies on it, and
@@ -1104,7 +1114,8 @@ json levelMovie(const LevelArt& art) {
   push(child(w.box(w.cls("point"), "", 10, 10, 1, "text"), "p_mc", 600, 300));
   push(child(w.cls("point"), "pobjMc", 54, 100));
   push(hidden(child(w.cls("flyer"), "_tween12", 600, 300)));
-  push(hidden(child(w.box(w.cls("shield"), "", kW, kH), "ss", 0, 0)));
+  // The input shield keeps presses off the stage while an item flies to the bag; it draws nothing.
+  push(hidden(child(w.box(w.cls("shield"), "", kW, kH, 1, "shield"), "ss", 0, 0)));
   json& title = w.symbol(w.cls("titlepage"), 0, 0);
   title["children"].push_back(child(w.box(w.cls("btnplay"), "Play", 160, 60), "btnplay", 460, 400));
   title["children"].push_back(child(w.box(w.cls("btncontinue"), "Continue", 160, 60), "btncontinue", 660, 400));

@@ -33,10 +33,6 @@ void Vgamecontainer3::addSceneHandlers() {
   });
 }
 
-std::vector<std::string> Vgamecontainer3::main2Arr() const {
-  return {"zoom1", "zoom2", "zoom3", "zoom6", "zoom4", "zoom5", "zoom7"};
-}
-
 std::string Vgamecontainer3::introScene() const {
   if (c("puzzle38") < 1) return "zoom1";
   if (tasvar[3] >= 2 && c("panel6") < 1) return "zoom3";

@@ -54,7 +54,6 @@ class Vgamecontainer3 : public BoardLevel {
   QUORLIN_LEVEL_DATA_HOOKS(3)
   QUORLIN_LEVEL_RULE_STEPS()
   std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
-  std::vector<std::string> main2Arr() const override;
   double roomMusicDelayMs() const override { return 2000; }
   std::string roomChangeSound() const override { return "boot"; }
   ProgressRate progressRate() const override { return {{4, 83, 3}, {2, 90, 1}}; }

@@ -55,9 +55,6 @@ class Vgamecontainer5 : public Vgamecontainer {
   QUORLIN_LEVEL_DATA_HOOKS(5)
   QUORLIN_LEVEL_RULE_STEPS()
   std::vector<std::pair<std::string, int>> progressCounters() const override;
-  std::vector<std::string> main2Arr() const override {
-    return {"zoom1", "zoom2", "zoom3", "zoom6", "zoom4", "zoom5", "zoom7"};
-  }
   double roomMusicDelayMs() const override { return 2000; }
   std::string roomChangeSound() const override { return "boot"; }
   ProgressRate progressRate() const override;

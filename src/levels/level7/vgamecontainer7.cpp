@@ -12,10 +12,6 @@ const LevelClassRegistration<Vgamecontainer7> kRegistration("Vgamecontainer7");
 
 }  // namespace
 
-std::vector<std::string> Vgamecontainer7::main2Arr() const {
-  return {"zoom1", "zoom2", "zoom3", "zoom6", "zoom4", "zoom5", "zoom7"};
-}
-
 std::string Vgamecontainer7::walkthroughLink() const {
   // The route is the slot of panel a8, not the route question's answer.
   const VideoLinks& links = videos();

@@ -76,7 +76,6 @@ class Vgamecontainer7 : public Vgamecontainer {
   void roomEntered(std::string_view room) override;
   void landingRules() override;
   std::vector<SolveBar> solveBars() const override { return {{"a30", "puzzle30", 6, "", "fun2", kTilesSkipId}}; }
-  std::vector<std::string> main2Arr() const override;
   double roomMusicDelayMs() const override { return 2000; }
   std::string roomChangeSound() const override { return "boot"; }
   // Medium: 2 points while below 75, then 1; hard: 1.

@@ -93,13 +93,13 @@ bool debugByEnvironment() {
 }  // namespace
 
 std::optional<BoxKind> boxKindNamed(std::string_view kind) {
-  static const std::array<std::pair<std::string_view, BoxKind>, 16> names{{
+  static const std::array<std::pair<std::string_view, BoxKind>, 17> names{{
       {"background", BoxKind::Background}, {"panel", BoxKind::Panel}, {"shade", BoxKind::Shade},
       {"button", BoxKind::Button}, {"text", BoxKind::Text}, {"hotspot", BoxKind::Hotspot},
       {"item", BoxKind::Item}, {"cell", BoxKind::Cell}, {"counter", BoxKind::Counter},
       {"progress", BoxKind::Progress}, {"glow", BoxKind::Glow}, {"leave", BoxKind::Leave},
       {"picture", BoxKind::Picture}, {"goal", BoxKind::Goal}, {"pointer", BoxKind::Pointer},
-      {"link", BoxKind::Link}}};
+      {"link", BoxKind::Link}, {"shield", BoxKind::Shield}}};
   for (const auto& [name, k] : names)
     if (name == kind) return k;
   return std::nullopt;
@@ -107,7 +107,7 @@ std::optional<BoxKind> boxKindNamed(std::string_view kind) {
 
 const BoxStyle& StageRenderer::style(BoxKind kind) {
   // fill, border, border width, corner radius, caption colour
-  static const std::array<BoxStyle, 16> styles{{
+  static const std::array<BoxStyle, 17> styles{{
       {{28, 36, 54, 255}, {0, 0, 0, 0}, 0, 0, kWhite},                 // background
       {{38, 50, 76, 255}, {126, 148, 196, 255}, 2, 12, kWhite},        // panel
       {{6, 8, 14, 170}, {0, 0, 0, 0}, 0, 10, kWhite},                  // shade
@@ -123,7 +123,8 @@ const BoxStyle& StageRenderer::style(BoxKind kind) {
       {{52, 58, 70, 255}, {0, 0, 0, 0}, 0, 0, {206, 210, 220, 255}},  // picture
       {{72, 200, 120, 40}, {92, 220, 140, 255}, 5, 8, kWhite},        // goal
       {{250, 214, 96, 255}, {0, 0, 0, 0}, 0, 0, kInk},                 // pointer
-      {{150, 168, 204, 255}, {0, 0, 0, 0}, 0, 0, kWhite}}};            // link
+      {{150, 168, 204, 255}, {0, 0, 0, 0}, 0, 0, kWhite},             // link
+      {{0, 0, 0, 0}, {0, 0, 0, 0}, 0, 0, kWhite}}};                    // shield: nothing
   return styles[static_cast<std::size_t>(kind)];
 }
 

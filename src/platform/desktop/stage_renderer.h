@@ -61,7 +61,9 @@ class TextField;
 // two things (its box, thin and turned along the line). Neither covers what lies under it.
 enum class BoxKind {
   Background, Panel, Shade, Button, Text, Hotspot, Item, Cell, Counter, Progress, Glow, Leave, Picture,
-  Goal, Pointer, Link
+  Goal, Pointer, Link,
+  // An input shield, a hit area, a tap zone: it takes presses and draws nothing.
+  Shield
 };
 
 // A box's kind by its symbol's "kind" (an unknown or empty word gives nullopt).

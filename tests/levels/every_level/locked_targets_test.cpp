@@ -186,5 +186,31 @@ TEST_P(LockedTargets, EachLineShowsItsMessageOnATapOfItsViewsMessageArea) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, LockedTargets, ::testing::ValuesIn(kEveryLevel));
 
+// A step that hides its message area because nothing is needed there keeps it hidden when it
+// arms its drop after that: level 3's tile panel a17, its sheet already laid (`puzzle16` 1),
+// shows the tiles with no "needs something" over them; before the sheet, the area shows.
+TEST(MessageAreas, AStepThatHidItsAreaKeepsItHiddenThroughItsDropStep) {
+  for (int sheet : {0, 1}) {
+    SCOPED_TRACE("puzzle16 " + std::to_string(sheet));
+    EveryLevelGame game;
+    game.start(3, "main3", 6);
+    Vgamecontainer* level = game.level;
+    level->setCounter("puzzle17", 1);
+    level->setCounter("puzzle16", sheet);
+    const tables::View* v = tables::findView(level3::allTables().views, "a17");
+    ASSERT_TRUE(v);
+    level->gameMc->gotoAndStop(v->room);
+    game.g.wait(100);
+    level->roomsPart().phitfun(17);
+    game.g.wait(2000);
+    auto mc = level->stageClip("panell.n17." + (v->clip.empty() ? std::string("mc17") : std::string(v->clip)));
+    ASSERT_TRUE(mc);
+    EXPECT_EQ(mc->currentLabel(), "a2");
+    auto area = mc->find("objtext");
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->visible(), sheet < 1);
+  }
+}
+
 }  // namespace
 }  // namespace quorlin::testing
