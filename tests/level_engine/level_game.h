@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "level_engine/test_level/test_level.h"
 #include "persistence/memory_save_files.h"
@@ -34,6 +35,20 @@ inline ObjectPtr savedRecord(std::initializer_list<std::pair<const char*, Value>
   r->set("saved", Value("saved"));
   for (const auto& [k, v] : keys) r->set(k, v);
   return r;
+}
+
+// Whether the level's bag holds an item of `kind`.
+inline bool holds(const Vgamecontainer& level, int kind) {
+  for (int k = 1; k <= Vgamecontainer::kInventorySlots; ++k)
+    if (level.bag().placedAt(k) && level.bag().slotKind(k) == kind) return true;
+  return false;
+}
+
+// A record's bag (`invFrameHint`): the kinds in slot order.
+inline Value bagOf(std::initializer_list<int> kinds) {
+  auto list = std::make_shared<Array>();
+  for (int k : kinds) list->dense.push_back(Value(k));
+  return Value(list);
 }
 
 struct LevelGame {
@@ -80,10 +95,31 @@ struct LevelGame {
   // The loading page of level 1, until the level is handed over and in its game scene.
   template <class Level = TestLevel>
   Level* startLevel() {
-    shell->state().ssst = 1;
+    return enterLevel<Level>(1);
+  }
+  // The loading page of level `n`, until the level is handed over (or `timeout` ms have passed).
+  template <class Level = Vgamecontainer>
+  Level* enterLevel(int n, double timeout = 5000) {
+    shell->state().ssst = n;
     shell->gotoAndStop("game page");
-    for (double t = 0; t < 5000 && !shell->gamecontainer(); t += 50) wait(50);
+    for (double t = 0; t < timeout && !shell->gamecontainer(); t += 50) wait(50);
     return dynamic_cast<Level*>(shell->gamecontainer());
+  }
+  // Level `n` resumed from `record` (none: a new game) as it was left in its bucket file: the
+  // shell booted and sent to the level's loading page. A `medium` game is the shell's default
+  // level in medium mode, as the shell keeps a saved level in medium mode only then.
+  template <class Level = Vgamecontainer>
+  Level* resume(int n, ObjectPtr record, bool medium = false, double timeout = 5000) {
+    if (record)
+      putRecord(std::move(record), n);
+    else
+      files.put("File1to10.conf", Value(std::make_shared<Object>()));
+    boot();
+    if (medium) {
+      shell->state().Defaultmode = true;
+      shell->state().chap1num = n;
+    }
+    return enterLevel<Level>(n, timeout);
   }
   // A press and release at the centre of the object, through the stage's input; the centre lies
   // on the stage, and nothing else that takes input covers it there.
@@ -112,10 +148,10 @@ struct LevelGame {
     wait(50);
     stage->pointerUp(q.x, q.y);
   }
-  // Level 1's record as it was left in its bucket file before the start.
-  void putRecord(ObjectPtr record) {
+  // Level `n`'s record as it was left in its bucket file before the start.
+  void putRecord(ObjectPtr record, int n = 1) {
     auto bucket = std::make_shared<Object>();
-    bucket->set("Game1", Value(std::move(record)));
+    bucket->set("Game" + std::to_string(n), Value(std::move(record)));
     files.put("File1to10.conf", Value(bucket));
   }
   Value filedRecordKey(std::string_view key) const {

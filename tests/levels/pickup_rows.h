@@ -32,12 +32,6 @@ struct PickupRow {
   int value;
 };
 
-inline bool holds(const Vgamecontainer& level, int kind) {
-  for (int k = 1; k <= Vgamecontainer::kInventorySlots; ++k)
-    if (level.bag().placedAt(k) && level.bag().slotKind(k) == kind) return true;
-  return false;
-}
-
 // The row played: `start` resumes the level in the row's room with `keys` and the row's counters
 // (its opener in the bag), the view is opened and the clip tapped; the kind must then be in the
 // bag and the counter at the row's value, or, for a row of kind 0, the clip not offered at all.
@@ -47,11 +41,7 @@ inline void expectPickup(LevelGame& g, const PickupRow& p, RecordKeys keys,
                (p.way == Way::Hard ? " (hard)" : p.way == Way::HardRoute ? " (hard, route)" : " (medium)"));
   if (p.way == Way::HardRoute) keys.push_back({"dynamicgame", Value(true)});
   for (const auto& [k, v] : p.before) keys.push_back({k, Value(v)});
-  if (p.opener) {
-    auto list = std::make_shared<Array>();
-    list->dense.push_back(Value(p.opener));
-    keys.push_back({"invFrameHint", Value(list)});
-  }
+  if (p.opener) keys.push_back({"invFrameHint", bagOf({p.opener})});
   Vgamecontainer* level = start(p.room, keys, p.way == Way::Medium);
   ASSERT_TRUE(level);
   const std::string view(p.view);

@@ -46,24 +46,17 @@ struct EveryLevelGame {
   // `panel<stories>` set; `keys` are further record keys (a mode, counters), set last.
   void start(int n, std::string_view room, int stories,
              std::initializer_list<std::pair<std::string_view, Value>> keys = {}) {
+    start(n, room, stories, std::span(keys.begin(), keys.size()));
+  }
+  void start(int n, std::string_view room, int stories, std::span<const std::pair<std::string_view, Value>> keys) {
     ObjectPtr record =
         savedRecord({{"labelname", Value(std::string(room))}, {"_Hardmode", Value(true)}, {"task1", Value(1)}});
     for (int k = 1; k <= stories; ++k) record->set("panel" + std::to_string(k), Value(1));
     for (const auto& [key, value] : keys) record->set(std::string(key), value);
-    auto bucket = std::make_shared<Object>();
-    bucket->set("Game" + std::to_string(n), Value(record));
-    g.files.put("File1to10.conf", Value(bucket));
-    g.boot();
     // A record in medium mode is the one an older save latched in medium mode: the shell plays
     // it in medium mode.
-    if (record->get("_Mediummode").toBoolean()) {
-      g.shell->state().Defaultmode = true;
-      g.shell->state().chap1num = n;
-    }
-    g.shell->state().ssst = n;
-    g.shell->gotoAndStop("game page");
-    for (double t = 0; t < 5000 && !g.shell->gamecontainer(); t += 50) g.wait(50);
-    level = dynamic_cast<Vgamecontainer*>(g.shell->gamecontainer());
+    const bool medium = record->get("_Mediummode").toBoolean();
+    level = g.resume(n, record, medium);
     ASSERT_TRUE(level);
     g.wait(500);
   }

@@ -52,11 +52,7 @@ std::vector<Case> cases() {
 }
 
 struct UsedUpItems : EveryLevelGame, ::testing::TestWithParam<Case> {
-  bool inBag(int kind) const {
-    for (int k = 1; k <= Vgamecontainer::kInventorySlots; ++k)
-      if (level->bag().placedAt(k) && level->bag().slotKind(k) == kind) return true;
-    return false;
-  }
+  bool inBag(int kind) const { return holds(*level, kind); }
 };
 
 TEST_P(UsedUpItems, LeavesTheBagAtARoomEntryOnlyWithEveryCounterItsWindowNeeds) {

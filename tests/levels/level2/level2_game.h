@@ -23,18 +23,7 @@ struct Level2Game : ::testing::Test {
                                     {"task1", Value(1)}});
     for (const char* story : {"panel1", "panel7", "panell1", "panell2"}) record->set(story, Value(1));
     for (const auto& [k, v] : keys) record->set(k, v);
-    auto bucket = std::make_shared<Object>();
-    bucket->set("Game2", Value(record));
-    g.files.put("File1to10.conf", Value(bucket));
-    g.boot();
-    if (medium) {
-      g.shell->state().Defaultmode = true;
-      g.shell->state().chap1num = 2;
-    }
-    g.shell->state().ssst = 2;
-    g.shell->gotoAndStop("game page");
-    for (double t = 0; t < 5000 && !g.shell->gamecontainer(); t += 50) g.wait(50);
-    level = dynamic_cast<level2::Vgamecontainer2*>(g.shell->gamecontainer());
+    level = g.resume<level2::Vgamecontainer2>(2, record, medium);
     ASSERT_TRUE(level);
     g.wait(100);
   }
@@ -47,11 +36,7 @@ struct Level2Game : ::testing::Test {
     g.tap(level->gameMc->find(path));
     g.wait(ms);
   }
-  static Value bag(std::initializer_list<int> kinds) {
-    auto list = std::make_shared<Array>();
-    for (int k : kinds) list->dense.push_back(Value(k));
-    return Value(list);
-  }
+  static Value bag(std::initializer_list<int> kinds) { return bagOf(kinds); }
 };
 
 }  // namespace quorlin::testing

@@ -26,33 +26,14 @@ struct Level3Game : ::testing::Test {
                                     {"puzzle39", Value(1)}});
     for (int k = 1; k <= 3; ++k) record->set("panel" + std::to_string(k), Value(1));
     for (const auto& [k, v] : keys) record->set(k, v);
-    auto bucket = std::make_shared<Object>();
-    bucket->set("Game3", Value(record));
-    g.files.put("File1to10.conf", Value(bucket));
-    g.boot();
-    if (medium) {
-      g.shell->state().Defaultmode = true;
-      g.shell->state().chap1num = 3;
-    }
-    g.shell->state().ssst = 3;
-    g.shell->gotoAndStop("game page");
-    for (double t = 0; t < 5000 && !g.shell->gamecontainer(); t += 50) g.wait(50);
-    level = dynamic_cast<level3::Vgamecontainer3*>(g.shell->gamecontainer());
+    level = g.resume<level3::Vgamecontainer3>(3, record, medium);
     ASSERT_TRUE(level);
     g.wait(100);
   }
   MovieClipPtr at(std::string_view path) const { return level->stageClip(path); }
   int record(std::string_view key) const { return level->recordData()->get(key).toInt(); }
-  bool inBag(int kind) const {
-    for (int k = 1; k <= Vgamecontainer::kInventorySlots; ++k)
-      if (level->bag().placedAt(k) && level->bag().slotKind(k) == kind) return true;
-    return false;
-  }
-  static Value bag(std::initializer_list<int> kinds) {
-    auto list = std::make_shared<Array>();
-    for (int k : kinds) list->dense.push_back(Value(k));
-    return Value(list);
-  }
+  bool inBag(int kind) const { return holds(*level, kind); }
+  static Value bag(std::initializer_list<int> kinds) { return bagOf(kinds); }
   void dragFromBag(int slot, std::string_view target) { g.drag(*level->bag().itemClip(slot), *at(target)); }
 };
 

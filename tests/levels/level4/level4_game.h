@@ -23,18 +23,7 @@ struct Level4Game : ::testing::Test {
                                     {"tasvar1", Value(2)}, {"puzzle50a", Value(1)}, {"puzzle51a", Value(1)}});
     for (int k = 1; k <= 6; ++k) record->set("panel" + std::to_string(k), Value(1));
     for (const auto& [k, v] : keys) record->set(k, v);
-    auto bucket = std::make_shared<Object>();
-    bucket->set("Game4", Value(record));
-    g.files.put("File1to10.conf", Value(bucket));
-    g.boot();
-    if (medium) {
-      g.shell->state().Defaultmode = true;
-      g.shell->state().chap1num = 4;
-    }
-    g.shell->state().ssst = 4;
-    g.shell->gotoAndStop("game page");
-    for (double t = 0; t < 5000 && !g.shell->gamecontainer(); t += 50) g.wait(50);
-    level = dynamic_cast<level4::Vgamecontainer4*>(g.shell->gamecontainer());
+    level = g.resume<level4::Vgamecontainer4>(4, record, medium);
     ASSERT_TRUE(level);
     g.wait(100);
   }
@@ -49,6 +38,8 @@ struct Level4Game : ::testing::Test {
     ASSERT_EQ(at("panell")->currentLabel(), "a" + std::to_string(k));
   }
   int record(std::string_view key) const { return level->recordData()->get(key).toInt(); }
+  bool inBag(int kind) const { return holds(*level, kind); }
+  static Value bag(std::initializer_list<int> kinds) { return bagOf(kinds); }
   std::vector<int> frames(std::string_view puzzle, std::string_view prefix, int n) const {
     std::vector<int> out;
     for (int k = 1; k <= n; ++k) out.push_back(at(std::string(puzzle) + "." + std::string(prefix) + std::to_string(k))->currentFrame());

@@ -16,16 +16,6 @@ struct Level4Scenes : Level4Game {
     g.drag(*level->bag().itemClip(slot), *at(target));
     g.wait(1500);
   }
-  bool inBag(int kind) const {
-    for (int k = 1; k <= Vgamecontainer::kInventorySlots; ++k)
-      if (level->bag().placedAt(k) && level->bag().slotKind(k) == kind) return true;
-    return false;
-  }
-  static Value bag(std::initializer_list<int> kinds) {
-    auto list = std::make_shared<Array>();
-    for (int k : kinds) list->dense.push_back(Value(k));
-    return Value(list);
-  }
 };
 
 // On the yes route the pendant is the only item the music box takes: the gift box refuses it

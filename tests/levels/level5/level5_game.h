@@ -43,24 +43,13 @@ struct Level5Test : ::testing::Test {
 
   // Level 5 started from a record with these keys (none: a new game), the shell in `medium`.
   void start(std::initializer_list<std::pair<const char*, Value>> keys, bool medium = false) {
-    auto bucket = std::make_shared<Object>();
+    ObjectPtr record;
     if (keys.size()) {
-      ObjectPtr record = savedRecord({{"labelname", Value("main1")}, {"task1", Value(1)}});
+      record = savedRecord({{"labelname", Value("main1")}, {"task1", Value(1)}});
       record->set(medium ? "_Mediummode" : "_Hardmode", Value(true));
       for (const auto& [k, v] : keys) record->set(k, v);
-      bucket->set("Game5", Value(record));
     }
-    g.files.put("File1to10.conf", Value(bucket));
-    g.boot();
-    if (medium) {
-      // The shell keeps a saved level in medium mode when it is its default level's.
-      g.shell->state().Defaultmode = true;
-      g.shell->state().chap1num = 5;
-    }
-    g.shell->state().ssst = 5;
-    g.shell->gotoAndStop("game page");
-    for (double t = 0; t < 15000 && !g.shell->gamecontainer(); t += 50) g.wait(50);
-    level = dynamic_cast<level5::Vgamecontainer5*>(g.shell->gamecontainer());
+    level = g.resume<level5::Vgamecontainer5>(5, record, medium, 15000);
     ASSERT_TRUE(level) << g.shell->currentLabel() << " " << (g.shell->gamecontainer() != nullptr);
     g.wait(100);
   }
@@ -83,18 +72,7 @@ struct Level5Played : ::testing::Test {
     record->set("panel1", Value(1));
     record->set("puzzle58a", Value(1));
     for (const auto& [k, v] : keys) record->set(k, v);
-    auto bucket = std::make_shared<Object>();
-    bucket->set("Game5", Value(record));
-    g.files.put("File1to10.conf", Value(bucket));
-    g.boot();
-    if (medium) {
-      g.shell->state().Defaultmode = true;
-      g.shell->state().chap1num = 5;
-    }
-    g.shell->state().ssst = 5;
-    g.shell->gotoAndStop("game page");
-    for (double t = 0; t < 15000 && !g.shell->gamecontainer(); t += 50) g.wait(50);
-    level = dynamic_cast<level5::Vgamecontainer5*>(g.shell->gamecontainer());
+    level = g.resume<level5::Vgamecontainer5>(5, record, medium, 15000);
     ASSERT_TRUE(level);
     g.wait(2500);
     ASSERT_EQ(level->sceneLabel(), level->recordData()->get("labelname").toString());

@@ -5,11 +5,7 @@
 namespace quorlin::testing {
 namespace {
 
-bool bagHolds(const level5::Vgamecontainer5& level, int kind) {
-  for (int k = 1; k <= Vgamecontainer::kInventorySlots; ++k)
-    if (level.bag().placedAt(k) && level.bag().slotKind(k) == kind) return true;
-  return false;
-}
+bool bagHolds(const level5::Vgamecontainer5& level, int kind) { return holds(level, kind); }
 
 int bagCount(const level5::Vgamecontainer5& level, int kind) {
   int n = 0;
