@@ -64,26 +64,30 @@ void TileSwap::setUp() {
     t->setButtonMode(true);
     t->clearFilters();
     homes_[static_cast<std::size_t>(k)] = {t->x(), t->y()};
-    t->addEventListener(EventType::MouseDown, &level_, "puz44_fun", [this, k](Event&) { press(k); });
+    t->addEventListener(EventType::MouseDown, &level_, rules_.layout().pressHandler, [this, k](Event&) { press(k); });
   }
 }
 
+bool TileSwap::takesPresses() const { return !rules_.solved() && moving_ == 0; }
+
 void TileSwap::press(int k) {
-  if (rules_.solved() || moving_ > 0) return;
-  const TileSwapLayout& layout = rules_.layout();
-  if (!layout.pressSound.empty()) level_.playsoundk(layout.pressSound);
+  if (!takesPresses()) return;
+  if (!rules_.layout().pressSound.empty()) level_.playsoundk(rules_.layout().pressSound);
   const int from = rules_.first();
-  switch (rules_.choose(k)) {
-    case TileSwapRules::Choice::First:
-      mark(k, true);
-      return;
-    case TileSwapRules::Choice::Refused:
-      mark(from, false);
-      mark(k, false);
-      return;
-    case TileSwapRules::Choice::Swap:
-      break;
+  const TileSwapRules::Choice choice = rules_.choose(k);
+  if (choice == TileSwapRules::Choice::First)
+    mark(k, true);
+  else
+    secondChoice(from, k, choice);
+}
+
+void TileSwap::secondChoice(int from, int k, TileSwapRules::Choice choice) {
+  if (choice == TileSwapRules::Choice::Refused) {
+    mark(from, false);
+    mark(k, false);
+    return;
   }
+  const TileSwapLayout& layout = rules_.layout();
   mark(k, true);
   level_.enablefalse();
   showMoving(true);
@@ -117,7 +121,7 @@ void TileSwap::swapEnd() {
     showMoving(false);
     if (!rules_.solved()) return;
     for (int k = 1; k <= rules_.places(); ++k)
-      if (auto t = tile(k)) t->removeEventListener(EventType::MouseDown, &level_, "puz44_fun");
+      if (auto t = tile(k)) t->removeEventListener(EventType::MouseDown, &level_, rules_.layout().pressHandler);
     if (auto* t = level_.timers()) t->timeout(rules_.layout().solvedWaitMs, [this] { solved_(); });
   });
 }

@@ -38,6 +38,8 @@ struct TileSwapLayout {
   std::string movingSign = "";
   // The mark of a chosen tile.
   GlowFilter mark{0xFFFF00, 1, 12, 12, 3};
+  // The name the tiles' press handler is registered under.
+  std::string pressHandler = "puz44_fun";
 };
 
 class TileSwapRules {
@@ -70,25 +72,36 @@ class TileSwap {
  public:
   // `solved` runs 150 ms after the solving swap.
   TileSwap(Vgamecontainer& level, TileSwapLayout layout, std::function<void()> solved);
+  virtual ~TileSwap() = default;
   TileSwap(const TileSwap&) = delete;
   TileSwap& operator=(const TileSwap&) = delete;
 
   // The set-up (`funz421`): the start pictures, the tiles armed, their homes remembered.
-  void setUp();
-  // A press on tile k (`puz44_fun`).
+  virtual void setUp();
+  // A press on tile k (`puz44_fun`): the press sound, then a first choice marks its tile and a
+  // second one ends the pair.
   void press(int k);
   const TileSwapRules& rules() const { return rules_; }
 
- private:
+ protected:
+  // Whether a press is taken now: not once solved, nor while tiles glide.
+  virtual bool takesPresses() const;
+  // The second choice of a pair, `from` then `k`, as the rules took it (refused, or the pictures
+  // swapped): a refused pair loses its marks; a swapped one glides each tile to the other's place
+  // and back home with the other's picture, input held meanwhile.
+  virtual void secondChoice(int from, int k, TileSwapRules::Choice choice);
   MovieClipPtr tile(int k) const;
-  void mark(int k, bool on);
-  void showMoving(bool on);
-  void swapEnd();
 
   Vgamecontainer& level_;
   TileSwapRules rules_;
   std::function<void()> solved_;
   std::vector<std::pair<double, double>> homes_;
+
+ private:
+  void mark(int k, bool on);
+  void showMoving(bool on);
+  void swapEnd();
+
   int moving_ = 0;
 };
 

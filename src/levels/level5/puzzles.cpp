@@ -23,6 +23,7 @@ TileSwapLayout tileLayout() {
   TileSwapLayout t{"panell.n5.mc5.mc5a.puz1", list(kSwapStart), list(kSwapGoal), anyTile, "a"};
   t.mark = GlowFilter{};  // the platform's glow: red, blur 6
   t.pressSound = "sound28";
+  t.pressHandler = "onne";
   return t;
 }
 

@@ -1,9 +1,9 @@
 // Level 5's tile picture of panel a5: the tile-swap puzzle whose second tap exchanges the two
-// faces at once, in place, with no glide and no wait. Every tap plays "sound28"; any two tiles
-// may be exchanged, and a tile tapped twice keeps its face; the goal test runs after every pair,
-// the tile tapped twice too. The tiles take taps until the panel moves on, so a tap in the wait
-// after the solving pair still exchanges faces and runs the test again, but the panel moves on
-// once, when the first solve's wait ends.
+// faces at once, in place, with no glide and no wait. Every tap plays the press sound; any two
+// tiles may be exchanged, and a tile tapped twice keeps its face; the goal test runs after every
+// pair, the tile tapped twice too. The tiles take taps until the panel moves on, so a tap in the
+// wait after the solving pair still exchanges faces and runs the test again, but the panel moves
+// on once, when the first solve's wait ends.
 #pragma once
 
 #include <functional>
@@ -12,31 +12,23 @@
 
 namespace quorlin::level5 {
 
-class Vgamecontainer5;
-
-class TilesSwappedAtOnce {
+class TilesSwappedAtOnce : public TileSwap {
  public:
   // `solved` runs at once after every pair that leaves the goal faces; `moveOn` runs 500 ms
   // after the first of them since the set-up.
-  TilesSwappedAtOnce(Vgamecontainer5& level, TileSwapLayout layout, std::function<void()> solved,
+  TilesSwappedAtOnce(Vgamecontainer& level, TileSwapLayout layout, std::function<void()> solved,
                      std::function<void()> moveOn);
-  TilesSwappedAtOnce(const TilesSwappedAtOnce&) = delete;
-  TilesSwappedAtOnce& operator=(const TilesSwappedAtOnce&) = delete;
 
   // The set-up (`swwappuz`): the start faces, nothing chosen, the tiles armed and their places kept.
-  void setUp();
-  // A tap on tile k (`onne`).
-  void press(int k);
-  const TileSwapRules& rules() const { return rules_; }
+  void setUp() override;
 
  private:
-  MovieClipPtr tile(int k) const;
+  bool takesPresses() const override { return true; }
+  // Every tile back on its place with its face, unmarked, and the goal test.
+  void secondChoice(int from, int k, TileSwapRules::Choice choice) override;
 
-  Vgamecontainer5& level_;
-  TileSwapRules rules_;
-  std::function<void()> solved_, moveOn_;
+  std::function<void()> moveOn_;
   bool movingOn_ = false;
-  std::vector<std::pair<double, double>> places_;
 };
 
 }  // namespace quorlin::level5
