@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "level_engine/test_level/test_level.h"
 #include "persistence/memory_save_files.h"
@@ -50,6 +52,9 @@ inline Value bagOf(std::initializer_list<int> kinds) {
   for (int k : kinds) list->dense.push_back(Value(k));
   return Value(list);
 }
+
+// Record keys a fixture's start sets, in order (a later key overrides an earlier one).
+using RecordKeys = std::vector<std::pair<const char*, Value>>;
 
 struct LevelGame {
   // The level packages installed: the test level's, or the folder given.

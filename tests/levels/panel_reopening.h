@@ -56,4 +56,20 @@ inline void expectPanelsReopenUnmoved(
     }
 }
 
+// The same on a level's fixture `f`: its `start(room, keys, medium)` resumes the level into
+// `f.level` with the panel's counter and then `opening`, the keys past the level's opening.
+template <class Fixture>
+void expectPanelsReopenUnmoved(Fixture& f, std::span<const tables::View> views,
+                               std::span<const std::string_view> counters, const std::vector<std::string_view>& skip,
+                               const RecordKeys& opening) {
+  expectPanelsReopenUnmoved(f.g, views, counters, skip,
+                            [&f, &opening](const tables::View& v, int value, bool medium) -> Vgamecontainer* {
+                              const std::string counter(v.counter);
+                              RecordKeys keys = {{counter.c_str(), Value(value)}};
+                              keys.insert(keys.end(), opening.begin(), opening.end());
+                              f.start(std::string(v.room), keys, medium);
+                              return f.level;
+                            });
+}
+
 }  // namespace quorlin::testing

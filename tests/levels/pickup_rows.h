@@ -18,8 +18,6 @@ namespace quorlin::testing {
 // or true), or medium mode.
 enum class Way { Hard, HardRoute, Medium };
 
-using RecordKeys = std::vector<std::pair<const char*, Value>>;
-
 struct PickupRow {
   const char* room;
   Way way;
@@ -69,6 +67,16 @@ inline void expectPickup(LevelGame& g, const PickupRow& p, RecordKeys keys,
     EXPECT_EQ(level->recordData()->get(p.counter).toInt(), p.value) << p.counter << " in the record";
   }
   g.releaseShell();
+}
+
+// The row played on a level's fixture `f`: its `start(room, keys, medium)` resumes the level
+// into `f.level`, with `opening`, the keys that bring a game past the level's opening, first.
+template <class Fixture>
+void expectPickup(Fixture& f, const PickupRow& p, const RecordKeys& opening) {
+  expectPickup(f.g, p, opening, [&f](const char* room, const RecordKeys& keys, bool medium) -> Vgamecontainer* {
+    f.start(room, keys, medium);
+    return f.level;
+  });
 }
 
 }  // namespace quorlin::testing

@@ -1,6 +1,7 @@
 // The settings' switches: each flips its setting, saves at once and moves the button that shows
 // it, on the running level's in-level settings or on the panel; and the level-server switch.
 #include "services/services_fixture.h"
+#include "ui_library/settings_switch_cases.h"
 
 namespace quorlin::testing {
 namespace {
@@ -47,16 +48,7 @@ TEST_F(SettingsSwitches, EachSwitchOfThePanelShowsItsOwnSettingAlone) {
     panel->addChild(button);
   }
   host.rootClip->addChild(panel);
-  struct Case {
-    const char* name;
-    bool music, effects, voice, dontAsk;
-    int btnMute, btnMute1, btnMute2, chk_box;
-  } cases[] = {{"all on", true, true, true, false, 1, 1, 1, 1},
-               {"music off", false, true, true, false, 2, 1, 1, 1},
-               {"sound effects off", true, false, true, false, 1, 2, 1, 1},
-               {"voice off", true, true, false, false, 1, 1, 2, 1},
-               {"don't ask", true, true, true, true, 1, 1, 1, 2}};
-  for (const Case& c : cases) {
+  for (const SettingsSwitchCase& c : kSettingsSwitchCases) {
     SCOPED_TRACE(c.name);
     host.st.bgsoundon = c.music;
     host.st.effctsound = c.effects;
@@ -64,10 +56,10 @@ TEST_F(SettingsSwitches, EachSwitchOfThePanelShowsItsOwnSettingAlone) {
     host.st.dontshow_hintvar2 = c.dontAsk;
     services.settings.settingFFun1();
     const auto frame = [&](const char* name) { return panel->findAs<MovieClip>(name)->currentFrame(); };
-    EXPECT_EQ(frame("btnMute"), c.btnMute);
-    EXPECT_EQ(frame("btnMute1"), c.btnMute1);
-    EXPECT_EQ(frame("btnMute2"), c.btnMute2);
-    EXPECT_EQ(frame("chk_box"), c.chk_box);
+    EXPECT_EQ(frame("btnMute"), c.musicFrame);
+    EXPECT_EQ(frame("btnMute1"), c.effectsFrame);
+    EXPECT_EQ(frame("btnMute2"), c.voiceFrame);
+    EXPECT_EQ(frame("chk_box"), c.boxFrame);
   }
 }
 

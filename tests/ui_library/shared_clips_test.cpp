@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ui_fixture.h"
+#include "ui_library/settings_switch_cases.h"
 #include "ui_library/language_layouts.h"
 
 namespace quorlin::testing {
@@ -104,26 +105,17 @@ TEST_F(SharedClips, SettingsSwitchesFollowTheSettingsAtEveryStart) {
 // Each switch of the in-level settings is drawn from its own setting: one setting off alone moves
 // its own button only (a switch shows frame 1 on, 2 off; the box frame 2 ticked).
 TEST_F(SharedClips, EachInLevelSettingsSwitchShowsItsOwnSettingAlone) {
-  struct Case {
-    const char* name;
-    bool music, effects, voice, dontAsk;
-    int gbtnMute, gbtnMute1, gbtnMute2, chk_box;
-  } cases[] = {{"all on", true, true, true, false, 1, 1, 1, 1},
-               {"music off", false, true, true, false, 2, 1, 1, 1},
-               {"sound effects off", true, false, true, false, 1, 2, 1, 1},
-               {"voice off", true, true, false, false, 1, 1, 2, 1},
-               {"don't ask", true, true, true, true, 1, 1, 1, 2}};
-  for (const Case& c : cases) {
+  for (const SettingsSwitchCase& c : kSettingsSwitchCases) {
     SCOPED_TRACE(c.name);
     shell.bgsoundon = c.music;
     shell.effctsound = c.effects;
     shell.voicesound = c.voice;
     shell.dontshow_hintvar2 = c.dontAsk;
     auto settings = mount("setting_mc");
-    EXPECT_EQ(frameAt(*settings, "gbtnMute"), c.gbtnMute);
-    EXPECT_EQ(frameAt(*settings, "gbtnMute1"), c.gbtnMute1);
-    EXPECT_EQ(frameAt(*settings, "gbtnMute2"), c.gbtnMute2);
-    EXPECT_EQ(frameAt(*settings, "chk_box"), c.chk_box);
+    EXPECT_EQ(frameAt(*settings, "gbtnMute"), c.musicFrame);
+    EXPECT_EQ(frameAt(*settings, "gbtnMute1"), c.effectsFrame);
+    EXPECT_EQ(frameAt(*settings, "gbtnMute2"), c.voiceFrame);
+    EXPECT_EQ(frameAt(*settings, "chk_box"), c.boxFrame);
   }
 }
 

@@ -21,16 +21,12 @@ namespace {
 constexpr Way Cold = Way::Hard, Hot = Way::HardRoute, Medium = Way::Medium;
 
 struct Level3Pickups : Level3Game {
-  void play(const PickupRow& p) {
-    // Past the route question, the chair's story and first aid, and every story read.
-    expectPickup(g, p,
-                 {{"puzzle1c", Value(1)}, {"puzzle7a", Value(2)}, {"panel4", Value(1)}, {"panel5", Value(1)},
-                  {"panel6", Value(1)}},
-                 [this](const char* room, const RecordKeys& keys, bool medium) -> Vgamecontainer* {
-                   start(room, keys, medium);
-                   return level;
-                 });
+  // Past the route question, the chair's story and first aid, and every story read.
+  static RecordKeys opening() {
+    return {{"puzzle1c", Value(1)}, {"puzzle7a", Value(2)}, {"panel4", Value(1)}, {"panel5", Value(1)},
+            {"panel6", Value(1)}};
   }
+  void play(const PickupRow& p) { expectPickup(*this, p, opening()); }
 };
 
 constexpr Way kHard[] = {Cold, Hot};
@@ -112,12 +108,9 @@ TEST_F(Level3Pickups, MediumStartsWithItsPresetsAndOnlyPuzzle9Saved) {
 
 // Every panel opened again at each step of its counter, in each mode, moves nothing.
 TEST_F(Level3Pickups, APanelOpenedAgainAtAnyStepMovesNothing) {
-  expectPanelsReopenUnmoved(g, level3::views(), level3::counters(), {"a18", "a25"},
-                            [this](const tables::View& v, int value, bool medium) -> Vgamecontainer* {
-                              start(std::string(v.room), {{std::string(v.counter).c_str(), Value(value)}, {"puzzle1c", Value(1)}, {"puzzle7a", Value(2)},
-                     {"panel4", Value(1)}, {"panel5", Value(1)}, {"panel6", Value(1)}, {"puzzle12", Value(2)}}, medium);
-                              return level;
-                            });
+  RecordKeys keys = opening();
+  keys.push_back({"puzzle12", Value(2)});
+  expectPanelsReopenUnmoved(*this, level3::views(), level3::counters(), {"a18", "a25"}, keys);
 }
 
 }  // namespace

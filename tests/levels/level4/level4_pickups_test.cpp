@@ -21,15 +21,11 @@ namespace {
 constexpr Way No = Way::Hard, Yes = Way::HardRoute, Medium = Way::Medium;
 
 struct Level4Pickups : Level4Game {
-  void play(const PickupRow& p) {
-    // The opening cutscene of the first room seen to its end.
-    expectPickup(g, p,
-                 {{"puzzle50", Value(1)}, {"puzzle8a", Value(1)}, {"puzzle8b", Value(1)}, {"puzzle8c", Value(1)}},
-                 [this](const char* room, const RecordKeys& keys, bool medium) -> Vgamecontainer* {
-                   start(room, keys, medium);
-                   return level;
-                 });
+  // The opening cutscene of the first room seen to its end.
+  static RecordKeys opening() {
+    return {{"puzzle50", Value(1)}, {"puzzle8a", Value(1)}, {"puzzle8b", Value(1)}, {"puzzle8c", Value(1)}};
   }
+  void play(const PickupRow& p) { expectPickup(*this, p, opening()); }
 };
 
 TEST_F(Level4Pickups, EachSourceGivesItsKindAndSetsItsCounter) {
@@ -123,12 +119,7 @@ TEST_F(Level4Pickups, MediumAndRoutePresetsAsTheirTablesGiveThem) {
 
 // Every panel opened again at each step of its counter, in each mode, moves nothing.
 TEST_F(Level4Pickups, APanelOpenedAgainAtAnyStepMovesNothing) {
-  expectPanelsReopenUnmoved(g, level4::views(), level4::counters(), {},
-                            [this](const tables::View& v, int value, bool medium) -> Vgamecontainer* {
-                              start(std::string(v.room), {{std::string(v.counter).c_str(), Value(value)}, {"puzzle50", Value(1)}, {"puzzle8a", Value(1)},
-                     {"puzzle8b", Value(1)}, {"puzzle8c", Value(1)}}, medium);
-                              return level;
-                            });
+  expectPanelsReopenUnmoved(*this, level4::views(), level4::counters(), {}, opening());
 }
 
 }  // namespace
