@@ -56,10 +56,6 @@ struct Level5Test : ::testing::Test {
   Value recordKey(std::string_view key) const { return g.shell->state().record(5)->get(key); }
 };
 
-}  // namespace quorlin::testing
-
-namespace quorlin::testing {
-
 // Level 5 played on its installed package, resumed in a room from a saved game past its opening: the fixture of the tests that tap its panels' own parts.
 struct Level5Played : ::testing::Test {
   LevelGame g{fs::path(QUORLIN_SOURCE_DIR) / "content/levels"};

@@ -26,15 +26,9 @@ double slotLean(const MovieClipPtr& puzzle, int k, int q) {
 
 // Level 7 resumed in main5 with its opening done.
 level7::Vgamecontainer7* startLevel7(LevelGame& g) {
-  auto bucket = std::make_shared<Object>();
-  bucket->set("Game7", Value(savedRecord({{"labelname", Value("main5")}, {"_Hardmode", Value(true)},
-                                          {"puzzle38", Value(1)}, {"panel1", Value(1)}, {"task1", Value(1)}})));
-  g.files.put("File1to10.conf", Value(bucket));
-  g.boot();
-  g.shell->state().ssst = 7;
-  g.shell->gotoAndStop("game page");
-  for (double t = 0; t < 15000 && !g.shell->gamecontainer(); t += 50) g.wait(50);
-  return dynamic_cast<level7::Vgamecontainer7*>(g.shell->gamecontainer());
+  return g.resume<level7::Vgamecontainer7>(7, savedRecord({{"labelname", Value("main5")}, {"_Hardmode", Value(true)},
+                                                           {"puzzle38", Value(1)}, {"panel1", Value(1)}, {"task1", Value(1)}}),
+                                           false, 15000);
 }
 
 TEST(Level7TurnScreen, ATurnedTilesPictureReadsUprightAndItsTurnStands) {
