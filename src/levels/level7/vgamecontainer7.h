@@ -60,7 +60,7 @@ class Vgamecontainer7 : public Vgamecontainer {
                            {{{std::begin(kShiftFirst), std::end(kShiftFirst)}, {std::begin(kShiftTee), std::end(kShiftTee)}, 1},
                             {{std::begin(kShiftSecond), std::end(kShiftSecond)},
                              {std::begin(kShiftCross), std::end(kShiftCross)}, 3}},
-                           "swap", 0.5, 200}};
+                           "swap", 0.5}};
   WheelPasses wheels{*this, {kWheelStart, "wheel", "51", 0.8}};
   // The puzzle-complete screen the three puzzle screens end on.
   PuzzleCompleteScreen completion{*this};
