@@ -325,6 +325,13 @@ class LevelHooks : public StoryHost {
   virtual std::vector<TaskGoal> taskGoals() const { return {}; }
   // The banner page shown after task k is acknowledged.
   virtual int pageAfterTask(int k) const { return k + 1; }
+  // The tasks one answer of the shell's task-completion stage acknowledges, in order, given the
+  // task whose tick page opened the stage (0: none waits); a task not raised is passed over. The
+  // engine's: that task alone.
+  virtual std::vector<int> tasksAnswered(int ticked) const {
+    if (ticked == 0) return {};
+    return {ticked};
+  }
   // Whether the banner stays in view after `taskStop`.
   virtual bool keepsBanner() const { return false; }
   virtual ProgressRate progressRate() const { return {}; }

@@ -113,26 +113,31 @@ void TaskBanner::resumeTasks() {
 }
 
 void TaskBanner::funActionTaskCompleted() {
-  // The answer goes to the task whose tick page opened the stage, and to no other.
-  const int k = tickedTask_;
-  if (k == 0 || level_.tasvar[static_cast<std::size_t>(k)] != 1) return;  // no tick page waits
-  tickedTask_ = 0;
+  // By default the answer goes to the task whose tick page opened the stage, and to no other.
+  std::vector<int> answered;
   const int tasks = lastTask();
-  level_.tasvar[static_cast<std::size_t>(k)] = 2;
-  level_.record().writeRecord(numbered("tasvar", k), Value(2));
-  if (k < tasks) {
-    const std::string language = level_.parentContainer ? level_.parentContainer->state().Language() : level_.Language;
-    show(clipAt(level_.taskpan, "a1"), false);
-    show(clipAt(level_.taskpan, "txt"), false);
-    auto face = clipAt(level_.taskpan, "tpan");
-    if (face) face->gotoAndStop(1);
-    toLanguage(clipAt(face, "txt"), language);
-    auto page = level_.stageClip("taskcompl.txt");
-    if (page) page->gotoAndStop(level_.pageAfterTask(k));
-    toLanguage(clipAt(page, "txt"), language);
+  for (int k : level_.tasksAnswered(tickedTask_))
+    if (k >= 1 && k <= tasks && level_.tasvar[static_cast<std::size_t>(k)] == 1) answered.push_back(k);
+  if (answered.empty()) return;  // no raised task waits for this answer
+  tickedTask_ = 0;
+  for (int k : answered) {
+    level_.tasvar[static_cast<std::size_t>(k)] = 2;
+    level_.record().writeRecord(numbered("tasvar", k), Value(2));
+    if (k < tasks) {
+      const std::string language =
+          level_.parentContainer ? level_.parentContainer->state().Language() : level_.Language;
+      show(clipAt(level_.taskpan, "a1"), false);
+      show(clipAt(level_.taskpan, "txt"), false);
+      auto face = clipAt(level_.taskpan, "tpan");
+      if (face) face->gotoAndStop(1);
+      toLanguage(clipAt(face, "txt"), language);
+      auto page = level_.stageClip("taskcompl.txt");
+      if (page) page->gotoAndStop(level_.pageAfterTask(k));
+      toLanguage(clipAt(page, "txt"), language);
+    }
+    level_.enablefalse();
+    taskStop();
   }
-  level_.enablefalse();
-  taskStop();
 }
 
 void TaskBanner::taskStop() {

@@ -128,9 +128,7 @@ void LineShift::shiftEnd() {
     layOut();
     return;
   }
-  if (auto* t = level_.timers()) t->timeout(setup_.solvedDelayMs, [this] {
-      if (solved_) solved_();
-    });
+  if (solved_) solved_();
 }
 
 }  // namespace quorlin

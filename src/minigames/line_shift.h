@@ -45,11 +45,10 @@ class LineShift {
     std::vector<Stage> stages;
     std::string shiftSound;
     double shiftSeconds;
-    double solvedDelayMs;  // from the last goal met to `solved`
   };
   LineShift(Vgamecontainer& level, Setup setup) : level_(level), setup_(std::move(setup)) {}
 
-  // Lays the first stage out on `puzzle`; `solved` runs once the last stage's goal is met.
+  // Lays the first stage out on `puzzle`; `solved` runs as soon as a shift meets the last stage's goal.
   void start(const MovieClipPtr& puzzle, std::function<void()> solved);
   // A press on shift button k.
   void press(int k);

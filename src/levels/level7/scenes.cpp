@@ -47,7 +47,13 @@ void Vgamecontainer7::addSceneHandlers() {
   });
   addHandler("zoom52Handler", [this, solvedTo58] {
     puzzleHud().enterPuzzle({"zoom52", "main2", 20068, 14, 2, "puz51start"},
-                            [this, solvedTo58] { shifts.start(stageClip("puz41"), solvedTo58("puzzle52")); }, {});
+                            [this] {
+                              // The solve is recorded at once; the completion screen follows 200 ms on.
+                              shifts.start(stageClip("puz41"), [this] {
+                                viewSteps().raise("puzzle52", 1);
+                                later(200, [this] { toScene("zoom58"); });
+                              });
+                            }, {});
   });
   addHandler("zoom53Handler", [this, solvedTo58] {
     puzzleHud().enterPuzzle({"zoom53", "main5", 20069, 16, 3, "swapp"}, [this, solvedTo58] {

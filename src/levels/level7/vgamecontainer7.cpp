@@ -93,8 +93,9 @@ StoryData Vgamecontainer7::storyData() const {
     const int speaker = storySpeaker(p);
     d.pages.push_back({textKey(storyBody(p)), speaker ? textKey(speaker) : "", storyVoice(p)});
   }
-  // The skip button ends each chunk on any of its pages as its close button does, so a skipped
-  // outro still ends the level.
+  // The skip button ends each chunk on any of its pages as its close button on the chunk's last
+  // page does: the intro's enters main1, the outro's ends the level, the route story's refreshes
+  // the room. (Only a press on the outro's clip outside the box leaves `panel11` unset.)
   for (const Chunk& c : storyChunks()) {
     std::vector<int> pages;
     for (int p = c.first; p <= c.last; ++p) pages.push_back(p);

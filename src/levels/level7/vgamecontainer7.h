@@ -60,7 +60,7 @@ class Vgamecontainer7 : public Vgamecontainer {
                            {{{std::begin(kShiftFirst), std::end(kShiftFirst)}, {std::begin(kShiftTee), std::end(kShiftTee)}, 1},
                             {{std::begin(kShiftSecond), std::end(kShiftSecond)},
                              {std::begin(kShiftCross), std::end(kShiftCross)}, 3}},
-                           "swap", 0.5, 200}};
+                           "swap", 0.5}};
   WheelPasses wheels{*this, {kWheelStart, "wheel", "51", 0.8}};
   // The puzzle-complete screen the three puzzle screens end on.
   PuzzleCompleteScreen completion{*this};
@@ -88,6 +88,20 @@ class Vgamecontainer7 : public Vgamecontainer {
     return counter("puzzle38") < 1 && counter("panel1") < 1 ? "zoom1" : "";
   }
   int taskCount() const override { return 3; }
+  // One answer acknowledges task 1 and task 2 alike when both are raised, and task 3 when task 2
+  // is not. Answering only the task whose tick page opened the stage left a game resumed with
+  // task 1 raised, which then raised task 2 in the garden, with task 2 shown as open though done;
+  // the lamp stand's answer then went to task 2, and task 3 stayed raised with the banner kept and
+  // input off, the outro never reached.
+  std::vector<int> tasksAnswered(int /*ticked*/) const override {
+    std::vector<int> answered;
+    if (tasvar[1] == 1) answered.push_back(1);
+    if (tasvar[2] == 1)
+      answered.push_back(2);
+    else if (tasvar[3] == 1)
+      answered.push_back(3);
+    return answered;
+  }
   bool keepsBanner() const override { return tasvar[3] >= 1; }
   PuzzleCompleteForm puzzleCompleteForm() const override;
   std::string sceneMusic(std::string_view) const override { return std::string(kMusic); }

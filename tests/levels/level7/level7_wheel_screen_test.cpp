@@ -1,9 +1,11 @@
-// The wheel and tile screens as a player reads them: every slot's label stands upright on the
+// The puzzle screens as a player meets them: the shift grid's line comes back after five shifts
+// and its solve is recorded at the last shift; every wheel slot's label stands upright on the
 // screen at each of the wheels' angles, at the start and after turns both ways, and the turns
 // still pass balls; a turned tile's picture number stands upright while its turn reads as given.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 
 #include "level_engine/level_game.h"
 #include "levels/level7/vgamecontainer7.h"
@@ -29,6 +31,38 @@ level7::Vgamecontainer7* startLevel7(LevelGame& g) {
   return g.resume<level7::Vgamecontainer7>(7, savedRecord({{"labelname", Value("main5")}, {"_Hardmode", Value(true)},
                                                            {"puzzle38", Value(1)}, {"panel1", Value(1)}, {"task1", Value(1)}}),
                                            false, 15000);
+}
+
+// The shift grid's last shift records the solve at once; the puzzle-complete screen follows
+// 200 ms later.
+TEST(Level7ShiftScreen, TheSolveIsRecordedAtTheLastShiftAndTheScreenLeft200MsLater) {
+  LevelGame g{fs::path(QUORLIN_SOURCE_DIR) / "content/levels"};
+  auto* level = startLevel7(g);
+  ASSERT_TRUE(level);
+  level->toScene("zoom52");
+  g.wait(100);
+  auto shift = [&](int k) {
+    g.tap(level->gameMc->find("puz41.n" + std::to_string(k)));
+    g.wait(800);
+  };
+  const std::vector<int> before = level->shifts.pictures();
+  shift(1);
+  ASSERT_NE(level->shifts.pictures(), before);
+  for (int i = 1; i < 5; ++i) shift(1);
+  ASSERT_EQ(level->shifts.pictures(), before);
+  for (int k : level7::kShiftTeeMoves) shift(k);
+  ASSERT_EQ(level->shifts.stage(), 1);
+  const std::span<const int> cross(level7::kShiftCrossMoves);
+  for (std::size_t i = 0; i + 1 < cross.size(); ++i) shift(cross[i]);
+  EXPECT_EQ(level->counter("puzzle52"), 0);
+  g.tap(level->gameMc->find("puz41.n" + std::to_string(cross.back())));
+  // The shift glides for 0.5 s.
+  g.wait(600);
+  EXPECT_EQ(level->counter("puzzle52"), 1);
+  EXPECT_EQ(level->sharedobj.data->get("puzzle52").toInt(), 1);
+  EXPECT_EQ(level->sceneLabel(), "zoom52");
+  g.wait(250);
+  EXPECT_EQ(level->sceneLabel(), "zoom58");
 }
 
 TEST(Level7TurnScreen, ATurnedTilesPictureReadsUprightAndItsTurnStands) {
