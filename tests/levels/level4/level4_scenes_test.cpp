@@ -184,6 +184,29 @@ TEST_F(Level4Scenes, TheFirstEntryShowsOnlyTheHotspotsLeftToDo) {
   }
 }
 
+// The duel's hotspot inside the guard's table is in view only from the end of the table's
+// animation (once panel 30's parts are fitted) until the duel is won or skipped, and never in
+// medium mode: at rest before that animation it would let the duel, and panel 32's item, come
+// before panel 30.
+TEST_F(Level4Scenes, TheDuelsHotspotShowsOnlyBetweenTheTablesAnimationAndTheDuelsEnd) {
+  struct Case {
+    bool medium;
+    std::initializer_list<std::pair<const char*, Value>> keys;
+    bool shown;
+  };
+  const Case cases[] = {
+      {false, {{"puzzle28a", Value(1)}, {"puzzle30", Value(2)}}, false},
+      {false, {{"puzzle28a", Value(1)}, {"puzzle30", Value(3)}, {"puzzle36a", Value(1)}}, true},
+      {false, {{"puzzle28a", Value(1)}, {"puzzle30", Value(3)}, {"puzzle36a", Value(1)}, {"puzzle32a", Value(1)}}, false},
+      {true, {{"puzzle28a", Value(1)}, {"puzzle30", Value(3)}, {"puzzle36a", Value(1)}, {"puzzle32a", Value(1)}}, false},
+  };
+  for (const Case& c : cases) {
+    start("main5", c.keys, c.medium);
+    g.wait(1500);
+    EXPECT_EQ(at("oc2.zoom4")->visible(), c.shown) << (c.medium ? "medium " : "hard ") << c.keys.size();
+  }
+}
+
 // A medium game left after the socket's parts were fitted and before its panel opened the prize
 // case: the socket's hotspot is gone, and the workshop opens the case itself.
 TEST_F(Level4Scenes, AMediumGameLeftAsTheSocketWasSolvedOpensThePrizeCaseInTheWorkshop) {
