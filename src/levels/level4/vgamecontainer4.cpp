@@ -130,6 +130,7 @@ std::vector<Vgamecontainer::MultiDrop> Vgamecontainer4::multiDrops() const {
       d.done.front().need.emplace_back(part.counter);
     }
     d.full = socket.full;
+    d.thenSound = std::string(socket.placedSound);
     d.playsOn = d.partProgress = d.wholeItem = true;
     out.push_back(std::move(d));
   }
