@@ -184,6 +184,29 @@ TEST_F(Level4Scenes, TheFirstEntryShowsOnlyTheHotspotsLeftToDo) {
   }
 }
 
+// The crate's two steps each play on through a sound cue of their own: "swap" after the first,
+// "Move" after the second.
+TEST_F(Level4Scenes, TheCratesStepsSoundTheirCues) {
+  start("main3", {{"puzzle5", Value(1)}});
+  openPanel(13);
+  auto effects = [this] {
+    std::vector<std::string> out;
+    for (const std::string& line : g.audio.log())
+      if (line.starts_with("play ") && line.find("_4 ") != std::string::npos) out.push_back(line.substr(5, line.find(' ', 5) - 5));
+    return out;
+  };
+  g.audio.clearLog();
+  g.tap(at("panell.n13.mc13"));
+  g.wait(2000);
+  ASSERT_EQ(at("panell.n13.mc13")->currentLabel(), "a2");
+  EXPECT_EQ(effects(), (std::vector<std::string>{"fix_4", "swap_4"}));
+  g.audio.clearLog();
+  g.tap(at("panell.n13.mc13"));
+  g.wait(2000);
+  EXPECT_EQ(at("panell.n13.mc13")->currentLabel(), "a3");
+  EXPECT_EQ(effects(), (std::vector<std::string>{"fix_4", "Move_4"}));
+}
+
 // The duel's hotspot inside the guard's table is in view only from the end of the table's
 // animation (once panel 30's parts are fitted) until the duel is won or skipped, and never in
 // medium mode: at rest before that animation it would let the duel, and panel 32's item, come
