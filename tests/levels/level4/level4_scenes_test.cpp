@@ -5,6 +5,8 @@
 // socket's parts were fitted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "levels/level4/level4_game.h"
 
 namespace quorlin::testing {
@@ -205,6 +207,22 @@ TEST_F(Level4Scenes, TheCratesStepsSoundTheirCues) {
   g.wait(2000);
   EXPECT_EQ(at("panell.n13.mc13")->currentLabel(), "a3");
   EXPECT_EQ(effects(), (std::vector<std::string>{"fix_4", "Move_4"}));
+}
+
+// Story page 5 is heard with its second voice line, "text5a"; the pages around it with their own.
+TEST_F(Level4Scenes, StoryPageFiveIsHeardWithItsSecondVoiceLine) {
+  start("main2", {{"dynamicgame", Value(true)}, {"panel3", Value(0)}});
+  for (int p : {4, 5}) {
+    g.audio.clearLog();
+    level->texts().storyBox()->open(p);
+    g.wait(50);
+    const std::string voice = p == 5 ? "text5a_4" : "text4_4";
+    EXPECT_TRUE(std::any_of(g.audio.log().begin(), g.audio.log().end(),
+                            [&](const std::string& l) { return l.starts_with("play " + voice + " "); }))
+        << "page " << p;
+    EXPECT_FALSE(std::any_of(g.audio.log().begin(), g.audio.log().end(),
+                             [](const std::string& l) { return l.starts_with("play text5_4 "); }));
+  }
 }
 
 // The duel's hotspot inside the guard's table is in view only from the end of the table's
