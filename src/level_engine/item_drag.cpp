@@ -282,6 +282,7 @@ bool ItemDrag::multiDrop(const LevelHooks::MultiDrop& drop) {
       }
     level_.bag().rearrange();
     if (!drop.sound.empty()) level_.playsoundk(drop.sound);
+    if (!drop.thenSound.empty()) level_.playsoundk(drop.thenSound);
     return true;
   }
   return false;

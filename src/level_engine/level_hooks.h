@@ -209,6 +209,9 @@ class LevelHooks : public StoryHost {
     bool playsOn = false;
     bool partProgress = false;
     bool wholeItem = false;
+    // A second effect played straight after `sound` on the effect channel, so that it is the one
+    // heard ("" for none).
+    std::string thenSound = "";
   };
   virtual std::vector<MultiDrop> multiDrops() const { return {}; }
   // A panel's slot rule: slot clips below the content, each taking one piece of its kind while

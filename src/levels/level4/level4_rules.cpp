@@ -60,10 +60,10 @@ std::span<const LockedTarget> lockedTargets() {
 
 std::span<const Socket> sockets() {
   static const std::vector<Socket> s = {
-      {"iner7", "a2", {{32, "ipuzzle7a", "i1"}, {34, "ipuzzle7b", "i2"}, {33, "ipuzzle7c", "i3"}}, "ipuzzle7", 2},
+      {"iner7", "a2", {{32, "ipuzzle7a", "i1"}, {34, "ipuzzle7b", "i2"}, {33, "ipuzzle7c", "i3"}}, "ipuzzle7", 2, "woodclick"},
       {"a30", "a2",
        {{22, "puzzle30a", "i1"}, {23, "puzzle30b", "i2"}, {24, "puzzle30c", "i3"}, {25, "puzzle30d", "i4"}},
-       "puzzle30", 2},
+       "puzzle30", 2, "objectdrop"},
   };
   return s;
 }

@@ -50,8 +50,8 @@ inline constexpr int kEmptyNode = 3, kFreeCell = 4, kLitCell = 5, kLampFrames = 
 QUORLIN_LEVEL_DATA()
 // The counters the yes route counts as done (room main3's steps), raised at every start.
 std::span<const Preset> routePresets();
-// A socket of a view: item kinds dropped in any order, each raising its part counter; when all
-// are in, `counter` goes to `full`.
+// A socket of a view: item kinds dropped in any order, each raising its part counter and played
+// in with "fix" and then `placedSound`; when all are in, `counter` goes to `full`.
 struct SocketPart {
   int kind;
   std::string_view counter;
@@ -63,6 +63,7 @@ struct Socket {
   std::vector<SocketPart> parts;
   std::string_view counter;
   int full;
+  std::string_view placedSound;
 };
 std::span<const Socket> sockets();
 // A step that offers two items at once, each with its own counter: both are armed at every

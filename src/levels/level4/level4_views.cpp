@@ -95,7 +95,7 @@ const std::vector<View>& table() {
       // Room main3.
       panel("a13", "main3", "puzzle13", "A crate", {"a1", "q1", "a2", "q2", "a3", "a4"},
             {click("a1", 1, "fix"), own("a2", 2), own("a3", 3)},
-            {item("obj9", "A tin box"), item("obj10", "A torch")}),
+            {item("obj9", "A tin box"), item("obj10", "A torch")}, {}, {{"q1", "swap"}, {"q2", "Move"}}),
       givingPanel("a14", "main3", "puzzle14", "A tool rack", "obj11", 11, "A screwdriver"),
       panel("a15", "main3", "puzzle15", "A dark niche", {"a1", "q1", "q2", "q3", "a2"}, {drop("a1", 1, 10), own("a2")},
             {}, {}, {{"q1", "swap"}, {"q2", "pendent"}, {"q3", "Lighg"}}),

@@ -62,6 +62,10 @@ std::vector<Vgamecontainer::Shown> Vgamecontainer4::roomView(std::string_view ro
             S::hideWhen("mov31", both("puzzle31a", 1, "puzzle31", 4)),
             S::showIff("mov32", between("puzzle32a", "puzzle32", 2)),
             S::showIff("mov30", between("puzzle28a", "puzzle30", 3)),
+            // The duel's hotspot comes into view only once the guard's table has played its
+            // animation (`puzzle36a`): the table's picture holds it at every stage, and at rest
+            // before panel 30's parts are fitted it would let the duel, and panel 32's item that
+            // winning it gives, come before panel 30.
             S::showIff("oc2.zoom4", [this] { return !_Mediummode && c("puzzle36a") >= 1 && c("puzzle32a") < 1; })};
   if (room == "main6")
     return {S::hideWhen("mov33", at("puzzle33", 1)),

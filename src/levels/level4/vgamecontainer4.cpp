@@ -82,7 +82,7 @@ StoryData Vgamecontainer4::storyData() const {
   StoryData d;
   for (int p = 1; p <= kStoryPages; ++p) {
     const StoryPageText page = storyPage(p);
-    d.pages.push_back({textKey(page.body), textKey(page.speaker)});
+    d.pages.push_back({textKey(page.body), textKey(page.speaker), std::string(page.voice)});
   }
   for (const Chunk& chunk : chunks())
     d.chunks.push_back({chunk.first, chunk.last, std::string(chunk.flag), chunk.skipPages});
@@ -130,6 +130,7 @@ std::vector<Vgamecontainer::MultiDrop> Vgamecontainer4::multiDrops() const {
       d.done.front().need.emplace_back(part.counter);
     }
     d.full = socket.full;
+    d.thenSound = std::string(socket.placedSound);
     d.playsOn = d.partProgress = d.wholeItem = true;
     out.push_back(std::move(d));
   }

@@ -90,7 +90,12 @@ class Vgamecontainer4 : public Vgamecontainer {
   std::vector<MultiDrop> multiDrops() const override;
   int bagMessage() const override { return 21; }
   HintSettings hintSettings() const override;
+  // The text hint box's one text, put into page 4. Every page's layout follows the language; no
+  // page has a language clip of its own. Once shown on a puzzle screen, a hint paid in the mode
+  // being played hides its price tag, as the puzzle HUD's set-up does: waiting for it to be paid
+  // in both modes would leave a price on a hint that is free to see again.
   std::map<int, std::string> hintTexts() const override { return {{4, "txt55"}}; }
+  TextHintLayout textHintLayout() const override { return {HintPages::none(), HintPages::every()}; }
   std::vector<HintSlide> hintSlides() const override;
   std::optional<RoutePrompt> routePrompt() const override { return RoutePrompt{"puzzle50a", true, "", {}, "hot", "cold"}; }
   void routeChosen(bool yes) override;

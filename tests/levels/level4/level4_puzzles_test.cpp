@@ -155,6 +155,46 @@ TEST_F(Level4Puzzles, ASocketPartFitsWithOneCornerOverItsPlaceAndADragOverTheHud
   EXPECT_EQ(at(parts + ".h1")->alpha(), 1);
 }
 
+// Each token of window iner7 and each part of panel a30's socket goes in with "fix" and then its
+// own effect on the same channel, which is the one heard.
+TEST_F(Level4Puzzles, EachSocketPlaysFixThenItsOwnEffectAsAnItemGoesIn) {
+  struct Case {
+    const char* room;
+    const char* view;
+    std::initializer_list<std::pair<const char*, Value>> keys;
+    int kind;
+    const char* target;
+    const char* effect;
+  };
+  const Case cases[] = {
+      {"main6", "iner7", {{"ipuzzle7", Value(1)}}, 32, "panell.mc", "woodclick_4"},
+      {"main5", "a30", {{"puzzle28", Value(2)}, {"puzzle28a", Value(1)}, {"puzzle30", Value(1)}}, 22, "panell.n30.mc30", "objectdrop_4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view);
+    auto list = std::make_shared<Array>();
+    list->dense.push_back(Value(c.kind));
+    if (std::string_view(c.view) == "iner7") list->dense.push_back(Value(35));
+    std::vector<std::pair<const char*, Value>> keys(c.keys);
+    keys.emplace_back("invFrameHint", Value(list));
+    start(c.room, keys);
+    if (std::string_view(c.view) == "iner7")
+      level->viewSteps().openWindow("iner7");
+    else
+      openPanel(30);
+    g.wait(1500);
+    ASSERT_EQ(at(c.target)->currentLabel(), "a2");
+    g.audio.clearLog();
+    g.drag(*level->bag().itemClip(1), *at(c.target));
+    g.wait(100);
+    std::vector<std::string> effects;
+    for (const std::string& line : g.audio.log())
+      if (line.starts_with("play ") && line.find("_4 ") != std::string::npos) effects.push_back(line.substr(5, line.find(' ', 5) - 5));
+    EXPECT_EQ(effects, (std::vector<std::string>{"fix_4", c.effect}));
+    g.releaseShell();
+  }
+}
+
 TEST_F(Level4Puzzles, TokenBoardSolvesInFiveMovesOverAnyRoomAndAWrongTapOnlyClearsTheChoice) {
   start("main5", {{"ipuzzle7", Value(2)},
                   {"ipuzzle7a", Value(1)},

@@ -5,6 +5,8 @@
 // socket's parts were fitted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "levels/level4/level4_game.h"
 
 namespace quorlin::testing {
@@ -171,6 +173,68 @@ TEST_F(Level4Scenes, TheFirstEntryShowsOnlyTheHotspotsLeftToDo) {
   for (const Case& c : cases) {
     start(c.room, c.keys, c.medium);
     EXPECT_EQ(at(c.hotspot)->visible(), c.shown) << c.room << (c.medium ? " medium " : " hard ") << c.hotspot;
+  }
+}
+
+// The crate's two steps each play on through a sound cue of their own: "swap" after the first,
+// "Move" after the second.
+TEST_F(Level4Scenes, TheCratesStepsSoundTheirCues) {
+  start("main3", {{"puzzle5", Value(1)}});
+  openPanel(13);
+  auto effects = [this] {
+    std::vector<std::string> out;
+    for (const std::string& line : g.audio.log())
+      if (line.starts_with("play ") && line.find("_4 ") != std::string::npos) out.push_back(line.substr(5, line.find(' ', 5) - 5));
+    return out;
+  };
+  g.audio.clearLog();
+  g.tap(at("panell.n13.mc13"));
+  g.wait(2000);
+  ASSERT_EQ(at("panell.n13.mc13")->currentLabel(), "a2");
+  EXPECT_EQ(effects(), (std::vector<std::string>{"fix_4", "swap_4"}));
+  g.audio.clearLog();
+  g.tap(at("panell.n13.mc13"));
+  g.wait(2000);
+  EXPECT_EQ(at("panell.n13.mc13")->currentLabel(), "a3");
+  EXPECT_EQ(effects(), (std::vector<std::string>{"fix_4", "Move_4"}));
+}
+
+// Story page 5 is heard with its second voice line, "text5a"; the pages around it with their own.
+TEST_F(Level4Scenes, StoryPageFiveIsHeardWithItsSecondVoiceLine) {
+  start("main2", {{"dynamicgame", Value(true)}, {"panel3", Value(0)}});
+  for (int p : {4, 5}) {
+    g.audio.clearLog();
+    level->texts().storyBox()->open(p);
+    g.wait(50);
+    const std::string voice = p == 5 ? "text5a_4" : "text4_4";
+    EXPECT_TRUE(std::any_of(g.audio.log().begin(), g.audio.log().end(),
+                            [&](const std::string& l) { return l.starts_with("play " + voice + " "); }))
+        << "page " << p;
+    EXPECT_FALSE(std::any_of(g.audio.log().begin(), g.audio.log().end(),
+                             [](const std::string& l) { return l.starts_with("play text5_4 "); }));
+  }
+}
+
+// The duel's hotspot inside the guard's table is in view only from the end of the table's
+// animation (once panel 30's parts are fitted) until the duel is won or skipped, and never in
+// medium mode: at rest before that animation it would let the duel, and panel 32's item, come
+// before panel 30.
+TEST_F(Level4Scenes, TheDuelsHotspotShowsOnlyBetweenTheTablesAnimationAndTheDuelsEnd) {
+  struct Case {
+    bool medium;
+    std::initializer_list<std::pair<const char*, Value>> keys;
+    bool shown;
+  };
+  const Case cases[] = {
+      {false, {{"puzzle28a", Value(1)}, {"puzzle30", Value(2)}}, false},
+      {false, {{"puzzle28a", Value(1)}, {"puzzle30", Value(3)}, {"puzzle36a", Value(1)}}, true},
+      {false, {{"puzzle28a", Value(1)}, {"puzzle30", Value(3)}, {"puzzle36a", Value(1)}, {"puzzle32a", Value(1)}}, false},
+      {true, {{"puzzle28a", Value(1)}, {"puzzle30", Value(3)}, {"puzzle36a", Value(1)}, {"puzzle32a", Value(1)}}, false},
+  };
+  for (const Case& c : cases) {
+    start("main5", c.keys, c.medium);
+    g.wait(1500);
+    EXPECT_EQ(at("oc2.zoom4")->visible(), c.shown) << (c.medium ? "medium " : "hard ") << c.keys.size();
   }
 }
 

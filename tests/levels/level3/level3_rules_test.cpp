@@ -1,0 +1,73 @@
+// Level 3's own rules as the game scene runs them: the scene music of each scene with the
+// shell's music switch, and the HUD's task button, which shows the current task until the last
+// one is raised.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "levels/level3/level3_game.h"
+
+namespace quorlin::testing {
+namespace {
+
+struct Level3Rules : Level3Game {
+  // How often music `name` was started looped for good since the log was last cleared.
+  long musicStarts(const std::string& name) const {
+    const std::string start = "play " + name + " plays=2147483647 ";
+    return std::count_if(g.audio.log().begin(), g.audio.log().end(),
+                         [&](const std::string& line) { return line.starts_with(start); });
+  }
+  long anyMusicStarts() const { return musicStarts("MsoundBg1") + musicStarts("MsoundBg2"); }
+};
+
+// The first room has its own music, the other rooms share the second; a close-up screen or a
+// puzzle screen is silent, and with the music switched off every scene is.
+TEST_F(Level3Rules, EachSceneStartsItsOwnMusicOnlyWhileTheMusicIsOn) {
+  struct Case {
+    const char* scene;
+    bool musicOn;
+    const char* music;  // "" : none
+  };
+  const Case cases[] = {{"main1", true, "MsoundBg1"}, {"main2", true, "MsoundBg2"}, {"main5", true, "MsoundBg2"},
+                        {"zoom51", true, ""},         {"main1", false, ""},          {"main2", false, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + (c.musicOn ? " music on" : " music off"));
+    start(c.scene);
+    ASSERT_EQ(level->sceneLabel(), c.scene);
+    g.shell->state().bgsoundon = c.musicOn;
+    g.audio.clearLog();
+    level->gamesound();
+    if (*c.music) {
+      EXPECT_EQ(musicStarts(c.music), 1);
+      EXPECT_EQ(anyMusicStarts(), 1);
+    } else {
+      EXPECT_EQ(anyMusicStarts(), 0);
+    }
+    g.releaseShell();
+  }
+}
+
+// While task 3 is open the task button drops the banner in within 2 s on task 3's page; from the
+// moment task 3 is raised the button does nothing.
+TEST_F(Level3Rules, TheTaskButtonShowsTheTaskUntilTheLastIsRaised) {
+  start("main3", {{"tasvar1", Value(2)}, {"tasvar2", Value(2)}});
+  auto banner = at("taskcompl");
+  ASSERT_FALSE(banner->visible());
+  g.tap(level->mcGamePlayUI->find("taskl"));
+  EXPECT_TRUE(banner->visible());
+  EXPECT_EQ(at("taskcompl.txt")->currentFrame(), 3);
+  g.wait(1900);
+  EXPECT_LT(banner->y(), 500);
+  g.wait(150);
+  EXPECT_EQ(banner->y(), 500);
+  g.wait(3000);  // slid out again
+  banner->setVisible(false);
+
+  level->tasvar[3] = 1;
+  g.tap(level->mcGamePlayUI->find("taskl"));
+  EXPECT_FALSE(banner->visible());
+}
+
+}  // namespace
+}  // namespace quorlin::testing
