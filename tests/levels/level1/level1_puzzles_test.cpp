@@ -41,5 +41,20 @@ TEST_F(Level1Test, TheRingWheelsHintedWaySolvesItAtItsLastPress) {
   EXPECT_EQ(level->sceneLabel(), "zoom58");
 }
 
+// The wheel lock stays in the kitchen once solved, and its screen opens again with an empty wheel,
+// while the back door stays open.
+TEST_F(Level1Test, TheSolvedWheelLockCanBeEnteredAgainAndTheBackDoorStaysOpen) {
+  start("main4", {{"puzzle49", Value(1)}, {"puzzle52", Value(1)}, {"puzzle50", Value(1)}});
+  ASSERT_TRUE(shown("zoom52"));
+  EXPECT_TRUE(shown("main5"));
+  tap("zoom52");
+  ASSERT_EQ(level->sceneLabel(), "zoom52");
+  level->toScene("main4");
+  g.wait(100);
+  EXPECT_TRUE(shown("zoom52"));
+  EXPECT_TRUE(shown("main5"));
+  EXPECT_EQ(level->counter("puzzle52"), 1);
+}
+
 }  // namespace
 }  // namespace quorlin::testing
