@@ -22,6 +22,15 @@ TEST_F(Level2Navigation, AnEnteredZoomSceneSetsItsHintSpotNumberAndOneOutsideThe
   }
 }
 
+// The tile picture stays on the workshop wall once solved, and its screen opens again.
+TEST_F(Level2Navigation, TheSolvedTilePictureCanBeEnteredAgain) {
+  start("main2", {{"puzzle52", Value(1)}, {"puzzle6", Value(1)}, {"puzzle8", Value(2)}, {"puzzle8a", Value(2)},
+                  {"panel5", Value(1)}, {"panel6", Value(1)}, {"tasvar1", Value(2)}});
+  ASSERT_TRUE(shown("zoom52"));
+  tap("zoom52");
+  EXPECT_EQ(level->sceneLabel(), "zoom52");
+}
+
 struct RuleCard {
   const char* scene;
   bool medium;
