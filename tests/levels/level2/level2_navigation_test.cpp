@@ -101,6 +101,18 @@ TEST_F(Level2Navigation, TheStoryBoxLeavesEveryViewsMessageAreaInSight) {
   EXPECT_GT(areas, 10);
 }
 
+// The sealed tin's second step cuts the effect still playing, the rope's, and offers the bow.
+TEST_F(Level2Navigation, TheTinsSecondStepStopsTheEffectChannel) {
+  start("main1", {{"ipuzzle2", Value(1)}, {"invFrameHint", bag({2})}});
+  level->playsoundk("ropetie");
+  ASSERT_TRUE(level->sounds().mySoundChanelk && level->sounds().mySoundChanelk->playing());
+  level->windows().openItemWindow(1, 2);
+  g.wait(100);
+  ASSERT_EQ(at("panell")->currentLabel(), "iner2");
+  EXPECT_FALSE(level->sounds().mySoundChanelk && level->sounds().mySoundChanelk->playing());
+  EXPECT_TRUE(shown("panell.mc.obj8"));
+}
+
 // A tap on a view's waiting target says what is missing, by the view's counter: each row of the
 // level's locked targets at its bound, and one step past it, where the tap says nothing. (Panel
 // a13 done leads on to a14, so it has no case past its bound.)
