@@ -110,7 +110,11 @@ TEST_F(Level2Navigation, TheTinsSecondStepStopsTheEffectChannel) {
   g.wait(100);
   ASSERT_EQ(at("panell")->currentLabel(), "iner2");
   EXPECT_FALSE(level->sounds().mySoundChanelk && level->sounds().mySoundChanelk->playing());
-  EXPECT_TRUE(shown("panell.mc.obj8"));
+  ASSERT_TRUE(shown("panell.mc.obj8"));
+  g.tap(at("panell.mc.obj8"));
+  g.wait(1500);
+  EXPECT_EQ(level->counter("ipuzzle2"), 3);  // the bow taken and the window finished
+  EXPECT_FALSE(shown("panell"));
 }
 
 // A tap on a view's waiting target says what is missing, by the view's counter: each row of the
