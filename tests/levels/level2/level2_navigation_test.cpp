@@ -31,6 +31,26 @@ TEST_F(Level2Navigation, TheSolvedTilePictureCanBeEnteredAgain) {
   EXPECT_EQ(level->sceneLabel(), "zoom52");
 }
 
+// A paid text hint's page shows the words drawn on it; the level writes no text into the box.
+TEST_F(Level2Navigation, ATextHintsPageShowsItsOwnWords) {
+  start("main4");
+  auto box = at("mcHintContainer");
+  for (int page : {1, 2, 14, 16}) {
+    level->hintId = page;
+    level->hints().ComeId = 4;
+    level->hintDisplay().showHint();
+    ASSERT_TRUE(box->visible());
+    ASSERT_EQ(box->currentFrame(), page);
+    bool drawn = false;
+    for (const DisplayObjectPtr& child : box->children())
+      if (auto t = std::dynamic_pointer_cast<TextField>(child))
+        drawn = drawn || (t->visible() && t->name() != "Txtbox1" && !t->text().empty());
+    EXPECT_TRUE(drawn) << "page " << page;
+    auto field = box->findAs<TextField>("Txtbox1");
+    EXPECT_TRUE(!field || field->text().empty() || !field->visible()) << "page " << page;
+  }
+}
+
 struct RuleCard {
   const char* scene;
   bool medium;
@@ -47,6 +67,7 @@ TEST_P(RuleCards, TheInfoButtonShowsItsCardAndSetsATextOnlyOnTheHardCards) {
   start(c.scene, {}, c.medium);
   ASSERT_EQ(level->sceneLabel(), c.scene);
   auto box = at("mcHintContainer");
+  box->gotoAndStop(13);  // a page that holds the box's field
   auto field = box->findAs<TextField>("Txtbox1");
   ASSERT_TRUE(field);
   field->setText("untouched");
