@@ -79,7 +79,6 @@ void SlidingTiles::tap(int k) {
 
 void SlidingTiles::exchange(int from, int to) {
   glidesDone_ = 0;
-  clearGlows();
   auto a = cell(from), b = cell(to);
   if (!a || !b || !level_.parentContainer) return;
   Tweener& tweens = level_.parentContainer->stage().tweens();
@@ -104,7 +103,6 @@ void SlidingTiles::settled(int from, int to) {
     }
   selected_ = to;
   level_.enabletrue();
-  clearGlows();
   if (rules_.solved() && solved_) solved_();
 }
 

@@ -1,8 +1,10 @@
-// Sliding tiles on a small board inside a panel, played by selection: a tap on a piece selects
-// it (it glows), a tap on the empty cell moves the selected piece there when the two are linked,
-// and drops the selection when they are not. A move glides both tiles to the link's waypoint (a
-// link with none goes straight on), then settles them, and the two cells exchange their pictures; the moved piece stays selected
-// (without a glow), so a further tap on the empty cell moves it back. The rules are those of
+// Sliding tiles on a small board inside a panel, played by selection: a tap (a press and its
+// release on the same cell) on a piece selects it (it glows), a tap on the empty cell moves the
+// selected piece there when the two are linked, and drops the selection when they are not. A move
+// lights the empty cell too, glides both tiles to the link's waypoint (a link with none goes
+// straight on), then settles them, and the two cells exchange their pictures; the moved piece
+// stays selected, so a further tap on a linked empty cell moves it on. Both cells of a move keep
+// their glow until another piece is selected or the selection is dropped. The rules are those of
 // `minigames::NodeSlide`: the board's cells, links, start, goal and empty frame are the level's
 // data.
 //

@@ -268,8 +268,11 @@ LevelArt level2Art() {
     for (const Thing& t : v.inPanel)
       if (t.name == "objtext") art.thingsAt[std::string(v.label) + "/objtext"] = {80, 90};
   }
-  // The medium rule cards of the tile swap and the push board carry their own texts.
+  // The paid text hints' pages (the code lock's, the wheel lock's and the puzzle screens') and the
+  // medium rule cards of the tile swap and the push board carry their own texts.
   art.afterViews = [](Writer& w) {
+    for (auto [page, text] : {std::pair{1, 55}, std::pair{2, 56}, std::pair{14, 57}, std::pair{16, 58}})
+      drawnHintPage(w, page, std::string(englishText(text)));
     drawnHintPage(w, 20, std::string(englishText(59)));
     drawnHintPage(w, 22, std::string(englishText(60)));
   };

@@ -76,8 +76,6 @@ std::vector<Vgamecontainer::Shown> Vgamecontainer1::roomView(std::string_view ro
     view.hideWhen("obj20", at("puzzle20", 1));
     view.hideWhen("mov21", [this] { return c("puzzle21") >= 1 && c("puzzle21a") >= 1; });
     view.showIff("main5", [this] { return c("puzzle52") >= 1 && c("puzzle50") >= 1; });
-    // The wheel lock of the back door is there to play until the door is open.
-    view.showIff("zoom52", roomsPart().below("puzzle52", 1));
     view.stageWhen("mc16", "a2", at("puzzle16", 1));
     view.hideWhen("mc16", at("puzzle22", 3));
     view.stageWhen("mc17", "a2", at("puzzle17", 1));

@@ -179,7 +179,11 @@ void Vgamecontainer1::routeChosen(bool yes) {
     if (auto* t = timers())
       t->timeout(400, [this] {
         roomsPart().updatecheckFun();
-        if (windows().CFrameLabel() == "a22") roomsPart().phitfun(23);
+        // The open panel turns into the mouse hole: the overlay moves on and sets it up.
+        if (windows().CFrameLabel() == "a22") {
+          roomsPart().showPanelFrame(23);
+          roomsPart().moviefun();
+        }
       });
     return;
   }

@@ -78,7 +78,7 @@ const std::vector<View>& table() {
       {"iner1", "", "ipuzzle1", false, "The wooden box", {"a1", "a2"}, {click("a1", 1), own("a2")}, {},
        {{"obj2", "A sealed tin", 130, 70}, {"obj3", "A rope", 130, 70}}, {}},
       {"iner2", "", "ipuzzle2", false, "The sealed tin", {"a1", "s1", "a2"},
-       {drop("a1", 1, 4), pickup("a2", 2, "obj8", 8)}, {{"s1", "ropetie"}},
+       {drop("a1", 1, 4), own("a2")}, {{"s1", "ropetie"}},
        {kObjtext, kSpark, {"obj8", "A violin bow", 130, 70}}, {}},
       {"iner3", "", "ipuzzle3", false, "The old diary", {"a1", "s1", "a2", "s2", "a3", "a4"},
        {own("a1"), drop("a2", 2, 9), drop("a3", 3, 6), own("a4")}, {{"s1", "flip"}, {"s2", "write"}},

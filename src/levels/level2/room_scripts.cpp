@@ -53,7 +53,6 @@ void Vgamecontainer2::roomRefresh(std::string_view scene) {
     hideIf("mov3", c("puzzle3") >= 2);
   } else if (scene == "main2") {
     showIf("main3", c("puzzle8a") >= 2);
-    showIf("zoom52", c("puzzle52") < 1);
     for (int k = 4; k <= 8; ++k) hideIf(numbered("mov", k), c("puzzle8") >= 2);
   } else if (scene == "main3") {
     showIf("zoom2", c("puzzle37") >= 1);

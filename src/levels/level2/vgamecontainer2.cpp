@@ -115,10 +115,6 @@ HintSettings Vgamecontainer2::hintSettings() const {
   return {[](int hid) { return std::string(hotspotRoom(hid)); }, {{"a8", "panell.n8.mc8.mc8a.n"}}};
 }
 
-std::map<int, std::string> Vgamecontainer2::hintTexts() const {
-  return {{1, textKey(55)}, {2, textKey(56)}, {14, textKey(57)}, {16, textKey(58)}};
-}
-
 std::vector<Vgamecontainer::HintSlide> Vgamecontainer2::hintSlides() const {
   return {{"a8", 1, 1, "n8.slide1"}, {"a16", 2, 2, "n16.slide2"}};
 }

@@ -67,7 +67,6 @@ class Vgamecontainer2 : public BoardLevel {
   void landingRules() override;
   int bagMessage() const override { return 19; }
   HintSettings hintSettings() const override;
-  std::map<int, std::string> hintTexts() const override;
   std::vector<HintSlide> hintSlides() const override;
   PuzzleCompleteForm puzzleCompleteForm() const override { return PuzzleCompleteForm::kept(); }
 

@@ -247,6 +247,11 @@ void Vgamecontainer2::addViewSteps() {
          viewSteps().armPickupIn(mc, "obj2", 2, "ipuzzle1", 1, 2);
          viewSteps().armPickupIn(mc, "obj3", 3, "ipuzzle1a", 2, 1);
        }},
+      {"iner2/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
+         // The tin is open: the rope's sound ends here.
+         if (sounds().mySoundChanelk) sounds().mySoundChanelk->stop();
+         viewSteps().armPickupIn(mc, "obj8", 8, "ipuzzle2", 1, 2);
+       }},
       {"iner3/a1", [this](auto&, auto&, const MovieClipPtr& mc) {
          if (c("panel8") < 1) openStory(23);
          if (c("ipuzzle3") >= 1) return goTo(mc, "a2");

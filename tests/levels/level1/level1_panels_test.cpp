@@ -104,6 +104,24 @@ TEST_F(Level1Test, TheWayBackFromTheRingWheelShowsPanelA12WithoutThePanelSoundAn
   EXPECT_EQ(level->counter("puzzle12"), 3);
 }
 
+// The yes answer in the cat's corner turns the open panel into the mouse hole 400 ms later, set up
+// at its first step, without the sound of a panel opened from the room.
+TEST_F(Level1Test, TheYesAnswerTurnsThePanelIntoTheMouseHoleWithoutThePanelSound) {
+  start("main4", {{"puzzle17", Value(1)}, {"puzzle18", Value(1)}});
+  openPanel(22);
+  ASSERT_TRUE(shown("atxt"));
+  g.audio.clearLog();
+  tap("atxt.yes");
+  g.wait(300);
+  EXPECT_EQ(at("panell")->currentLabel(), "a22");
+  g.wait(200);
+  ASSERT_EQ(at("panell")->currentLabel(), "a23");
+  EXPECT_TRUE(shown("panell"));
+  EXPECT_EQ(at("panell.n23.mc23")->currentLabel(), "a1");
+  EXPECT_EQ(played(g, "panel"), 0);
+  EXPECT_TRUE(level->dynamicgame);
+}
+
 // The route prompt of panel a22 (`atxt`), left in view: only entering main2 or main4 puts it away.
 struct PromptRoom : Level1Test, ::testing::WithParamInterface<const char*> {};
 

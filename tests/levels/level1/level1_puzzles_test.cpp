@@ -41,5 +41,53 @@ TEST_F(Level1Test, TheRingWheelsHintedWaySolvesItAtItsLastPress) {
   EXPECT_EQ(level->sceneLabel(), "zoom58");
 }
 
+// Panel a25's tiles answer a tap, a press released on the same cell, and not a press alone. A
+// move lights the empty cell too, and both cells keep their glow, the moved picture staying
+// selected, until another picture is selected.
+TEST_F(Level1Test, TheSlidingTilesMoveOnATapAndBothCellsOfAMoveKeepTheirGlow) {
+  start("main5", {{"puzzle25", Value(1)}});
+  openPanel(25);
+  const std::string board = "panell.n25.mc25.puz41.";
+  auto glows = [&](int k) { return !at(board + "q" + std::to_string(k))->filters().empty(); };
+  auto centre = [&](int k) {
+    auto q = at(board + "q" + std::to_string(k));
+    Rect r = q->getBounds(g.stage.get());
+    return std::pair{r.x + r.width / 2, r.y + r.height / 2};
+  };
+  const auto [px, py] = centre(1);
+  g.stage->pointerDown(px, py);
+  g.wait(50);
+  EXPECT_FALSE(glows(1)) << "a press alone selects nothing";
+  g.stage->pointerUp(px, py);
+  g.wait(50);
+  ASSERT_TRUE(glows(1));
+  tap(board + "q5");
+  g.wait(1500);
+  ASSERT_EQ(at(board + "q5")->currentFrame(), 1);
+  ASSERT_EQ(at(board + "q1")->currentFrame(), 9);
+  EXPECT_TRUE(glows(5));
+  EXPECT_TRUE(glows(1));
+  tap(board + "q3");
+  g.wait(50);
+  EXPECT_TRUE(glows(3));
+  EXPECT_FALSE(glows(5));
+  EXPECT_FALSE(glows(1));
+}
+
+// The wheel lock stays in the kitchen once solved, and its screen opens again with an empty wheel,
+// while the back door stays open.
+TEST_F(Level1Test, TheSolvedWheelLockCanBeEnteredAgainAndTheBackDoorStaysOpen) {
+  start("main4", {{"puzzle49", Value(1)}, {"puzzle52", Value(1)}, {"puzzle50", Value(1)}});
+  ASSERT_TRUE(shown("zoom52"));
+  EXPECT_TRUE(shown("main5"));
+  tap("zoom52");
+  ASSERT_EQ(level->sceneLabel(), "zoom52");
+  level->toScene("main4");
+  g.wait(100);
+  EXPECT_TRUE(shown("zoom52"));
+  EXPECT_TRUE(shown("main5"));
+  EXPECT_EQ(level->counter("puzzle52"), 1);
+}
+
 }  // namespace
 }  // namespace quorlin::testing

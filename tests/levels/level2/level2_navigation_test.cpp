@@ -22,6 +22,35 @@ TEST_F(Level2Navigation, AnEnteredZoomSceneSetsItsHintSpotNumberAndOneOutsideThe
   }
 }
 
+// The tile picture stays on the workshop wall once solved, and its screen opens again.
+TEST_F(Level2Navigation, TheSolvedTilePictureCanBeEnteredAgain) {
+  start("main2", {{"puzzle52", Value(1)}, {"puzzle6", Value(1)}, {"puzzle8", Value(2)}, {"puzzle8a", Value(2)},
+                  {"panel5", Value(1)}, {"panel6", Value(1)}, {"tasvar1", Value(2)}});
+  ASSERT_TRUE(shown("zoom52"));
+  tap("zoom52");
+  EXPECT_EQ(level->sceneLabel(), "zoom52");
+}
+
+// A paid text hint's page shows the words drawn on it; the level writes no text into the box.
+TEST_F(Level2Navigation, ATextHintsPageShowsItsOwnWords) {
+  start("main4");
+  auto box = at("mcHintContainer");
+  for (int page : {1, 2, 14, 16}) {
+    level->hintId = page;
+    level->hints().ComeId = 4;
+    level->hintDisplay().showHint();
+    ASSERT_TRUE(box->visible());
+    ASSERT_EQ(box->currentFrame(), page);
+    bool drawn = false;
+    for (const DisplayObjectPtr& child : box->children())
+      if (auto t = std::dynamic_pointer_cast<TextField>(child))
+        drawn = drawn || (t->visible() && t->name() != "Txtbox1" && !t->text().empty());
+    EXPECT_TRUE(drawn) << "page " << page;
+    auto field = box->findAs<TextField>("Txtbox1");
+    EXPECT_TRUE(!field || field->text().empty() || !field->visible()) << "page " << page;
+  }
+}
+
 struct RuleCard {
   const char* scene;
   bool medium;
@@ -38,6 +67,7 @@ TEST_P(RuleCards, TheInfoButtonShowsItsCardAndSetsATextOnlyOnTheHardCards) {
   start(c.scene, {}, c.medium);
   ASSERT_EQ(level->sceneLabel(), c.scene);
   auto box = at("mcHintContainer");
+  box->gotoAndStop(13);  // a page that holds the box's field
   auto field = box->findAs<TextField>("Txtbox1");
   ASSERT_TRUE(field);
   field->setText("untouched");
@@ -90,6 +120,22 @@ TEST_F(Level2Navigation, TheStoryBoxLeavesEveryViewsMessageAreaInSight) {
     areas += check(label);
   }
   EXPECT_GT(areas, 10);
+}
+
+// The sealed tin's second step cuts the effect still playing, the rope's, and offers the bow.
+TEST_F(Level2Navigation, TheTinsSecondStepStopsTheEffectChannel) {
+  start("main1", {{"ipuzzle2", Value(1)}, {"invFrameHint", bag({2})}});
+  level->playsoundk("ropetie");
+  ASSERT_TRUE(level->sounds().mySoundChanelk && level->sounds().mySoundChanelk->playing());
+  level->windows().openItemWindow(1, 2);
+  g.wait(100);
+  ASSERT_EQ(at("panell")->currentLabel(), "iner2");
+  EXPECT_FALSE(level->sounds().mySoundChanelk && level->sounds().mySoundChanelk->playing());
+  ASSERT_TRUE(shown("panell.mc.obj8"));
+  g.tap(at("panell.mc.obj8"));
+  g.wait(1500);
+  EXPECT_EQ(level->counter("ipuzzle2"), 3);  // the bow taken and the window finished
+  EXPECT_FALSE(shown("panell"));
 }
 
 // A tap on a view's waiting target says what is missing, by the view's counter: each row of the
