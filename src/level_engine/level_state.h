@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/value.h"
 
@@ -40,6 +41,18 @@ struct LevelState {
   std::array<int, kSlides + 1> slide{};  // slide1 .. slide8
   int HidPuzvar = 0, labclose = 0, task1 = 0, procount = 0;
   std::array<int, kTasks + 1> tasvar{};  // tasvar1 .. tasvar5
+  // The order of a level whose one answer of the shell acknowledges task 1 and, beside it, task 2,
+  // else task 3: each raised task is answered, so a game that comes back with task 1 raised and
+  // then raises task 2 leaves neither raised to take a later task's answer.
+  std::vector<int> taskOneAndTwoOrThreeAnswered() const {
+    std::vector<int> answered;
+    if (tasvar[1] == 1) answered.push_back(1);
+    if (tasvar[2] == 1)
+      answered.push_back(2);
+    else if (tasvar[3] == 1)
+      answered.push_back(3);
+    return answered;
+  }
   double bagOffset = 0;  // the bar's scroll along its strip, as the view last showed it
   bool collected1 = false;
 };

@@ -57,6 +57,8 @@ class Vgamecontainer2 : public BoardLevel {
   bool barFull() const override { return tasvar[3] >= 1; }
   std::string introScene() const override;
   int taskCount() const override { return 3; }
+  // Task 1 and, beside it, task 2 or else task 3, as level 7 answers them.
+  std::vector<int> tasksAnswered(int /*ticked*/) const override { return taskOneAndTwoOrThreeAnswered(); }
   bool keepsBanner() const override { return tasvar[3] >= 1; }
   void storySkipped(const StoryChunk& chunk) override;
   std::string sceneMusic(std::string_view scene) const override;

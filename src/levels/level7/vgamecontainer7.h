@@ -93,15 +93,7 @@ class Vgamecontainer7 : public Vgamecontainer {
   // task 1 raised, which then raised task 2 in the garden, with task 2 shown as open though done;
   // the lamp stand's answer then went to task 2, and task 3 stayed raised with the banner kept and
   // input off, the outro never reached.
-  std::vector<int> tasksAnswered(int /*ticked*/) const override {
-    std::vector<int> answered;
-    if (tasvar[1] == 1) answered.push_back(1);
-    if (tasvar[2] == 1)
-      answered.push_back(2);
-    else if (tasvar[3] == 1)
-      answered.push_back(3);
-    return answered;
-  }
+  std::vector<int> tasksAnswered(int /*ticked*/) const override { return taskOneAndTwoOrThreeAnswered(); }
   bool keepsBanner() const override { return tasvar[3] >= 1; }
   PuzzleCompleteForm puzzleCompleteForm() const override;
   std::string sceneMusic(std::string_view) const override { return std::string(kMusic); }
