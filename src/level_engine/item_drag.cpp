@@ -182,9 +182,13 @@ void ItemDrag::upFun() {
   level_.bag().Groupinerfun();
 }
 
-// The pointer left the stage: the drag ends with the item at home (left where it rested, it
-// could lie over a target that no release ever tests).
-void ItemDrag::upFun1() { endItemDrag(); }
+// The pointer left the stage: the item rests where it is and a new press drags it again; the
+// keep-out test stays on, so a resting item that touches a zone still goes home.
+void ItemDrag::upFun1() {
+  if (!clicked) return;
+  stopFollowing("drag");
+  clicked = false;
+}
 
 void ItemDrag::endItemDrag() {
   if (!clicked) return;

@@ -265,22 +265,44 @@ TEST(InventoryResume, DamagedEntriesOfTheSavedListArePassedOver) {
   EXPECT_FALSE(level->bag().placedAt(3));
 }
 
-TEST_F(Inventory, ADragWhosePointerLeavesTheStageSendsTheItemHome) {
+TEST_F(Inventory, ADragWhosePointerLeavesTheStageLeavesTheItemWhereItRests) {
   take("key1");
   Point from = centre(*slot(1), *g.stage);
   g.stage->pointerDown(from.x, from.y);
   g.stage->pointerMove(from.x + 600, from.y + 480);
-  EXPECT_NE(slot(1)->y(), 46);
+  const double restX = slot(1)->x(), restY = slot(1)->y();
+  EXPECT_NE(restY, 46);
   g.stage->pointerLeave();
   EXPECT_FALSE(level->drag().clicked);
-  EXPECT_DOUBLE_EQ(slot(1)->y(), 46);
-  EXPECT_TRUE(slot(1)->findAs<MovieClip>("oc")->filters().empty());
-  // A release then does nothing; a new press starts a new drag.
+  EXPECT_DOUBLE_EQ(slot(1)->x(), restX);
+  EXPECT_DOUBLE_EQ(slot(1)->y(), restY);
+  // A release then does nothing, and further moves no longer carry the item.
   g.stage->pointerUp(from.x + 600, from.y + 480);
+  g.stage->pointerMove(from.x, from.y);
+  EXPECT_DOUBLE_EQ(slot(1)->y(), restY);
   EXPECT_EQ(bag(), std::vector<int>{1});
+  // A new press on the resting item starts a new drag, whose release sends it home.
   Point again = centre(*slot(1), *g.stage);
   g.stage->pointerDown(again.x, again.y);
   EXPECT_TRUE(level->drag().clicked);
+  g.stage->pointerUp(again.x, again.y);
+  EXPECT_DOUBLE_EQ(slot(1)->y(), 46);
+}
+
+TEST_F(Inventory, AnItemLeftRestingGoesHomeOnceItTouchesAKeepOutZone) {
+  take("key1");
+  Point from = centre(*slot(1), *g.stage);
+  g.stage->pointerDown(from.x, from.y);
+  g.stage->pointerMove(from.x + 600, from.y + 480);
+  g.stage->pointerLeave();
+  ASSERT_NE(slot(1)->y(), 46);
+  // The keep-out test still runs on the resting item: over a zone it goes home at the next frame.
+  auto zone = level->mcGamePlayUI->find("hit1");
+  ASSERT_TRUE(zone);
+  Point z = slot(1)->parent()->globalToLocal(centre(*zone, *g.stage));
+  slot(1)->setPosition(z.x, z.y);
+  g.wait(100);
+  EXPECT_DOUBLE_EQ(slot(1)->y(), 46);
 }
 
 TEST_F(Inventory, APauseInTheMiddleOfADragSendsTheItemHomeAndTheNextReleaseUsesNothing) {
