@@ -113,10 +113,16 @@ void TaskBanner::resumeTasks() {
 }
 
 void TaskBanner::funActionTaskCompleted() {
-  // The answer goes to the task whose tick page opened the stage, and to no other.
-  const int k = tickedTask_;
-  if (k == 0 || level_.tasvar[static_cast<std::size_t>(k)] != 1) return;  // no tick page waits
+  // The answer goes to the tasks the level's rule names, each only while it waits (raised and
+  // not yet acknowledged); an answer that finds none does nothing.
+  const std::vector<int> answered = level_.tasksAnswered(tickedTask_);
   tickedTask_ = 0;
+  const int tasks = lastTask();
+  for (int k : answered)
+    if (k >= 1 && k <= tasks && level_.tasvar[static_cast<std::size_t>(k)] == 1) acknowledge(k);
+}
+
+void TaskBanner::acknowledge(int k) {
   const int tasks = lastTask();
   level_.tasvar[static_cast<std::size_t>(k)] = 2;
   level_.record().writeRecord(numbered("tasvar", k), Value(2));

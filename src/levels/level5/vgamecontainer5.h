@@ -65,6 +65,16 @@ class Vgamecontainer5 : public Vgamecontainer {
   std::vector<TaskGoal> taskGoals() const override { return {{"puzzle13a", 1}, {"puzzle48", 1}, {"puzzle58b", 1}}; }
   // While the last task is raised the banner stays down; its acknowledgement ends the level.
   bool keepsBanner() const override { return tasvar[level5::kTasks] >= 1; }
+  // One answer takes tasks 1 and 2 each on its own test, and task 3 only when task 2 was not
+  // taken: with tasks 1 and 2 raised together one answer takes both, and with 2 and 3 raised
+  // each of their tick pages' answers takes one.
+  std::vector<int> tasksAnswered(int) const override {
+    std::vector<int> answered;
+    if (tasvar[1] == 1) answered.push_back(1);
+    if (tasvar[2] == 1) answered.push_back(2);
+    else if (tasvar[3] == 1) answered.push_back(3);
+    return answered;
+  }
   PuzzleCompleteForm puzzleCompleteForm() const override { return PuzzleCompleteForm::byCounter({{"puzzle51", "zoom51"}}); }
   std::optional<RoutePrompt> routePrompt() const override { return RoutePrompt{"puzzle59", false, "sound29", {"main1"}}; }
   void routeChosen(bool yes) override;

@@ -177,6 +177,54 @@ TEST_F(Level5Test, APendingLastTaskIsAcknowledgedOnResume) {
   EXPECT_EQ(level->sceneLabel(), "cong");
 }
 
+// Each tick page hands its moment to the shell: with tasks 2 and 3 raised close together, the
+// first answer takes task 2 only, leaving the banner down and input off, and the second takes
+// task 3 and ends the level.
+TEST_F(Level5Test, TasksTwoAndThreeRaisedTogetherAreAnsweredOneAfterTheOther) {
+  start({{"tasvar1", Value(2)}});
+  level->tasks().raiseTask(2);
+  level->tasks().raiseTask(3);
+  g.wait(2100);
+  EXPECT_EQ(level->tasvar[2], 2);
+  EXPECT_EQ(level->tasvar[3], 2);
+  g.wait(1000);
+  EXPECT_EQ(level->sceneLabel(), "cong");
+}
+
+// One answer with tasks 1 and 2 raised takes both and shows task 3's page; the second answer
+// then finds nothing to take.
+TEST_F(Level5Test, OneAnswerTakesTasksOneAndTwoTogether) {
+  start({{"labelname", Value("main2")}});
+  level->tasks().raiseTask(1);
+  level->tasks().raiseTask(2);
+  level->tasks().funActionTaskCompleted();
+  EXPECT_EQ(level->tasvar[1], 2);
+  EXPECT_EQ(level->tasvar[2], 2);
+  EXPECT_EQ(recordKey("tasvar1").toInt(), 2);
+  EXPECT_EQ(recordKey("tasvar2").toInt(), 2);
+  EXPECT_EQ(level->gameMc->findAs<MovieClip>("taskcompl.txt")->currentFrame(), 3);
+  level->tasks().funActionTaskCompleted();
+  EXPECT_EQ(level->tasvar[3], 0);
+  g.wait(4000);
+  EXPECT_TRUE(level->gameMc->mouseChildren()) << "the banner lifted and input came back";
+}
+
+// With tasks 2 and 3 raised, an answer takes task 2 alone; the banner stays down with input off
+// until the next answer takes task 3 and ends the level.
+TEST_F(Level5Test, AnAnswerWithTasksTwoAndThreeRaisedTakesTaskTwoAlone) {
+  start({{"tasvar1", Value(2)}, {"tasvar2", Value(1)}, {"tasvar3", Value(1)}});
+  level->tasks().funActionTaskCompleted();
+  EXPECT_EQ(level->tasvar[2], 2);
+  EXPECT_EQ(level->tasvar[3], 1);
+  g.wait(1500);
+  EXPECT_NE(level->sceneLabel(), "cong");
+  EXPECT_FALSE(level->gameMc->mouseChildren());
+  level->tasks().funActionTaskCompleted();
+  EXPECT_EQ(level->tasvar[3], 2);
+  g.wait(1100);
+  EXPECT_EQ(level->sceneLabel(), "cong");
+}
+
 TEST_F(Level5Test, TheLastTaskRaisedKeepsTheBannerAndFillsTheBar) {
   start({{"tasvar1", Value(2)}, {"tasvar2", Value(2)}, {"procount", Value(10)}});
   level->tasks().raiseTask(3);
