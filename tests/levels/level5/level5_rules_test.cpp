@@ -160,6 +160,24 @@ TEST_F(Level5Test, TheRopeIsKeptToEachRoutesLastUse) {
   EXPECT_FALSE(bagHolds(*level, 1));
 }
 
+// The shell's refresh after its pop-ups writes the legacy hint count as text of two characters
+// at least, and nothing in the level-end scene.
+TEST_F(Level5Test, TheRefreshWritesTheHintCountAsTwoCharactersOutsideTheLevelEnd) {
+  start({});
+  for (const auto& [count, text] : std::vector<std::pair<int, std::string>>{{7, "07"}, {0, "00"}, {12, "12"}, {100, "100"}}) {
+    g.shell->state().TotalHintCount = count;
+    level->SupFun();
+    EXPECT_EQ(level->menu().totalcount, text) << count;
+  }
+  g.releaseShell();
+  start({{"tasvar1", Value(2)}, {"tasvar2", Value(2)}, {"tasvar3", Value(2)}});
+  ASSERT_EQ(level->sceneLabel(), "cong");
+  const std::string before = level->menu().totalcount;
+  g.shell->state().TotalHintCount = 7;
+  level->SupFun();
+  EXPECT_EQ(level->menu().totalcount, before);
+}
+
 TEST_F(Level5Test, AnAcknowledgedLastTaskEndsTheLevelAtOnce) {
   start({{"tasvar1", Value(2)}, {"tasvar2", Value(2)}, {"tasvar3", Value(2)}});
   EXPECT_EQ(level->sceneLabel(), "cong");
