@@ -30,6 +30,56 @@ TEST_F(Level5Test, ANewHardGameCompletesItsThreeCountersAndGivesTheLantern) {
   EXPECT_EQ(level->HidPuzvar, 0);
 }
 
+// Right after the start of a new hard game the record holds its mode, the started game's keys,
+// the 34 empty bag entries, the three counters of every start and the lantern; the clock's first
+// second follows.
+TEST_F(Level5Test, ANewHardGamesRecordHoldsWhatItsStartWrote) {
+  start({});
+  EXPECT_TRUE(recordKey("_Hardmode").toBoolean());
+  EXPECT_FALSE(recordKey("_Mediummode").toBoolean());
+  EXPECT_EQ(recordKey("saved").toString(), "saved");
+  EXPECT_EQ(recordKey("labelname").toString(), "main1");
+  EXPECT_EQ(recordKey("labclose").toInt(), 1);
+  for (int k = 1; k <= Vgamecontainer::kInventorySlots; ++k) {
+    Value entry = recordKey("inven" + std::to_string(k));
+    ASSERT_TRUE(entry.isArray()) << k;
+    EXPECT_EQ(entry.asArray()->length(), 0u) << k;
+  }
+  Value bag = recordKey("invFrameHint");
+  ASSERT_TRUE(bag.isArray());
+  ASSERT_EQ(bag.asArray()->length(), 1u);
+  EXPECT_EQ(bag.asArray()->dense[0].toInt(), 39);
+  const int before = recordKey("timeCount").toInt();
+  g.wait(1000);
+  EXPECT_EQ(recordKey("timeCount").toInt(), before + 1);
+}
+
+// A record holding only the started game's keys (and its mode, without which the game scene
+// starts afresh) resumes in its room with nothing done but the counters of every start, the
+// lantern in the bag and no hint paid.
+TEST_F(Level5Test, ABareSavedRecordResumesInItsRoomWithOnlyTheStartsCounters) {
+  auto bucket = std::make_shared<Object>();
+  auto record = std::make_shared<Object>();
+  record->set("saved", Value("saved"));
+  record->set("labelname", Value("main3"));
+  record->set("_Hardmode", Value(true));
+  bucket->set("Game5", Value(record));
+  g.files.put("File1to10.conf", Value(bucket));
+  g.boot();
+  g.shell->state().ssst = 5;
+  g.shell->gotoAndStop("game page");
+  for (double t = 0; t < 15000 && !g.shell->gamecontainer(); t += 50) g.wait(50);
+  level = dynamic_cast<level5::Vgamecontainer5*>(g.shell->gamecontainer());
+  ASSERT_TRUE(level);
+  g.wait(100);
+  EXPECT_EQ(level->sceneLabel(), "main3");
+  for (std::string_view name : level5::counters()) EXPECT_EQ(level->counter(name), 0) << name;
+  for (std::string_view name : level5::startCounters()) EXPECT_EQ(level->counter(name), 1) << name;
+  EXPECT_EQ(bagCount(*level, 39), 1);
+  EXPECT_FALSE(level->bag().placedAt(2));
+  EXPECT_EQ(level->arrShownHint->length(), 0u);
+}
+
 TEST_F(Level5Test, TheTilePicturesChosenTileCarriesThePlatformsGlow) {
   start({});
   EXPECT_EQ(level->tilePicture.rules().layout().mark, (GlowFilter{0xFF0000, 1, 6, 6, 2, 1, false, false}));
