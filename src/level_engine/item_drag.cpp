@@ -231,7 +231,9 @@ bool ItemDrag::objectHitFunction(const LevelHooks::DropRow& row) {
       level_.record().writeRecord(s.key, Value(--(level_.*s.count)));
       lastOne = level_.*s.count <= 0;
     }
-  // Only the one item leaves the bag: a second one of the same kind stays for a later step.
+  // Only the one item leaves the bag: emptying the slot found and then removing the kind once
+  // more from the bar would take a second item of the same kind with one drop, an item a later
+  // step still needs.
   if (lastOne) {
     invDisNo = row.kind;
     invdis();

@@ -414,6 +414,34 @@ TEST_F(Inventory, APressNamesItsItemOnThePlateAndOnlyADraggedOneInItsBubbleToo) 
   EXPECT_EQ(bubbleText(1), "");
 }
 
+// Of two items of one kind, a drop uses the one dropped: the other stays for a later step.
+TEST(InventoryResume, ADropWithTwoItemsOfItsKindUsesOneOfThem) {
+  LevelGame g;
+  auto record = std::make_shared<Object>();
+  record->set("saved", Value("saved"));
+  record->set("labelname", Value("main1"));
+  record->set("_Hardmode", Value(true));
+  record->set("invFrameHint", Value(std::make_shared<Array>(Array{Value(1), Value(1)})));
+  g.putRecord(record);
+  g.boot();
+  TestLevel* level = g.startLevel();
+  ASSERT_TRUE(level);
+  ASSERT_TRUE(level->bag().placedAt(2));
+  auto slot = level->bag().itemClip(1);
+  auto chest = level->gameMc->find("chest");
+  Point from = centre(*slot, *g.stage), to = centre(*chest, *g.stage);
+  g.stage->pointerDown(from.x, from.y);
+  g.stage->pointerMove(to.x, to.y);
+  g.stage->pointerUp(to.x, to.y);
+  EXPECT_EQ(level->counter("puzzle4"), 1);
+  EXPECT_TRUE(level->bag().placedAt(1));
+  EXPECT_EQ(level->bag().slotKind(1), 1);
+  EXPECT_FALSE(level->bag().placedAt(2));
+  Value saved = level->sharedobj.data->get("invFrameHint");
+  ASSERT_TRUE(saved.isArray());
+  EXPECT_EQ(saved.asArray()->length(), 1u);
+}
+
 TEST_F(Inventory, TheKeyDraggedOntoTheChestOpensItAndAnythingElseGoesHome) {
   room("main2");
   take("coinA");
