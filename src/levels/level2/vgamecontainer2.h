@@ -69,6 +69,8 @@ class Vgamecontainer2 : public BoardLevel {
   HintSettings hintSettings() const override;
   std::map<int, std::string> hintTexts() const override;
   std::vector<HintSlide> hintSlides() const override;
+  // No page of the text hint box turns a language clip of its own; every page's language box does.
+  TextHintLayout textHintLayout() const override { return {HintPages::none(), HintPages::every()}; }
   PuzzleCompleteForm puzzleCompleteForm() const override { return PuzzleCompleteForm::kept(); }
 
  private:

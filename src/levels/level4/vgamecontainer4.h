@@ -92,6 +92,8 @@ class Vgamecontainer4 : public Vgamecontainer {
   HintSettings hintSettings() const override;
   std::map<int, std::string> hintTexts() const override { return {{4, "txt55"}}; }
   std::vector<HintSlide> hintSlides() const override;
+  // No page of the text hint box turns a language clip of its own; every page's language box does.
+  TextHintLayout textHintLayout() const override { return {HintPages::none(), HintPages::every()}; }
   std::optional<RoutePrompt> routePrompt() const override { return RoutePrompt{"puzzle50a", true, "", {}, "hot", "cold"}; }
   void routeChosen(bool yes) override;
   void storySkipped(const StoryChunk& chunk) override;
