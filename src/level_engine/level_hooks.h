@@ -327,8 +327,8 @@ class LevelHooks : public StoryHost {
   virtual int pageAfterTask(int k) const { return k + 1; }
   // Whether the banner stays in view after `taskStop`.
   virtual bool keepsBanner() const { return false; }
-  // The tasks one answer of the shell acknowledges, of those raised: the engine's, the task whose
-  // tick page opened the stage (`ticked`, 0 for none).
+  // The tasks one answer of the shell acknowledges, of those raised: the engine's, the first
+  // raised task while a tick page waits for its answer (`ticked`, 0 for none).
   virtual std::vector<int> tasksAnswered(int ticked) const { return {ticked}; }
   virtual ProgressRate progressRate() const { return {}; }
   // Whether the level's last task is raised, which fills the progress bar.

@@ -59,8 +59,8 @@ void TaskBanner::taskappearfun() {
   auto face = clipAt(level_.taskpan, "tpan");
   if (face) face->gotoAndStop(1);
   toLanguage(clipAt(face, "txt"), language);
-  tickedTask_ = pendingTask();
-  if (tickedTask_ == 0) return;
+  if (pendingTask() == 0) return;
+  ++ticksWaiting_;
   level_.playsound("tasktick");
   if (page) page->gotoAndStop(tasks + 1);
   show(clipAt(level_.taskpan, "txt"), true);
@@ -113,10 +113,12 @@ void TaskBanner::resumeTasks() {
 }
 
 void TaskBanner::funActionTaskCompleted() {
-  // The answer goes to the tasks the level's rule names, each only while it waits (raised and
-  // not yet acknowledged); an answer that finds none does nothing.
-  const std::vector<int> answered = level_.tasksAnswered(tickedTask_);
-  tickedTask_ = 0;
+  // Each tick page waits for one answer, which goes to the first task still raised: two tasks
+  // raised close together are answered one after the other. The level's rule may name others;
+  // each is taken only while it waits (raised and not yet acknowledged).
+  const int ticked = tickedTask();
+  if (ticksWaiting_ > 0) --ticksWaiting_;
+  const std::vector<int> answered = level_.tasksAnswered(ticked);
   const int tasks = lastTask();
   for (int k : answered)
     if (k >= 1 && k <= tasks && level_.tasvar[static_cast<std::size_t>(k)] == 1) acknowledge(k);

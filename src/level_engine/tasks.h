@@ -19,8 +19,8 @@ class TaskBanner {
   // raised task, whose completion stage begins 2 s later.
   void taskappearfun();
   // The shell's end of a task's completion stage: the waiting tasks the level's rule names are
-  // acknowledged (the engine's: the one whose tick page is shown); an answer that finds none
-  // waiting does nothing.
+  // acknowledged (the engine's: the first raised one, while a tick page waits); an answer that
+  // finds none waiting does nothing.
   void funActionTaskCompleted();
   // Raises task k when it is open: `tasvar<k>` := 1 (saved) and the banner's tick page.
   void raiseTask(int k);
@@ -39,8 +39,9 @@ class TaskBanner {
   void taskStop();
   // The HUD's task button: drops the banner while the last task is open.
   void tasknewfun();
-  // The task whose tick page waits for the shell's answer (0: none; in memory only).
-  int tickedTask() const { return tickedTask_; }
+  // The task the next answer of the shell goes to: the first raised one while a tick page waits
+  // for its answer (0: none; in memory only).
+  int tickedTask() const { return ticksWaiting_ > 0 ? pendingTask() : 0; }
 
  private:
   // The last task: the level's number of tasks, within 1 and the record's task slots.
@@ -50,7 +51,8 @@ class TaskBanner {
   void acknowledge(int k);
 
   Vgamecontainer& level_;
-  int tickedTask_ = 0;
+  // The tick pages shown whose answer has not come yet.
+  int ticksWaiting_ = 0;
 };
 
 }  // namespace quorlin
