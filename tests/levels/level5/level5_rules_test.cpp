@@ -80,6 +80,34 @@ TEST_F(Level5Test, ABareSavedRecordResumesInItsRoomWithOnlyTheStartsCounters) {
   EXPECT_EQ(level->arrShownHint->length(), 0u);
 }
 
+// A game saved in hard mode and continued in medium mode starts over: the record is emptied and
+// then holds the new mode first, with the medium start's presets.
+TEST_F(Level5Test, AHardGameContinuedInMediumModeStartsOverInMediumMode) {
+  auto bucket = std::make_shared<Object>();
+  ObjectPtr saved = savedRecord({{"labelname", Value("main3")}, {"_Hardmode", Value(true)}, {"task1", Value(1)},
+                                 {"puzzle1", Value(2)}, {"procount", Value(20)}});
+  bucket->set("Game5", Value(saved));
+  g.files.put("File1to10.conf", Value(bucket));
+  g.boot();
+  g.shell->state().Defaultmode = true;
+  g.shell->state().chap1num = 5;
+  g.shell->state().ssst = 5;
+  g.shell->gotoAndStop("game page");
+  for (double t = 0; t < 15000 && !g.shell->gamecontainer(); t += 50) g.wait(50);
+  level = dynamic_cast<level5::Vgamecontainer5*>(g.shell->gamecontainer());
+  ASSERT_TRUE(level);
+  g.wait(100);
+  ASSERT_TRUE(g.shell->state().Mediummode);
+  EXPECT_TRUE(level->_Mediummode);
+  EXPECT_FALSE(level->_Hardmode);
+  EXPECT_TRUE(recordKey("_Mediummode").toBoolean());
+  EXPECT_FALSE(recordKey("_Hardmode").toBoolean());
+  EXPECT_EQ(level->counter("puzzle1"), 0);
+  EXPECT_EQ(recordKey("puzzle1").toInt(), 0);
+  EXPECT_EQ(level->sceneLabel(), "main1");
+  EXPECT_EQ(level->counter("puzzle13"), 2) << "the medium start's presets";
+}
+
 TEST_F(Level5Test, TheTilePicturesChosenTileCarriesThePlatformsGlow) {
   start({});
   EXPECT_EQ(level->tilePicture.rules().layout().mark, (GlowFilter{0xFF0000, 1, 6, 6, 2, 1, false, false}));
