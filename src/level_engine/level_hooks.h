@@ -323,6 +323,9 @@ class LevelHooks : public StoryHost {
     int value;
   };
   virtual std::vector<TaskGoal> taskGoals() const { return {}; }
+  // The task page the banner shows by the level's own rule, 0 to leave it as it is; none: the
+  // engine's, the page of the first task not raised.
+  virtual std::optional<int> taskPage() const { return std::nullopt; }
   // The banner page shown after task k is acknowledged.
   virtual int pageAfterTask(int k) const { return k + 1; }
   // Whether the banner stays in view after `taskStop`.

@@ -7,6 +7,7 @@
 #include "level_engine/tasks.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
@@ -37,11 +38,15 @@ void TaskBanner::taskappearfun() {
   show(level_.stageClip("Mtxt"), false);
   auto page = clipAt(banner, "txt");
   const int tasks = lastTask();
-  for (int k = 1; k <= tasks; ++k) {
-    if (level_.tasvar[static_cast<std::size_t>(k)] >= 1) continue;
-    if (page) page->gotoAndStop(k);
+  int open = 0;
+  if (const std::optional<int> own = level_.taskPage())
+    open = *own;
+  else
+    for (int k = 1; k <= tasks && open == 0; ++k)
+      if (level_.tasvar[static_cast<std::size_t>(k)] < 1) open = k;
+  if (open >= 1 && open <= tasks) {
+    if (page) page->gotoAndStop(open);
     toLanguage(clipAt(page, "txt"), language);
-    break;
   }
   auto drop = [this, banner](double seconds, std::function<void()> then) {
     if (!banner || !level_.parentContainer) return;

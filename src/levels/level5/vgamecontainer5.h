@@ -68,6 +68,13 @@ class Vgamecontainer5 : public Vgamecontainer {
   // One answer takes tasks 1 and 2 each on its own test, and task 3 only when task 2 was not
   // taken: with tasks 1 and 2 raised together one answer takes both, and with 2 and 3 raised
   // each of their tick pages' answers takes one.
+  // The banner's task page: task 3's once task 2 is raised, else task 2's once task 1 is, else
+  // task 1's; with task 3 raised the page stays.
+  std::optional<int> taskPage() const override {
+    if (tasvar[2] >= 1 && tasvar[3] < 1) return 3;
+    if (tasvar[1] >= 1 && tasvar[2] < 1) return 2;
+    return tasvar[1] < 1 ? 1 : 0;
+  }
   std::vector<int> tasksAnswered(int) const override {
     std::vector<int> answered;
     if (tasvar[1] == 1) answered.push_back(1);

@@ -273,6 +273,30 @@ TEST_F(Level5Test, APendingLastTaskIsAcknowledgedOnResume) {
   EXPECT_EQ(level->sceneLabel(), "cong");
 }
 
+// The banner's task page follows the last task raised: with the cat's task done before the door's
+// it shows task 3's page, and with every task raised it stays where it was.
+TEST_F(Level5Test, TheBannersTaskPageFollowsTheLastTaskRaised) {
+  start({{"tasvar2", Value(2)}});
+  auto page = level->gameMc->findAs<MovieClip>("taskcompl.txt");
+  ASSERT_TRUE(page);
+  level->tasks().taskappearfun();
+  EXPECT_EQ(page->currentFrame(), 3);
+  struct Case {
+    int t1, t2, t3, page;
+  } cases[] = {{0, 0, 0, 1}, {2, 0, 0, 2}, {2, 2, 0, 3}};
+  for (const Case& c : cases) {
+    level->tasvar[1] = c.t1;
+    level->tasvar[2] = c.t2;
+    level->tasvar[3] = c.t3;
+    level->tasks().taskappearfun();
+    EXPECT_EQ(page->currentFrame(), c.page) << c.t1 << c.t2 << c.t3;
+  }
+  page->gotoAndStop(2);
+  level->tasvar[3] = 2;
+  level->tasks().taskappearfun();
+  EXPECT_EQ(page->currentFrame(), 2) << "every task raised: the page stays";
+}
+
 // Each tick page hands its moment to the shell: with tasks 2 and 3 raised close together, the
 // first answer takes task 2 only, leaving the banner down and input off, and the second takes
 // task 3 and ends the level.
