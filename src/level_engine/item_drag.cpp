@@ -132,7 +132,12 @@ void ItemDrag::hitchecksfun() {
   const std::size_t k = static_cast<std::size_t>(std::atoi(num.c_str()));
   if (k < level_.bag().posXarray.size()) level_.bag().globalMc->setPosition(level_.bag().posXarray[k], level_.bag().posYarray[k]);
   if (auto oc = level_.bag().globalMc->findAs<MovieClip>("oc")) oc->clearFilters();
-  if (level_.bag().globalMc->currentFrame() == level_.countTextKind()) showCountText(level_.bag().globalMc, true);
+  // The level's count-text kind shows its count again; so does every stacked kind, whose count
+  // the press hid and which would otherwise stay without it until its next drag.
+  const int kind = level_.bag().globalMc->currentFrame();
+  bool counted = kind == level_.countTextKind();
+  for (const LevelHooks::Stackable& s : level_.stackables()) counted = counted || s.kind == kind;
+  if (counted) showCountText(level_.bag().globalMc, true);
 }
 
 

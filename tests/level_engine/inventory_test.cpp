@@ -488,6 +488,28 @@ TEST_F(Inventory, AnItemDraggedIntoAKeepOutZoneGoesHomeAtOnce) {
   EXPECT_EQ(bag(), std::vector<int>{1});
 }
 
+// A stacked item's count, hidden while it is dragged, comes back with it when a keep-out zone
+// sends it home.
+TEST_F(Inventory, AStackedItemSentHomeByAKeepOutZoneShowsItsCountAgain) {
+  room("main2");
+  take("coinA");
+  take("coinB");
+  ASSERT_EQ(bag(), std::vector<int>{4});
+  auto count = slot(1)->find("txt");
+  ASSERT_TRUE(count);
+  ASSERT_TRUE(count->visible());
+  auto zone = level->mcGamePlayUI->find("hit1");
+  Point from = centre(*slot(1), *g.stage), to = centre(*zone, *g.stage);
+  g.stage->pointerDown(from.x, from.y);
+  g.stage->pointerMove(from.x + 5, from.y - 40);
+  EXPECT_FALSE(count->visible()) << "hidden while dragged";
+  g.stage->pointerMove(to.x, to.y);
+  g.wait(100);
+  EXPECT_FALSE(level->drag().clicked);
+  EXPECT_TRUE(count->visible());
+  g.stage->pointerUp(to.x, to.y);
+}
+
 TEST_F(Inventory, TheCluesClickStepsCountOnceEachAndInOrder) {
   room("main2");
   auto clue = clip("clue");
