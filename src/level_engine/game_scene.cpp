@@ -188,6 +188,7 @@ void Vgamecontainer::wireSharedClips() {
   for (const char* text : {"Ltxt1", "Ltxt2"})
     if (auto c = clipAt(mcGamePlayUI, text)) c->gotoAndStop(std::string_view(language));
   show(at(mcGamePlayUI, "txtobject_mc"), false);
+  menu().walkCountFun();
   if (auto menu = clipAt(mcGamePlayUI, "Menu")) menu->setButtonMode(true);
   armShared(mcGamePlayUI, "Menu", "onclickMenu", [this] { onclickMenu(); });
   show(at(mcGamePlayUI, "hint_btn.txt"), false);

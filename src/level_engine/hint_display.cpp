@@ -73,6 +73,8 @@ void HintDisplay::showTextBox(int frame, const std::string& key, bool centred) {
   field->setY(textBoxField.y);
   fillGrowing(*field, level_.texts().Textxml->childText(key), centred ? AutoSize::Center : AutoSize::Left);
   keepCentred(*field, textBoxField.height);
+  // Kept on its middle, a text taller than its field would rise above the box's top edge and
+  // over its frame: such a text grows down from the field's top instead.
   field->setY(std::max(field->y(), textBoxField.y));
 }
 

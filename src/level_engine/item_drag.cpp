@@ -132,7 +132,12 @@ void ItemDrag::hitchecksfun() {
   const std::size_t k = static_cast<std::size_t>(std::atoi(num.c_str()));
   if (k < level_.bag().posXarray.size()) level_.bag().globalMc->setPosition(level_.bag().posXarray[k], level_.bag().posYarray[k]);
   if (auto oc = level_.bag().globalMc->findAs<MovieClip>("oc")) oc->clearFilters();
-  if (level_.bag().globalMc->currentFrame() == level_.countTextKind()) showCountText(level_.bag().globalMc, true);
+  // The level's count-text kind shows its count again; so does every stacked kind, whose count
+  // the press hid and which would otherwise stay without it until its next drag.
+  const int kind = level_.bag().globalMc->currentFrame();
+  bool counted = kind == level_.countTextKind();
+  for (const LevelHooks::Stackable& s : level_.stackables()) counted = counted || s.kind == kind;
+  if (counted) showCountText(level_.bag().globalMc, true);
 }
 
 
@@ -182,9 +187,13 @@ void ItemDrag::upFun() {
   level_.bag().Groupinerfun();
 }
 
-// The pointer left the stage: the drag ends with the item at home (left where it rested, it
-// could lie over a target that no release ever tests).
-void ItemDrag::upFun1() { endItemDrag(); }
+// The pointer left the stage: the item rests where it is and a new press drags it again; the
+// keep-out test stays on, so a resting item that touches a zone still goes home.
+void ItemDrag::upFun1() {
+  if (!clicked) return;
+  stopFollowing("drag");
+  clicked = false;
+}
 
 void ItemDrag::endItemDrag() {
   if (!clicked) return;
@@ -227,7 +236,9 @@ bool ItemDrag::objectHitFunction(const LevelHooks::DropRow& row) {
       level_.record().writeRecord(s.key, Value(--(level_.*s.count)));
       lastOne = level_.*s.count <= 0;
     }
-  // Only the one item leaves the bag: a second one of the same kind stays for a later step.
+  // Only the one item leaves the bag: emptying the slot found and then removing the kind once
+  // more from the bar would take a second item of the same kind with one drop, an item a later
+  // step still needs.
   if (lastOne) {
     invDisNo = row.kind;
     invdis();

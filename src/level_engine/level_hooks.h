@@ -326,17 +326,16 @@ class LevelHooks : public StoryHost {
     int value;
   };
   virtual std::vector<TaskGoal> taskGoals() const { return {}; }
+  // The task page the banner shows by the level's own rule, 0 to leave it as it is; none: the
+  // engine's, the page of the first task not raised.
+  virtual std::optional<int> taskPage() const { return std::nullopt; }
   // The banner page shown after task k is acknowledged.
   virtual int pageAfterTask(int k) const { return k + 1; }
-  // The tasks one answer of the shell's task-completion stage acknowledges, in order, given the
-  // task whose tick page opened the stage (0: none waits); a task not raised is passed over. The
-  // engine's: that task alone.
-  virtual std::vector<int> tasksAnswered(int ticked) const {
-    if (ticked == 0) return {};
-    return {ticked};
-  }
   // Whether the banner stays in view after `taskStop`.
   virtual bool keepsBanner() const { return false; }
+  // The tasks one answer of the shell acknowledges, of those raised: the engine's, the first
+  // raised task while a tick page waits for its answer (`ticked`, 0 for none).
+  virtual std::vector<int> tasksAnswered(int ticked) const { return {ticked}; }
   virtual ProgressRate progressRate() const { return {}; }
   // Whether the level's last task is raised, which fills the progress bar.
   virtual bool barFull() const { return false; }

@@ -41,11 +41,17 @@ void LevelMenu::onclickMenuSET() {
 
 void LevelMenu::updateCoins() {
   if (!level_.parentContainer) return;
-  totalcount = std::to_string(level_.parentContainer->state().TotalHintCount());
+  const std::string coins = std::to_string(level_.parentContainer->state().TotalHintCount());
   if (auto t = level_.mcGamePlayUI ? level_.mcGamePlayUI->findAs<TextField>("store.tCoin_txt") : nullptr)
-    t->setText(totalcount);
+    t->setText(coins);
   if (auto t = level_.puzzle_design ? level_.puzzle_design->findAs<TextField>("tCoin_txt") : nullptr)
-    t->setText(totalcount);
+    t->setText(coins);
+}
+
+void LevelMenu::walkCountFun() {
+  if (!level_.parentContainer) return;
+  totalcount = std::to_string(level_.parentContainer->state().TotalHintCount());
+  if (totalcount.size() == 1) totalcount = "0" + totalcount;
 }
 
 void LevelMenu::glowsound() { level_.playsound("Mglowsnd1"); }

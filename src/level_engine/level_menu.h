@@ -21,6 +21,8 @@ class LevelMenu {
   // The hint glows' sounds.
   void glowsound();
   void glowsound1();
+  // `totalcount` := the shell's legacy coin balance as text, two characters at least ("07").
+  void walkCountFun();
   std::string totalcount;
 
  private:

@@ -7,6 +7,7 @@
 #include "level_engine/tasks.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "level_engine/clip_helpers.h"
 #include "level_engine/vgamecontainer.h"
@@ -37,11 +38,15 @@ void TaskBanner::taskappearfun() {
   show(level_.stageClip("Mtxt"), false);
   auto page = clipAt(banner, "txt");
   const int tasks = lastTask();
-  for (int k = 1; k <= tasks; ++k) {
-    if (level_.tasvar[static_cast<std::size_t>(k)] >= 1) continue;
-    if (page) page->gotoAndStop(k);
+  int open = 0;
+  if (const std::optional<int> own = level_.taskPage())
+    open = *own;
+  else
+    for (int k = 1; k <= tasks && open == 0; ++k)
+      if (level_.tasvar[static_cast<std::size_t>(k)] < 1) open = k;
+  if (open >= 1 && open <= tasks) {
+    if (page) page->gotoAndStop(open);
     toLanguage(clipAt(page, "txt"), language);
-    break;
   }
   auto drop = [this, banner](double seconds, std::function<void()> then) {
     if (!banner || !level_.parentContainer) return;
@@ -59,8 +64,8 @@ void TaskBanner::taskappearfun() {
   auto face = clipAt(level_.taskpan, "tpan");
   if (face) face->gotoAndStop(1);
   toLanguage(clipAt(face, "txt"), language);
-  tickedTask_ = pendingTask();
-  if (tickedTask_ == 0) return;
+  if (pendingTask() == 0) return;
+  ++ticksWaiting_;
   level_.playsound("tasktick");
   if (page) page->gotoAndStop(tasks + 1);
   show(clipAt(level_.taskpan, "txt"), true);
@@ -113,31 +118,34 @@ void TaskBanner::resumeTasks() {
 }
 
 void TaskBanner::funActionTaskCompleted() {
-  // By default the answer goes to the task whose tick page opened the stage, and to no other.
-  std::vector<int> answered;
+  // Each tick page waits for one answer, which goes to the first task still raised: two tasks
+  // raised close together are answered one after the other. The level's rule may name others;
+  // each is taken only while it waits (raised and not yet acknowledged).
+  const int ticked = tickedTask();
+  if (ticksWaiting_ > 0) --ticksWaiting_;
+  const std::vector<int> answered = level_.tasksAnswered(ticked);
   const int tasks = lastTask();
-  for (int k : level_.tasksAnswered(tickedTask_))
-    if (k >= 1 && k <= tasks && level_.tasvar[static_cast<std::size_t>(k)] == 1) answered.push_back(k);
-  if (answered.empty()) return;  // no raised task waits for this answer
-  tickedTask_ = 0;
-  for (int k : answered) {
-    level_.tasvar[static_cast<std::size_t>(k)] = 2;
-    level_.record().writeRecord(numbered("tasvar", k), Value(2));
-    if (k < tasks) {
-      const std::string language =
-          level_.parentContainer ? level_.parentContainer->state().Language() : level_.Language;
-      show(clipAt(level_.taskpan, "a1"), false);
-      show(clipAt(level_.taskpan, "txt"), false);
-      auto face = clipAt(level_.taskpan, "tpan");
-      if (face) face->gotoAndStop(1);
-      toLanguage(clipAt(face, "txt"), language);
-      auto page = level_.stageClip("taskcompl.txt");
-      if (page) page->gotoAndStop(level_.pageAfterTask(k));
-      toLanguage(clipAt(page, "txt"), language);
-    }
-    level_.enablefalse();
-    taskStop();
+  for (int k : answered)
+    if (k >= 1 && k <= tasks && level_.tasvar[static_cast<std::size_t>(k)] == 1) acknowledge(k);
+}
+
+void TaskBanner::acknowledge(int k) {
+  const int tasks = lastTask();
+  level_.tasvar[static_cast<std::size_t>(k)] = 2;
+  level_.record().writeRecord(numbered("tasvar", k), Value(2));
+  if (k < tasks) {
+    const std::string language = level_.parentContainer ? level_.parentContainer->state().Language() : level_.Language;
+    show(clipAt(level_.taskpan, "a1"), false);
+    show(clipAt(level_.taskpan, "txt"), false);
+    auto face = clipAt(level_.taskpan, "tpan");
+    if (face) face->gotoAndStop(1);
+    toLanguage(clipAt(face, "txt"), language);
+    auto page = level_.stageClip("taskcompl.txt");
+    if (page) page->gotoAndStop(level_.pageAfterTask(k));
+    toLanguage(clipAt(page, "txt"), language);
   }
+  level_.enablefalse();
+  taskStop();
 }
 
 void TaskBanner::taskStop() {

@@ -18,8 +18,9 @@ class TaskBanner {
   // Shows the banner for the task state: the first open task's page, or the tick page of a
   // raised task, whose completion stage begins 2 s later.
   void taskappearfun();
-  // The shell's end of a task's completion stage: the task whose tick page is shown is
-  // acknowledged; an answer with no tick page waiting does nothing.
+  // The shell's end of a task's completion stage: the waiting tasks the level's rule names are
+  // acknowledged (the engine's: the first raised one, while a tick page waits); an answer that
+  // finds none waiting does nothing.
   void funActionTaskCompleted();
   // Raises task k when it is open: `tasvar<k>` := 1 (saved) and the banner's tick page.
   void raiseTask(int k);
@@ -38,15 +39,20 @@ class TaskBanner {
   void taskStop();
   // The HUD's task button: drops the banner while the last task is open.
   void tasknewfun();
-  // The task whose tick page waits for the shell's answer (0: none; in memory only).
-  int tickedTask() const { return tickedTask_; }
+  // The task the next answer of the shell goes to: the first raised one while a tick page waits
+  // for its answer (0: none; in memory only).
+  int tickedTask() const { return ticksWaiting_ > 0 ? pendingTask() : 0; }
 
  private:
   // The last task: the level's number of tasks, within 1 and the record's task slots.
   int lastTask() const;
+  // Task k acknowledged: 2 (saved), the next task's page unless it was the last, input off and
+  // `taskStop`.
+  void acknowledge(int k);
 
   Vgamecontainer& level_;
-  int tickedTask_ = 0;
+  // The tick pages shown whose answer has not come yet.
+  int ticksWaiting_ = 0;
 };
 
 }  // namespace quorlin

@@ -201,6 +201,10 @@ MovieClipPtr Vgamecontainer::getClass(std::string_view name) {
   return parentContainer ? parentContainer->getClass(name) : nullptr;
 }
 
+void Vgamecontainer::SupFun() {
+  if (sceneLabel() != "cong") menu().walkCountFun();
+}
+
 void Vgamecontainer::Earn_btnfun() {
   reomvFin = false;
   GlowVisFalseFun();

@@ -148,7 +148,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public LevelHooks,
   void stopbtnContinue();
   // A new instance of a UI-library class or UI sound through the shell; null without a shell.
   MovieClipPtr getClass(std::string_view name);
-  void SupFun() {}
+  // The refresh after the shell's balance pop-ups and payments: outside "cong", the hint count's
+  // text `totalcount` (`walkCountFun`); nothing on screen changes.
+  void SupFun();
   void Earn_btnfun();
   // The game scene set-up.
   void gameHandler();

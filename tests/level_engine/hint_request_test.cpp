@@ -111,5 +111,20 @@ TEST_F(HintRequestTest, OnlyAPaidChargeIsFiledAndShown) {
   EXPECT_EQ(clip("mcHintContainer")->currentFrame(), 5);
 }
 
+// The charge key is the level number's text followed by the charge id's, with no separator and
+// with the minus sign of an id stored below zero: level 1's id 23 and level 12's id 3 share one.
+TEST_F(HintRequestTest, TheChargeKeyJoinsTheLevelAndTheIdWithNoSeparator) {
+  const struct {
+    int level, id;
+    const char* key;
+  } cases[] = {{1, 23, "123"}, {12, 3, "123"}, {1, 906, "1906"}, {5, 20067, "520067"}, {5, -5, "5-5"},
+               {7, static_cast<int>(2147483648.0 - 4294967296.0), "7-2147483648"}};
+  for (const auto& c : cases) {
+    level->WalkThrough_url_no = c.level;
+    level->puzzleHud().zoomID = c.id;
+    EXPECT_EQ(level->puzzleHud().hintChargeKey(), c.key) << c.level << " " << c.id;
+  }
+}
+
 }  // namespace
 }  // namespace quorlin::testing

@@ -265,22 +265,44 @@ TEST(InventoryResume, DamagedEntriesOfTheSavedListArePassedOver) {
   EXPECT_FALSE(level->bag().placedAt(3));
 }
 
-TEST_F(Inventory, ADragWhosePointerLeavesTheStageSendsTheItemHome) {
+TEST_F(Inventory, ADragWhosePointerLeavesTheStageLeavesTheItemWhereItRests) {
   take("key1");
   Point from = centre(*slot(1), *g.stage);
   g.stage->pointerDown(from.x, from.y);
   g.stage->pointerMove(from.x + 600, from.y + 480);
-  EXPECT_NE(slot(1)->y(), 46);
+  const double restX = slot(1)->x(), restY = slot(1)->y();
+  EXPECT_NE(restY, 46);
   g.stage->pointerLeave();
   EXPECT_FALSE(level->drag().clicked);
-  EXPECT_DOUBLE_EQ(slot(1)->y(), 46);
-  EXPECT_TRUE(slot(1)->findAs<MovieClip>("oc")->filters().empty());
-  // A release then does nothing; a new press starts a new drag.
+  EXPECT_DOUBLE_EQ(slot(1)->x(), restX);
+  EXPECT_DOUBLE_EQ(slot(1)->y(), restY);
+  // A release then does nothing, and further moves no longer carry the item.
   g.stage->pointerUp(from.x + 600, from.y + 480);
+  g.stage->pointerMove(from.x, from.y);
+  EXPECT_DOUBLE_EQ(slot(1)->y(), restY);
   EXPECT_EQ(bag(), std::vector<int>{1});
+  // A new press on the resting item starts a new drag, whose release sends it home.
   Point again = centre(*slot(1), *g.stage);
   g.stage->pointerDown(again.x, again.y);
   EXPECT_TRUE(level->drag().clicked);
+  g.stage->pointerUp(again.x, again.y);
+  EXPECT_DOUBLE_EQ(slot(1)->y(), 46);
+}
+
+TEST_F(Inventory, AnItemLeftRestingGoesHomeOnceItTouchesAKeepOutZone) {
+  take("key1");
+  Point from = centre(*slot(1), *g.stage);
+  g.stage->pointerDown(from.x, from.y);
+  g.stage->pointerMove(from.x + 600, from.y + 480);
+  g.stage->pointerLeave();
+  ASSERT_NE(slot(1)->y(), 46);
+  // The keep-out test still runs on the resting item: over a zone it goes home at the next frame.
+  auto zone = level->mcGamePlayUI->find("hit1");
+  ASSERT_TRUE(zone);
+  Point z = slot(1)->parent()->globalToLocal(centre(*zone, *g.stage));
+  slot(1)->setPosition(z.x, z.y);
+  g.wait(100);
+  EXPECT_DOUBLE_EQ(slot(1)->y(), 46);
 }
 
 TEST_F(Inventory, APauseInTheMiddleOfADragSendsTheItemHomeAndTheNextReleaseUsesNothing) {
@@ -392,6 +414,34 @@ TEST_F(Inventory, APressNamesItsItemOnThePlateAndOnlyADraggedOneInItsBubbleToo) 
   EXPECT_EQ(bubbleText(1), "");
 }
 
+// Of two items of one kind, a drop uses the one dropped: the other stays for a later step.
+TEST(InventoryResume, ADropWithTwoItemsOfItsKindUsesOneOfThem) {
+  LevelGame g;
+  auto record = std::make_shared<Object>();
+  record->set("saved", Value("saved"));
+  record->set("labelname", Value("main1"));
+  record->set("_Hardmode", Value(true));
+  record->set("invFrameHint", Value(std::make_shared<Array>(Array{Value(1), Value(1)})));
+  g.putRecord(record);
+  g.boot();
+  TestLevel* level = g.startLevel();
+  ASSERT_TRUE(level);
+  ASSERT_TRUE(level->bag().placedAt(2));
+  auto slot = level->bag().itemClip(1);
+  auto chest = level->gameMc->find("chest");
+  Point from = centre(*slot, *g.stage), to = centre(*chest, *g.stage);
+  g.stage->pointerDown(from.x, from.y);
+  g.stage->pointerMove(to.x, to.y);
+  g.stage->pointerUp(to.x, to.y);
+  EXPECT_EQ(level->counter("puzzle4"), 1);
+  EXPECT_TRUE(level->bag().placedAt(1));
+  EXPECT_EQ(level->bag().slotKind(1), 1);
+  EXPECT_FALSE(level->bag().placedAt(2));
+  Value saved = level->sharedobj.data->get("invFrameHint");
+  ASSERT_TRUE(saved.isArray());
+  EXPECT_EQ(saved.asArray()->length(), 1u);
+}
+
 TEST_F(Inventory, TheKeyDraggedOntoTheChestOpensItAndAnythingElseGoesHome) {
   room("main2");
   take("coinA");
@@ -436,6 +486,28 @@ TEST_F(Inventory, AnItemDraggedIntoAKeepOutZoneGoesHomeAtOnce) {
   EXPECT_DOUBLE_EQ(slot(1)->y(), 46);
   g.stage->pointerUp(to.x, to.y);
   EXPECT_EQ(bag(), std::vector<int>{1});
+}
+
+// A stacked item's count, hidden while it is dragged, comes back with it when a keep-out zone
+// sends it home.
+TEST_F(Inventory, AStackedItemSentHomeByAKeepOutZoneShowsItsCountAgain) {
+  room("main2");
+  take("coinA");
+  take("coinB");
+  ASSERT_EQ(bag(), std::vector<int>{4});
+  auto count = slot(1)->find("txt");
+  ASSERT_TRUE(count);
+  ASSERT_TRUE(count->visible());
+  auto zone = level->mcGamePlayUI->find("hit1");
+  Point from = centre(*slot(1), *g.stage), to = centre(*zone, *g.stage);
+  g.stage->pointerDown(from.x, from.y);
+  g.stage->pointerMove(from.x + 5, from.y - 40);
+  EXPECT_FALSE(count->visible()) << "hidden while dragged";
+  g.stage->pointerMove(to.x, to.y);
+  g.wait(100);
+  EXPECT_FALSE(level->drag().clicked);
+  EXPECT_TRUE(count->visible());
+  g.stage->pointerUp(to.x, to.y);
 }
 
 TEST_F(Inventory, TheCluesClickStepsCountOnceEachAndInOrder) {

@@ -238,6 +238,25 @@ TEST(TaskBanner, TheAnswerAcknowledgesTheTickedTaskOnceAndTurnsToThePageAfterIt)
   EXPECT_EQ(f.page(), 3);
 }
 
+// Two tasks raised before the first answer came: each tick page's answer takes one, in task order,
+// and a third answer finds nothing.
+TEST(TaskBanner, TwoTasksRaisedTogetherAreAnsweredOneAfterTheOther) {
+  BannerFixture<> f;
+  f.tasks().raiseTask(1);
+  f.tasks().raiseTask(2);
+  f.tasks().funActionTaskCompleted();
+  EXPECT_EQ(f.level->tasvar[1], 2);
+  EXPECT_EQ(f.level->tasvar[2], 1);
+  EXPECT_EQ(f.tasks().tickedTask(), 2);
+  f.tasks().funActionTaskCompleted();
+  EXPECT_EQ(f.level->tasvar[2], 2);
+  EXPECT_EQ(f.recorded("tasvar2").toInt(), 2);
+  EXPECT_EQ(f.tasks().tickedTask(), 0);
+  f.tasks().funActionTaskCompleted();
+  EXPECT_EQ(f.level->tasvar[1], 2);
+  EXPECT_EQ(f.level->tasvar[2], 2);
+}
+
 TEST(TaskBanner, ARaisedTaskWithNoTickPageShownIsNotAcknowledged) {
   BannerFixture<> f;
   f.level->tasvar[1] = 1;

@@ -70,6 +70,8 @@ class Vgamecontainer2 : public BoardLevel {
   int bagMessage() const override { return 19; }
   HintSettings hintSettings() const override;
   std::vector<HintSlide> hintSlides() const override;
+  // No page of the text hint box turns a language clip of its own; every page's language box does.
+  TextHintLayout textHintLayout() const override { return {HintPages::none(), HintPages::every()}; }
   PuzzleCompleteForm puzzleCompleteForm() const override { return PuzzleCompleteForm::kept(); }
 
  private:

@@ -65,6 +65,17 @@ class Vgamecontainer5 : public Vgamecontainer {
   std::vector<TaskGoal> taskGoals() const override { return {{"puzzle13a", 1}, {"puzzle48", 1}, {"puzzle58b", 1}}; }
   // While the last task is raised the banner stays down; its acknowledgement ends the level.
   bool keepsBanner() const override { return tasvar[level5::kTasks] >= 1; }
+  // One answer takes tasks 1 and 2 each on its own test, and task 3 only when task 2 was not
+  // taken: with tasks 1 and 2 raised together one answer takes both, and with 2 and 3 raised
+  // each of their tick pages' answers takes one.
+  // The banner's task page: task 3's once task 2 is raised, else task 2's once task 1 is, else
+  // task 1's; with task 3 raised the page stays.
+  std::optional<int> taskPage() const override {
+    if (tasvar[2] >= 1 && tasvar[3] < 1) return 3;
+    if (tasvar[1] >= 1 && tasvar[2] < 1) return 2;
+    return tasvar[1] < 1 ? 1 : 0;
+  }
+  std::vector<int> tasksAnswered(int) const override { return taskOneAndTwoOrThreeAnswered(); }
   PuzzleCompleteForm puzzleCompleteForm() const override { return PuzzleCompleteForm::byCounter({{"puzzle51", "zoom51"}}); }
   std::optional<RoutePrompt> routePrompt() const override { return RoutePrompt{"puzzle59", false, "sound29", {"main1"}}; }
   void routeChosen(bool yes) override;

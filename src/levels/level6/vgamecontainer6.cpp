@@ -252,7 +252,7 @@ std::vector<Vgamecontainer::HintSlide> Vgamecontainer6::hintSlides() const {
 Vgamecontainer::TextHintLayout Vgamecontainer6::textHintLayout() const {
   std::vector<int> tips;
   for (const SolveBarRow& s : level6::solveBars()) tips.push_back(s.tipFrame);
-  return {HintPages::just(tips), HintPages::just(tips)};
+  return {HintPages::just(tips), HintPages::every()};
 }
 
 }  // namespace quorlin::level6

@@ -26,6 +26,84 @@ TEST_F(Level5Test, ANewHardGameCompletesItsThreeCountersAndGivesTheLantern) {
   EXPECT_EQ(level->HidPuzvar, 0);
 }
 
+// Right after the start of a new hard game the record holds its mode, the started game's keys,
+// the 34 empty bag entries, the three counters of every start and the lantern; the clock's first
+// second follows.
+TEST_F(Level5Test, ANewHardGamesRecordHoldsWhatItsStartWrote) {
+  start({});
+  EXPECT_TRUE(recordKey("_Hardmode").toBoolean());
+  EXPECT_FALSE(recordKey("_Mediummode").toBoolean());
+  EXPECT_EQ(recordKey("saved").toString(), "saved");
+  EXPECT_EQ(recordKey("labelname").toString(), "main1");
+  EXPECT_EQ(recordKey("labclose").toInt(), 1);
+  for (int k = 1; k <= Vgamecontainer::kInventorySlots; ++k) {
+    Value entry = recordKey("inven" + std::to_string(k));
+    ASSERT_TRUE(entry.isArray()) << k;
+    EXPECT_EQ(entry.asArray()->length(), 0u) << k;
+  }
+  Value bag = recordKey("invFrameHint");
+  ASSERT_TRUE(bag.isArray());
+  ASSERT_EQ(bag.asArray()->length(), 1u);
+  EXPECT_EQ(bag.asArray()->dense[0].toInt(), 39);
+  const int before = recordKey("timeCount").toInt();
+  g.wait(1000);
+  EXPECT_EQ(recordKey("timeCount").toInt(), before + 1);
+}
+
+// A record holding only the started game's keys (and its mode, without which the game scene
+// starts afresh) resumes in its room with nothing done but the counters of every start, the
+// lantern in the bag and no hint paid.
+TEST_F(Level5Test, ABareSavedRecordResumesInItsRoomWithOnlyTheStartsCounters) {
+  auto bucket = std::make_shared<Object>();
+  auto record = std::make_shared<Object>();
+  record->set("saved", Value("saved"));
+  record->set("labelname", Value("main3"));
+  record->set("_Hardmode", Value(true));
+  bucket->set("Game5", Value(record));
+  g.files.put("File1to10.conf", Value(bucket));
+  g.boot();
+  g.shell->state().ssst = 5;
+  g.shell->gotoAndStop("game page");
+  for (double t = 0; t < 15000 && !g.shell->gamecontainer(); t += 50) g.wait(50);
+  level = dynamic_cast<level5::Vgamecontainer5*>(g.shell->gamecontainer());
+  ASSERT_TRUE(level);
+  g.wait(100);
+  EXPECT_EQ(level->sceneLabel(), "main3");
+  for (std::string_view name : level5::counters()) EXPECT_EQ(level->counter(name), 0) << name;
+  for (std::string_view name : level5::startCounters()) EXPECT_EQ(level->counter(name), 1) << name;
+  EXPECT_EQ(bagCount(*level, 39), 1);
+  EXPECT_FALSE(level->bag().placedAt(2));
+  EXPECT_EQ(level->arrShownHint->length(), 0u);
+}
+
+// A game saved in hard mode and continued in medium mode starts over: the record is emptied and
+// then holds the new mode first, with the medium start's presets.
+TEST_F(Level5Test, AHardGameContinuedInMediumModeStartsOverInMediumMode) {
+  auto bucket = std::make_shared<Object>();
+  ObjectPtr saved = savedRecord({{"labelname", Value("main3")}, {"_Hardmode", Value(true)}, {"task1", Value(1)},
+                                 {"puzzle1", Value(2)}, {"procount", Value(20)}});
+  bucket->set("Game5", Value(saved));
+  g.files.put("File1to10.conf", Value(bucket));
+  g.boot();
+  g.shell->state().Defaultmode = true;
+  g.shell->state().chap1num = 5;
+  g.shell->state().ssst = 5;
+  g.shell->gotoAndStop("game page");
+  for (double t = 0; t < 15000 && !g.shell->gamecontainer(); t += 50) g.wait(50);
+  level = dynamic_cast<level5::Vgamecontainer5*>(g.shell->gamecontainer());
+  ASSERT_TRUE(level);
+  g.wait(100);
+  ASSERT_TRUE(g.shell->state().Mediummode);
+  EXPECT_TRUE(level->_Mediummode);
+  EXPECT_FALSE(level->_Hardmode);
+  EXPECT_TRUE(recordKey("_Mediummode").toBoolean());
+  EXPECT_FALSE(recordKey("_Hardmode").toBoolean());
+  EXPECT_EQ(level->counter("puzzle1"), 0);
+  EXPECT_EQ(recordKey("puzzle1").toInt(), 0);
+  EXPECT_EQ(level->sceneLabel(), "main1");
+  EXPECT_EQ(level->counter("puzzle13"), 2) << "the medium start's presets";
+}
+
 TEST_F(Level5Test, TheTilePicturesChosenTileCarriesThePlatformsGlow) {
   start({});
   EXPECT_EQ(level->tilePicture.rules().layout().mark, (GlowFilter{0xFF0000, 1, 6, 6, 2, 1, false, false}));
@@ -156,6 +234,24 @@ TEST_F(Level5Test, TheRopeIsKeptToEachRoutesLastUse) {
   EXPECT_FALSE(bagHolds(*level, 1));
 }
 
+// The shell's refresh after its pop-ups writes the legacy hint count as text of two characters
+// at least, and nothing in the level-end scene.
+TEST_F(Level5Test, TheRefreshWritesTheHintCountAsTwoCharactersOutsideTheLevelEnd) {
+  start({});
+  for (const auto& [count, text] : std::vector<std::pair<int, std::string>>{{7, "07"}, {0, "00"}, {12, "12"}, {100, "100"}}) {
+    g.shell->state().TotalHintCount = count;
+    level->SupFun();
+    EXPECT_EQ(level->menu().totalcount, text) << count;
+  }
+  g.releaseShell();
+  start({{"tasvar1", Value(2)}, {"tasvar2", Value(2)}, {"tasvar3", Value(2)}});
+  ASSERT_EQ(level->sceneLabel(), "cong");
+  const std::string before = level->menu().totalcount;
+  g.shell->state().TotalHintCount = 7;
+  level->SupFun();
+  EXPECT_EQ(level->menu().totalcount, before);
+}
+
 TEST_F(Level5Test, AnAcknowledgedLastTaskEndsTheLevelAtOnce) {
   start({{"tasvar1", Value(2)}, {"tasvar2", Value(2)}, {"tasvar3", Value(2)}});
   EXPECT_EQ(level->sceneLabel(), "cong");
@@ -170,6 +266,78 @@ TEST_F(Level5Test, APendingLastTaskIsAcknowledgedOnResume) {
   EXPECT_EQ(level->tasvar[3], 2);
   EXPECT_NE(level->sceneLabel(), "cong");
   g.wait(1000);
+  EXPECT_EQ(level->sceneLabel(), "cong");
+}
+
+// The banner's task page follows the last task raised: with the cat's task done before the door's
+// it shows task 3's page, and with every task raised it stays where it was.
+TEST_F(Level5Test, TheBannersTaskPageFollowsTheLastTaskRaised) {
+  start({{"tasvar2", Value(2)}});
+  auto page = level->gameMc->findAs<MovieClip>("taskcompl.txt");
+  ASSERT_TRUE(page);
+  level->tasks().taskappearfun();
+  EXPECT_EQ(page->currentFrame(), 3);
+  struct Case {
+    int t1, t2, t3, page;
+  } cases[] = {{0, 0, 0, 1}, {2, 0, 0, 2}, {2, 2, 0, 3}};
+  for (const Case& c : cases) {
+    level->tasvar[1] = c.t1;
+    level->tasvar[2] = c.t2;
+    level->tasvar[3] = c.t3;
+    level->tasks().taskappearfun();
+    EXPECT_EQ(page->currentFrame(), c.page) << c.t1 << c.t2 << c.t3;
+  }
+  page->gotoAndStop(2);
+  level->tasvar[3] = 2;
+  level->tasks().taskappearfun();
+  EXPECT_EQ(page->currentFrame(), 2) << "every task raised: the page stays";
+}
+
+// Each tick page hands its moment to the shell: with tasks 2 and 3 raised close together, the
+// first answer takes task 2 only, leaving the banner down and input off, and the second takes
+// task 3 and ends the level.
+TEST_F(Level5Test, TasksTwoAndThreeRaisedTogetherAreAnsweredOneAfterTheOther) {
+  start({{"tasvar1", Value(2)}});
+  level->tasks().raiseTask(2);
+  level->tasks().raiseTask(3);
+  g.wait(2100);
+  EXPECT_EQ(level->tasvar[2], 2);
+  EXPECT_EQ(level->tasvar[3], 2);
+  g.wait(1000);
+  EXPECT_EQ(level->sceneLabel(), "cong");
+}
+
+// One answer with tasks 1 and 2 raised takes both and shows task 3's page; the second answer
+// then finds nothing to take.
+TEST_F(Level5Test, OneAnswerTakesTasksOneAndTwoTogether) {
+  start({{"labelname", Value("main2")}});
+  level->tasks().raiseTask(1);
+  level->tasks().raiseTask(2);
+  level->tasks().funActionTaskCompleted();
+  EXPECT_EQ(level->tasvar[1], 2);
+  EXPECT_EQ(level->tasvar[2], 2);
+  EXPECT_EQ(recordKey("tasvar1").toInt(), 2);
+  EXPECT_EQ(recordKey("tasvar2").toInt(), 2);
+  EXPECT_EQ(level->gameMc->findAs<MovieClip>("taskcompl.txt")->currentFrame(), 3);
+  level->tasks().funActionTaskCompleted();
+  EXPECT_EQ(level->tasvar[3], 0);
+  g.wait(4000);
+  EXPECT_TRUE(level->gameMc->mouseChildren()) << "the banner lifted and input came back";
+}
+
+// With tasks 2 and 3 raised, an answer takes task 2 alone; the banner stays down with input off
+// until the next answer takes task 3 and ends the level.
+TEST_F(Level5Test, AnAnswerWithTasksTwoAndThreeRaisedTakesTaskTwoAlone) {
+  start({{"tasvar1", Value(2)}, {"tasvar2", Value(1)}, {"tasvar3", Value(1)}});
+  level->tasks().funActionTaskCompleted();
+  EXPECT_EQ(level->tasvar[2], 2);
+  EXPECT_EQ(level->tasvar[3], 1);
+  g.wait(1500);
+  EXPECT_NE(level->sceneLabel(), "cong");
+  EXPECT_FALSE(level->gameMc->mouseChildren());
+  level->tasks().funActionTaskCompleted();
+  EXPECT_EQ(level->tasvar[3], 2);
+  g.wait(1100);
   EXPECT_EQ(level->sceneLabel(), "cong");
 }
 

@@ -17,6 +17,39 @@ constexpr std::array<int, 16> kGoal = {1, 1, 1, 2, 2, 3, 3, 3, 4, 4, 5, 5, 5, 6,
 
 std::string tile(int k) { return "panell.n5.mc5.mc5a.puz1.a" + std::to_string(k); }
 
+// Closing a panel's text hint with the box's close button leaves the panel's slide for good,
+// once; the box hidden any other way, or a text hint closed outside its panel, leaves none.
+TEST_F(Level5Played, ClosingAPanelsTextHintLeavesItsSlideOnceAndForGood) {
+  start("main2");
+  openPanel(5);
+  auto textHint = [this](int page) {
+    level->hints().ComeId = 4;
+    level->hintId = page;
+    level->hintDisplay().showHint();
+  };
+  // Hidden by the next hint request's clearing, the box marks nothing.
+  textHint(1);
+  level->GlowVisFalseFun();
+  EXPECT_EQ(record("slide1"), 0);
+  // Another panel's page closed here marks nothing either.
+  textHint(2);
+  tap("mcHintContainer.but");
+  EXPECT_EQ(record("slide2"), 0);
+  EXPECT_EQ(record("slide1"), 0);
+  // The panel's own page, closed with the close button: the slide shows and stays.
+  textHint(1);
+  tap("mcHintContainer.but");
+  EXPECT_EQ(level->slide[1], 1);
+  EXPECT_EQ(record("slide1"), 1);
+  EXPECT_TRUE(at("panell.n5.sld1")->visible());
+  EXPECT_FALSE(at("mcHintContainer")->visible());
+  EXPECT_EQ(at("mcHintContainer")->currentFrame(), 1);
+  textHint(1);
+  tap("mcHintContainer.but");
+  EXPECT_EQ(record("slide1"), 1);
+  EXPECT_TRUE(at("panell.n5.sld1")->visible());
+}
+
 struct TilePicture : Level5Played {
   std::vector<int> faces() const {
     std::vector<int> out;
