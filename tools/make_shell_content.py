@@ -19,6 +19,7 @@ LANGS = ["english", "arabic", "french", "german", "greek", "italian", "polish", 
          "indonesia", "hindi"]
 
 W, H = 1280, 720
+RIGHT = W - 40        # the right edge of the title's and the level selection's side buttons
 SHADE = "modalShade"  # the dim cover under a panel (MovieBuilder.modal)
 MUTED = "#b8c4dd"     # secondary texts
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
@@ -232,8 +233,10 @@ def shell_movie():
     kids.append(child("start_mc", "start_mc", 490, 290, frames=title))
     m.button("levelbtn", "Levels", 300, 80, "Txt_levels", size=26)
     kids.append(child("levelbtn", "levelbtn", 490, 420, frames=title))
-    side = [("setting_mc1", "Settings", 1100, 20), ("newsbtn", "News", 1100, 100),
-            ("mcearn", "Earn", 1100, 440), ("earnbtn2", "Free hints", 1100, 620)]
+    # The side buttons keep the same 40 px margin from the right edge as the balances keep
+    # from the left one.
+    side = [("setting_mc1", "Settings", RIGHT - 160, 20), ("newsbtn", "News", RIGHT - 180, 100),
+            ("mcearn", "Earn", RIGHT - 180, 440), ("earnbtn2", "Free hints", RIGHT - 180, 620)]
     bottom = [("pigmc", "Stars", 40, 540), ("credit_btn", "Credits", 40, 620),
               ("promotion", "More games", 240, 620), ("sharebtn", "Share", 440, 620)]
     for name, caption, x, y in side + bottom:
@@ -242,11 +245,11 @@ def shell_movie():
     m.button("showlead", "Leaderboard", 200, 60, "Txt_leaderboard")
     kids.append(child("showlead", "showlead", 640, 620, frames=title))
     m.symbol("News", 56, 26, kind="counter", children=[text("", "new", 0, 2, 56, 22, 14, align="center")])
-    kids.append(child("News", "News", 1236, 90, frames=title, mouse=False))
+    kids.append(child("News", "News", RIGHT - 56, 90, frames=title, mouse=False))
     m.symbol("exm", 30, 30, frames=2, stops=True, kind="counter",
              children=[text("", "!", 0, 1, 30, 28, 20, align="center")])
-    kids.append(child("exm", "exm", 1240, 8, frames=[[10, 10], [17, 17]], mouse=False))
-    kids.append(text("txt", "What's new", 1100, 164, 180, 24, 14, frames=title, mouse=False,
+    kids.append(child("exm", "exm", RIGHT - 18, 8, frames=[[10, 10], [17, 17]], mouse=False))
+    kids.append(text("txt", "What's new", RIGHT - 180, 164, 180, 24, 14, frames=title, mouse=False,
                      color=MUTED))
     # The balances; the "+" after skips, videos and keys opens the earn panel on that tab.
     for k, (name, caption) in enumerate([("coins_mc", "Hints"), ("coins_mc1", "Skips"),
