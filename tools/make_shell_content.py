@@ -22,6 +22,7 @@ W, H = 1280, 720
 RIGHT = W - 40        # the right edge of the title's and the level selection's side buttons
 SHADE = "modalShade"  # the dim cover under a panel (MovieBuilder.modal)
 MUTED = "#b8c4dd"     # secondary texts
+PAYS = "#ffd75e"      # the name of the balance a price is paid from, in the balances' gold rim
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
 
@@ -732,13 +733,16 @@ def balance(m, cls, caption):
                               text("tCoin_txt", "0", 76, 11, 66, 28, 20, mouse=False, align="right")])
 
 
-def priced(m, cls, caption, w=120, h=60):
-    """A button with a price label: the text field txt.txt."""
-    label = m.symbol(cls + "_price", 60, 26, kind="text",
-                     children=[text("txt", "", 0, 2, 60, 22, 16, mouse=False, align="center")])
+def priced(m, cls, caption, pays, w=120, h=60):
+    """A button with a price label: the text field txt.txt, and beside it the name of the balance
+    `pays` that the price is taken from, in the balance's gold; both hide with the label."""
+    half = (w - 8) / 2
+    label = m.symbol(cls + "_price", w - 8, 26, kind="text", children=[
+        text("txt", "", 0, 2, half - 2, 22, 16, mouse=False, align="right"),
+        text("", pays, half + 4, 4, half - 4, 20, 13, mouse=False, align="left", color=PAYS)])
     return m.symbol(cls, w, h, kind="button", children=[
-        text("", caption, 4, 6, w - 8, 22, 14, mouse=False, align="center"),
-        child(label, "txt", (w - 60) / 2, h - 32, mouse=False)])
+        text("", caption, 4, 4 + (h - 50) / 5, w - 8, 22, 14, mouse=False, align="center"),
+        child(label, "txt", 4, h - 26 - (h - 50) / 2, mouse=False)])
 
 
 def switch(m, cls, caption):
@@ -843,7 +847,7 @@ def level_clips(m):
     hud.append(child(m.symbol("hud_video_hint", 90, 30, kind="text"), "video_hint", 1180, 384, mouse=False))
     hud.append(child(m.symbol("hud_timebox", 150, 40, kind="counter"), "timebox", 1010, 15, mouse=False))
     hud.append(text("timeText", "00:00:00", 1010, 21, 150, line_box(20), 20, mouse=False, align="center"))
-    hud.append(child(priced(m, "hud_walk_btn", "Walkthrough", 130, 64), "walk_btn", 1140, 440))
+    hud.append(child(priced(m, "hud_walk_btn", "Walkthrough", "Videos", 130, 64), "walk_btn", 1140, 440))
     hud.append(text("", "Level", 700, 22, 56, line_box(16), 16, mouse=False, color=MUTED))
     hud.append(child("Symbol1copy5_90", "levelNo", 750, 15, mouse=False))
     m.symbol("MqGamePlayUI", W, H, frames=2, stops=True, children=hud, kind="text")
@@ -888,8 +892,9 @@ def level_clips(m):
     back = text("txt", "Back", 4, 4, 122, 56, 16, mouse=False, align="center")
     back.update(multiline=True, wordWrap=True)
     puzzle.append(child(m.symbol("pz_downbtn", 130, 64, children=[back], kind="button"), "downbtn", 1140, 330))
-    for k, (n, caption) in enumerate([("hint_btn", "Hint"), ("skipbtn", "Skip"), ("videobtn", "Video")]):
-        puzzle.append(child(priced(m, "pz_" + n, caption), n, 1140, 420 + k * 80))
+    for k, (n, caption, pays) in enumerate([("hint_btn", "Hint", "Hints"), ("skipbtn", "Skip", "Skips"),
+                                            ("videobtn", "Video", "Videos")]):
+        puzzle.append(child(priced(m, "pz_" + n, caption, pays, 130), n, 1140, 420 + k * 80))
     # The legacy coin balance, which the start-up turns into hints, is written here but not
     # shown, as on the game HUD's store button.
     puzzle.append(dict(text("tCoin_txt", "0", 20, 10, 120, 40, 20, mouse=False), visible=False))
@@ -1061,11 +1066,15 @@ def level_engine_clips(m):
               "tpan", 16, 8),
         child(m.lang_text("Txt_taskTitle", "Well done", 140, 30, 16), "txt", 420, 8)])
     m.symbol("zoomUI", W, H, kind="text")
-    # The solve bar under an in-panel puzzle: its rule text, restart and skip buttons.
+    # The solve bar under an in-panel puzzle: its rule text, restart and skip buttons, the skip
+    # with its price in skips.
     bar_buttons = []
     for k, caption in enumerate(["Rules", "Restart", "Skip"], 1):
-        m.symbol("solve_n" + str(k), 120, 50, kind="button",
-                 children=[text("", caption, 4, 14, 112, 24, 16, mouse=False, align="center")])
+        if caption == "Skip":
+            priced(m, "solve_n3", caption, "Skips", 120, 50)
+        else:
+            m.symbol("solve_n" + str(k), 120, 50, kind="button",
+                     children=[text("", caption, 4, 14, 112, 24, 16, mouse=False, align="center")])
         bar_buttons.append(child("solve_n" + str(k), "n" + str(k), 10 + 130 * (k - 1), 5))
     bar_buttons.append(text("txt", "", 0, -24, 400, 22, 14, mouse=False))
     m.symbol("solveUI", 400, 60, kind="panel", children=bar_buttons)
