@@ -228,8 +228,12 @@ def shell_movie():
                   lang_texts("caption", "Level", 0, 0, 110, 30, 20, align="right") +
                   [text("vTxt2", "1", 116, 0, 84, 30, 20)])
     m.lang_text("Txt_continue", "Continue", 260, 40, 30)
+    # Before any level was ever opened the same button reads "Play": there is nothing to go on
+    # with yet, and it starts the level its label names.
+    m.lang_text("Txt_firstPlay", "Play", 260, 40, 30)
     m.symbol("start_mc", 300, 110, kind="button",
              children=[child("Txt_continue", "txt", 20, 16, mouse=False),
+                       child("Txt_firstPlay", "firstTxt", 20, 16, mouse=False, visible=False),
                        child("Tween10copy2_281", "ltxt", 50, 62, mouse=False)])
     kids.append(child("start_mc", "start_mc", 490, 290, frames=title))
     m.button("levelbtn", "Levels", 300, 80, "Txt_levels", size=26)
