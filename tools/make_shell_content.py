@@ -22,6 +22,7 @@ W, H = 1280, 720
 RIGHT = W - 40        # the right edge of the title's and the level selection's side buttons
 SHADE = "modalShade"  # the dim cover under a panel (MovieBuilder.modal)
 MUTED = "#b8c4dd"     # secondary texts
+TASK_FACE_W, TASK_FACE_H = 450, 66  # the task banner's face (a level's banner stands it 44 px below its drop point)
 PAYS = "#ffd75e"      # the name of the balance a price is paid from, in the balances' gold rim
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
@@ -1061,14 +1062,15 @@ def level_engine_clips(m):
     m.symbol("MinvUI", **two, kind="text",
              children=[child(cell, "cell" + str(k), 11 + 95 * k, 3) for k in range(1, 35)])
     # The task panel: the face of a level's task banner, whose page text lies on it below the
-    # heading; with a done task its tick and "Well done" show at the right.
-    m.symbol("taskpan", 640, 110, **two, kind="panel", children=[
-        child(m.symbol("taskPages", 400, 30, frames=6, stops=True, kind="text", children=[
-            child(m.lang_text("Txt_taskPage", "Your task", 400, 30, 16, align="left"), "txt", 0, 0, frames=[1, 1]),
-            child(m.lang_text("Txt_taskPageDone", "Task complete", 400, 30, 16, align="left"), "txt", 0, 0,
+    # heading; with a done task its tick and "Well done" show at the right. It is a slim strip, so
+    # that the dropped banner stands in the band just above the bag bar, under a room's floor row.
+    m.symbol("taskpan", TASK_FACE_W, TASK_FACE_H, **two, kind="panel", children=[
+        child(m.symbol("taskPages", 230, 30, frames=6, stops=True, kind="text", children=[
+            child(m.lang_text("Txt_taskPage", "Your task", 230, 30, 16, align="left"), "txt", 0, 0, frames=[1, 1]),
+            child(m.lang_text("Txt_taskPageDone", "Task complete", 230, 30, 16, align="left"), "txt", 0, 0,
                   frames=[2, 6])]),
-              "tpan", 16, 8),
-        child(m.lang_text("Txt_taskTitle", "Well done", 140, 30, 16), "txt", 420, 8)])
+              "tpan", 16, 0),
+        child(m.lang_text("Txt_taskTitle", "Well done", 130, 30, 16), "txt", TASK_FACE_W - 200, 0)])
     m.symbol("zoomUI", W, H, kind="text")
     # The solve bar under an in-panel puzzle: its rule text, restart and skip buttons, the skip
     # with its price in skips.
@@ -1100,7 +1102,7 @@ def level_flow_clips(m):
     # The task panel's tick, shown with a done task.
     m.symbol("taskTick", 50, 50, kind="counter",
              children=[text("", "\u2713", 0, 4, 50, 42, 30, mouse=False, align="center", color="#7be07f")])
-    m.symbols["taskpan"]["children"].append(child("taskTick", "a1", 570, 25))
+    m.symbols["taskpan"]["children"].append(child("taskTick", "a1", TASK_FACE_W - 60, (TASK_FACE_H - 50) / 2))
     for name in ["taskopen", "tasktick", "puzzlecompletesound"]:
         m.sound(name)
 
