@@ -19,8 +19,11 @@ LANGS = ["english", "arabic", "french", "german", "greek", "italian", "polish", 
          "indonesia", "hindi"]
 
 W, H = 1280, 720
+RIGHT = W - 40        # the right edge of the title's and the level selection's side buttons
 SHADE = "modalShade"  # the dim cover under a panel (MovieBuilder.modal)
 MUTED = "#b8c4dd"     # secondary texts
+TASK_FACE_W, TASK_FACE_H = 450, 66  # the task banner's face (a level's banner stands it 44 px below its drop point)
+PAYS = "#ffd75e"      # the name of the balance a price is paid from, in the balances' gold rim
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
 
@@ -226,14 +229,20 @@ def shell_movie():
                   lang_texts("caption", "Level", 0, 0, 110, 30, 20, align="right") +
                   [text("vTxt2", "1", 116, 0, 84, 30, 20)])
     m.lang_text("Txt_continue", "Continue", 260, 40, 30)
+    # Before any level was ever opened the same button reads "Play": there is nothing to go on
+    # with yet, and it starts the level its label names.
+    m.lang_text("Txt_firstPlay", "Play", 260, 40, 30)
     m.symbol("start_mc", 300, 110, kind="button",
              children=[child("Txt_continue", "txt", 20, 16, mouse=False),
+                       child("Txt_firstPlay", "firstTxt", 20, 16, mouse=False, visible=False),
                        child("Tween10copy2_281", "ltxt", 50, 62, mouse=False)])
     kids.append(child("start_mc", "start_mc", 490, 290, frames=title))
     m.button("levelbtn", "Levels", 300, 80, "Txt_levels", size=26)
     kids.append(child("levelbtn", "levelbtn", 490, 420, frames=title))
-    side = [("setting_mc1", "Settings", 1100, 20), ("newsbtn", "News", 1100, 100),
-            ("mcearn", "Earn", 1100, 440), ("earnbtn2", "Free hints", 1100, 620)]
+    # The side buttons keep the same 40 px margin from the right edge as the balances keep
+    # from the left one.
+    side = [("setting_mc1", "Settings", RIGHT - 160, 20), ("newsbtn", "News", RIGHT - 180, 100),
+            ("mcearn", "Earn", RIGHT - 180, 440), ("earnbtn2", "Free hints", RIGHT - 180, 620)]
     bottom = [("pigmc", "Stars", 40, 540), ("credit_btn", "Credits", 40, 620),
               ("promotion", "More games", 240, 620), ("sharebtn", "Share", 440, 620)]
     for name, caption, x, y in side + bottom:
@@ -242,11 +251,11 @@ def shell_movie():
     m.button("showlead", "Leaderboard", 200, 60, "Txt_leaderboard")
     kids.append(child("showlead", "showlead", 640, 620, frames=title))
     m.symbol("News", 56, 26, kind="counter", children=[text("", "new", 0, 2, 56, 22, 14, align="center")])
-    kids.append(child("News", "News", 1236, 90, frames=title, mouse=False))
+    kids.append(child("News", "News", RIGHT - 56, 90, frames=title, mouse=False))
     m.symbol("exm", 30, 30, frames=2, stops=True, kind="counter",
              children=[text("", "!", 0, 1, 30, 28, 20, align="center")])
-    kids.append(child("exm", "exm", 1240, 8, frames=[[10, 10], [17, 17]], mouse=False))
-    kids.append(text("txt", "What's new", 1100, 164, 180, 24, 14, frames=title, mouse=False,
+    kids.append(child("exm", "exm", RIGHT - 18, 8, frames=[[10, 10], [17, 17]], mouse=False))
+    kids.append(text("txt", "What's new", RIGHT - 180, 164, 180, 24, 14, frames=title, mouse=False,
                      color=MUTED))
     # The balances; the "+" after skips, videos and keys opens the earn panel on that tab.
     for k, (name, caption) in enumerate([("coins_mc", "Hints"), ("coins_mc1", "Skips"),
@@ -729,13 +738,16 @@ def balance(m, cls, caption):
                               text("tCoin_txt", "0", 76, 11, 66, 28, 20, mouse=False, align="right")])
 
 
-def priced(m, cls, caption, w=120, h=60):
-    """A button with a price label: the text field txt.txt."""
-    label = m.symbol(cls + "_price", 60, 26, kind="text",
-                     children=[text("txt", "", 0, 2, 60, 22, 16, mouse=False, align="center")])
+def priced(m, cls, caption, pays, w=120, h=60):
+    """A button with a price label: the text field txt.txt, and beside it the name of the balance
+    `pays` that the price is taken from, in the balance's gold; both hide with the label."""
+    half = (w - 8) / 2
+    label = m.symbol(cls + "_price", w - 8, 26, kind="text", children=[
+        text("txt", "", 0, 2, half - 2, 22, 16, mouse=False, align="right"),
+        text("", pays, half + 4, 4, half - 4, 20, 13, mouse=False, align="left", color=PAYS)])
     return m.symbol(cls, w, h, kind="button", children=[
-        text("", caption, 4, 6, w - 8, 22, 14, mouse=False, align="center"),
-        child(label, "txt", (w - 60) / 2, h - 32, mouse=False)])
+        text("", caption, 4, 4 + (h - 50) / 5, w - 8, 22, 14, mouse=False, align="center"),
+        child(label, "txt", 4, h - 26 - (h - 50) / 2, mouse=False)])
 
 
 def switch(m, cls, caption):
@@ -840,7 +852,7 @@ def level_clips(m):
     hud.append(child(m.symbol("hud_video_hint", 90, 30, kind="text"), "video_hint", 1180, 384, mouse=False))
     hud.append(child(m.symbol("hud_timebox", 150, 40, kind="counter"), "timebox", 1010, 15, mouse=False))
     hud.append(text("timeText", "00:00:00", 1010, 21, 150, line_box(20), 20, mouse=False, align="center"))
-    hud.append(child(priced(m, "hud_walk_btn", "Walkthrough", 130, 64), "walk_btn", 1140, 440))
+    hud.append(child(priced(m, "hud_walk_btn", "Walkthrough", "Videos", 130, 64), "walk_btn", 1140, 440))
     hud.append(text("", "Level", 700, 22, 56, line_box(16), 16, mouse=False, color=MUTED))
     hud.append(child("Symbol1copy5_90", "levelNo", 750, 15, mouse=False))
     m.symbol("MqGamePlayUI", W, H, frames=2, stops=True, children=hud, kind="text")
@@ -885,8 +897,9 @@ def level_clips(m):
     back = text("txt", "Back", 4, 4, 122, 56, 16, mouse=False, align="center")
     back.update(multiline=True, wordWrap=True)
     puzzle.append(child(m.symbol("pz_downbtn", 130, 64, children=[back], kind="button"), "downbtn", 1140, 330))
-    for k, (n, caption) in enumerate([("hint_btn", "Hint"), ("skipbtn", "Skip"), ("videobtn", "Video")]):
-        puzzle.append(child(priced(m, "pz_" + n, caption), n, 1140, 420 + k * 80))
+    for k, (n, caption, pays) in enumerate([("hint_btn", "Hint", "Hints"), ("skipbtn", "Skip", "Skips"),
+                                            ("videobtn", "Video", "Videos")]):
+        puzzle.append(child(priced(m, "pz_" + n, caption, pays, 130), n, 1140, 420 + k * 80))
     # The legacy coin balance, which the start-up turns into hints, is written here but not
     # shown, as on the game HUD's store button.
     puzzle.append(dict(text("tCoin_txt", "0", 20, 10, 120, 40, 20, mouse=False), visible=False))
@@ -1049,20 +1062,25 @@ def level_engine_clips(m):
     m.symbol("MinvUI", **two, kind="text",
              children=[child(cell, "cell" + str(k), 11 + 95 * k, 3) for k in range(1, 35)])
     # The task panel: the face of a level's task banner, whose page text lies on it below the
-    # heading; with a done task its tick and "Well done" show at the right.
-    m.symbol("taskpan", 640, 110, **two, kind="panel", children=[
-        child(m.symbol("taskPages", 400, 30, frames=6, stops=True, kind="text", children=[
-            child(m.lang_text("Txt_taskPage", "Your task", 400, 30, 16, align="left"), "txt", 0, 0, frames=[1, 1]),
-            child(m.lang_text("Txt_taskPageDone", "Task complete", 400, 30, 16, align="left"), "txt", 0, 0,
+    # heading; with a done task its tick and "Well done" show at the right. It is a slim strip, so
+    # that the dropped banner stands in the band just above the bag bar, under a room's floor row.
+    m.symbol("taskpan", TASK_FACE_W, TASK_FACE_H, **two, kind="panel", children=[
+        child(m.symbol("taskPages", 230, 30, frames=6, stops=True, kind="text", children=[
+            child(m.lang_text("Txt_taskPage", "Your task", 230, 30, 16, align="left"), "txt", 0, 0, frames=[1, 1]),
+            child(m.lang_text("Txt_taskPageDone", "Task complete", 230, 30, 16, align="left"), "txt", 0, 0,
                   frames=[2, 6])]),
-              "tpan", 16, 8),
-        child(m.lang_text("Txt_taskTitle", "Well done", 140, 30, 16), "txt", 420, 8)])
+              "tpan", 16, 0),
+        child(m.lang_text("Txt_taskTitle", "Well done", 130, 30, 16), "txt", TASK_FACE_W - 200, 0)])
     m.symbol("zoomUI", W, H, kind="text")
-    # The solve bar under an in-panel puzzle: its rule text, restart and skip buttons.
+    # The solve bar under an in-panel puzzle: its rule text, restart and skip buttons, the skip
+    # with its price in skips.
     bar_buttons = []
     for k, caption in enumerate(["Rules", "Restart", "Skip"], 1):
-        m.symbol("solve_n" + str(k), 120, 50, kind="button",
-                 children=[text("", caption, 4, 14, 112, 24, 16, mouse=False, align="center")])
+        if caption == "Skip":
+            priced(m, "solve_n3", caption, "Skips", 120, 50)
+        else:
+            m.symbol("solve_n" + str(k), 120, 50, kind="button",
+                     children=[text("", caption, 4, 14, 112, 24, 16, mouse=False, align="center")])
         bar_buttons.append(child("solve_n" + str(k), "n" + str(k), 10 + 130 * (k - 1), 5))
     bar_buttons.append(text("txt", "", 0, -24, 400, 22, 14, mouse=False))
     m.symbol("solveUI", 400, 60, kind="panel", children=bar_buttons)
@@ -1084,7 +1102,7 @@ def level_flow_clips(m):
     # The task panel's tick, shown with a done task.
     m.symbol("taskTick", 50, 50, kind="counter",
              children=[text("", "\u2713", 0, 4, 50, 42, 30, mouse=False, align="center", color="#7be07f")])
-    m.symbols["taskpan"]["children"].append(child("taskTick", "a1", 570, 25))
+    m.symbols["taskpan"]["children"].append(child("taskTick", "a1", TASK_FACE_W - 60, (TASK_FACE_H - 50) / 2))
     for name in ["taskopen", "tasktick", "puzzlecompletesound"]:
         m.sound(name)
 

@@ -235,11 +235,15 @@ class Play:
         self.add("set shell NewTotalSkipCount 20", "set shell dontshow_skipvar true")
 
     def skip_puzzle(self, ms=600):
-        """The skip button of the puzzle screen that is open."""
+        """The skip button of the puzzle screen that is open; its price label reads what a puzzle
+        screen's skip charges."""
+        self.add("expect @level.puzzlebtn.puzzle_design.skipbtn.txt.txt text -5")
         self.tap("@level.puzzlebtn.puzzle_design.skipbtn", ms)
 
     def skip_in_panel(self, host, ms=1500):
-        """The skip button of the in-panel puzzle of the clip `host`."""
+        """The skip button of the in-panel puzzle of the clip `host`; its price label reads what a
+        skip charges outside the puzzle screens."""
+        self.add("expect %s.txt.txt text -2" % solve_bar(host, "skip"))
         self.tap(solve_bar(host, "skip"), ms)
 
     def search(self, k, kind, drop=None):

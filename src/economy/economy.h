@@ -328,5 +328,7 @@ inline std::string chargeKey(int level, int id) { return std::to_string(level) +
 bool pressedOn(const Event& e, const DisplayObjectPtr& target);
 // The puzzle scenes with the higher skip price.
 bool hardPuzzleScene(const std::string& label);
+// What a puzzle skip asked for on the scene `label` charges: 5 skips on those scenes, else 2.
+inline int puzzleSkipCharge(const std::string& label) { return hardPuzzleScene(label) ? 5 : 2; }
 
 }  // namespace quorlin

@@ -19,7 +19,7 @@ void PuzzleSkipCharge::deductSkipPuzzleCoins(Answer callback, int, int skipId) {
   const PanelView p = panel();
   EconomyLevel* level = e_.host().level();
   const bool hardScene = level && hardPuzzleScene(level->sceneLabel());
-  s.REQUIRED_SKIP_PUZZLE_COINS = hardScene ? 5 : 2;
+  s.REQUIRED_SKIP_PUZZLE_COINS = puzzleSkipCharge(level ? level->sceneLabel() : "");
   if (s.norestriction) {
     s.isEnoughCoinAvaiable = true;
     p.show("", false);

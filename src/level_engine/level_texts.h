@@ -4,6 +4,7 @@
 // the level is the story box's host.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,12 +44,31 @@ class LevelTexts {
   // The locked-target message: the message of the level's `lockedTargets` line for the view
   // `panell` shows and that view's counter; nothing when no line matches.
   void needobjtext();
+  // The text of the message a press on a locked target would show now, in the player's language
+  // ("" when no line matches, or the language's texts are drawn art).
+  std::string lockedTargetText() const;
+  // The captions of the shown tap zones of waiting targets (`objtext`, `hit`) in the open view,
+  // or in the room with none open, read that message, fitted to their fields; a zone with no
+  // message for the moment keeps its caption. Run at every frame of the stage clip.
+  void captionLockedTargets();
   // The story box `stxt`, made by the game scene from the level's `storyData`; null before.
   StoryBox* storyBox() const { return story_.get(); }
 
   std::optional<XmlElement> Textxml;
 
  private:
+  std::optional<int> lockedTargetMessage() const;
+  // Each zone's caption as the level drew it and the text it was last given, so that a frame
+  // refits only what changed and a message too long for the zone leaves the drawn caption.
+  struct Caption {
+    std::weak_ptr<TextField> field;
+    std::string drawn;
+    double size = 0, height = 0;
+    std::string given;
+    bool fits = false;
+  };
+  std::map<const TextField*, Caption> captioned_;
+
   Vgamecontainer& level_;
   std::unique_ptr<MessageBox> messages_;
   std::unique_ptr<StoryBox> story_;

@@ -41,8 +41,10 @@ std::string backTo(std::string_view room) {
 
 }  // namespace
 
-std::string PuzzleHud::skipChargeKey() const {
-  return std::to_string(level_.WalkThrough_url_no) + std::to_string(level_.videoID1);
+std::string PuzzleHud::skipChargeKey() const { return skipChargeKey(level_.videoID1); }
+
+std::string PuzzleHud::skipChargeKey(int skipId) const {
+  return std::to_string(level_.WalkThrough_url_no) + std::to_string(skipId);
 }
 
 std::string PuzzleHud::hintChargeKey() const {
@@ -50,10 +52,13 @@ std::string PuzzleHud::hintChargeKey() const {
 }
 
 // The paid-once lists are read under the shell's mode, the one its charges write them under.
-bool PuzzleHud::skipPaid() const {
+bool PuzzleHud::skipPaid() const { return skipPaid(level_.videoID1); }
+
+bool PuzzleHud::skipPaid(int skipId) const {
   if (!level_.parentContainer) return false;
   const ShellFields& s = level_.parentContainer->state();
-  return listed(s.Mediummode() ? s.SSKarrShownHint_Medium() : s.SSKarrShownHint_Hard(), skipChargeKey());
+  return listed(s.Mediummode() ? s.SSKarrShownHint_Medium() : s.SSKarrShownHint_Hard(),
+                skipChargeKey(skipId));
 }
 
 bool PuzzleHud::hintPaid() const {
@@ -146,6 +151,10 @@ void PuzzleHud::startpuzzz(int skipId, std::string setup) {
   level_.armShared(level_.puzzle_design, "Menu", "onclickMenuSET", [this] { level_.menu().onclickMenuSET(); });
   level_.armShared(level_.puzzle_design, "Earn_btn", "Earn_btnfun", [this] { level_.Earn_btnfun(); });
   level_.armShared(level_.puzzle_design, "hint_btn", "BghintFun", [this] { level_.hints().BghintFun(); });
+  // The skip's price label says what the shell charges on this screen.
+  if (level_.parentContainer)
+    if (auto price = level_.puzzle_design ? level_.puzzle_design->findAs<TextField>("skipbtn.txt.txt") : nullptr)
+      price->setText("-" + std::to_string(level_.parentContainer->puzzleSkipCharge(level_.sceneLabel())));
   show(at(level_.puzzle_design, "skipbtn.txt"), !skipPaid());
   show(at(level_.puzzle_design, "hint_btn.txt"), !hintPaid());
 }

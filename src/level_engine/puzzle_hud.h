@@ -55,10 +55,12 @@ class PuzzleHud {
   void showGameHud(bool shown);
   void nameWayBack();
   // The paid-once keys: the level number followed by the skip id `videoID1` or the hint id
-  // `zoomID`, and whether the level's mode has paid them.
+  // `zoomID`, and whether the level's mode has paid them (a skip also by another skip id).
   std::string skipChargeKey() const;
+  std::string skipChargeKey(int skipId) const;
   std::string hintChargeKey() const;
   bool skipPaid() const;
+  bool skipPaid(int skipId) const;
   bool hintPaid() const;
   int zoomID = 0;
   std::string funSuccess;

@@ -100,6 +100,8 @@ class ShellInterface {
   // confirmation is closed, and not at all when the balance is short.
   virtual void reduceSkip(std::function<void(bool)> callback, int level, int skipId) = 0;
   virtual void deductSkipPuzzleCoins(std::function<void(bool)> callback, int level, int skipId) = 0;
+  // What `deductSkipPuzzleCoins` charges in skips while the level shows the scene `scene`.
+  virtual int puzzleSkipCharge(const std::string& scene) const = 0;
   virtual void deductHintPuzzleCoins(std::function<void(bool)> callback, int level, int chargeId,
                                      int kind) = 0;
   virtual void deductSkiplevelkeys(int level, std::function<void(bool)> callback) = 0;

@@ -13,6 +13,14 @@ void SolveBar::mountSolveBar(const MovieClipPtr& holder) {
   if (!slot || !bar) return;
   slot->addChild(bar);
   show(bar->find("txt"), false);
+  // The skip's price label: what the shell charges for it here, hidden once paid in this mode.
+  const std::string open = level_.windows().CFrameLabel();
+  for (const Vgamecontainer::SolveBar& b : level_.solveBars()) {
+    if (b.view != open) continue;
+    if (auto price = bar->findAs<TextField>("n3.txt.txt"); price && level_.parentContainer)
+      price->setText("-" + std::to_string(level_.parentContainer->puzzleSkipCharge(level_.sceneLabel())));
+    show(bar->find("n3.txt"), !level_.puzzleHud().skipPaid(b.skipId));
+  }
   // The bar is the shell's cached clip and outlives the level: its press reaches this level only
   // while the level is alive.
   std::weak_ptr<DisplayObject> alive = level_.self();

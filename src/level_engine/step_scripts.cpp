@@ -63,11 +63,14 @@ ViewSteps::StepScript ViewSteps::dropStep(std::string label, int doneAt) {
     // view's locked-target message. Its look is the step's own: a step that hid it before arming
     // (nothing is needed there) keeps it hidden.
     for (std::string_view zone : {"objtext", "hit"})
-      if (auto cover = clipAt(clip, zone))
-        cover->addEventListener(EventType::MouseDown, &level_, "needobjtext",
-                                [this](Event&) { level_.texts().needobjtext(); });
+      if (auto cover = clipAt(clip, zone)) armLockedTarget(cover);
   };
   return s;
+}
+
+void ViewSteps::armLockedTarget(const DisplayObjectPtr& cover) {
+  if (cover)
+    cover->addEventListener(EventType::MouseDown, &level_, "needobjtext", [this](Event&) { level_.texts().needobjtext(); });
 }
 
 void ViewSteps::bindCue(const MovieClipPtr& clip, std::string_view label, std::string cue) {

@@ -112,9 +112,7 @@ void ViewSteps::setUpView(const tables::View& v) {
   for (const tables::Thing& t : v.inClip)
     if (startsHidden(t)) show(mc->find(t.name), false);
   // A tap on the message area shows the locked-target message of the view's step, if any.
-  if (auto area = mc->find("objtext"))
-    area->addEventListener(EventType::MouseDown, &level_, "needobjtext",
-                           [this](Event&) { level_.texts().needobjtext(); });
+  armLockedTarget(mc->find("objtext"));
   bindStepClip(mc, v, v.counter, v.steps, v.cues, slideRow);
   for (const tables::StepClip& part : v.parts) {
     auto clip = clipAt(mc, part.path);
@@ -186,8 +184,7 @@ ViewSteps::StepScript ViewSteps::lockStep(const tables::View& v, const tables::S
   step.arm = [this, l, label = std::string(s.label)](const MovieClipPtr& mc, const std::string& counterName) {
     if (auto objtext = mc->find("objtext")) {
       objtext->setVisible(level_.counter(l->clue) < 1);
-      objtext->addEventListener(EventType::MouseDown, &level_, "needobjtext",
-                                [this](Event&) { level_.texts().needobjtext(); });
+      armLockedTarget(objtext);
     }
     const int dials = static_cast<int>(l->answer.size());
     std::vector<int> answer{0};

@@ -36,6 +36,8 @@ class ViewSteps {
   StepScript clickStep(std::string label, int doneAt, std::string sound, std::string target = "");
   StepScript pickupStep(std::string label, int doneAt, int slot, std::string object, int kind);
   StepScript dropStep(std::string label, int doneAt);
+  // A waiting target's tap zone `cover` answers with the view's locked-target message.
+  void armLockedTarget(const DisplayObjectPtr& cover);
   // A sound cue script bound to a label of a clip: it plays the cue's level effect. One script
   // per cue name serves every clip that binds it.
   void bindCue(const MovieClipPtr& clip, std::string_view label, std::string cue);

@@ -1,5 +1,6 @@
 #include "shell/shell_for_level.h"
 
+#include "economy/economy.h"
 #include "persistence/shell_state.h"
 #include "shell/shell.h"
 
@@ -50,6 +51,7 @@ void ShellForLevel::reduceSkip(std::function<void(bool)> callback, int level, in
 void ShellForLevel::deductSkipPuzzleCoins(std::function<void(bool)> callback, int level, int skipId) {
   shell_.deductSkipPuzzleCoins(std::move(callback), level, skipId);
 }
+int ShellForLevel::puzzleSkipCharge(const std::string& scene) const { return quorlin::puzzleSkipCharge(scene); }
 void ShellForLevel::deductHintPuzzleCoins(std::function<void(bool)> callback, int level, int chargeId, int kind) {
   shell_.deductHintPuzzleCoins(std::move(callback), level, chargeId, kind);
 }

@@ -27,6 +27,7 @@ class ShellForLevel final : public ShellInterface, private ShellFields {
   void levelplaycontxy() override;
   void reduceSkip(std::function<void(bool)> callback, int level, int skipId) override;
   void deductSkipPuzzleCoins(std::function<void(bool)> callback, int level, int skipId) override;
+  int puzzleSkipCharge(const std::string& scene) const override;
   void deductHintPuzzleCoins(std::function<void(bool)> callback, int level, int chargeId, int kind) override;
   void deductSkiplevelkeys(int level, std::function<void(bool)> callback) override;
   void walkthroughFun(int level) override;

@@ -178,6 +178,10 @@ void Shell::titleFrame() {
 
   if (auto label = std::dynamic_pointer_cast<TextField>(find("start_mc.ltxt.vTxt2")))
     label->setText(std::to_string(continueLevel()));
+  // A player who never opened a level has nothing to continue: the button reads "Play" until
+  // the first level is loaded, and starts the level its label names either way.
+  setVisible("start_mc.txt", state_.adsshow);
+  setVisible("start_mc.firstTxt", !state_.adsshow);
   if (auto start = find("start_mc")) start->setMouseEnabled(true);
   onPress("start_mc", "onclickstartFun", [this] { onclickstartFun(); });
   toLanguageFrame(*this, {"showlead.txt", "txt1", "txt2", "txt3"});

@@ -117,6 +117,9 @@ struct Rules {
   std::string bag;
   // Besides each `dump screen`, every screen a `wait` ends on.
   bool everyWait = false;
+  // The space every control a player taps keeps from the stage's edges (negative: not held). A
+  // button flush with the edge reads as cut off in a window of another shape.
+  double edgeMargin = -1;
 };
 
 // The faults of one drawn screen, each said once.
@@ -159,6 +162,15 @@ inline void checkScreen(Stage& stage, const std::vector<DrawnText>& texts, const
       caption += (caption.empty() ? "" : " ") + (field ? field->text() : a.text);
     }
   }
+  if (rules.edgeMargin >= 0)
+    for (const auto& [box, caption] : controls) {
+      const Rect r = onStage(*box);
+      const double m = rules.edgeMargin;
+      if ((rules.bag.empty() || displayPath(*box).find(rules.bag) == std::string::npos) && !moving(stage, box) &&
+          !(r.x >= m && r.y >= m && r.right() <= 1280 - m && r.bottom() <= 720 - m))
+        fault("\"" + caption + "\" " + displayPath(*box) + " lies closer than " + std::to_string(int(m)) +
+              " px to the stage's edge");
+    }
   std::map<std::string, std::vector<const MovieClip*>> byCaption;
   for (const auto& [box, caption] : controls) {
     if (!names(caption)) continue;

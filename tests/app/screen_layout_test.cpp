@@ -1,5 +1,5 @@
 // The shell's screens as drawn: the screens script takes every screen and panel in turn and
-// dumps its drawn texts; each must read without overlaps or names.
+// dumps its drawn texts; each must read without overlaps or names, its buttons clear of the edges.
 #include "app/screen_check.h"
 
 #ifdef QUORLIN_DESKTOP
@@ -9,7 +9,9 @@ namespace {
 
 TEST(ScreenLayout, EveryShellScreenReadsWithoutOverlapsOrNames) {
   if (!useGameFontMetrics()) GTEST_SKIP() << "no font installed";
-  screen_check::checkScreens("screens/shell_screens.play", 12);
+  screen_check::Rules rules;
+  rules.edgeMargin = 16;
+  screen_check::checkScreens("screens/shell_screens.play", 12, rules);
 }
 
 }  // namespace

@@ -209,6 +209,8 @@ TEST_F(EconomyTest, APuzzleSkipCostsFiveOnTheScenesZoom51ToZoom55AndTwoElsewhere
     host.running->scene = scene;
     economy.skips.deductSkipPuzzleCoins({}, 1, 1);
     EXPECT_EQ(s.REQUIRED_SKIP_PUZZLE_COINS, price) << scene;
+    // The price the level's skip labels show is this charge.
+    EXPECT_EQ(puzzleSkipCharge(scene), price) << scene;
   }
 }
 

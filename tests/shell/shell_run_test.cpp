@@ -441,6 +441,33 @@ TEST_F(ShellRun, TheContinueLabelAndButtonFollowTheLastLevelEntered) {
   }
 }
 
+// A player who never opened a level is offered "Play" on the button, which starts level 1; once a
+// level was opened it reads "Continue".
+TEST_F(ShellRun, TheContinueButtonReadsPlayUntilALevelWasEverOpened) {
+  for (bool opened : {false, true}) {
+    SCOPED_TRACE(opened);
+    testing::MemorySaveFiles saves;
+    auto save = testing::objectOf({{"tcoin", 40}, {"LangPanelSaw", true}, {"playertype", true}});
+    if (opened) save->set("adsshow", Value(true));
+    saves.put("Quorlin.conf", Value(save));
+    Game g(saves, config);
+    ASSERT_TRUE(g.waitFor("Title")) << g.label();
+    g.wait(100);
+    EXPECT_EQ(g.visible("start_mc.txt"), opened);
+    EXPECT_EQ(g.visible("start_mc.firstTxt"), !opened);
+    EXPECT_EQ(std::dynamic_pointer_cast<TextField>(g.at("start_mc.ltxt.vTxt2"))->text(), "1");
+    g.tap("start_mc");
+    EXPECT_EQ(g.label(), "game page");
+    EXPECT_EQ(g.shell->state().ssst, 1);
+    EXPECT_TRUE(g.shell->state().adsshow);
+    // Back on the title after the first level was opened, the button reads "Continue".
+    g.shell->gotoAndStop("Title");
+    g.wait(100);
+    EXPECT_TRUE(g.visible("start_mc.txt"));
+    EXPECT_FALSE(g.visible("start_mc.firstTxt"));
+  }
+}
+
 TEST_F(ShellRun, ASavedLevelNumberOutOfRangeNeverIndexesTheProgressList) {
   for (int ssst : {-1, 0, 51, 2147483647}) {
     testing::MemorySaveFiles saves;

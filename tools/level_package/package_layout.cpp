@@ -120,16 +120,17 @@ void engineParts(Writer& w, const LevelArt& art) {
   story["children"].push_back(count);
   json& fail = w.symbol(w.cls("failpanel"), 460, 120, 5);
   fail["children"].push_back(child(w.cls("layouts"), "lang_box", 10, 0));
-  // The task banner: the UI library's task panel is its face, the page's text lies on it, and
-  // dropped to y 500 the whole banner stands in the stage above the bag bar.
+  // The task banner: the UI library's task panel is its face, the page's text lies on it under its
+  // heading. Dropped to y 500, the face stands from y 544 to the foot of the room area at 610,
+  // under a room's first floor row and right of its second, so that it hides no thing of the room.
   const int taskPages = static_cast<int>(art.taskPages.size());
-  json& pages = w.symbol(w.cls("taskPages"), 600, 50, taskPages, "text");
+  json& pages = w.symbol(w.cls("taskPages"), kTaskBannerW - 32, 40, taskPages, "text");
   pages["children"].push_back(child(w.cls("langClip"), "txt", 0, 0));
   for (int p = 0; p < taskPages; ++p)
-    pages["children"].push_back(text("label", art.taskPages[static_cast<std::size_t>(p)], 0, 8, 600, 34, 22, p + 1));
-  json& banner = w.symbol(w.cls("banner"), 640, 110, 2, "text");
-  banner["children"].push_back(child(holder, "mpan", 0, 0));
-  banner["children"].push_back(child(w.cls("taskPages"), "txt", 20, 42));
+    pages["children"].push_back(text("label", art.taskPages[static_cast<std::size_t>(p)], 0, 6, kTaskBannerW - 32, 28, 16, p + 1));
+  json& banner = w.symbol(w.cls("banner"), kTaskBannerW, kTaskFaceTop + kTaskFaceH, 2, "text");
+  banner["children"].push_back(child(holder, "mpan", 0, kTaskFaceTop));
+  banner["children"].push_back(child(w.cls("taskPages"), "txt", 16, kTaskFaceTop + 26));
   if (!art.routeQuestion.empty()) {
     json& prompt = w.symbol(w.cls("atxt"), 540, 170);
     prompt["children"].push_back(child(w.langClip(w.cls("atxt_q"), art.routeQuestion, 520, 60), "txt", 10, 10));
@@ -1110,7 +1111,7 @@ json levelMovie(const LevelArt& art) {
   push(hidden(child(w.cls("hintBox"), "mcHintContainer", 410, 260)));
   push(child(w.cls("texts"), "LanguageMC", -50, -50));
   push(hidden(child(w.cls("story"), "stxt", 330, 240)));
-  push(child(w.cls("banner"), "taskcompl", 320, -400));
+  push(child(w.cls("banner"), "taskcompl", kTaskBannerX, -400));
   push(child(w.box(w.cls("point"), "", 10, 10, 1, "text"), "p_mc", 600, 300));
   push(child(w.cls("point"), "pobjMc", 54, 100));
   push(hidden(child(w.cls("flyer"), "_tween12", 600, 300)));

@@ -98,6 +98,10 @@ json clipLabels(const std::vector<std::string_view>& labels, int& frames);
 // "a2" and `second` from there. The clip's symbol, for what the level adds to it.
 json& cutscene(Writer& w, json& stage, int frame, const std::string& clip, const std::vector<std::string_view>& labels,
                std::string_view first, std::string_view second);
+// The task banner: its x, its width, the y it drops to, and its face (the UI library's task
+// panel), which stands kTaskFaceTop below the banner's top, down to the foot of the play area, at
+// its right end: a room's second floor row has the 630 px to its left.
+constexpr int kTaskBannerX = 676, kTaskBannerW = 450, kTaskFaceTop = 44, kTaskFaceH = 66;
 // Positions for boxes of the given sizes in rows from (x0, y0) within a width.
 std::vector<std::pair<int, int>> flow(const std::vector<std::pair<int, int>>& sizes, int x0, int y0, int width);
 

@@ -157,7 +157,7 @@ def shell_stage(m, kids, kit):
     _replace(kids, "NG", child("NG", "NG", 0, 0))
     m.symbol("GL", 0, 0)
     _insert_before(kids, "NG", child("GL", "GL", 0, 0, mouse=False))
-    _insert_before(kids, "mMc2", child(m.button("contactbtn", "Contact us", 180, 60), "contactbtn", 1100, 40,
+    _insert_before(kids, "mMc2", child(m.button("contactbtn", "Contact us", 180, 60), "contactbtn", kit.RIGHT - 180, 40,
                                        frames=[17, 17]))
 
 

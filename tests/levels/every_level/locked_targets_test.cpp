@@ -7,6 +7,7 @@
 
 #include "levels/every_level/every_level_game.h"
 #include "runtime/stage.h"
+#include "runtime/text_field.h"
 
 namespace quorlin::testing {
 namespace {
@@ -134,7 +135,20 @@ bool showsItsMessage(EveryLevelGame& game, const LevelData& d, std::span<const L
     g.stage->pointerDown(x, y);
     g.stage->pointerUp(x, y);
     g.wait(50);
-    if (box->visible() && box->currentFrame() == line.message) return true;
+    if (box->visible() && box->currentFrame() == line.message) {
+      // The area's caption, where it has one, says what the tap says, unless that message does
+      // not fit the area even at the smallest size, which leaves the caption as drawn.
+      auto holder = std::dynamic_pointer_cast<DisplayObjectContainer>(area);
+      const std::string message = level->levelText(level->messageKey(line.message));
+      if (auto caption = holder ? std::dynamic_pointer_cast<TextField>(holder->getChildByName("caption")) : nullptr;
+          caption && caption->text() != message) {
+        const double height = caption->fieldHeight();
+        caption->fitText(message, height, caption->fontSize(), 8);
+        EXPECT_TRUE(caption->textHeight() + 2 * TextField::Gutter > height || caption->textWidth() > caption->fieldWidth())
+            << displayPath(*area) << " reads \"" << caption->text() << "\", though the message fits";
+      }
+      return true;
+    }
     tried += box->visible() ? " showed " + std::to_string(box->currentFrame()) : " showed nothing";
     g.wait(3100);
   }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,6 +60,25 @@ inline std::vector<Playthrough> playthroughs() {
     for (const std::string& name : names) out.push_back({name, rooms[n - 1]});
   }
   return out;
+}
+
+// The room things a script taps (`tap @level.<thing>`), by name.
+inline std::set<std::string> roomThingsTapped(const ParsedScript& script) {
+  std::set<std::string> tapped;
+  for (const PlayCommand& c : script.commands)
+    if (c.kind == PlayCommand::Kind::Tap && c.args[0].starts_with("@level.") &&
+        c.args[0].find('.', 7) == std::string::npos)
+      tapped.insert(c.args[0].substr(7));
+  return tapped;
+}
+
+// Whether the object and every clip above it up to the stage are visible.
+inline bool shownOnStage(const DisplayObject* o, const DisplayObject* stage) {
+  for (; o; o = o->parent()) {
+    if (!o->visible()) return false;
+    if (o == stage) return true;
+  }
+  return false;
 }
 
 // The command playStepByStep played last, while its check runs.

@@ -16,14 +16,6 @@
 namespace quorlin {
 namespace {
 
-bool shown(const DisplayObject* o, const DisplayObject* stage) {
-  for (; o; o = o->parent()) {
-    if (!o->visible()) return false;
-    if (o == stage) return true;
-  }
-  return false;
-}
-
 // The child of `root` that holds `o` (null when `o` is not below it).
 const DisplayObject* branchOf(const DisplayObject* o, const DisplayObject* root) {
   for (; o && o->parent(); o = o->parent())
@@ -36,11 +28,7 @@ class RoomHotspots : public ::testing::TestWithParam<Playthrough> {};
 TEST_P(RoomHotspots, NoThingOfTheRoomCoversAThingThePlayerTaps) {
   const Playthrough& p = GetParam();
   const ParsedScript script = readPlayScript(p.script);
-  std::set<std::string> tapped;
-  for (const PlayCommand& c : script.commands)
-    if (c.kind == PlayCommand::Kind::Tap && c.args[0].starts_with("@level.") &&
-        c.args[0].find('.', 7) == std::string::npos)
-      tapped.insert(c.args[0].substr(7));
+  const std::set<std::string> tapped = roomThingsTapped(script);
   ASSERT_FALSE(script.commands.empty());
   if (tapped.empty()) GTEST_SKIP() << "the script taps no thing of a room";
   playStepByStep(p, "room_hotspots", [&](PlayedGame& game, MovieClip& root, const auto& fault) {
@@ -49,7 +37,7 @@ TEST_P(RoomHotspots, NoThingOfTheRoomCoversAThingThePlayerTaps) {
     Stage& stage = game.host->stage();
     for (const std::string& thingName : tapped) {
       auto thing = root.getChildByName(thingName);
-      if (!thing || !shown(thing.get(), &stage)) continue;
+      if (!thing || !shownOnStage(thing.get(), &stage)) continue;
       const Rect r = thing->getBounds(&stage);
       auto hit = stage.hitTarget(r.x + r.width / 2, r.y + r.height / 2);
       const DisplayObject* cover = branchOf(hit.get(), &root);
