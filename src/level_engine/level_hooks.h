@@ -480,6 +480,9 @@ class LevelHooks : public StoryHost {
   virtual void tasknewfun() = 0;
   virtual void onclickMenu() = 0;
   virtual void congHandler() = 0;
+  // The refresh's last step (`SupFun`, outside "cong"): the engine recomputes the hint count's
+  // text `totalcount`.
+  virtual void supFunHintCount() = 0;
 };
 
 }  // namespace quorlin

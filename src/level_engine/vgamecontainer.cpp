@@ -202,8 +202,15 @@ MovieClipPtr Vgamecontainer::getClass(std::string_view name) {
 }
 
 void Vgamecontainer::SupFun() {
-  if (sceneLabel() != "cong") menu().walkCountFun();
+  if (sceneLabel() == "cong") return;
+  if (!pausevar && sounBg) {
+    sounBg = false;
+    gamesound();
+  }
+  supFunHintCount();
 }
+
+void Vgamecontainer::supFunHintCount() { menu().walkCountFun(); }
 
 void Vgamecontainer::Earn_btnfun() {
   reomvFin = false;

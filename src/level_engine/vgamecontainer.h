@@ -148,8 +148,9 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public LevelHooks,
   void stopbtnContinue();
   // A new instance of a UI-library class or UI sound through the shell; null without a shell.
   MovieClipPtr getClass(std::string_view name);
-  // The refresh after the shell's balance pop-ups and payments: outside "cong", the hint count's
-  // text `totalcount` (`walkCountFun`); nothing on screen changes.
+  // The refresh after the shell's balance pop-ups and payments, outside "cong": a pending music
+  // restart (`sounBg`) while the level is not paused, then the level's last step, by default the
+  // hint count's text `totalcount` (`walkCountFun`).
   void SupFun();
   void Earn_btnfun();
   // The game scene set-up.
@@ -201,6 +202,7 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public LevelHooks,
   void tasknewfun() override { tasks_.tasknewfun(); }
   void congHandler() override { levelEnd_.congHandler(); }
   void onclickMenu() override { menu_.onclickMenu(); }
+  void supFunHintCount() override;
 
   // ---- The engine's fields ----
   // Frame fields.
@@ -214,6 +216,8 @@ class Vgamecontainer : public MovieClip, public RunningLevel, public LevelHooks,
   MovieClipPtr btnPlay, btnContinue, MSharepopup;
   // Running fields.
   bool pausevar = false;
+  // Set while the scene music waits to be restarted by the next refresh (`SupFun`).
+  bool sounBg = false;
   std::string backFrame, lastFrame, lastobj;
   int clickBoxFNo = 0;
   int HID = 0;

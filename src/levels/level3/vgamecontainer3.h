@@ -74,7 +74,8 @@ class Vgamecontainer3 : public BoardLevel {
   void roomRefresh(std::string_view room) override;
   void roomEntered(std::string_view room) override;
   void landingRules() override;
-  std::vector<int> noGlowKinds() const override { return {}; }
+  // Level 3's refresh after the shell's pop-ups leaves the hint count's text as it is.
+  void supFunHintCount() override {}
   int bagMessage() const override { return 15; }
   int wrongCodeMessage() const override { return 14; }
   std::string lockSound() const override { return "locks"; }

@@ -1,10 +1,11 @@
 // Level 3's own rules as the game scene runs them: the scene music of each scene with the
-// shell's music switch, and the HUD's task button, which shows the current task until the last
-// one is raised.
+// shell's music switch, the refresh after the shell's pop-ups, the drag glow, and the HUD's task
+// button, which shows the current task until the last one is raised.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "levels/level3/level3_game.h"
 
@@ -46,6 +47,40 @@ TEST_F(Level3Rules, EachSceneStartsItsOwnMusicOnlyWhileTheMusicIsOn) {
     }
     g.releaseShell();
   }
+}
+
+// The refresh after the shell's pop-ups restarts music that waits for it, only while the level
+// runs on, and leaves the hint count's text as it is.
+TEST_F(Level3Rules, TheRefreshRestartsWaitingMusicWhileNotPaused) {
+  struct Case {
+    bool paused;
+    long starts;        // of MsoundBg2
+    bool stillWaiting;  // `sounBg` after the refresh
+  };
+  const Case cases[] = {{false, 1, false}, {true, 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.paused ? "paused" : "running");
+    start("main2");
+    g.shell->state().bgsoundon = true;
+    level->pausevar = c.paused;
+    level->sounBg = true;
+    const std::string count = level->menu().totalcount;
+    g.shell->state().TotalHintCount = 7;
+    g.audio.clearLog();
+    level->SupFun();
+    EXPECT_EQ(musicStarts("MsoundBg2"), c.starts);
+    EXPECT_EQ(level->sounBg, c.stillWaiting);
+    EXPECT_EQ(level->menu().totalcount, count);
+    g.releaseShell();
+  }
+}
+
+// Level 3 drags its items as the engine does: kind 17 (opened in its window, never dragged
+// here) is the one kind that would get no glow.
+TEST_F(Level3Rules, TheDragGlowLeavesOutKind17AsTheEngineDoes) {
+  start("main1");
+  const LevelHooks& hooks = *level;
+  EXPECT_EQ(hooks.noGlowKinds(), std::vector<int>{17});
 }
 
 // While task 3 is open the task button drops the banner in within 2 s on task 3's page; from the

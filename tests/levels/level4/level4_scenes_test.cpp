@@ -250,5 +250,16 @@ TEST_F(Level4Scenes, AMediumGameLeftAsTheSocketWasSolvedOpensThePrizeCaseInTheWo
   EXPECT_EQ(record("puzzle32"), 1);
 }
 
+// The refresh after the shell's pop-ups writes the legacy hint count as two characters at
+// least.
+TEST_F(Level4Scenes, TheRefreshWritesTheHintCountWithTwoDigitsAtLeast) {
+  start("main1");
+  for (const auto& [count, text] : std::vector<std::pair<int, std::string>>{{0, "00"}, {9, "09"}, {10, "10"}, {123, "123"}}) {
+    g.shell->state().TotalHintCount = count;
+    level->SupFun();
+    EXPECT_EQ(level->menu().totalcount, text) << count;
+  }
+}
+
 }  // namespace
 }  // namespace quorlin::testing
