@@ -206,6 +206,10 @@ void hintPages(Writer& w) {
   drawnHintPage(w, 16,
                 "Tiles: fill the goal row by row from the top, bringing each picture to its place by swapping "
                 "neighbours. Push board: push until pieces 1, 3 and 2 stand down the left column, rows 2 to 4.");
+  // Not a paid hint: the push board's rule card, in both modes.
+  drawnHintPage(w, 22,
+                "Press the arrows to push the pieces onto their marks: 1, 3 and 2 down the left column, rows 2 "
+                "to 4.");
 }
 
 }  // namespace

@@ -12,7 +12,20 @@ namespace {
 
 const LevelClassRegistration<Vgamecontainer3> kRegistration("Vgamecontainer3");
 
+// The push board's rule card. The standard board writes txt54 onto the hint box's page 15 in hard
+// mode, but in this level's text table txt54 is the fourth story page ("Old Tom lives
+// upstairs..."), so the board's rule card showed a story line. Hard mode shows the medium card,
+// page 22, as well: it carries the board's rule in its own art, and the text table stays whole.
+board::Layout boardLayout() {
+  board::Layout layout = board::standardLayout();
+  layout.ruleFrameHard = layout.ruleFrameMedium;
+  layout.ruleKey.clear();
+  return layout;
+}
+
 }  // namespace
+
+Vgamecontainer3::Vgamecontainer3() : BoardLevel(boardLayout()) {}
 
 void Vgamecontainer3::addSceneHandlers() {
   addViewSteps();

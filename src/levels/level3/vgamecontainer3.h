@@ -17,6 +17,7 @@ namespace quorlin::level3 {
 
 class Vgamecontainer3 : public BoardLevel {
  public:
+  Vgamecontainer3();
   // The cutscenes (scenes.cpp).
   void zoom1Handler();
   void zoom2Handler();

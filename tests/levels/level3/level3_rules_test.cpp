@@ -1,6 +1,6 @@
 // Level 3's own rules as the game scene runs them: the scene music of each scene with the
-// shell's music switch, the refresh after the shell's pop-ups, the drag glow, and the HUD's task
-// button, which shows the current task until the last one is raised.
+// shell's music switch, the refresh after the shell's pop-ups, the drag glow, the push board's
+// rule card, and the HUD's task button, which shows the current task until the last one is raised.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,6 +81,30 @@ TEST_F(Level3Rules, TheDragGlowLeavesOutKind17AsTheEngineDoes) {
   start("main1");
   const LevelHooks& hooks = *level;
   EXPECT_EQ(hooks.noGlowKinds(), std::vector<int>{17});
+}
+
+// The push board's rule card shows the board's rule in both modes, never a line of the story
+// (the fourth story page's text shares the board's text key in this level).
+TEST_F(Level3Rules, ThePushBoardsRuleCardShowsTheBoardsRuleInBothModes) {
+  for (bool medium : {false, true}) {
+    SCOPED_TRACE(medium ? "medium" : "hard");
+    start("zoom53", {}, medium);
+    ASSERT_EQ(level->sceneLabel(), "zoom53");
+    const std::string story = level->levelText("txt54");
+    ASSERT_FALSE(story.empty());
+    auto box = at("mcHintContainer");
+    g.tap(level->puzzle_design->find("identy"));
+    ASSERT_TRUE(box->visible());
+    EXPECT_EQ(box->currentFrame(), 22);
+    std::vector<std::string> shown;
+    for (const DisplayObjectPtr& child : box->children())
+      if (auto t = std::dynamic_pointer_cast<TextField>(child); t && t->visible() && !t->text().empty())
+        shown.push_back(t->text());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0], story);
+    EXPECT_NE(shown[0].find("push the pieces"), std::string::npos) << shown[0];
+    g.releaseShell();
+  }
 }
 
 // While task 3 is open the task button drops the banner in within 2 s on task 3's page; from the
