@@ -890,19 +890,20 @@ def level_clips(m):
         m.symbol(SHADE, W, H, kind="shade")
     m.modal("setting_mc", 300, 100)
 
-    # The puzzle HUD.
-    puzzle = [child(m.button("pz_" + n, caption, 90, 60), n, 1180, 10 + k * 80)
+    # The puzzle HUD: its column of buttons down the right, as the in-level HUD's, ends at RIGHT,
+    # clear of the play area on its left.
+    puzzle = [child(m.button("pz_" + n, caption, 90, 60), n, RIGHT - 90, 16 + k * 78)
               for k, (n, caption) in enumerate([("Menu", "Menu"), ("Earn_btn", "Store"), ("resetbtn", "Reset"),
                                                 ("identy", "Rules")])]
     # The way back names the room it leads to, which the level writes into it at run time, fitted
     # to its field ("Back" until then): two lines' room, as wide as the column of priced buttons
     # below it allows.
-    back = text("txt", "Back", 4, 4, 122, 56, 16, mouse=False, align="center")
+    back = text("txt", "Back", 4, 4, 102, 56, 16, mouse=False, align="center")
     back.update(multiline=True, wordWrap=True)
-    puzzle.append(child(m.symbol("pz_downbtn", 130, 64, children=[back], kind="button"), "downbtn", 1140, 330))
+    puzzle.append(child(m.symbol("pz_downbtn", 110, 64, children=[back], kind="button"), "downbtn", RIGHT - 110, 330))
     for k, (n, caption, pays) in enumerate([("hint_btn", "Hint", "Hints"), ("skipbtn", "Skip", "Skips"),
                                             ("videobtn", "Video", "Videos")]):
-        puzzle.append(child(priced(m, "pz_" + n, caption, pays, 130), n, 1140, 420 + k * 80))
+        puzzle.append(child(priced(m, "pz_" + n, caption, pays, 110), n, RIGHT - 110, 420 + k * 80))
     # The legacy coin balance, which the start-up turns into hints, is written here but not
     # shown, as on the game HUD's store button.
     puzzle.append(dict(text("tCoin_txt", "0", 20, 10, 120, 40, 20, mouse=False), visible=False))

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <map>
@@ -123,8 +124,8 @@ struct Rules {
   // The space every control a player taps keeps from the stage's edges (negative: not held). A
   // button flush with the edge reads as cut off in a window of another shape.
   double edgeMargin = -1;
-  // Only the controls whose path has this part keep the margin ("" every control).
-  std::string edgeHeldUnder;
+  // Only the controls whose path has one of these parts keep the margin (none: every control).
+  std::vector<std::string> edgeHeldUnder;
 };
 
 // The faults of one drawn screen, each said once.
@@ -173,7 +174,10 @@ inline void checkScreen(Stage& stage, const std::vector<DrawnText>& texts, const
       const double m = rules.edgeMargin;
       const std::string path = displayPath(*box);
       if ((rules.bag.empty() || path.find(rules.bag) == std::string::npos) &&
-          (rules.edgeHeldUnder.empty() || path.find(rules.edgeHeldUnder) != std::string::npos) && !moving(stage, box) &&
+          (rules.edgeHeldUnder.empty() ||
+           std::any_of(rules.edgeHeldUnder.begin(), rules.edgeHeldUnder.end(),
+                       [&path](const std::string& part) { return path.find(part) != std::string::npos; })) &&
+          !moving(stage, box) &&
           !(r.x >= m && r.y >= m && r.right() <= 1280 - m && r.bottom() <= 720 - m))
         fault("\"" + caption + "\" " + path + " lies closer than " + std::to_string(int(m)) +
               " px to the stage's edge");

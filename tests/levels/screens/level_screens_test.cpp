@@ -87,7 +87,7 @@ TEST_P(LevelScreens, ReadWithoutOverlaps) {
                               .bag = "mcContent.mcContainer.",
                               .everyWait = true,
                               .edgeMargin = screen_check::kShellEdgeMargin,
-                              .edgeHeldUnder = "mcGamePlayUI."});
+                              .edgeHeldUnder = {"mcGamePlayUI.", "puzzle_design."}});
 }
 
 // Every playthrough of every level (a script of a level's folder named after its mode) is in the
