@@ -805,10 +805,13 @@ def level_clips(m):
     # store buttons, the level number, the progress and the clock. Down the right: the level's
     # buttons, the hint and task buttons captioned by their language texts. Along the bottom:
     # the bag bar, its buttons at its left end, the bag's strip of cells running on from them.
+    # The buttons keep the shell's margin from the stage's edges: the right column ends at RIGHT,
+    # clear of the play area (up to x 1130) on its left.
     hud = [child(m.symbol("hud_bar", 1280, 100, kind="panel"), "bar", 0, 620)]
-    for name, caption, x, y in [("Menu", "Menu", 1180, 70), ("pause_btn", "Pause", 1180, 140),
-                                ("hint_btn", "", 1180, 210), ("taskl", "", 1180, 320),
-                                ("bag", "Bag", 10, 640), ("prevbtn", "<", 110, 640),
+    column = RIGHT - 90
+    for name, caption, x, y in [("Menu", "Menu", column, 70), ("pause_btn", "Pause", column, 140),
+                                ("hint_btn", "", column, 210), ("taskl", "", column, 320),
+                                ("bag", "Bag", 16, 640), ("prevbtn", "<", 110, 640),
                                 ("nextbtn", ">", 200, 640)]:
         frames = 2 if name in ("bag", "taskl") else 1
         fh = line_box(16)
@@ -819,8 +822,8 @@ def level_clips(m):
     # Above the bag's < and > buttons: which held items the bar shows, of how many.
     hud.append(text("bagView", "", 110, 621, 170, 18, 13, mouse=False, align="center", color=MUTED))
     # The hint and task buttons' captions, in the player's language.
-    hud += [child("Symbol22copy3_140", "Ltxt1", 1180, 220, mouse=False),
-            child("Symbol13copy12_117", "Ltxt2", 1180, 330, mouse=False)]
+    hud += [child("Symbol22copy3_140", "Ltxt1", column, 220, mouse=False),
+            child("Symbol13copy12_117", "Ltxt2", column, 330, mouse=False)]
     m.symbol("hud_txtobject_mc", 400, 40, kind="panel",
              children=[text("txtObject", "", 4, 6, 392, 28, 18, mouse=False, align="center")])
     hud.append(child("hud_txtobject_mc", "txtobject_mc", 440, 570))
@@ -830,29 +833,29 @@ def level_clips(m):
     count = dict(text("tCoin_txt", "", 0, 0, 10, 10, 10, mouse=False), visible=False)
     for name, caption, x in [("store1", "Get more", 500), ("store", "Store", 600)]:
         fh = line_box(16)
-        m.symbol("hud_" + name, 90, 50, kind="button", children=[
-            text("", caption, 4, (50 - fh) / 2, 82, fh, 16, mouse=False, align="center"), count])
-        hud.append(child("hud_" + name, name, x, 10))
+        m.symbol("hud_" + name, 90, 46, kind="button", children=[
+            text("", caption, 4, (46 - fh) / 2, 82, fh, 16, mouse=False, align="center"), count])
+        hud.append(child("hud_" + name, name, x, 16))
     # The keep-out zones lie over the column of buttons down the right: an item or tile dragged
     # there goes back. The open hidden-box drawer (x 810 to 1220, y 508 to 620) lies clear of
     # them: a tile resting on one would go back the moment it is held.
     for k in range(1, 5):
-        hud.append(child(m.symbol("hud_hit" + str(k), 60, 60, kind="text"), "hit" + str(k), 1195, 70 + (k - 1) * 110,
+        hud.append(child(m.symbol("hud_hit" + str(k), 60, 60, kind="text"), "hit" + str(k), column + 15, 70 + (k - 1) * 110,
                          mouse=False))
     hud.append(child(m.symbol("hud_num_text", 60, 30, kind="text",
                               children=[text("txt", "", 0, 4, 60, 22, 16, align="center")]),
-                     "num_text", 1110, 225))
+                     "num_text", column - 62, 225))
     # The level writes the percentage's digits into Txt; the caption and the sign are the bar's.
     m.symbol("hud_progressbar", 160, 30, frames=100, stops=True, kind="progress",
              children=[text("", "Progress", 6, 7, 76, 18, 13, mouse=False, color=MUTED),
                        text("Txt", "0", 82, 4, 50, 22, 16, mouse=False, align="right"),
                        text("", "%", 134, 4, 20, 22, 16, mouse=False)])
     hud.append(child("hud_progressbar", "progressbar", 830, 20))
-    hud.append(child(m.symbol("hud_s_hint", 90, 30, kind="text"), "s_hint", 1180, 274, mouse=False))
-    hud.append(child(m.symbol("hud_video_hint", 90, 30, kind="text"), "video_hint", 1180, 384, mouse=False))
+    hud.append(child(m.symbol("hud_s_hint", 90, 30, kind="text"), "s_hint", column, 274, mouse=False))
+    hud.append(child(m.symbol("hud_video_hint", 90, 30, kind="text"), "video_hint", column, 384, mouse=False))
     hud.append(child(m.symbol("hud_timebox", 150, 40, kind="counter"), "timebox", 1010, 15, mouse=False))
     hud.append(text("timeText", "00:00:00", 1010, 21, 150, line_box(20), 20, mouse=False, align="center"))
-    hud.append(child(priced(m, "hud_walk_btn", "Walkthrough", "Videos", 130, 64), "walk_btn", 1140, 440))
+    hud.append(child(priced(m, "hud_walk_btn", "Walkthrough", "Videos", 110, 64), "walk_btn", RIGHT - 110, 440))
     hud.append(text("", "Level", 700, 22, 56, line_box(16), 16, mouse=False, color=MUTED))
     hud.append(child("Symbol1copy5_90", "levelNo", 750, 15, mouse=False))
     m.symbol("MqGamePlayUI", W, H, frames=2, stops=True, children=hud, kind="text")
@@ -887,19 +890,20 @@ def level_clips(m):
         m.symbol(SHADE, W, H, kind="shade")
     m.modal("setting_mc", 300, 100)
 
-    # The puzzle HUD.
-    puzzle = [child(m.button("pz_" + n, caption, 90, 60), n, 1180, 10 + k * 80)
+    # The puzzle HUD: its column of buttons down the right, as the in-level HUD's, ends at RIGHT,
+    # clear of the play area on its left.
+    puzzle = [child(m.button("pz_" + n, caption, 90, 60), n, RIGHT - 90, 16 + k * 78)
               for k, (n, caption) in enumerate([("Menu", "Menu"), ("Earn_btn", "Store"), ("resetbtn", "Reset"),
                                                 ("identy", "Rules")])]
     # The way back names the room it leads to, which the level writes into it at run time, fitted
     # to its field ("Back" until then): two lines' room, as wide as the column of priced buttons
     # below it allows.
-    back = text("txt", "Back", 4, 4, 122, 56, 16, mouse=False, align="center")
+    back = text("txt", "Back", 4, 4, 102, 56, 16, mouse=False, align="center")
     back.update(multiline=True, wordWrap=True)
-    puzzle.append(child(m.symbol("pz_downbtn", 130, 64, children=[back], kind="button"), "downbtn", 1140, 330))
+    puzzle.append(child(m.symbol("pz_downbtn", 110, 64, children=[back], kind="button"), "downbtn", RIGHT - 110, 330))
     for k, (n, caption, pays) in enumerate([("hint_btn", "Hint", "Hints"), ("skipbtn", "Skip", "Skips"),
                                             ("videobtn", "Video", "Videos")]):
-        puzzle.append(child(priced(m, "pz_" + n, caption, pays, 130), n, 1140, 420 + k * 80))
+        puzzle.append(child(priced(m, "pz_" + n, caption, pays, 110), n, RIGHT - 110, 420 + k * 80))
     # The legacy coin balance, which the start-up turns into hints, is written here but not
     # shown, as on the game HUD's store button.
     puzzle.append(dict(text("tCoin_txt", "0", 20, 10, 120, 40, 20, mouse=False), visible=False))

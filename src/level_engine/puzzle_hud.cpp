@@ -61,6 +61,13 @@ bool PuzzleHud::skipPaid(int skipId) const {
                 skipChargeKey(skipId));
 }
 
+void PuzzleHud::showSkipPrice(const MovieClipPtr& label, int skipId) const {
+  if (!label) return;
+  if (auto price = label->findAs<TextField>("txt"); price && level_.parentContainer)
+    price->setText("-" + std::to_string(level_.parentContainer->puzzleSkipCharge(level_.sceneLabel())));
+  label->setVisible(!skipPaid(skipId));
+}
+
 bool PuzzleHud::hintPaid() const {
   if (!level_.parentContainer) return false;
   const ShellFields& s = level_.parentContainer->state();
@@ -151,11 +158,7 @@ void PuzzleHud::startpuzzz(int skipId, std::string setup) {
   level_.armShared(level_.puzzle_design, "Menu", "onclickMenuSET", [this] { level_.menu().onclickMenuSET(); });
   level_.armShared(level_.puzzle_design, "Earn_btn", "Earn_btnfun", [this] { level_.Earn_btnfun(); });
   level_.armShared(level_.puzzle_design, "hint_btn", "BghintFun", [this] { level_.hints().BghintFun(); });
-  // The skip's price label says what the shell charges on this screen.
-  if (level_.parentContainer)
-    if (auto price = level_.puzzle_design ? level_.puzzle_design->findAs<TextField>("skipbtn.txt.txt") : nullptr)
-      price->setText("-" + std::to_string(level_.parentContainer->puzzleSkipCharge(level_.sceneLabel())));
-  show(at(level_.puzzle_design, "skipbtn.txt"), !skipPaid());
+  showSkipPrice(clipAt(level_.puzzle_design, "skipbtn.txt"), skipId);
   show(at(level_.puzzle_design, "hint_btn.txt"), !hintPaid());
 }
 

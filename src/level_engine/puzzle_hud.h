@@ -62,6 +62,9 @@ class PuzzleHud {
   bool skipPaid() const;
   bool skipPaid(int skipId) const;
   bool hintPaid() const;
+  // A skip button's price label `label` (its text field `txt`): what the shell charges for a skip
+  // on the scene shown, hidden once the skip `skipId` is paid in the level's mode.
+  void showSkipPrice(const MovieClipPtr& label, int skipId) const;
   int zoomID = 0;
   std::string funSuccess;
   MovieClipPtr puzzlecompleted;

@@ -17,9 +17,7 @@ void SolveBar::mountSolveBar(const MovieClipPtr& holder) {
   const std::string open = level_.windows().CFrameLabel();
   for (const Vgamecontainer::SolveBar& b : level_.solveBars()) {
     if (b.view != open) continue;
-    if (auto price = bar->findAs<TextField>("n3.txt.txt"); price && level_.parentContainer)
-      price->setText("-" + std::to_string(level_.parentContainer->puzzleSkipCharge(level_.sceneLabel())));
-    show(bar->find("n3.txt"), !level_.puzzleHud().skipPaid(b.skipId));
+    level_.puzzleHud().showSkipPrice(clipAt(bar, "n3.txt"), b.skipId);
   }
   // The bar is the shell's cached clip and outlives the level: its press reaches this level only
   // while the level is alive.

@@ -59,6 +59,7 @@ void HiddenSearch::enter() {
   if (auto hint = part("fhint"))
     hint->addEventListener(EventType::MouseDown, &level_, "freehintzm3", [this](Event&) { level_.hints().HintCountFun1(); });
   level_.videoID1 = layout_.skipId;
+  level_.puzzleHud().showSkipPrice(part("skipbtn.txt"), layout_.skipId);
   if (auto skip = part("skipbtn"))
     skip->addEventListener(EventType::MouseDown, &level_, "add_skipfun",
                            [this](Event&) { level_.puzzleHud().add_skipfun(); });
@@ -144,6 +145,7 @@ void HiddenSearch::checkfunn() {
 }
 
 void HiddenSearch::skipped() {
+  show(part("skipbtn.txt"), false);
   level_.enabletrue();
   level_.setCounter(layout_.state, 1);
   level_.clock().NProgresscheck();

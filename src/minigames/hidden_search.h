@@ -2,7 +2,7 @@
 // scene of its own that replaces the in-level HUD with the search's buttons. The search clip
 // holds the objects with their slots in a row of marks, the background miss area `touch`, the
 // miss counter text `txt`, the miss notice `tt` (labels "a1", "a2"), the hint button `fhint`, the
-// skip button `skipbtn` and the reward panel `hidenpanel` (backdrop `panel`, button `collect`,
+// skip button `skipbtn` (its price label `txt`, with the text field `txt`) and the reward panel `hidenpanel` (backdrop `panel`, button `collect`,
 // reward clips `obj` (hard mode) and `obj1` (medium mode), each with labels "a1" and "a2").
 //
 // A tapped object glides in 0.5 s to its slot and counts as found (saved); taps on the background

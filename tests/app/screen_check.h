@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <map>
@@ -107,6 +108,9 @@ inline void instanceNamesOf(const DisplayObject& o, std::set<std::string>& out) 
     for (const auto& child : c->children()) instanceNamesOf(*child, out);
 }
 
+// The space the shell's screens and the in-level HUD keep between a control and the stage's edge.
+constexpr double kShellEdgeMargin = 16;
+
 struct Rules {
   // No text is an instance name (level captions wrap into words such as "stick" that name things
   // too, so levels leave it out).
@@ -120,6 +124,8 @@ struct Rules {
   // The space every control a player taps keeps from the stage's edges (negative: not held). A
   // button flush with the edge reads as cut off in a window of another shape.
   double edgeMargin = -1;
+  // Only the controls whose path has one of these parts keep the margin (none: every control).
+  std::vector<std::string> edgeHeldUnder;
 };
 
 // The faults of one drawn screen, each said once.
@@ -166,9 +172,14 @@ inline void checkScreen(Stage& stage, const std::vector<DrawnText>& texts, const
     for (const auto& [box, caption] : controls) {
       const Rect r = onStage(*box);
       const double m = rules.edgeMargin;
-      if ((rules.bag.empty() || displayPath(*box).find(rules.bag) == std::string::npos) && !moving(stage, box) &&
+      const std::string path = displayPath(*box);
+      if ((rules.bag.empty() || path.find(rules.bag) == std::string::npos) &&
+          (rules.edgeHeldUnder.empty() ||
+           std::any_of(rules.edgeHeldUnder.begin(), rules.edgeHeldUnder.end(),
+                       [&path](const std::string& part) { return path.find(part) != std::string::npos; })) &&
+          !moving(stage, box) &&
           !(r.x >= m && r.y >= m && r.right() <= 1280 - m && r.bottom() <= 720 - m))
-        fault("\"" + caption + "\" " + displayPath(*box) + " lies closer than " + std::to_string(int(m)) +
+        fault("\"" + caption + "\" " + path + " lies closer than " + std::to_string(int(m)) +
               " px to the stage's edge");
     }
   std::map<std::string, std::vector<const MovieClip*>> byCaption;

@@ -10,7 +10,7 @@ namespace {
 TEST(ScreenLayout, EveryShellScreenReadsWithoutOverlapsOrNames) {
   if (!useGameFontMetrics()) GTEST_SKIP() << "no font installed";
   screen_check::Rules rules;
-  rules.edgeMargin = 16;
+  rules.edgeMargin = screen_check::kShellEdgeMargin;
   screen_check::checkScreens("screens/shell_screens.play", 12, rules);
 }
 

@@ -1026,7 +1026,20 @@ json& searchScene(Writer& w, json& stage, int frame, const std::string& scene, c
   json& hint = w.symbol(w.cls(clip + "_fhint"), 110, 44, 1, "button");
   hint["children"].push_back(noTaps(child(w.buttonWords(w.cls(clip + "_fhint_txt"), "Hint", 100, 36, 16), "txt", 5, 4)));
   s["children"].push_back(child(w.cls(clip + "_fhint"), "fhint", kAreaW - 120, 4));
-  s["children"].push_back(child(w.box(w.cls(clip + "_skipbtn"), "Skip search", 130, 44, 1, "button"), "skipbtn", kAreaW - 260, 4));
+  // The skip names its price and the balance that pays it, as the puzzle screens' skip does; the
+  // label hides once the skip is paid.
+  json& skip = w.symbol(w.cls(clip + "_skipbtn"), 130, 48, 1, "button");
+  json caption = text("caption", "Skip search", 4, 2, 122, 20, 14);
+  caption["align"] = "center";
+  skip["children"].push_back(caption);
+  json& price = w.symbol(w.cls(clip + "_skipbtn_price"), 122, 22, 1, "text");
+  json amount = text("txt", "", 0, 1, 57, 20, 14);
+  amount["align"] = "right";
+  json pays = text("pays", "Skips", 65, 2, 57, 20, 13);
+  pays["color"] = "#ffd75e";
+  price["children"] = json::array({amount, pays});
+  skip["children"].push_back(noTaps(child(w.cls(clip + "_skipbtn_price"), "txt", 4, 24)));
+  s["children"].push_back(child(w.cls(clip + "_skipbtn"), "skipbtn", kAreaW - 260, 4));
   s["children"].push_back(child(w.box(w.cls(clip + "_back"), "Back", 90, 44, 1, "button"), "downbtn", kAreaW - 360, 4));
   json& panel = w.symbol(w.cls(clip + "_reward"), 500, 260);
   panel["children"].push_back(child(w.box(w.cls(clip + "_backdrop"), "All found!", 500, 260, 1, "panel"), "panel", 0, 0));

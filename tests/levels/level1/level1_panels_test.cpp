@@ -159,5 +159,40 @@ TEST_F(Level1Test, TheSolveBarGivesItsTipAndRestartOnlyWhileThePuzzleIsUnsolved)
   EXPECT_EQ(played(g, "fix_1"), fixes + 1);
 }
 
+// The solve bar's skip names its price in skips, and hides it once that skip is paid in the mode
+// played: a bar mounted again after the skip shows no price in that mode, and the price in the
+// other mode, whose list has not paid it.
+TEST_F(Level1Test, TheSolveBarsSkipPriceIsWhatItTakesAndHidesOncePaidInTheModePlayed) {
+  start("main5");
+  ShellState& shell = g.shell->state();
+  const std::string bar = "panell.n25.solveUI2.solveUI1.";
+  auto mount = [&] {
+    level->setCounter("puzzle25", 0);
+    openPanel(25);
+    tap("panell.n25.mc25");
+    g.wait(300);
+  };
+  auto price = [&] {
+    auto field = level->gameMc->findAs<TextField>(bar + "n3.txt.txt");
+    return field ? field->text() : "no price";
+  };
+  mount();
+  ASSERT_TRUE(shown(bar + "n3.txt"));
+  EXPECT_EQ(price(), "-2");
+  shell.NewTotalSkipCount = 7;
+  shell.dontshow_skipvar = true;  // paid without asking
+  tap(bar + "n3");
+  g.wait(300);
+  EXPECT_EQ(shell.NewTotalSkipCount, 5);
+  EXPECT_FALSE(shown(bar + "n3.txt"));
+  mount();
+  EXPECT_FALSE(shown(bar + "n3.txt"));
+  shell.Hardmode = false;
+  shell.Mediummode = true;
+  mount();
+  EXPECT_TRUE(shown(bar + "n3.txt"));
+  EXPECT_EQ(price(), "-2");
+}
+
 }  // namespace
 }  // namespace quorlin::testing

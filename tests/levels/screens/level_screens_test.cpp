@@ -83,7 +83,11 @@ TEST_P(LevelScreens, ReadWithoutOverlaps) {
   if (!useGameFontMetrics()) GTEST_SKIP() << "no font installed";
   SCOPED_TRACE(GetParam().shows);
   screen_check::checkScreens(GetParam().script, GetParam().atLeast,
-                             {.names = false, .bag = "mcContent.mcContainer.", .everyWait = true});
+                             {.names = false,
+                              .bag = "mcContent.mcContainer.",
+                              .everyWait = true,
+                              .edgeMargin = screen_check::kShellEdgeMargin,
+                              .edgeHeldUnder = {"mcGamePlayUI.", "puzzle_design."}});
 }
 
 // Every playthrough of every level (a script of a level's folder named after its mode) is in the
