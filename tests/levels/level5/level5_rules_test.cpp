@@ -54,18 +54,11 @@ TEST_F(Level5Test, ANewHardGamesRecordHoldsWhatItsStartWrote) {
 // starts afresh) resumes in its room with nothing done but the counters of every start, the
 // lantern in the bag and no hint paid.
 TEST_F(Level5Test, ABareSavedRecordResumesInItsRoomWithOnlyTheStartsCounters) {
-  auto bucket = std::make_shared<Object>();
   auto record = std::make_shared<Object>();
   record->set("saved", Value("saved"));
   record->set("labelname", Value("main3"));
   record->set("_Hardmode", Value(true));
-  bucket->set("Game5", Value(record));
-  g.files.put("File1to10.conf", Value(bucket));
-  g.boot();
-  g.shell->state().ssst = 5;
-  g.shell->gotoAndStop("game page");
-  for (double t = 0; t < 15000 && !g.shell->gamecontainer(); t += 50) g.wait(50);
-  level = dynamic_cast<level5::Vgamecontainer5*>(g.shell->gamecontainer());
+  level = g.resume<level5::Vgamecontainer5>(5, record, false, 15000);
   ASSERT_TRUE(level);
   g.wait(100);
   EXPECT_EQ(level->sceneLabel(), "main3");
@@ -79,18 +72,9 @@ TEST_F(Level5Test, ABareSavedRecordResumesInItsRoomWithOnlyTheStartsCounters) {
 // A game saved in hard mode and continued in medium mode starts over: the record is emptied and
 // then holds the new mode first, with the medium start's presets.
 TEST_F(Level5Test, AHardGameContinuedInMediumModeStartsOverInMediumMode) {
-  auto bucket = std::make_shared<Object>();
   ObjectPtr saved = savedRecord({{"labelname", Value("main3")}, {"_Hardmode", Value(true)}, {"task1", Value(1)},
                                  {"puzzle1", Value(2)}, {"procount", Value(20)}});
-  bucket->set("Game5", Value(saved));
-  g.files.put("File1to10.conf", Value(bucket));
-  g.boot();
-  g.shell->state().Defaultmode = true;
-  g.shell->state().chap1num = 5;
-  g.shell->state().ssst = 5;
-  g.shell->gotoAndStop("game page");
-  for (double t = 0; t < 15000 && !g.shell->gamecontainer(); t += 50) g.wait(50);
-  level = dynamic_cast<level5::Vgamecontainer5*>(g.shell->gamecontainer());
+  level = g.resume<level5::Vgamecontainer5>(5, saved, true, 15000);
   ASSERT_TRUE(level);
   g.wait(100);
   ASSERT_TRUE(g.shell->state().Mediummode);
