@@ -62,9 +62,9 @@ void Vgamecontainer::addFrameScriptsToLabels() {
   for (const auto& [label, frame] : gameMc->labels()) {
     auto it = handlers_.find(label + "Handler");
     if (it == handlers_.end()) continue;
-    gameMc->addFrameScript(frame, [this, label, handler = it->second] {
+    gameMc->addFrameScript(frame, [this, scene = label, handler = it->second] {
       handler();
-      answerCutsceneSkip(label);
+      answerCutsceneSkip(scene);
     });
   }
 }

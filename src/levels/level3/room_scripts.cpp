@@ -151,9 +151,9 @@ void Vgamecontainer3::chairStep() {
   static constexpr std::pair<std::string_view, std::string_view> kCollapseCues[] = {
       {"s1", "woodshake"}, {"s2", "chairdrop"}, {"s3", "bodyfall"}, {"s4", "scream"}};
   for (const auto& [label, sound] : kCollapseCues)
-    chair->addFrameScript(label, [this, sound] {
+    chair->addFrameScript(label, [this, cue = sound] {
       enablefalse();
-      playsoundk(sound);
+      playsoundk(cue);
     });
   chair->addFrameScript("a2", [this] {
     enabletrue();

@@ -45,7 +45,7 @@ void Vgamecontainer7::addSceneHandlers() {
     puzzleHud().enterPuzzle({"zoom51", "main1", 20067, 12, 1, "strt"},
                             [this, solvedTo58] { turns.start(stageClip("puzz7"), solvedTo58("puzzle51")); }, {});
   });
-  addHandler("zoom52Handler", [this, solvedTo58] {
+  addHandler("zoom52Handler", [this] {
     puzzleHud().enterPuzzle({"zoom52", "main2", 20068, 14, 2, "puz51start"},
                             [this] {
                               // The solve is recorded at once; the completion screen follows 200 ms on.
