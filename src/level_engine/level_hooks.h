@@ -87,20 +87,25 @@ class LevelHooks : public StoryHost {
   virtual std::vector<Room> rooms() const = 0;
   // The room's view from the counters: rules on clips by path, applied in order, a later one
   // overriding an earlier one on the same clip: `Show` sets whether the clip shows to `when`,
-  // `Hide` hides it when `when` holds, `Stage` sends it to `label` when `when` holds.
+  // `Hide` hides it when `when` holds, `Stage` sends it to `label` when `when` holds, `Frame` to
+  // frame `frame` (a picture of frames without labels).
   struct Shown {
-    enum class Rule { Show, Hide, Stage };
+    enum class Rule { Show, Hide, Stage, Frame };
     std::string path;
     std::function<bool()> when;
     Rule rule = Rule::Show;
     std::string label = {};
-    // The three rules by name.
+    int frame = 0;
+    // The rules by name.
     static Shown showIff(std::string path, std::function<bool()> when) { return {std::move(path), std::move(when)}; }
     static Shown hideWhen(std::string path, std::function<bool()> when) {
       return {std::move(path), std::move(when), Rule::Hide};
     }
     static Shown stageWhen(std::string path, std::string label, std::function<bool()> when) {
       return {std::move(path), std::move(when), Rule::Stage, std::move(label)};
+    }
+    static Shown frameWhen(std::string path, int frame, std::function<bool()> when) {
+      return {std::move(path), std::move(when), Rule::Frame, {}, frame};
     }
   };
   virtual std::vector<Shown> roomView(std::string_view /*room*/) const { return {}; }
@@ -115,6 +120,9 @@ class LevelHooks : public StoryHost {
     }
     void stageWhen(std::string path, std::string label, std::function<bool()> when) {
       rules.push_back(Shown::stageWhen(std::move(path), std::move(label), std::move(when)));
+    }
+    void frameWhen(std::string path, int frame, std::function<bool()> when) {
+      rules.push_back(Shown::frameWhen(std::move(path), frame, std::move(when)));
     }
   };
   // The set-up of close-up panel k (the family `panelln<k>fun2`). The engine's: the set-up of the

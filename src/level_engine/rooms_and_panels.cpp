@@ -71,6 +71,8 @@ void RoomsAndPanels::updatecheckFun() {
       show(clip, holds);
     else if (clip && holds && s.rule == Shown::Rule::Hide)
       clip->setVisible(false);
+    else if (clip && holds && s.rule == Shown::Rule::Frame)
+      clip->gotoAndStop(s.frame);
     else if (clip && holds)
       clip->gotoAndStop(std::string_view(s.label));
   }

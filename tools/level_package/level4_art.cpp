@@ -142,7 +142,41 @@ LevelArt level4Art() {
       {"main5/oc2", {{"The Guard's table: dark", "picture"}, {"The Guard's table: lit", "picture"}}},
       {"main5/mc30", {{"A number lock: shut", "picture"}, {"A number lock: shut", "picture"}, {"The passage opens", "picture"},
                       {"The passage: open", "picture"}}},
+      // The pictures of the panels' states: what now stands where the panel was played.
+      {"main1/mc1", {{"The cabinet: locked", "picture"}, {"The cabinet: open", "picture"}}},
+      {"main1/mc2", {{"The chest: locked", "picture"}, {"The chest: open", "picture"}}},
+      {"main1/mc3", {{"The wall mechanism: no crank", "picture"}, {"The wall mechanism: crank in", "picture"}}},
+      {"main1/mc4", {{"A gear on the shelf", "picture"}, {"The shelf: empty", "picture"}}},
+      {"main2/mc7", {{"The lamp board: shut", "picture"}, {"The lamp board: open", "picture"}, {"The lamp board: lit", "picture"}}},
+      {"main2/mc8",
+       {{"The picture tiles: no lens", "picture"}, {"The picture tiles: lens in", "picture"}, {"The picture tiles: solved", "picture"}}},
+      {"main3/mc17", {{"The lever: up", "picture"}, {"The lever: pulled", "picture"}}},
+      {"main3/mc18", {{"The safe: shut", "picture"}, {"The safe: open", "picture"}}},
+      {"main3/mc19", {{"The well: bucket below", "picture"}, {"The well: bucket up", "picture"}}},
+      {"main3/mc20", {{"The power box: no fuse", "picture"}, {"The power box: fuse in", "picture"},
+                      {"The power box: fuse and wire in", "picture"}, {"The power box: on", "picture"}}},
+      {"main4/x1", {{"The gate's left half: shut", "picture"}, {"The gate's left half: open", "picture"}}},
+      {"main4/x2", {{"The gate's right half: shut", "picture"}, {"The gate's right half: open", "picture"}}},
+      {"main5/mc28", {{"The machine: no handle", "picture"}, {"The machine: handle in", "picture"}, {"The machine: running", "picture"}}},
+      {"main5/mc29", {{"The hatch: shut", "picture"}, {"The hatch: open", "picture"}}},
+      {"main5/mc32", {{"The prize case: locked", "picture"}, {"The prize case: open", "picture"}}},
+      {"main6/mc34", {{"The cupboard: shut", "picture"}, {"The cupboard: open", "picture"}}},
+      {"main6/mc35", {{"The two-dial box: locked", "picture"}, {"The two-dial box: open", "picture"}}},
+      {"main6/mc37", {{"The fireplace: cold", "picture"}, {"The fireplace: burnt to ashes", "picture"}}},
+      {"main6/mc38", {{"The safe: shut", "picture"}, {"The safe: open", "picture"}}},
   };
+  art.thingFrames = {{"mc4", 2}, {"mc17", 2}, {"x1", 2}, {"x2", 2}};
+  // What the open panels hold, shown in their room until taken.
+  art.partCaptions = {{"main1/mc1.obj4", "A small key inside"}, {"main1/mc2.obj6", "A crank inside"},
+                      {"main2/mc7.obj7", "A lens in it"},       {"main2/mc8.obj8", "A pendant in it"},
+                      {"main3/mc19.obj13", "The bucket"}, {"main5/mc32.obj27", "A card inside"},
+                      {"main6/mc35.obj32", "A gold token inside"}};
+  art.partStages = {{"main1/mc1.obj4", {"a2"}}, {"main1/mc2.obj6", {"a2"}},  {"main2/mc7.obj7", {"a4"}},
+                    {"main2/mc8.obj8", {"a4"}}, {"main3/mc19.obj13", {"a2"}}, {"main5/mc32.obj27", {"a2"}},
+                    {"main6/mc35.obj32", {"a3"}}};
+  // The items that lie where their panel opens, over its hotspot.
+  art.picturesOver = {{"main3/obj12", "mov16"}, {"main4/obj17", "mov21"}, {"main4/obj21", "mov27"},
+                      {"main6/obj31", "mov33"}, {"main6/obj33", "mov36"}};
   art.viewExtras = lockExtras;
   dropZones(art);
   // The sealed box of hard mode and the cabinet key of medium mode never lie in the hall together.

@@ -540,17 +540,24 @@ void rooms(Writer& w, const LevelArt& art, json& stage, int firstFrame) {
     auto isPickup = [&pickups](const RoomThing& t) {
       return std::any_of(pickups.begin(), pickups.end(), [&t](const RoomPickup& p) { return p.clip == t.name; });
     };
-    // Each hotspot's picture: the first picture of the same number.
+    // Each hotspot's picture: the one the level draws over it, else the first picture of the
+    // same number.
     std::vector<int> pictureOf(r.things.size(), -1);
     std::vector<bool> paired(r.things.size(), false);
+    auto overOf = [&](std::size_t j) {
+      const auto over = art.picturesOver.find(std::string(r.label) + "/" + std::string(r.things[j].name));
+      return over == art.picturesOver.end() ? std::string_view{} : over->second;
+    };
     for (std::size_t i = 0; i < r.things.size(); ++i) {
       if (!isHotspot(r.things[i])) continue;
-      for (std::size_t j = 0; j < r.things.size(); ++j)
-        if (!paired[j] && !r.things[j].takesTaps && thingNumber(r.things[j].name) == thingNumber(r.things[i].name)) {
-          pictureOf[i] = static_cast<int>(j);
-          paired[j] = true;
-          break;
-        }
+      for (bool named : {true, false})
+        for (std::size_t j = 0; j < r.things.size() && pictureOf[i] < 0; ++j)
+          if (!paired[j] && !r.things[j].takesTaps &&
+              (named ? overOf(j) == r.things[i].name
+                     : overOf(j).empty() && thingNumber(r.things[j].name) == thingNumber(r.things[i].name))) {
+            pictureOf[i] = static_cast<int>(j);
+            paired[j] = true;
+          }
     }
     auto indexOf = [&r](std::string_view name) {
       std::size_t i = 0;
@@ -641,13 +648,17 @@ void rooms(Writer& w, const LevelArt& art, json& stage, int firstFrame) {
         return c;
       };
       if (staged) {
-        if (looks->second.size() != t.labels.size())
-          throw std::runtime_error(where + " has " + std::to_string(t.labels.size()) + " stages but not as many looks");
-        for (std::size_t n = 0; n < t.labels.size(); ++n) {
+        // Its stages: its labels, or each frame of a thing without labels.
+        const std::size_t stages = t.labels.empty() ? static_cast<std::size_t>(frames) : t.labels.size();
+        if (looks->second.size() != stages)
+          throw std::runtime_error(where + " has " + std::to_string(stages) + " stages but not as many looks");
+        for (std::size_t n = 0; n < stages; ++n) {
           const StageLook& look = looks->second[n];
           if (look.kind.empty()) continue;
-          const int from = labels[std::string(t.labels[n])].get<int>();
-          const int to = n + 1 < t.labels.size() ? labels[std::string(t.labels[n + 1])].get<int>() - 1 : frames;
+          const int from = t.labels.empty() ? static_cast<int>(n) + 1 : labels[std::string(t.labels[n])].get<int>();
+          const int to = t.labels.empty()       ? from
+                         : n + 1 < t.labels.size() ? labels[std::string(t.labels[n + 1])].get<int>() - 1
+                                                  : frames;
           const json span = json::array({json::array({from, to})});
           const std::string stageCls = cls + "_stage" + std::to_string(n + 1);
           json& box = w.symbol(stageCls, wd, h, 1, look.kind);

@@ -177,11 +177,15 @@ struct LevelArt {
   std::vector<std::string> sounds;
   // Room hotspots never shown together: the second takes the first's spot.
   std::vector<std::pair<std::string_view, std::string_view>> sharedSpots;
+  // Room pictures drawn over a hotspot of another number, by "room/picture" -> the hotspot: an
+  // item lying where a panel of its own is opened.
+  std::map<std::string, std::string_view, std::less<>> picturesOver;
   // Room pictures as wide as the parts they hold side by side (else one unit wide).
   std::vector<std::string_view> widePictures;
   // Room things without labels that still have more than one frame.
   std::vector<std::pair<std::string_view, int>> thingFrames;
-  // Room things whose look follows their stage, by "room/thing": one look per label, in order.
+  // Room things whose look follows their stage, by "room/thing": one look per label, in order
+  // (one per frame for a thing without labels).
   std::map<std::string, std::vector<StageLook>, std::less<>> stageLooks;
   // What the parts of a room thing that only show what lies in it show, by "room/thing.part".
   std::map<std::string, std::string_view, std::less<>> partCaptions;

@@ -1,6 +1,7 @@
 // Level 4's rooms as scripts: the room refresh as rules of the room view (which hotspots and
 // exits show and at which stage each room clip stands, by the counters), the room objects bound
-// at every refresh, and the rooms' entry steps.
+// at every refresh, and the rooms' entry steps. The room pictures follow their panels: each goes
+// to its stage, or frame, as its panel's counter passes it, and what it holds hides once taken.
 #include "level_engine/clip_helpers.h"
 #include "levels/level4/level4_tables.h"
 #include "levels/level4/vgamecontainer4.h"
@@ -17,18 +18,34 @@ std::vector<Vgamecontainer::Shown> Vgamecontainer4::roomView(std::string_view ro
   auto between = [this](std::string after, std::string open, int value) {
     return [this, after, open, value] { return c(after) >= 1 && c(open) < value; };
   };
+  // A room picture at `label` once `counter` has reached `value`.
+  auto stage = [&at](std::string clip, std::string label, std::string counter, int value) {
+    return S::stageWhen(std::move(clip), std::move(label), at(std::move(counter), value));
+  };
   if (room == "main1")
     return {S::showIff("obj1", [this] { return !_Mediummode && c("puzzle60") < 1; }),
             S::showIff("obj3", [this] { return _Mediummode && c("puzzle60") < 1; }),
             S::showIff("main3", at("puzzle5", 1)),
+            stage("mc1", "a2", "puzzle1", 1),
+            S::hideWhen("mc1.obj4", at("puzzle1", 2)),
             S::hideWhen("mov1", at("puzzle1", 2)),
+            stage("mc2", "a2", "puzzle2", 1),
+            // The chest's picture takes no taps at any stage: the hotspot below it opens the panel.
+            S::hideWhen("mc2.obj6", at("puzzle2", 2)),
             S::hideWhen("mov2", at("puzzle2", 2)),
+            stage("mc3", "a2", "puzzle3", 1),
             S::hideWhen("mov3", both("puzzle3", 2, "puzzle5", 1)),
+            S::frameWhen("mc4", 2, at("puzzle4", 1)),
             S::hideWhen("mov4", at("puzzle4", 1)),
             S::hideWhen("mov5", at("puzzle5", 1))};
   if (room == "main2") {
-    std::vector<Shown> rules{S::showIff("main1", at("puzzle8", 4)), S::hideWhen("mov6", both("puzzle6", 1, "puzzle7", 3)),
-                             S::hideWhen("mov7", at("puzzle7", 4)), S::hideWhen("mov8", at("puzzle8", 4))};
+    std::vector<Shown> rules{S::showIff("main1", at("puzzle8", 4)), S::hideWhen("mov6", both("puzzle6", 1, "puzzle7", 3))};
+    for (const char* k : {"7", "8"}) {
+      const std::string clip = std::string("mc") + k, counter = std::string("puzzle") + k;
+      rules.insert(rules.end(), {stage(clip, "a2", counter, 1), stage(clip, "a4", counter, 3),
+                                 S::hideWhen(clip + ".obj" + k, at(counter, 4)),
+                                 S::hideWhen(std::string("mov") + k, at(counter, 4))});
+    }
     for (int k = 9; k <= 12; ++k) rules.push_back(S::hideWhen("mov" + std::to_string(k), at("puzzle8", 3)));
     return rules;
   }
@@ -37,17 +54,29 @@ std::vector<Vgamecontainer::Shown> Vgamecontainer4::roomView(std::string_view ro
             S::hideWhen("mov13", at("puzzle13", 3)),
             S::hideWhen("mov14", at("puzzle14", 1)),
             S::hideWhen("mov15", at("puzzle15", 1)),
+            S::hideWhen("obj12", at("puzzle16", 1)),
             S::hideWhen("mov16", at("puzzle16", 1)),
+            S::frameWhen("mc17", 2, at("puzzle17", 1)),
+            stage("mc18", "a3", "puzzle18", 2),
+            stage("mc19", "a2", "puzzle19", 1),
+            S::hideWhen("mc19.obj13", at("puzzle19", 2)),
+            stage("mc20", "a2", "puzzle20", 1),
+            stage("mc20", "a3", "puzzle20", 2),
+            stage("mc20", "a4", "puzzle20", 3),
             S::hideWhen("mov17", both("puzzle17", 1, "puzzle18", 2)),
             S::hideWhen("mov18", both("puzzle18a", 1, "puzzle18", 3)),
             S::showIff("mov19", between("puzzle15", "puzzle19", 2)),
             S::hideWhen("mov20", at("puzzle40", 2))};
   if (room == "main4")
     // The door lock is done with once its three items are in: the door stands broken open.
-    return {S::hideWhen("mov21", at("puzzle21", 1)),
+    return {S::hideWhen("obj17", at("puzzle21", 1)),
+            S::hideWhen("mov21", at("puzzle21", 1)),
             S::hideWhen("mov22", at("puzzle22", 3)),
+            S::hideWhen("obj21", at("puzzle27", 1)),
             S::hideWhen("mov27", at("puzzle27", 1)),
             S::hideWhen("mov23", at("puzzle23", 2)),
+            S::frameWhen("x1", 2, at("puzzle23", 2)),
+            S::frameWhen("x2", 2, at("puzzle23", 2)),
             S::showIff("mov24", between("puzzle23a", "puzzle24", 1)),
             S::showIff("mov25", between("puzzle25a", "puzzle25", 1)),
             S::showIff("mov26", between("puzzle24a", "puzzle26", 1)),
@@ -57,9 +86,14 @@ std::vector<Vgamecontainer::Shown> Vgamecontainer4::roomView(std::string_view ro
             S::stageWhen("mc25", "a3", at("puzzle25", 1)),
             S::hideWhen("mc22.obj26", [this] { return c("puzzle22a") < 1 || c("puzzle22b") >= 1; })};
   if (room == "main5")
-    return {S::hideWhen("mov28", at("puzzle28", 2)),
+    return {stage("mc28", "a2", "puzzle28", 1),
+            stage("mc28", "a3", "puzzle28", 2),
+            S::hideWhen("mov28", at("puzzle28", 2)),
+            stage("mc29", "a2", "puzzle29", 1),
             S::hideWhen("mov29", at("puzzle29", 1)),
             S::hideWhen("mov31", both("puzzle31a", 1, "puzzle31", 4)),
+            stage("mc32", "a2", "puzzle32a", 1),
+            S::hideWhen("mc32.obj27", at("puzzle32", 2)),
             S::showIff("mov32", between("puzzle32a", "puzzle32", 2)),
             S::showIff("mov30", between("puzzle28a", "puzzle30", 3)),
             // The duel's hotspot comes into view only once the guard's table has played its
@@ -68,10 +102,17 @@ std::vector<Vgamecontainer::Shown> Vgamecontainer4::roomView(std::string_view ro
             // winning it gives, come before panel 30.
             S::showIff("oc2.zoom4", [this] { return !_Mediummode && c("puzzle36a") >= 1 && c("puzzle32a") < 1; })};
   if (room == "main6")
-    return {S::hideWhen("mov33", at("puzzle33", 1)),
+    return {S::hideWhen("obj31", at("puzzle33", 1)),
+            S::hideWhen("mov33", at("puzzle33", 1)),
+            stage("mc34", "a2", "puzzle34", 1),
             S::hideWhen("mov34", at("puzzle34", 2)),
+            stage("mc35", "a3", "puzzle35", 2),
+            S::hideWhen("mc35.obj32", at("puzzle35", 3)),
             S::hideWhen("mov35", at("puzzle35", 3)),
+            S::hideWhen("obj33", at("puzzle36", 1)),
             S::hideWhen("mov36", at("puzzle36", 1)),
+            stage("mc37", "a2", "puzzle37", 1),
+            stage("mc38", "a3", "puzzle38", 2),
             S::hideWhen("mov37", at("puzzle38", 2)),
             S::hideWhen("mov38", at("puzzle38", 3)),
             S::hideWhen("mov39", both("puzzle39", 1, "ipuzzle7", 3))};
@@ -79,6 +120,12 @@ std::vector<Vgamecontainer::Shown> Vgamecontainer4::roomView(std::string_view ro
 }
 
 void Vgamecontainer4::roomRefresh(std::string_view room) {
+  // The room's pictures stand still where the room view left them; the room objects and the
+  // cutscenes are stopped by their own steps.
+  if (const tables::Room* here = tables::findRoom(levelTables().rooms, room))
+    for (const tables::RoomThing& t : here->things)
+      if (!t.labels.empty() && !roomObjects.find(t.name))
+        if (auto clip = stageClip(t.name)) clip->stop();
   if (room == "main1") {
     // The room's pick-up: the sealed box in hard mode, the cabinet key itself in medium mode.
     viewSteps().armPickupIn(gameMc, _Mediummode ? "obj3" : "obj1", _Mediummode ? 3 : 1, "puzzle60", 1, 1);
