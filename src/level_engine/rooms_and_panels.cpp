@@ -58,13 +58,22 @@ void RoomsAndPanels::enterRoom(std::string_view label) {
 }
 
 void RoomsAndPanels::updatecheckFun() {
-  using Shown = Vgamecontainer::Shown;
   const std::string scene = level_.sceneLabel();
   if (const std::optional<Vgamecontainer::Room> room = roomOf(scene))
     for (int k = room->firstPanel; k <= room->lastPanel; ++k)
       if (auto spot = level_.stageClip(numbered("mov", k)))
         spot->addEventListener(EventType::MouseDown, &level_, "phitfun", [this, k](Event&) { phitfun(k); });
-  for (const Shown& s : level_.roomView(scene)) {
+  applyRoomView();
+  level_.viewSteps().armRoomPickups();
+  level_.viewSteps().bindToys(scene);
+  // The room shows again: the hint label is no longer dimmed by a view.
+  hintLabelAlpha(1);
+  level_.roomRefresh(scene);
+}
+
+void RoomsAndPanels::applyRoomView() {
+  using Shown = Vgamecontainer::Shown;
+  for (const Shown& s : level_.roomView(level_.sceneLabel())) {
     auto clip = level_.stageClip(s.path);
     const bool holds = s.when && s.when();
     if (s.rule == Shown::Rule::Show)
@@ -76,11 +85,6 @@ void RoomsAndPanels::updatecheckFun() {
     else if (clip && holds)
       clip->gotoAndStop(std::string_view(s.label));
   }
-  level_.viewSteps().armRoomPickups();
-  level_.viewSteps().bindToys(scene);
-  // The room shows again: the hint label is no longer dimmed by a view.
-  hintLabelAlpha(1);
-  level_.roomRefresh(scene);
 }
 
 MovieClipPtr RoomsAndPanels::panelClip(int k) const { return level_.stageClip("panell." + numbered("n", k)); }

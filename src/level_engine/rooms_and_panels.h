@@ -30,6 +30,9 @@ class RoomsAndPanels {
   // the room's view from the counters (`roomView`), the room's pick-ups and toys of the level's
   // tables, the hint label undimmed, then the room's own refresh.
   void updatecheckFun();
+  // The room's view alone (`roomView`), applied rule by rule: what a step that closes its panel
+  // without the whole refresh shows of the room at once.
+  void applyRoomView();
   // Opens close-up panel k over the room (`phitfun`, then `paneltweenend`): the hint label
   // dimmed, the hint marks cleared, "panel", the overlay on frame k with `str` = k, its close
   // button `but` to `closezoom`, the panel set up, input on.

@@ -76,6 +76,19 @@ TEST_F(RoomsPart, TheRefreshAppliesTheRoomViewRuleByRule) {
   EXPECT_EQ(level.ran, (std::vector<std::string>{"view main1", "refresh main1"}));
 }
 
+// A frame rule sends a clip of frames without labels to its frame while it holds, and a later
+// one to a further frame overrides it; one that does not hold leaves the clip where it stands.
+TEST_F(RoomsPart, AFrameRuleSendsAClipToItsFrameOnceItHolds) {
+  using Shown = RoomsLevel::Shown;
+  level.view = {Shown::frameWhen("panell", 2, rooms.atLeast("puzzle1", 1)),
+                Shown::frameWhen("panell", 3, rooms.atLeast("puzzle1", 2))};
+  for (auto [value, frame] : {std::pair{0, 1}, {1, 2}, {2, 3}}) {
+    level.setCounter("puzzle1", value);
+    rooms.updatecheckFun();
+    EXPECT_EQ(level.clip("panell")->currentFrame(), frame) << value;
+  }
+}
+
 TEST_F(RoomsPart, APanelFrameShowsTheOverlayOnItsFrameWithItsCloseButton) {
   level.clip("panell")->setVisible(false);
   level.clip("panell.but")->setVisible(false);

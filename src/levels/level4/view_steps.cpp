@@ -261,6 +261,9 @@ void Vgamecontainer4::pairCheck(int panel) {
 void Vgamecontainer4::passageCheck(int panel) {
   if (c("puzzle29") < 1 || c("puzzle28") < 2 || c("puzzle28a") >= 1) return;
   closeInto(numbered("mov", panel));
+  // The panel closes with no refresh of the room, which shows the panel just finished at once:
+  // else the workshop would show the hatch (or the machine) as it was until the next refresh.
+  roomsPart().applyRoomView();
   show(stageClip("ss"), true);
   roomObjects.start("mc30");
 }
