@@ -427,7 +427,7 @@ def shell_movie():
         child("Txt_lockTitle", "title", 50, 24, frames=[3, 4], mouse=False),
         child("cantUse_keys", "txt1", 50, 76, frames=[3, 4]),
         child("Txt_lockShort", "short", 50, 124, frames=[4, 4], mouse=False),
-        child(m.button("cbtn", "Open", 160, 60), "cbtn", 40, 210, frames=[3, 3]),
+        child(m.button("cbtn", "Open", 160, 60, kind="leave"), "cbtn", 40, 210, frames=[3, 3]),
         child(m.button("wad", "Watch a video", 180, 60), "wad", 30, 210, frames=[4, 4]),
         child(m.button("rbtn", "Get keys", 160, 60), "rbtn", 220, 210, frames=[4, 4]),
         child(m.button("closeBtn", "Close", 160, 60), "closeBtn", 400, 210)])
@@ -466,7 +466,7 @@ def shell_movie():
     m.symbol("caption_close", 0, 0, children=[child("Txt_close", "txt", 0, 0)])
     m.symbol("exitMessage", 640, 360, kind="panel", children=[
         child("exitPages", "mc", 60, 90),
-        child(m.symbol("exit_btn", 200, 70, kind="button"), "exit_btn", 80, 240),
+        child(m.symbol("exit_btn", 200, 70, kind="leave"), "exit_btn", 80, 240),
         child(m.symbol("enter_inside", 200, 70, kind="button"), "enter_inside", 360, 240),
         child("caption_leave", "yes", 110, 255, mouse=False),
         child("caption_stay", "exitss", 390, 255, mouse=False),
@@ -745,7 +745,8 @@ def priced(m, cls, caption, pays, w=120, h=60):
     label = m.symbol(cls + "_price", w - 8, 26, kind="text", children=[
         text("txt", "", 0, 2, half - 2, 22, 16, mouse=False, align="right"),
         text("", pays, half + 4, 4, half - 4, 20, 13, mouse=False, align="left", color=PAYS)])
-    return m.symbol(cls, w, h, kind="button", children=[
+    # What it costs is what sets it apart: it is drawn in the look of a button that costs.
+    return m.symbol(cls, w, h, kind="leave", children=[
         text("", caption, 4, 4 + (h - 50) / 5, w - 8, 22, 14, mouse=False, align="center"),
         child(label, "txt", 4, h - 26 - (h - 50) / 2, mouse=False)])
 
@@ -814,10 +815,12 @@ def level_clips(m):
                                 ("bag", "Bag", 16, 640), ("prevbtn", "<", 110, 640),
                                 ("nextbtn", ">", 200, 640)]:
         frames = 2 if name in ("bag", "taskl") else 1
+        # A hint is paid for: its button has the look of a button that costs.
+        kind = "leave" if name == "hint_btn" else "button"
         fh = line_box(16)
         kids = [text("", caption, 4, (60 - fh) / 2, 82, fh, 16, mouse=False, align="center")] if caption else []
         w = 80 if name in ("prevbtn", "nextbtn") else 90
-        m.symbol("hud_" + name, w, 60, frames=frames, stops=True, kind="button", children=kids)
+        m.symbol("hud_" + name, w, 60, frames=frames, stops=True, kind=kind, children=kids)
         hud.append(child("hud_" + name, name, x, y))
     # Above the bag's < and > buttons: which held items the bar shows, of how many.
     hud.append(text("bagView", "", 110, 621, 170, 18, 13, mouse=False, align="center", color=MUTED))

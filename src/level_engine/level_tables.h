@@ -52,12 +52,14 @@ struct Cue {
 
 // A thing drawn in a view: a captioned box the player sees (and taps where it takes taps).
 // `startsHidden` keeps it out of sight until a step shows it; pick-up clips (`obj...`,
-// `iobj...`) always start hidden.
+// `iobj...`) always start hidden. `given`: the level's own script gives it into the bag (the
+// steps and pick-up rows say so of the rest), so it is drawn as an item.
 struct Thing {
   std::string_view name;
   std::string_view caption;
   int w = 120, h = 80;
   bool startsHidden = false;
+  bool given = false;
 };
 
 // A pick-up: the clip `clip` (a path below its parent) gives `kind` through pick-up slot `slot`

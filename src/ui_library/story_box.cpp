@@ -143,8 +143,10 @@ void StoryBox::stxtLanguagecontrol() {
   if (!body || !known) return;
   const StoryPage& pageData = data_.pages[static_cast<std::size_t>(p - 1)];
   double start = fillGrowing(*body, level_.levelText(pageData.body), AutoSize::Center);
-  if (!pageData.second.empty())
-    if (auto second = layouts->findAs<TextField>("Txtbox2")) second->setText(level_.levelText(pageData.second));
+  // The second text (a speaker's name) belongs to its page alone: one field serves every page,
+  // so a page without one clears it rather than keep the name of the page shown before.
+  if (auto second = layouts->findAs<TextField>("Txtbox2"))
+    second->setText(pageData.second.empty() ? std::string() : level_.levelText(pageData.second));
   keepCentred(*body, start);
 }
 

@@ -157,6 +157,49 @@ TEST_F(LevelPackage, WhatAnswersThroughItsOwnerIsDrawnAsWhatItIs) {
   EXPECT_EQ(kindAt(steps, "hole"), "");
 }
 
+// One look per kind of thing in a view, decided by what the thing does: whatever goes into the
+// bag is an item (a pick-up step's child, a pick-up row's clip, a find's tile, a numbered pick-up
+// clip, or a thing the level's own script gives), the waiting target's tap zone is a hotspot, and
+// the rest keeps the look the renderer gives it. Before, items and messages drew as buttons.
+TEST(LevelPackageLooks, AViewsThingsAreDrawnByWhatTheyDo) {
+  static const tables::HiddenFind finds[] = {{"a4", "tile", "spot", "puzzle4", 1}};
+  static const std::vector<tables::View> looks = [] {
+    std::vector<tables::View> v = views();
+    v.push_back({"a3", "main1", "puzzle3", false, "A chest", {"a1", "a2"},
+                 {{"a1", 1, Act::Drop, 2}, {"a2", 2, Act::Pickup, 3, 0, "coin"}}, {},
+                 {{"objtext", "Needs something", 150, 40}, {"hit", "Wants a key", 150, 40}, {"coin", "A coin"},
+                  {"obj7", "A key"}, {"gem", "A gem", 120, 80, true, true}, {"clue", "Code: 1 2"}, {"objects", "Pots"}},
+                 {}});
+    v.push_back({"a4", "main1", "puzzle4", false, "A shelf", {}, {}, {}, {},
+                 {{"knife", "A knife"}, {"tile", "A tile"}, {"spot", "Tile spot"}, {"note", "A note"}},
+                 {{"knife", "puzzle4", 1, 1}}});
+    return v;
+  }();
+  LevelArt art = smallLevel();
+  art.tables.views = looks;
+  art.tables.finds = finds;
+  MovieLoad load = written(art);
+  ASSERT_TRUE(load) << load.error;
+  const Symbol* chest = onStage(*load.movie, "panell.n3.mc3");
+  const Symbol* shelf = onStage(*load.movie, "panell.n4");
+  ASSERT_TRUE(chest && shelf);
+  const struct {
+    const Symbol* view;
+    const char* thing;
+    const char* kind;
+  } cases[] = {
+      {chest, "coin", "item"},        {chest, "obj7", "item"},    {chest, "gem", "item"},
+      {chest, "objtext", "hotspot"},  {chest, "hit", "hotspot"},  {chest, "clue", ""},
+      {chest, "objects", ""},         {shelf, "knife", "item"},   {shelf, "tile", "item"},
+      {shelf, "spot", ""},            {shelf, "note", ""},
+  };
+  for (const auto& c : cases) {
+    const Symbol* s = at(*load.movie, c.view, c.thing);
+    ASSERT_TRUE(s) << c.thing;
+    EXPECT_EQ(s->kind, c.kind) << c.thing;
+  }
+}
+
 // A button's language caption draws only its words: drawn as a panel of its own, it covered the
 // skip buttons of the cutscenes it lay on.
 TEST(ButtonWords, AreALanguageClipThatDrawsOnlyItsWords) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "ui_fixture.h"
 #include "ui_library/settings_switch_cases.h"
 #include "ui_library/language_layouts.h"
@@ -129,6 +132,37 @@ TEST_F(SharedClips, TheInLevelSettingsSetTheLeavingButtonsApart) {
   };
   for (const char* leaving : {"gHome_btn", "gLevel_btn", "ResetBtn", "gskip_btn"}) EXPECT_EQ(kindOf(leaving), "leave") << leaving;
   for (const char* staying : {"cbtn", "grate_btn", "Earn_btn", "sharebtn"}) EXPECT_EQ(kindOf(staying), "button") << staying;
+}
+
+// Every button that spends a balance or keys, on every screen, has the look of a button that
+// costs, and the buttons beside it that do not keep the plain look: before, only the in-level
+// settings set theirs apart, and Hint, Skip, Video, Walkthrough, Leave and Open were all blue.
+TEST(ButtonLooks, WhatCostsOrLeavesIsSetApartOnEveryScreen) {
+  const struct {
+    const char* movie;
+    const char* button;
+    const char* kind;
+  } cases[] = {
+      {"PM_UI", "hud_hint_btn", "leave"},     {"PM_UI", "hud_walk_btn", "leave"},    {"PM_UI", "pz_hint_btn", "leave"},
+      {"PM_UI", "pz_skipbtn", "leave"},       {"PM_UI", "pz_videobtn", "leave"},     {"PM_UI", "solve_n3", "leave"},
+      {"PM_UI", "eco_hintConfirm", "leave"},  {"PM_UI", "eco_skipConfirm", "leave"}, {"PM_UI", "eco_levelConfirm", "leave"},
+      {"PM_UI", "eco_walkConfirm", "leave"},  {"PM_UI", "eco_videoConfirm", "leave"},
+      {"shell", "exit_btn", "leave"},         {"shell", "cbtn", "leave"},
+      {"PM_UI", "hud_Menu", "button"},        {"PM_UI", "hud_taskl", "button"},      {"PM_UI", "pz_Menu", "button"},
+      {"PM_UI", "eco_hintClose", "button"},   {"PM_UI", "eco_hintGetMore", "button"},
+      {"shell", "enter_inside", "button"},    {"shell", "closeBtn", "button"},
+  };
+  std::map<std::string, MoviePtr> movies;
+  for (const char* name : {"PM_UI", "shell"}) {
+    MovieLoad load = loadMovieFile(std::string(QUORLIN_SOURCE_DIR) + "/content/" + name + ".json");
+    ASSERT_TRUE(load) << load.error;
+    movies[name] = load.movie;
+  }
+  for (const auto& c : cases) {
+    const Symbol* s = movies[c.movie]->symbol(c.button);
+    ASSERT_TRUE(s) << c.button;
+    EXPECT_EQ(s->kind, c.kind) << c.button;
+  }
 }
 
 TEST_F(SharedClips, PuzzleHudPricesAreFixed) {

@@ -80,6 +80,33 @@ TEST_F(StoryBoxTest, NextAndPreviousTurnWithinTheOpenChunkAndKeepItsEnds) {
   EXPECT_EQ(textAt(*box(), "lang_box.Txtbox2"), "Last speaker");
 }
 
+// As the level movies draw it: one layout clip `lang_box` stands on every page of the box, so
+// its second text stays from page to page unless the page sets it.
+TEST_F(StoryBoxTest, APageWithoutASpeakerShowsNoneAfterOneThatHasOne) {
+  const std::string oneLayout = R"({"symbols":[
+    {"class":"LangBox","bounds":[0,0,300,200],"frames":4,"stops":true,"children":[
+      {"text":"","name":"Txtbox1","frames":[1,2],"y":100,"width":300,"height":40,"size":20},
+      {"text":"","name":"Txtbox2","frames":[1,2],"y":10,"width":300,"height":30,"size":20}]},
+    {"class":"Button","bounds":[0,0,60,40],"children":[{"text":"go","name":"caption"}]},
+    {"class":"stxt","bounds":[0,0,300,400],"frames":26,"stops":true,"children":[
+      {"symbol":"LangBox","name":"lang_box"},{"symbol":"Button","name":"nextbtn","y":300},
+      {"symbol":"Button","name":"prevbtn","y":300},{"symbol":"Button","name":"closetextbtn","y":300}]},
+    {"class":"gameMc","bounds":[0,0,1280,720],"children":[{"symbol":"stxt","name":"stxt","visible":false}]}]})";
+  gameMc = mountLevel(oneLayout, "gameMc");
+  story = std::make_unique<StoryBox>(gameMc, level, level1Story());
+  story->open(2);
+  pressOn("nextbtn");
+  pressOn("nextbtn");
+  EXPECT_EQ(textAt(*box(), "lang_box.Txtbox2"), "Speaker");
+  pressOn("prevbtn");  // page 3 names no speaker: page 4's is not left standing
+  EXPECT_EQ(box()->currentFrame(), 3);
+  EXPECT_EQ(textAt(*box(), "lang_box.Txtbox2"), "");
+  story->open(26);
+  EXPECT_EQ(textAt(*box(), "lang_box.Txtbox2"), "Last speaker");
+  story->open(17);  // a later story's page after the closing page's speaker
+  EXPECT_EQ(textAt(*box(), "lang_box.Txtbox2"), "");
+}
+
 TEST_F(StoryBoxTest, PagingButtonsAtTheEndsOfTheOpenChunkAreDimmedAndTheCountSaysWhereThePageIs) {
   struct Case {
     int open;

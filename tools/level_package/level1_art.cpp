@@ -45,21 +45,32 @@ ThingArt thingArt(Writer& w, const View& v, const Thing& t, const std::string& s
   return ThingArt::Made;
 }
 
+// The globe is the clue of the study's dial lock: face f shows the number dial f is set to, in
+// large figures, so that the four faces read in turn give the code.
 void globeClip(Writer& w, json& mc, const std::string& where, double x0, double y0) {
   w.note(where + ".puz.globe", x0 + 20, y0 + 50, 300, 200);
   w.note(where + ".puz.btn", x0 + 340, y0 + 130, 160, 50);
+  const std::vector<int>& code = tables::findLock(allTables().locks, "a11")->answer;
   json& globe = w.symbol(w.cls("globe"), 300, 200, 4);
   const char* const faces[] = {"Globe: Europe", "Globe: Asia", "Globe: America", "Globe: Africa"};
   for (int f = 1; f <= 4; ++f) {
-    globe["children"].push_back(text("caption", faces[f - 1], 10, 10, 280, 30, 16, f));
-    globe["children"].push_back(child(w.box(w.cls("globe_spot" + std::to_string(f)), "A strange sign", 120, 60), "n" + std::to_string(f), 90 + 20 * f, 80, f));
+    const std::string sign = std::to_string(code[static_cast<std::size_t>(f - 1)]);
+    globe["children"].push_back(text("caption", std::string(faces[f - 1]) + " (face " + std::to_string(f) + " of 4)", 10, 10, 280, 30, 16, f));
+    json& spot = w.symbol(w.cls("globe_spot" + std::to_string(f)), 140, 100, 1, "hotspot");
+    json heading = text("caption", "Sign " + std::to_string(f) + " of 4", 4, 4, 132, 24, 14);
+    json figure = text("sign", sign, 4, 28, 132, 68, 48);
+    heading["align"] = figure["align"] = "center";
+    spot["children"].push_back(heading);
+    spot["children"].push_back(figure);
+    globe["children"].push_back(child(w.cls("globe_spot" + std::to_string(f)), "n" + std::to_string(f), 80, 60, f));
   }
   json& puz = w.symbol(w.cls("a10_puz"), 700, 300);
   puz["children"].push_back(child(w.cls("globe"), "globe", 0, 0));
-  puz["children"].push_back(child(w.box(w.cls("globe_btn"), "Turn the globe", 160, 50, 2), "btn", 320, 80));
+  puz["children"].push_back(child(w.box(w.cls("globe_btn"), "Turn the globe", 160, 50, 2, "button"), "btn", 320, 80));
   for (int k = 1; k <= 4; ++k)
-    puz["children"].push_back(hidden(noTaps(child(w.box(w.cls("globe_q" + std::to_string(k)), "Sign " + std::to_string(k) + " found", 150, 40),
-                                                  "q" + std::to_string(k), 500, 10 + 50 * (k - 1)))));
+    puz["children"].push_back(hidden(noTaps(child(
+        w.box(w.cls("globe_q" + std::to_string(k)), "Sign " + std::to_string(k) + " is " + std::to_string(code[static_cast<std::size_t>(k - 1)]), 150, 40, 1, "panel"),
+        "q" + std::to_string(k), 500, 10 + 50 * (k - 1)))));
   mc["children"].push_back(child(w.cls("a10_puz"), "puz", 20, 50));
 }
 
@@ -145,6 +156,14 @@ void intro(Writer& w, json& stage, int frame) {
     // Below the strip at the top where the games-service notice shows.
     cutsc["children"].push_back(text("caption", std::string("Story: ") + scenes[k - 1], 20, 44, 800, 40, 22,
                                      json::array({json::array({from, to})})));
+  }
+  // At each stop the intro waits for its story to end; a story skipped there leaves the picture
+  // waiting, so above the story box (and clear of the task banner) the stop says how it goes on.
+  for (int k = 2; k <= 14; ++k) {
+    json howOn = text("howOn", "The intro goes on when its story ends: End story, on its last page. Skip intro (top right) "
+                               "goes straight into the house.", 40, 92, kAreaW - 80, 56, 18, l["a" + std::to_string(k)].get<int>());
+    howOn["align"] = "center";
+    cutsc["children"].push_back(howOn);
   }
   json& skip = w.symbol(w.cls("intro_skip"), 150, 50);
   skip["children"].push_back(noTaps(child(w.buttonWords(w.cls("intro_skip_txt"), "Skip intro", 140, 40, 18), "txt", 5, 5)));

@@ -206,6 +206,43 @@ bool partClip(Writer& w, const View& v, const Thing& t, const std::string& sym) 
   return true;
 }
 
+// Whether the thing `t` (at a path below the view's holder, or below its step clip `clip`) is an
+// item the view gives into the bag: the child a pick-up step or a pick-up row of the view gives,
+// a tile the view's find lets the player take, a pick-up clip (`obj<k>`, `iobj<k>`) or a thing
+// the level's own script gives.
+bool givesItem(const LevelArt& art, const View& v, std::string_view clip, const Thing& t) {
+  const std::string_view name = t.name;
+  auto numbered = [name](std::string_view prefix) {
+    return name.size() > prefix.size() && name.starts_with(prefix) && std::isdigit(static_cast<unsigned char>(name[prefix.size()]));
+  };
+  if (t.given || numbered("obj") || numbered("iobj")) return true;
+  auto is = [&](std::string_view below, std::string_view obj) {
+    return obj == name || (!below.empty() && std::string(below) + "." + std::string(obj) == name);
+  };
+  auto pickedIn = [&](std::string_view below, const std::vector<tables::Step>& steps) {
+    return std::any_of(steps.begin(), steps.end(),
+                       [&](const tables::Step& st) { return st.act == tables::Act::Pickup && is(below, st.obj); });
+  };
+  if (pickedIn({}, v.steps)) return true;
+  for (const tables::StepClip& part : v.parts)
+    if (pickedIn(part.path, part.steps)) return true;
+  for (const tables::RoomPickup& p : v.pickups)
+    if (p.clip == name || (!clip.empty() && p.clip == std::string(clip) + "." + std::string(name))) return true;
+  return std::any_of(art.tables.finds.begin(), art.tables.finds.end(),
+                     [&](const tables::HiddenFind& f) { return f.view == v.label && f.tile == name; });
+}
+
+// The one rule for the look of a thing in a view, where the level draws it as a plain box: what
+// goes into the bag is an item; the waiting target's tap zone (`objtext`, `hit`), which asks for
+// an item and answers a tap with the level's message for it, and a way into a puzzle (`zoom...`)
+// are hotspots; a holder draws nothing; the rest the renderer draws by whether it takes taps.
+std::string_view thingKind(const LevelArt& art, const View& v, std::string_view clip, const Thing& t) {
+  if (holder(t)) return "text";
+  if (givesItem(art, v, clip, t)) return "item";
+  if (t.name == "objtext" || t.name == "hit" || t.name.starts_with("zoom")) return "hotspot";
+  return "";
+}
+
 // The frames of each step of a view: from its label to the frame before the next step's.
 std::vector<std::pair<int, int>> stepFrames(const View& v, const json& labels, int frames) {
   std::vector<std::pair<int, int>> out;
@@ -270,6 +307,8 @@ std::map<std::string, std::pair<int, int>, std::less<>> lockLayout(Writer& w, co
 std::string viewClip(Writer& w, const LevelArt& art, const View& v, const std::string& cls, const std::string& where,
                      double x0, double y0) {
   w.note(where, x0, y0, 760, 400);
+  // The step clip's path below the view's holder ("mc3", "mc13.mc13a").
+  const std::string_view clipPath = std::string_view(where).substr(where.find('/') + 1);
   int frames = 1;
   json labels = clipLabels(v.clipLabels, frames);
   json& s = w.symbol(cls, 760, 400, frames, "panel");
@@ -305,9 +344,8 @@ std::string viewClip(Writer& w, const LevelArt& art, const View& v, const std::s
     const auto chosen = chosenAt.find(t.name);
     const auto [x, y] = chosen != chosenAt.end() ? chosen->second : placed != fixedAt.end() ? placed->second : flowAt[flowed++];
     if (made == ThingArt::Skip) continue;
-    // A puzzle screen's way in looks as tappable as the room's hotspots.
     if (made == ThingArt::Box && !lockPart && !partClip(w, v, t, sym))
-      w.box(sym, t.caption, t.w, t.h, 1, holder(t) ? "text" : t.name.starts_with("zoom") ? "hotspot" : "");
+      w.box(sym, t.caption, t.w, t.h, 1, thingKind(art, v, clipPath, t));
     const json& b = w.find(sym)["bounds"];
     w.note(where + "." + std::string(t.name), x0 + x, y0 + y, b[2].get<double>(), b[3].get<double>());
     // A thing drawn of parts (a hole of three drop targets) has each part's place too.
@@ -419,7 +457,7 @@ void overlay(Writer& w, const LevelArt& art, json& stage) {
           s["children"].push_back(child(lookCls, "look" + std::to_string(n + 1), 0, 0, json::array({n + 1, n + 1})));
         }
       } else {
-        w.box(sym, t.caption, t.w, t.h, 1, holder(t) ? "text" : "");
+        w.box(sym, t.caption, t.w, t.h, 1, thingKind(art, v, {}, t));
       }
       // A holder the level places itself (a solve bar clear of the message box) stands there.
       if (auto placed = art.thingsAt.find(std::string(v.label) + "/" + std::string(t.name)); placed != art.thingsAt.end())
@@ -1038,8 +1076,8 @@ json& searchScene(Writer& w, json& stage, int frame, const std::string& scene, c
   hint["children"].push_back(noTaps(child(w.buttonWords(w.cls(clip + "_fhint_txt"), "Hint", 100, 36, 16), "txt", 5, 4)));
   s["children"].push_back(child(w.cls(clip + "_fhint"), "fhint", kAreaW - 120, 4));
   // The skip names its price and the balance that pays it, as the puzzle screens' skip does; the
-  // label hides once the skip is paid.
-  json& skip = w.symbol(w.cls(clip + "_skipbtn"), 130, 48, 1, "button");
+  // label hides once the skip is paid. It costs, so it is drawn as a button that costs.
+  json& skip = w.symbol(w.cls(clip + "_skipbtn"), 130, 48, 1, "leave");
   json caption = text("caption", "Skip search", 4, 2, 122, 20, 14);
   caption["align"] = "center";
   skip["children"].push_back(caption);

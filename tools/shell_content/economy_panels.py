@@ -19,8 +19,13 @@ def _txt(m, cls, name, caption, x, y, w=None, h=40, size=20, frames=None, child=
     return child(_lang(m, cls, caption, w, h, size), name, x, y, frames=frames, mouse=False)
 
 
-def _button(m, cls, caption, w=200, h=60):
-    return m.button("eco_" + cls, caption, w, h)
+def _button(m, cls, caption, w=200, h=60, kind="button"):
+    return m.button("eco_" + cls, caption, w, h, kind=kind)
+
+
+def _pays(m, cls, caption):
+    """The button that spends the balance the panel asks about: the look of a button that costs."""
+    return _button(m, cls, caption, kind="leave")
 
 
 SHADE = "modalShade"
@@ -71,7 +76,7 @@ def ui_library(m, child, text):
         _txt(m, "hintShort1", "txt1", "You have no hints left", 40, 30, child=child, frames=p2),
         _txt(m, "hintShort3", "txt3", "Get more hints or watch a video", 40, 90, child=child, frames=p2),
         child(wait, "pros1", 600, 160, frames=p2, visible=False),
-        child(_button(m, "hintConfirm", "Use hint"), "btnConfirm", 60, 300, frames=p1),
+        child(_pays(m, "hintConfirm", "Use hint"), "btnConfirm", 60, 300, frames=p1),
         child(_button(m, "hintGetMore", "Get more"), "btnConfirm", 60, 300, frames=p2),
         child(_button(m, "hintWatch", "Watch a video"), "btnConfirm1", 280, 300, frames=p2),
         child(badge, "Vcash", 300, 250, frames=p2),
@@ -86,7 +91,7 @@ def ui_library(m, child, text):
         _txt(m, "skipb1", "txtb1", "Skip this puzzle for 2 skips?", 40, 30, child=child, frames=p1),
         _txt(m, "skipb2", "txtb2", "Skip this puzzle for 5 skips?", 40, 30, child=child, frames=p1),
         *dont_ask(),
-        child(_button(m, "skipConfirm", "Skip puzzle"), "btnConfirm", 60, 300, frames=p1),
+        child(_pays(m, "skipConfirm", "Skip puzzle"), "btnConfirm", 60, 300, frames=p1),
         _txt(m, "skipShort12", "txt12", "You need 2 skips", 40, 30, child=child, frames=p2),
         _txt(m, "skipShort13", "txt13", "You need 5 skips", 40, 30, child=child, frames=p2),
         _txt(m, "skipShortS", "stxt1", "Not enough skips", 40, 80, child=child, frames=p2),
@@ -104,7 +109,7 @@ def ui_library(m, child, text):
     kpanel = m.symbol("eco_Kpanel", 200, 40, children=[text("txtCoins", "", 0, 0, 200, 40, 18, mouse=False)])
     level = panel("eco_mcSkiplevel", 2, [
         _txt(m, "level1", "txt1", "Skip this level for 10 skips?", 40, 30, child=child, frames=p1),
-        child(_button(m, "levelConfirm", "Skip level"), "btnConfirm", 60, 300, frames=p1),
+        child(_pays(m, "levelConfirm", "Skip level"), "btnConfirm", 60, 300, frames=p1),
         _txt(m, "levelShort1", "txt1", "Skipping a level costs 10 skips", 40, 30, child=child, frames=p2),
         _txt(m, "levelShort2", "txt2", "You do not have enough skips", 40, 90, child=child, frames=p2),
         _txt(m, "levelShort3", "txt3", "Get more skips", 40, 150, child=child, frames=p2),
@@ -127,7 +132,7 @@ def ui_library(m, child, text):
     walk = panel("mcWalkthrough_mc", 3, [
         *video_ask("walk", "Watch the walkthrough for 15 videos?", "The walkthrough", "costs 15 videos"),
         *dont_ask(),
-        child(_button(m, "walkConfirm", "Watch"), "btnConfirm", 60, 300, frames=p1),
+        child(_pays(m, "walkConfirm", "Watch"), "btnConfirm", 60, 300, frames=p1),
         _txt(m, "walkShort1", "txt1", "The walkthrough costs 15 videos", 40, 30, child=child, frames=p2),
         _txt(m, "walkShort2", "txt2", "You need more videos", 40, 90, child=child, frames=p2),
         child(_button(m, "walkGetMore", "Get videos"), "btnConfirm", 60, 300, frames=p2),
@@ -150,7 +155,7 @@ def ui_library(m, child, text):
     video = panel("eco_mcVideoPuzzle", 3, [
         *video_ask("video", "Watch this puzzle's video for 1 video?", "The puzzle video", "costs 1 video"),
         *dont_ask(),
-        child(_button(m, "videoConfirm", "Watch"), "btnConfirm", 60, 300, frames=p1),
+        child(_pays(m, "videoConfirm", "Watch"), "btnConfirm", 60, 300, frames=p1),
         child(_button(m, "videoWatch", "Watch an advert"), "btnConfirm1", 280, 300, frames=p1),
         child(wait, "pros1", 600, 160, visible=False),
         _txt(m, "videoAgain", "txt1", "Open this puzzle's video again", 40, 30, child=child, frames=p3),
@@ -309,7 +314,7 @@ def shell(m, child, text, title, lang_texts):
         child(_lang(m, "lockTitle", "This level is locked", 500, 40, 24), "mc", 50, 20, frames=[3, 4]),
         child(keys("eco_lockPrice", "Open it with keys:"), "txt1", 50, 130, frames=p3),
         child(_lang(m, "lockInfo", "Or complete the level before it", 500, 40, 18), "txt2", 50, 80, frames=p3),
-        child(m.button("cbtn", "Open", 160, 60), "cbtn", 40, 290, frames=p3),
+        child(m.button("cbtn", "Open", 160, 60, kind="leave"), "cbtn", 40, 290, frames=p3),
         child(_lang(m, "lockShort1", "You do not have enough keys", 500, 36, 18), "txt1", 50, 70, frames=p4),
         child(_lang(m, "lockShort2", "Watch a video for one key", 500, 36, 18), "txt2", 50, 100, frames=p4),
         child(_lang(m, "lockShort3", "or get more keys", 500, 36, 18), "txt3", 50, 130, frames=p4),

@@ -63,7 +63,7 @@ View givingPanel(std::string_view label, std::string_view room, std::string_view
   return {label, room, counter, true, caption, {}, {}, {}, {}, {{obj, itemCaption, 110, 70, true}},
           {{obj, counter, kind, 1}}};
 }
-Thing item(std::string_view obj, std::string_view caption) { return {obj, caption, 110, 70, true}; }
+Thing item(std::string_view obj, std::string_view caption) { return {obj, caption, 110, 70, true, true}; }
 
 const std::vector<View>& table() {
   static const std::vector<View> v = {

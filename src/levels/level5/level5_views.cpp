@@ -22,7 +22,7 @@ using tables::View;
 using namespace tables::step_makers;
 
 Thing target(std::string_view caption) { return {"hit", caption, 200, 60}; }
-Thing item(std::string_view name, std::string_view caption) { return {name, caption, 130, 60, true}; }
+Thing item(std::string_view name, std::string_view caption) { return {name, caption, 130, 60, true, true}; }
 Thing tap(std::string_view name, std::string_view caption) { return {name, caption, 180, 60}; }
 // The four code wheels `n1`..`n4`, each a tap that turns it on.
 std::vector<Thing> wheels(std::vector<Thing> more) {

@@ -42,7 +42,7 @@ StepClip slot(std::string_view path, std::string_view flag, std::string_view cue
 }
 
 Thing hit(std::string_view caption) { return {"hit", caption, 300, 70}; }
-Thing item(std::string_view name, std::string_view caption) { return {name, caption, 140, 60, true}; }
+Thing item(std::string_view name, std::string_view caption) { return {name, caption, 140, 60, true, true}; }
 Thing slotThing(std::string_view name, std::string_view caption) { return {name, caption, 150, 70}; }
 
 const std::vector<View>& table() {

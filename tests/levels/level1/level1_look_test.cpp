@@ -4,6 +4,7 @@
 // follows its stage, and each dial of a code lock has its button right under it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -158,6 +159,43 @@ TEST(Level1Look, EachDialHasItsButtonRightUnderIt) {
       EXPECT_LE(gap, 12) << k;
     }
   }
+}
+
+// The globe is the only clue of the study's dial lock (3 2 6 5): each of its four faces shows its
+// sign, so that turning the globe once round reads the code, dial by dial. Its faces said only
+// "A strange sign", and the lock on the level's one way out could not be opened by looking.
+TEST(Level1Look, TheGlobesFacesReadTheStudyLocksCode) {
+  const json& globe = symbol("L1_globe");
+  ASSERT_EQ(globe.value("frames", 1), 4);
+  const char* const code[] = {"3", "2", "6", "5"};
+  for (int face = 1; face <= 4; ++face) {
+    SCOPED_TRACE(face);
+    const std::vector<std::string> shown = textsOn(globe, face);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Sign " + std::to_string(face) + " of 4"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), code[face - 1]), shown.end());
+    // The face's mark, flashed when its sign is tapped, repeats what the sign says.
+    EXPECT_EQ(textsOn(symbol("L1_globe_q" + std::to_string(face)), 1),
+              std::vector<std::string>{"Sign " + std::to_string(face) + " is " + code[face - 1]});
+  }
+}
+
+// The intro waits at each of its thirteen stops until the stop's story is ended; a story skipped
+// there left an empty picture with nothing to say that only Skip intro goes on. Every stop says
+// how the intro goes on; the animations between the stops do not.
+TEST(Level1Look, EachStopOfTheIntroSaysHowItGoesOn) {
+  const json& cutsc = symbol("L1_cutsc");
+  auto saysHow = [&](int frame) {
+    for (const std::string& t : textsOn(cutsc, frame))
+      if (t.find("Skip intro (top right)") != std::string::npos && t.find("End story") != std::string::npos) return true;
+    return false;
+  };
+  for (int stop = 2; stop <= 14; ++stop) {
+    const int frame = cutsc["labels"]["a" + std::to_string(stop)].get<int>();
+    EXPECT_TRUE(saysHow(frame)) << "a" << stop;
+    EXPECT_FALSE(saysHow(frame + 1)) << "after a" << stop;
+  }
+  EXPECT_FALSE(saysHow(cutsc["labels"]["a1"].get<int>()));
+  EXPECT_FALSE(saysHow(cutsc["labels"]["a15"].get<int>()));
 }
 
 }  // namespace
