@@ -1,0 +1,68 @@
+// A level completed again: the completion map and the count stay, the level is listed for the
+// package clean-up once more, its spending counters start again from 0 and a better time only
+// adds star flags; a level completed at the end of the levels opens the one after it in turn.
+#include <gtest/gtest.h>
+
+#include "level_engine/level_game.h"
+#include "level_manager/level_selection.h"
+
+namespace quorlin::testing {
+namespace {
+
+struct Replay : StartedLevel {
+  ShellState& state() { return g.shell->state(); }
+  void finish(int seconds) {
+    g.wait(2000);
+    level->timeCount = seconds;
+    level->toScene("cong");
+  }
+  int listed(const ArrayPtr& list, int n) {
+    int count = 0;
+    for (std::size_t i = 0; i < list->length(); ++i) count += list->get(i).toInt() == n ? 1 : 0;
+    return count;
+  }
+};
+
+TEST_F(Replay, ABetterReplayAddsStarsAndCountsTheLevelOnce) {
+  finish(3601);
+  ASSERT_TRUE(state().Levelstar[1][1]);
+  ASSERT_FALSE(state().Levelstar[1][2]);
+  g.shell->MainMenu();
+  level = g.startLevel();
+  ASSERT_TRUE(level);
+  state().SpentCount->set(1, Value(4));
+  state().SpentCount_Skip->set(1, Value(2));
+  finish(2400);
+  EXPECT_TRUE(levelCompleted(state(), 1));
+  EXPECT_EQ(state().LearderValue, 1);
+  EXPECT_EQ(listed(state().DeleteCheckArray, 1), 2);
+  for (int k = 1; k <= 3; ++k) EXPECT_TRUE(state().Levelstar[1][k]) << "star " << k;
+  EXPECT_EQ(state().totalstarcount, 3);
+  EXPECT_EQ(state().UseCoinCount, 4);
+  EXPECT_EQ(state().UseSkipCount, 2);
+  EXPECT_EQ(state().SpentCount->get(1).toInt(), 0);
+  EXPECT_EQ(state().SpentCount_Skip->get(1).toInt(), 0);
+}
+
+TEST_F(Replay, AWorseReplayTakesNoStarAway) {
+  finish(100);
+  g.shell->MainMenu();
+  level = g.startLevel();
+  ASSERT_TRUE(level);
+  finish(3601);
+  for (int k = 1; k <= 3; ++k) EXPECT_TRUE(state().Levelstar[1][k]) << "star " << k;
+  EXPECT_EQ(state().totalstarcount, 3);
+}
+
+TEST_F(Replay, TheLastLevelOpensTheOneAfterItWhileLevelsOpenInTurn) {
+  state().hidekey = true;
+  state().ssst = 50;
+  state().walkNO = 50;
+  finish(100);
+  EXPECT_TRUE(listHas(state().RarrWaitingRemove, 51));
+  EXPECT_TRUE(listHas(state().LevelOpenedArr, 51));
+  EXPECT_EQ(state().lastEntryNo, 51);
+}
+
+}  // namespace
+}  // namespace quorlin::testing
