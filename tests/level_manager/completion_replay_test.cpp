@@ -54,6 +54,26 @@ TEST_F(Replay, AWorseReplayTakesNoStarAway) {
   EXPECT_EQ(state().totalstarcount, 3);
 }
 
+// Played again from the panel, a level completed by the level skip keeps the skip mark, so its
+// replay is recorded as skipped again; the restart asked from the level's menu clears the mark.
+TEST_F(Replay, PlayAgainKeepsTheSkipMarkAndTheMenuRestartClearsIt) {
+  state().levelComplete = true;
+  finish(100);
+  g.wait(3000);
+  g.tap(level->levelEnd().mcGameCong->find("playagnbtn1"));
+  level = nullptr;
+  for (double t = 0; t < 5000 && !(level = dynamic_cast<TestLevel*>(g.shell->gamecontainer())); t += 50) g.wait(50);
+  ASSERT_TRUE(level);
+  EXPECT_TRUE(state().levelComplete);
+  finish(100);
+  EXPECT_FALSE(state().Levelstar[1][1]) << "recorded as skipped again";
+  g.wait(3000);
+  state().ResetClicked = true;
+  g.shell->MainMenu();
+  EXPECT_FALSE(state().levelComplete);
+  EXPECT_EQ(g.shell->currentLabel(), "game page");
+}
+
 TEST_F(Replay, TheLastLevelOpensTheOneAfterItWhileLevelsOpenInTurn) {
   state().hidekey = true;
   state().ssst = 50;
