@@ -113,3 +113,55 @@ TEST_F(HintDecision, ClosingThePageAnswersFalse) {
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// Help paid without its confirmation page is logged as "HINT_CASH" with its kind, a hint under
+// the don't-ask flag even when its key was paid already; a page confirmed, and a puzzle skip
+// taken free in the window, log nothing.
+TEST(HintCash, OnlyHelpPaidWithoutItsPageIsLogged) {
+  enum Help { Hint, Skip };
+  struct Case {
+    const char* name;
+    Help help;
+    bool window, dontAsk, paidBefore;
+    const char* logged;  // the kind logged, or nothing
+  } cases[] = {
+      {"hint in the window", Hint, true, false, false, "video_hint"},
+      {"hint, don't ask", Hint, false, true, false, "video_hint"},
+      {"hint, don't ask, paid before", Hint, false, true, true, "video_hint"},
+      {"hint confirmed on its page", Hint, false, false, false, nullptr},
+      {"skip, don't ask", Skip, false, true, false, "skip_puzzle"},
+      {"skip in the window", Skip, true, false, false, nullptr},
+      {"skip confirmed on its page", Skip, false, false, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LevelGame game;
+    game.boot();
+    ASSERT_TRUE(game.startLevel());
+    ShellState& st = game.shell->state();
+    st.NewTotalHintCount = st.NewTotalSkipCount = 5;
+    st.norestriction = c.window;
+    st.dontshow_hintvar2 = st.dontshow_skipvar = c.dontAsk;
+    if (c.paidBefore) st.ZSarrShownHint_Hard = std::make_shared<Array>(Array{Value("17")});
+    Economy& e = game.shell->economy();
+    auto ignore = [](bool) {};
+    if (c.help == Hint) {
+      game.shell->deductHintPuzzleCoins(ignore, 1, 7, 1);
+    } else {
+      game.shell->deductSkipPuzzleCoins(ignore, 1, 7);
+    }
+    const PanelView page = c.help == Hint ? e.hints.panel() : e.skips.panel();
+    if (!c.window && !c.dontAsk) game.tap(page.object("btnConfirm"));
+    std::vector<std::string> kinds;
+    for (const auto& event : game.analytics.events())
+      if (event.name == "HINT_CASH") kinds.push_back(event.params.get("ITEM_ID").toString());
+    EXPECT_EQ(kinds, c.logged ? std::vector<std::string>{c.logged} : std::vector<std::string>{});
+    EXPECT_EQ(st.NewTotalHintCount, c.help == Hint && !c.window && !c.paidBefore ? 4 : 5);
+  }
+}
+
+}  // namespace
+}  // namespace quorlin::testing
