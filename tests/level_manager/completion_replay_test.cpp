@@ -1,10 +1,12 @@
 // A level completed again: the completion map and the count stay, the level is listed for the
 // package clean-up once more, its spending counters start again from 0 and a better time only
-// adds star flags; a level completed at the end of the levels opens the one after it in turn.
+// adds star flags; a level completed at the end of the levels opens the one after it in turn,
+// and while levels open in turn its reward pays no keys.
 #include <gtest/gtest.h>
 
 #include "level_engine/level_game.h"
 #include "level_manager/level_selection.h"
+#include "runtime/text_field.h"
 
 namespace quorlin::testing {
 namespace {
@@ -82,6 +84,37 @@ TEST_F(Replay, TheLastLevelOpensTheOneAfterItWhileLevelsOpenInTurn) {
   EXPECT_TRUE(listHas(state().RarrWaitingRemove, 51));
   EXPECT_TRUE(listHas(state().LevelOpenedArr, 51));
   EXPECT_EQ(state().lastEntryNo, 51);
+}
+
+// While levels open in turn the reward comes in the box without keys: one hint and one skip for
+// a level played without help, no keys, and no key balance on the overlay or the panel.
+TEST_F(Replay, InTurnTheRewardBoxPaysNoKeys) {
+  state().hidekey = true;
+  const int hints = state().NewTotalHintCount, skips = state().NewTotalSkipCount, keys = state().NewTotalKeyCount;
+  finish(100);
+  auto panelKeys = level->levelEnd().mcGameCong->findAs<TextField>("key1.starTextkey");
+  ASSERT_TRUE(panelKeys);
+  panelKeys->setText("-");
+  const std::string keysShown = panelKeys->text();
+  g.wait(3000);
+  auto overlay = g.shell->findAs<MovieClip>("reward");
+  ASSERT_TRUE(overlay && overlay->visible());
+  auto box1 = overlay->findAs<MovieClip>("box1");
+  ASSERT_TRUE(box1);
+  EXPECT_TRUE(box1->visible());
+  EXPECT_FALSE(overlay->find("box")->visible());
+  EXPECT_FALSE(overlay->find("key11")->visible());
+  EXPECT_EQ(box1->findAs<TextField>("htxt")->text(), "1");
+  EXPECT_EQ(box1->findAs<TextField>("stxt")->text(), "1");
+  g.tap(box1->find("claim"));
+  g.wait(2000);
+  EXPECT_FALSE(overlay->visible());
+  EXPECT_EQ(state().NewTotalHintCount, hints + 1);
+  EXPECT_EQ(state().NewTotalSkipCount, skips + 1);
+  EXPECT_EQ(state().NewTotalKeyCount, keys);
+  EXPECT_TRUE(completionMap(state())->get("Rew1").toBoolean());
+  ASSERT_TRUE(panelKeys);
+  EXPECT_EQ(panelKeys->text(), keysShown) << "the key text is not written while keys are hidden";
 }
 
 }  // namespace
