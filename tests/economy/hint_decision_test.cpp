@@ -111,6 +111,31 @@ TEST_F(HintDecision, ClosingThePageAnswersFalse) {
   EXPECT_FALSE(paidOnce("17"));
 }
 
+// The not-enough page's get-more opens the earn panel on its hints page with the hint pending;
+// switching to the keys page and back keeps it pending, and the close button leaves the page.
+TEST_F(HintDecision, GetMoreKeepsTheHintPendingAcrossTheEarnPanelsTabs) {
+  state().OfferPopUpShow = true;
+  state().NewTotalHintCount = -1;
+  ask();
+  ASSERT_EQ(economy().hints.panel().currentFrame(), 2);
+  g.tap(economy().hints.panel().object("btnConfirm"));
+  ASSERT_TRUE(economy().earn.isOpen());
+  EXPECT_EQ(economy().earn.inner()->currentFrame(), 2);
+  EXPECT_EQ(state().LevelID, 7);
+  EXPECT_EQ(state().selectedState, 7);
+  EXPECT_TRUE(economy().hints.container().shown()) << "the hint panel stays under the earn panel";
+  g.tap(economy().earn.inner()->find("p6"));
+  EXPECT_EQ(economy().earn.inner()->currentFrame(), 5);
+  g.tap(economy().earn.inner()->find("p1"));
+  EXPECT_EQ(economy().earn.inner()->currentFrame(), 2);
+  EXPECT_EQ(state().selectedState, 7);
+  g.tap(economy().earn.inner()->find("btnClose"));
+  EXPECT_FALSE(economy().earn.isOpen());
+  EXPECT_TRUE(economy().hints.container().shown()) << "still short: the not-enough page stays";
+  EXPECT_EQ(economy().hints.panel().currentFrame(), 2);
+  EXPECT_TRUE(answers.empty());
+}
+
 }  // namespace
 }  // namespace quorlin::testing
 
