@@ -279,6 +279,9 @@ void SettingsPanel::serverSELECT() {
 }
 
 void SettingsPanel::gotoLanguage() {
+  // The panel stands above every screen: left shown, it would cover the languages and leave its
+  // own buttons live over the language screen. The title opens it again on tab 1 on the way back.
+  if (auto p = panel()) p->setVisible(false);
   host_.root().gotoAndStop("LangBg");
   host_.state().setlangvar = true;
   host_.playSound("arrowsnd");
