@@ -13,7 +13,7 @@ namespace quorlin {
 std::optional<std::string> webLink(const std::string& url) {
   const LinkCheck check = checkLink(url);
   if (!check.allowed || check.link.rfind("http", 0) != 0) {
-    trace("links: not a web link: " + (check.allowed ? url : check.reason));
+    trace("links: not a web link: " + (check.allowed ? check.link : check.reason));
     return std::nullopt;
   }
   return check.link;

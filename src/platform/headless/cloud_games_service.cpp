@@ -335,8 +335,7 @@ void CloudGamesService::settle() {
 
 WriteQueue::Ticket CloudGamesService::writeSavedGame(const fs::path& path, const SavedGame& g) {
   // Through a storage folder of the player's saved games: synced, renamed over the old file, and
-  // the rename synced.
-  // A copy the service could not read back is refused, and the stored one kept.
+  // the rename synced. A copy too large to be read back is refused, and the stored one kept.
   std::string text = savedGameJson(g).dump(2);
   WriteQueue::Ticket ticket = writes_.add([folder = path.parent_path(), name = path.filename().string(),
                                            text = std::move(text)]() -> Status {
