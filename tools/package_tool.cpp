@@ -1,6 +1,8 @@
 // package_tool: builds and signs packages.
 //   package_tool build DIR OUT          every file under DIR becomes an entry named by its path
 //   package_tool sign OUT SECRETKEYFILE writes OUT.sig, the detached Ed25519 signature of OUT
+//                                       under its file name (Pellimor_<n> names its level), so
+//                                       sign it under the name it is served by
 //   package_tool keygen PUB SEC         a new key pair: PUB gets the public key as hex (the
 //                                       packagePublicKey setting), SEC the secret key (mode 0600)
 // The secret key is never printed; keep SEC outside the repository.
@@ -70,9 +72,10 @@ int sign(const fs::path& package, const fs::path& secretFile) {
   if (auto decoded = quorlin::decodePackage(bytes); !decoded) return fail(decoded.error());
   if (!readFile(secretFile, secret) || secret.size() != crypto_sign_SECRETKEYBYTES)
     return fail(secretFile.string() + " is no secret key made by keygen");
-  Bytes signature(crypto_sign_BYTES);
-  crypto_sign_detached(signature.data(), nullptr, bytes.data(), bytes.size(), secret.data());
+  const std::string name = package.filename().string();
+  Bytes signature = quorlin::signPackage(name, bytes, secret);
   sodium_memzero(secret.data(), secret.size());
+  if (signature.empty()) return fail(name + " is no package name");
   fs::path out = package;
   out += ".sig";
   if (!writeFile(out, signature)) return fail("cannot write " + out.string());

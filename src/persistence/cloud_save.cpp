@@ -1,6 +1,8 @@
 #include "persistence/cloud_save.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "formats/json_bridge.h"
 #include "persistence/version_compare.h"
@@ -13,12 +15,63 @@ Result<std::vector<std::uint8_t>> encodeCloudSave(const ObjectPtr& mainSave) {
   return std::vector<std::uint8_t>(text.value().begin(), text.value().end());
 }
 
+namespace {
+
+// The balances: counts of hints, skips, videos, keys and legacy coins, which the game never lets
+// go below 0, as large as an integer field holds.
+constexpr std::string_view kBalances[] = {"TotalHintCount", "TotalGemCount", "NewTotalHintCount",
+                                          "NewTotalSkipCount", "NewTotalKeyCount"};
+// The lists of level numbers: opened, started, and opened with keys.
+constexpr std::string_view kLevelLists[] = {"LevelOpenedArr", "PlayingLevel", "RarrWaitingRemove"};
+
+// A number or a numeric text held under the key, as an integer field reads it, brought into
+// [low, high]. A value that gives no number is left: the restore makes it 0.
+void clampCount(Object& copy, std::string_view key, double low, double high) {
+  if (!copy.has(key)) return;
+  const Value v = copy.get(key);
+  if (!v.isNumeric() && !v.isString()) return;
+  const double n = v.toNumber();
+  if (std::isnan(n) || (n >= low && n <= high)) return;
+  copy.set(key, Value(static_cast<std::int32_t>(n < low ? low : high)));
+}
+
+// Drops the numbers of a list that are no level number 1 to 50; its other entries stay.
+void keepLevelNumbers(Object& copy, std::string_view key) {
+  const Value v = copy.get(key);
+  if (!v.isArray()) return;
+  const Array& list = *v.asArray();
+  auto isLevel = [](const Value& e) {
+    const double n = e.toNumber();
+    return n >= 1 && n <= ShellState::kLevels && n == std::floor(n);
+  };
+  if (std::all_of(list.dense.begin(), list.dense.end(), [&](const Value& e) { return !e.isNumeric() || isLevel(e); }))
+    return;
+  ArrayPtr kept = Array::create();
+  for (const Value& e : list.dense)
+    if (!e.isNumeric() || isLevel(e)) kept->push(e);
+  copy.set(key, Value(kept));
+}
+
+// A cloud copy comes from outside the device, so its balances and level counts are brought into
+// the ranges the game keeps them in before anything reads them: a balance below 0 becomes 0 and
+// one past what an integer holds the largest (rather than wrapping, which made skips of -1e308
+// into 0 while hints of -500 stayed negative); more than 50 completed levels count as 50; and
+// no level above 50 or below 1 is opened. The rest of the copy is taken as it is.
+void clampCloudCopy(Object& copy) {
+  for (std::string_view key : kBalances) clampCount(copy, key, 0, INT32_MAX);
+  clampCount(copy, "LearderValue", 0, ShellState::kLevels);
+  for (std::string_view key : kLevelLists) keepLevelNumbers(copy, key);
+}
+
+}  // namespace
+
 Result<ObjectPtr> decodeCloudSave(const std::vector<std::uint8_t>& bytes) {
   if (bytes.empty()) return Error{"the cloud save is empty"};
   std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   auto value = jsonToValue(text);
   if (!value) return Error{"the cloud save is no JSON: " + value.error()};
   if (!value.value().isObject()) return Error{"the cloud save is no object"};
+  clampCloudCopy(*value.value().asObject());
   return value.value().asObject();
 }
 

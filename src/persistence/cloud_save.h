@@ -1,7 +1,8 @@
 // The cloud saved game `QuorlinSaveFile`: the whole main save object as UTF-8 JSON text, and the
 // comparison and restore that a cloud check runs on it. A cloud copy is untrusted: it must be one
-// JSON object (whose nesting the JSON reader bounds), and every value it gives a field goes
-// through the restore's checks, which refuse only the keys nested too deep.
+// JSON object (whose nesting the JSON reader bounds), its balances and level counts are clamped
+// to their ranges, and every value it gives a field goes through the restore's checks, which
+// refuse only the keys nested too deep.
 #pragma once
 
 #include <string>
@@ -20,7 +21,10 @@ inline constexpr std::string_view kCloudSaveDescription = "Quorlin progress";
 
 // The main save object as the bytes of its JSON text.
 Result<std::vector<std::uint8_t>> encodeCloudSave(const ObjectPtr& mainSave);
-// A cloud copy from its bytes: one JSON object, else an error.
+// A cloud copy from its bytes: one JSON object, else an error. Its balances are brought into 0 to
+// the largest integer, its completed-level count `LearderValue` into 0 to 50, and the numbers of
+// its level lists that are no level 1 to 50 are dropped, so the figures, the comparison and the
+// restore see only values the game can hold.
 Result<ObjectPtr> decodeCloudSave(const std::vector<std::uint8_t>& bytes);
 
 // A saved number read as a number: a number, or a text that is a plain decimal number (the

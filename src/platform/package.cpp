@@ -10,6 +10,8 @@ namespace {
 
 constexpr char kMagic[4] = {'Q', 'P', 'K', 'G'};
 constexpr std::uint32_t kVersion = 1;
+// Opens what a signature is made over, so that it can be taken for nothing else.
+constexpr char kSignedTag[] = "QPKG-SIGNED";
 
 bool sodiumReady() {
   static const bool ready = sodium_init() >= 0;
@@ -157,10 +159,30 @@ std::optional<PublicKey> parsePublicKey(std::string_view text) {
   return std::nullopt;
 }
 
-bool verifyPackage(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> signature,
-                   const PublicKey& publicKey) {
-  if (!sodiumReady() || signature.size() != kSignatureSize) return false;
-  return crypto_sign_verify_detached(signature.data(), bytes.data(), bytes.size(),
+Bytes signedMessage(std::string_view packageName, std::span<const std::uint8_t> bytes) {
+  Bytes message(kSignedTag, kSignedTag + sizeof kSignedTag - 1);
+  message.reserve(message.size() + 2 + packageName.size() + bytes.size());
+  putU16(message, static_cast<std::uint16_t>(packageName.size()));
+  message.insert(message.end(), packageName.begin(), packageName.end());
+  message.insert(message.end(), bytes.begin(), bytes.end());
+  return message;
+}
+
+Bytes signPackage(std::string_view packageName, std::span<const std::uint8_t> bytes,
+                  std::span<const std::uint8_t> secretKey) {
+  if (!sodiumReady() || secretKey.size() != crypto_sign_SECRETKEYBYTES || !Storage::validName(packageName))
+    return {};
+  const Bytes message = signedMessage(packageName, bytes);
+  Bytes signature(kSignatureSize);
+  crypto_sign_detached(signature.data(), nullptr, message.data(), message.size(), secretKey.data());
+  return signature;
+}
+
+bool verifyPackage(std::string_view packageName, std::span<const std::uint8_t> bytes,
+                   std::span<const std::uint8_t> signature, const PublicKey& publicKey) {
+  if (!sodiumReady() || signature.size() != kSignatureSize || !Storage::validName(packageName)) return false;
+  const Bytes message = signedMessage(packageName, bytes);
+  return crypto_sign_verify_detached(signature.data(), message.data(), message.size(),
                                      publicKey.data()) == 0;
 }
 
@@ -179,7 +201,7 @@ Status storeDownloadedPackage(Storage& storage, std::string_view name,
     return Error{"package " + std::string(name) + " refused: " + why, kind};
   };
   if (!publicKey) return refuse("no package key is configured");
-  if (!verifyPackage(bytes, signature, *publicKey)) return refuse("bad signature");
+  if (!verifyPackage(name, bytes, signature, *publicKey)) return refuse("bad signature");
   if (auto decoded = decodePackage(bytes); !decoded) return refuse(decoded.error());
   // The signature goes first: a package file is only ever beside the signature that covers it.
   if (Status s = storage.writeAll(signatureName(name), signature); !s)
@@ -199,7 +221,7 @@ Result<Package> loadStoredPackage(Storage& storage, std::string_view name,
   if (!bytes) return refuse(bytes.error());
   auto signature = storage.readAll(signatureName(name), kSignatureSize);
   if (!signature) return refuse("no signature: " + signature.error());
-  if (!verifyPackage(bytes.value(), signature.value(), *publicKey)) return refuse("bad signature");
+  if (!verifyPackage(name, bytes.value(), signature.value(), *publicKey)) return refuse("bad signature");
   auto package = decodePackage(bytes.value());
   if (!package) return refuse(package.error());
   return package;

@@ -1,7 +1,9 @@
 // Packages: one file holding a movie's data as named entries (its data file, text tables per
 // language, images, sounds). A level package is named `Pellimor_<n>`; a downloaded package is
 // trusted only with its detached Ed25519 signature, published beside it as `<name>.sig` and
-// checked against the package public key of the settings.
+// checked against the package public key of the settings. The signature is made over the
+// package's name together with its bytes, so it holds only for the name it was made for: a
+// level's package and signature served under another level's name are refused.
 //
 // File layout, little-endian:
 //   "QPKG"  u32 version (1)  u32 entry count
@@ -62,9 +64,20 @@ Result<Package> decodePackage(std::span<const std::uint8_t> bytes);
 // A public key written as 64 hex digits or as base64 (44 characters).
 std::optional<PublicKey> parsePublicKey(std::string_view text);
 
-// True only for a 64-byte signature made over exactly these bytes by the key's owner.
-bool verifyPackage(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> signature,
-                   const PublicKey& publicKey);
+// What a package's signature is made over, little-endian:
+//   "QPKG-SIGNED"  u16 name length, name bytes (the package's file name: `Pellimor_<n>` names
+//   its level)  then the package bytes
+Bytes signedMessage(std::string_view packageName, std::span<const std::uint8_t> bytes);
+
+// The detached signature of the package under that name, with an Ed25519 secret key of
+// libsodium's form (64 bytes); empty for a key of another size or a name that is no file name.
+Bytes signPackage(std::string_view packageName, std::span<const std::uint8_t> bytes,
+                  std::span<const std::uint8_t> secretKey);
+
+// True only for a 64-byte signature made by the key's owner over exactly these bytes under
+// exactly this name.
+bool verifyPackage(std::string_view packageName, std::span<const std::uint8_t> bytes,
+                   std::span<const std::uint8_t> signature, const PublicKey& publicKey);
 
 // A downloaded package and its signature: verified, then both written to storage. A package
 // that fails verification is not stored and any stored copy under that name is deleted.

@@ -10,23 +10,24 @@
 
 namespace quorlin {
 
-namespace {
-
-bool hasScheme(const std::string& url, std::string_view scheme) {
-  if (url.size() <= scheme.size()) return false;
-  for (std::size_t i = 0; i < scheme.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
-  return true;
+std::optional<std::string> webLink(const std::string& url) {
+  const LinkCheck check = checkLink(url);
+  if (!check.allowed || check.link.rfind("http", 0) != 0) {
+    trace("links: not a web link: " + (check.allowed ? check.link : check.reason));
+    return std::nullopt;
+  }
+  return check.link;
 }
 
-}  // namespace
-
 bool openWebLink(ServicesHost& host, const std::string& url) {
-  if (!hasScheme(url, "http://") && !hasScheme(url, "https://")) {
-    trace("links: not a web link, not opened: " + url);
-    return false;
-  }
-  return host.links().openLink(url);
+  const auto link = webLink(url);
+  return link && host.links().openLink(*link);
+}
+
+std::optional<std::string> shareText(const std::string& storePage) {
+  const auto link = webLink(storePage);
+  if (!link) return std::nullopt;
+  return "Download now " + *link;
 }
 
 std::string ContactLinks::link(MakerLink which) const {

@@ -5,6 +5,7 @@
 // runs (`nextstop`). A web link is opened only when it is http or https, the mail only as mailto.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "runtime/event.h"
@@ -41,8 +42,17 @@ class ContactLinks {
   ListenerScope wires_;
 };
 
+// A web link from a setting or the promotion feed as it is handed on: an http or https link with
+// a host and no control characters (a NUL, a line break), its other unsafe characters
+// percent-encoded; nothing for any other link, which is traced.
+std::optional<std::string> webLink(const std::string& url);
+
 // Opens a web link from a setting or the promotion feed: only http and https links reach the
 // system. False when refused.
 bool openWebLink(ServicesHost& host, const std::string& url);
+
+// The text `shareGameFun` shares: "Download now" and this app's store page; nothing when the store
+// page is no web link, so a `file:` link or one with a NUL never goes out in a shared text.
+std::optional<std::string> shareText(const std::string& storePage);
 
 }  // namespace quorlin

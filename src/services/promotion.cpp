@@ -195,7 +195,7 @@ void Promotion::fetchSigned(HttpRequestId& request, std::function<void(Bytes, By
       url + "?", HttpHandlers{nullptr, guarded(alive_, [this, url, slot, done, failed](Bytes bytes) {
                                 auto verify = [this, bytes, done](Bytes signature) {
                                   const auto& key = host_.settings().packagePublicKey;
-                                  if (!key || !verifyPackage(bytes, signature, *key))
+                                  if (!key || !verifyPackage(kPromotionMovieName, bytes, signature, *key))
                                     return trace("promotion movie: refused, its signature does not verify");
                                   done(bytes, signature);
                                 };

@@ -5,6 +5,7 @@
 #include "runtime/text_field.h"
 #include "shell/languages.h"
 #include "economy/economy.h"
+#include "services/contact_links.h"
 #include "services/game_services.h"
 #include "shell/shell.h"
 #include "persistence/version_compare.h"
@@ -223,7 +224,7 @@ void Shell::promotionFun() {
 
 void Shell::shareGameFun() {
   ClickSound();
-  services_.links.share("Download now " + services_.settings.storePage);
+  if (auto text = shareText(services_.settings.storePage)) services_.links.share(*text);
 }
 
 }  // namespace quorlin

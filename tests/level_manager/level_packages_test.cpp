@@ -73,11 +73,8 @@ struct Packages : ::testing::Test {
     p.entries.push_back({"mark", Bytes(mark.begin(), mark.end())});
     return encodePackage(p).value();
   }
-  Bytes sign(const Bytes& bytes) {
-    Bytes sig(crypto_sign_BYTES);
-    crypto_sign_detached(sig.data(), nullptr, bytes.data(), bytes.size(), secretKey);
-    return sig;
-  }
+  // The signature of the bytes as level n's package.
+  Bytes sign(const Bytes& bytes, int n) { return signPackage(*packageName(n), bytes, std::span(secretKey)); }
   void write(const fs::path& p, const Bytes& b) {
     std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
   }
@@ -90,7 +87,7 @@ struct Packages : ::testing::Test {
       b = encodePackage(p).value();
     }
     write(served.path() / *packageName(n), b);
-    write(served.path() / signatureName(*packageName(n)), sign(b));
+    write(served.path() / signatureName(*packageName(n)), sign(b, n));
     return b;
   }
   void versions(const std::string& xml) { std::ofstream(served.path() / "LevelVersionCheck_Quorlin.xml") << xml; }
@@ -156,7 +153,7 @@ TEST_F(Packages, DownloadedPackageIsVerifiedStoredLoadedAndTheNextPrefetched) {
 // deleted, and the retry loads the mended download.
 TEST_F(Packages, APackageWhoseMovieLacksSymbolsIsRefusedAsDamagedWithRetry) {
   const Bytes b = levelPackage(8, "", true);
-  ASSERT_TRUE(storeDownloadedPackage(storage, "Pellimor_8", b, sign(b), publicKey));
+  ASSERT_TRUE(storeDownloadedPackage(storage, "Pellimor_8", b, sign(b, 8), publicKey));
   boot();
   enter(8);
   ASSERT_TRUE(pump([&] { return errorShown(); }));
@@ -194,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(AtTheLastInstalledLevel, InstalledLevels, ::testing::Va
 
 TEST_F(Packages, StalePackageIsReplacedByTheServersVersion) {
   const Bytes old = levelPackage(8, "old");
-  ASSERT_TRUE(storeDownloadedPackage(storage, "Pellimor_8", old, sign(old), publicKey));
+  ASSERT_TRUE(storeDownloadedPackage(storage, "Pellimor_8", old, sign(old, 8), publicKey));
   const Bytes fresh = publish(8, "new");
   versions("<levels><L8>2</L8></levels>");
   g.files.put("Quorlin.conf", Value(std::make_shared<Object>()));
@@ -208,7 +205,7 @@ TEST_F(Packages, StalePackageIsReplacedByTheServersVersion) {
 
 TEST_F(Packages, StoredPackageLoadsWithoutTheServer) {
   const Bytes b = levelPackage(8);
-  ASSERT_TRUE(storeDownloadedPackage(storage, "Pellimor_8", b, sign(b), publicKey));
+  ASSERT_TRUE(storeDownloadedPackage(storage, "Pellimor_8", b, sign(b, 8), publicKey));
   boot();
   enter(8);
   EXPECT_TRUE(handedOver()) << "a stored package loads at once, with no download";
@@ -217,7 +214,7 @@ TEST_F(Packages, StoredPackageLoadsWithoutTheServer) {
 
 TEST_F(Packages, StoredPackageStillLoadingAfterThirtySecondsShowsTheSlowLoadNotice) {
   const Bytes b = levelPackage(8);
-  ASSERT_TRUE(storeDownloadedPackage(storage, "Pellimor_8", b, sign(b), publicKey));
+  ASSERT_TRUE(storeDownloadedPackage(storage, "Pellimor_8", b, sign(b, 8), publicKey));
   boot();
   g.services.storedLoadsStall = true;
   enter(8);
@@ -345,7 +342,7 @@ TEST_F(Packages, ADownloadedLevelWithNoScriptInTheAppShowsTheLoadError) {
   p.entries.push_back({"movie.json", Bytes(text.begin(), text.end())});
   const Bytes b = encodePackage(p).value();
   write(served.path() / *packageName(10), b);
-  write(served.path() / signatureName(*packageName(10)), sign(b));
+  write(served.path() / signatureName(*packageName(10)), sign(b, 10));
   boot();
   enter(10);
   ASSERT_TRUE(pump([&] { return errorShown(); }));
@@ -376,17 +373,22 @@ TEST_F(Packages, RefusedPackagesAreNeverStoredNorLoaded) {
       {"bad signature", [&] {
          Bytes b = levelPackage(11);
          write(served.path() / "Pellimor_11", b);
-         write(served.path() / "Pellimor_11.sig", sign(levelPackage(11, "other")));
+         write(served.path() / "Pellimor_11.sig", sign(levelPackage(11, "other"), 11));
        }},
       {"not a package", [&] {
          const Bytes b{'n', 'o', 't'};
          write(served.path() / "Pellimor_11", b);
-         write(served.path() / "Pellimor_11.sig", sign(b));
+         write(served.path() / "Pellimor_11.sig", sign(b, 11));
        }},
       {"no signature", [&] { write(served.path() / "Pellimor_11", levelPackage(11)); }},
+      {"level 8's package and signature served as level 11's", [&] {
+         const Bytes b = levelPackage(8);
+         write(served.path() / "Pellimor_11", b);
+         write(served.path() / "Pellimor_11.sig", sign(b, 8));
+       }},
       {"tampered stored package", [&] {
          Bytes b = levelPackage(11);
-         ASSERT_TRUE(storeDownloadedPackage(storage, "Pellimor_11", b, sign(b), publicKey));
+         ASSERT_TRUE(storeDownloadedPackage(storage, "Pellimor_11", b, sign(b, 11), publicKey));
          b.back() ^= 1;
          ASSERT_TRUE(storage.writeAll("Pellimor_11", b));
        }},
@@ -415,7 +417,7 @@ TEST_F(Packages, ARetryAfterARefusalLoadsTheMendedDownload) {
   Bytes b = levelPackage(11);
   b.back() ^= 1;
   write(served.path() / "Pellimor_11", b);
-  write(served.path() / "Pellimor_11.sig", sign(levelPackage(11)));
+  write(served.path() / "Pellimor_11.sig", sign(levelPackage(11), 11));
   boot();
   enter(11);
   ASSERT_TRUE(pump([&] { return shown("txtInfo1"); }));
@@ -428,7 +430,7 @@ TEST_F(Packages, ARetryAfterARefusalLoadsTheMendedDownload) {
 TEST_F(Packages, TheSameBytesRefusedTwiceCannotBeVerified) {
   Bytes b = levelPackage(11);
   write(served.path() / "Pellimor_11", b);
-  write(served.path() / "Pellimor_11.sig", sign(levelPackage(11, "other")));
+  write(served.path() / "Pellimor_11.sig", sign(levelPackage(11, "other"), 11));
   boot();
   enter(11);
   ASSERT_TRUE(pump([&] { return shown("txtInfo1"); }));
@@ -444,7 +446,7 @@ TEST_F(Packages, TheSameBytesRefusedTwiceCannotBeVerified) {
   EXPECT_TRUE(shown("verifyTxt"));
   EXPECT_FALSE(isStored(11));
   // Other bytes, refused too, are a new refusal: retry again.
-  write(served.path() / "Pellimor_11.sig", sign(levelPackage(11, "third")));
+  write(served.path() / "Pellimor_11.sig", sign(levelPackage(11, "third"), 11));
   g.tap(g.shell->find("LHomebtn"));
   EXPECT_TRUE(pump([&] { return g.shell->currentLabel() == "selectionLevel"; }, 600));
   enter(11);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "persistence/memory_save_files.h"
@@ -93,6 +94,78 @@ TEST(CloudSave, ARestoredCopyIsTypeCheckedAndReachesTheBucketFiles) {
   EXPECT_EQ(refreshed, 1);
   EXPECT_EQ(files.content("File21to30.conf").get("Game22").get("saved").toString(), "hall");
   EXPECT_TRUE(files.content("File21to30.conf").deepEquals(Value(state.Object21to30)));
+}
+
+// A cloud copy's balances and completed-level count, each at and one past the ends of its range,
+// as the sync popup's figures show them and as the restore takes them: past an end is that end,
+// alike for every one; within the range the value is taken as it is.
+TEST(CloudSave, BalancesAndTheCompletedLevelCountAreClampedToTheirRanges) {
+  struct Case {
+    const char* value;  // JSON
+    std::int32_t want;
+  };
+  const Case balance[] = {{"0", 0},          {"-1", 0},          {"-500", 0},
+                          {"-1e308", 0},     {"\"-7\"", 0},      {"7", 7},
+                          {"2147483647", 2147483647}, {"2147483648", 2147483647},
+                          {"1e308", 2147483647}};
+  const Case completed[] = {{"0", 0}, {"-1", 0}, {"50", 50}, {"51", 50}, {"60", 50}, {"\"60\"", 50},
+                            {"\"12\"", 12}};
+  std::vector<std::pair<std::string, Case>> cases;
+  for (const char* key : {"TotalHintCount", "TotalGemCount", "NewTotalHintCount", "NewTotalSkipCount",
+                          "NewTotalKeyCount"})
+    for (const Case& c : balance) cases.push_back({key, c});
+  for (const Case& c : completed) cases.push_back({"LearderValue", c});
+
+  for (const auto& [key, c] : cases) {
+    SCOPED_TRACE(key + " " + c.value);
+    auto copy = decodeCloudSave(bytes("{\"tcoin\":40,\"" + key + "\":" + c.value + "}"));
+    ASSERT_TRUE(copy);
+    ShellState state;
+    readCloudFigures(state, *copy.value());
+    const CloudFigure& figure = *std::find_if(cloudFigures().begin(), cloudFigures().end(),
+                                              [&](const CloudFigure& f) { return f.key == key; });
+    EXPECT_EQ(state.get(figure.cloudField)->toNumber(), c.want);
+
+    testing::MemorySaveFiles files;
+    MainSave save(state, files);
+    LevelRecords records(state, save, files);
+    ASSERT_TRUE(restoreFromCloud(state, save, records, copy.value(), RestoreContext{10, {}}));
+    EXPECT_EQ(state.get(key)->toInt(), c.want);
+    EXPECT_EQ(files.content("Quorlin.conf").get(key).toInt(), c.want);
+  }
+}
+
+// A cloud copy claiming more than 50 completed levels counts as 50: it does not win over a
+// device that has completed all 50.
+TEST(CloudSave, ACopyPastTheLastLevelDoesNotOutnumberADeviceAtIt) {
+  auto copy = decodeCloudSave(bytes(R"({"tcoin":40,"LearderValue":60})"));
+  ASSERT_TRUE(copy);
+  ShellState state;
+  readCloudFigures(state, *copy.value());
+  EXPECT_EQ(compareCompletedLevels(state.CloudLevelCount, 50), CloudSide::Device);
+  EXPECT_EQ(compareCompletedLevels(state.CloudLevelCount, 49), CloudSide::Cloud);
+}
+
+// The level lists keep only level numbers 1 to 50 (0 and 51 are one past each end); what is no
+// number stays, and so does every other key of the copy.
+TEST(CloudSave, LevelListsKeepOnlyLevelNumbers) {
+  auto copy = decodeCloudSave(bytes(
+      R"({"tcoin":40,"ArrayChecked1":true,"LevelOpenedArr":[0,1,2,50,51,58,59,60,-3,2.5,"x"],)"
+      R"("PlayingLevel":[51,3],"RarrWaitingRemove":[50,1e308],"DeleteCheckArray":[60],)"
+      R"("SpentCount":[0,-4,70]})"));
+  ASSERT_TRUE(copy);
+  testing::MemorySaveFiles files;
+  ShellState state;
+  MainSave save(state, files);
+  LevelRecords records(state, save, files);
+  ASSERT_TRUE(restoreFromCloud(state, save, records, copy.value(), RestoreContext{10, {}}));
+  EXPECT_TRUE(Value(state.LevelOpenedArr).deepEquals(Value(testing::arrayOf({Value(1), Value(2), Value(50), Value("x")}))));
+  EXPECT_TRUE(Value(state.PlayingLevel).deepEquals(Value(testing::arrayOf({Value(3)}))));
+  EXPECT_TRUE(Value(state.RarrWaitingRemove).deepEquals(Value(testing::arrayOf({Value(50)}))));
+  EXPECT_TRUE(files.content("Quorlin.conf").get("LevelOpenedArr").deepEquals(Value(state.LevelOpenedArr)));
+  // Lists that are no opened levels are not touched.
+  EXPECT_TRUE(Value(state.DeleteCheckArray).deepEquals(Value(testing::arrayOf({Value(60)}))));
+  EXPECT_TRUE(Value(state.SpentCount).deepEquals(Value(testing::arrayOf({Value(0), Value(-4), Value(70)}))));
 }
 
 // After a copy is taken over, a restart finds every saved field as this run holds it: what the

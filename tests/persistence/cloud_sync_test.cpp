@@ -1,6 +1,7 @@
 // Cloud checks played on whole devices: sign-in at the title, the automatic check, autosaves
 // behind the network probe, the sync popup, and devices sharing one cloud folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "persistence/cloud_device.h"
 #include "persistence/memory_save_files.h"
@@ -240,6 +241,51 @@ TEST_F(CloudSync, ACloudCopyWithoutTcoinIsNeverTaken) {
   EXPECT_EQ(a.state().NewTotalHintCount, 17);
   EXPECT_EQ(a.mainFile().get("NewTotalHintCount").toInt(), 17);
   EXPECT_EQ(a.state().CloudOrLocal, 0u);
+}
+
+// A cloud copy with values no game could have written, taken by a new device's automatic check:
+// every balance past its range is taken as 0, the completed levels as 50, and only the opened
+// levels that exist stay opened; what the copy says within its ranges is taken as it is.
+TEST_F(CloudSync, ACopysValuesPastTheirRangesAreClampedWhenTheCopyIsTaken) {
+  testing::putCloudText(cloud, "player1",
+                        R"({"tcoin":40,"ArrayChecked1":true,"LearderValue":60,"NewTotalHintCount":-500,)"
+                        R"("NewTotalKeyCount":-7,"NewTotalSkipCount":-1e308,"TotalGemCount":12,)"
+                        R"("LevelOpenedArr":[1,2,58,59,60]})");
+  Device b(storageB, cloud);
+  b.startSignedIn();
+  EXPECT_EQ(b.state().LearderValue, 50);
+  EXPECT_EQ(b.state().NewTotalHintCount, 0);
+  EXPECT_EQ(b.state().NewTotalKeyCount, 0);
+  EXPECT_EQ(b.state().NewTotalSkipCount, 0);
+  EXPECT_EQ(b.state().TotalGemCount, 12);
+  EXPECT_TRUE(Value(b.state().LevelOpenedArr).deepEquals(Value(testing::arrayOf({Value(1), Value(2)}))));
+  const Value file = b.mainFile();
+  EXPECT_EQ(file.get("NewTotalHintCount").toInt(), 0);
+  EXPECT_EQ(file.get("LearderValue").toInt(), 50);
+}
+
+// A pipe in place of the saved game answers as a damaged saved game does, at once: the device
+// reaches the title signed in with its own progress, and that progress replaces the pipe.
+TEST_F(CloudSync, APipeInPlaceOfTheSavedGameNeitherHangsTheSignInNorCostsTheDevicesProgress) {
+  {
+    Device a(storageA, cloud);
+    a.startSignedIn();
+    a.setSaved("NewTotalHintCount", Value(17));
+  }
+  const fs::path saved = cloud / "saved" / "player1" / "QuorlinSaveFile.json";
+  fs::remove(saved);
+  ASSERT_EQ(::mkfifo(saved.c_str(), 0600), 0);
+  Device a(storageA, cloud);
+  a.startSignedIn();
+  EXPECT_FALSE(a.state().isSignInFailed);
+  EXPECT_FALSE(a.state().LoadAndSave);
+  EXPECT_EQ(a.state().NewTotalHintCount, 17);
+  EXPECT_EQ(a.mainFile().get("NewTotalHintCount").toInt(), 17);
+  a.games.settle();
+  EXPECT_TRUE(fs::is_regular_file(saved));
+  auto copy = cloudCopyOf(cloud, "player1");
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->get("NewTotalHintCount").toInt(), 17);
 }
 
 // A step the service never answers ends with the cloud step's time limit: the autosave is over,

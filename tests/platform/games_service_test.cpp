@@ -1,8 +1,10 @@
 #include "platform/headless/cloud_games_service.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -279,6 +281,74 @@ TEST_F(GamesServiceTest, DamagedCloudFilesGiveClearErrorsAndAreRepairedBySaving)
   // No temporary file is left behind.
   for (const auto& e : fs::directory_iterator(file.parent_path())) {
     EXPECT_EQ(e.path().extension(), ".json");
+  }
+}
+
+// Whatever stands under a cloud file's name, the answer comes at once: a pipe, a device or a file
+// past the size limit is refused unread, as a damaged file is; a file at the limit is read.
+TEST_F(GamesServiceTest, CloudFilesAreRegularFilesUpToTheLimitAndOthersAreRefusedUnread) {
+  GameRun run(cloud);
+  run.signIn();
+  run.service.createSavedGame("QuorlinSaveFile");
+  ASSERT_EQ(run.answer(), "createSuccess");
+  const fs::path file = cloud / "saved" / "player1" / "QuorlinSaveFile.json";
+  const std::string stored = "{\"name\": \"QuorlinSaveFile\", \"revision\": 1, \"data\": \"e30=\"}";
+  // The stored copy padded with blanks (JSON allows them after the value) to `size` bytes.
+  auto padded = [&](std::uint64_t size) {
+    fs::remove(file);
+    std::ofstream(file, std::ios::binary) << stored << std::string(size - stored.size(), ' ');
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    bool reads;
+  };
+  const Case cases[] = {
+      {"a pipe", [&] { fs::remove(file); ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, false},
+      {"a device", [&] { fs::remove(file); fs::create_symlink("/dev/zero", file); }, false},
+      {"a folder", [&] { fs::remove(file); fs::create_directory(file); }, false},
+      {"one byte past the limit", [&] { padded(CloudGamesService::kMaxFileBytes + 1); }, false},
+      {"at the limit", [&] { padded(CloudGamesService::kMaxFileBytes); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    run.service.listSavedGames(true);
+    EXPECT_EQ(run.answer().rfind(c.reads ? "listSuccess 1" : "listError", 0), 0u) << run.events.back();
+    run.service.openSavedGame(named("QuorlinSaveFile"));
+    EXPECT_EQ(run.answer().rfind(c.reads ? "openSuccess" : "openError", 0), 0u) << run.events.back();
+    if (c.reads) {
+      EXPECT_EQ(text(run.games.at(0).data), "{}");
+    }
+    fs::remove_all(file);
+  }
+  // The players' list is read the same way at every sign-in: a pipe there is replaced.
+  fs::remove(cloud / "players.json");
+  ASSERT_EQ(::mkfifo((cloud / "players.json").c_str(), 0600), 0);
+  run.service.signIn();
+  EXPECT_EQ(run.answer(), "signInSuccess");
+  EXPECT_TRUE(fs::is_regular_file(cloud / "players.json"));
+}
+
+// A saved game whose file would be past the limit is not saved (the service could never read it
+// back), and the copy stored before stays.
+TEST_F(GamesServiceTest, ASaveTooLargeForTheCloudIsRefusedAndTheStoredCopyKept) {
+  GameRun run(cloud);
+  run.signIn();
+  run.save(named("QuorlinSaveFile"), "kept");
+  ASSERT_EQ(run.answer(), "saveSuccess");
+  // Kept as base64, a third larger: 11 MiB of data fit, 13 MiB do not.
+  for (const auto& [mib, fits] : {std::pair{11u, true}, std::pair{13u, false}}) {
+    SCOPED_TRACE(mib);
+    run.save(named("QuorlinSaveFile"), std::string(std::size_t{mib} << 20, 'x'));
+    EXPECT_EQ(run.answer(), fits ? "saveSuccess" : "saveError");
+    run.service.openSavedGame(named("QuorlinSaveFile"));
+    ASSERT_EQ(run.answer(), "openSuccess");
+    EXPECT_EQ(run.games.at(0).data.size(), fits ? std::size_t{mib} << 20 : 4u);
+    if (fits) {
+      run.save(named("QuorlinSaveFile"), "kept");
+      ASSERT_EQ(run.answer(), "saveSuccess");
+    }
   }
 }
 

@@ -120,10 +120,8 @@ class Signed : public ::testing::Test {
     bytes = sampleBytes();
     signature = sign(bytes);
   }
-  Bytes sign(const Bytes& b) {
-    Bytes sig(kSignatureSize);
-    crypto_sign_detached(sig.data(), nullptr, b.data(), b.size(), secretKey);
-    return sig;
+  Bytes sign(const Bytes& b, std::string_view name = "Pellimor_8") {
+    return signPackage(name, b, std::span(secretKey));
   }
 
   PublicKey publicKey{}, otherKey{};
@@ -133,17 +131,43 @@ class Signed : public ::testing::Test {
   Storage storage{tmp.path()};
 };
 
-TEST_F(Signed, OnlyTheOwnersSignatureOverTheExactBytesVerifies) {
-  EXPECT_TRUE(verifyPackage(bytes, signature, publicKey));
-  EXPECT_FALSE(verifyPackage(bytes, signature, otherKey)) << "wrong key";
+TEST_F(Signed, OnlyTheOwnersSignatureOverTheExactBytesUnderTheExactNameVerifies) {
+  EXPECT_TRUE(verifyPackage("Pellimor_8", bytes, signature, publicKey));
+  EXPECT_FALSE(verifyPackage("Pellimor_8", bytes, signature, otherKey)) << "wrong key";
   Bytes tampered = bytes;
   tampered[tampered.size() / 2] ^= 1;
-  EXPECT_FALSE(verifyPackage(tampered, signature, publicKey)) << "tampered byte";
+  EXPECT_FALSE(verifyPackage("Pellimor_8", tampered, signature, publicKey)) << "tampered byte";
   Bytes badSig = signature;
   badSig[0] ^= 0x80;
-  EXPECT_FALSE(verifyPackage(bytes, badSig, publicKey));
-  EXPECT_FALSE(verifyPackage(bytes, {}, publicKey)) << "missing signature";
-  EXPECT_FALSE(verifyPackage(bytes, std::span(signature.data(), 63), publicKey));
+  EXPECT_FALSE(verifyPackage("Pellimor_8", bytes, badSig, publicKey));
+  EXPECT_FALSE(verifyPackage("Pellimor_8", bytes, {}, publicKey)) << "missing signature";
+  EXPECT_FALSE(verifyPackage("Pellimor_8", bytes, std::span(signature.data(), 63), publicKey));
+  // Level 8's signature holds for level 8 alone: not for a neighbour, nor for a name that only
+  // begins or ends like it.
+  for (const char* other : {"Pellimor_9", "Pellimor_7", "Pellimor_80", "Pellimor_", "pellimor_8",
+                            "Pellimor_8.sig", "newGamepromotionsize3new"})
+    EXPECT_FALSE(verifyPackage(other, bytes, signature, publicKey)) << other;
+  // The bytes alone, signed as they are, are no signature of the package.
+  Bytes bare(kSignatureSize);
+  crypto_sign_detached(bare.data(), nullptr, bytes.data(), bytes.size(), secretKey);
+  EXPECT_FALSE(verifyPackage("Pellimor_8", bytes, bare, publicKey));
+}
+
+// The signed message is the one laid out for signers outside the game: the tag, the name's
+// length (two bytes, low first), the name, the package.
+TEST_F(Signed, ASignatureIsMadeOverTheTagTheNameAndTheBytes) {
+  Bytes message = bytesOf("QPKG-SIGNED");
+  message.insert(message.end(), {10, 0});
+  for (char c : std::string("Pellimor_8")) message.push_back(static_cast<std::uint8_t>(c));
+  message.insert(message.end(), bytes.begin(), bytes.end());
+  EXPECT_EQ(signedMessage("Pellimor_8", bytes), message);
+  Bytes made(kSignatureSize);
+  crypto_sign_detached(made.data(), nullptr, message.data(), message.size(), secretKey);
+  EXPECT_TRUE(verifyPackage("Pellimor_8", bytes, made, publicKey));
+  // No signature is made with a key of the wrong size or for a name no file may have.
+  EXPECT_TRUE(signPackage("Pellimor_8", bytes, std::span(secretKey).first(32)).empty());
+  EXPECT_TRUE(signPackage("", bytes, std::span(secretKey)).empty());
+  EXPECT_TRUE(signPackage("../Pellimor_8", bytes, std::span(secretKey)).empty());
 }
 
 TEST_F(Signed, PublicKeysParseFromHexOrBase64Only) {
@@ -170,20 +194,22 @@ TEST_F(Signed, AFailedDownloadIsNotStoredAndDeletesTheOldCopy) {
   Bytes tampered = bytes;
   tampered.back() ^= 1;
   Bytes unsignedJunk = bytesOf("not a package");
+  const Bytes nine = sign(bytes, "Pellimor_9");
   struct Case {
     const char* what;
     const Bytes* bytes;
     Bytes signature;
     std::optional<PublicKey> key;
   } cases[] = {
-      {"tampered byte", &tampered, signature, publicKey},
-      {"wrong key", &bytes, signature, otherKey},
+      {"tampered byte", &tampered, nine, publicKey},
+      {"wrong key", &bytes, nine, otherKey},
       {"missing signature", &bytes, {}, publicKey},
-      {"no key configured", &bytes, signature, std::nullopt},
-      {"signed but no package", &unsignedJunk, sign(unsignedJunk), publicKey},
+      {"no key configured", &bytes, nine, std::nullopt},
+      {"signed but no package", &unsignedJunk, sign(unsignedJunk, "Pellimor_9"), publicKey},
+      {"level 8's package and signature as level 9's", &bytes, signature, publicKey},
   };
   for (const auto& c : cases) {
-    ASSERT_TRUE(storeDownloadedPackage(storage, "Pellimor_9", bytes, signature, publicKey).ok());
+    ASSERT_TRUE(storeDownloadedPackage(storage, "Pellimor_9", bytes, nine, publicKey).ok());
     Status s = storeDownloadedPackage(storage, "Pellimor_9", *c.bytes, c.signature, c.key);
     EXPECT_FALSE(s.ok()) << c.what;
     EXPECT_EQ(s.errorKind(), ErrorKind::BadInput) << c.what;  // corrupt, not the network's fault
@@ -193,8 +219,9 @@ TEST_F(Signed, AFailedDownloadIsNotStoredAndDeletesTheOldCopy) {
 }
 
 TEST_F(Signed, AStoredPackageThatFailsIsDeletedAndReportedAsFailed) {
+  const Bytes ten = sign(bytes, "Pellimor_10");
   auto storeThen = [&](auto spoil) {
-    ASSERT_TRUE(storeDownloadedPackage(storage, "Pellimor_10", bytes, signature, publicKey).ok());
+    ASSERT_TRUE(storeDownloadedPackage(storage, "Pellimor_10", bytes, ten, publicKey).ok());
     spoil();
     auto loaded = loadStoredPackage(storage, "Pellimor_10", publicKey);
     EXPECT_FALSE(loaded.ok());
@@ -208,10 +235,19 @@ TEST_F(Signed, AStoredPackageThatFailsIsDeletedAndReportedAsFailed) {
   });
   storeThen([&] { ASSERT_TRUE(storage.remove("Pellimor_10.sig").ok()); });
   storeThen([&] { ASSERT_TRUE(storage.writeAll("Pellimor_10.sig", Bytes(64, 0)).ok()); });
-  ASSERT_TRUE(storeDownloadedPackage(storage, "Pellimor_10", bytes, signature, publicKey).ok());
+  ASSERT_TRUE(storeDownloadedPackage(storage, "Pellimor_10", bytes, ten, publicKey).ok());
   EXPECT_FALSE(loadStoredPackage(storage, "Pellimor_10", otherKey).ok());
   EXPECT_FALSE(storage.exists("Pellimor_10"));
   EXPECT_FALSE(loadStoredPackage(storage, "Pellimor_11", publicKey).ok()) << "never stored";
+  // Level 8's stored package and signature renamed to level 9's.
+  ASSERT_TRUE(storeDownloadedPackage(storage, "Pellimor_8", bytes, signature, publicKey).ok());
+  ASSERT_TRUE(storage.rename("Pellimor_8", "Pellimor_9").ok());
+  ASSERT_TRUE(storage.rename("Pellimor_8.sig", "Pellimor_9.sig").ok());
+  auto renamed = loadStoredPackage(storage, "Pellimor_9", publicKey);
+  ASSERT_FALSE(renamed.ok());
+  EXPECT_NE(renamed.error().find("bad signature"), std::string::npos) << renamed.error();
+  EXPECT_FALSE(storage.exists("Pellimor_9"));
+  EXPECT_FALSE(storage.exists("Pellimor_9.sig"));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The analytics catalogue, the support mail's texts and link, the promotion's day bands and
 // campaign rules, the rate-us panel's offer and star steps, and the links' scheme check.
 #include <fstream>
+#include <optional>
 #include <iterator>
 
 #include "formats/xml_bridge.h"
 #include "platform/package.h"
 #include "platform/temp_folder.h"
+#include "services/contact_links.h"
 #include "services/services_fixture.h"
 #include "services/support_mail_texts.h"
 
@@ -111,6 +113,28 @@ TEST_F(Catalogue, TheSupportMailLinkCarriesItsCopiesAndEncodedTextsAndWebLinksMu
   EXPECT_TRUE(host.opened.opened().size() == 2u);
   services.contact.support(4);  // the messenger chat, unguarded
   EXPECT_EQ(host.opened.opened().back(), host.config.messengerChat);
+}
+
+// The shared text carries the store page only when it is a web link, as a web link is opened;
+// any other kind of link shares nothing.
+TEST(ShareText, CarriesTheStorePageOnlyWhenItIsAWebLink) {
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {"https://quorlin.example/store", "Download now https://quorlin.example/store"},
+      {"http://quorlin.example/store", "Download now http://quorlin.example/store"},
+      {"HTTPS://quorlin.example/store page", "Download now https://quorlin.example/store%20page"},
+      {"file:///etc/passwd", std::nullopt},
+      {"mailto:someone@example.org", std::nullopt},
+      {"javascript:alert(1)", std::nullopt},
+      {std::string("https://quorlin.example/\0store", 30), std::nullopt},
+      {"https://quorlin.example/\nX-Injected: 1", std::nullopt},
+      {"https://", std::nullopt},
+      {"quorlin.example/store", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& [storePage, text] : cases) {
+    SCOPED_TRACE(storePage);
+    EXPECT_EQ(shareText(storePage), text);
+  }
 }
 
 TEST(Promotion, TheDayBandsChangeExactlyAtOneAndTwoDays) {

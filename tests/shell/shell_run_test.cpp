@@ -1000,6 +1000,10 @@ TEST_F(ShellRun, MoreGamesAsksBeforeTheBrowserShareAndTheCreditsRoll) {
   g.tap("sharebtn");
   ASSERT_EQ(g.links.shared().size(), 1u);
   EXPECT_EQ(g.links.shared()[0], "Download now " + g.services.settings.storePage);
+  // A store page that is no web link is not shared.
+  g.services.settings.storePage = "file:///etc/passwd";
+  g.tap("sharebtn");
+  EXPECT_EQ(g.links.shared().size(), 1u);
 
   auto roll = std::dynamic_pointer_cast<MovieClip>(g.at("creditpage"));
   EXPECT_FALSE(g.visible("creditpage"));

@@ -1,5 +1,6 @@
 // The package tool end to end: a folder built into a package, a key pair made, the package
-// signed; the game then verifies and loads what the tool made, and refuses a tampered copy.
+// signed; the game then verifies and loads what the tool made, and refuses a tampered copy and
+// a copy under another level's name.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,6 +74,12 @@ TEST_F(PackageTool, WhatItBuildsAndSignsTheGameVerifiesAndLoads) {
   ASSERT_TRUE(texts);
   EXPECT_EQ(std::string(texts->data.begin(), texts->data.end()),
             "<texts><txt1>Hello</txt1></texts>");
+
+  // The signature holds for the name it was made under: the same files as level 9's are refused.
+  fs::copy_file(root_ / "storage/Pellimor_8", root_ / "storage/Pellimor_9");
+  fs::copy_file(root_ / "storage/Pellimor_8.sig", root_ / "storage/Pellimor_9.sig");
+  EXPECT_FALSE(loadStoredPackage(storage, "Pellimor_9", key));
+  EXPECT_FALSE(storage.exists("Pellimor_9"));
 
   // One changed byte, and the game deletes the package and its signature.
   Bytes bytes = read(root_ / "storage/Pellimor_8");

@@ -8,13 +8,12 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
 #include "platform/storage.h"
 #include "runtime/result.h"
+#include "runtime/whole_file.h"
 
 namespace quorlin {
 
@@ -89,13 +88,13 @@ std::optional<std::vector<std::uint8_t>> fromBase64(const std::string& in) {
   return out;
 }
 
-// Reads a JSON file; an error when it is missing or damaged.
+// Reads a JSON file of the cloud folder: a regular file of at most kMaxFileBytes (anything else
+// under its name, a pipe or a device, is refused unread), holding one JSON object; an error when
+// it is missing or damaged.
 Result<json> readJson(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Error{"cannot read " + path.string(), ErrorKind::Storage};
-  std::stringstream text;
-  text << in.rdbuf();
-  json j = json::parse(text.str(), nullptr, false);
+  auto bytes = readWholeFile(path, CloudGamesService::kMaxFileBytes);
+  if (!bytes) return Error{"cannot read " + bytes.error(), ErrorKind::Storage};
+  json j = json::parse(bytes.value().begin(), bytes.value().end(), nullptr, false);
   if (j.is_discarded() || !j.is_object())
     return Error{path.filename().string() + " is damaged (not a JSON object)"};
   return j;
@@ -336,9 +335,14 @@ void CloudGamesService::settle() {
 
 WriteQueue::Ticket CloudGamesService::writeSavedGame(const fs::path& path, const SavedGame& g) {
   // Through a storage folder of the player's saved games: synced, renamed over the old file, and
-  // the rename synced.
+  // the rename synced. A copy too large to be read back is refused, and the stored one kept.
+  std::string text = savedGameJson(g).dump(2);
   WriteQueue::Ticket ticket = writes_.add([folder = path.parent_path(), name = path.filename().string(),
-                                           text = savedGameJson(g).dump(2)] {
+                                           text = std::move(text)]() -> Status {
+    if (text.size() > kMaxFileBytes)
+      return Error{"saved game " + name + " too large: " + std::to_string(text.size()) + " bytes, more than the " +
+                       std::to_string(kMaxFileBytes) + " the cloud keeps",
+                   ErrorKind::Storage};
     return Storage(folder).writeAll(name, text);
   });
   landing_.push_back({path.string(), g.revision, ticket});

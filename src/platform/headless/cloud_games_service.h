@@ -16,6 +16,7 @@
 // escaped into safe file names; saved data is kept as base64).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -40,6 +41,10 @@ struct LeaderboardEntry {
 class CloudGamesService : public GamesService {
  public:
   static constexpr double kDefaultDelayMs = 300;
+  // The largest file of the cloud folder, as large as the game's own save files may grow: a
+  // larger one is refused unread, as is anything under a file's name that is no regular file (a
+  // pipe, a device), and a saved game whose file would be larger is not saved.
+  static constexpr std::uint64_t kMaxFileBytes = 16u << 20;
 
   CloudGamesService(Scheduler& scheduler, std::filesystem::path folder);
 
