@@ -871,6 +871,9 @@ def level_clips(m):
         text("", "Pay hints without asking", 44, 4, 180, 42, 14, mouse=False),
         text("", "[ ]", 6, 8, 34, 34, 18, frames=1, mouse=False),
         text("", "[x]", 6, 8, 34, 34, 18, frames=2, mouse=False)]), "chk_box", 70, 290))
+    # The language button: the language screen, from which Continue starts the level again in
+    # the language chosen.
+    settings.append(child("Symbol1copy4_82", "LangBtn", 80, 350))
     # Two columns: what stays in the level, with Close at its foot; and, set apart in the leaving
     # look under their heading, what leaves the level (none of them asks first) or costs skips.
     for k, (n, caption) in enumerate([("grate_btn", "Rate"), ("Earn_btn", "Store"), ("sharebtn", "Share"),
