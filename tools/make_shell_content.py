@@ -311,8 +311,6 @@ def shell_movie():
     kids.append(child("Txt_loading", "loadTxt", 390, 250, frames=page, visible=False))
     m.lang_text("Txt_loadError", "The level could not be loaded", 600, 40, 24)
     kids.append(child("Txt_loadError", "txtInfo1", 340, 250, frames=page, visible=False))
-    m.lang_text("Txt_notVerified", "This level could not be verified. Please try again later.", 800, 40, 22)
-    kids.append(child("Txt_notVerified", "verifyTxt", 240, 250, frames=page, visible=False))
     m.button("refresBtn", "Retry", 200, 60)
     kids.append(child("refresBtn", "refresBtn", 420, 330, frames=page, visible=False))
     m.button("LHomebtn", "Home", 200, 60)
