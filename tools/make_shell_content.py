@@ -824,7 +824,9 @@ def level_clips(m):
             child("Symbol13copy12_117", "Ltxt2", column, 330, mouse=False)]
     m.symbol("hud_txtobject_mc", 400, 40, kind="panel",
              children=[text("txtObject", "", 4, 6, 392, 28, 18, mouse=False, align="center")])
-    hud.append(child("hud_txtobject_mc", "txtobject_mc", 440, 570))
+    # The item-name plate stands above the row of the cells' name bubbles, which name a pressed
+    # item beside it.
+    hud.append(child("hud_txtobject_mc", "txtobject_mc", 440, 540))
     for k, (name, caption) in enumerate([("hcount", "Hints"), ("scount", "Skips"), ("vcount", "Videos")]):
         hud.append(child(balance(m, "hud_" + name, caption), name, 20 + k * 160, 10))
     # Both store buttons open the store; the video balance they are handed shows in vcount.
