@@ -166,6 +166,14 @@ void PlayRunner::slideTo(double x, double y) {
   }
 }
 
+bool PlayRunner::inputOffAbove(const DisplayObject& target, double x, double y) {
+  auto hit = host_.stage().hitTarget(x, y);
+  if (!hit || hit.get() == &target || !isSelfOrAncestor(hit.get(), &target)) return false;
+  for (const DisplayObjectContainer* o = target.parent(); o && o != hit.get(); o = o->parent())
+    if (!o->mouseChildren()) return true;
+  return false;
+}
+
 std::string PlayRunner::expectProperty(const DisplayObjectPtr& o, const std::string& property,
                                        const std::string& expected) {
   Value actual;
@@ -182,9 +190,11 @@ std::string PlayRunner::expectProperty(const DisplayObjectPtr& o, const std::str
   } else if (property == "alpha") {
     actual = o->alpha();
   } else if (property == "tappable") {
-    // Whether a tap on it would reach it, or land on a shade or another object above it.
+    // Whether a tap on it would reach it, or land on a shade or another object above it, or on a
+    // holder of it below a clip whose children's input is off (a finger may tap there; nothing
+    // below that clip hears it).
     double x, y;
-    actual = pressPoint(o, "", x, y).empty();
+    actual = pressPoint(o, "", x, y).empty() && !inputOffAbove(*o, x, y);
   } else if (property == "text") {
     auto* field = dynamic_cast<TextField*>(o.get());
     if (!field) return "it is no text field";

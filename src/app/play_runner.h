@@ -99,6 +99,9 @@ class PlayRunner {
   // off the stage, or covered there by another object that takes input).
   std::string pressPoint(const DisplayObjectPtr& target, const std::string& path, double& x,
                          double& y);
+  // Whether a press at (x, y), which lands on a holder of `target`, stops at a clip between the
+  // two whose children's input is off.
+  bool inputOffAbove(const DisplayObject& target, double x, double y);
   // The pointer slides from where it is to (x, y), a move a frame, as a finger does.
   void slideTo(double x, double y);
   // A drawn text's path from @shell or @level.

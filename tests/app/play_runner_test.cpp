@@ -395,6 +395,24 @@ TEST(PlayRunner, ATapOnACoveredObjectFails) {
   EXPECT_EQ(play(host, "expect @shell.playbt tappable true\n"), "");
 }
 
+// Input switched off on a clip (no presses for it or its children, as a level does while a step
+// runs) leaves its objects untappable, also where a holder around it still takes the press: a
+// finger may tap there, and nothing below the clip hears it.
+TEST(PlayRunner, ObjectsBelowAClipWithInputOffAreNotTappable) {
+  TinyHost host;
+  auto holder = std::make_shared<MovieClip>();
+  holder->setName("holder");
+  host.stage().addChild(holder);
+  holder->addChild(host.room_);
+  host.room_->setMouseEnabled(false);
+  host.room_->setMouseChildren(false);
+  EXPECT_EQ(play(host, "expect @shell.playbt tappable false\n"), "");
+  EXPECT_EQ(play(host, "tap @shell.playbt\nexpect @shell label start\n"), "");
+  host.room_->setMouseEnabled(true);
+  host.room_->setMouseChildren(true);
+  EXPECT_EQ(play(host, "expect @shell.playbt tappable true\ntap @shell.playbt\nexpect @shell label main1\n"), "");
+}
+
 TEST(PlayRunner, BareNamesMustBeUnique) {
   TinyHost host;
   auto twin = std::make_shared<MovieClip>();
