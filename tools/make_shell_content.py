@@ -311,8 +311,6 @@ def shell_movie():
     kids.append(child("Txt_loading", "loadTxt", 390, 250, frames=page, visible=False))
     m.lang_text("Txt_loadError", "The level could not be loaded", 600, 40, 24)
     kids.append(child("Txt_loadError", "txtInfo1", 340, 250, frames=page, visible=False))
-    m.lang_text("Txt_notVerified", "This level could not be verified. Please try again later.", 800, 40, 22)
-    kids.append(child("Txt_notVerified", "verifyTxt", 240, 250, frames=page, visible=False))
     m.button("refresBtn", "Retry", 200, 60)
     kids.append(child("refresBtn", "refresBtn", 420, 330, frames=page, visible=False))
     m.button("LHomebtn", "Home", 200, 60)
@@ -829,7 +827,9 @@ def level_clips(m):
             child("Symbol13copy12_117", "Ltxt2", column, 330, mouse=False)]
     m.symbol("hud_txtobject_mc", 400, 40, kind="panel",
              children=[text("txtObject", "", 4, 6, 392, 28, 18, mouse=False, align="center")])
-    hud.append(child("hud_txtobject_mc", "txtobject_mc", 440, 570))
+    # The item-name plate stands above the row of the cells' name bubbles, which name a pressed
+    # item beside it.
+    hud.append(child("hud_txtobject_mc", "txtobject_mc", 440, 540))
     for k, (name, caption) in enumerate([("hcount", "Hints"), ("scount", "Skips"), ("vcount", "Videos")]):
         hud.append(child(balance(m, "hud_" + name, caption), name, 20 + k * 160, 10))
     # Both store buttons open the store; the video balance they are handed shows in vcount.
@@ -874,6 +874,9 @@ def level_clips(m):
         text("", "Pay hints without asking", 44, 4, 180, 42, 14, mouse=False),
         text("", "[ ]", 6, 8, 34, 34, 18, frames=1, mouse=False),
         text("", "[x]", 6, 8, 34, 34, 18, frames=2, mouse=False)]), "chk_box", 70, 290))
+    # The language button: the language screen, from which Continue starts the level again in
+    # the language chosen.
+    settings.append(child("Symbol1copy4_82", "LangBtn", 80, 350))
     # Two columns: what stays in the level, with Close at its foot; and, set apart in the leaving
     # look under their heading, what leaves the level (none of them asks first) or costs skips.
     for k, (n, caption) in enumerate([("grate_btn", "Rate"), ("Earn_btn", "Store"), ("sharebtn", "Share"),

@@ -81,7 +81,7 @@ std::unique_ptr<DesktopWindow> openWindow(GameApp& app, DesktopBackends& made, W
   window->setAdverts(made.adverts);
   window->addPoller([&app] { app.poll(); });
   window->addPoller([links = made.links] { links->poll(); });
-  made.adverts->setJingle([&app] { app.sounds().create("panelpop").play(); });
+  made.adverts->setJingle([&app] { app.sounds().create("panelpop").play(0, 1, "advert"); });
   return window;
 }
 

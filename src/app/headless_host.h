@@ -14,7 +14,13 @@ class HeadlessHost : public PlayHost {
   HeadlessHost(GameApp& app, HeadlessStandIns standIns, StageDrawer drawer = {})
       : app_(app), standIns_(standIns), drawer_(std::move(drawer)) {
     if (ShellServices* services = app.services()) standIns_.storedLoadsStall = &services->storedLoadsStall;
+    app.sounds().watchStarts([this](std::string_view channel, std::string_view name) {
+      played_.push_back({app_.scheduler().now(), std::string(channel), std::string(name)});
+    });
   }
+  ~HeadlessHost() override { app_.sounds().watchStarts(nullptr); }
+  HeadlessHost(const HeadlessHost&) = delete;
+  HeadlessHost& operator=(const HeadlessHost&) = delete;
 
   Stage& stage() override { return app_.stage(); }
   DisplayObjectPtr shellRoot() override { return app_.shell(); }
@@ -51,11 +57,14 @@ class HeadlessHost : public PlayHost {
   // With the drawer the program handed in.
   std::string drawStage(const std::string& pngFile, std::vector<DrawnText>& texts) override;
   bool exited() const override { return app_.exitRequested(); }
+  // The sounds started since this host was made.
+  const std::vector<PlayedSound>& playedSounds() override { return played_; }
 
  private:
   GameApp& app_;
   HeadlessStandIns standIns_;
   StageDrawer drawer_;
+  std::vector<PlayedSound> played_;
 };
 
 }  // namespace quorlin

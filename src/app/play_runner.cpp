@@ -68,6 +68,20 @@ std::string objectLine(const DisplayObject& o, const std::string& path, const Di
   return json ? json.value() : "null";
 }
 
+std::string soundsLine(const std::vector<PlayedSound>& sounds) {
+  auto list = std::make_shared<Array>();
+  for (const PlayedSound& sound : sounds) {
+    auto entry = std::make_shared<Object>();
+    const double at = std::round(sound.atMs * 10) / 10;
+    entry->set("at", at == std::floor(at) ? Value(static_cast<int>(at)) : Value(at));
+    entry->set("channel", Value(sound.channel));
+    entry->set("name", Value(sound.name));
+    list->push(Value(entry));
+  }
+  auto json = valueToJson(Value(list));
+  return json ? json.value() : "null";
+}
+
 bool valueMatches(const Value& actual, const std::string& expected) {
   if (actual.isNumeric()) {
     char* end = nullptr;
@@ -152,6 +166,14 @@ void PlayRunner::slideTo(double x, double y) {
   }
 }
 
+bool PlayRunner::inputOffAbove(const DisplayObject& target, double x, double y) {
+  auto hit = host_.stage().hitTarget(x, y);
+  if (!hit || hit.get() == &target || !isSelfOrAncestor(hit.get(), &target)) return false;
+  for (const DisplayObjectContainer* o = target.parent(); o && o != hit.get(); o = o->parent())
+    if (!o->mouseChildren()) return true;
+  return false;
+}
+
 std::string PlayRunner::expectProperty(const DisplayObjectPtr& o, const std::string& property,
                                        const std::string& expected) {
   Value actual;
@@ -168,9 +190,11 @@ std::string PlayRunner::expectProperty(const DisplayObjectPtr& o, const std::str
   } else if (property == "alpha") {
     actual = o->alpha();
   } else if (property == "tappable") {
-    // Whether a tap on it would reach it, or land on a shade or another object above it.
+    // Whether a tap on it would reach it, or land on a shade or another object above it, or on a
+    // holder of it below a clip whose children's input is off (a finger may tap there; nothing
+    // below that clip hears it).
     double x, y;
-    actual = pressPoint(o, "", x, y).empty();
+    actual = pressPoint(o, "", x, y).empty() && !inputOffAbove(*o, x, y);
   } else if (property == "text") {
     auto* field = dynamic_cast<TextField*>(o.get());
     if (!field) return "it is no text field";
@@ -180,6 +204,25 @@ std::string PlayRunner::expectProperty(const DisplayObjectPtr& o, const std::str
   }
   if (valueMatches(actual, expected)) return "";
   return "expected " + expected + ", found " + actual.toString();
+}
+
+std::string PlayRunner::expectSound(const std::string& name, const std::string& expected) {
+  const std::vector<PlayedSound>& sounds = host_.playedSounds();
+  const bool wanted = expected != "false";
+  const std::string channel = expected == "true" || expected == "false" ? "" : expected;
+  std::string started;
+  for (std::size_t i = soundsFrom_; i < sounds.size(); ++i) {
+    const PlayedSound& sound = sounds[i];
+    started += (started.empty() ? "" : ", ") + sound.name + " on " + sound.channel + " at " +
+               formatNumber(sound.atMs);
+    if (name != "*" && sound.name != name) continue;
+    if (!channel.empty() && sound.channel != channel) continue;
+    if (!wanted) return "it started on " + sound.channel + " at " + formatNumber(sound.atMs);
+    return "";
+  }
+  if (!wanted) return "";
+  return "it did not start" + std::string(channel.empty() ? "" : " on " + channel) +
+         "; started: " + (started.empty() ? "none" : started);
 }
 
 std::string PlayRunner::runOne(const PlayCommand& c) {
@@ -256,6 +299,7 @@ std::string PlayRunner::runOne(const PlayCommand& c) {
         if (valueMatches(actual, c.args[3])) return "";
         return "expected " + c.args[3] + ", found " + actual.toString();
       }
+      if (what == "sound") return expectSound(c.args[1], c.args[2]);
       if (what == "shell" || what == "record") {
         auto read = what == "shell" ? host_.shellField(c.args[1]) : host_.recordKey(c.args[1]);
         if (!read) return read.error();
@@ -289,6 +333,10 @@ std::string PlayRunner::runOne(const PlayCommand& c) {
         out_ << objectLine(*o.value(), c.args[0], host_.stage()) << '\n';
         return "";
       }
+      if (c.args[0] == "sounds") {
+        out_ << soundsLine(host_.playedSounds()) << '\n';
+        return "";
+      }
       out_ << host_.dump(c.args[0]) << '\n';
       return "";
     case K::SetDate: {
@@ -311,6 +359,10 @@ std::string PlayRunner::run(const std::vector<PlayCommand>& commands) {
     bool endCheck = c.kind == PlayCommand::Kind::Expect && c.args[0] == "game";
     if (host_.exited() && !endCheck) return "line " + std::to_string(c.line) + ": " + describe(c) +
                                ": the game has already ended";
+    // A run of sound checks looks at the same sounds; the next other command starts anew.
+    const bool soundCheck = c.kind == PlayCommand::Kind::Expect && c.args[0] == "sound";
+    if (lastWasSoundCheck_ && !soundCheck) soundsFrom_ = host_.playedSounds().size();
+    lastWasSoundCheck_ = soundCheck;
     auto why = runOne(c);
     if (!why.empty()) return "line " + std::to_string(c.line) + ": " + describe(c) + ": " + why;
   }

@@ -22,6 +22,14 @@ namespace quorlin {
 
 class Stage;
 
+// A sound that started playing: the game time it started at, the channel it went on ("music",
+// "effect", "voice", "ui", "shell.music", "shell.effect", "advert") and its class name.
+struct PlayedSound {
+  double atMs = 0;
+  std::string channel;
+  std::string name;
+};
+
 // What the runner needs of the game; the headless app provides it.
 class PlayHost {
  public:
@@ -68,6 +76,8 @@ class PlayHost {
   // Draws the stage with the desktop renderer, offscreen, into texts (every drawn text) and,
   // when pngFile is not empty, a PNG. "" or what went wrong (a build without the renderer).
   virtual std::string drawStage(const std::string& pngFile, std::vector<DrawnText>& texts) = 0;
+  // Every sound started since the game began, in the order they started.
+  virtual const std::vector<PlayedSound>& playedSounds() = 0;
   // Whether the game has asked to end (the exit panel's leave button, going to the background
   // early in the start-up).
   virtual bool exited() const = 0;
@@ -89,15 +99,25 @@ class PlayRunner {
   // off the stage, or covered there by another object that takes input).
   std::string pressPoint(const DisplayObjectPtr& target, const std::string& path, double& x,
                          double& y);
+  // Whether a press at (x, y), which lands on a holder of `target`, stops at a clip between the
+  // two whose children's input is off.
+  bool inputOffAbove(const DisplayObject& target, double x, double y);
   // The pointer slides from where it is to (x, y), a move a frame, as a finger does.
   void slideTo(double x, double y);
   // A drawn text's path from @shell or @level.
   std::string scriptPath(const DrawnText& t);
   std::string expectProperty(const DisplayObjectPtr& o, const std::string& property,
                              const std::string& expected);
+  // `expect sound NAME VALUE`: whether a sound of that class ("*": any) started since the sound
+  // checks before (true), on the channel VALUE names, or not at all (false).
+  std::string expectSound(const std::string& name, const std::string& expected);
 
   PlayHost& host_;
   std::ostream& out_;
+  // The sounds a check looks at start at this index of the host's record: a run of checks looks
+  // at the same sounds, and the first other command after it moves the index to the end.
+  std::size_t soundsFrom_ = 0;
+  bool lastWasSoundCheck_ = false;
 };
 
 // A drawn text as `dump screen` prints it: text X Y W H PATH "TEXT" (stage pixels, a tenth at
@@ -108,6 +128,9 @@ std::string screenLine(const DrawnText& text);
 // stage), x, y, alpha and bounds (x, y, width, height on `stage`, a tenth at most), with label
 // and frame for a clip and text for a text field.
 std::string objectLine(const DisplayObject& object, const std::string& path, const DisplayObject& stage);
+
+// The sounds as `dump sounds` prints them: a JSON array of {"at": MS, "channel", "name"}.
+std::string soundsLine(const std::vector<PlayedSound>& sounds);
 
 // Compares a value against the text a script wrote: numbers by value, Booleans as true/false,
 // everything else by its text.

@@ -89,7 +89,12 @@ ParsedScript parsePlayScript(const std::string& text) {
       if (!rest.empty()) return fail(word + " takes nothing");
     } else if (word == "expect") {
       cmd.kind = PlayCommand::Kind::Expect;
-      if (!take(2) || tail.empty()) return fail("expect takes a path or shell or record, a name and a value");
+      // expect sound NAME alone expects that it started.
+      if (take(2) && cmd.args[0] == "sound" && tail.empty()) tail = "true";
+      if (cmd.args.size() != 2 || tail.empty())
+        return fail("expect takes a path or shell or record, a name and a value");
+      if (cmd.args[0] == "sound" && tail.find(' ') != std::string::npos)
+        return fail("expect sound takes a sound's name and true, false or a channel");
       if (cmd.args[0] == "file") {
         // expect file NAME KEY VALUE
         auto space = tail.find(' ');
@@ -123,8 +128,8 @@ ParsedScript parsePlayScript(const std::string& text) {
       if (!take(1) || !tail.empty() ||
           (cmd.args[0] != "shell" && cmd.args[0] != "record" && cmd.args[0] != "analytics" &&
            cmd.args[0] != "screen" && cmd.args[0] != "links" && cmd.args[0] != "adverts" &&
-           !cmd.args[0].starts_with('@')))
-        return fail("dump takes shell, record, analytics, screen, links, adverts or an @ path");
+           cmd.args[0] != "sounds" && !cmd.args[0].starts_with('@')))
+        return fail("dump takes shell, record, analytics, screen, links, adverts, sounds or an @ path");
     } else if (word == "screenshot") {
       cmd.kind = PlayCommand::Kind::Screenshot;
       if (!take(1) || !tail.empty()) return fail("screenshot takes one file name");

@@ -21,9 +21,12 @@ struct PlayCommand {
                  // | expect shell FIELD VALUE | expect record KEY VALUE
                  // | expect game ended true|false
                  // | expect file NAME KEY VALUE (a save file of the storage folder)
+                 // | expect sound NAME [true|false|CHANNEL] (NAME "*": any sound; started
+                 // since the checks of sounds before, or not, or on that channel)
     SetShell,    // set shell FIELD VALUE
     SetStandIn,  // set standin SWITCH on|off
     Dump,        // dump shell | dump record | dump analytics | dump screen | dump links | dump adverts
+                 // | dump sounds (every sound started: at, channel, name)
                  // | dump @PATH (one display object: visible, x, y, alpha, and label and frame
                  // of a clip or the text of a text field)
     Screenshot,  // screenshot FILE

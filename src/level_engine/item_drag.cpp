@@ -62,9 +62,7 @@ void ItemDrag::downFun(const MovieClipPtr& item) {
     const std::string name = level_.texts().itemName(kind);
     if (tip) tip->setVisible(true);
     if (tipText) tipText->setText(name);
-    // An openable item's window opens at once and the HUD's plate names it: its cell's bubble
-    // would lie over the plate, a second name over the first.
-    if (!level_.bag().isOpenable(kind)) showNameBubble(cell, name);
+    showNameBubble(cell, name);
   }
   CFrameL = kind;
   highlight(item, true);

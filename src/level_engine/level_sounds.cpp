@@ -55,14 +55,14 @@ Sound LevelSounds::levelSound(std::string_view name) {
 
 void LevelSounds::playsound(std::string_view name) {
   if (!source_.effctsound()) return;
-  source_.uiSound(name).play(0, 1);
+  source_.uiSound(name).play(0, 1, "ui");
 }
 
 void LevelSounds::playsoundk(std::string_view name) {
   Sound effect = levelSound(name);
   if (!source_.effctsound() || !effect.valid()) return;
   stopChannel(mySoundChanelk);
-  mySoundChanelk = effect.play(0, 1);
+  mySoundChanelk = effect.play(0, 1, "effect");
 }
 
 void LevelSounds::playsoundChar(const std::string& name) {
@@ -74,7 +74,7 @@ void LevelSounds::playsoundChar(const std::string& name) {
   }
   stopChannel(mySoundChanelChar);
   stopChannel(mySoundChanel);
-  mySoundChanelChar = voice.play(0, 1);
+  mySoundChanelChar = voice.play(0, 1, "voice");
   mySoundChanelChar->onSoundComplete(&level_, [this] { soundCompleteHandler(); });
 }
 
@@ -99,7 +99,7 @@ void LevelSounds::gamesound() {
   const std::string music = level_.sceneMusic(level_.sceneLabel());
   if (music.empty() || !source_.bgsoundon()) return;
   mySoundVolume = 1;
-  mySoundChanel = source_.packageSound(music).play(kEndlessLoops, mySoundVolume);
+  mySoundChanel = source_.packageSound(music).play(kEndlessLoops, mySoundVolume, "music");
 }
 
 void LevelSounds::soundcontrolfun() {

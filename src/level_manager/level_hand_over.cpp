@@ -126,13 +126,21 @@ void LevelHandOver::eneryadded() {
   };
   auto play = level->titilepage->find("btnplay");
   auto cont = level->titilepage->find("btncontinue");
+  // The page goes as its button leads on: into the game, or to the start scene's question.
+  MovieClip* page = level->titilepage.get();
   if (level->bbj && level->bbj->get("saved").toBoolean()) {
-    wire(cont, "btnContinueclickfun", [level] { level->btnContinueclickfun(); });
+    wire(cont, "btnContinueclickfun", [level, page] {
+      page->setVisible(false);
+      level->btnContinueclickfun();
+    });
   } else {
     level->record().resets();
     if (cont) cont->setAlpha(0.4);
   }
-  wire(play, "btnPlayclickfun", [level] { level->btnPlayclickfun(); });
+  wire(play, "btnPlayclickfun", [level, page] {
+    page->setVisible(false);
+    level->btnPlayclickfun();
+  });
   host_.updateCoins();
 }
 
@@ -140,11 +148,16 @@ void LevelHandOver::handOverAgain() {
   if (!gamecontainer_) return;
   ShellState& state = host_.state();
   host_.bridgeLanguage();
+  // The in-level settings the player left the level from close: the level starts again on its
+  // title page, with nothing of the game open over it.
+  if (gamecontainer_->settingMc) gamecontainer_->settingMc->setVisible(false);
   gamecontainer_->setVisible(true);
   gamecontainer_->getAccess(host_.forLevel(), state.obj, state.Language, state.ssst);
   if (gamecontainer_ && gamecontainer_->sceneLabel() == "start") {
     auto title = gamecontainer_->gameMc ? gamecontainer_->gameMc->findAs<MovieClip>("Ttxt1") : nullptr;
     if (title) title->gotoAndStop(std::string_view(state.Language));
+    // The level waits here for the title page's Play or Continue, so the page shows.
+    if (gamecontainer_->titilepage) gamecontainer_->titilepage->setVisible(true);
     eneryadded();
   }
   levelplaycontxy();

@@ -1,15 +1,13 @@
 // The loading page's choice of a level package: installed with the app (levels 1 to `offcount`,
 // after the intro animation), stored in the storage folder (verified before it is loaded), or
 // downloaded from the level server with its signature, verified and stored. Errors show the
-// error text with retry and home; home cancels. A download that fails verification is fetched
-// again on retry (bytes damaged on the way are the common cause); when the server sends the very
-// bytes it refused before, the page says that the level could not be verified and offers home
-// alone. After a load the next level is prefetched.
+// error text with retry and home; home cancels. A download that fails verification is a failed
+// download: it is deleted, and every retry fetches it again. After a load the next level is
+// prefetched.
 #include "level_manager/level_packages.h"
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "level_manager/level_manager_host.h"
 #include "persistence/level_versions.h"
@@ -28,13 +26,6 @@ namespace quorlin {
 namespace {
 
 constexpr double kFrameMs = 1000.0 / 24;
-
-// Tells one download's bytes (package and signature) from another's.
-std::size_t bytesDigest(const Bytes& package, const Bytes& signature) {
-  auto view = [](const Bytes& b) { return std::string_view(reinterpret_cast<const char*>(b.data()), b.size()); };
-  const std::size_t h = std::hash<std::string_view>{}(view(package));
-  return h ^ (std::hash<std::string_view>{}(view(signature)) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
-}
 
 }  // namespace
 
@@ -136,22 +127,18 @@ void LevelPackages::packageLoaded(const MoviePtr& movie, bool installed) {
 
 void LevelPackages::DownloadFile() {
   const int level = host_.state().ssst;
-  fetchPackage(level, true, [this, level](Status stored, std::size_t digest) {
+  fetchPackage(level, true, [this, level](Status stored) {
     if (host_.state().ssst != level || !onLoadingPage()) return;
-    if (stored) {
-      refused_ = {};
-      return jusDisplay();
-    }
-    if (stored.errorKind() == ErrorKind::BadInput) return refusedDownload(stored.error(), level, digest);
+    if (stored) return jusDisplay();
     jusDownloadDisplayError(stored.error());
   });
 }
 
-void LevelPackages::fetchPackage(int level, bool main, std::function<void(Status, std::size_t)> done) {
+void LevelPackages::fetchPackage(int level, bool main, std::function<void(Status)> done) {
   const std::string name = *packageName(level);
   HttpClient* http = host_.http();
   if (!http || !host_.storage() || host_.state().srcUrl.empty())
-    return done(Status(Error{"no level server", ErrorKind::Network}), 0);
+    return done(Status(Error{"no level server", ErrorKind::Network}));
   std::weak_ptr<LevelPackages> weak = weak_from_this();
   const int run = loadRun_;
   auto progress = [weak, run](std::uint64_t loaded, std::uint64_t total) {
@@ -162,7 +149,7 @@ void LevelPackages::fetchPackage(int level, bool main, std::function<void(Status
     auto p = weak.lock();
     if (!p) return;
     DeleteFile(*p->host_.storage(), p->host_.state(), level);
-    done(Status(Error{"download: " + error, ErrorKind::Network}), 0);
+    done(Status(Error{"download: " + error, ErrorKind::Network}));
   };
   auto signature = [weak, name, level, failed, done](Bytes bytes) {
     auto p = weak.lock();
@@ -178,7 +165,7 @@ void LevelPackages::fetchPackage(int level, bool main, std::function<void(Status
                                                                    host.settings().packagePublicKey);
                             if (stored) raiseLevelVersion(host.state(), host.save(), host.levelVersionCheck(), level);
                             if (stored) host.save().MainStorage();
-                            done(stored, bytesDigest(bytes, sig));
+                            done(stored);
                           },
                           failed});
   };
@@ -204,22 +191,11 @@ void LevelPackages::jusDownloadDisplayError(const std::string& why) {
   showLoadError(why, [this] { DownloadFile(); });
 }
 
-void LevelPackages::refusedDownload(const std::string& why, int level, std::size_t digest) {
-  if (Storage* storage = host_.storage()) DeleteFile(*storage, host_.state(), level);
-  const bool again = refused_.level == level && refused_.digest == digest;
-  refused_ = {level, digest};
-  if (!again) return showLoadError(why, [this] { DownloadFile(); });
-  showLoadError(why + " (the same bytes as before)", nullptr);
-  host_.setVisible("txtInfo1", false);
-  host_.setVisible("verifyTxt", true);
-}
-
 void LevelPackages::showLoadError(const std::string& why, std::function<void()> retry) {
   trace("level " + std::to_string(host_.state().ssst) + ": " + why);
   timers_.cancel(slowLoad_);
   host_.setVisible("loadTxt", false);
   for (const char* shown : {"txtInfo1", "LHomebtn"}) host_.setVisible(shown, true);
-  host_.setVisible("verifyTxt", false);
   host_.setVisible("refresBtn", static_cast<bool>(retry));
   retry_ = std::move(retry);
   host_.onPress("refresBtn", "refFun", [this] {
@@ -261,7 +237,7 @@ void LevelPackages::CheckNextlevelValidate() {
   const auto name = packageName(next);
   Storage* storage = host_.storage();
   if (!name || next <= state.offcount || !storage || storage->exists(*name)) return;
-  fetchPackage(next, false, [next](Status stored, std::size_t) {
+  fetchPackage(next, false, [next](Status stored) {
     if (!stored) trace("prefetch of level " + std::to_string(next) + ": " + stored.error());
   });
 }

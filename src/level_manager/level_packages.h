@@ -51,13 +51,9 @@ class LevelPackages : public std::enable_shared_from_this<LevelPackages> {
   // A loaded package: handed over while the shell is still on the loading page.
   void packageLoaded(const MoviePtr& movie, bool installed);
   // Downloads a package and its signature, verifies and stores it; `main` shows the progress.
-  // `done` gets the outcome and a digest of the bytes received (0 when none came).
-  void fetchPackage(int level, bool main, std::function<void(Status, std::size_t)> done);
+  // `done` gets the outcome.
+  void fetchPackage(int level, bool main, std::function<void(Status)> done);
   void showProgress(std::uint64_t loaded, std::uint64_t total);
-  // A downloaded package that failed verification: deleted, the error text with retry, which
-  // downloads again; the same bytes refused a second time say that the level could not be
-  // verified, with home alone.
-  void refusedDownload(const std::string& why, int level, std::size_t digest);
   // The error text with retry and home; the retry button runs `retry` once. Without a retry
   // action the retry button stays hidden.
   void showLoadError(const std::string& why, std::function<void()> retry);
@@ -71,10 +67,6 @@ class LevelPackages : public std::enable_shared_from_this<LevelPackages> {
   TimerId slowLoad_ = 0;          // the slow-load notice's timer; 0 when none runs
   int loadRun_ = 0;               // counts loading-page entries and cancels: older loads are not followed
   std::function<void()> retry_;   // the retry button's action; empty when disarmed
-  struct Refusal {
-    int level = 0;
-    std::size_t digest = 0;
-  } refused_;                     // the last download refused by verification
 };
 
 }  // namespace quorlin

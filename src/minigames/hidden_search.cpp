@@ -14,7 +14,6 @@ namespace quorlin {
 namespace {
 
 constexpr double kGlideSeconds = 0.5, kNoticeWaitMs = 250;
-constexpr double kWaitingSlotAlpha = 0.3;
 
 }  // namespace
 
@@ -108,7 +107,7 @@ void HiddenSearch::showStage() {
     }
     if (slot) {
       slot->setVisible(true);
-      slot->setAlpha(done ? 1 : shown == 2 ? layout_.secondStageSlotAlpha : kWaitingSlotAlpha);
+      slot->setAlpha(done ? 1 : shown == 2 ? layout_.secondStageSlotAlpha : layout_.waitingSlotAlpha);
     }
   }
 }
@@ -155,7 +154,6 @@ void HiddenSearch::skipped() {
 void HiddenSearch::touchclick() {
   int left = level_.counter(layout_.misses);
   if (left != 0) --left;
-  if (!layout_.missSound.empty()) level_.playsoundk(layout_.missSound);
   level_.setCounter(layout_.misses, left);
   showMisses();
   if (left != 0) return;

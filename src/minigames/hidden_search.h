@@ -44,12 +44,13 @@ struct HiddenSearchLayout {
   std::vector<SearchObject> objects;
   // A second stage: the slots of an unfound object of stage 2 show at this opacity; 0: one stage.
   double secondStageSlotAlpha = 0;
+  // The slots of the unfound objects of the first stage show at this opacity (0: no mark until
+  // found).
+  double waitingSlotAlpha = 0.3;
   // The level effect as an object starts its glide ("" none).
   std::string glideSound = "sound90";
   // The level effect of the collect button.
   std::string collectSound = "sound111";
-  // The level effect of a miss, so that a tap on the background is heard ("" none).
-  std::string missSound = "";
 };
 
 class HiddenSearch final : public PuzzleGame {

@@ -39,13 +39,13 @@ void SoundChannel::stop() {
   system_->playing_.erase(voice);  // may destroy this channel: nothing after this line
 }
 
-SoundChannelPtr Sound::play(int loops, double volume) {
+SoundChannelPtr Sound::play(int loops, double volume, std::string_view channel) {
   if (!data_ || !system_) {
     auto inert = std::make_shared<SoundChannel>();
     inert->setVolume(volume);
     return inert;
   }
-  return system_->start(data_, loops, volume);
+  return system_->start(data_, loops, volume, channel);
 }
 
 SoundSystem::SoundSystem(AudioBackend& backend, const SoundLibrary& library)
@@ -67,12 +67,16 @@ Sound SoundSystem::create(std::string_view className) {
   return sound;
 }
 
-SoundChannelPtr SoundSystem::start(const SoundDataPtr& data, int loops, double volume) {
+SoundChannelPtr SoundSystem::start(const SoundDataPtr& data, int loops, double volume,
+                                   std::string_view channelName) {
   auto channel = std::make_shared<SoundChannel>();
   channel->system_ = this;
   channel->volume_ = clampVolume(volume);
   channel->voice_ = backend_.play(data, loops, channel->volume_);
-  if (channel->voice_) playing_[channel->voice_] = channel;
+  if (channel->voice_) {
+    playing_[channel->voice_] = channel;
+    if (startWatcher_) startWatcher_(channelName, data->className);
+  }
   return channel;
 }
 

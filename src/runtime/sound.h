@@ -1,7 +1,9 @@
 // Library sounds and their channels. Movies register their sounds by class name in a
 // SoundLibrary; a Sound is created by class name and played as a SoundChannel, whose volume can
 // change while it plays, which can be stopped on its own, and which reports when it has played to
-// its end. SoundSystem::stopAll silences every channel at once.
+// its end. SoundSystem::stopAll silences every channel at once. A play names the player's channel
+// it goes on ("music", "effect", ...), and a watcher of the system hears of every sound that
+// starts, with that name: the play runner's record of sounds.
 #pragma once
 
 #include <functional>
@@ -65,9 +67,10 @@ class Sound {
   // False for a sound whose class was not found: playing it does nothing.
   bool valid() const { return data_ != nullptr; }
   const std::string& className() const { return className_; }
-  // Plays `loops` times (0 and 1: once; kEndlessLoops = 2147483647: endless) at a volume 0..1.
-  // Always returns a channel; for an invalid sound it is one that never plays.
-  SoundChannelPtr play(int loops = 0, double volume = 1);
+  // Plays `loops` times (0 and 1: once; kEndlessLoops = 2147483647: endless) at a volume 0..1,
+  // on the player's channel named `channel`. Always returns a channel; for an invalid sound it
+  // is one that never plays.
+  SoundChannelPtr play(int loops = 0, double volume = 1, std::string_view channel = "ui");
 
  private:
   friend class SoundSystem;
@@ -87,17 +90,22 @@ class SoundSystem {
   Sound create(std::string_view className);
   void stopAll();
   std::size_t playingCount() const { return playing_.size(); }
+  // Called with the channel's name and the sound's class name for every sound that starts
+  // playing (none for an invalid sound or one the device could not start); empty: none.
+  using StartWatcher = std::function<void(std::string_view channel, std::string_view className)>;
+  void watchStarts(StartWatcher watcher) { startWatcher_ = std::move(watcher); }
 
  private:
   friend class Sound;
   friend class SoundChannel;
-  SoundChannelPtr start(const SoundDataPtr& data, int loops, double volume);
+  SoundChannelPtr start(const SoundDataPtr& data, int loops, double volume, std::string_view channel);
   void finished(VoiceId voice);
 
   AudioBackend& backend_;
   const SoundLibrary& library_;
   // Playing channels stay alive here until they end or are stopped.
   std::unordered_map<VoiceId, SoundChannelPtr> playing_;
+  StartWatcher startWatcher_;
 };
 
 }  // namespace quorlin

@@ -173,6 +173,10 @@ void SettingsPanel::settingFFun2() {
 
 void SettingsPanel::closeFun22() {
   host_.playSound("arrowsnd");
+  hidePanel();
+}
+
+void SettingsPanel::hidePanel() {
   if (auto p = panel()) {
     p->setVisible(false);
     p->gotoAndStop(1);
@@ -279,9 +283,9 @@ void SettingsPanel::serverSELECT() {
 }
 
 void SettingsPanel::gotoLanguage() {
-  // The panel stands above every screen: left shown, it would cover the languages and leave its
-  // own buttons live over the language screen. The title opens it again on tab 1 on the way back.
-  if (auto p = panel()) p->setVisible(false);
+  // The panel closes first: left standing over the language screen, its shade would take the
+  // presses meant for the languages and Continue. The title opens it again on the way back.
+  hidePanel();
   host_.root().gotoAndStop("LangBg");
   host_.state().setlangvar = true;
   host_.playSound("arrowsnd");

@@ -82,6 +82,8 @@ class SettingsPanel {
   void clickUnlessLevel();
   void nothing() {}
   MovieClipPtr privacy() const;
+  // The panel hidden and back on its frame 1.
+  void hidePanel();
 
   ServicesHost& host_;
   AnalyticsEvents& events_;

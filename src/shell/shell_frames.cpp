@@ -12,7 +12,7 @@ void Shell::gamePageFrame() {
   state_.strUrl.clear();
   for (const char* bar : {"LoaderBar3", "board"})
     if (auto c = clip(bar)) c->gotoAndStop(1);
-  for (const char* hidden : {"weak", "refresBtn", "loadTxt", "txtInfo1", "verifyTxt"}) setVisible(hidden, false);
+  for (const char* hidden : {"weak", "refresBtn", "loadTxt", "txtInfo1"}) setVisible(hidden, false);
   if (auto info = clip("info")) {
     info->setVisible(true);
     info->gotoAndStop(state_.ssst % 2 == 0 ? 2 : 1);

@@ -9,7 +9,7 @@ namespace quorlin {
 void Shell::Playsound(std::string_view className) {
   if (!state_.effctsound) return;
   Sound sound = services_.sounds.create(className);
-  if (sound.valid()) effectChannel_ = sound.play(0, 1);
+  if (sound.valid()) effectChannel_ = sound.play(0, 1, "shell.effect");
 }
 
 void Shell::soundStop() {
@@ -29,7 +29,7 @@ void Shell::gamesound1() {
     trace("shell: the menu music bgSnd is missing");
     return;
   }
-  musicChannel_ = music.play(kEndlessLoops, 1);
+  musicChannel_ = music.play(kEndlessLoops, 1, "shell.music");
 }
 
 // The level-complete panel's fanfare: with effects off the menu music stops instead.

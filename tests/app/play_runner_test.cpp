@@ -5,28 +5,39 @@
 
 #include <sstream>
 
+#include "runtime/audio_backend.h"
 #include "runtime/class_space.h"
 #include "runtime/movie.h"
 #include "runtime/movie_clip.h"
 #include "runtime/scheduler.h"
+#include "runtime/sound.h"
 #include "runtime/stage.h"
 
 namespace quorlin {
 namespace {
 
-// The room opens its door when the play button is pressed, and counts presses on the door.
+// The room opens its door when the play button is pressed, and counts presses on the door. The
+// play button clicks, each press on the door knocks on the effect channel (and asks for a creak
+// the room has no sound for).
 class TinyRoom : public MovieClip {
  public:
   int doorPresses = 0;
+  SoundSystem* sounds = nullptr;
   void setup() override {
     addFrameScript("start", [this] {
       if (auto play = find("playbt"))
-        play->addEventListener(EventType::MouseDown, this, "playFun",
-                               [this](Event&) { gotoAndStop("main1"); });
+        play->addEventListener(EventType::MouseDown, this, "playFun", [this](Event&) {
+          if (sounds) sounds->create("click").play();
+          gotoAndStop("main1");
+        });
     });
     addFrameScript("main1", [this] {
       if (auto door = find("door"))
         door->addEventListener(EventType::MouseDown, this, "doorFun", [this](Event&) {
+          if (sounds) {
+            sounds->create("knock").play(0, 1, "effect");
+            sounds->create("creak").play(0, 1, "effect");
+          }
           if (++doorPresses == 2) gotoAndStop("cong");
         });
     });
@@ -44,6 +55,12 @@ class TinyHost : public PlayHost {
     classes_->registerClass<TinyRoom>("TinyRoom");
     room_ = classes_->createAs<TinyRoom>("TinyRoom").value();
     room_->setName("room");
+    for (const char* name : {"click", "knock"})
+      soundLibrary_.add(std::make_shared<SoundData>(SoundData{name, {}}));
+    sounds_.watchStarts([this](std::string_view channel, std::string_view name) {
+      played_.push_back({scheduler_.now(), std::string(channel), std::string(name)});
+    });
+    room_->sounds = &sounds_;
     stage_->addChild(room_);
     room_->gotoAndStop("start");
   }
@@ -82,6 +99,7 @@ class TinyHost : public PlayHost {
     return "";
   }
   bool exited() const override { return ended; }
+  const std::vector<PlayedSound>& playedSounds() override { return played_; }
 
   std::shared_ptr<TinyRoom> room_;
   bool noFill = false;
@@ -91,6 +109,10 @@ class TinyHost : public PlayHost {
   Scheduler scheduler_;
   std::shared_ptr<Stage> stage_;
   std::shared_ptr<ClassSpace> classes_;
+  RecordingAudioBackend audio_{scheduler_};
+  SoundLibrary soundLibrary_;
+  SoundSystem sounds_{audio_, soundLibrary_};
+  std::vector<PlayedSound> played_;
 };
 
 std::string play(TinyHost& host, const std::string& script, std::string* output = nullptr) {
@@ -244,6 +266,56 @@ TEST(PlayRunner, DumpOfAPathPrintsTheObjectAsItIsNow) {
   EXPECT_EQ(play(host, "dump @shell.window\n"), "line 1: dump @shell.window: no object at '@shell.window'");
 }
 
+TEST(PlayRunner, ASoundCheckLooksAtTheSoundsStartedSinceTheChecksBefore) {
+  TinyHost host;
+  // The sounds of a tap are seen after a wait, by every check of the run that follows it, each
+  // by its name, by its channel, or by any sound at all.
+  EXPECT_EQ(play(host,
+                 "expect sound * false\n"
+                 "tap playbt\n"
+                 "wait 200\n"
+                 "expect sound click\n"
+                 "expect sound click ui\n"
+                 "expect sound knock false\n"
+                 "tap door\n"
+                 "expect sound knock effect\n"
+                 "expect sound * true\n"
+                 "expect sound click false\n"
+                 "wait 100\n"
+                 "expect sound * false\n"),
+            "");
+  struct Case {
+    const char* script;
+    const char* failure;
+  } cases[] = {
+      // Started, but on another channel.
+      {"tap door\nexpect sound knock ui\n",
+       "line 4: expect sound knock ui: it did not start on ui; started: knock on effect at 0"},
+      // A sound the game has no class for never starts, and is not listed.
+      {"tap door\nexpect sound creak\n",
+       "line 4: expect sound creak true: it did not start; started: knock on effect at 0"},
+      {"tap door\nexpect sound knock false\n",
+       "line 4: expect sound knock false: it started on effect at 0"},
+      // Once another command has run, the sounds before it are not looked at again.
+      {"tap door\nexpect sound knock\nwait 10\nexpect sound knock\n",
+       "line 6: expect sound knock true: it did not start; started: none"},
+  };
+  for (const auto& c : cases) {
+    TinyHost fresh;
+    EXPECT_EQ(play(fresh, std::string("tap playbt\nexpect sound click\n") + c.script), c.failure);
+  }
+}
+
+TEST(PlayRunner, DumpSoundsListsEverySoundStartedWithItsTimeAndChannel) {
+  TinyHost host;
+  std::string output;
+  EXPECT_EQ(play(host, "dump sounds\ntap playbt\nwait 500\ntap door\ndump sounds\n", &output), "");
+  EXPECT_EQ(output,
+            "[]\n"
+            "[{\"at\":0,\"channel\":\"ui\",\"name\":\"click\"},"
+            "{\"at\":500,\"channel\":\"effect\",\"name\":\"knock\"}]\n");
+}
+
 TEST(PlayRunner, DumpScreenPrintsEachDrawnTextAndAScreenshotFailureStopsTheRun) {
   TinyHost host;
   std::string output;
@@ -321,6 +393,24 @@ TEST(PlayRunner, ATapOnACoveredObjectFails) {
   EXPECT_EQ(play(host, "expect @shell.cover.box tappable true\n"), "");
   box->setVisible(false);
   EXPECT_EQ(play(host, "expect @shell.playbt tappable true\n"), "");
+}
+
+// Input switched off on a clip (no presses for it or its children, as a level does while a step
+// runs) leaves its objects untappable, also where a holder around it still takes the press: a
+// finger may tap there, and nothing below the clip hears it.
+TEST(PlayRunner, ObjectsBelowAClipWithInputOffAreNotTappable) {
+  TinyHost host;
+  auto holder = std::make_shared<MovieClip>();
+  holder->setName("holder");
+  host.stage().addChild(holder);
+  holder->addChild(host.room_);
+  host.room_->setMouseEnabled(false);
+  host.room_->setMouseChildren(false);
+  EXPECT_EQ(play(host, "expect @shell.playbt tappable false\n"), "");
+  EXPECT_EQ(play(host, "tap @shell.playbt\nexpect @shell label start\n"), "");
+  host.room_->setMouseEnabled(true);
+  host.room_->setMouseChildren(true);
+  EXPECT_EQ(play(host, "expect @shell.playbt tappable true\ntap @shell.playbt\nexpect @shell label main1\n"), "");
 }
 
 TEST(PlayRunner, BareNamesMustBeUnique) {

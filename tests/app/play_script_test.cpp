@@ -35,6 +35,16 @@ TEST(PlayScript, ParsesEveryCommandAndSkipsComments) {
   EXPECT_EQ(describe(parsed.commands[12]), "set standin games.saveFails on");
 }
 
+TEST(PlayScript, ASoundCheckWithoutAValueExpectsTheSoundStarted) {
+  auto parsed = parsePlayScript("expect sound fix_1\nexpect sound tap false\nexpect sound * voice\ndump sounds\n");
+  ASSERT_EQ(parsed.error, "");
+  ASSERT_EQ(parsed.commands.size(), 4u);
+  EXPECT_EQ(parsed.commands[0].args, (std::vector<std::string>{"sound", "fix_1", "true"}));
+  EXPECT_EQ(parsed.commands[1].args, (std::vector<std::string>{"sound", "tap", "false"}));
+  EXPECT_EQ(parsed.commands[2].args, (std::vector<std::string>{"sound", "*", "voice"}));
+  EXPECT_EQ(parsed.commands[3].kind, PlayCommand::Kind::Dump);
+}
+
 TEST(PlayScript, AWaitForTheWritesIsNoWaitOfGameTime) {
   auto parsed = parsePlayScript("wait writes\nwait 40\n");
   ASSERT_EQ(parsed.error, "");
@@ -75,7 +85,12 @@ TEST(PlayScript, RefusesMalformedLinesWithTheirNumber) {
        "line 1: a stand-in switch is set on or off: set standin adverts.noFill yes"},
       {"set standin adverts.noFill\n",
        "line 1: a stand-in switch is set on or off: set standin adverts.noFill"},
-      {"dump level\n", "line 1: dump takes shell, record, analytics, screen, links, adverts or an @ path: dump level"},
+      {"dump level\n",
+       "line 1: dump takes shell, record, analytics, screen, links, adverts, sounds or an @ path: dump level"},
+      {"expect sound\n",
+       "line 1: expect takes a path or shell or record, a name and a value: expect sound"},
+      {"expect sound knock on effect\n",
+       "line 1: expect sound takes a sound's name and true, false or a channel: expect sound knock on effect"},
       {"screenshot\n", "line 1: screenshot takes one file name: screenshot"},
       {"screenshot a.png b.png\n", "line 1: screenshot takes one file name: screenshot a.png b.png"},
       {"\n\njump 4\n", "line 3: unknown command 'jump': jump 4"},

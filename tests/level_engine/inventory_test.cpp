@@ -382,9 +382,9 @@ TEST_F(Inventory, ThePouchOpensItsWindowWhichClosesKeepingItsStepAndEndsWithTheG
   EXPECT_TRUE(inputOn());
 }
 
-// The HUD's plate names a pressed item; its cell's bubble does too, except for an openable item,
-// whose window opens at once: there the bubble would lie over the plate.
-TEST_F(Inventory, APressNamesItsItemOnThePlateAndOnlyADraggedOneInItsBubbleToo) {
+// The HUD's plate and the item's cell's bubble name a pressed item, one that is dragged and one
+// whose window opens alike; the bubble goes once the pointer leaves the item.
+TEST_F(Inventory, APressNamesItsItemOnThePlateAndInItsBubble) {
   take("pouch");
   take("key1");
   ASSERT_EQ(bag(), (std::vector<int>{1, 2}));
@@ -400,9 +400,10 @@ TEST_F(Inventory, APressNamesItsItemOnThePlateAndOnlyADraggedOneInItsBubbleToo) 
   g.tap(slot(2));
   ASSERT_EQ(clip("panell")->currentLabel(), "iner1");
   EXPECT_TRUE(named(2));
-  EXPECT_EQ(bubble(2)->currentFrame(), 1);
-  EXPECT_EQ(bubbleText(2), "");
+  EXPECT_EQ(bubble(2)->currentFrame(), 2);
+  EXPECT_EQ(bubbleText(2), level->texts().itemName(slot(2)->currentFrame()));
   g.tap(clip("panell.closeBtn"));
+  EXPECT_EQ(bubble(2)->currentFrame(), 1);
 
   Point from = centre(*slot(1), *g.stage);
   g.stage->pointerDown(from.x, from.y);

@@ -176,7 +176,9 @@ TEST_F(LevelStart, PlayWithASavedRecordAsksAndStartAnewEmptiesTheRecord) {
   g.shell->handOverAgain();
   EXPECT_EQ(level->sceneLabel(), "start");
   EXPECT_EQ(level->counter("puzzle2"), 3);
-  level->btnPlayclickfun();
+  // The title page's Play asks; the page goes, so that the question can be answered.
+  g.tap(level->titilepage->find("btnplay"));
+  EXPECT_FALSE(level->titilepage->visible());
   ASSERT_TRUE(level->MSharepopup);
   EXPECT_TRUE(level->MSharepopup->visible());
   EXPECT_EQ(level->sceneLabel(), "start");
@@ -197,7 +199,7 @@ TEST_F(LevelStart, ContinueOnTheTitlePageKeepsTheProgress) {
   g.shell->handOverAgain();
   EXPECT_NE(level->btnContinue, start);  // every entry of "start" makes new clips
   MovieClipPtr hud = level->mcGamePlayUI;
-  level->titilepage->setVisible(true);
+  EXPECT_TRUE(level->titilepage->visible());  // the level waits for the title page
   g.tap(level->titilepage->find("btncontinue"));
   EXPECT_EQ(level->sceneLabel(), "main2");
   EXPECT_EQ(level->counter("puzzle2"), 3);
@@ -214,7 +216,7 @@ TEST_F(LevelStart, PlayWithoutASavedRecordStartsAtOnceAndContinueDoesNothing) {
   level->sharedobj.clear();  // the record is empty again
   g.shell->handOverAgain();
   EXPECT_EQ(level->sceneLabel(), "start");
-  level->titilepage->setVisible(true);
+  EXPECT_TRUE(level->titilepage->visible());  // the level waits for the title page
   EXPECT_EQ(level->titilepage->find("btncontinue")->alpha(), 0.4);
   g.tap(level->titilepage->find("btncontinue"));
   EXPECT_EQ(level->sceneLabel(), "start");

@@ -1,7 +1,7 @@
 // Level packages from the loopback level server: downloaded with their signature, verified,
 // stored and loaded; a stale stored package replaced; failed downloads shown with retry and home,
-// refused downloads fetched again, and home alone once the same bytes are refused twice; the next
-// level prefetched; home during a download.
+// refused downloads fetched again on every retry, the same bytes or others; the next level
+// prefetched; home during a download.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sodium.h>
@@ -402,7 +402,6 @@ TEST_F(Packages, RefusedPackagesAreNeverStoredNorLoaded) {
     enter(11);
     ASSERT_TRUE(pump([&] { return shown("txtInfo1"); }));
     EXPECT_TRUE(errorShown());
-    EXPECT_FALSE(shown("verifyTxt"));
     EXPECT_FALSE(shown("loadTxt"));
     EXPECT_FALSE(handedOver());
     EXPECT_FALSE(isStored(11));
@@ -425,42 +424,26 @@ TEST_F(Packages, ARetryAfterARefusalLoadsTheMendedDownload) {
   retryLoadsMended(11);
 }
 
-// The same bytes refused a second time: the page says that the level could not be verified and
-// offers home alone. Other bytes refused after that are fetched again on retry.
-TEST_F(Packages, TheSameBytesRefusedTwiceCannotBeVerified) {
+// Every refusal is a failed download, the same bytes refused again too: the error text with retry
+// and home, and retry downloads again, until a mended package loads.
+TEST_F(Packages, EveryRefusalOffersARetryThatDownloadsAgain) {
   Bytes b = levelPackage(11);
   write(served.path() / "Pellimor_11", b);
   write(served.path() / "Pellimor_11.sig", sign(levelPackage(11, "other"), 11));
   boot();
   enter(11);
-  ASSERT_TRUE(pump([&] { return shown("txtInfo1"); }));
-  g.tap(g.shell->find("refresBtn"));
-  ASSERT_TRUE(pump([&] { return shown("LHomebtn") && !shown("loadTxt"); }));
-  EXPECT_TRUE(shown("verifyTxt"));
-  EXPECT_FALSE(shown("txtInfo1"));
-  EXPECT_FALSE(shown("refresBtn"));
-  // A tap where the hidden retry button lies does nothing.
-  const Rect hidden = g.shell->find("refresBtn")->getBounds(g.stage.get());
-  g.stage->pointerDown(hidden.x + hidden.width / 2, hidden.y + hidden.height / 2);
-  g.stage->pointerUp(hidden.x + hidden.width / 2, hidden.y + hidden.height / 2);
-  EXPECT_TRUE(shown("verifyTxt"));
-  EXPECT_FALSE(isStored(11));
-  // Other bytes, refused too, are a new refusal: retry again.
-  write(served.path() / "Pellimor_11.sig", sign(levelPackage(11, "third"), 11));
-  g.tap(g.shell->find("LHomebtn"));
-  EXPECT_TRUE(pump([&] { return g.shell->currentLabel() == "selectionLevel"; }, 600));
-  enter(11);
-  EXPECT_FALSE(shown("verifyTxt"));
-  ASSERT_TRUE(pump([&] { return shown("txtInfo1"); }));
-  EXPECT_TRUE(shown("refresBtn"));
-  EXPECT_FALSE(shown("verifyTxt"));
-  // Home, and a mended package then loads.
-  g.tap(g.shell->find("LHomebtn"));
-  EXPECT_TRUE(pump([&] { return g.shell->currentLabel() == "selectionLevel"; }, 600));
-  publish(11);
-  enter(11);
-  ASSERT_TRUE(pump([&] { return handedOver(); }));
-  EXPECT_TRUE(isStored(11));
+  for (int refusal = 1; refusal <= 3; ++refusal) {
+    SCOPED_TRACE(refusal);
+    ASSERT_TRUE(pump([&] { return shown("txtInfo1"); }));
+    EXPECT_TRUE(errorShown());
+    EXPECT_FALSE(shown("loadTxt"));
+    EXPECT_FALSE(isStored(11));
+    if (refusal == 3) break;
+    g.tap(g.shell->find("refresBtn"));
+    EXPECT_FALSE(shown("txtInfo1"));
+    EXPECT_TRUE(shown("loadTxt"));
+  }
+  retryLoadsMended(11);
 }
 
 TEST_F(Packages, HomeDuringADownloadStoresNothing) {

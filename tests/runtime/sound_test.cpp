@@ -91,6 +91,20 @@ TEST_F(SoundTest, CompleteFiresAfterAllLoopsOnTheClock) {
   EXPECT_EQ(sounds.playingCount(), 0u);
 }
 
+TEST_F(SoundTest, AWatcherHearsEverySoundThatStartsWithItsChannel) {
+  std::vector<std::string> started;
+  sounds.watchStarts([&](std::string_view channel, std::string_view name) {
+    started.push_back(std::string(channel) + " " + std::string(name));
+  });
+  sounds.create("bgSnd").play(kEndlessLoops, 1, "music");
+  sounds.create("arrowsnd").play();
+  sounds.create("missing").play(0, 1, "effect");  // no such class: nothing starts
+  EXPECT_EQ(started, (std::vector<std::string>{"music bgSnd", "ui arrowsnd"}));
+  sounds.watchStarts(nullptr);
+  sounds.create("arrowsnd").play();
+  EXPECT_EQ(started.size(), 2u);
+}
+
 TEST_F(SoundTest, EndlessLoopNeverCompletesUntilStopAll) {
   bool completed = false;
   auto music = sounds.create("bgSnd").play(kEndlessLoops);

@@ -1134,7 +1134,8 @@ json levelMovie(const LevelArt& art) {
   push(child(holder, "sharebtn", 400, 200, start));
   push(child(holder, "playbt", 400, 400, start));
   push(child(holder, "btnCon", 700, 400, start));
-  push(child(w.box(w.cls("title"), art.title, 400, 60), "Ttxt1", 440, 100, start));
+  // The title text, a language clip: the shell shows it on the frame of the language chosen.
+  push(child(w.langClip(w.cls("title"), art.title, 400, 60, 15), "Ttxt1", 440, 100, start));
   push(child(holder, "pausebtn", 1180, 20));
   push(child(holder, "level_comp", 400, 200));
   push(child(w.cls("invbox"), "Invbox", 1180, 20));

@@ -334,13 +334,15 @@ def search(p):
     p.tap(L + "mc13.zoom5", 1000)
     p.add("expect @level label zoom5")
     p.shot("zoom5")
+    # The found-objects strip shows no mark before its object is found.
+    p.add(*["expect @level.zm5.i%d alpha 0" % k for k in range(1, 7)])
     if p.skips:
         p.tap(L + "zm5.glove", 800)
         p.tap(L + "zm5.skipbtn", 800)
     else:
         p.tap(L + "zm5.glove", 800)
         p.leave("zoom5")
-        p.add("expect @level.zm5.i1 alpha 1")
+        p.add("expect @level.zm5.i1 alpha 1", "expect @level.zm5.i2 alpha 0")
         for thing in ("cloth", "gloves2", "bowl", "needle"):
             p.tap(L + "zm5." + thing, 800)
         p.add("drag @level.zm5.cupboard.t1 @level.zm5.cupboard.mask1", "wait 1500")

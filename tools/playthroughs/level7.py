@@ -460,8 +460,8 @@ def ending(p, medium):
         # whose script this game does not carry, so its loading stops on the retry page).
         p.add("wait 3000", "set shell NewTotalKeyCount 5", "tap @level.congUI.mcGameCong.mcNext",
               "expect shell REQUIRED_OPEN_LEVEL_KEYS 3", "tap cantUse_Panel.cbtn", "expect shell ssst 8",
-              "expect @shell label game page", "wait 3000", "expect @shell.verifyTxt visible false",
-              "expect @shell.txtInfo1 visible true")
+              "expect @shell label game page", "wait 3000", "expect @shell.txtInfo1 visible true",
+              "expect @shell.refresBtn visible true")
 
 
 def play(name, mode, route1=True, skips=False, shots=False, leaves=False, next_level=False):

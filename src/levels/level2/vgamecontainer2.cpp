@@ -10,25 +10,19 @@ namespace quorlin::level2 {
 namespace {
 
 const LevelClassRegistration<Vgamecontainer2> kRegistration("Vgamecontainer2");
-// The searches' miss: the level's button click.
-constexpr const char* kMissSound = "btnclick";
 
 HiddenSearchLayout shelfSearch() {
-  HiddenSearchLayout l{"zoom3", "zm3", "HidPuzvar", "countt", 10, 5, 5, "main1",
-                       {{"q1", "i1", "puzzle61"}, {"q2", "i2", "puzzle62"}, {"q3", "i3", "puzzle63"},
-                        {"q4", "i4", "puzzle64"}, {"q5", "i5", "puzzle65"}},
-                       0};
-  l.missSound = kMissSound;
-  return l;
+  return {"zoom3", "zm3", "HidPuzvar", "countt", 10, 5, 5, "main1",
+          {{"q1", "i1", "puzzle61"}, {"q2", "i2", "puzzle62"}, {"q3", "i3", "puzzle63"},
+           {"q4", "i4", "puzzle64"}, {"q5", "i5", "puzzle65"}},
+          0};
 }
 
 HiddenSearchLayout shedSearch() {
-  HiddenSearchLayout l{"zoom5", "zm5", "HidPuzvar1", "countt5", 10, 5, 6, "main4",
-                       {{"q1", "i1", "puzzle51", 1}, {"q2", "i2", "puzzle52", 1}, {"p1", "j1", "puzzle53", 2},
-                        {"p2", "j2", "puzzle54", 2}, {"p3", "j3", "puzzle55", 2}},
-                       0.2};
-  l.missSound = kMissSound;
-  return l;
+  return {"zoom5", "zm5", "HidPuzvar1", "countt5", 10, 5, 6, "main4",
+          {{"q1", "i1", "puzzle51", 1}, {"q2", "i2", "puzzle52", 1}, {"p1", "j1", "puzzle53", 2},
+           {"p2", "j2", "puzzle54", 2}, {"p3", "j3", "puzzle55", 2}},
+          0.2};
 }
 
 }  // namespace

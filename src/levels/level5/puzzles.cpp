@@ -45,9 +45,9 @@ HiddenSearchLayout searchLayout() {
                         {"bowl", "i4", "puzzle65"},
                         {"needle", "i5", "puzzle66"},
                         {"cupboard.candle", "i6", "puzzle62", 1, 2}}};
+  l.waitingSlotAlpha = 0;
   l.glideSound = "";
   l.collectSound = "tap";
-  l.missSound = "tap";
   return l;
 }
 

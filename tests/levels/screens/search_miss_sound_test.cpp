@@ -1,5 +1,5 @@
-// A miss in a hidden-object search is heard: a tap on the search's background plays the level's
-// miss effect as it counts the misses down, the last miss before the notice too.
+// A miss in a hidden-object search is silent: a tap on the search's background counts the misses
+// down and plays no sound, the last miss before the notice too.
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,16 +12,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(SearchMissSound, EveryMissPlaysTheLevelsMissEffect) {
+TEST(SearchMissSound, AMissPlaysNoSound) {
   struct Case {
     const char* script;
     const char* inSearch;  // the first command played in the search
     const char* background;
-    const char* effect;    // the level sound class
     int misses;            // misses before the notice, in hard mode
   } cases[] = {
-      {"level2/hard.play", "tap @level.zm3.touch", "@level.zm3.touch", "btnclick_2", 5},
-      {"level5/hard_yes.play", "tap @level.zm5.glove", "@level.zm5.touch", "tap_5", 5},
+      {"level2/hard.play", "tap @level.zm3.touch", "@level.zm3.touch", 5},
+      {"level5/hard_yes.play", "tap @level.zm5.glove", "@level.zm5.touch", 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -44,9 +43,7 @@ TEST(SearchMissSound, EveryMissPlaysTheLevelsMissEffect) {
       SCOPED_TRACE("miss " + std::to_string(k));
       game.audio->clearLog();
       ASSERT_EQ(game.runner->run(parsePlayScript("tap " + std::string(c.background) + "\nwait 100\n").commands), "");
-      bool heard = false;
-      for (const std::string& line : game.audio->log()) heard = heard || line.starts_with("play " + std::string(c.effect) + " ");
-      EXPECT_TRUE(heard);
+      for (const std::string& line : game.audio->log()) EXPECT_FALSE(line.starts_with("play ")) << line;
     }
   }
 }
