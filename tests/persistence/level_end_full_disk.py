@@ -83,7 +83,11 @@ def main():
     if played.scene() != "cong":
         print("level %d: the level did not end on a nearly full disk" % level)
         return 1
-    # The notice banner, which nothing else fills at a level's end, says it within a few seconds.
+    # Once the level's end has been tried on the disk (game time passes with no real time, so
+    # `wait writes` lets the writes fail first), the notice banner, which nothing else fills at a
+    # level's end, says it within a few seconds.
+    played.send("wait writes")
+    played.scene()
     told = False
     for _ in range(20):
         played.send("wait 250")
@@ -91,6 +95,9 @@ def main():
         told = json.loads(played.proc.stdout.readline())["alpha"] == 1
         if told:
             break
+    # What the game handed over since has landed or failed: the kill loses nothing on its way.
+    played.send("wait writes")
+    played.scene()
     played.kill()
     failures = []
     if not told:
