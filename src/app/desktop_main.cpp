@@ -1,5 +1,6 @@
 // The game in its desktop window, play scripts through that window, and headless runs of scripts
 // that look at the drawn screen (`quorlin` starts all three).
+#include <cctype>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "platform/headless/cloud_games_service.h"
 #include "platform/headless/headless_analytics.h"
 #include "platform/headless/headless_push.h"
+#include "runtime/text_field.h"
 
 namespace {
 
@@ -140,11 +142,50 @@ int playDrawn(const Options& options, GameApp::Setup setup) {
                       });
 }
 
+// The game cannot start (its storage folder in use by another game, a folder or settings file
+// that cannot be used): a plain window says why, until the player closes it or presses Escape.
+// A game started from a launcher has no standard error to read. Script runs only print it.
+void refuseInWindow(const Options& options, const std::string& reason) {
+  if (options.headless || !options.playScript.empty()) return;
+  Scheduler scheduler = realClock();
+  Stage stage(scheduler, GameApp::kStageWidth, GameApp::kStageHeight);
+  WindowOptions windowOptions;
+  windowOptions.keepWindowed = true;
+  std::unique_ptr<DesktopWindow> window;
+  try {
+    window = std::make_unique<DesktopWindow>(stage, windowOptions);
+  } catch (const std::runtime_error&) {
+    return;  // no display: standard error has said it
+  }
+  auto text = std::make_shared<TextField>();
+  text->setName("refusal");
+  text->setX(160);
+  text->setY(220);
+  text->setFieldSize(GameApp::kStageWidth - 320, 280);
+  text->setFontSize(28);
+  text->setColor(0xFFFFFF);
+  text->setAlign(TextAlign::Center);
+  text->setMultiline(true);
+  text->setWordWrap(true);
+  std::string why = reason;
+  if (!why.empty()) why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
+  text->setText("Quorlin cannot start.\n\n" + why + ".\n\nClose this window to leave.");
+  stage.addChild(text);
+  RunOptions run;
+  run.screenshotFile = options.screenshotFile;
+  run.screenshotAfterMs = options.screenshotAfterMs;
+  (void)window->run(run);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  return quorlin::gameMain(argc, argv, false, [](const Options& options, GameApp::Setup setup) {
-    if (options.headless) return playDrawn(options, std::move(setup));
-    return options.playScript.empty() ? runDesktop(options, std::move(setup)) : playWindow(options, std::move(setup));
-  });
+  return quorlin::gameMain(
+      argc, argv, false,
+      [](const Options& options, GameApp::Setup setup) {
+        if (options.headless) return playDrawn(options, std::move(setup));
+        return options.playScript.empty() ? runDesktop(options, std::move(setup))
+                                          : playWindow(options, std::move(setup));
+      },
+      refuseInWindow);
 }

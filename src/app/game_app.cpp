@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <climits>
-#include <cstdio>
 
 #include "runtime/trace.h"
 
@@ -33,20 +32,20 @@ Status checkFolder(const std::filesystem::path& folder, const char* what) {
   return {};
 }
 
-// The storage folder must take files: it is made when missing, and a file is written and
-// removed in it.
+// The storage folder must take files. It is made when missing; one that cannot be made (nor any
+// file in it) leaves the game nowhere to keep progress. One that stands but takes no file now (a
+// full or read-only disk) still holds the saves: the game plays on them, and its saves, failing,
+// say "Progress cannot be saved" and are tried again.
 Status checkWritable(const std::filesystem::path& folder) {
+  Storage storage(folder);
+  Status written = storage.checkWritable();
+  if (written) return {};
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  auto probe = folder / ".quorlin-write-check";
-  bool written = false;
-  if (FILE* f = std::fopen(probe.c_str(), "wb")) {
-    written = std::fputs("ok", f) >= 0;
-    written = std::fclose(f) == 0 && written;
+  if (std::filesystem::is_directory(folder, ec)) {
+    trace("storage: " + written.error() + "; the game plays on the saves there");
+    return {};
   }
-  std::filesystem::remove(probe, ec);
-  if (!written) return Error{"the storage folder " + folder.string() + " cannot be written"};
-  return {};
+  return Error{"the storage folder " + folder.string() + " cannot be written"};
 }
 
 // A --levels folder holds at least one level package folder Pellimor_<n>.

@@ -36,7 +36,7 @@ int startWindow(char** argv) {
 
 }  // namespace
 
-int gameMain(int argc, char** argv, bool headless, PortRun run) {
+int gameMain(int argc, char** argv, bool headless, PortRun run, PortRefusal refuse) {
   // Before anything is written (the storage folder's write check included): a write past the
   // file-size limit then fails like a full disk instead of killing the game.
   Storage::ignoreFileSizeSignal();
@@ -54,6 +54,7 @@ int gameMain(int argc, char** argv, bool headless, PortRun run) {
   auto setup = GameApp::resolveSetup(options);
   if (!setup) {
     std::cerr << "quorlin: " << setup.error() << "\n";
+    if (refuse) refuse(options, setup.error());
     return 2;
   }
   return run(options, std::move(setup).value());

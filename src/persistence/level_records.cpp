@@ -133,11 +133,18 @@ void LevelRecords::storeData1(const ObjectPtr& record, int shellFrame) {
   const int n = state_.ssst;
   if (auto b = bucketOf(n)) {
     state_.setRecord(n, record);
+    const Value before = bucket(*b)->get(ShellState::keyGame(n));
+    // An emptied record gives up the level's progress for what the main save carries (the level's
+    // completion, a new game): the bucket file keeps the progress until that main save is
+    // written, so a disk that takes the small file but not the main save loses neither.
+    const bool clears = record->members.empty() && isPlainObject(before) && !before.asObject()->members.empty();
     bucket(*b)->set(ShellState::keyGame(n), Value(record));
-    writeBucket(*b);
+    writeBucket(*b, clears);
   }
   writePendingBuckets();
-  WriteGameData(shellFrame);
+  // The main save's copy of the bucket goes to its file with the bucket, so that a bucket file
+  // lost after a crash comes back from a copy a room behind at most, not from the level's start.
+  if (WriteGameData(shellFrame)) save_.MainStorage();
 }
 
 void LevelRecords::writePendingBuckets() {
@@ -164,18 +171,23 @@ ObjectPtr LevelRecords::CreateStoreFun() {
   return rec;
 }
 
-void LevelRecords::WriteGameData(int shellFrame) {
+bool LevelRecords::WriteGameData(int shellFrame) {
   const int n = state_.ssst;
-  if (shellFrame < 10 || n == 0) return;
+  if (shellFrame < 10 || n == 0) return false;
   auto listed = [&](const ArrayPtr& list) { return list && list->indexOf(Value(n)) >= 0; };
-  if (!listed(state_.LevelOpenedArr) && !listed(state_.RarrWaitingRemove)) return;
+  if (!listed(state_.LevelOpenedArr) && !listed(state_.RarrWaitingRemove)) return false;
   Value map = state_.sharedobj ? state_.sharedobj->get("data") : Value();
-  if (map.isObject() && map.asObject()->has(ShellState::keyGame(n))) return;
-  if (auto b = bucketOf(n)) save_.store(kBucketFields[index(*b)]);
+  if (map.isObject() && map.asObject()->has(ShellState::keyGame(n))) return false;
+  auto b = bucketOf(n);
+  if (!b) return false;
+  save_.store(kBucketFields[index(*b)]);
+  return true;
 }
 
-bool LevelRecords::writeBucket(int b) {
-  bool ok = files_.write(bucketFile(b), Value(bucket(b)));
+bool LevelRecords::writeBucket(int b, bool afterMainSave) {
+  const Value whole(bucket(b));
+  bool ok = afterMainSave ? files_.writeAfter(bucketFile(b), MainSave::kFileName, whole)
+                          : files_.write(bucketFile(b), whole);
   pending_[index(b)] = !ok;
   return ok;
 }

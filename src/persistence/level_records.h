@@ -38,8 +38,10 @@ class LevelRecords {
   std::array<BucketRead, kBuckets> readBucketFiles();
 
   // `storeData1`: files the record as level `ssst`'s (the shell's `Game<ssst>` and the bucket's
-  // entry become the record), writes that bucket's file, then keeps the in-progress mirror.
-  // A null record does nothing at all. Buckets whose last write failed are written again too.
+  // entry become the record), writes that bucket's file, then keeps the in-progress mirror and,
+  // when it kept it, writes the main save with it. An emptied record that replaces progress
+  // reaches the bucket file only after the main save written before it has landed. A null
+  // record does nothing at all. Buckets whose last write failed are written again too.
   void storeData1(const ObjectPtr& record, int shellFrame);
   // The level empties its record: a new empty record replaces it and is stored. Returns it.
   ObjectPtr clearRecord(int shellFrame);
@@ -50,11 +52,12 @@ class LevelRecords {
 
   // `WriteGameData`: from shell frame 10 on, while level `ssst` (not 0) is opened and not
   // completed, stores its bucket itself under the bucket's key of the main save object. Writes
-  // no file.
-  void WriteGameData(int shellFrame);
+  // no file. Whether it stored the bucket.
+  bool WriteGameData(int shellFrame);
 
-  // Writes one bucket whole; false when it failed, and the bucket then stays pending.
-  bool writeBucket(int bucket);
+  // Writes one bucket whole; false when it failed, and the bucket then stays pending. With
+  // `afterMainSave`, the file is replaced only once the main save's writes have landed.
+  bool writeBucket(int bucket, bool afterMainSave = false);
   bool writePending(int bucket) const { return pending_[static_cast<std::size_t>(bucket)]; }
   // Writes again every bucket whose last write failed.
   void writePendingBuckets();

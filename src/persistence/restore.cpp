@@ -120,11 +120,13 @@ MainSaveRead readMainSave(ShellState& state, MainSave& save, SaveFiles& files,
     }
     read = files.read(MainSave::kCopyName);
     if (read.status != SaveFiles::ReadStatus::Ok || !isPlainObject(read.value)) {
-      // A damaged copy of a damaged save is kept as well, before the new profile is written.
-      if (!missing && (read.status == SaveFiles::ReadStatus::Damaged || read.status == SaveFiles::ReadStatus::Ok))
-        files.keepAside(MainSave::kCopyName);
+      // A damaged copy is kept as well, before the new profile's first write replaces it, and
+      // the saved game is lost whether the main save beside it was damaged or gone.
+      const bool copyDamaged =
+          read.status == SaveFiles::ReadStatus::Damaged || read.status == SaveFiles::ReadStatus::Ok;
+      if (copyDamaged) files.keepAside(MainSave::kCopyName);
       breakCycles(read.value);
-      return missing ? MainSaveRead::NewProfile : MainSaveRead::Unreadable;
+      return missing && !copyDamaged ? MainSaveRead::NewProfile : MainSaveRead::Unreadable;
     }
     trace("save: " + std::string(MainSave::kFileName) + " is restored from its last good copy");
     fromCopy = true;

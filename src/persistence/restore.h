@@ -54,7 +54,8 @@ enum class MainSaveRead {
   Restored,      // the object held `tcoin` and was restored
   FromCopy,      // the file was damaged or missing: kept aside, and its last good copy restored
   NotMarked,     // the object had no `tcoin`: kept and written back with it, nothing restored
-  Unreadable,    // damaged, and no good copy: kept aside, every field keeps its default
+  Unreadable,    // damaged and no good copy, or gone and its copy damaged: what there was is
+                 // kept aside, every field keeps its default
 };
 
 // The start-up read of the main save file: the completion-map holder and the main save object are

@@ -12,6 +12,10 @@ bool SaveFiles::writeWithCopy(std::string_view fileName, std::string_view copyNa
   return writable(fileName) && writable(copyName) && writeFileAndCopy(fileName, copyName, whole);
 }
 
+bool SaveFiles::writeAfter(std::string_view fileName, std::string_view after, const Value& whole) {
+  return writable(fileName) && writeFileAfter(fileName, after, whole);
+}
+
 bool SaveFiles::createEmpty(std::string_view fileName) {
   return writable(fileName) && createEmptyFile(fileName);
 }

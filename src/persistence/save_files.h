@@ -41,6 +41,12 @@ class SaveFiles {
   // Replaces the file and then its copy by the whole value; false when either could not be
   // written or is held.
   bool writeWithCopy(std::string_view fileName, std::string_view copyName, const Value& whole);
+  // As write(), but the file is replaced only once `after` has landed: while a write of `after`
+  // waits, is under way or has failed, the file keeps what it held, and so do later writes of it,
+  // until one lands. For a file that gives up what the other carries from now on (a level's
+  // record emptied at its completion, which the main save carries): a disk that takes the small
+  // file but not the large one must not lose both.
+  bool writeAfter(std::string_view fileName, std::string_view after, const Value& whole);
   // Creates the file with no content; false when it could not or is held.
   bool createEmpty(std::string_view fileName);
   // Moves an unreadable file out of the way under another name, so that a later write of the
@@ -67,6 +73,10 @@ class SaveFiles {
   virtual bool writeFileAndCopy(std::string_view fileName, std::string_view copyName, const Value& whole) {
     const bool first = writeFile(fileName, whole);
     return writeFile(copyName, whole) && first;
+  }
+  // A medium whose writes land as they are made, and fail all at once, keeps the order as it is.
+  virtual bool writeFileAfter(std::string_view fileName, std::string_view /*after*/, const Value& whole) {
+    return writeFile(fileName, whole);
   }
   virtual bool createEmptyFile(std::string_view fileName) = 0;
   virtual bool moveAside(std::string_view fileName) = 0;

@@ -21,11 +21,12 @@ SaveWriter::~SaveWriter() {
   thread_.join();
 }
 
-std::optional<std::string> SaveWriter::write(std::string_view name, Bytes bytes) {
+std::optional<std::string> SaveWriter::write(std::string_view name, Bytes bytes, std::string_view after) {
   std::optional<std::string> failed;
   {
     std::lock_guard lock(mutex_);
     if (auto it = failures_.find(name); it != failures_.end()) failed = it->second;
+    if (!after.empty()) after_.insert_or_assign(std::string(name), std::string(after));
     auto [it, added] = waiting_.insert_or_assign(std::string(name), std::move(bytes));
     if (added) order_.push_back(it->first);
     parked_.clear();
@@ -51,8 +52,13 @@ bool SaveWriter::flushWithin(std::chrono::milliseconds bound) {
 
 void SaveWriter::settle(std::string_view name) {
   std::unique_lock lock(mutex_);
-  done_.wait(lock, [this, name] {
-    return writing_ != name && (!waiting_.contains(name) || parked_.contains(name));
+  const std::string n(name);
+  done_.wait(lock, [this, &n] {
+    if (writing_ == n) return false;
+    if (!waiting_.contains(n) || parked_.contains(n)) return true;
+    // Waiting for a name whose write failed: it stays as it is until that one lands.
+    auto it = after_.find(n);
+    return it != after_.end() && settledFailing(it->second);
   });
 }
 
@@ -71,8 +77,19 @@ void SaveWriter::retry() {
 
 std::optional<std::string> SaveWriter::next() const {
   for (const std::string& name : order_)
-    if (!parked_.contains(name)) return name;
+    if (!parked_.contains(name) && !waitsForOther(name)) return name;
   return std::nullopt;
+}
+
+bool SaveWriter::waitsForOther(const std::string& name) const {
+  auto it = after_.find(name);
+  if (it == after_.end()) return false;
+  const std::string& other = it->second;
+  return writing_ == other || waiting_.contains(other) || failures_.contains(other);
+}
+
+bool SaveWriter::settledFailing(const std::string& name) const {
+  return failures_.contains(name) && writing_ != name && (!waiting_.contains(name) || parked_.contains(name));
 }
 
 void SaveWriter::run() {
@@ -92,6 +109,8 @@ void SaveWriter::run() {
     writing_.reset();
     if (written) {
       failures_.erase(*name);
+      // Bytes handed over meanwhile may be waiting for the other name again.
+      if (!waiting_.contains(*name)) after_.erase(*name);
     } else {
       failures_.insert_or_assign(*name, written.error());
       // Tried again with the next hand-over; newer bytes that came meanwhile are tried at once.

@@ -10,6 +10,11 @@
 // waits until every handed-over write is done, flushWithin() for a bound at most (the writes go on
 // after it); the destructor flushes, so nothing is lost at exit. The thread touches nothing but
 // the storage folder (through the write function it was given) and the writer's own fields.
+//
+// A write may be made to wait for another name (`after`): it is not started while that name has
+// bytes waiting, is being written, or failed last, and the wait holds for later writes of the
+// name too, until one of them lands. So a file that gives up what the other carries never lands
+// before it.
 #pragma once
 
 #include <chrono>
@@ -41,7 +46,8 @@ class SaveWriter {
 
   // Hands the whole file over and returns at once. The error of the last write of this name when
   // it failed (these bytes are then tried anew), else nullopt.
-  std::optional<std::string> write(std::string_view name, Bytes bytes);
+  // With `after` (not empty), these bytes and later ones of the name wait for that name to land.
+  std::optional<std::string> write(std::string_view name, Bytes bytes, std::string_view after = {});
   // Waits until every write handed over has landed or failed; failed ones are tried once more
   // first. The errors of the failed ones, by name (empty when every write landed).
   std::map<std::string, std::string> flush();
@@ -58,8 +64,14 @@ class SaveWriter {
 
  private:
   void run();
-  // The next name to write: the first waiting one that has not failed since the last hand-over.
+  // The next name to write: the first waiting one that has not failed since the last hand-over
+  // and waits for no other name.
   std::optional<std::string> next() const;
+  // Whether the name waits for another one that has not landed yet.
+  bool waitsForOther(const std::string& name) const;
+  // Whether the name's last write failed and nothing more is tried for it until the next
+  // hand-over or flush.
+  bool settledFailing(const std::string& name) const;
 
   // True when every write handed over is done (landed or failed), failed ones tried since the
   // last hand-over.
@@ -73,6 +85,7 @@ class SaveWriter {
   std::vector<std::string> order_;                             // waiting names, first handed first
   std::set<std::string, std::less<>> parked_;                  // failed, until the next hand-over
   std::map<std::string, std::string, std::less<>> failures_;   // the last write's error, by name
+  std::map<std::string, std::string, std::less<>> after_;      // the name each one waits for
   std::optional<std::string> writing_;  // the name being written
   bool stop_ = false;
   std::thread thread_;  // last: it starts once the fields above are made

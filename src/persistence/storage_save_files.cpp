@@ -55,12 +55,24 @@ bool StorageSaveFiles::failing() {
 
 void StorageSaveFiles::retry() {
   if (writer_) return writer_->retry();
-  for (auto it = unwritten_.begin(); it != unwritten_.end();) {
-    if (storage_.writeAll(it->first, it->second))
-      it = unwritten_.erase(it);
-    else
-      ++it;
+  // A file that waits for another is tried once that one has landed, in this round or the next.
+  for (bool landed = true; landed;) {
+    landed = false;
+    for (auto it = unwritten_.begin(); it != unwritten_.end();) {
+      if (!heldBack(it->first) && storage_.writeAll(it->first, it->second)) {
+        after_.erase(it->first);
+        it = unwritten_.erase(it);
+        landed = true;
+      } else {
+        ++it;
+      }
+    }
   }
+}
+
+bool StorageSaveFiles::heldBack(std::string_view fileName) const {
+  auto it = after_.find(fileName);
+  return it != after_.end() && unwritten_.contains(it->second);
 }
 
 bool StorageSaveFiles::flush() { return !writer_ || writer_->flushWithin(kFlushWait); }
@@ -85,11 +97,23 @@ bool StorageSaveFiles::writeFileAndCopy(std::string_view fileName, std::string_v
   return writeBytes(copyName, std::move(*bytes)) && first;
 }
 
-bool StorageSaveFiles::writeBytes(std::string_view fileName, Bytes bytes) {
-  if (writer_) return handOver(fileName, std::move(bytes));
+bool StorageSaveFiles::writeFileAfter(std::string_view fileName, std::string_view after, const Value& whole) {
+  std::optional<Bytes> bytes = encodeFor(fileName, whole);
+  return bytes && writeBytes(fileName, std::move(*bytes), after);
+}
+
+bool StorageSaveFiles::writeBytes(std::string_view fileName, Bytes bytes, std::string_view after) {
+  if (writer_) return handOver(fileName, std::move(bytes), after);
+  if (!after.empty()) after_.insert_or_assign(std::string(fileName), std::string(after));
+  if (heldBack(fileName)) {
+    trace("save: " + std::string(fileName) + " waits for " + after_.find(fileName)->second + " to be written");
+    unwritten_.insert_or_assign(std::string(fileName), std::move(bytes));
+    return false;
+  }
   auto status = storage_.writeAll(fileName, bytes);
   if (status) {
     if (auto it = unwritten_.find(fileName); it != unwritten_.end()) unwritten_.erase(it);
+    if (auto it = after_.find(fileName); it != after_.end()) after_.erase(it);
     return true;
   }
   trace("save: " + std::string(fileName) + " not written: " + status.error());
@@ -97,8 +121,8 @@ bool StorageSaveFiles::writeBytes(std::string_view fileName, Bytes bytes) {
   return false;
 }
 
-bool StorageSaveFiles::handOver(std::string_view fileName, Bytes bytes) {
-  auto failed = writer_->write(fileName, std::move(bytes));
+bool StorageSaveFiles::handOver(std::string_view fileName, Bytes bytes, std::string_view after) {
+  auto failed = writer_->write(fileName, std::move(bytes), after);
   if (failed) trace("save: " + std::string(fileName) + " not written: " + *failed);
   return !failed;
 }

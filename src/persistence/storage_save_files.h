@@ -8,6 +8,8 @@
 // empty file is created the same way. A read of a file first waits for the bytes handed over for
 // it, so it sees the newest state; a move waits for every write, and so does settle(), which tells
 // whether each one landed. flush() waits for them at most kFlushWait, and the destructor for all.
+// A write made to wait for another file (writeAfter) is held, in place as by the thread, while
+// that file's last write failed, and made when it lands.
 #pragma once
 
 #include <chrono>
@@ -45,20 +47,25 @@ class StorageSaveFiles : public SaveFiles {
  protected:
   bool writeFile(std::string_view fileName, const Value& whole) override;
   bool writeFileAndCopy(std::string_view fileName, std::string_view copyName, const Value& whole) override;
+  bool writeFileAfter(std::string_view fileName, std::string_view after, const Value& whole) override;
   bool createEmptyFile(std::string_view fileName) override;
   // Renames the file to "<name>.damaged-<k>", the first k under which nothing stands, so every
   // damaged copy stays.
   bool moveAside(std::string_view fileName) override;
 
  private:
-  bool handOver(std::string_view fileName, Bytes bytes);
-  // Writes encoded bytes in place or hands them over.
-  bool writeBytes(std::string_view fileName, Bytes bytes);
+  bool handOver(std::string_view fileName, Bytes bytes, std::string_view after);
+  // Writes encoded bytes in place or hands them over; with `after`, they wait for that file.
+  bool writeBytes(std::string_view fileName, Bytes bytes, std::string_view after = {});
+  // In place: whether the file waits for another one whose last write failed.
+  bool heldBack(std::string_view fileName) const;
 
   Storage& storage_;
   std::unique_ptr<SaveWriter> writer_;  // null for writes in place
   // Writes in place that failed, with their bytes, until one of that name lands.
   std::map<std::string, Bytes, std::less<>> unwritten_;
+  // Writes in place made to wait for another file: the file each one waits for, until it lands.
+  std::map<std::string, std::string, std::less<>> after_;
 };
 
 }  // namespace quorlin

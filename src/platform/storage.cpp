@@ -95,20 +95,19 @@ Status Storage::writeAll(std::string_view name, std::string_view text) {
   return writeAll(name, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-Status Storage::writeAll(std::string_view name, std::span<const std::uint8_t> bytes) {
-  auto target = pathOf(name);
-  if (!target) return Error{target.error()};
+Result<std::string> Storage::writeTemporary(std::string_view name, std::span<const std::uint8_t> bytes, bool sync) {
   std::error_code ec;
   std::filesystem::create_directories(root_, ec);
   if (ec) return Error{"cannot create storage folder " + root_.string() + ": " + ec.message()};
 
   // The temporary name starts with a dot and ends in random letters; a stale one left by a
-  // crash is never read as a save file.
+  // crash is never read as a save file. mkostemp makes a new file (O_EXCL): it never opens a
+  // file or a link that stands under the name.
   std::string tempPath = (root_ / ("." + std::string(name) + ".XXXXXX")).string();
   Fd fd(::mkostemp(tempPath.data(), O_CLOEXEC));
   if (fd.get() < 0) return systemError("cannot create a temporary file in", root_, errno);
 
-  auto fail = [&](const std::string& what, int err) -> Status {
+  auto fail = [&](const std::string& what, int err) -> Error {
     ::close(fd.release());
     ::unlink(tempPath.c_str());
     return systemError(what, tempPath, err);
@@ -122,12 +121,21 @@ Status Storage::writeAll(std::string_view name, std::span<const std::uint8_t> by
     }
     done += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd.get()) != 0) return fail("cannot sync", errno);
+  if (sync && ::fsync(fd.get()) != 0) return fail("cannot sync", errno);
   if (::close(fd.release()) != 0) {
     int err = errno;
     ::unlink(tempPath.c_str());
     return systemError("cannot close", tempPath, err);
   }
+  return tempPath;
+}
+
+Status Storage::writeAll(std::string_view name, std::span<const std::uint8_t> bytes) {
+  auto target = pathOf(name);
+  if (!target) return Error{target.error()};
+  auto temp = writeTemporary(name, bytes, true);
+  if (!temp) return Error{temp.error()};
+  const std::string& tempPath = temp.value();
   if (::rename(tempPath.c_str(), target.value().c_str()) != 0) {
     int err = errno;
     ::unlink(tempPath.c_str());
@@ -136,6 +144,15 @@ Status Storage::writeAll(std::string_view name, std::span<const std::uint8_t> by
   // The rename itself is made durable by syncing the folder.
   Fd dir(::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() < 0 || ::fsync(dir.get()) != 0) return systemError("cannot sync folder", root_, errno);
+  return {};
+}
+
+Status Storage::checkWritable() {
+  static constexpr std::string_view kProbe = "ok";
+  // Not synced: the game's thread makes the check, and the bytes are deleted at once.
+  auto temp = writeTemporary(kWriteCheckName, std::span(reinterpret_cast<const std::uint8_t*>(kProbe.data()), kProbe.size()), false);
+  if (!temp) return Error{"the storage folder " + root_.string() + " cannot be written: " + temp.error()};
+  ::unlink(temp.value().c_str());
   return {};
 }
 

@@ -48,6 +48,10 @@ class Storage {
   Status remove(std::string_view name);
   // Gives a file another name in the folder; an error when `to` is taken, so nothing is lost.
   Status rename(std::string_view from, std::string_view to);
+  // Whether a file can be written in the folder (made when missing): a new file under a fresh
+  // name, as a write's temporary file (never a file or link that stands there), is written and
+  // deleted. Nothing of the folder is touched otherwise.
+  Status checkWritable();
   // Start of the game: deletes the temporary files that interrupted writes left behind (files
   // named as writeAll names them, "." + a valid name + "." + six letters or digits). Returns how
   // many were deleted.
@@ -55,6 +59,12 @@ class Storage {
 
  private:
   Result<std::filesystem::path> pathOf(std::string_view name) const;
+  // Writes the bytes to a new temporary file named after `name` (synced when `sync`): its path.
+  Result<std::string> writeTemporary(std::string_view name, std::span<const std::uint8_t> bytes, bool sync);
+
+  // The write check's files are named as a write's temporary of this name, so one that a crash
+  // left is deleted with the others.
+  static constexpr std::string_view kWriteCheckName = "quorlin-write-check";
 
   std::filesystem::path root_;
 };

@@ -32,6 +32,8 @@ void Shell::buttonPressed() {
 
 void Shell::quitFun() {
   if (!levelLoaded()) {
+    // The player leaves knowing whether their progress is kept.
+    if (quitWhenTold()) return;
     halted_ = true;
     services_.lifecycle.exit();
     return;

@@ -28,6 +28,24 @@ void Shell::freezeLevel(bool fromHud) {
   records_.storeData1(runningLevel()->recordData(), currentFrame());
 }
 
+void Shell::saveAgain() {
+  services_.saveFiles.retry();
+  save_.MainStorage();
+  records_.writePendingBuckets();
+}
+
+bool Shell::quitWhenTold() {
+  if (!services_.saveFiles.failing()) return false;
+  saveAgain();
+  if (services_.saveFiles.settle() && !services_.saveFiles.failing()) return false;
+  halted_ = true;
+  setVisible("exit_panel", false);
+  setMouseChildren(false);
+  notices_.show(Notices::kCannotSave);
+  timers_.timeout(Notices::kShownMs, [this] { services_.lifecycle.exit(); });
+  return true;
+}
+
 void Shell::deActivate() {
   int frame = currentFrame();
   if (deactivationCovers(frame)) {
@@ -40,8 +58,9 @@ void Shell::deActivate() {
     save_.MainStorage();
   }
   stopAllSounds();
-  // In the background the app may be ended at any moment: what was saved is on the disk first.
-  services_.saveFiles.flush();
+  // In the background the app may be ended at any moment: what was saved is on the disk first,
+  // and what cannot be saved is told before.
+  if (!services_.saveFiles.flush()) notices_.tellIfFailing();
   pause_ = nextPauseState(pause_, LifecycleEvent::Deactivate, frame);
   if (deactivationEndsApp(frame)) {
     halted_ = true;

@@ -56,12 +56,16 @@ void Notices::watchSaving(SaveFiles& files, std::function<void()> retry) {
   timers_.interval(kRetryMs, [this] { checkSaving(); });
 }
 
+bool Notices::tellIfFailing() {
+  if (!files_ || !files_->failing()) return false;
+  if (!toldFailing_) show(kCannotSave);
+  toldFailing_ = true;
+  return true;
+}
+
 void Notices::checkSaving() {
-  if (files_->failing()) {
-    if (!toldFailing_) show(kCannotSave);
-    toldFailing_ = true;
-    retry_();  // writes made in place land now; a writer thread's by the next check
-  }
+  // Writes made in place land at the retry; a writer thread's by the next check.
+  if (tellIfFailing()) retry_();
   if (toldFailing_ && !files_->failing()) {
     toldFailing_ = false;
     show(kSavingAgain);

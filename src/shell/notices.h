@@ -39,6 +39,11 @@ class Notices {
   // Starts watching the save files: from now on a failing save is told, retried (`retry` writes
   // the newest state again) and its recovery told.
   void watchSaving(SaveFiles& files, std::function<void()> retry);
+  // Whether saving fails now; the player is told at once when not told yet (the game is going to
+  // the background, where it may be ended before the next check).
+  bool tellIfFailing();
+  // How long a notice takes from its start to its end.
+  static constexpr double kShownMs = 500 + kRestMs + 500;
 
  private:
   void showNext();

@@ -382,6 +382,11 @@ class Shell : public MovieClip {
   RunningLevel* runningLevel() const;
   // Entry `ssst` of `PROGRESS_COUNT` := the loaded level's `pcount`, stored.
   void recordProgress();
+  // Writes the newest state again: the failed writes, the main save whole, the pending buckets.
+  void saveAgain();
+  // Quitting the app: while progress still cannot be saved after one more try, the player is
+  // told and the app ends once the notice has gone (true); else false, and nothing is done.
+  bool quitWhenTold();
   void soundreset();
   void UrateusFun();
 

@@ -62,11 +62,7 @@ void Shell::declarationFrame() {
     startupNotice_ = Notices::kRestored;
   // While saving fails, the newest state is written again at each try: the main save whole, the
   // buckets whose write failed, and whatever else failed as it was handed over.
-  notices_.watchSaving(services_.saveFiles, [this] {
-    services_.saveFiles.retry();
-    save_.MainStorage();
-    records_.writePendingBuckets();
-  });
+  notices_.watchSaving(services_.saveFiles, [this] { saveAgain(); });
 
   state_.GameEnterOnce = true;
   save_.store("GameEnterOnce");

@@ -6,6 +6,10 @@
 
 #include <csignal>
 #include <fstream>
+#include <vector>
+
+#include "app/game_main.h"
+#include "platform/file_size_limit.h"
 
 namespace quorlin {
 namespace {
@@ -112,6 +116,34 @@ TEST_F(AppSetup, AStorageFolderThatCannotBeWrittenIsAClearError) {
   auto s = GameApp::resolveSetup(o);
   ASSERT_FALSE(s);
   EXPECT_EQ(s.error(), "the storage folder /proc/quorlin-storage cannot be written");
+}
+
+// A full disk (no byte may be written) under a storage folder that holds the saves: the game
+// starts on them, and its failing saves tell the player. A folder that is not there and cannot be
+// made stays a clear error (above).
+TEST_F(AppSetup, AFullDiskUnderAnExistingStorageFolderStillStartsTheGame) {
+  std::filesystem::create_directories(root_ / "storage");
+  std::ofstream(root_ / "storage" / ".quorlin-lock");  // made at an earlier start
+  EXPECT_TRUE(test::holdsUnderFileSizeLimit(0, [&] { return resolve("storage").ok(); }))
+      << "the game did not start on a full disk";
+}
+
+// A game that cannot start hands the reason to the port's refusal (the window shows it), and ends
+// with code 2; the port's run is never called.
+TEST_F(AppSetup, AGameThatCannotStartTellsThePortWhy) {
+  static std::string told;
+  told.clear();
+  auto lock = StorageLock::take(root_ / "in-use");
+  ASSERT_TRUE(lock) << lock.error();
+  std::string storage = (root_ / "in-use").string();
+  std::vector<std::string> args = {"quorlin", "--headless", "--play", "-", "--storage", storage};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  const int code = gameMain(static_cast<int>(argv.size()), argv.data(), true,
+                            [](const Options&, GameApp::Setup) { return 0; },
+                            [](const Options&, const std::string& reason) { told = reason; });
+  EXPECT_EQ(code, 2);
+  EXPECT_EQ(told, "the storage folder " + storage + " is in use by another game");
 }
 
 TEST_F(AppSetup, ALevelsFolderMustHoldALevel) {

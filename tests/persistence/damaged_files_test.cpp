@@ -289,16 +289,26 @@ TEST(DamagedFiles, ALostEmptiedOrCutBucketIsRestoredFromTheMainSavesCopy) {
   }
 }
 
-// Both main save files unreadable: a new game starts, the files are kept aside, and the title
-// says the saved game was lost.
+// The main save file unreadable or gone and its last good copy unreadable: a new game starts, what
+// there was is kept aside before the new game's first write, and the title says the saved game
+// was lost.
 TEST(DamagedFiles, BothMainSaveFilesUnreadableAreToldOnTheTitle) {
-  auto disk = testing::freshFolder("main-lost"), sky = testing::freshFolder("main-lost-cloud");
-  for (const char* name : {"Quorlin.conf", "Quorlin.conf.last-good"})
-    ASSERT_TRUE(Storage(disk).writeAll(name, std::string_view("\x0a\x0b\xff torn")).ok());
-  testing::Device d(disk, sky);
-  d.startToTitle();
-  EXPECT_TRUE(noticeShown(d, "Saved game lost", 6000));
-  EXPECT_TRUE(d.storage.exists("Quorlin.conf.damaged-1"));
+  for (bool mainGone : {false, true}) {
+    SCOPED_TRACE(mainGone ? "the main save gone" : "the main save damaged");
+    auto disk = testing::freshFolder("main-lost"), sky = testing::freshFolder("main-lost-cloud");
+    for (const char* name : {"Quorlin.conf", "Quorlin.conf.last-good"})
+      ASSERT_TRUE(Storage(disk).writeAll(name, std::string_view("\x0a\x0b\xff torn")).ok());
+    if (mainGone) {
+      ASSERT_TRUE(Storage(disk).remove("Quorlin.conf").ok());
+    }
+    testing::Device d(disk, sky);
+    d.startToTitle();
+    EXPECT_TRUE(noticeShown(d, "Saved game lost", 6000));
+    EXPECT_EQ(d.storage.exists("Quorlin.conf.damaged-1"), !mainGone);
+    auto kept = d.storage.readAll("Quorlin.conf.last-good.damaged-1", kMaxSaveFileBytes);
+    ASSERT_TRUE(kept) << "the damaged copy is kept";
+    EXPECT_EQ(std::string(kept.value().begin(), kept.value().end()), "\x0a\x0b\xff torn");
+  }
 }
 
 // While nothing can be written (here the storage folder is a file), the player is told once that

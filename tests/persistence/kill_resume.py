@@ -165,6 +165,24 @@ def within_one_room(shown, resumed):
     return resumed in allowed, changes[-3:]
 
 
+def restart(game, storage, cloud):
+    """A second start on the storage folder, which presses Continue: the game and the scene the
+    level resumed in. It signs in to an empty games service: what is tested is what the device
+    kept."""
+    restarted = Game(game, storage, cloud + "-restart", subprocess.PIPE)
+    for line in RESTART:
+        restarted.send(line)
+    # The level's start scene stands while its package loads; the first scene after it is the one
+    # resumed in, before the level moves on by itself (a task's tick page to the outro).
+    resumed = "start"
+    for _ in range(150):
+        restarted.send("wait 100")
+        resumed = restarted.scene()
+        if resumed != "start":
+            break
+    return restarted, resumed
+
+
 def kill_once(game, level, lines, cut, at_write, rng, work, yes):
     """Plays to line `cut`, kills, restarts; a failure's description, or None."""
     storage, cloud = fresh(work)
@@ -186,20 +204,8 @@ def kill_once(game, level, lines, cut, at_write, rng, work, yes):
     killed = storage + "-killed"
     shutil.rmtree(killed, ignore_errors=True)
     shutil.copytree(storage, killed)
-    # The restart signs in to an empty games service: what is tested is what the device kept.
-    restarted = Game(game, storage, cloud + "-restart", subprocess.PIPE)
-    for line in RESTART:
-        restarted.send(line)
     try:
-        # The level's start scene stands while its package loads; the first scene after it is
-        # the one resumed in, before the level moves on by itself (a task's tick page to the
-        # outro).
-        resumed = "start"
-        for _ in range(150):
-            restarted.send("wait 100")
-            resumed = restarted.scene()
-            if resumed != "start":
-                break
+        restarted, resumed = restart(game, storage, cloud)
     except RuntimeError as e:
         return "the restart showed no level: %s" % e
     ok, last = within_one_room(shown, resumed)

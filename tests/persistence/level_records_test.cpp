@@ -224,6 +224,12 @@ TEST_F(LevelRecordsTest, InProgressMirror) {
     if (c.completed)
       s.sharedobj->get("data").asObject()->set(ShellState::keyGame(c.level), Value(true));
     r.storeData1(objectOf({{"saved", true}}), c.frame);
+    // The copy goes to the main save file with the bucket, so that neither is a room behind.
+    EXPECT_EQ(f.writeCount("Quorlin.conf"), c.mirrored ? 1 : 0) << c.what;
+    if (auto b = LevelRecords::bucketOf(c.level); b && c.mirrored) {
+      EXPECT_TRUE(f.content("Quorlin.conf").get(LevelRecords::bucketKey(*b)).get(ShellState::keyGame(c.level))
+                      .get("saved").toBoolean()) << c.what;
+    }
     int keys = 0;
     for (int b = 0; b < LevelRecords::kBuckets; ++b) keys += m.has(LevelRecords::bucketKey(b));
     EXPECT_EQ(keys, c.mirrored ? 1 : 0) << c.what;

@@ -20,6 +20,7 @@
 
 #include "memory_save_files.h"
 #include "persistence/cloud_device.h"
+#include "persistence/main_save.h"
 #include "persistence/storage_save_files.h"
 
 namespace quorlin {
@@ -115,6 +116,55 @@ TEST(SaveWriter, SavingFailsUntilARetryLandsTheNewestBytes) {
   for (int waited = 0; waited < 2000 && files.failing(); ++waited) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   EXPECT_FALSE(files.failing());
   EXPECT_EQ(files.read("Quorlin.conf").value.toInt(), 3);
+}
+
+// A level's record emptied at its completion waits for the main save that carries the completion:
+// while the main save cannot be written (here a folder stands under its name, as a disk with a page
+// left takes the small file and not the large one) the bucket file keeps the record, and so it does
+// for later writes of it; once the main save lands, the newest bucket lands after it, and its later
+// writes wait for nothing. Written in place and by the writer's thread alike.
+TEST(SaveWriter, AFileMadeToWaitForAnotherLandsOnlyOnceThatOneHas) {
+  for (auto writes : {StorageSaveFiles::Writes::InPlace, StorageSaveFiles::Writes::Background}) {
+    SCOPED_TRACE(writes == StorageSaveFiles::Writes::InPlace ? "in place" : "in the background");
+    auto disk = testing::freshFolder("writer-after");
+    Storage storage(disk);
+    StorageSaveFiles files(storage, writes);
+    auto held = [&](std::string_view name) { return files.read(name).value.toInt(); };
+    ASSERT_TRUE(files.write(MainSave::kFileName, Value(1)));
+    ASSERT_TRUE(files.writeAfter("File1to10.conf", MainSave::kFileName, Value(10)));
+    ASSERT_TRUE(files.settle());
+    EXPECT_EQ(held("File1to10.conf"), 10) << "the main save had landed: nothing to wait for";
+
+    fs::remove(disk / MainSave::kFileName);
+    fs::create_directories(disk / MainSave::kFileName / "in the way");
+    (void)files.write(MainSave::kFileName, Value(2));
+    (void)files.settle();
+    ASSERT_TRUE(files.failing());
+    (void)files.writeAfter("File1to10.conf", MainSave::kFileName, Value(0));
+    (void)files.write("File1to10.conf", Value(11));
+    files.retry();
+    (void)files.settle();
+    EXPECT_TRUE(files.failing());
+    EXPECT_EQ(held("File1to10.conf"), 10) << "written before the main save it waits for";
+
+    fs::remove_all(disk / MainSave::kFileName);
+    files.retry();
+    (void)files.settle();
+    EXPECT_FALSE(files.failing());
+    EXPECT_EQ(held(MainSave::kFileName), 2);
+    EXPECT_EQ(held("File1to10.conf"), 11) << "the newest bytes, once the main save landed";
+
+    fs::remove(disk / MainSave::kFileName);
+    fs::create_directories(disk / MainSave::kFileName / "in the way");
+    (void)files.write(MainSave::kFileName, Value(3));
+    ASSERT_TRUE(files.write("File1to10.conf", Value(12)));
+    (void)files.settle();
+    EXPECT_EQ(held("File1to10.conf"), 12) << "the wait ended when the bucket landed";
+    fs::remove_all(disk / MainSave::kFileName);
+    files.retry();
+    (void)files.settle();
+    EXPECT_FALSE(files.failing());
+  }
 }
 
 // A disk that takes as long as the test says: each write waits until the test opens the gate.

@@ -1,5 +1,5 @@
-// The save files in a real storage folder: what a first start leaves there, and a writer killed
-// while it rewrites the main save file.
+// The save files in a real storage folder: what a first start leaves there, a writer killed
+// while it rewrites the main save file, and the order of writes on a disk that takes only some.
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,6 +13,7 @@
 
 #include "memory_save_files.h"
 #include "persistence/cloud_device.h"
+#include "persistence/level_records.h"
 
 namespace quorlin {
 namespace {
@@ -95,6 +96,49 @@ TEST(StorageFolder, AWriterKilledWhileItRewritesTheMainSaveLeavesAReadableFile) 
 
 // A write past the file-size limit (`ulimit -f`) fails like a full disk: the game is not killed,
 // the old file stays whole, and the save stays pending until a later write gets through.
+// A level's record emptied (its completion, a new game) while the main save cannot be written (a
+// folder stands under its name, as a disk with a page left takes the small file and not the large
+// one): the bucket file keeps the record until the main save written before the emptying lands.
+// A level's first empty record replaces nothing and lands at once.
+TEST(StorageFolder, AnEmptiedRecordReachesItsFileOnlyAfterTheMainSave) {
+  auto disk = testing::freshFolder("emptied-record");
+  Storage storage(disk);
+  StorageSaveFiles files(storage);
+  ShellState state;
+  MainSave save(state, files);
+  LevelRecords records(state, save, files);
+  auto filed = [&](const char* game) { return files.read("File1to10.conf").value.get(game); };
+  state.ssst = 3;
+  records.storeData1(testing::objectOf({{"saved", Value("saved")}, {"labelname", Value("main3")}}), 12);
+  ASSERT_EQ(filed("Game3").get("labelname").toString(), "main3");
+
+  fs::create_directories(disk / MainSave::kFileName / "in the way");
+  state.LearderValue = 1;
+  save.store("LearderValue");
+  EXPECT_FALSE(save.MainStorage());
+  records.clearRecord(12);
+  EXPECT_EQ(filed("Game3").get("labelname").toString(), "main3") << "emptied before the main save landed";
+  state.ssst = 4;
+  records.clearRecord(12);
+  EXPECT_TRUE(filed("Game4").isUndefined()) << "the bucket waits as a whole";
+
+  fs::remove_all(disk / MainSave::kFileName);
+  files.retry();
+  EXPECT_FALSE(files.failing());
+  EXPECT_EQ(files.read(MainSave::kFileName).value.get("LearderValue").toInt(), 1);
+  EXPECT_TRUE(filed("Game3").isObject());
+  EXPECT_TRUE(filed("Game3").asObject()->members.empty()) << "emptied once the main save landed";
+
+  // A first empty record gives nothing up: it does not wait for a failing main save.
+  fs::remove(disk / MainSave::kFileName);
+  fs::create_directories(disk / MainSave::kFileName / "in the way");
+  EXPECT_FALSE(save.MainStorage());
+  state.ssst = 5;
+  records.clearRecord(12);
+  EXPECT_TRUE(filed("Game5").isObject());
+  fs::remove_all(disk / MainSave::kFileName);
+}
+
 TEST(StorageFolder, AWritePastTheFileSizeLimitFailsAndIsRetriedAsAFullDiskIs) {
   auto disk = testing::freshFolder("file-size-limit");
   Storage storage(disk);

@@ -9,9 +9,11 @@
 
 #include <chrono>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "platform/bytes_of.h"
+#include "platform/file_size_limit.h"
 #include "platform/temp_folder.h"
 
 namespace quorlin {
@@ -89,19 +91,8 @@ TEST(Storage, FailedWritesAreReportedAndKeepTheOldFile) {
   {  // The disk fills up mid-write (a file size limit in a child process).
     Storage storage(tmp.path() / "full");
     ASSERT_TRUE(storage.writeAll("Quorlin.conf", "old whole file").ok());
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      Storage::ignoreFileSizeSignal();
-      rlimit limit{4096, 4096};
-      setrlimit(RLIMIT_FSIZE, &limit);
-      Status s = storage.writeAll("Quorlin.conf", Bytes(1 << 20, 'n'));
-      _exit(s.ok() ? 1 : 0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "a failed write was taken as success";
+    EXPECT_TRUE(test::holdsUnderFileSizeLimit(4096, [&] { return !storage.writeAll("Quorlin.conf", Bytes(1 << 20, 'n')); }))
+        << "a failed write was taken as success";
     EXPECT_EQ(storage.readAll("Quorlin.conf", kAnySize).value(), bytesOf("old whole file"));
     EXPECT_TRUE(tempFilesIn(storage.root()).empty()) << "the failed write left its temporary file";
   }
@@ -216,6 +207,34 @@ TEST(Storage, TakenSeesWhateverStandsUnderTheName) {
 }
 
 // What interrupted writes left is deleted at the start; nothing else is.
+// The write check makes a file of its own under a fresh name: a link planted under the check's
+// old name (or a file) is neither followed nor touched, and nothing of the check is left. On a
+// full disk (no byte may be written) and in a folder that cannot be made it fails.
+TEST(Storage, TheWriteCheckFollowsNoLinkAndLeavesNothing) {
+  test::TempFolder tmp;
+  std::ofstream(tmp.path() / "precious") << "the player's own file";
+  Storage storage(tmp.path() / "quorlin");
+  fs::create_directories(storage.root());
+  fs::create_symlink(tmp.path() / "precious", storage.root() / ".quorlin-write-check");
+  fs::create_symlink(tmp.path() / "missing", storage.root() / "quorlin-write-check");
+  Status checked = storage.checkWritable();
+  EXPECT_TRUE(checked.ok()) << checked.error();
+  std::ifstream precious(tmp.path() / "precious");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(precious), {}), "the player's own file");
+  EXPECT_FALSE(fs::exists(tmp.path() / "missing")) << "a link's target was made";
+  std::set<std::string> left;
+  for (const auto& e : fs::directory_iterator(storage.root())) left.insert(e.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{".quorlin-write-check", "quorlin-write-check"}));
+
+  EXPECT_TRUE(test::holdsUnderFileSizeLimit(0, [&] { return !storage.checkWritable(); }))
+      << "a full disk passed the check";
+  left.clear();
+  for (const auto& e : fs::directory_iterator(storage.root())) left.insert(e.path().filename().string());
+  EXPECT_EQ(left.size(), 2u) << "the failed check left its file";
+  std::ofstream(tmp.path() / "plainfile") << "x";
+  EXPECT_FALSE(Storage(tmp.path() / "plainfile" / "quorlin").checkWritable().ok());
+}
+
 TEST(Storage, StaleTemporaryFilesOfOurOwnNamingAreDeleted) {
   test::TempFolder tmp;
   Storage storage(tmp.path());

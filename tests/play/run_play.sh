@@ -50,18 +50,21 @@ elif [ -n "$key_setting" ]; then
   printf '{%s}\n' "$key_setting" >"$work/settings.json"
   args+=(--settings "$work/settings.json")
 fi
+# The limit is the game's alone: its output is kept by this script, past the limit.
 limit=$(header file-size-limit)
-[ -n "$limit" ] && ulimit -f "$limit"
+play() {
+  if [ -n "$limit" ]; then (ulimit -f "$limit" && exec "$game" "$@"); else "$game" "$@"; fi
+}
 # Files the script writes (screenshots) land in its work folder. Each "# output: TEXT" line
 # names a text the game's standard output (its dumps) must hold.
 cd "$work"
 wanted=$(sed -n 's/^# output: \(.*\)$/\1/p' "$script")
 if [ -z "$wanted" ]; then
-  "$game" "${args[@]}"
+  play "${args[@]}"
   exit
 fi
 status=0
-"$game" "${args[@]}" >"$work/output" || status=$?
+play "${args[@]}" | cat >"$work/output" || status=$?
 cat "$work/output"
 [ "$status" -eq 0 ] || exit "$status"
 while IFS= read -r text; do
