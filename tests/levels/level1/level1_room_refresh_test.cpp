@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
-    Kitchen, RoomRefresh,
+    Study, RoomRefresh,
     ::testing::Values(
         Look{"Mov9Offered", "main2", true, K{{"puzzle9", I(1)}}, "mov9", "shown"},
         Look{"Mov9GoneAt2", "main2", true, K{{"puzzle9", I(2)}}, "mov9", "hidden"},
@@ -107,11 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
         Look{"Mov12GoneAt4", "main2", true, K{{"puzzle12", I(4)}}, "mov12", "hidden"},
         Look{"Mc12At1", "main2", true, K{{"puzzle12", I(1)}}, "mc12", "a1"},
         Look{"Mc12At3", "main2", true, K{{"puzzle12", I(3)}}, "mc12", "a2"},
-        Look{"Mov13WhileTheBackRoomIsUnfinished", "main2", true,
+        Look{"Mov13WhileTheAtticIsUnfinished", "main2", true,
              K{{"puzzle29", I(2)}, {"puzzle30", I(2)}, {"puzzle31", I(2)}, {"puzzle32", I(2)}, {"puzzle33", I(2)},
                {"puzzle36", I(2)}, {"puzzle34", I(4)}, {"puzzle59", I(1)}, {"puzzle60", I(1)}},
              "mov13", "shown"},
-        Look{"Mov13GoneOnceTheBackRoomIsDone", "main2", true,
+        Look{"Mov13GoneOnceTheAtticIsDone", "main2", true,
              K{{"puzzle29", I(2)}, {"puzzle30", I(2)}, {"puzzle31", I(2)}, {"puzzle32", I(2)}, {"puzzle33", I(2)},
                {"puzzle36", I(2)}, {"puzzle34", I(5)}, {"puzzle59", I(1)}, {"puzzle60", I(1)}},
              "mov13", "hidden"},
@@ -125,17 +125,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Hall, RoomRefresh,
-    ::testing::Values(Look{"KitchenDoorClosed", "main3", true, K{}, "main2", "hidden"},
-                      Look{"KitchenDoorOpen", "main3", true, K{{"puzzle48", I(2)}}, "main2", "shown"},
-                      Look{"KitchenDoorPictureOpen", "main3", true, K{{"puzzle48", I(2)}}, "door", "a2"},
-                      Look{"StudyDoorClosed", "main3", true, K{}, "main4", "hidden"},
-                      Look{"StudyDoorOpen", "main3", true, K{{"puzzle14", I(1)}, {"puzzle49", I(1)}}, "main4", "shown"},
+    ::testing::Values(Look{"StudyDoorClosed", "main3", true, K{}, "main2", "hidden"},
+                      Look{"StudyDoorOpen", "main3", true, K{{"puzzle48", I(2)}}, "main2", "shown"},
+                      Look{"StudyDoorPictureOpen", "main3", true, K{{"puzzle48", I(2)}}, "door", "a2"},
+                      Look{"KitchenDoorClosed", "main3", true, K{}, "main4", "hidden"},
+                      Look{"KitchenDoorOpen", "main3", true, K{{"puzzle14", I(1)}, {"puzzle49", I(1)}}, "main4", "shown"},
                       Look{"Mov14Offered", "main3", true, K{}, "mov14", "shown"},
                       Look{"Mov14GoneAt1", "main3", true, K{{"puzzle14", I(1)}, {"puzzle49", I(1)}}, "mov14", "hidden"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
-    Study, RoomRefresh,
+    Kitchen, RoomRefresh,
     ::testing::Values(
         Look{"Mov15GoneAt1", "main4", true, K{{"puzzle15", I(1)}}, "mov15", "hidden"},
         Look{"Mov16OnTheNoRoute", "main4", true, K{{"puzzle6", I(1)}}, "mov16", "shown"},
@@ -160,9 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
         Look{"Mov23OnTheYesRoute", "main4", true, K{{"puzzle17", I(1)}, {"puzzle23", I(1)}, {"dynamicgame", B(true)}}, "mov23", "shown"},
         Look{"Mov23DoneAt2", "main4", true, K{{"puzzle17", I(1)}, {"puzzle23", I(2)}, {"dynamicgame", B(true)}}, "mov23", "hidden"},
         Look{"Mov23NotOnTheHardNoRoute", "main4", true, K{{"puzzle17", I(1)}}, "mov23", "hidden"},
-        Look{"GardenDoorClosed", "main4", true, K{}, "main5", "hidden"},
-        Look{"GardenDoorOpen", "main4", true, K{{"puzzle52", I(1)}, {"puzzle50", I(1)}}, "main5", "shown"},
-        Look{"GardenDoorOpenInMedium", "main4", false, K{}, "main5", "shown"},
+        Look{"LivingRoomDoorClosed", "main4", true, K{}, "main5", "hidden"},
+        Look{"LivingRoomDoorOpen", "main4", true, K{{"puzzle52", I(1)}, {"puzzle50", I(1)}}, "main5", "shown"},
+        Look{"LivingRoomDoorOpenInMedium", "main4", false, K{}, "main5", "shown"},
         Look{"Mc16At1", "main4", true, K{{"puzzle16", I(1)}}, "mc16", "a2"},
         Look{"Mc16GoneOnceTheCatCame", "main4", true, K{{"puzzle16", I(1)}, {"puzzle22", I(3)}}, "mc16", "hidden"},
         Look{"Mc17At1", "main4", true, K{{"puzzle17", I(1)}}, "mc17", "a2"},
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
-    Garden, RoomRefresh,
+    LivingRoom, RoomRefresh,
     ::testing::Values(Look{"Mc24At1", "main5", true, K{{"puzzle24", I(1)}}, "mc24", "a2"},
                       Look{"Mov24At1", "main5", true, K{{"puzzle24", I(1)}}, "mov24", "shown"},
                       Look{"Mov24GoneAt2", "main5", true, K{{"puzzle24", I(2)}}, "mov24", "hidden"},
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
-    BackRoom, RoomRefresh,
+    Attic, RoomRefresh,
     ::testing::Values(Look{"Mc29At1", "main6", true, K{{"puzzle29", I(1)}}, "mc29", "a2"},
                       Look{"Mov29GoneAt2", "main6", true, K{{"puzzle29", I(2)}}, "mov29", "hidden"},
                       Look{"Mc30At1", "main6", true, K{{"puzzle30", I(1)}}, "mc30", "a2"},
