@@ -42,6 +42,23 @@ TEST_F(Level1Test, TheKitchenDoorOpensByItselfOnceItsLockIsDoneAndAgainIfLeftMid
   EXPECT_TRUE(shown("main4"));
 }
 
+// The key turned in the kitchen door's lock closes the panel, and the door opens at once.
+TEST_F(Level1Test, TheKitchenDoorOpensAsSoonAsItsLockIsDone) {
+  start("main3", {{"invFrameHint", bagOf({8})}});
+  g.wait(100);
+  openPanel(14);
+  g.audio.clearLog();
+  g.drag(*level->bag().itemClip(1), *at("panell.n14.mc14"));
+  g.wait(5000);
+  EXPECT_EQ(level->counter("puzzle14"), 1);
+  EXPECT_FALSE(shown("panell"));
+  EXPECT_EQ(played(g, "dooropen_1"), 1);
+  EXPECT_EQ(at("door1")->currentLabel(), "a2");
+  EXPECT_EQ(level->counter("puzzle49"), 1);
+  EXPECT_TRUE(shown("main4"));
+  EXPECT_FALSE(shown("mov14"));
+}
+
 TEST_F(Level1Test, ThePuppyPassesTheOpenKitchenDoorOnceItHasLeftTheBedroom) {
   start("main3", {{"puzzle14", Value(1)}, {"puzzle49", Value(1)}, {"puzzle3", Value(6)}, {"puzzle45", Value(2)}});
   g.wait(100);
