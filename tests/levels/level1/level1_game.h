@@ -57,4 +57,11 @@ struct Level1Test : ::testing::Test {
   }
 };
 
+// Sounds the game played since the log was last cleared, by their class.
+inline int played(const LevelGame& g, std::string_view sound) {
+  int n = 0;
+  for (const std::string& line : g.audio.log()) n += line.rfind("play " + std::string(sound) + " ", 0) == 0;
+  return n;
+}
+
 }  // namespace quorlin::testing

@@ -64,13 +64,6 @@ TEST_F(Level1Test, AReopenedTrunkShowsItsLockButtonPressedIn) {
   EXPECT_EQ(at("panell.n30.mc30.lock1")->currentFrame(), 2);
 }
 
-// Sounds the game played since the log was last cleared, by their class.
-int played(const LevelGame& g, std::string_view sound) {
-  int n = 0;
-  for (const std::string& line : g.audio.log()) n += line.rfind("play " + std::string(sound) + " ", 0) == 0;
-  return n;
-}
-
 double hintLabelAlpha(const level1::Vgamecontainer1& level) { return level.mcGamePlayUI->find("s_hint")->alpha(); }
 
 TEST_F(Level1Test, TheBoxFromTheShelfShowsPanelA18WithoutThePanelSoundAndRunsItsFall) {

@@ -41,6 +41,34 @@ TEST_F(Level1Test, TheRingWheelsHintedWaySolvesItAtItsLastPress) {
   EXPECT_EQ(level->sceneLabel(), "zoom58");
 }
 
+// The solved ring wheel's completion screen hides the HUDs and blocks input while it plays, then
+// returns to the study with the clock's panel open on its next step.
+TEST_F(Level1Test, TheSolvedRingWheelsCompletionScreenLeadsBackIntoTheClocksPanel) {
+  start("main2", {{"puzzle12", Value(2)}});
+  level->toScene("zoom51");
+  g.audio.clearLog();
+  for (std::string_view press : level1::kRingWay) {
+    tap("puz42." + std::string(press));
+    g.wait(700);
+  }
+  ASSERT_EQ(level->sceneLabel(), "zoom58");
+  EXPECT_FALSE(level->mcGamePlayUI->visible());
+  EXPECT_FALSE(shown("mcContent"));
+  EXPECT_FALSE(shown("puzzle_design"));
+  EXPECT_FALSE(inputOn());
+  EXPECT_EQ(level->counter("puzzle75a"), 1);
+  EXPECT_EQ(played(g, "puzzlecompletesound"), 1);
+  g.wait(6000);
+  EXPECT_EQ(level->sceneLabel(), "main2");
+  EXPECT_TRUE(shown("panell"));
+  EXPECT_EQ(at("panell")->currentLabel(), "a12");
+  EXPECT_TRUE(level->mcGamePlayUI->visible());
+  EXPECT_TRUE(shown("mcContent"));
+  EXPECT_EQ(level->counter("puzzle51"), 1);
+  EXPECT_EQ(level->counter("puzzle75a"), 0);
+  EXPECT_EQ(level->counter("puzzle78"), 1);
+}
+
 // Panel a25's tiles answer a tap, a press released on the same cell, and not a press alone. A
 // move lights the empty cell too, and both cells keep their glow, the moved picture staying
 // selected, until another picture is selected.

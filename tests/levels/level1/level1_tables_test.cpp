@@ -68,6 +68,17 @@ TEST(Level1Tables, EachRoomOwnsThePanelsOfItsHotspots) {
 
 // The connector wheel's art: a piece beside its twin joins its own kind, beside the next number
 // the kind six higher, and nothing else meets.
+// A hotspot hint takes the player to the room of its hotspot, each run of numbers to its room.
+TEST(Level1Tables, EachHotspotHintLeadsToTheRoomOfItsHotspot) {
+  const struct {
+    int first, last;
+    std::string_view room;
+  } runs[] = {{1, 12, "main1"}, {13, 20, "main2"}, {21, 22, "main3"}, {23, 31, "main4"},
+              {32, 39, "main5"}, {40, 50, "main6"}, {61, 61, "main5"}};
+  for (const auto& r : runs)
+    for (int hid = r.first; hid <= r.last; ++hid) EXPECT_EQ(hotspotRoom(hid), r.room) << "HID " << hid;
+}
+
 TEST(Level1Tables, EveryHintMarkOfTheTreeHasItsPlace) { testing::expectHintMarksPlaced(hintMarks(), hintRules()); }
 
 TEST(Level1Tables, EveryPointerInARoomLiesOnAThingToTapThere) {
