@@ -180,5 +180,88 @@ TEST_F(Level6Panels, NoSparkleShowsInHardMode) {
   }
 }
 
+// The six dials of panel a10, played by taps: each starts at 3 and turns 1, 2, 3, 4, 1; the turned
+// dial glows green inside; 1, 2, 4, 1, 1, 1 then the check solves it with no progress step, and
+// any other check sets all six back to 3.
+struct Level6Dials : Level6Panels {
+  void openDials() { open(10, {{"puzzle10", Value(1)}, {"procount", Value(3)}}); }
+  MovieClipPtr board() const { return steps(10)->findAs<MovieClip>("puz65"); }
+  MovieClipPtr dial(int k) const { return board()->findAs<MovieClip>("a" + std::to_string(k)); }
+  void turn(int k, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+      g.tap(dial(k));
+      g.wait(50);
+    }
+  }
+  void check() {
+    g.tap(board()->find("w1"));
+    g.wait(50);
+  }
+  std::vector<int> dials() const {
+    std::vector<int> out;
+    for (int k = 1; k <= 6; ++k) out.push_back(dial(k)->currentFrame());
+    return out;
+  }
+  // From 3: 1 twice, 2 three times, 4 once, 1 twice.
+  void toTheAnswer() {
+    for (auto [k, n] : {std::pair{1, 2}, {2, 3}, {3, 1}, {4, 2}, {5, 2}, {6, 2}}) turn(k, n);
+  }
+};
+
+TEST_F(Level6Dials, TheAnswerCheckedSolvesTheDialsWithoutAProgressStep) {
+  openDials();
+  EXPECT_EQ(dials(), (std::vector<int>{3, 3, 3, 3, 3, 3}));
+  turn(3);  // 3 -> 4
+  EXPECT_EQ(dial(3)->currentFrame(), 4);
+  ASSERT_EQ(dial(3)->filters().size(), 1u);
+  EXPECT_EQ(dial(3)->filters()[0].color, 0x00FF00u);
+  EXPECT_TRUE(dial(3)->filters()[0].inner);
+  EXPECT_EQ(dial(3)->filters()[0].blurX, 25);
+  turn(3, 2);  // 4 -> 1 -> 2: the dial wraps
+  EXPECT_EQ(dial(3)->currentFrame(), 2);
+  turn(3, 2);  // back at 4
+  for (auto [k, n] : {std::pair{1, 2}, {2, 3}, {4, 2}, {5, 2}}) turn(k, n);
+  turn(6);
+  EXPECT_TRUE(dial(6)->filters().size() == 1u && dial(5)->filters().empty());
+  turn(6);
+  EXPECT_EQ(dials(), (std::vector<int>{1, 2, 4, 1, 1, 1}));
+  for (int k = 1; k <= 6; ++k) EXPECT_TRUE(dial(k)->filters().empty()) << k;
+  check();
+  g.wait(6000);
+  EXPECT_EQ(level->recordData()->get("puzzle10").toInt(), 2);
+  EXPECT_EQ(level->recordData()->get("procount").toInt(), 3);
+  EXPECT_EQ(steps(10)->currentLabel(), "a3");
+}
+
+TEST_F(Level6Dials, AWrongCheckSetsEveryDialBackToThree) {
+  openDials();
+  turn(1);
+  turn(2, 2);
+  check();
+  g.wait(400);
+  EXPECT_EQ(dials(), (std::vector<int>{3, 3, 3, 3, 3, 3}));
+  EXPECT_EQ(level->recordData()->get("puzzle10").toInt(), 1);
+}
+
+// Once the dials showed the answer, a later turn still checks right; a restart forgets it.
+TEST_F(Level6Dials, TheAnswerOnceShownStaysRightUntilTheBoardIsSetUpAgain) {
+  openDials();
+  toTheAnswer();
+  turn(1);
+  check();
+  g.wait(6000);
+  EXPECT_EQ(level->recordData()->get("puzzle10").toInt(), 2);
+  g.releaseShell();
+  openDials();
+  toTheAnswer();
+  turn(1);
+  g.tap(level->solveUI1->find("n2"));
+  g.wait(100);
+  EXPECT_EQ(dials(), (std::vector<int>{3, 3, 3, 3, 3, 3}));
+  check();
+  g.wait(6000);
+  EXPECT_EQ(level->recordData()->get("puzzle10").toInt(), 1);
+}
+
 }  // namespace
 }  // namespace quorlin::testing
