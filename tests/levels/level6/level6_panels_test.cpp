@@ -18,7 +18,8 @@ struct Level6Panels : ::testing::Test, EveryLevelGame {
   void open(int k, std::vector<std::pair<std::string_view, Value>> keys, bool hot = false) {
     keys.insert(keys.begin(), {{"ipuzzle5a", Value(1)}, {"puzzle1c", Value(1)}, {"puzzle100", Value(hot ? 1 : 0)},
                                {"puzzle40", Value(1)}, {"tasvar1", Value(2)}});
-    start(6, k <= 7 ? "main1" : k <= 9 ? "main2" : "main3", 2, std::span(keys.data(), keys.size()));
+    const char* room = k <= 7 ? "main1" : k <= 9 ? "main2" : k <= 12 ? "main3" : k <= 23 ? "main4" : "main5";
+    start(6, room, 2, std::span(keys.data(), keys.size()));
     level->roomsPart().phitfun(k);
     g.wait(3000);
     ASSERT_TRUE(at("panell")->visible());
@@ -28,6 +29,16 @@ struct Level6Panels : ::testing::Test, EveryLevelGame {
   MovieClipPtr steps(int k) const {
     const std::string n = std::to_string(k);
     return at("panell.n" + n + ".mc" + n + ".mc" + n + "a");
+  }
+  // The first object named `name` below `root`, depth first.
+  static DisplayObjectPtr below(const DisplayObjectPtr& root, std::string_view name) {
+    auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(root);
+    if (!container) return nullptr;
+    for (const DisplayObjectPtr& child : container->children()) {
+      if (child->name() == name) return child;
+      if (auto found = below(child, name)) return found;
+    }
+    return nullptr;
   }
   int messageAfterTap(const DisplayObjectPtr& area) {
     auto box = at("Mtxt");
@@ -109,6 +120,135 @@ TEST_F(Level6Panels, EachPanelRestsAtItsFirstOpenStep) {
       }
     }
     g.releaseShell();
+  }
+}
+
+// The cellar's, attic's and tower's panels.
+TEST_F(Level6Panels, TheLaterPanelsRestAtTheirFirstOpenStep) {
+  const Value v0(0), v1(1), v2(2), v3(3), v4(4), v5(5);
+  const Value yes(true);
+  const PanelCase cases[] = {
+      {12, {{"puzzle12", v0}}, "a1"},
+      {12, {{"puzzle12", v1}}, "a2"},
+      {12, {{"puzzle12", v2}}, "a3", "obj17", true},
+      {12, {{"puzzle12", v2}}, "a3", "obj16", true},
+      {12, {{"puzzle12", v3}}, "a4", "obj17", false, 13},
+      {12, {{"puzzle12", v3}}, "a4", "obj16", true},
+      {12, {{"puzzle12", v3}, {"puzzle12a", v1}}, "a4", "obj16", false},
+      {12, {{"puzzle12", v4}}, "a5", "obj23", true},
+      {12, {{"puzzle12", v4}}, "a5", "obj16", true},
+      {12, {{"puzzle12", v5}}, "a5", "obj23", false},
+      {21, {{"puzzle21", v0}}, "a1", nullptr, false, 0},
+      {21, {{"puzzle21", v1}}, "a2", "obj24", true},
+      {21, {{"puzzle21", v2}}, "a2", "obj24", false},
+      {22, {{"puzzle22", v0}}, "a1"},
+      {22, {{"puzzle22", v1}}, "a2", "obj25", true},
+      {22, {{"puzzle22", v2}}, "a2", "obj25", false},
+      {23, {{"puzzle23", v0}}, "a1", nullptr, false, 0},
+      {23, {{"puzzle23", v1}}, "a2", "obj26", true},
+      {23, {{"puzzle23", v1}}, "a2", "obj27", false},
+      {23, {{"puzzle23", v1}, {"_Mediummode", yes}}, "a2", "obj27", true},
+      {23, {{"puzzle23", v1}, {"_Mediummode", yes}}, "a2", "obj26", false},
+      {23, {{"puzzle23", v2}}, "a2", "obj26", false},
+      {24, {{"puzzle24", v0}}, "a1", nullptr, false, 0},
+      {24, {{"puzzle24", v1}}, "a2", "obj29", true},
+      {24, {{"puzzle24", v2}}, "a2", "obj29", false},
+  };
+  for (const PanelCase& c : cases) {
+    std::string what = "a" + std::to_string(c.panel);
+    for (const auto& [k, v] : c.keys) what += " " + std::string(k) + "=" + v.toString();
+    SCOPED_TRACE(what);
+    open(c.panel, c.keys);
+    auto clip = steps(c.panel);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->currentLabel(), c.rests);
+    if (c.item) {
+      auto item = clip->findAs<MovieClip>(c.item);
+      ASSERT_TRUE(item);
+      EXPECT_EQ(item->visible(), c.itemShown);
+    }
+    if (c.message >= 0) {
+      auto area = clip->find("objtext");
+      if (c.message > 0 || (area && area->visible())) {
+        ASSERT_TRUE(area);
+        EXPECT_EQ(messageAfterTap(area), c.message);
+      }
+    }
+    g.releaseShell();
+  }
+}
+
+// The shelf and the basket hold one item each, shown until its counter says taken, whichever
+// owner of the counter took it.
+TEST_F(Level6Panels, TheShelfAndTheBasketShowTheirItemUntilTaken) {
+  struct Case {
+    int panel;
+    const char* counter;
+    const char* item;
+  };
+  for (const Case& c : {Case{19, "puzzle19", "obj22"}, Case{20, "puzzle20", "obj23"}}) {
+    for (int n : {0, 1}) {
+      SCOPED_TRACE(std::string(c.counter) + "=" + std::to_string(n));
+      open(c.panel, {{c.counter, Value(n)}});
+      auto item = below(at("panell.n" + std::to_string(c.panel)), c.item);
+      ASSERT_TRUE(item);
+      EXPECT_EQ(item->visible(), n == 0);
+      g.releaseShell();
+    }
+  }
+}
+
+// The fuse board before its first click offers no pick-up of the pin.
+TEST_F(Level6Panels, TheFuseBoardOffersThePinOnlyOnceOpen) {
+  open(12, {{"puzzle12", Value(0)}});
+  auto pin = below(steps(12), "obj16");
+  if (pin && pin->visible()) {
+    g.tap(pin);
+    g.wait(2500);
+  }
+  EXPECT_EQ(level->recordData()->get("puzzle12a").toInt(), 0);
+}
+
+// The tower's key lid, once its keys are solved, takes the bag's item of kind 20 at its pick-up
+// step, once nothing else waits for it: the chest has had its item and, on the cold route, the
+// ice has had kind 20 too. Taken while the ice still waits, the cold route could not be finished.
+TEST_F(Level6Panels, TheKeyLidTakesKindTwentyOutOfTheBagOnceNothingWaitsForIt) {
+  struct Case {
+    bool hot;
+    int chest;
+    int ice;
+    bool taken;
+  };
+  const Case cases[] = {{true, 1, 0, true}, {false, 1, 4, true}, {false, 1, 3, false}, {true, 0, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.hot ? "hot" : "cold") + " puzzle6=" + std::to_string(c.chest) +
+                 " puzzle18=" + std::to_string(c.ice));
+    open(24, {{"puzzle24", Value(1)}, {"puzzle6", Value(c.chest)}, {"puzzle18", Value(c.ice)}, {"invFrameHint", bagOf({20, 5})}},
+         c.hot);
+    EXPECT_EQ(holds(*level, 20), !c.taken);
+    EXPECT_TRUE(holds(*level, 5));
+    g.releaseShell();
+  }
+}
+
+// The hint slides of the fuse board and the key lid: shown once read, until solved.
+TEST_F(Level6Panels, TheHintSlidesShowOnceReadUntilSolved) {
+  struct Case {
+    int panel;
+    const char* flag;
+    const char* counter;
+    int value;
+    bool shown;
+  };
+  const Case cases[] = {{12, "slide2", "puzzle12", 1, true},  {12, "slide2", "puzzle12", 2, false},
+                        {24, "slide3", "puzzle24", 0, true},  {24, "slide3", "puzzle24", 1, false}};
+  for (const Case& c : cases) {
+    for (int flag : {0, 1}) {
+      SCOPED_TRACE(std::string(c.flag) + "=" + std::to_string(flag) + " " + c.counter + "=" + std::to_string(c.value));
+      open(c.panel, {{c.flag, Value(flag)}, {c.counter, Value(c.value)}});
+      EXPECT_EQ(at("panell.n" + std::to_string(c.panel) + "." + c.flag)->visible(), c.shown && flag == 1);
+      g.releaseShell();
+    }
   }
 }
 
