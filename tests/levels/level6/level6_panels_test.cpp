@@ -403,5 +403,59 @@ TEST_F(Level6Dials, TheAnswerOnceShownStaysRightUntilTheBoardIsSetUpAgain) {
   EXPECT_EQ(level->recordData()->get("puzzle10").toInt(), 1);
 }
 
+// The fuse board's seven pieces, from 1 2 2 1 2 1 2: a tap flips two, 7, 2 and 3 solve it (6 for
+// 2, 5 for 3) with no progress step; 4 flips 4 and 5 and leaves 3.
+TEST_F(Level6Panels, TheFuseBoardIsSolvedByThreeTaps) {
+  auto piece = [this](int k) { return steps(12)->findAs<MovieClip>("queen.a" + std::to_string(k)); };
+  auto pieces = [&] {
+    std::vector<int> out;
+    for (int k = 1; k <= 7; ++k) out.push_back(piece(k)->currentFrame());
+    return out;
+  };
+  auto tap = [&](int k) {
+    g.tap(piece(k));
+    g.wait(50);
+  };
+  open(12, {{"puzzle12", Value(1)}});
+  EXPECT_EQ(pieces(), (std::vector<int>{1, 2, 2, 1, 2, 1, 2}));
+  tap(4);
+  EXPECT_EQ(pieces(), (std::vector<int>{1, 2, 2, 2, 1, 1, 2}));
+  tap(4);
+  EXPECT_EQ(pieces(), (std::vector<int>{1, 2, 2, 1, 2, 1, 2}));
+  g.releaseShell();
+  for (auto taps : {std::vector<int>{7, 2, 3}, std::vector<int>{3, 6, 7}, std::vector<int>{5, 7, 2}}) {
+    SCOPED_TRACE(::testing::PrintToString(taps));
+    open(12, {{"puzzle12", Value(1)}, {"procount", Value(6)}});
+    for (int k : taps) {
+      EXPECT_EQ(level->recordData()->get("puzzle12").toInt(), 1);
+      tap(k);
+    }
+    g.wait(2000);
+    EXPECT_EQ(level->recordData()->get("puzzle12").toInt(), 2);
+    EXPECT_EQ(level->recordData()->get("procount").toInt(), 6);
+    EXPECT_EQ(steps(12)->currentLabel(), "a3");
+    g.releaseShell();
+  }
+}
+
+// The key lid's four keys, from 3 1 2 3, each press moving one on (from the last frame to the
+// first): at 2 3 1 2 the lid opens, with no progress step.
+TEST_F(Level6Panels, TheKeyLidOpensAtItsAnswer) {
+  open(24, {{"procount", Value(6)}});
+  auto key = [this](int k) { return steps(24)->findAs<MovieClip>("n" + std::to_string(k)); };
+  std::vector<int> start;
+  for (int k = 1; k <= 4; ++k) start.push_back(key(k)->currentFrame());
+  EXPECT_EQ(start, (std::vector<int>{3, 1, 2, 3}));
+  for (int k = 1; k <= 4; ++k)
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(level->recordData()->get("puzzle24").toInt(), 0);
+      g.tap(key(k));
+      g.wait(300);
+    }
+  g.wait(3000);
+  EXPECT_EQ(level->recordData()->get("puzzle24").toInt(), 1);
+  EXPECT_EQ(level->recordData()->get("procount").toInt(), 6);
+}
+
 }  // namespace
 }  // namespace quorlin::testing
