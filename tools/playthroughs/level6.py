@@ -399,7 +399,8 @@ def lever_window(p, hot):
 
 
 def stuck_man(p, hot):
-    """The hammer frees the man stuck in the ice; his story, closed on its last page, ends task 1."""
+    """The hammer frees the man stuck in the ice; his story, closed on its last page, lets him walk
+    free at the next entry of the workshop, which ends task 1."""
     p.drop(9, "@level.stuck", 2500)
     p.expect("puzzle21", 1)
     if hot:
@@ -412,7 +413,10 @@ def stuck_man(p, hot):
         p.tap("@level.stxt.nextbtn", 400)
     p.tap("@level.stxt.closetextbtn", 1500)
     p.expect("panel1", 1)
-    p.add("wait 6000")
+    # He walks once the workshop is entered again. (Named bare, the walk out and back is the
+    # route's own: a wandering player's walk before it would set him walking first.)
+    p.add("expect @level.stuck label rk", "tap main2", "wait 1500", "expect @level label main2",
+          "tap main3", "wait 1500", "expect @level label main3", "wait 6000")
     p.expect("ipuzzle9", 1)
     p.expect("tasvar1", 2)
 

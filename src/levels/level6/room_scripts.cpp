@@ -3,6 +3,8 @@
 // task rules of the hall, then the room objects, whose steps are bound to their labels at every
 // refresh so that each rests at its first unfinished step.
 #include <limits>
+#include <memory>
+#include <utility>
 
 #include "level_engine/clip_helpers.h"
 #include "levels/level6/vgamecontainer6.h"
@@ -244,29 +246,38 @@ void Vgamecontainer6::stuckStep() {
   if (!stuck) return;
   stuck->setButtonMode(true);
   stuck->addEventListener(EventType::MouseDown, this, "stuckfun", [this](Event&) { texts().MFuntxt(11); });
+  // A refresh while the man rests at his story step binds it again without running it: the story
+  // put away on page 4 or 5 stays away, and one ended on page 6 lets him play on at the next
+  // entry of the room. An entry starts him at a1, whose step brings him here.
+  auto rebound = std::make_shared<bool>(stuck->currentLabel() == "rk");
   viewSteps().bindSteps(stuck, "puzzle21",
                         {step("a1", 1, {}, true),
                          step(
                              "rk", kLast,
-                             [this](const MovieClipPtr& clip, const std::string&) {
-                               StoryBox* story = texts().storyBox();
-                               if (c("panel1") >= 1 && c("ipuzzle9") >= 1) {
-                                 clip->gotoAndStop("a2");
-                               } else if (c("panel1") < 1) {
-                                 enabletrue();
-                                 if (story) story->open(1);
-                               } else {
-                                 // The story is over: the man is freed.
-                                 show(stageClip("stxt"), false);
-                                 enablefalse();
-                                 clip->gotoAndPlay("p3");
-                               }
+                             [this, rebound](const MovieClipPtr& clip, const std::string&) {
+                               if (std::exchange(*rebound, false)) return;
+                               stuckfun1rk(clip);
                              },
                              true),
                          step("a2", kLast, [this](const MovieClipPtr&, const std::string&) {
                            setCounter("ipuzzle9", 1);
                            if (c("puzzle21") >= 1) announceTask(1);
                          })});
+}
+
+void Vgamecontainer6::stuckfun1rk(const MovieClipPtr& stuck) {
+  StoryBox* story = texts().storyBox();
+  if (c("panel1") >= 1 && c("ipuzzle9") >= 1) {
+    stuck->gotoAndStop("a2");
+  } else if (c("panel1") < 1) {
+    enabletrue();
+    if (story) story->open(1);
+  } else {
+    // The story is over: the man is freed.
+    show(stageClip("stxt"), false);
+    enablefalse();
+    stuck->gotoAndPlay("p3");
+  }
 }
 
 void Vgamecontainer6::clockStep() {

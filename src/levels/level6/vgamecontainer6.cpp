@@ -143,6 +143,8 @@ void Vgamecontainer6::storyFollowUp(const StoryChunk& chunk) {
 void Vgamecontainer6::storySkipRule() {
   setCounter("panel1", 1);
   roomsPart().updatecheckFun();
+  // Skipped, the man plays on at once.
+  if (auto stuck = stageClip("stuck"); stuck && stuck->currentLabel() == "rk") stuckfun1rk(stuck);
 }
 
 std::string Vgamecontainer6::sceneMusic(std::string_view scene) const {

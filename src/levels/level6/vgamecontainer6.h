@@ -101,6 +101,8 @@ class Vgamecontainer6 : public BoardLevel {
   // The house's first step: it plays once the girl is warm, else it says it is frozen shut.
   void homeFirst(const MovieClipPtr& home);
   void stuckStep();
+  // The man's story step: his story opened on page 1 until it is read, then he plays on.
+  void stuckfun1rk(const MovieClipPtr& stuck);
   void clockStep();
   // The overlay opened on panel k of `room` after a puzzle screen, with the panel's set-up.
   void openPanelAfterPuzzle(std::string_view room, int k);
