@@ -67,7 +67,8 @@ class Vgamecontainer4 : public Vgamecontainer {
   QUORLIN_LEVEL_RULE_STEPS()
   std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
   bool barFull() const override { return tasvar[4] >= 1; }
-  int taskCount() const override { return kTasks; }
+  // The level's four tasks (the engine's own `kTasks` counts the record's five task slots).
+  int taskCount() const override { return level4::kTasks; }
   int pageAfterTask(int k) const override { return k == 2 && _Mediummode ? 4 : k + 1; }
   ProgressRate progressRate() const override { return {{3, 47, 2}, {2, 25, 1}}; }
   double roomMusicDelayMs() const override { return 2000; }
