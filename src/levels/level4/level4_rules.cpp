@@ -6,7 +6,8 @@ namespace quorlin::level4 {
 
 // The openable items in the order every test takes them; the window is done (and its item used
 // up) once its counter and companions are reached. The book of iner6 never reaches its done
-// value: it holds the two-dial box's code, so it stays in the bag until that lock takes it.
+// value: it holds the two-dial box's code, so it stays in the bag until that box has opened
+// (`bookUsedUp`).
 std::span<const WindowRow> windows() {
   static const std::vector<WindowRow> w = {
       {1, "iner1", "ipuzzle1", 2, {}, 3},          {2, "iner2", "ipuzzle2", 2, {}, 3},

@@ -180,6 +180,7 @@ std::vector<RoomObject> Vgamecontainer4::roomObjectList() {
 }
 
 void Vgamecontainer4::roomStep(std::string_view room) {
+  bookUsedUp();
   // The HUD takes input again after the duel, and the task banner, hidden by the entry, shows
   // again there.
   if (room == "main5") {

@@ -32,6 +32,9 @@ class Vgamecontainer4 : public Vgamecontainer {
   void levelPresets();
   // The pick-up follow-ups of level 4 after the engine's window rules.
   void landingRules() override;
+  // The book (kind 31) holds the two-dial box's code: it leaves the bag once it was read and the
+  // box opened, at a landing or a room entry, as a finished openable item does.
+  void bookUsedUp();
   // Opens the prize case a32 over room main5 by itself, once unlocked (`puzzle32a` := 1): by the
   // socket's finish in medium mode, by the pair duel's win or skip in hard mode.
   void openPrizeCase();
