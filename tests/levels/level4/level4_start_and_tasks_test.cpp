@@ -171,3 +171,44 @@ TEST_F(Level4Rooms, MediumModeShowsTheTaskListInTheFirstRoomUntilItWasShown) {
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+using Level4Screens = Level4Game;
+
+// Each puzzle screen's info button shows its own rules in the text box, in either mode.
+TEST_F(Level4Screens, EachPuzzleScreenShowsItsOwnRulesInEitherMode) {
+  struct Case {
+    const char* scene;
+    const char* button;
+    int frame;
+    const char* key;
+  };
+  const Case cases[] = {{"zoom51", "puzzle_design.identy", 13, "txt69"},
+                        {"zoom52", "puzzle_design.identy", 15, "txt70"},
+                        {"zoom4", "zm2.hint_btn", 9, "txt68"}};
+  for (bool medium : {false, true}) {
+    for (const Case& c : cases) {
+      if (medium && std::string(c.scene) == "zoom4") continue;  // the duel is hard mode's only
+      start(c.scene, {{"puzzle36a", Value(1)}}, medium);
+      ASSERT_EQ(level->sceneLabel(), c.scene);
+      MovieClipPtr button = std::string(c.button).starts_with("puzzle_design")
+                                ? level->puzzle_design->findAs<MovieClip>("identy")
+                                : at(c.button);
+      ASSERT_TRUE(button) << c.scene;
+      g.tap(button);
+      g.wait(100);
+      ASSERT_TRUE(at("mcHintContainer")->visible()) << c.scene;
+      EXPECT_EQ(at("mcHintContainer")->currentFrame(), c.frame) << c.scene << " " << medium;
+      auto text = at("mcHintContainer")->findAs<TextField>("Txtbox1");
+      ASSERT_TRUE(text);
+      EXPECT_EQ(text->text(), level->texts().Textxml->childText(c.key)) << c.scene;
+      EXPECT_FALSE(text->text().empty()) << c.scene;
+      g.releaseShell();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorlin::testing
