@@ -52,7 +52,7 @@ TEST_F(Level4Openables, AFinishedOpenableItemLeavesTheBagAtTheNextRoomEntry) {
 }
 
 // A press on an openable item opens its own window and dims the hint sign; its cell carries the
-// openable marker, a plain item's does not.
+// openable marker, a plain item's does not; the window's close button gives the item back.
 TEST_F(Level4Openables, EachOpenableItemOpensItsOwnWindowAndCarriesTheMarker) {
   const std::pair<int, const char*> windows[] = {{1, "iner1"},  {2, "iner2"},  {9, "iner3"},
                                                  {14, "iner4"}, {17, "iner5"}, {31, "iner6"},
@@ -67,6 +67,12 @@ TEST_F(Level4Openables, EachOpenableItemOpensItsOwnWindowAndCarriesTheMarker) {
     EXPECT_TRUE(at("panell")->visible()) << kind;
     EXPECT_EQ(at("panell")->currentLabel(), window) << kind;
     EXPECT_EQ(level->mcGamePlayUI->find("s_hint")->alpha(), 0.5) << kind;
+    // Its close button leaves it as it stands, the item back in the bag.
+    tap("panell.closeBtn", 300);
+    EXPECT_FALSE(at("panell")->visible()) << kind;
+    EXPECT_EQ(level->mcGamePlayUI->find("s_hint")->alpha(), 1) << kind;
+    EXPECT_TRUE(inBag(kind)) << kind;
+    EXPECT_TRUE(level->gameMc->find("mcContent.mcContainer.i1")->visible()) << kind;
     g.releaseShell();
   }
 }
