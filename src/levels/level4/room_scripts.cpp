@@ -180,8 +180,13 @@ std::vector<RoomObject> Vgamecontainer4::roomObjectList() {
 }
 
 void Vgamecontainer4::roomStep(std::string_view room) {
-  // The HUD takes input again after the duel.
-  if (auto holder = stageClip("gamebtn"); holder && room == "main5") holder->setMouseChildren(true);
+  bookUsedUp();
+  // The HUD takes input again after the duel, and the task banner, hidden by the entry, shows
+  // again there.
+  if (room == "main5") {
+    if (auto holder = stageClip("gamebtn")) holder->setMouseChildren(true);
+    show(stageClip("taskcompl"), true);
+  }
   if (room == "main2" && c("panel4") < 1)
     if (StoryBox* story = texts().storyBox()) story->open(6);
   if (room == "main4" && c("puzzle26") >= 1) tasks().raiseTask(4);

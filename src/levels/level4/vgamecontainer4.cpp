@@ -42,12 +42,17 @@ void Vgamecontainer4::startRule() {
 }
 
 void Vgamecontainer4::landingRules() {
+  bookUsedUp();
   if (c("puzzle8") >= 4 && c("puzzle8d") < 1) {
     setCounter("puzzle8d", 1);
     toScene("main1");
   }
   if (!_Mediummode && c("puzzle35") >= 3 && c("puzzle36") >= 1 && c("puzzle38") >= 3) tasks().raiseTask(3);
   if (c("puzzle26") >= 1) tasks().raiseTask(4);
+}
+
+void Vgamecontainer4::bookUsedUp() {
+  if (c("ipuzzle6") >= 1 && c("puzzle35") >= 2) bag().visiblefalse(31);
 }
 
 void Vgamecontainer4::taskEndRule() {

@@ -32,6 +32,9 @@ class Vgamecontainer4 : public Vgamecontainer {
   void levelPresets();
   // The pick-up follow-ups of level 4 after the engine's window rules.
   void landingRules() override;
+  // The book (kind 31) holds the two-dial box's code: it leaves the bag once it was read and the
+  // box opened, at a landing or a room entry, as a finished openable item does.
+  void bookUsedUp();
   // Opens the prize case a32 over room main5 by itself, once unlocked (`puzzle32a` := 1): by the
   // socket's finish in medium mode, by the pair duel's win or skip in hard mode.
   void openPrizeCase();
@@ -67,7 +70,8 @@ class Vgamecontainer4 : public Vgamecontainer {
   QUORLIN_LEVEL_RULE_STEPS()
   std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
   bool barFull() const override { return tasvar[4] >= 1; }
-  int taskCount() const override { return kTasks; }
+  // The level's four tasks (the engine's own `kTasks` counts the record's five task slots).
+  int taskCount() const override { return level4::kTasks; }
   int pageAfterTask(int k) const override { return k == 2 && _Mediummode ? 4 : k + 1; }
   ProgressRate progressRate() const override { return {{3, 47, 2}, {2, 25, 1}}; }
   double roomMusicDelayMs() const override { return 2000; }

@@ -371,3 +371,21 @@ TEST(Level5Videos, TheWalkthroughFollowsModeAndRouteAndThePuzzleVideosBothModes)
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// The sparkle markers on a step's target show in medium mode only.
+TEST_F(Level5Test, TheSparklesShowOnlyInMediumMode) {
+  for (bool medium : {false, true}) {
+    start({{"panel1", Value(1)}}, medium);
+    for (std::size_t k : {1u, 2u}) {
+      ASSERT_TRUE(level->spark[k]) << k;
+      EXPECT_EQ(level->spark[k]->visible(), medium) << k << " " << medium;
+    }
+    g.releaseShell();
+  }
+}
+
+}  // namespace
+}  // namespace quorlin::testing
