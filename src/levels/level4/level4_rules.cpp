@@ -19,20 +19,17 @@ std::span<const WindowRow> windows() {
   return w;
 }
 
-// The medium presets, in memory at every medium start. Most set their counter to their value,
-// also back from further on (only the item windows' finished steps go further, and each
-// window's item has left the bag by then); `puzzle19`, `puzzle23` and `ipuzzle7` only raise a
-// lower counter, and `puzzle3` goes to 2 only from 1 (the start rule).
+// The medium presets, in memory at every medium start. Each raises its counter when lower and never
+// sets back one that went further: set back at the next start, a counter would replay a step whose
+// item the player already holds or used. `puzzle3` goes to 2 only from 1 (the start rule).
 std::span<const Preset> mediumPresets() {
-  constexpr auto set = [](std::string_view counter, int value) { return Preset{counter, value, false, true}; };
   static const Preset p[] = {
-      set("ipuzzle1", 2),  set("ipuzzle2", 2),  set("puzzle4", 1),   set("ipuzzle3", 2),  set("puzzle14", 1),
-      set("puzzle16", 1),  {"puzzle19", 1},     set("puzzle21", 1),  set("puzzle22", 3),  {"puzzle23", 1},
-      set("puzzle22a", 1), set("puzzle20a", 1), set("puzzle22b", 1), set("puzzle27", 1),  set("puzzle28", 2),
-      set("puzzle29", 1),  set("puzzle28a", 1), set("puzzle33", 1),  set("puzzle34", 2),  set("puzzle35", 3),
-      set("puzzle36", 1),  set("puzzle37", 1),  set("puzzle38", 3),  set("ipuzzle5", 2),  set("ipuzzle5a", 1),
-      set("ipuzzle6", 1),  set("ipuzzle8", 2),  {"ipuzzle7", 2},     set("ipuzzle7a", 1), set("ipuzzle7b", 1),
-      set("ipuzzle7c", 1),
+      {"ipuzzle1", 2}, {"ipuzzle2", 2}, {"puzzle4", 1},   {"ipuzzle3", 2},  {"puzzle14", 1},  {"puzzle16", 1},
+      {"puzzle19", 1}, {"puzzle21", 1}, {"puzzle22", 3},  {"puzzle23", 1},  {"puzzle22a", 1}, {"puzzle20a", 1},
+      {"puzzle22b", 1}, {"puzzle27", 1}, {"puzzle28", 2}, {"puzzle29", 1},  {"puzzle28a", 1}, {"puzzle33", 1},
+      {"puzzle34", 2}, {"puzzle35", 3}, {"puzzle36", 1},  {"puzzle37", 1},  {"puzzle38", 3},  {"ipuzzle5", 2},
+      {"ipuzzle5a", 1}, {"ipuzzle6", 1}, {"ipuzzle8", 2}, {"ipuzzle7", 2},  {"ipuzzle7a", 1}, {"ipuzzle7b", 1},
+      {"ipuzzle7c", 1},
   };
   return p;
 }

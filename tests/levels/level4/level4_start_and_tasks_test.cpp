@@ -73,10 +73,12 @@ TEST_F(Level4Start, TheTaskAfterTheSecondIsTheThirdInHardModeAndTheFourthInMediu
 
 // Every start sets the medium presets again: one without a condition sets a counter back that
 // went past it; one with a condition leaves a counter that went past it alone.
-TEST_F(Level4Start, MediumPresetsWithoutAConditionSetACounterBackAndTheOthersLeaveItAlone) {
+// A medium start raises each preset's counter to its value and leaves one that went further.
+TEST_F(Level4Start, MediumPresetsRaiseALowerCounterAndLeaveOneThatWentFurther) {
   const std::pair<const char*, int> cases[][2] = {
-      {{"ipuzzle1", 3}, {"ipuzzle1", 2}}, {{"ipuzzle8", 3}, {"ipuzzle8", 2}}, {{"ipuzzle5", 3}, {"ipuzzle5", 2}},
-      {{"ipuzzle7", 3}, {"ipuzzle7", 3}}, {{"puzzle19", 2}, {"puzzle19", 2}}, {{"puzzle23", 2}, {"puzzle23", 2}}};
+      {{"ipuzzle1", 0}, {"ipuzzle1", 2}}, {{"ipuzzle1", 3}, {"ipuzzle1", 3}}, {{"ipuzzle8", 3}, {"ipuzzle8", 3}},
+      {{"puzzle22", 2}, {"puzzle22", 3}}, {{"ipuzzle7", 3}, {"ipuzzle7", 3}}, {{"puzzle19", 2}, {"puzzle19", 2}},
+      {{"puzzle23", 2}, {"puzzle23", 2}}};
   for (const auto& [saved, expected] : cases) {
     start("main6", {{saved.first, Value(saved.second)}}, true);
     EXPECT_EQ(level->c(expected.first), expected.second) << saved.first << " saved at " << saved.second;
