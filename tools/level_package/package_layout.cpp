@@ -816,11 +816,13 @@ namespace {
 // Whether a text fits a wrapped field of w x h at a font size, laid out as the runtime lays out
 // the field (greedy wrap at spaces, a two-pixel gutter all round), with each letter taken a tenth
 // wider than the plain metrics' 0.6 of the size, as the game font's capitals and wide letters are.
+double letters(std::string_view s, int size) {
+  return 0.66 * size * static_cast<double>(std::count_if(s.begin(), s.end(), [](char ch) { return (ch & 0xC0) != 0x80; }));
+}
+
 bool fitsField(std::string_view t, double w, double h, int size) {
-  const double letter = 0.66 * size, avail = w - 2 * TextField::Gutter;
-  auto width = [letter](std::string_view s) {
-    return letter * static_cast<double>(std::count_if(s.begin(), s.end(), [](char ch) { return (ch & 0xC0) != 0x80; }));
-  };
+  const double avail = w - 2 * TextField::Gutter;
+  auto width = [size](std::string_view s) { return letters(s, size); };
   int lines = 0;
   std::size_t pos = 0;
   std::string_view line;
@@ -853,6 +855,8 @@ int fittedSize(std::string_view t, double w, double h, int size) {
 }
 
 }  // namespace
+
+double lineWidth(std::string_view line, int size) { return letters(line, size) + 2 * TextField::Gutter; }
 
 json text(const std::string& name, std::string_view t, double x, double y, double w, double h, int size,
           json frames) {
