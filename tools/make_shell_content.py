@@ -673,8 +673,13 @@ def ui_library():
               ("★ Done", "#ffd75e"), ("Started", "#9fd0ff")]
     m.symbol("levelLockShade", 130, 76, kind="shade")
     state_kids = [child("levelLockShade", "shade", 0, -44, frames=1, mouse=False)]
-    state_kids += [text("", c, 4, 4, 122, 22, 15, frames=[k + 1, k + 1], mouse=False, align="center",
+    state_kids += [text("txt%d" % (k + 1), c, 4, 4, 122, 22, 15, frames=[k + 1, k + 1], mouse=False, align="center",
                         color=colour) for k, (c, colour) in enumerate(states)]
+    # Before any level was ever loaded the last entered level (level 1) has nothing to go on
+    # with: it reads "Play" instead, as the title's button does.
+    first = text("firstTxt", "Play", 4, 4, 122, 22, 15, frames=[3, 3], mouse=False, align="center", color="#ffffff")
+    first["visible"] = False
+    state_kids.append(first)
     m.symbol("levelState", 130, 30, frames=5, stops=True, kind="text", children=state_kids)
     m.symbol("levelButton", 130, 76, kind="button",
              children=[text("Txt", "", 10, 6, 110, line_box(26), 26, mouse=False, align="center"),
