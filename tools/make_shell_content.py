@@ -847,9 +847,13 @@ def level_clips(m):
     for k in range(1, 5):
         hud.append(child(m.symbol("hud_hit" + str(k), 60, 60, kind="text"), "hit" + str(k), column + 15, 70 + (k - 1) * 110,
                          mouse=False))
-    hud.append(child(m.symbol("hud_num_text", 60, 30, kind="text",
-                              children=[text("txt", "", 0, 4, 60, 22, 16, align="center")]),
-                     "num_text", column - 62, 225))
+    # The paid hint floats down beside the buttons as a price does: "-1" and, in gold, the
+    # balance it came from; the level writes the digits and the balance's name.
+    hud.append(child(m.symbol("hud_num_text", 110, 30, kind="text",
+                              children=[text("sign", "", 0, 4, 12, 22, 16, align="right"),
+                                        text("txt", "", 12, 4, 26, 22, 16),
+                                        text("unit", "", 38, 6, 72, 20, 14, color=PAYS)]),
+                     "num_text", column - 112, 225))
     # The level writes the percentage's digits into Txt; the caption and the sign are the bar's.
     m.symbol("hud_progressbar", 160, 30, frames=100, stops=True, kind="progress",
              children=[text("", "Progress", 6, 7, 76, 18, 13, mouse=False, color=MUTED),
