@@ -913,6 +913,10 @@ def level_clips(m):
     for k, (n, caption, pays) in enumerate([("hint_btn", "Hint", "Hints"), ("skipbtn", "Skip", "Skips"),
                                             ("videobtn", "Video", "Videos")]):
         puzzle.append(child(priced(m, "pz_" + n, caption, pays, 110), n, RIGHT - 110, 420 + k * 80))
+    # The three balances stand along the top as on the game HUD, so that a player can see what
+    # the priced buttons take from; the level copies them from the game HUD.
+    for k, name in enumerate(("hcount", "scount", "vcount")):
+        puzzle.append(child("hud_" + name, name, 20 + k * 160, 10, mouse=False))
     # The legacy coin balance, which the start-up turns into hints, is written here but not
     # shown, as on the game HUD's store button.
     puzzle.append(dict(text("tCoin_txt", "0", 20, 10, 120, 40, 20, mouse=False), visible=False))
