@@ -743,16 +743,21 @@ def balance(m, cls, caption):
                               text("tCoin_txt", "0", 76, 11, 66, 28, 20, mouse=False, align="right")])
 
 
-def priced(m, cls, caption, pays, w=120, h=60):
-    """A button with a price label: the text field txt.txt, and beside it the name of the balance
-    `pays` that the price is taken from, in the balance's gold; both hide with the label."""
+def price_label(m, cls, pays, w):
+    """A price label w - 8 wide: the text field txt, and beside it the name of the balance `pays`
+    that the price is taken from, in the balance's gold."""
     half = (w - 8) / 2
-    label = m.symbol(cls + "_price", w - 8, 26, kind="text", children=[
+    return m.symbol(cls + "_price", w - 8, 26, kind="text", children=[
         text("txt", "", 0, 2, half - 2, 22, 16, mouse=False, align="right"),
         text("", pays, half + 4, 4, half - 4, 20, 13, mouse=False, align="left", color=PAYS)])
-    return m.symbol(cls, w, h, kind="button", children=[
+
+
+def priced(m, cls, caption, pays, w=120, h=60, kind="button"):
+    """A button with a price label: the text field txt.txt, and beside it the name of the balance
+    `pays` that the price is taken from, in the balance's gold; both hide with the label."""
+    return m.symbol(cls, w, h, kind=kind, children=[
         text("", caption, 4, 4 + (h - 50) / 5, w - 8, 22, 14, mouse=False, align="center"),
-        child(label, "txt", 4, h - 26 - (h - 50) / 2, mouse=False)])
+        child(price_label(m, cls, pays, w), "txt", 4, h - 26 - (h - 50) / 2, mouse=False)])
 
 
 def switch(m, cls, caption):
@@ -821,6 +826,10 @@ def level_clips(m):
         frames = 2 if name in ("bag", "taskl") else 1
         fh = line_box(16)
         kids = [text("", caption, 4, (60 - fh) / 2, 82, fh, 16, mouse=False, align="center")] if caption else []
+        # The hint button says what a hint takes, under its language caption; the level writes
+        # the price into its label `price`.
+        if name == "hint_btn":
+            kids.append(child(price_label(m, "hud_hint_btn", "Hints", 90), "price", 4, 32, mouse=False))
         w = 80 if name in ("prevbtn", "nextbtn") else 90
         m.symbol("hud_" + name, w, 60, frames=frames, stops=True, kind="button", children=kids)
         hud.append(child("hud_" + name, name, x, y))
@@ -886,9 +895,10 @@ def level_clips(m):
                                       ("cbtn", "Close")]):
         settings.append(child(m.button("set_" + n, caption, 160, 60), n, 320, 80 + k * 80))
     settings.append(text("", "Leave the level", 500, 50, 180, 24, 15, mouse=False, align="center", color=MUTED))
-    for k, (n, caption) in enumerate([("gHome_btn", "Levels"), ("gLevel_btn", "Home"), ("ResetBtn", "Restart"),
-                                      ("gskip_btn", "Skip level")]):
+    for k, (n, caption) in enumerate([("gHome_btn", "Levels"), ("gLevel_btn", "Home"), ("ResetBtn", "Restart")]):
         settings.append(child(m.button("set_" + n, caption, 160, 60, kind="leave"), n, 510, 80 + k * 80))
+    # Skip level says its price, which the level writes into its label, as the HUD's priced buttons.
+    settings.append(child(priced(m, "set_gskip_btn", "Skip level", "Skips", 160, 60, kind="leave"), "gskip_btn", 510, 320))
     for k, (n, caption) in enumerate([("fborv", "Page"), ("instaorv", "Photos"), ("tweetorv", "News"),
                                       ("Wapporv", "Chat"), ("mailorv", "Mail")]):
         settings.append(child(m.button("set_" + n, caption, 90, 50), n, 80 + k * 100, 420))
