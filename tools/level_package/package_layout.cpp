@@ -1099,6 +1099,10 @@ json levelMovie(const LevelArt& art) {
     overlay(w, art, above);
     for (auto& c : above["children"]) push(c);
   }
+  // The task banner drops from above the stage to its place over the room: under the HUDs, so
+  // that on its way it passes behind the balances, the level, the progress and the clock
+  // instead of covering them.
+  push(child(w.cls("banner"), "taskcompl", kTaskBannerX, -400));
   // The HUDs over the scenes: their holders take no taps themselves, so that a tap on no
   // button of the HUD reaches the room or panel below (the level lets the HUDs' own boxes
   // through too).
@@ -1128,7 +1132,6 @@ json levelMovie(const LevelArt& art) {
   push(hidden(child(w.cls("hintBox"), "mcHintContainer", 410, 260)));
   push(child(w.cls("texts"), "LanguageMC", -50, -50));
   push(hidden(child(w.cls("story"), "stxt", 330, 240)));
-  push(child(w.cls("banner"), "taskcompl", kTaskBannerX, -400));
   push(child(w.box(w.cls("point"), "", 10, 10, 1, "text"), "p_mc", 600, 300));
   push(child(w.cls("point"), "pobjMc", 54, 100));
   push(hidden(child(w.cls("flyer"), "_tween12", 600, 300)));
