@@ -317,7 +317,7 @@ void hubScreen(Writer& w, json& stage, int frame) {
                                  "Tap a piece joined by a line to the empty node to slide it there. Goal: A (purple) on the 4 "
                                  "nodes outlined green, the hub empty.",
                                  20, 0, 960, 48, 15));
-  constexpr double cx = 440, cy = 300, spoke = 160, ring = 275, squash = 0.78, wd = 100, h = 44;
+  constexpr double cx = 440, cy = 310, spoke = 165, ring = 285, squash = 0.8, wd = 110, h = 52;
   std::vector<std::pair<double, double>> at;
   for (int k = 1; k <= 17; ++k) {
     double x = cx, y = cy;
@@ -334,10 +334,10 @@ void hubScreen(Writer& w, json& stage, int frame) {
     const auto [x, y] = at[static_cast<std::size_t>(k - 1)];
     const int g = t.hubGoal[static_cast<std::size_t>(k - 1)];
     const std::string label = k == 1 ? "Hub" : num(k);
-    const std::string wants = g == 1 ? " (goal: A)" : "";
+    const std::string wants = g == 1 ? "\ngoal A" : "";
     if (g == 1) puz["children"].push_back(goalRing(w, k, x, y, wd, h));
     puz["children"].push_back(
-        child(nodeClip(w, w.cls("hubnode" + num(k)), label, wd, h, 13, wants), "q" + num(k), x - wd / 2, y - h / 2));
+        child(nodeClip(w, w.cls("hubnode" + num(k)), label, wd, h, 16, wants), "q" + num(k), x - wd / 2, y - h / 2));
   }
   puz["children"].push_back(
       child(w.box(w.cls("hubreset"), "Start again", 130, 44, 1, "button"), "reset_btn", 820, 460));
