@@ -671,8 +671,13 @@ def ui_library():
               ("★ Done", "#ffd75e"), ("Started", "#9fd0ff")]
     m.symbol("levelLockShade", 130, 76, kind="shade")
     state_kids = [child("levelLockShade", "shade", 0, -44, frames=1, mouse=False)]
-    state_kids += [text("", c, 4, 4, 122, 22, 15, frames=[k + 1, k + 1], mouse=False, align="center",
+    state_kids += [text("txt%d" % (k + 1), c, 4, 4, 122, 22, 15, frames=[k + 1, k + 1], mouse=False, align="center",
                         color=colour) for k, (c, colour) in enumerate(states)]
+    # Before any level was ever loaded the last entered level (level 1) has nothing to go on
+    # with: it reads "Play" instead, as the title's button does.
+    first = text("firstTxt", "Play", 4, 4, 122, 22, 15, frames=[3, 3], mouse=False, align="center", color="#ffffff")
+    first["visible"] = False
+    state_kids.append(first)
     m.symbol("levelState", 130, 30, frames=5, stops=True, kind="text", children=state_kids)
     m.symbol("levelButton", 130, 76, kind="button",
              children=[text("Txt", "", 10, 6, 110, line_box(26), 26, mouse=False, align="center"),
@@ -736,17 +741,22 @@ def balance(m, cls, caption):
                               text("tCoin_txt", "0", 76, 11, 66, 28, 20, mouse=False, align="right")])
 
 
-def priced(m, cls, caption, pays, w=120, h=60):
-    """A button with a price label: the text field txt.txt, and beside it the name of the balance
-    `pays` that the price is taken from, in the balance's gold; both hide with the label."""
+def price_label(m, cls, pays, w):
+    """A price label w - 8 wide: the text field txt, and beside it the name of the balance `pays`
+    that the price is taken from, in the balance's gold."""
     half = (w - 8) / 2
-    label = m.symbol(cls + "_price", w - 8, 26, kind="text", children=[
+    return m.symbol(cls + "_price", w - 8, 26, kind="text", children=[
         text("txt", "", 0, 2, half - 2, 22, 16, mouse=False, align="right"),
         text("", pays, half + 4, 4, half - 4, 20, 13, mouse=False, align="left", color=PAYS)])
-    # What it costs is what sets it apart: it is drawn in the look of a button that costs.
+
+
+def priced(m, cls, caption, pays, w=120, h=60):
+    """A button with a price label: the text field txt.txt, and beside it the name of the balance
+    `pays` that the price is taken from, in the balance's gold; both hide with the label. What it
+    costs is what sets it apart: it is drawn in the look of a button that costs."""
     return m.symbol(cls, w, h, kind="leave", children=[
         text("", caption, 4, 4 + (h - 50) / 5, w - 8, 22, 14, mouse=False, align="center"),
-        child(label, "txt", 4, h - 26 - (h - 50) / 2, mouse=False)])
+        child(price_label(m, cls, pays, w), "txt", 4, h - 26 - (h - 50) / 2, mouse=False)])
 
 
 def switch(m, cls, caption):
@@ -817,6 +827,10 @@ def level_clips(m):
         kind = "leave" if name == "hint_btn" else "button"
         fh = line_box(16)
         kids = [text("", caption, 4, (60 - fh) / 2, 82, fh, 16, mouse=False, align="center")] if caption else []
+        # The hint button says what a hint takes, under its language caption; the level writes
+        # the price into its label `price`.
+        if name == "hint_btn":
+            kids.append(child(price_label(m, "hud_hint_btn", "Hints", 90), "price", 4, 32, mouse=False))
         w = 80 if name in ("prevbtn", "nextbtn") else 90
         m.symbol("hud_" + name, w, 60, frames=frames, stops=True, kind=kind, children=kids)
         hud.append(child("hud_" + name, name, x, y))
@@ -845,9 +859,13 @@ def level_clips(m):
     for k in range(1, 5):
         hud.append(child(m.symbol("hud_hit" + str(k), 60, 60, kind="text"), "hit" + str(k), column + 15, 70 + (k - 1) * 110,
                          mouse=False))
-    hud.append(child(m.symbol("hud_num_text", 60, 30, kind="text",
-                              children=[text("txt", "", 0, 4, 60, 22, 16, align="center")]),
-                     "num_text", column - 62, 225))
+    # The paid hint floats down beside the buttons as a price does: "-1" and, in gold, the
+    # balance it came from; the level writes the digits and the balance's name.
+    hud.append(child(m.symbol("hud_num_text", 110, 30, kind="text",
+                              children=[text("sign", "", 0, 4, 12, 22, 16, align="right"),
+                                        text("txt", "", 12, 4, 26, 22, 16),
+                                        text("unit", "", 38, 6, 72, 20, 14, color=PAYS)]),
+                     "num_text", column - 112, 225))
     # The level writes the percentage's digits into Txt; the caption and the sign are the bar's.
     m.symbol("hud_progressbar", 160, 30, frames=100, stops=True, kind="progress",
              children=[text("", "Progress", 6, 7, 76, 18, 13, mouse=False, color=MUTED),
@@ -883,9 +901,10 @@ def level_clips(m):
                                       ("cbtn", "Close")]):
         settings.append(child(m.button("set_" + n, caption, 160, 60), n, 320, 80 + k * 80))
     settings.append(text("", "Leave the level", 500, 50, 180, 24, 15, mouse=False, align="center", color=MUTED))
-    for k, (n, caption) in enumerate([("gHome_btn", "Levels"), ("gLevel_btn", "Home"), ("ResetBtn", "Restart"),
-                                      ("gskip_btn", "Skip level")]):
+    for k, (n, caption) in enumerate([("gHome_btn", "Levels"), ("gLevel_btn", "Home"), ("ResetBtn", "Restart")]):
         settings.append(child(m.button("set_" + n, caption, 160, 60, kind="leave"), n, 510, 80 + k * 80))
+    # Skip level says its price, which the level writes into its label, as the HUD's priced buttons.
+    settings.append(child(priced(m, "set_gskip_btn", "Skip level", "Skips", 160, 60), "gskip_btn", 510, 320))
     for k, (n, caption) in enumerate([("fborv", "Page"), ("instaorv", "Photos"), ("tweetorv", "News"),
                                       ("Wapporv", "Chat"), ("mailorv", "Mail")]):
         settings.append(child(m.button("set_" + n, caption, 90, 50), n, 80 + k * 100, 420))
@@ -910,6 +929,10 @@ def level_clips(m):
     for k, (n, caption, pays) in enumerate([("hint_btn", "Hint", "Hints"), ("skipbtn", "Skip", "Skips"),
                                             ("videobtn", "Video", "Videos")]):
         puzzle.append(child(priced(m, "pz_" + n, caption, pays, 110), n, RIGHT - 110, 420 + k * 80))
+    # The three balances stand along the top as on the game HUD, so that a player can see what
+    # the priced buttons take from; the level copies them from the game HUD.
+    for k, name in enumerate(("hcount", "scount", "vcount")):
+        puzzle.append(child("hud_" + name, name, 20 + k * 160, 10, mouse=False))
     # The legacy coin balance, which the start-up turns into hints, is written here but not
     # shown, as on the game HUD's store button.
     puzzle.append(dict(text("tCoin_txt", "0", 20, 10, 120, 40, 20, mouse=False), visible=False))

@@ -109,13 +109,20 @@ void HintCharge::TweencoinDecrese(int amount) {
   num->setY(0);
   num->setVisible(true);
   num->setAlpha(1);
-  PanelView{num, e_.state().Language}.text("txt", amount);
-  // The float ends back at its start at half opacity with its digits gone: a price left on the
+  // The digits read as what was paid, and from which balance, as a price label does.
+  const auto write = [this, num](const std::string& sign, const std::string& digits, const std::string& unit) {
+    const PanelView view{num, e_.state().Language};
+    view.text("sign", sign);
+    view.text("txt", digits);
+    view.text("unit", unit);
+  };
+  write("-", std::to_string(amount), "Hints");
+  // The float ends back at its start at half opacity with its words gone: a price left on the
   // HUD would read as a stray mark.
   e_.host().stage().tweens().to(num, 1, {{TweenProperty::Y, 130}, {TweenProperty::Alpha, 0.5}},
-                                TweenOptions().owner(this).onComplete([this, num] {
+                                TweenOptions().owner(this).onComplete([this, num, write] {
                                   num->setY(0);
-                                  PanelView{num, e_.state().Language}.text("txt", std::string());
+                                  write("", "", "");
                                   e_.hideInLevelPanels();
                                 }));
 }

@@ -1,7 +1,8 @@
 // Pressing and dragging the bag's items: a press shows the item's name and opens an openable
 // item's window; any other item follows the pointer, goes home when it touches one of the HUD's
 // keep-out zones, and on release meets the level's drop table: a row whose view, step and place
-// match uses the item up, advances its level_.counter and plays its target on.
+// match uses the item up, advances its level_.counter and plays its target on; one no row takes
+// goes back to its slot, over a locked target with that target's message.
 #include "level_engine/item_drag.h"
 
 #include <algorithm>
@@ -179,10 +180,41 @@ void ItemDrag::upFun() {
   if (!used)
     for (const LevelHooks::SlotDrop& drop : level_.slotDrops())
       if (holds(drop.room, drop.view) && (used = slotDrop(drop))) break;
+  if (!used) answerRefusedDrop(*hmc);
   if (const auto home = static_cast<std::size_t>(k); home < level_.bag().posXarray.size())
     hmc->setPosition(level_.bag().posXarray[home], level_.bag().posYarray[home]);
   level_.bag().GroupObjFun();
   level_.bag().Groupinerfun();
+}
+
+namespace {
+
+// The shown locked-target zone `objtext` below `o` that lies under the stage point (x, y).
+DisplayObjectPtr lockedZoneAt(const DisplayObject& o, double x, double y, int depth) {
+  const DisplayObjectContainer* c = o.asContainer();
+  if (!o.visible() || !c || depth > 8) return nullptr;
+  for (const DisplayObjectPtr& child : c->children()) {
+    if (!child->visible()) continue;
+    if (child->name() == "objtext" && child->hitTestPoint(x, y)) return child;
+    if (auto zone = lockedZoneAt(*child, x, y, depth + 1)) return zone;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// An item no rule takes, released over a target's locked-target zone `objtext`, is answered as a
+// press on that zone is: with the message of what is needed there, where the level gives one.
+// Released anywhere else it only goes home.
+void ItemDrag::answerRefusedDrop(const DisplayObject& item) {
+  if (!level_.parentContainer || !level_.gameMc) return;
+  const Rect r = item.getBounds(&level_.parentContainer->stage());
+  auto panell = level_.stageClip("panell");
+  const DisplayObject& view = panell && panell->visible() ? *panell : *level_.gameMc;
+  if (auto zone = lockedZoneAt(view, r.x + r.width / 2, r.y + r.height / 2, 0)) {
+    Event press(EventType::MouseDown);
+    zone->dispatchEvent(press);
+  }
 }
 
 // The pointer left the stage: the item rests where it is and a new press drags it again; the

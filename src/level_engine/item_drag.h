@@ -59,6 +59,7 @@ class ItemDrag {
   MovieClipPtr hmc;
 
  private:
+  void answerRefusedDrop(const DisplayObject& item);
   Vgamecontainer& level_;
   std::string num, lastobj1;
 };

@@ -46,6 +46,12 @@ void LevelMenu::updateCoins() {
     t->setText(coins);
   if (auto t = level_.puzzle_design ? level_.puzzle_design->findAs<TextField>("tCoin_txt") : nullptr)
     t->setText(coins);
+  // The puzzle HUD shows the game HUD's three balances as they stand.
+  for (const char* balance : {"hcount.tCoin_txt", "scount.tCoin_txt", "vcount.tCoin_txt"}) {
+    auto from = level_.mcGamePlayUI ? level_.mcGamePlayUI->findAs<TextField>(balance) : nullptr;
+    auto to = level_.puzzle_design ? level_.puzzle_design->findAs<TextField>(balance) : nullptr;
+    if (from && to) to->setText(from->text());
+  }
 }
 
 void LevelMenu::walkCountFun() {

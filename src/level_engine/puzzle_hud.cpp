@@ -79,7 +79,10 @@ void PuzzleHud::showGameHud(bool shown) {
   show(level_.stageClip("mcContent"), shown);
   show(level_.stageClip("_mcScrollbar"), shown);
   show(level_.puzzle_design, !shown);
-  if (!shown) nameWayBack();
+  if (shown) return;
+  nameWayBack();
+  // The puzzle HUD's balances as the game HUD shows them now.
+  level_.updateCoins();
 }
 
 void PuzzleHud::nameWayBack() {

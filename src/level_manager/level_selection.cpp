@@ -140,7 +140,15 @@ void LevelSelection::levelState() {
     auto button = levelButton(levePanel_, i);
     const int k = shownLevel(button);
     if (k < 1 || k > ShellState::kLevels) continue;
-    if (auto mc = button->findAs<MovieClip>("Mc")) mc->gotoAndStop(static_cast<int>(levelButtonState(state, k)));
+    auto mc = button->findAs<MovieClip>("Mc");
+    if (!mc) continue;
+    const LevelButtonState shown = levelButtonState(state, k);
+    mc->gotoAndStop(static_cast<int>(shown));
+    // The last entered level of a player who never loaded one reads "Play": there is nothing to
+    // continue yet.
+    if (shown != LevelButtonState::LastEntered) continue;
+    if (auto cont = mc->find("txt3")) cont->setVisible(state.adsshow);
+    if (auto first = mc->find("firstTxt")) first->setVisible(!state.adsshow);
   }
 }
 

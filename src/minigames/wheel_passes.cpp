@@ -137,6 +137,7 @@ void WheelPasses::start(const MovieClipPtr& puzzle, std::function<void()> solved
   for (int k = 1; k <= 4; ++k)
     if (auto wheel = at(numbered("s", k))) wheel->setRotation(state_.angle[static_cast<std::size_t>(k - 1)]);
   show();
+  showButtonsTaken(true);
   armNumberedButtons(puzzle, "n", 1, 2, this, "rttt", [this](int k) { turn(k); });
   armNumberedButtons(puzzle, "v", 1, 2, this, "mvv", [this](int k) { release(k); });
 }
@@ -153,6 +154,13 @@ void WheelPasses::show() {
   }
 }
 
+// The screen takes no press while the wheels turn: its four buttons show it dimmed until the
+// wheels stop, so that a press then is seen not to count.
+void WheelPasses::showButtonsTaken(bool taken) {
+  for (const char* name : {"n1", "n2", "v1", "v2"})
+    if (auto b = at(name)) b->setAlpha(taken ? 1 : kTurningAlpha);
+}
+
 void WheelPasses::turn(int button) {
   if (!level_.parentContainer) return;
   if (auto b = at(numbered("n", button))) {
@@ -163,6 +171,7 @@ void WheelPasses::turn(int button) {
       });
   }
   level_.enablefalse();
+  showButtonsTaken(false);
   level_.playsoundk(setup_.turnSound);
   wheel_rules::Wheels next = state_;
   wheel_rules::turn(next, button);
@@ -188,6 +197,7 @@ void WheelPasses::turnEnd() {
   if (++turnsDone_ < 2) return;
   turnsDone_ = 0;
   level_.enabletrue();
+  showButtonsTaken(true);
   for (int n = wheel_rules::pass(state_); n > 0; --n) level_.playsoundk(setup_.passSound);
   show();
   if (wheel_rules::solved(state_) && solved_) solved_();

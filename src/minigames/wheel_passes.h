@@ -68,11 +68,14 @@ class WheelPasses {
   void turn(int button);
   void release(int button);
   const wheel_rules::Wheels& state() const { return state_; }
+  // How the buttons show while the wheels turn.
+  static constexpr double kTurningAlpha = 0.4;
 
  private:
   MovieClipPtr at(const std::string& name) const;
   void show();
   void turnEnd();
+  void showButtonsTaken(bool taken);
   Vgamecontainer& level_;
   Setup setup_;
   std::weak_ptr<MovieClip> puzzle_;

@@ -18,16 +18,29 @@ void Shell::buttonPressed() {
     panel->setVisible(false);
     return;
   }
-  bool loaded = levelLoaded();
-  ExitPage page = exitPanelPage(loaded, loaded ? runningLevel()->sceneLabel() : "",
-                                loaded ? runningLevel()->progressText() : "");
-  if (auto pages = clip("exit_panel.mv2.mc")) {
-    pages->gotoAndStop(page.page);
-    if (auto text = pages->findAs<TextField>("mc.progress_text")) text->setText(page.progressText);
-  }
+  showExitPage();
   toLanguageFrame(*panel, {"mv2.mc.mc", "mv2.yes.txt", "mv2.exitss.txt", "mv2.CbtnClose.txt"});
   panel->setVisible(true);
   setVisible("askpanel", false);
+  // The level plays on under the panel: while it is open its page follows the level's scene
+  // and progress, so that it never says more is left than the HUD beside it.
+  addEventListener(EventType::EnterFrame, this, "followExitPage", [this](Event&) {
+    if (auto open = clip("exit_panel"); open && open->visible()) showExitPage();
+  });
+}
+
+void Shell::showExitPage() {
+  const bool loaded = levelLoaded();
+  const ExitPage page = exitPanelPage(loaded, loaded ? runningLevel()->sceneLabel() : "",
+                                      loaded ? runningLevel()->progressText() : "");
+  auto pages = clip("exit_panel.mv2.mc");
+  if (!pages) return;
+  auto text = pages->findAs<TextField>("mc.progress_text");
+  if (pages->currentFrame() == page.page && (!text || text->text() == page.progressText)) return;
+  pages->gotoAndStop(page.page);
+  text = pages->findAs<TextField>("mc.progress_text");
+  if (text) text->setText(page.progressText);
+  if (auto panel = clip("exit_panel")) toLanguageFrame(*panel, {"mv2.mc.mc"});
 }
 
 void Shell::quitFun() {

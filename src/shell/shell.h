@@ -95,6 +95,8 @@ class Shell : public MovieClip {
 
   // Back key and exit panel.
   void buttonPressed();
+  // The exit panel's page for the level as it is now.
+  void showExitPage();
   void quitFun();
   void Enter_in();
   void panelfalse();

@@ -42,6 +42,8 @@ void gamePlayUi(LibraryClip& hud) {
   // The price the walkthrough panel charges, in either mode: a label of -75 or -50 named a price
   // the panel never takes.
   hud.setText("walk_btn.txt.txt", "-" + std::to_string(kWalkthroughCharge));
+  // A room's hint is charged at the hint price; the button says so before it is pressed.
+  if (s) hud.setText("hint_btn.price.txt", "-" + std::to_string(s->REQUIRED_HINT_PUZZLE_COINS));
   setAlpha(hud, "Ltxt1.txt", 1);
 }
 
@@ -72,6 +74,7 @@ void settings(LibraryClip& clip) {
   clip.onPress("cbtn", "outMenuClose", [&clip] { clip.setVisible(false); });
   clip.wire("ResetBtn", "ResetGameFun");
   if (ShellState* s = clip.shell()) {
+    clip.setText("gskip_btn.txt.txt", "-" + std::to_string(s->REQUIRED_SKIP_LEVEL_COINS));
     toFrame(clip, "gbtnMute", s->bgsoundon ? 1 : 2);
     toFrame(clip, "gbtnMute2", s->voicesound ? 1 : 2);
     toFrame(clip, "gbtnMute1", s->effctsound ? 1 : 2);

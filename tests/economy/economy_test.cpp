@@ -377,22 +377,28 @@ TEST_F(LevelSkip, InsideTheWindowTheSkipIsFreeButStillMarkedAndNeverRemembered) 
   EXPECT_EQ(s.levelSkipCount, 2);
 }
 
-// A level whose HUD carries the hint price float `num_text` with its text `txt`.
+// A level whose HUD carries the hint price float `num_text` with its texts: the sign, the digits
+// `txt` and the balance paid from.
 struct LevelWithHud : FakeLevel {
   MovieClipPtr gameUi = std::make_shared<MovieClip>();
   MovieClipPtr num = std::make_shared<MovieClip>();
-  std::shared_ptr<TextField> digits = std::make_shared<TextField>();
+  std::shared_ptr<TextField> sign = std::make_shared<TextField>(), digits = std::make_shared<TextField>(),
+                             unit = std::make_shared<TextField>();
   LevelWithHud() {
     num->setName("num_text");
-    digits->setName("txt");
-    num->addChild(digits);
+    for (auto [field, name] : {std::pair{sign, "sign"}, {digits, "txt"}, {unit, "unit"}}) {
+      field->setName(name);
+      num->addChild(field);
+    }
     gameUi->addChild(num);
   }
+  std::vector<std::string> reads() const { return {sign->text(), digits->text(), unit->text()}; }
   MovieClipPtr hud() const override { return gameUi; }
 };
 
-// A paid hint floats its price up and away over one second; at the end the float rests where it
-// started, at half opacity, with no digits left to read as a mark on the HUD.
+// A paid hint floats its price up and away over one second, read as a price ("-1 Hints"); at the
+// end the float rests where it started, at half opacity, with nothing left to read as a mark on
+// the HUD.
 TEST_F(EconomyTest, TheHintPriceFloatsAwayAndLeavesNoDigitsBehind) {
   auto level = std::make_unique<LevelWithHud>();
   LevelWithHud& hud = *level;
@@ -401,15 +407,16 @@ TEST_F(EconomyTest, TheHintPriceFloatsAwayAndLeavesNoDigitsBehind) {
   std::vector<bool> answers;
   economy.hints.deductHintPuzzleCoins([&](bool paid) { answers.push_back(paid); }, 1, 5, 1);
   EXPECT_EQ(answers, std::vector<bool>{true});
-  EXPECT_EQ(hud.digits->text(), "1");
+  const std::vector<std::string> price{"-", "1", "Hints"}, gone{"", "", ""};
+  EXPECT_EQ(hud.reads(), price);
   EXPECT_TRUE(hud.num->visible());
   host.scheduler_.advance(500);
   EXPECT_GT(hud.num->y(), 0);
-  EXPECT_EQ(hud.digits->text(), "1") << "still floating";
+  EXPECT_EQ(hud.reads(), price) << "still floating";
   host.scheduler_.advance(600);
   EXPECT_DOUBLE_EQ(hud.num->y(), 0);
   EXPECT_DOUBLE_EQ(hud.num->alpha(), 0.5);
-  EXPECT_EQ(hud.digits->text(), "");
+  EXPECT_EQ(hud.reads(), gone);
 }
 
 }  // namespace

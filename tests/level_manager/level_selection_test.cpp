@@ -67,6 +67,25 @@ TEST_F(Selection, FirstVisitShowsLevelOneLastEnteredAndTheRestLocked) {
   EXPECT_EQ(g.shell->state().RarrWaitingRemove->length(), 1);
 }
 
+// The last entered level reads "Play" until a level was ever loaded, and "Continue" from then on.
+TEST_F(Selection, TheLastEnteredLevelReadsPlayUntilALevelWasLoaded) {
+  auto shows = [&](const char* caption) {
+    auto mc = button(1)->findAs<MovieClip>("Mc");
+    std::vector<std::string> seen;
+    for (const char* name : {"txt3", "firstTxt"})
+      if (auto t = mc->findAs<TextField>(name); t && t->visible()) seen.push_back(t->text());
+    EXPECT_EQ(seen, std::vector<std::string>{caption});
+  };
+  open();
+  ASSERT_EQ(stateOf(1), 3);
+  shows("Play");
+  g.shell->state().adsshow = true;
+  g.shell->gotoAndStop("Title");
+  open();
+  ASSERT_EQ(stateOf(1), 3);
+  shows("Continue");
+}
+
 TEST_F(Selection, HomeTakesThePanelAwayAndGoesToTheTitle) {
   open();
   g.tap(at("home"));

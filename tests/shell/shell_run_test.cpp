@@ -406,6 +406,34 @@ TEST_F(ShellRun, LeavingALoadedLevelSavesItUnloadsItAndGoesToTheLevelSelection) 
   EXPECT_TRUE(g.lifecycle.exitRequested());
 }
 
+// The level plays on under the open exit panel: its page follows the progress and the scene,
+// from the share still to go to the plain page once the level is done or leaves play.
+TEST_F(ShellRun, TheOpenExitPanelFollowsTheLevelUnderIt) {
+  files.put("Quorlin.conf", kPassedStart);
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("Title"));
+  g.wait(100);
+  auto level = loadLevel(g);
+  level->scene = "room1";
+  level->progress = "40";
+  g.lifecycle.pressBackKey();
+  auto still = [&] { return std::dynamic_pointer_cast<TextField>(g.at("exit_panel.mv2.mc.mc.progress_text")); };
+  ASSERT_EQ(exitPage(g), 3);
+  EXPECT_EQ(still()->text(), "60");
+  level->progress = "93";
+  g.wait(100);
+  ASSERT_EQ(exitPage(g), 3);
+  EXPECT_EQ(still()->text(), "7");
+  level->progress = "100";
+  g.wait(100);
+  EXPECT_EQ(exitPage(g), 2);
+  level->progress = "50";
+  level->scene = "cong";
+  g.wait(100);
+  EXPECT_EQ(exitPage(g), 2);
+  EXPECT_TRUE(g.visible("exit_panel"));
+}
+
 TEST_F(ShellRun, TheExitPanelAndTheLeaveButtonAgreeOnWhetherALevelIsLoaded) {
   files.put("Quorlin.conf", kPassedStart);
   Game g(files, config);

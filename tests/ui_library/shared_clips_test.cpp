@@ -30,6 +30,17 @@ TEST_F(SharedClips, HudShowsTheBalancesAndWiresItsButtons) {
                                                     "gotostorefun1", "gotowalkthrough", "pauseGame"}));
 }
 
+// The room's Hint and the menu's Skip level say what they take before they are pressed: a hint
+// takes one hint, a level skip ten skips.
+TEST_F(SharedClips, TheHintButtonAndSkipLevelShowTheirPrices) {
+  auto hud = mount("MqGamePlayUI");
+  EXPECT_EQ(textAt(*hud, "hint_btn.price.txt"), "-1");
+  EXPECT_TRUE(hud->find("hint_btn.price")->visible());
+  auto settings = mount("setting_mc");
+  EXPECT_EQ(textAt(*settings, "gskip_btn.txt.txt"), "-10");
+  EXPECT_TRUE(settings->find("gskip_btn.txt")->visible());
+}
+
 TEST_F(SharedClips, ReusedHudReadsTheShellAgainAndKeepsOneHandlerPerButton) {
   auto hud = mount("MqGamePlayUI");
   EXPECT_EQ(textAt(*hud, "walk_btn.txt.txt"), "-15");  // hard mode by default: the same charge

@@ -233,10 +233,10 @@ void closeButton(Writer& w, json& stage, int frame, const std::string& screen) {
 }
 
 // The links of a node puzzle under its nodes (`at[k - 1]` the middle of node k, its box
-// 2 halfW x 2 halfH): a line for each pair of nodes joined either way, with an arrow at the node a
-// one-way link leads to, its tip where the line meets that node's box.
+// 2 halfW[k - 1] x 2 halfH): a line for each pair of nodes joined either way, with an arrow at the
+// node a one-way link leads to, its tip where the line meets that node's box.
 void drawLinks(Writer& w, json& puz, const std::vector<std::vector<int>>& links,
-               const std::vector<std::pair<double, double>>& at, double halfW, double halfH) {
+               const std::vector<std::pair<double, double>>& at, const std::vector<double>& halfW, double halfH) {
   const auto joins = [&links](int from, int to) {
     const std::vector<int>& list = links[static_cast<std::size_t>(from - 1)];
     return std::find(list.begin(), list.end(), to) != list.end();
@@ -252,49 +252,57 @@ void drawLinks(Writer& w, json& puz, const std::vector<std::vector<int>>& links,
       if (there == back) continue;
       const auto [fx, fy] = there ? std::pair{x1, y1} : std::pair{x2, y2};
       const auto [tx, ty] = there ? std::pair{x2, y2} : std::pair{x1, y1};
+      const double toHalfW = halfW[static_cast<std::size_t>((there ? q : p) - 1)];
       const double dx = tx - fx, dy = ty - fy;
-      const double cut = std::min(dx == 0 ? 1e9 : halfW / std::fabs(dx), dy == 0 ? 1e9 : halfH / std::fabs(dy));
+      const double cut = std::min(dx == 0 ? 1e9 : toHalfW / std::fabs(dx), dy == 0 ? 1e9 : halfH / std::fabs(dy));
       puz["children"].push_back(arrowTip(w, tx - dx * cut, ty - dy * cut, fx, fy, 24));
     }
 }
 
-// Where the sliding puzzle's nodes stand (their middles): the nodes of the A goal above, their
-// mirror images of the B goal below, node 9 between them, placed so that no link runs across a
-// node it does not join.
-constexpr double kSlideNodes[17][2] = {{573, 223}, {375, 80}, {186, 92}, {882, 224}, {756, 80}, {717, 185},
-                                       {139, 402}, {318, 386}, {394, 290}, {139, 178}, {318, 194}, {756, 500},
-                                       {717, 395}, {882, 356}, {375, 500}, {186, 488}, {573, 357}};
+// Where the sliding puzzle's nodes stand (their middles), laid out so that as few links cross as
+// the links allow (the five nodes 7 to 11 are all joined to one another, so some must) and no
+// link runs across a node it does not join.
+constexpr double kSlideNodes[17][2] = {{123, 92},  {77, 608},  {171, 522}, {266, 329}, {360, 565}, {408, 436},
+                                       {787, 350}, {929, 436}, {503, 350}, {790, 587}, {550, 522}, {692, 178},
+                                       {882, 243}, {597, 264}, {787, 92},  {1023, 135}, {455, 135}};
 
 void sliderScreen(Writer& w, json& stage, int frame) {
   const PuzzleTables& t = puzzleTables();
-  json& puz = w.symbol(w.cls("puzv"), 1000, 540, 1, "text");
+  json& puz = w.symbol(w.cls("puzv"), 1100, 640, 1, "text");
   std::string a, b;
+  int empty = 0;
   for (int k = 1; k <= 17; ++k) {
     const int g = t.slideGoal[static_cast<std::size_t>(k - 1)];
-    (g == 1 ? a : g == 2 ? b : a) += g == 3 ? "" : " " + num(k);
+    if (g == kEmptyNode) empty = k;
+    (g == 1 ? a : g == 2 ? b : a) += g == kEmptyNode ? "" : " " + num(k);
   }
   puz["children"].push_back(text("caption",
                                  "Tap a piece joined by a line to the empty node to slide it there; an arrow on a line "
-                                 "lets a piece go that way only. Goal: A (purple) on" +
-                                     a + " (outlined green); B (gold rim) on" + b + "; node 9 empty.",
+                                 "lets a piece go that way only. Goal: A (purple) on the nodes outlined green," +
+                                     a + "; B (gold rim) on" + b + "; node " + num(empty) + " empty.",
                                  20, 0, 960, 48, 15));
-  constexpr double kHalfW = 70, kHalfH = 27;
+  // A node says its number and piece, and where its piece may slide, since some of the lines
+  // must cross; its box is as wide as that list needs.
+  constexpr int kSize = 16;
+  constexpr double kHalfH = 26, kNarrowest = 150, kPad = 8;
   std::vector<std::pair<double, double>> at;
-  for (const auto& [x, y] : kSlideNodes) at.emplace_back(x, y);
-  drawLinks(w, puz, t.slideLinks, at, kHalfW, kHalfH);
+  std::vector<double> halfW;
+  std::vector<std::string> ways;
   for (int k = 1; k <= 17; ++k) {
-    const int g = t.slideGoal[static_cast<std::size_t>(k - 1)];
-    // Where its piece may slide is also written in the node, since among so many links the lines
-    // cross one another.
     std::vector<int> to = t.slideLinks[static_cast<std::size_t>(k - 1)];
     std::sort(to.begin(), to.end());
-    std::string ways = "\nto ";
-    for (std::size_t i = 0; i < to.size(); ++i) ways += (i ? ", " : "") + num(to[i]);
-    const std::string wants = (g == 1 ? ", goal A" : g == 2 ? ", goal B" : ", goal empty") + ways;
-    const auto [x, y] = kSlideNodes[k - 1];
-    if (g == 1) puz["children"].push_back(goalRing(w, k, x, y, 2 * kHalfW, 2 * kHalfH));
-    puz["children"].push_back(child(nodeClip(w, w.cls("slidenode" + num(k)), num(k), 2 * kHalfW, 2 * kHalfH, 12, wants),
-                                    "a" + num(k), x - kHalfW, y - kHalfH));
+    ways.push_back("to " + nodeList(to));
+    halfW.push_back(std::ceil(std::max(kNarrowest, lineWidth(ways.back(), kSize) + kPad) / 2));
+    at.emplace_back(kSlideNodes[k - 1][0], kSlideNodes[k - 1][1]);
+  }
+  drawLinks(w, puz, t.slideLinks, at, halfW, kHalfH);
+  for (int k = 1; k <= 17; ++k) {
+    const std::size_t i = static_cast<std::size_t>(k - 1);
+    const auto [x, y] = at[i];
+    if (t.slideGoal[i] == 1) puz["children"].push_back(goalRing(w, k, x, y, 2 * halfW[i], 2 * kHalfH));
+    puz["children"].push_back(child(nodeClip(w, w.cls("slidenode" + num(k)), num(k), static_cast<int>(2 * halfW[i]),
+                                             static_cast<int>(2 * kHalfH), kSize, "\n" + ways[i]),
+                                    "a" + num(k), x - halfW[i], y - kHalfH));
   }
   stage["children"].push_back(child(w.cls("puzv"), "puzv", kAreaX, kAreaY, frame));
   const minigames::NodeSlide rules(t.slideStart, t.slideLinks, t.slideGoal, kEmptyNode);
@@ -309,7 +317,7 @@ void hubScreen(Writer& w, json& stage, int frame) {
                                  "Tap a piece joined by a line to the empty node to slide it there. Goal: A (purple) on the 4 "
                                  "nodes outlined green, the hub empty.",
                                  20, 0, 960, 48, 15));
-  constexpr double cx = 440, cy = 300, spoke = 160, ring = 275, squash = 0.78, wd = 100, h = 44;
+  constexpr double cx = 440, cy = 310, spoke = 165, ring = 285, squash = 0.8, wd = 110, h = 52;
   std::vector<std::pair<double, double>> at;
   for (int k = 1; k <= 17; ++k) {
     double x = cx, y = cy;
@@ -321,15 +329,15 @@ void hubScreen(Writer& w, json& stage, int frame) {
     }
     at.emplace_back(x, y);
   }
-  drawLinks(w, puz, t.hubLinks, at, wd / 2, h / 2);
+  drawLinks(w, puz, t.hubLinks, at, std::vector<double>(at.size(), wd / 2), h / 2);
   for (int k = 1; k <= 17; ++k) {
     const auto [x, y] = at[static_cast<std::size_t>(k - 1)];
     const int g = t.hubGoal[static_cast<std::size_t>(k - 1)];
     const std::string label = k == 1 ? "Hub" : num(k);
-    const std::string wants = g == 1 ? " (goal: A)" : "";
+    const std::string wants = g == 1 ? "\ngoal A" : "";
     if (g == 1) puz["children"].push_back(goalRing(w, k, x, y, wd, h));
     puz["children"].push_back(
-        child(nodeClip(w, w.cls("hubnode" + num(k)), label, wd, h, 13, wants), "q" + num(k), x - wd / 2, y - h / 2));
+        child(nodeClip(w, w.cls("hubnode" + num(k)), label, wd, h, 16, wants), "q" + num(k), x - wd / 2, y - h / 2));
   }
   puz["children"].push_back(
       child(w.box(w.cls("hubreset"), "Start again", 130, 44, 1, "button"), "reset_btn", 820, 460));
@@ -373,8 +381,8 @@ void duelScreen(Writer& w, json& stage, int frame) {
   zm2["children"].push_back(noTaps(child(w.cls("duelround"), "sym", 740, 40)));
   std::vector<std::string> lion, man;
   for (int f = 1; f <= 10; ++f) {
-    lion.push_back("Guard: " + num(10 - f) + " pairs to go");
-    man.push_back("You: " + num(kDuelDefeatFrame - f) + " misses left");
+    lion.push_back("Guard: " + num(10 - f) + (f == 9 ? " pair to go" : " pairs to go"));
+    man.push_back("You: " + num(kDuelDefeatFrame - f) + (kDuelDefeatFrame - f == 1 ? " miss left" : " misses left"));
   }
   zm2["children"].push_back(noTaps(child(framed(w, w.cls("lionlife"), 300, 36, lion, "counter"), "lionlife", 20, 390)));
   zm2["children"].push_back(noTaps(child(framed(w, w.cls("manlife"), 300, 36, man, "counter"), "manlife", 340, 390)));

@@ -42,7 +42,7 @@ json& centred(Writer& w, const std::string& cls, int size, int frames, std::stri
 }
 
 void board(Writer& w, const std::string& sym) {
-  json& puz = w.symbol(sym, 540, 190, 1, "text");
+  json& puz = w.symbol(sym, 640, 190, 1, "text");
   puz["children"].push_back(text("caption", "Tap a piece, then the empty cell next to it, to slide it.", 0, 0, 540, 22, 15));
   std::vector<std::string> pieces;
   for (int k = 1; k <= 5; ++k) pieces.push_back("Piece " + num(k));
@@ -58,11 +58,13 @@ void board(Writer& w, const std::string& sym) {
     const auto [bx, by] = at(ways[b][1]);
     puz["children"].push_back(noTaps(child(mark, "b" + num(b + 1), (ax + bx) / 2 + (b == 7 ? 10 : 0), (ay + by) / 2)));
   }
-  puz["children"].push_back(text("caption", "Goal (any: not tested)", 340, 32, 200, 22, 14));
+  // The goal as the board would show it, a card per cell; the two cells the goal leaves free end
+  // with piece 1 in one of them and the empty cell in the other, so their card says just that.
+  puz["children"].push_back(text("caption", "Goal:", 316, 32, 240, 22, 15));
   for (int k = 1; k <= 6; ++k) {
     const int g = kBoardGoal[k - 1];
-    const std::string cls = w.box(w.cls("boardgoal" + num(k)), g ? num(g) : "any", 56, 44, 1, "panel");
-    puz["children"].push_back(noTaps(child(cls, "g" + num(k), 340 + 62 * ((k - 1) % 3), 60 + 50 * ((k - 1) / 3))));
+    const std::string cls = w.box(w.cls("boardgoal" + num(k)), g ? "Piece " + num(g) : "Piece 1 or empty", 100, 62, 1, "panel");
+    puz["children"].push_back(noTaps(child(cls, "g" + num(k), 316 + 106 * ((k - 1) % 3), 56 + 70 * ((k - 1) / 3))));
   }
 }
 
@@ -215,11 +217,13 @@ constexpr WheelMark kWheelMarks[] = {{1, -135, "to W3"}, {1, 135, "to W2"},   {2
                                      {4, 45, "to W2"},   {4, 180, "exit 2"}};
 
 void wheelScreen(Writer& w, json& stage, int frame) {
-  json& puz = w.symbol(w.cls("puz51"), 1000, 520);
+  json& puz = w.symbol(w.cls("puz51"), 1000, 540);
   puz["children"].push_back(text("caption",
-                                 "A ball passes between two wheels whose arrows point at green marks named for each other, "
-                                 "and drops into an exit whose mark its arrow points at. Goal: ball 1 in exit 1, ball 2 in exit 2.",
-                                 20, 0, 960, 44, 14));
+                                 "Each Turn button turns two wheels an eighth of a turn; the buttons stay dim until the wheels "
+                                 "stop. A ball passes between two wheels when both arrows point at the green marks named for "
+                                 "each other; Drop lets it fall into an exit when its wheel's arrow points at that exit's mark. "
+                                 "Goal: ball 1 in exit 1, ball 2 in exit 2.",
+                                 20, 0, 960, 66, 15));
   // A slot is drawn about its middle, so the wheel can keep its label upright at every angle. It
   // is as wide as two slots side by side on a turned wheel leave room for, its words at a size
   // that reads; the passing marks stand beyond the ends of a slot turned sideways. A ball is an
@@ -235,7 +239,7 @@ void wheelScreen(Writer& w, json& stage, int frame) {
   json& pointer = w.symbol(w.cls("wheelarrow"), 18, 20, 1, "pointer");
   pointer["bounds"] = {-9, -21, 18, 20};
   constexpr int size = 150, back = 136, markAt = 90, labelAt = 116;
-  const int centres[4][2] = {{190, 170}, {460, 170}, {190, 390}, {460, 390}};
+  const int centres[4][2] = {{190, 186}, {460, 186}, {190, 406}, {460, 406}};
   for (int k = 1; k <= 4; ++k) {
     const auto [cx, cy] = centres[k - 1];
     // The wheel turns its slots and arrow over a backing that stays put, so no turned box covers
@@ -259,8 +263,8 @@ void wheelScreen(Writer& w, json& stage, int frame) {
       const int a = f <= 4 ? 45 * f : 45 * f - 360;
       angles.push_back("W" + num(k) + " at " + num(a));
     }
-    puz["children"].push_back(noTaps(child(framesClip(w, w.cls("wheelcard" + num(k)), angles, 90, 24, "panel", 12),
-                                           "w" + num(k), cx - 45, cy - 104)));
+    puz["children"].push_back(noTaps(child(framesClip(w, w.cls("wheelcard" + num(k)), angles, 110, 28, "panel", 15),
+                                           "w" + num(k), cx - 55, cy - 106)));
   }
   // The passing marks round each wheel, each with where a ball goes from there.
   for (const WheelMark& m : kWheelMarks) {
@@ -268,12 +272,12 @@ void wheelScreen(Writer& w, json& stage, int frame) {
     const double a = m.angle * M_PI / 180, dx = std::sin(a), dy = -std::cos(a);
     puz["children"].push_back(noTaps(child(w.box(w.cls("wheelmark"), "", 14, 14, 1, "goal"), "mark",
                                            cx + markAt * dx - 7, cy + markAt * dy - 7)));
-    json label = text("caption", m.to, cx + labelAt * dx - 30, cy + labelAt * dy - 9, 60, 18, 12);
+    json label = text("caption", m.to, cx + labelAt * dx - 36, cy + labelAt * dy - 10, 72, 20, 15);
     label["align"] = "center";
     puz["children"].push_back(label);
   }
   for (int e = 1; e <= 2; ++e) {
-    puz["children"].push_back(text("caption", "Exit " + num(e), 600, 150 + 80 * (e - 1), 80, 22, 14));
+    puz["children"].push_back(text("caption", "Exit " + num(e), 600, 150 + 80 * (e - 1), 80, 22, 16));
     puz["children"].push_back(noTaps(child(slot, "q" + num(16 + e), 700, 158 + 80 * (e - 1))));
   }
   puz["children"].push_back(child(w.box(w.cls("turn1"), "Turn W1 left, W4 right", 200, 44, 2, "button"), "n1", 760, 120));

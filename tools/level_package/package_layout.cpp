@@ -865,11 +865,13 @@ namespace {
 // Whether a text fits a wrapped field of w x h at a font size, laid out as the runtime lays out
 // the field (greedy wrap at spaces, a two-pixel gutter all round), with each letter taken a tenth
 // wider than the plain metrics' 0.6 of the size, as the game font's capitals and wide letters are.
+double letters(std::string_view s, int size) {
+  return 0.66 * size * static_cast<double>(std::count_if(s.begin(), s.end(), [](char ch) { return (ch & 0xC0) != 0x80; }));
+}
+
 bool fitsField(std::string_view t, double w, double h, int size) {
-  const double letter = 0.66 * size, avail = w - 2 * TextField::Gutter;
-  auto width = [letter](std::string_view s) {
-    return letter * static_cast<double>(std::count_if(s.begin(), s.end(), [](char ch) { return (ch & 0xC0) != 0x80; }));
-  };
+  const double avail = w - 2 * TextField::Gutter;
+  auto width = [size](std::string_view s) { return letters(s, size); };
   int lines = 0;
   std::size_t pos = 0;
   std::string_view line;
@@ -902,6 +904,8 @@ int fittedSize(std::string_view t, double w, double h, int size) {
 }
 
 }  // namespace
+
+double lineWidth(std::string_view line, int size) { return letters(line, size) + 2 * TextField::Gutter; }
 
 json text(const std::string& name, std::string_view t, double x, double y, double w, double h, int size,
           json frames) {
@@ -1145,6 +1149,10 @@ json levelMovie(const LevelArt& art) {
     overlay(w, art, above);
     for (auto& c : above["children"]) push(c);
   }
+  // The task banner drops from above the stage to its place over the room: under the HUDs, so
+  // that on its way it passes behind the balances, the level, the progress and the clock
+  // instead of covering them.
+  push(child(w.cls("banner"), "taskcompl", kTaskBannerX, -400));
   // The HUDs over the scenes: their holders take no taps themselves, so that a tap on no
   // button of the HUD reaches the room or panel below (the level lets the HUDs' own boxes
   // through too).
@@ -1174,7 +1182,6 @@ json levelMovie(const LevelArt& art) {
   push(hidden(child(w.cls("hintBox"), "mcHintContainer", 410, 260)));
   push(child(w.cls("texts"), "LanguageMC", -50, -50));
   push(hidden(child(w.cls("story"), "stxt", 330, 240)));
-  push(child(w.cls("banner"), "taskcompl", kTaskBannerX, -400));
   push(child(w.box(w.cls("point"), "", 10, 10, 1, "text"), "p_mc", 600, 300));
   push(child(w.cls("point"), "pobjMc", 54, 100));
   push(hidden(child(w.cls("flyer"), "_tween12", 600, 300)));

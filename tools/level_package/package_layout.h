@@ -69,6 +69,8 @@ class Writer {
 
 json text(const std::string& name, std::string_view t, double x, double y, double w, double h, int size,
           json frames = nullptr);
+// The narrowest field in which `line` stays on one line at font size `size`, as `text` fits it.
+double lineWidth(std::string_view line, int size);
 json child(const std::string& sym, std::string_view name, double x, double y, json frames = nullptr);
 json hidden(json c);
 json noTaps(json c);

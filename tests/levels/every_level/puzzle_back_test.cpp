@@ -1,6 +1,7 @@
-// Every puzzle screen says where its way back leads: at every moment of every level's
-// playthroughs that the puzzle HUD shows, its Back reads "Back to the" and the name of one of the
-// level's rooms, never a bare "Back".
+// Every puzzle screen says where its way back leads and what its prices take from: at every
+// moment of every level's playthroughs that the puzzle HUD shows, its Back reads "Back to the"
+// and the name of one of the level's rooms, never a bare "Back", and its balances read as the
+// shell's.
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -41,6 +42,26 @@ TEST_P(PuzzleBack, ThePuzzleHudsBackNamesARoomOfTheLevel) {
     auto caption = hud->findAs<TextField>("downbtn.txt");
     ASSERT_TRUE(caption);
     if (!namesARoom(caption->text(), p.rooms())) fault(root.currentLabel() + ": \"" + caption->text() + "\"");
+  });
+}
+
+// The priced buttons of the puzzle HUD take from the balances it shows along its top: at every
+// moment it shows, they read as the game HUD's hints, skips and videos (which the puzzle screen
+// hides), and they are shown.
+TEST_P(PuzzleBack, ThePuzzleHudShowsTheBalancesItsPricesTakeFrom) {
+  const Playthrough& p = GetParam();
+  playStepByStep(p, "puzzle_balances", [&](PlayedGame&, MovieClip& root, const auto& fault) {
+    auto hud = root.findAs<MovieClip>("puzzlebtn.puzzle_design");
+    auto game = root.findAs<MovieClip>("gamebtn.mcGamePlayUI");
+    if (!hud || !hud->visible() || !game) return;
+    for (const std::string balance : {"hcount", "scount", "vcount"}) {
+      const auto shown = std::dynamic_pointer_cast<TextField>(hud->find(balance + ".tCoin_txt"));
+      const auto held = std::dynamic_pointer_cast<TextField>(game->find(balance + ".tCoin_txt"));
+      if (!shown || !held || !hud->find(balance)->visible())
+        fault(root.currentLabel() + ": no " + balance);
+      else if (shown->text() != held->text())
+        fault(root.currentLabel() + ": " + balance + " reads " + shown->text() + " of " + held->text());
+    }
   });
 }
 

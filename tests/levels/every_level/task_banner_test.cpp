@@ -1,6 +1,7 @@
 // The task banner, dropped, hides no thing of a room the player taps: at every moment of every
 // level's playthroughs that the banner is up, each room thing those playthroughs tap (`tap
-// @level.<thing>`) that shows lies clear of the banner's face as it stands at its drop point.
+// @level.<thing>`) that shows lies clear of the banner's face as it stands at its drop point;
+// and it passes behind the HUD.
 #include <set>
 #include <string>
 
@@ -48,6 +49,20 @@ TEST_P(TaskBannerOverRooms, TheDroppedBannerHidesNoThingOfTheRoomThePlayerTaps) 
     }
   });
   EXPECT_TRUE(bannerSeen) << "the banner never showed";
+}
+
+// On its way down from above the stage the banner passes behind the HUD, never over the
+// balances, the level, the progress and the clock: at every moment it shows, it lies under the
+// game HUD.
+TEST_P(TaskBannerOverRooms, TheBannerPassesBehindTheHud) {
+  const Playthrough& p = GetParam();
+  playStepByStep(p, "task_banner_hud", [&](PlayedGame& game, MovieClip& root, const auto& fault) {
+    auto banner = root.getChildByName("taskcompl");
+    auto hud = root.getChildByName("gamebtn");
+    if (!banner || !hud || !shownOnStage(banner.get(), &game.host->stage())) return;
+    if (root.getChildIndex(*banner) > root.getChildIndex(*hud))
+      fault(root.currentLabel() + ": the task banner is drawn over the HUD");
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, TaskBannerOverRooms, ::testing::ValuesIn(playthroughs()));

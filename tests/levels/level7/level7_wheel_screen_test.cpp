@@ -33,14 +33,21 @@ level7::Vgamecontainer7* startLevel7(LevelGame& g) {
                                            false, 15000);
 }
 
+// Level 7 resumed as above, on the puzzle screen `scene`.
+level7::Vgamecontainer7* onScreen(LevelGame& g, const std::string& scene) {
+  auto* level = startLevel7(g);
+  if (!level) return nullptr;
+  level->toScene(scene);
+  g.wait(100);
+  return level;
+}
+
 // The shift grid's last shift records the solve at once; the puzzle-complete screen follows
 // 200 ms later.
 TEST(Level7ShiftScreen, TheSolveIsRecordedAtTheLastShiftAndTheScreenLeft200MsLater) {
   LevelGame g{fs::path(QUORLIN_SOURCE_DIR) / "content/levels"};
-  auto* level = startLevel7(g);
+  auto* level = onScreen(g, "zoom52");
   ASSERT_TRUE(level);
-  level->toScene("zoom52");
-  g.wait(100);
   auto shift = [&](int k) {
     g.tap(level->gameMc->find("puz41.n" + std::to_string(k)));
     g.wait(800);
@@ -67,10 +74,8 @@ TEST(Level7ShiftScreen, TheSolveIsRecordedAtTheLastShiftAndTheScreenLeft200MsLat
 
 TEST(Level7TurnScreen, ATurnedTilesPictureReadsUprightAndItsTurnStands) {
   LevelGame g{fs::path(QUORLIN_SOURCE_DIR) / "content/levels"};
-  auto* level = startLevel7(g);
+  auto* level = onScreen(g, "zoom51");
   ASSERT_TRUE(level);
-  level->toScene("zoom51");
-  g.wait(100);
   // Halfway through a turn the tile leans and its picture still stands upright.
   auto first = level->stageClip("puzz7.q5");
   ASSERT_TRUE(first);
@@ -99,10 +104,8 @@ TEST(Level7TurnScreen, ATurnedTilesPictureReadsUprightAndItsTurnStands) {
 
 TEST(Level7WheelScreen, EverySlotLabelReadsUprightAtEveryAngle) {
   LevelGame g{fs::path(QUORLIN_SOURCE_DIR) / "content/levels"};
-  auto* level = startLevel7(g);
+  auto* level = onScreen(g, "zoom53");
   ASSERT_TRUE(level);
-  level->toScene("zoom53");
-  g.wait(100);
   auto puzzle = level->stageClip("puz51");
   ASSERT_TRUE(puzzle);
   auto expectUpright = [&](const std::string& when) {
@@ -120,6 +123,38 @@ TEST(Level7WheelScreen, EverySlotLabelReadsUprightAtEveryAngle) {
     expectUpright(std::string("after ") + button);
   }
   EXPECT_NE(level->wheels.state().angle, start.angle) << "the wheels were left turned";
+}
+
+// The screen takes no press while the wheels turn, and shows it: its four buttons stay dimmed
+// from a turn's press until the wheels stop, so a second quick press is seen not to count.
+TEST(Level7WheelScreen, TheButtonsShowDimmedWhileTheWheelsTurnAndAPressThenIsNotTaken) {
+  LevelGame g{fs::path(QUORLIN_SOURCE_DIR) / "content/levels"};
+  auto* level = onScreen(g, "zoom53");
+  ASSERT_TRUE(level);
+  auto puzzle = level->stageClip("puz51");
+  ASSERT_TRUE(puzzle);
+  const char* const buttons[] = {"n1", "n2", "v1", "v2"};
+  auto alphas = [&] {
+    std::vector<double> out;
+    for (const char* b : buttons) out.push_back(puzzle->find(b)->alpha());
+    return out;
+  };
+  const std::vector<double> lit(4, 1.0), dim(4, WheelPasses::kTurningAlpha);
+  EXPECT_EQ(alphas(), lit);
+  const std::array<int, 4> start = level->wheels.state().angle;
+  g.tap(puzzle->find("n1"));
+  g.wait(300);
+  EXPECT_EQ(alphas(), dim);
+  // A second press during the 0.8 s turn, where a player's would land, turns nothing.
+  const Rect r = puzzle->find("n1")->getBounds(g.stage.get());
+  g.stage->pointerDown(r.x + r.width / 2, r.y + r.height / 2);
+  g.stage->pointerUp(r.x + r.width / 2, r.y + r.height / 2);
+  g.wait(600);
+  EXPECT_EQ(alphas(), lit);
+  std::array<int, 4> once = start;
+  once[0] = wheel_rules::normalized(once[0] - 45);
+  once[3] = wheel_rules::normalized(once[3] + 45);
+  EXPECT_EQ(level->wheels.state().angle, once);
 }
 
 }  // namespace
