@@ -32,10 +32,7 @@ void Shell::buttonPressed() {
 
 void Shell::quitFun() {
   if (!levelLoaded()) {
-    // The player leaves knowing whether their progress is kept.
-    if (quitWhenTold()) return;
-    halted_ = true;
-    services_.lifecycle.exit();
+    leaveApp();
     return;
   }
   if (currentFrame() >= frameOf("Maintitle"))
