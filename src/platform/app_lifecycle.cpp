@@ -28,4 +28,12 @@ void AppLifecycle::pressBackKey() {
   if (!backSuppressed_) exit();
 }
 
+void AppLifecycle::requestClose() {
+  noted("close");
+  if (listener_.closeRequested)
+    listener_.closeRequested();
+  else
+    exit();
+}
+
 }  // namespace quorlin

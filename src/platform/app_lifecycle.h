@@ -1,5 +1,5 @@
-// The lifecycle every port shares: its event loop reports activation, deactivation and the back
-// key through the entry points below, and polls exitRequested() to end. A port adds what its
+// The lifecycle every port shares: its event loop reports activation, deactivation, the back
+// key and a close request through the entry points below, and polls exitRequested() to end. A port adds what its
 // device does with the display mode (the desktop window applies full screen; the headless one
 // records every call).
 #pragma once
@@ -27,6 +27,7 @@ class AppLifecycle : public Lifecycle {
   void activate();
   void deactivate();
   void pressBackKey();
+  void requestClose();
 
   bool exitRequested() const { return exitRequested_; }
 

@@ -1,5 +1,5 @@
 // The app's life on the device: activation and deactivation, the hardware back key, the exit
-// request, the app descriptor's version number and id, the full-screen display mode and the
+// request, the close asked for by the player (a desktop window's close), the app descriptor's version number and id, the full-screen display mode and the
 // landscape orientation.
 #pragma once
 
@@ -17,6 +17,9 @@ struct LifecycleListener {
   std::function<void()> activate;
   std::function<void()> deactivate;
   std::function<void()> backKey;
+  // The player asks to close the app: the app ends through exit(), at once or after telling
+  // the player something. Without it, a close exits at once.
+  std::function<void()> closeRequested;
 };
 
 class Lifecycle {

@@ -45,10 +45,7 @@ void Shell::showExitPage() {
 
 void Shell::quitFun() {
   if (!levelLoaded()) {
-    // The player leaves knowing whether their progress is kept.
-    if (quitWhenTold()) return;
-    halted_ = true;
-    services_.lifecycle.exit();
+    leaveApp();
     return;
   }
   if (currentFrame() >= frameOf("Maintitle"))

@@ -41,9 +41,28 @@ bool Shell::quitWhenTold() {
   halted_ = true;
   setVisible("exit_panel", false);
   setMouseChildren(false);
+  // A level left in the background stands still; the notice moves with the stage's frames.
+  services_.stage.setFrameRate(24);
   notices_.show(Notices::kCannotSave);
   timers_.timeout(Notices::kShownMs, [this] { services_.lifecycle.exit(); });
   return true;
+}
+
+void Shell::leaveApp() {
+  // The player leaves knowing whether their progress is kept.
+  if (quitWhenTold()) return;
+  halted_ = true;
+  services_.lifecycle.exit();
+}
+
+void Shell::closeRequested() {
+  // A close while the app is already on its way out (the notice shows) ends it at once: the
+  // player insists.
+  if (halted_) {
+    services_.lifecycle.exit();
+    return;
+  }
+  leaveApp();
 }
 
 void Shell::deActivate() {

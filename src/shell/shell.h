@@ -92,6 +92,9 @@ class Shell : public MovieClip {
   void Activate();
   void pauseGame();
   void continueFun();
+  // The player closes the app (the desktop window): it leaves as Leave does; a second close
+  // while it is leaving ends it at once.
+  void closeRequested();
 
   // Back key and exit panel.
   void buttonPressed();
@@ -389,6 +392,8 @@ class Shell : public MovieClip {
   // Quitting the app: while progress still cannot be saved after one more try, the player is
   // told and the app ends once the notice has gone (true); else false, and nothing is done.
   bool quitWhenTold();
+  // Ends the app, once the player is told when progress cannot be saved.
+  void leaveApp();
   void soundreset();
   void UrateusFun();
 

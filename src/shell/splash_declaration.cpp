@@ -19,7 +19,8 @@ void Shell::splashFrame() {
     };
   };
   services_.lifecycle.setListener(
-      {call(&Shell::Activate), call(&Shell::deActivate), call(&Shell::buttonPressed)});
+      {call(&Shell::Activate), call(&Shell::deActivate), call(&Shell::buttonPressed),
+       call(&Shell::closeRequested)});
   setVisible("popupMc", false);
   setVisible("popupMc1", false);
   // The pause panel, the tap-to-continue cover and the exit panel lie over every panel that is

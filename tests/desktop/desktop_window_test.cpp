@@ -334,21 +334,38 @@ TEST_F(DesktopWindowTest, ANoticeFitsBetweenButtonsWithRoomForItsText) {
   EXPECT_LT(placed.width, 640);
 }
 
-TEST_F(DesktopWindowTest, ClosingTheWindowGoesToTheBackgroundThenExits) {
-  std::vector<std::string> seen;
-  DesktopLifecycle lifecycle({}, nullptr);
-  LifecycleListener listener;
-  listener.deactivate = [&] {
-    seen.push_back(lifecycle.exitRequested() ? "deactivate after exit" : "deactivate");
-  };
-  lifecycle.setListener(listener);
-  window->setLifecycle(&lifecycle);
-  SDL_Event quit{};
-  quit.type = SDL_QUIT;
-  window->handleEvent(quit);
-  EXPECT_EQ(seen, std::vector<std::string>{"deactivate"});
-  EXPECT_TRUE(lifecycle.exitRequested());
-  EXPECT_TRUE(window->exitRequested());
+// Closing the window sends the app to the background, then asks it to quit: an app that does not
+// answer ends at once; one that answers keeps the window open, drawing, until it asks to exit.
+TEST_F(DesktopWindowTest, ClosingTheWindowGoesToTheBackgroundThenAsksTheAppToQuit) {
+  for (bool answers : {false, true}) {
+    SCOPED_TRACE(answers ? "the app answers" : "no answer");
+    std::vector<std::string> seen;
+    DesktopLifecycle lifecycle({}, nullptr);
+    LifecycleListener listener;
+    listener.deactivate = [&] {
+      seen.push_back(lifecycle.exitRequested() ? "deactivate after exit" : "deactivate");
+    };
+    if (answers) listener.closeRequested = [&] { seen.push_back("close"); };
+    lifecycle.setListener(listener);
+    window->setLifecycle(&lifecycle);
+    window->handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    if (answers) {
+      window->runFor(300);  // returns only by its time: the window stays open
+      EXPECT_EQ(seen, (std::vector<std::string>{"deactivate", "close"}));
+      EXPECT_FALSE(window->exitRequested());
+      scheduler.setTimeout(100, [&] { lifecycle.exit(); });
+      EXPECT_EQ(window->run(), 0);
+    } else {
+      window->runFor(300);
+      EXPECT_EQ(seen, std::vector<std::string>{"deactivate"});
+    }
+    EXPECT_TRUE(lifecycle.exitRequested());
+    EXPECT_TRUE(window->exitRequested());
+    window->setLifecycle(nullptr);
+  }
 }
 
 // SIGTERM (a session ending, a system shutting down) ends the game as closing the window does: it

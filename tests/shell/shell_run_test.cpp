@@ -434,6 +434,66 @@ TEST_F(ShellRun, TheOpenExitPanelFollowsTheLevelUnderIt) {
   EXPECT_TRUE(g.visible("exit_panel"));
 }
 
+// Closing the app (a window's close, which first sends the app to the background) leaves at once
+// while saving works. While it fails, the player is told "Progress cannot be saved", in a level
+// too, and the app ends once the notice has gone; a close while it is leaving, after a close or
+// after Leave, ends it at once.
+TEST_F(ShellRun, ClosingTheAppWhileProgressCannotBeSavedSaysSoFirst) {
+  enum class Then { Wait, CloseAgain };
+  struct Case {
+    const char* name;
+    bool inLevel, failing, leaveFirst;
+    Then then;
+  } cases[] = {
+      {"title, saving works", false, false, false, Then::Wait},
+      {"level, saving works", true, false, false, Then::Wait},
+      {"title, saving fails", false, true, false, Then::Wait},
+      {"level, saving fails", true, true, false, Then::Wait},
+      {"title, saving fails, closed twice", false, true, false, Then::CloseAgain},
+      {"title, saving fails, Leave then close", false, true, true, Then::CloseAgain},
+  };
+  // A disk that refuses every write while it fails, as a full one does.
+  struct Disk : testing::MemorySaveFiles {
+    bool failing() override { return failWrites; }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Disk saves;
+    saves.put("Quorlin.conf", kPassedStart);
+    Game g(saves, config);
+    ASSERT_TRUE(g.reachTitle());
+    if (c.inLevel) loadLevel(g);
+    saves.failWrites = c.failing;
+    if (c.leaveFirst) {
+      g.lifecycle.pressBackKey();
+      g.tap("exit_panel.mv2.exit_btn");
+    } else {
+      g.lifecycle.deactivate();
+      g.lifecycle.requestClose();
+    }
+    EXPECT_EQ(g.lifecycle.exitRequested(), !c.failing);
+    if (!c.failing) continue;
+    if (c.then == Then::CloseAgain) {
+      g.wait(500);
+      g.lifecycle.requestClose();
+      EXPECT_TRUE(g.lifecycle.exitRequested());
+      continue;
+    }
+    g.wait(1000);
+    auto banner = std::dynamic_pointer_cast<DisplayObjectContainer>(g.at("RS_POP"));
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->alpha(), 1);
+    std::string caption;
+    for (const DisplayObjectPtr& child : banner->children())
+      if (auto text = std::dynamic_pointer_cast<TextField>(child)) caption = text->text();
+    EXPECT_EQ(caption, "Progress cannot be saved");
+    g.wait(Notices::kShownMs - 1000 - 20);
+    EXPECT_FALSE(g.lifecycle.exitRequested());
+    g.wait(40);
+    EXPECT_TRUE(g.lifecycle.exitRequested());
+  }
+}
+
 TEST_F(ShellRun, TheExitPanelAndTheLeaveButtonAgreeOnWhetherALevelIsLoaded) {
   files.put("Quorlin.conf", kPassedStart);
   Game g(files, config);

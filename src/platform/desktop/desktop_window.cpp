@@ -352,11 +352,14 @@ bool DesktopWindow::drawAfterTurn(double turnMs) {
 void DesktopWindow::handleEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
-      // Closing the window ends the app as a phone does: it goes to the background first, so
-      // the game saves what it saves there.
+      // Closing the window goes to the background first, so the game saves what it saves there,
+      // then asks the app to quit: the window stays open, drawing, until the app asks to exit
+      // (it may tell the player first that progress cannot be saved).
       if (active_) setActive(false);
-      if (lifecycle_) lifecycle_->exit();
-      exit_ = true;
+      if (lifecycle_)
+        lifecycle_->requestClose();
+      else
+        exit_ = true;
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
