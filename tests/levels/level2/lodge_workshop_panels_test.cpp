@@ -13,29 +13,29 @@
 namespace quorlin::testing {
 namespace {
 
-struct Look {
+struct LodgeLook {
   const char* clip;  // below the panel's step clip, or from the overlay when it starts with "panell"
   bool visible;
 };
 
-struct PanelState {
+struct LodgePanel {
   const char* name;
   int panel;
   std::vector<std::pair<const char*, Value>> keys;
   const char* step;  // the step clip's label once the panel is set up
-  std::vector<Look> looks;
+  std::vector<LodgeLook> looks;
   int page = 0;  // the story page opened, 0 for none
   bool medium = false;
 };
-void PrintTo(const PanelState& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const LodgePanel& s, std::ostream* os) { *os << s.name; }
 
 // The fixture's record has the intro seen and chunks 1, 7, 11 and 12 closed; the lodge's other
 // stories are closed here unless a row opens one.
-const std::vector<std::pair<const char*, Value>> kTold = {{"panel2", Value(1)}, {"panel3", Value(1)}, {"panel4", Value(1)},
+const std::vector<std::pair<const char*, Value>> kLodgeTold = {{"panel2", Value(1)}, {"panel3", Value(1)}, {"panel4", Value(1)},
                                                           {"panel9", Value(1)}, {"panell0", Value(1)}, {"panel5", Value(1)},
                                                           {"puzzle8a", Value(1)}};
 
-const PanelState kPanels[] = {
+const LodgePanel kLodgePanels[] = {
     {"a1_new", 1, {}, "a1", {{"obj1", true}}},
     {"a1_rope_taken_waits_for_the_coin", 1, {{"puzzle1", Value(1)}}, "a1", {{"obj1", false}}},
     {"a1_reopened_at_3_offers_only_the_key", 1, {{"puzzle1", Value(3)}}, "a3", {{"obj25", true}}},
@@ -63,11 +63,11 @@ const PanelState kPanels[] = {
     {"a8_slide_needs_its_flag", 8, {{"puzzle8", Value(1)}}, "a2", {{"panell.n8.slide1", false}}},
 };
 
-struct LodgeWorkshopPanels : Level2Game, ::testing::WithParamInterface<PanelState> {};
+struct LodgeWorkshopPanels : Level2Game, ::testing::WithParamInterface<LodgePanel> {};
 
 TEST_P(LodgeWorkshopPanels, ThePanelRestsOnTheStepItsCountersGive) {
-  const PanelState& s = GetParam();
-  std::vector<std::pair<const char*, Value>> keys = kTold;
+  const LodgePanel& s = GetParam();
+  std::vector<std::pair<const char*, Value>> keys = kLodgeTold;
   for (const auto& kv : s.keys) keys.push_back(kv);
   start(s.panel <= 3 ? "main1" : "main2", keys, s.medium);
   // A done panel's hotspot has left the room; the panel is opened as its hotspot opens it.
@@ -83,7 +83,7 @@ TEST_P(LodgeWorkshopPanels, ThePanelRestsOnTheStepItsCountersGive) {
   const std::string stepClip = "panell.n" + k + ".mc" + k + ".mc" + k + "a";
   ASSERT_TRUE(at(stepClip));
   EXPECT_EQ(at(stepClip)->currentLabel(), s.step);
-  for (const Look& look : s.looks) {
+  for (const LodgeLook& look : s.looks) {
     const std::string path = std::string(look.clip).starts_with("panell") ? look.clip : stepClip + "." + look.clip;
     auto clip = at(path);
     ASSERT_TRUE(clip) << path;
@@ -95,12 +95,12 @@ TEST_P(LodgeWorkshopPanels, ThePanelRestsOnTheStepItsCountersGive) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Level2, LodgeWorkshopPanels, ::testing::ValuesIn(kPanels),
+INSTANTIATE_TEST_SUITE_P(Level2, LodgeWorkshopPanels, ::testing::ValuesIn(kLodgePanels),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The medium shortcut of panel a2 is kept in the record.
 TEST_F(LodgeWorkshopPanels, InMediumModeTheSledsRopeStepIsDoneWithoutAnItem) {
-  std::vector<std::pair<const char*, Value>> keys = kTold;
+  std::vector<std::pair<const char*, Value>> keys = kLodgeTold;
   keys.emplace_back("puzzle2", Value(1));
   start("main1", keys, true);
   tap("mov2", 500);
@@ -111,7 +111,7 @@ TEST_F(LodgeWorkshopPanels, InMediumModeTheSledsRopeStepIsDoneWithoutAnItem) {
 TEST_F(LodgeWorkshopPanels, OnlyTheFourthPreparationSetsTheJointFlag) {
   const int orders[][4] = {{4, 5, 6, 7}, {7, 5, 4, 6}};
   for (const auto& order : orders) {
-    start("main2", kTold);
+    start("main2", kLodgeTold);
     for (int i = 0; i < 4; ++i) {
       const std::string k = std::to_string(order[i]);
       SCOPED_TRACE(k);

@@ -14,7 +14,7 @@ namespace quorlin::testing {
 namespace {
 
 // What one clip of the room shows: hidden, shown, or shown at a label.
-struct Look {
+struct RoomLook {
   const char* clip;
   bool visible;
   const char* label = "";  // the clip's current label when shown, "" when not checked
@@ -24,7 +24,7 @@ struct RoomState {
   const char* name;
   const char* room;
   std::vector<std::pair<const char*, int>> counters;
-  std::vector<Look> looks;
+  std::vector<RoomLook> looks;
   bool medium = false;
 };
 void PrintTo(const RoomState& s, std::ostream* os) { *os << s.name; }
@@ -92,7 +92,7 @@ TEST_P(RoomRefresh, TheRoomShowsWhatItsCountersGive) {
   start(s.room, keys, s.medium);
   ASSERT_EQ(level->sceneLabel(), s.room);
   for (int pass = 1; pass <= 2; ++pass) {
-    for (const Look& look : s.looks) {
+    for (const RoomLook& look : s.looks) {
       auto clip = at(look.clip);
       ASSERT_TRUE(clip) << look.clip;
       EXPECT_EQ(clip->visible(), look.visible) << look.clip << " (refresh " << pass << ")";
