@@ -109,3 +109,41 @@ INSTANTIATE_TEST_SUITE_P(Level2, RoomRefresh, ::testing::ValuesIn(kStates),
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+struct CellarModes : Level2Game {};
+
+// The cane answers with its message in hard mode only.
+TEST_F(CellarModes, TheCaneShowsItsMessageInHardModeOnly) {
+  for (bool medium : {false, true}) {
+    SCOPED_TRACE(medium ? "medium" : "hard");
+    start("main4", {{"tasvar1", Value(2)}}, medium);
+    ASSERT_TRUE(shown("cane"));
+    tap("cane", 300);
+    EXPECT_EQ(shown("Mtxt"), !medium);
+    if (!medium) {
+      EXPECT_EQ(at("Mtxt")->currentFrame(), 15);
+    }
+    g.releaseShell();
+  }
+}
+
+// Medium mode counts the cellar's second room item, the bar panel's item and the shelves' search as
+// done: once the room is refreshed they are gone, though the record does not hold them; the star
+// door's and the hole's first steps are written.
+TEST_F(CellarModes, InMediumModeThePresetsClearTheCellarWithoutWritingTheRecord) {
+  start("main4", {{"tasvar1", Value(2)}}, true);
+  tap("mov16", 500);
+  tap("panell.but", 500);
+  for (const char* gone : {"obj14", "mc14", "mov14", "zoom5"}) EXPECT_FALSE(shown(gone)) << gone;
+  for (const char* still : {"obj13", "obj15"}) EXPECT_TRUE(shown(still)) << still;
+  for (const char* memoryOnly : {"puzzle1d", "puzzle14", "HidPuzvar1", "ipuzzle5", "puzzle10"})
+    EXPECT_EQ(level->bbj->get(memoryOnly).toInt(), 0) << memoryOnly;
+  EXPECT_EQ(level->bbj->get("puzzle15").toInt(), 1);
+  EXPECT_EQ(level->bbj->get("puzzle17").toInt(), 1);
+}
+
+}  // namespace
+}  // namespace quorlin::testing
