@@ -119,3 +119,86 @@ TEST_F(HallCellarPanels, InMediumModeTheBarStepIsKept) {
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+struct CellarDrops : Level2Game {
+  int record(const char* key) const { return level->bbj->get(key).toInt(); }
+  void dropFromBag(int slot, const std::string& onto, double ms = 2500) {
+    g.drag(*at("mcContent.mcContainer.i" + std::to_string(slot)), *at(onto));
+    g.wait(ms);
+  }
+};
+
+// The star door's two marks take their items in either order: the first placed turns its mark and
+// the step waits; the second completes the step, which plays on.
+TEST_F(CellarDrops, TheStarDoorsMarksTakeTheirItemsInEitherOrder) {
+  start("main4", {{"tasvar1", Value(2)}, {"tasvar2", Value(2)}, {"puzzle15", Value(2)}, {"invFrameHint", bag({16, 17})}});
+  tap("mov15", 500);
+  const std::string step = "panell.n15.mc15.mc15a";
+  ASSERT_EQ(at(step)->currentLabel(), "a3");
+  dropFromBag(1, step);
+  EXPECT_EQ(record("puzzle15b"), 1);
+  EXPECT_EQ(record("puzzle15a"), 0);
+  EXPECT_EQ(record("puzzle15"), 2);
+  EXPECT_EQ(at(step + ".i2")->currentFrame(), 2);
+  EXPECT_EQ(at(step)->currentLabel(), "a3");
+  EXPECT_FALSE(holds(*level, 16));
+  dropFromBag(1, step);
+  EXPECT_EQ(record("puzzle15a"), 1);
+  EXPECT_EQ(record("puzzle15"), 3);
+  EXPECT_FALSE(holds(*level, 17));
+  EXPECT_EQ(at(step)->currentLabel(), "a4");
+}
+
+// The hole of panel a17: the scissors (kind 21) in its first part only bring message 16; the key
+// (kind 22) in its second part opens the panel's second part, which offers kind 23.
+TEST_F(CellarDrops, TheHolesKeyOpensThePanelAndItsScissorsOnlyBringAMessage) {
+  start("main4", {{"tasvar1", Value(2)}, {"invFrameHint", bag({21, 22})}});
+  tap("mov17", 500);
+  const std::string step = "panell.n17.mc17.mc17a";
+  ASSERT_EQ(at(step)->currentLabel(), "a1");
+  dropFromBag(1, step + ".hole.a2");
+  EXPECT_EQ(record("puzzle72"), 2);
+  EXPECT_EQ(record("puzzle17"), 0);
+  ASSERT_TRUE(shown("Mtxt"));
+  EXPECT_EQ(at("Mtxt")->currentFrame(), 16);
+  g.wait(3000);
+  dropFromBag(1, step + ".hole.a3", 6000);
+  EXPECT_EQ(record("puzzle17"), 1);
+  EXPECT_EQ(at(step)->currentLabel(), "a2");
+  EXPECT_TRUE(at(step + ".obj23")->visible());
+}
+
+
+// The hall's bell rings on a press only once the coin has turned and while its item is there, and
+// each ring ends back at rest, ready for the next.
+TEST_F(CellarDrops, TheBellRingsOnlyWhileItsItemWaitsAfterTheCoin) {
+  struct Case {
+    int coin, taken;
+    bool rings;
+  };
+  const Case cases[] = {{1, 0, true}, {0, 0, false}, {1, 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.coin) + " " + std::to_string(c.taken));
+    start("main3", {{"tasvar1", Value(2)}, {"puzzle29a", Value(c.coin)}, {"puzzle12", Value(c.taken)}});
+    level->roomsPart().phitfun(12);
+    g.wait(500);
+    auto bell = at("panell.n12.mc12.mc12a.t1");
+    if (!bell) bell = at("panell.n12.t1");
+    ASSERT_TRUE(bell);
+    for (int ring = 1; ring <= 2; ++ring) {
+      ASSERT_EQ(bell->currentLabel(), "a1");
+      g.tap(bell);
+      g.wait(50);
+      EXPECT_EQ(bell->isPlaying(), c.rings) << "ring " << ring;
+      g.wait(4000);
+    }
+    EXPECT_EQ(bell->currentLabel(), "a1");
+    g.releaseShell();
+  }
+}
+
+}  // namespace
+}  // namespace quorlin::testing
