@@ -80,7 +80,7 @@ void HiddenSearch::enter() {
       raw->setVisible(false);
     });
   }
-  showStage();
+  showStage(true);
   bindRewardClip();
   if (level_.counter(layout_.state) >= 1) openReward();
 }
@@ -90,7 +90,7 @@ void HiddenSearch::showMisses() {
     if (auto count = clip->findAs<TextField>("txt")) count->setText(std::to_string(level_.counter(layout_.misses)));
 }
 
-void HiddenSearch::showStage() {
+void HiddenSearch::showStage(bool entering) {
   const int shown = stage();
   if (auto clip = level_.stageClip(layout_.clip); clip && layout_.secondStageSlotAlpha > 0) clip->gotoAndStop(shown);
   for (int k = 1; k <= static_cast<int>(layout_.objects.size()); ++k) {
@@ -106,7 +106,10 @@ void HiddenSearch::showStage() {
       object->addEventListener(EventType::MouseDown, &level_, "rodclick", [this, k](Event&) { rodclick(k); });
     }
     if (slot) {
-      slot->setVisible(true);
+      // Entered, a search of two stages shows only the slots of the second stage's found objects:
+      // the other slots come up when the goal test moves on to the second stage.
+      const bool twoStages = layout_.secondStageSlotAlpha > 0;
+      slot->setVisible(!(twoStages && entering && (shown == 1 || !done)));
       slot->setAlpha(done ? 1 : shown == 2 ? layout_.secondStageSlotAlpha : layout_.waitingSlotAlpha);
     }
   }
@@ -126,7 +129,12 @@ void HiddenSearch::rodclick(int k) {
                  TweenOptions().owner(&level_).onComplete([this, k] {
                    const SearchObject& done = layout_.objects[static_cast<std::size_t>(k - 1)];
                    level_.setCounter(done.counter, done.foundAt);
-                   if (auto slot = part(done.slot)) slot->setAlpha(1);
+                   // The slot shows the find even where the entry left it hidden, so that a
+                   // found object never just vanishes.
+                   if (auto slot = part(done.slot)) {
+                     slot->setVisible(true);
+                     slot->setAlpha(1);
+                   }
                    if (auto object = part(done.clip)) object->setAlpha(0);
                    if (found_) found_(k);
                    checkfunn();
@@ -136,7 +144,7 @@ void HiddenSearch::rodclick(int k) {
 void HiddenSearch::checkfunn() {
   level_.enabletrue();
   const int before = level_.stageClip(layout_.clip) ? level_.stageClip(layout_.clip)->currentFrame() : 1;
-  if (layout_.secondStageSlotAlpha > 0 && stage() != before) showStage();
+  if (layout_.secondStageSlotAlpha > 0 && stage() != before) showStage(false);
   if (!allFound() || level_.counter(layout_.state) >= 1) return;
   level_.setCounter(layout_.state, 1);
   level_.clock().NProgresscheck();

@@ -42,7 +42,8 @@ struct HiddenSearchLayout {
   int skipId = 0;
   std::string backFrame;
   std::vector<SearchObject> objects;
-  // A second stage: the slots of an unfound object of stage 2 show at this opacity; 0: one stage.
+  // A second stage: the slots of an unfound object of stage 2 show at this opacity once the goal
+  // test has moved on to it; on entry only the slots of its found objects show. 0: one stage.
   double secondStageSlotAlpha = 0;
   // The slots of the unfound objects of the first stage show at this opacity (0: no mark until
   // found).
@@ -86,7 +87,7 @@ class HiddenSearch final : public PuzzleGame {
   MovieClipPtr part(std::string_view path) const;
   int startMisses() const;
   void showMisses();
-  void showStage();
+  void showStage(bool entering);
   void openReward();
   void bindRewardClip();
 

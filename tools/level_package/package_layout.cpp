@@ -456,7 +456,8 @@ void overlay(Writer& w, const LevelArt& art, json& stage) {
           box["children"].push_back(caption);
           s["children"].push_back(child(lookCls, "look" + std::to_string(n + 1), 0, 0, json::array({n + 1, n + 1})));
         }
-      } else {
+      } else if (!partClip(w, v, t, sym)) {
+        // A thing of the holder with labels of its own (a bell that rings) is a clip on them.
         w.box(sym, t.caption, t.w, t.h, 1, thingKind(art, v, {}, t));
       }
       // A holder the level places itself (a solve bar clear of the message box) stands there.

@@ -51,8 +51,10 @@ const std::vector<View>& table() {
        {kObjtext, {"obj5", "A hammer", 140, 80}}},
       {"a11", "main3", "puzzle11", true, "The cupboard", {}, {}, {}, {}, {{"obj6", "An ink pot", 140, 80}},
        {{"obj6", "puzzle11", 6, 1}}},
+      // The bell rings on its own labels; the panel's set-up binds their scripts.
       {"a12", "main3", "puzzle12", true, "The bell", {}, {}, {}, {},
-       {kObjtext, {"t1", "Ring the bell", 140, 60}, {"obj7", "An old diary", 140, 80}}},
+       {kObjtext, {"t1", "Ring the bell", 140, 60}, {"obj7", "An old diary", 140, 80}}, {}, {},
+       {{"t1", "puzzle12", {"a1", "s1", "a2"}, {}}}},
       // Room main4, the garden shed.
       {"a13", "main4", "puzzle13", true, "The nailed box", {"a1", "s1", "s2", "a2", "a3"},
        {own("a1"), own("a2"), own("a3")}, {{"s2", "woodatt"}},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "level_engine/level_game.h"
 #include "levels/level2/vgamecontainer2.h"
@@ -16,7 +17,7 @@ struct Level2Game : ::testing::Test {
 
   // Level 2 in hard mode (or `medium`) resumed in `scene` after its intro and its first task
   // banner, with the record's other keys.
-  void start(std::string scene, std::initializer_list<std::pair<const char*, Value>> keys = {}, bool medium = false) {
+  void start(std::string scene, const std::vector<std::pair<const char*, Value>>& keys = {}, bool medium = false) {
     ObjectPtr record = savedRecord({{"labelname", Value(std::move(scene))},
                                     {medium ? "_Mediummode" : "_Hardmode", Value(true)},
                                     {"puzzle38", Value(1)},
