@@ -128,5 +128,32 @@ TEST_F(Level3Rules, TheTaskButtonShowsTheTaskUntilTheLastIsRaised) {
   EXPECT_FALSE(banner->visible());
 }
 
+// The end rule of every task acknowledgement: 1000 ms after it, with task 3 acknowledged, the
+// level goes to its closing scene; on the hot route only once puzzle 7 is done.
+struct EndRuleCase {
+  int tasvar3;
+  bool hotRoute;
+  int puzzle7;
+  bool ends;
+};
+class Level3EndRule : public Level3Game, public ::testing::WithParamInterface<EndRuleCase> {};
+
+TEST_P(Level3EndRule, TheLastAcknowledgedTaskLeadsToTheClosingScene) {
+  const EndRuleCase c = GetParam();
+  start("main3", {{"tasvar1", Value(2)}, {"tasvar2", Value(2)}, {"tasvar3", Value(1)}, {"dynamicgame", Value(c.hotRoute)}, {"puzzle7", Value(c.puzzle7)}});
+  ASSERT_EQ(level->gameMc->currentLabel(), "main3");
+  level->tasvar[3] = c.tasvar3;
+  level->tasks().taskStop();
+  g.wait(950);
+  EXPECT_EQ(level->gameMc->currentLabel(), "main3");
+  g.wait(100);
+  EXPECT_EQ(level->gameMc->currentLabel(), c.ends ? "zoom3" : "main3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasks, Level3EndRule,
+                         ::testing::Values(EndRuleCase{2, false, 0, true}, EndRuleCase{2, true, 1, false},
+                                           EndRuleCase{2, true, 2, true}, EndRuleCase{1, false, 2, false},
+                                           EndRuleCase{1, true, 2, false}));
+
 }  // namespace
 }  // namespace quorlin::testing
