@@ -21,6 +21,7 @@ struct RefreshCase {
   std::string room;
   std::vector<std::pair<const char*, Value>> keys;
   std::vector<Look> looks;
+  bool medium = false;
 };
 std::ostream& operator<<(std::ostream& os, const RefreshCase& c) { return os << c.name; }
 
@@ -28,7 +29,7 @@ class Level3Refresh : public Level3Game, public ::testing::WithParamInterface<Re
 
 TEST_P(Level3Refresh, TheRoomShowsWhatItsCountersSay) {
   const RefreshCase& c = GetParam();
-  start(c.room, c.keys);
+  start(c.room, c.keys, c.medium);
   ASSERT_EQ(level->gameMc->currentLabel(), c.room);
   for (const Look& l : c.looks) {
     auto clip = level->gameMc->find(l.clip);
@@ -55,6 +56,14 @@ Look label(std::string clip, std::string l) { return {std::move(clip), "label", 
 std::vector<std::pair<const char*, Value>> cold(std::vector<std::pair<const char*, Value>> keys) {
   keys.push_back({"puzzle1c", Value(1)});
   keys.push_back({"panel3", Value(1)});
+  return keys;
+}
+// Hard mode, the hot route chosen and its story read.
+std::vector<std::pair<const char*, Value>> hot(std::vector<std::pair<const char*, Value>> keys) {
+  keys.push_back({"puzzle1c", Value(1)});
+  keys.push_back({"dynamicgame", Value(true)});
+  keys.push_back({"panel4", Value(1)});
+  keys.push_back({"panel5", Value(1)});
   return keys;
 }
 
@@ -106,7 +115,65 @@ INSTANTIATE_TEST_SUITE_P(
         RefreshCase{"parlour_thirteenth_done",
                     "main2",
                     cold({{"puzzle13", Value(2)}, {"puzzle13a", Value(1)}}),
-                    {hidden("mov13")}}),
+                    {hidden("mov13")}},
+        RefreshCase{"hall_medium", "main1", {}, {label("mc3", "a2"), hidden("mov5")}, true},
+        RefreshCase{"parlour_medium",
+                    "main2",
+                    {},
+                    {shown("mov6"), hidden("mov7"), shown("mov8"), shown("mov9"), hidden("mov10"), shown("mov11"),
+                     shown("mov12"), shown("mov13"), hidden("main3")},
+                    true},
+        RefreshCase{"study_cold",
+                    "main3",
+                    cold({}),
+                    {shown("mov17"), shown("obj18"), shown("mov14"), shown("mov15"), shown("mov16"), hidden("mc17.l1"),
+                     hidden("mc17.l2"), hidden("mc17.l3")}},
+        RefreshCase{"study_cold_taken", "main3", cold({{"puzzle19", Value(1)}}), {hidden("obj18")}},
+        RefreshCase{"study_hot_before_a7",
+                    "main3",
+                    hot({{"puzzle7", Value(1)}}),
+                    {hidden("mov17"), shown("obj17"), shown("obj18")}},
+        RefreshCase{"study_hot_after_a7",
+                    "main3",
+                    hot({{"puzzle7", Value(2)}, {"puzzle18", Value(1)}, {"puzzle19", Value(1)}}),
+                    {shown("mov17"), hidden("obj17"), hidden("obj18")}},
+        RefreshCase{"study_medium", "main3", {}, {shown("mov17"), hidden("obj18")}, true},
+        RefreshCase{"study_fifteenth_half",
+                    "main3",
+                    cold({{"puzzle15", Value(1)}}),
+                    {hidden("mov14"), label("mc15", "a2"), shown("mov15")}},
+        RefreshCase{"study_fifteenth_done", "main3", cold({{"puzzle15", Value(2)}}), {label("mc15", "a3"), hidden("mov15")}},
+        RefreshCase{"study_lamps",
+                    "main3",
+                    cold({{"puzzle17a", Value(1)}, {"puzzle17c", Value(1)}}),
+                    {shown("mc17.l1"), hidden("mc17.l2"), shown("mc17.l3"), shown("mov16")}},
+        RefreshCase{"study_seventeenth_half", "main3", cold({{"puzzle17", Value(2)}}), {hidden("mov16"), shown("mov17")}},
+        RefreshCase{"study_seventeenth_done",
+                    "main3",
+                    cold({{"puzzle17", Value(3)}, {"panel6", Value(1)}}),
+                    {hidden("mov17")}},
+        RefreshCase{"cellar_hard",
+                    "main4",
+                    cold({}),
+                    {hidden("main2"), shown("main3"), shown("obj28"), shown("mc19"), shown("mov19"), shown("mc20"),
+                     shown("mov20"), shown("mov21"), shown("mov22"), shown("mov23")}},
+        RefreshCase{"cellar_medium", "main4", {}, {shown("main2"), hidden("main3"), hidden("mc19"), hidden("mov19")}, true},
+        RefreshCase{"cellar_taken",
+                    "main4",
+                    cold({{"puzzle1e", Value(1)}, {"puzzle19", Value(1)}, {"puzzle20", Value(1)}}),
+                    {hidden("obj28"), hidden("mc19"), hidden("mov19"), hidden("mc20"), hidden("mov20")}},
+        RefreshCase{"cellar_half",
+                    "main4",
+                    cold({{"puzzle21", Value(1)}, {"puzzle22", Value(1)}, {"puzzle23", Value(1)}}),
+                    {label("mc21", "a2"), shown("mov21"), label("mc22", "a2"), shown("mc22.obj25"), shown("mov22"),
+                     shown("mov23")}},
+        RefreshCase{"cellar_done",
+                    "main4",
+                    cold({{"puzzle21", Value(2)}, {"puzzle22", Value(2)}, {"puzzle23", Value(2)}}),
+                    {hidden("mov21"), hidden("mc22.obj25"), hidden("mov22"), hidden("mov23")}},
+        RefreshCase{"yard_untouched", "main5", cold({}), {shown("mov24")}},
+        RefreshCase{"yard_half", "main5", cold({{"puzzle24", Value(1)}}), {label("mc24", "a2"), shown("mc24.obj29"), shown("mov24")}},
+        RefreshCase{"yard_done", "main5", cold({{"puzzle24", Value(2)}}), {hidden("mc24.obj29"), hidden("mov24")}}),
     [](const ::testing::TestParamInfo<RefreshCase>& info) { return info.param.name; });
 
 }  // namespace
