@@ -128,6 +128,28 @@ TEST_F(Level3Rules, TheTaskButtonShowsTheTaskUntilTheLastIsRaised) {
   EXPECT_FALSE(banner->visible());
 }
 
+// Task 2 is raised by the parlour's refresh the first time it finds the door of panel a12 open,
+// with the banner showing it; not before, and not again once it was raised.
+TEST_F(Level3Rules, TheParlourDoesNotRaiseTask2BeforeItsDoorIsOpen) {
+  start("main2", {{"tasvar1", Value(2)}, {"puzzle1c", Value(1)}, {"panel3", Value(1)}, {"puzzle12", Value(1)}});
+  EXPECT_EQ(record("tasvar2"), 0);
+  EXPECT_FALSE(at("taskcompl")->visible());
+}
+
+TEST_F(Level3Rules, TheParlourRaisesTask2WhenItFindsTheDoorOpen) {
+  start("main2", {{"tasvar1", Value(2)}, {"puzzle1c", Value(1)}, {"panel3", Value(1)}, {"puzzle12", Value(2)}});
+  EXPECT_EQ(record("tasvar2"), 1);
+  EXPECT_TRUE(at("taskcompl")->visible());
+  EXPECT_EQ(at("taskcompl.txt")->currentFrame(), 4);  // the completed page, after the three tasks' own
+}
+
+TEST_F(Level3Rules, TheParlourLeavesAnAcknowledgedTask2AsItIs) {
+  start("main2", {{"tasvar1", Value(2)}, {"tasvar2", Value(2)}, {"puzzle1c", Value(1)}, {"panel3", Value(1)},
+                  {"puzzle12", Value(2)}});
+  EXPECT_EQ(record("tasvar2"), 2);
+  EXPECT_FALSE(at("taskcompl")->visible());
+}
+
 // The end rule of every task acknowledgement: 1000 ms after it, with task 3 acknowledged, the
 // level goes to its closing scene; on the hot route only once puzzle 7 is done.
 struct EndRuleCase {
