@@ -31,7 +31,8 @@ TEST_F(Level3Rules, EachSceneStartsItsOwnMusicOnlyWhileTheMusicIsOn) {
     const char* music;  // "" : none
   };
   const Case cases[] = {{"main1", true, "MsoundBg1"}, {"main2", true, "MsoundBg2"}, {"main5", true, "MsoundBg2"},
-                        {"zoom51", true, ""},         {"main1", false, ""},          {"main2", false, ""}};
+                        {"zoom51", true, ""},         {"zoom2", true, ""},           {"zoom3", true, ""},
+                        {"main1", false, ""},         {"main2", false, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.scene) + (c.musicOn ? " music on" : " music off"));
     start(c.scene);
@@ -47,6 +48,18 @@ TEST_F(Level3Rules, EachSceneStartsItsOwnMusicOnlyWhileTheMusicIsOn) {
     }
     g.releaseShell();
   }
+}
+
+// The intro's map loops the second music; its walk that follows is silent.
+TEST_F(Level3Rules, TheIntroMapHasMusicAndItsWalkNone) {
+  start("main1", {{"puzzle38", Value(0)}, {"puzzle39", Value(0)}, {"panel1", Value(0)}});
+  ASSERT_EQ(level->sceneLabel(), "zoom1");
+  EXPECT_TRUE(level->sounds().mySoundChanel && level->sounds().mySoundChanel->playing());
+  EXPECT_GE(musicStarts("MsoundBg2"), 1);
+  for (double t = 0; t < 20000 && level->sceneLabel() == "zoom1"; t += 100) g.wait(100);
+  ASSERT_EQ(level->sceneLabel(), "zoom2");
+  EXPECT_EQ(record("puzzle38"), 1);
+  EXPECT_FALSE(level->sounds().mySoundChanel && level->sounds().mySoundChanel->playing());
 }
 
 // The refresh after the shell's pop-ups restarts music that waits for it, only while the level
