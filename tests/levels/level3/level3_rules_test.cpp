@@ -50,6 +50,26 @@ TEST_F(Level3Rules, EachSceneStartsItsOwnMusicOnlyWhileTheMusicIsOn) {
   }
 }
 
+// A press on an object named after a room of five sends the level there; a name past the five
+// rooms, or one beginning with f, moves nothing and sounds nothing.
+TEST_F(Level3Rules, OnlyTheFiveRoomsAndZoomNamesNotBeginningWithFChangeTheScene) {
+  start("main1", {{"puzzle1", Value(1)}, {"tasvar1", Value(2)}});
+  auto door = level->gameMc->find("main2");
+  ASSERT_TRUE(door && door->visible());
+  ASSERT_TRUE(level->gameMc->mouseChildren());
+  for (const char* name : {"main6", "main0", "fzoom51"}) {
+    SCOPED_TRACE(name);
+    door->setName(name);
+    g.audio.clearLog();
+    g.tap(door);
+    EXPECT_EQ(level->sceneLabel(), "main1");
+    EXPECT_TRUE(g.audio.log().empty());
+  }
+  door->setName("main2");
+  g.tap(door);
+  EXPECT_EQ(level->sceneLabel(), "main2");
+}
+
 // The intro's map loops the second music; its walk that follows is silent.
 TEST_F(Level3Rules, TheIntroMapHasMusicAndItsWalkNone) {
   start("main1", {{"puzzle38", Value(0)}, {"puzzle39", Value(0)}, {"panel1", Value(0)}});
