@@ -70,6 +70,35 @@ TEST_F(Level3Rules, OnlyTheFiveRoomsAndZoomNamesNotBeginningWithFChangeTheScene)
   EXPECT_EQ(level->sceneLabel(), "main2");
 }
 
+// Each puzzle screen's down button leads to its back scene and its close button to its room, with
+// the HUD and the bag back; the board's screen names the yard as the one and the cellar as the other.
+TEST_F(Level3Rules, EachPuzzleScreensButtonsLeadToItsRooms) {
+  struct Case {
+    const char* screen;
+    const char* button;
+    const char* room;
+  };
+  const Case cases[] = {{"zoom51", "downbtn", "main1"}, {"zoom52", "downbtn", "main2"}, {"zoom53", "downbtn", "main5"},
+                        {"zoom51", "butt", "main1"},    {"zoom52", "butt", "main2"},    {"zoom53", "butt", "main4"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.screen) + " " + c.button);
+    start(c.screen, {{"tasvar1", Value(2)}, {"puzzle1c", Value(1)}, {"panel3", Value(1)}});
+    ASSERT_EQ(level->sceneLabel(), c.screen);
+    ASSERT_TRUE(level->puzzle_design->visible());
+    auto button = std::string(c.button) == "downbtn" ? level->puzzle_design->find("downbtn") : level->gameMc->find("butt");
+    ASSERT_TRUE(button);
+    g.audio.clearLog();
+    g.tap(button);
+    EXPECT_EQ(level->sceneLabel(), c.room);
+    EXPECT_FALSE(level->puzzle_design->visible());
+    EXPECT_TRUE(level->mcGamePlayUI->visible());
+    EXPECT_TRUE(at("mcContent")->visible());
+    const auto& log = g.audio.log();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("play Mclosebtn"); }));
+    g.releaseShell();
+  }
+}
+
 // The intro's map loops the second music; its walk that follows is silent.
 TEST_F(Level3Rules, TheIntroMapHasMusicAndItsWalkNone) {
   start("main1", {{"puzzle38", Value(0)}, {"puzzle39", Value(0)}, {"panel1", Value(0)}});
