@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "level_engine/level_game.h"
 
 namespace quorlin::testing {
@@ -78,6 +81,29 @@ TEST_F(Bridge, TheSettingsSwitchesFollowTheirOwnFrameAndFlipTheSavedSetting) {
     EXPECT_EQ(settingsSwitch(c.button)->currentFrame(), 1);
     EXPECT_EQ(g.shell->state().*c.field, before);
   }
+}
+
+// The button sound is heard only while effects are on: switching them off sounds it once before
+// the flip, switching them on once after it; the store button sounds it twice.
+TEST_F(Bridge, TheButtonSoundIsHeardOnlyWhileEffectsAreOn) {
+  auto heard = [this] {
+    const auto& log = g.audio.log();
+    const long n = std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("play arrowsnd", 0) == 0; });
+    g.audio.clearLog();
+    return n;
+  };
+  ASSERT_TRUE(g.shell->state().effctsound);
+  heard();
+  bridge.effectmutefun();
+  ASSERT_FALSE(g.shell->state().effctsound);
+  EXPECT_EQ(heard(), 1);
+  bridge.gotostorefun();
+  EXPECT_EQ(heard(), 0);
+  bridge.effectmutefun();
+  ASSERT_TRUE(g.shell->state().effctsound);
+  EXPECT_EQ(heard(), 1);
+  bridge.gotostorefun();
+  EXPECT_EQ(heard(), 2);
 }
 
 TEST_F(Bridge, SharedClipsMoveToTheNextLevelAndActOnlyForIt) {

@@ -41,6 +41,10 @@ void Vgamecontainer1::startRule() {
   if (tasvar[2] >= 2) toScene("cong");
 }
 
+void Vgamecontainer1::restoreLevelFlags() {
+  setProp("toturial4", Value(sharedobj.data && sharedobj.data->get("toturial4").toBoolean()));
+}
+
 void Vgamecontainer1::taskEndRule() {
   if (auto* t = timers())
     t->timeout(1500, [this] {

@@ -57,6 +57,11 @@ class Vgamecontainer1 : public BoardLevel {
   QUORLIN_LEVEL_RULE_STEPS()
   std::vector<std::pair<std::string, int>> progressCounters() const override { return freshCounters(counters()); }
   void afterFind() override { HiddenBoxCheck(); }
+  // The tutorial flag `toturial4` that the shell's walkthrough page reads: true after a fresh
+  // start; a resume takes the record's key of that name, which the level never writes, so a
+  // resumed level 1 has it false and its walkthrough opens free.
+  void resetLevelFlags() override { setProp("toturial4", Value(true)); }
+  void restoreLevelFlags() override;
   void roomStep(std::string_view room) override;
   std::vector<Shown> roomView(std::string_view room) const override;
   void roomRefresh(std::string_view room) override;

@@ -1,5 +1,5 @@
 // An openable item leaves the bag at a room's entry once its window is finished, and not a step
-// before: levels 1 and 2's used-up items with the counters each window needs, every one of them
+// before: levels 1, 2 and 3's used-up items with the counters each window needs, every one of them
 // tried one short.
 #include <string>
 #include <vector>
@@ -35,6 +35,11 @@ const UsedUp kUsedUp[] = {
     {2, 7, "iner3", {{"ipuzzle3", 4}, {"ipuzzle3a", 1}}},
     {2, 13, "iner4", {{"ipuzzle4", 4}}},
     {2, 19, "iner5", {{"ipuzzle5", 3}}},
+    {3, 4, "iner1", {{"ipuzzle1", 3}}},
+    {3, 9, "iner3", {{"ipuzzle3", 2}}},
+    {3, 12, "iner4", {{"ipuzzle4", 2}}},
+    {3, 17, "iner5", {{"ipuzzle5", 2}}},
+    {3, 14, "iner6", {{"ipuzzle6", 2}, {"ipuzzle6a", 1}}},
 };
 
 // One window with each needed counter at its bound, or one of them (`shortOf`) one below it.
@@ -73,7 +78,7 @@ TEST_P(UsedUpItems, LeavesTheBagAtARoomEntryOnlyWithEveryCounterItsWindowNeeds) 
   EXPECT_TRUE(inBag(other));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels1And2, UsedUpItems, ::testing::ValuesIn(cases()), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Levels1To3, UsedUpItems, ::testing::ValuesIn(cases()), [](const auto& info) {
   const Case& c = info.param;
   return "level" + std::to_string(c.window->level) + "_" + c.window->window + "_" +
          (c.shortOf < 0 ? std::string("all") : std::string(c.window->needs[static_cast<std::size_t>(c.shortOf)].counter) + "_short");
