@@ -44,6 +44,11 @@ const Value one(1), two(2), three(3), four(4), five(5);
 INSTANTIATE_TEST_SUITE_P(
     Level1, RoomPicture,
     ::testing::Values(
+        // main4's hotspots by route: the box's panel opens only from the shelf's.
+        PictureCase{"KitchenOnTheNoRoute", "main4", {{"puzzle17", one}, {"puzzle6", one}},
+                    {{"mov18", false}, {"mov22", true}, {"mov23", false}, {"mov16", true}}},
+        PictureCase{"KitchenOnTheYesRoute", "main4", {{"puzzle17", one}, {"puzzle6", one}, {"dynamicgame", Value(true)}},
+                    {{"mov18", false}, {"mov22", false}, {"mov23", true}, {"mov16", false}}},
         // main4: the shelf, the box, the rat, the cat and its food.
         PictureCase{"ShelfClimbed", "main4", {{"puzzle17", one}}, {{"mc17", true, "a2"}, {"mc18", true, "a2"}}},
         PictureCase{"BoxFallen", "main4", {{"puzzle17", one}, {"puzzle18", one}},
