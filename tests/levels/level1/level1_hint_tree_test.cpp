@@ -54,6 +54,20 @@ void expectLeaf(std::string_view view, const Facts& f, const Want& w) {
   }
 }
 
+// A walk through a view's states: each row sets one counter and gives the leaf it leads to.
+struct Row {
+  const char* counter;
+  int value;
+  Want want;
+};
+void walk(std::string_view view, Facts f, std::initializer_list<Row> rows) {
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.counter) + " " + std::to_string(r.value));
+    f.counters[r.counter] = r.value;
+    expectLeaf(view, f, r.want);
+  }
+}
+
 TEST(Level1HintTree, TheTileLockPointsAtTheDrawerThenAtTheTileAndThenBack) {
   Facts f = allAt(0);
   f.drawer = true;
@@ -80,35 +94,23 @@ TEST(Level1HintTree, TheBrokenKeyAsksForEachPartOnlyWhileItIsMissing) {
   f.bag = {{1, 17}, {2, 21}};
   expectLeaf("iner7", f, {Kind::Item, 21, 27, 924});
   // Whole: the glue first (the lamp's shank taken), then the key to take, then nothing more.
-  f.counters["ipuzzle7"] = 1;
-  expectLeaf("iner7", f, {Kind::Item, 44, 27});
-  f.counters["ipuzzle7"] = 2;
-  expectLeaf("iner7", f, {Kind::Pointer, 62});
-  f.counters["ipuzzle7"] = 3;
-  expectLeaf("iner7", f, {Kind::Pointer, 90});
-  f.counters["ipuzzle7"] = 1;
-  f.counters["puzzle59"] = 0;
-  expectLeaf("iner7", f, {Kind::Hotspot, 42});
+  walk("iner7", f,
+       {{"ipuzzle7", 1, {Kind::Item, 44, 27}},
+        {"ipuzzle7", 2, {Kind::Pointer, 62}},
+        {"ipuzzle7", 3, {Kind::Pointer, 90}},
+        {"ipuzzle7", 1, {Kind::Item, 44, 27}},
+        {"puzzle59", 0, {Kind::Hotspot, 42}}});
 }
 
 TEST(Level1HintTree, TheItemWindowsPointAtEachOfTheirSteps) {
-  Facts f = allAt(9);
-  f.counters["ipuzzle4"] = 0;
-  expectLeaf("iner4", f, {Kind::Pointer, 58});
-  f.counters["ipuzzle4"] = 1;
-  expectLeaf("iner4", f, {Kind::Item, 48, 26});
-  f.counters["ipuzzle4"] = 2;
-  expectLeaf("iner4", f, {Kind::Item, 37, 26});
-  f.counters["ipuzzle4"] = 3;
-  expectLeaf("iner4", f, {Kind::Pointer, 59});
-  f.counters["ipuzzle4"] = 4;
-  expectLeaf("iner4", f, {Kind::Pointer, 90});
-  f.counters["ipuzzle9"] = 0;
-  expectLeaf("iner9", f, {Kind::Item, 9, 29});
-  f.counters["ipuzzle9"] = 1;
-  expectLeaf("iner9", f, {Kind::Pointer, 64});
-  f.counters["ipuzzle9"] = 2;
-  expectLeaf("iner9", f, {Kind::Pointer, 90});
+  walk("iner4", allAt(9),
+       {{"ipuzzle4", 0, {Kind::Pointer, 58}},
+        {"ipuzzle4", 1, {Kind::Item, 48, 26}},
+        {"ipuzzle4", 2, {Kind::Item, 37, 26}},
+        {"ipuzzle4", 3, {Kind::Pointer, 59}},
+        {"ipuzzle4", 4, {Kind::Pointer, 90}}});
+  walk("iner9", allAt(9),
+       {{"ipuzzle9", 0, {Kind::Item, 9, 29}}, {"ipuzzle9", 1, {Kind::Pointer, 64}}, {"ipuzzle9", 2, {Kind::Pointer, 90}}});
 }
 
 }  // namespace
