@@ -11,7 +11,10 @@ over each of the HUD's keep-out zones. Every tap it makes lands only where a pla
 runner refuses the rest), and after each detour it checks that the game stands where it stood.
 At every close-up panel and item window it visits, after each step it takes there, it closes
 the view and opens it again the way it was opened, and checks that the reopening moved nothing
-in the level's save record. The game must still reach its end: where it does not, the level has a
+in the level's save record, nor in what the view shows (each of its parts in the level's movie,
+shown or hidden); after each walk through rooms and each return to the level it checks the same
+of the room it comes back to. A part shown or hidden only until the view or room is built again
+from the counters is a fault a player would see. The game must still reach its end: where it does not, the level has a
 fault, and the lines sent are a play script that shows it. It also says which views it saw and
 could not open again (`views`): a run fails on a view it never opened again, unless the view's
 way in went with its first closing.
@@ -27,9 +30,12 @@ room's own animation raises after a panel closes, at the room's refresh or while
 opened again -> the counter and the value from which it is due), WANDER_SEARCHES (a hidden-object search's scene -> its clip and whether its
 miss count starts afresh at each entry rather than being kept) and WANDER_TILE_SWAPS (the tiles'
 path up to their number in a tile-swap puzzle -> the number of tiles and the clip shown while a
-swap moves, None where the swap is at once).
+swap moves, None where the swap is at once) and WANDER_PICTURE_ASIDE (a room -> the parts whose
+look a room object's own step sets for the rest of the visit, which the room's entry sets
+otherwise by the level's rules; the room pictures pass over them).
 """
 import json
+import os
 import random
 
 from hint_led import RESTLESS, Game, Lost
@@ -43,6 +49,27 @@ RATES = {"background": 0.02, "room": 0.08, "leave": 0.015, "puzzle": 0.5, "wrong
 # Record keys that a detour may change by itself: the clock, the saved scene and the save stamp,
 # the hint mark's last item and the drawn bag's first frame.
 DETOUR_KEYS = RESTLESS | {"invFrameHint"}
+
+
+# How deep below a room's own clips, and below the panel overlay, the pictures look.
+ROOM_DEPTH = 2
+PANEL_DEPTH = 5
+
+
+def movie_symbols(number):
+    """The installed level movie's symbols by class: what each clip holds on each of its frames."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "levels",
+                        "Pellimor_%d" % number, "movie.json")
+    with open(path) as f:
+        return {s["class"]: s for s in json.load(f)["symbols"]}
+
+
+def on_frame(child, frame):
+    """Whether a child of a clip's symbol is there at the clip's frame."""
+    frames = child.get("frames")
+    if frames is None:
+        return True
+    return frame in (frames if isinstance(frames, list) else [frames])
 
 
 class Fault(Exception):
@@ -113,6 +140,10 @@ class Wanderer:
         # its way in went with its first closing, "outcome" when only a puzzle's outcome opens it,
         # else False
         self.views = {}
+        self.symbols = movie_symbols(number)
+        stage = self.symbols.get("L%d_stage" % number, {})
+        self.stage_children = stage.get("children", [])
+        self.stage_labels = stage.get("labels", {})
 
     # What the player sees.
     def read(self, path):
@@ -130,6 +161,47 @@ class Wanderer:
 
     def record(self):
         return {k: v for k, v in self.g.record().items() if k not in DETOUR_KEYS}
+
+    def picture(self, path, symbol, depth, out):
+        """Each part of the clip at `path` (of the movie's `symbol`) and below it, down `depth`
+        levels: path -> whether it is drawn (shown and not fully transparent). The parts of a
+        hidden clip are not looked at: they cannot be seen."""
+        o = self.read(path)
+        drawn = bool(o["visible"]) and o["alpha"] > 0
+        out[path] = drawn
+        sym = self.symbols.get(symbol) if symbol else None
+        if not drawn or depth == 0 or not sym:
+            return out
+        for child in sym["children"]:
+            if on_frame(child, o.get("frame")):
+                self.picture(path + "." + child["name"], child.get("symbol"), depth - 1, out)
+        return out
+
+    def room_picture(self, room):
+        """What the room shows: its own clips on the stage's frame of the room, and theirs."""
+        out = {}
+        frame = self.stage_labels.get(room)
+        for child in self.stage_children:
+            if frame is not None and child.get("frames") == frame:
+                self.picture("@level." + child["name"], child.get("symbol"), ROOM_DEPTH, out)
+        aside = getattr(self.level, "WANDER_PICTURE_ASIDE", {}).get(room, ())
+        return {k: v for k, v in out.items() if k not in aside}
+
+    def panel_picture(self, panel):
+        """What the open panel or item window shows, but for the pieces of a puzzle that starts
+        afresh at each opening (they stand as the last visit left them until then)."""
+        child = next((c for c in self.stage_children if c["name"] == "panell"), {})
+        shown = self.picture(PANEL, child.get("symbol"), PANEL_DEPTH, {})
+        moves = getattr(self.level, "WANDER_ONE_VISIT", {}).get(panel, (None,))[0]
+        return {k: v for k, v in shown.items() if not moves or not (k + ".").startswith(moves + ".")}
+
+    def same_picture(self, before, after, what):
+        changed = sorted(k for k in set(before) | set(after) if k in before and k in after and before[k] != after[k])
+        if changed:
+            for k in changed:
+                self.send("expect %s visible %s" % (k, "true" if before[k] else "false"))
+            raise Fault("%s changed what is shown: %s" % (what, ", ".join(
+                "%s %s" % (k, "hidden" if before[k] else "shown") for k in changed)))
 
     def send(self, line):
         self.g.send(line)
@@ -362,6 +434,7 @@ class Wanderer:
         route closes at line i whose way in went with its closing (a done panel's hotspot, an
         item window's item used up)."""
         before = self.record()
+        shown = self.panel_picture(panel)
         if not self.close_panel(panel):
             return False
         self.count("reopen")
@@ -381,6 +454,8 @@ class Wanderer:
             if key in opened:
                 before[key] = opened[key]
         self.same_record(before, "closing and opening %s again" % panel)
+        if not due:
+            self.same_picture(shown, self.panel_picture(panel), "closing and opening %s again" % panel)
         self.views[panel] = True
         return False
 
@@ -404,11 +479,13 @@ class Wanderer:
             return False
         other = self.rng.choice(ways)
         self.count("room")
+        shown = self.room_picture(scene)
         for there in (other, scene):
             if there == scene and not self.read("@level." + scene)["visible"] and self.lines[i] == "tap @level." + other:
                 return True
             self.go(there)
             self.expect("@level.stxt", "visible", "false", self.shown("@level.stxt"))
+        self.same_picture(shown, self.room_picture(scene), "walking to %s and back" % other)
         return False
 
     def walk(self, start, end):
@@ -442,6 +519,7 @@ class Wanderer:
 
     def leave(self, scene, panel, i):
         self.count("leave")
+        shown = None if panel else self.room_picture(scene)
         self.send("key back")
         self.send("tap exit_btn")
         self.send("expect @shell label selectionLevel")
@@ -451,6 +529,8 @@ class Wanderer:
         # A level may resume in another room than the one left (level 7 once its intro was read
         # to its end rather than skipped): the player walks back.
         self.walk(self.scene(), scene)
+        if shown is not None:
+            self.same_picture(shown, self.room_picture(scene), "leaving the level and opening it again")
         if panel:
             self.open_again(panel, i)
 

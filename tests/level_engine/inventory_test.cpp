@@ -114,6 +114,38 @@ TEST_F(Inventory, ARoomPickUpGlowsAtThePressAndOnlyAViewsPickUpSoundsTheBag) {
   EXPECT_TRUE(played("Minventory"));
 }
 
+// What a press adds by the pick-up slot a clip was armed in: the glow at the press point (not
+// slot 5) and the bag's sound (slots 1 to 4 only); every slot then flies the item into the bag.
+TEST_F(Inventory, EachPickUpSlotAddsItsOwnGlowAndSoundAtThePress) {
+  struct SlotCase {
+    int n;
+    bool glow, sound;
+  };
+  const SlotCase cases[] = {{1, true, true},  {2, true, true},   {3, true, true},  {4, true, true}, {5, false, false},
+                            {6, true, false}, {7, true, false}, {8, true, false}, {9, true, false}};
+  for (const SlotCase& c : cases) {
+    SCOPED_TRACE("slot " + std::to_string(c.n));
+    auto key = clip("key1");
+    key->setVisible(true);
+    level->setCounter("puzzle3", 0);
+    level->pickups().object_takenfun(c.n, key, 1, "puzzle3", 0);
+    g.audio.clearLog();
+    level->GlowObjMc->setVisible(false);
+    g.tap(key);
+    EXPECT_FALSE(key->visible());
+    EXPECT_EQ(level->GlowObjMc->visible(), c.glow);
+    const auto& log = g.audio.log();
+    EXPECT_EQ(std::any_of(log.begin(), log.end(),
+                          [](const std::string& line) { return line.rfind("play Minventory ", 0) == 0; }),
+              c.sound);
+    g.wait(1000);
+    EXPECT_EQ(level->counter("puzzle3"), 1);
+    EXPECT_EQ(bag().front(), 1);
+    EXPECT_TRUE(inputOn());
+    level->bag().visiblefalse(1);
+  }
+}
+
 TEST_F(Inventory, AFullBagTakesNothingAndTheItemStaysArmed) {
   for (int kind = 5; kind < 5 + Vgamecontainer::kInventorySlots; ++kind) level->bag().visibletrue(kind);
   ASSERT_EQ(bag().size(), 34u);

@@ -654,6 +654,11 @@ WANDER_SEARCHES = {"zoom5": ("zm5", True)}
 # The tile-swap puzzle's tiles: their number, and no sign (its swaps happen at once).
 WANDER_TILE_SWAPS = {mc(5) + ".puz1.a": (16, None)}
 # The routes the wandering player follows.
+# Room main1's door target and panel a2's hotspot: the fan's last turn hides them until the door
+# opens, while each entry shows them again (the stool's step shows the hotspot, and the target
+# goes only once the door is open).
+WANDER_PICTURE_ASIDE = {"main1": ("@level.hit", "@level.mov2")}
+
 WANDER_ROUTES = ("hard_yes", "hard_no", "medium")
 HINT_LED = [("hint_led_hard_yes", "hard", True), ("hint_led_hard_no", "hard", False),
             ("hint_led_medium", "medium", False)]

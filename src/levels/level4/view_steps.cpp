@@ -78,11 +78,13 @@ void Vgamecontainer4::addViewSteps() {
       for (const DialLock& l : dialLocks())
         if (l.view == view) lock = &l;
       if (!lock) return;
+      // The locked target is set before a solved lock passes on, so that a panel opened again
+      // shows it as the lock's own opening left it.
+      coverUnless(mc, c(lock->clue) >= lock->clueAt);
       if (c(lock->solved) >= lock->solvedValue && next) {
         mc->gotoAndStop(next);
         return;
       }
-      coverUnless(mc, c(lock->clue) >= lock->clueAt);
       dialLocks_.at(view)->arm();
     };
   };

@@ -241,12 +241,14 @@ void Vgamecontainer5::addViewSteps() {
          viewSteps().armPickupIn(mc, "b2", 21, "ipuzzle4b", 2);
        }},
       {"iner6/a2", [this](auto&, auto&, const MovieClipPtr& mc) {
+         // The wheels' locked target is set before an opened box passes on, so that the box
+         // opened again shows it as the wheels' opening left it.
+         auto hit = clipAt(mc, "hit");
+         show(hit, c("puzzle11") < 3);
          if (c("ipuzzle6") >= 2) return void(mc->gotoAndStop("a3"));
          show(clipAt(mc, "slide5"), slide[5] >= 1);
-         if (auto hit = clipAt(mc, "hit")) {
-           hit->setVisible(c("puzzle11") < 3);
+         if (hit)
            hit->addEventListener(EventType::MouseDown, this, "needobjtext", [this](Event&) { texts().needobjtext(); });
-         }
          setWheels(mc, kIner6Start, "clicky", [this](int k) { clicky(k); });
        }},
       // The hidden box's panel: the slot empty until piece 3's try, then the gem.

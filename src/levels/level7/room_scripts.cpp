@@ -82,7 +82,11 @@ std::vector<Vgamecontainer::Shown> Vgamecontainer7::roomView(std::string_view ro
     view.stageWhen("mc23", "a3", at("puzzle23", 3));
   } else if (room == "main4") {
     view.showIff("main5", [this] { return c("puzzle73") >= 1 && !_Mediummode; });
-    for (const char* clip : {"mov28", "piller.s1", "piller.s2"}) view.hideWhen(clip, always);
+    view.hideWhen("mov28", always);
+    // The pillar's parts show as placed, as its first step shows them at each entry: a refresh
+    // after the pillar has risen would otherwise take them away until the room is entered again.
+    view.showIff("piller.s2", at("puzzle25", 1));
+    view.showIff("piller.s1", at("puzzle26", 1));
     view.hideWhen("mov25", at("puzzle25", 1));
     view.hideWhen("mov26", at("puzzle26", 1));
     view.hideWhen("mov27", [this] { return c("puzzle27") >= 4 && c("puzzle99") >= 2; });
@@ -268,6 +272,9 @@ void Vgamecontainer7::girlfun3() {
   girl->stop();
   enabletrue();
   if (girl->currentLabel() == "a3") viewSteps().raise("puzzle99", 2);
+  // Panel a27 closed itself before her walk: its hotspot goes once she is through, as the
+  // room's refresh takes it away at the next entry.
+  if (c("puzzle27") >= 4 && c("puzzle99") >= 2) show(stageClip("mov27"), false);
   if (c("puzzle99") >= 3)
     girl->gotoAndStop("a4");
   else

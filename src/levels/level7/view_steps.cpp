@@ -224,7 +224,11 @@ void Vgamecontainer7::addViewSteps() {
          if (clip->name() == "mc31") {
            bag().visiblefalse(40);
            later(500, [this] {
+             // The panel closes itself without the room's refresh: the room shows both bolts
+             // now, as its refresh shows them at the next entry.
              show(stageClip("panell"), false);
+             show(stageClip("r1"), true);
+             show(stageClip("r2"), true);
              wallfun1();
            });
            return;
@@ -236,7 +240,10 @@ void Vgamecontainer7::addViewSteps() {
          mc->play();
        }},
       {"a34/a3", [this](auto&, auto&, auto&) {
+         // Closed by itself, the finished plate takes its hotspot away with it, as the room's
+         // refresh does at the next entry.
          show(stageClip("panell"), false);
+         show(stageClip("mov34"), false);
          wallfun2();
        }},
       // The item windows with more than one item.

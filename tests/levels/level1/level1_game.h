@@ -15,7 +15,7 @@ struct Level1Test : ::testing::Test {
 
   // Level 1 in hard mode, after its intro and its first task banner, resumed in `room` with the
   // record's other keys.
-  void start(std::string room, std::initializer_list<std::pair<const char*, Value>> keys = {}) {
+  void start(std::string room, const std::vector<std::pair<const char*, Value>>& keys = {}) {
     ObjectPtr record = savedRecord({{"labelname", Value(std::move(room))}, {"_Hardmode", Value(true)},
                                     {"puzzle38", Value(15)}, {"task1", Value(1)}});
     for (const auto& [k, v] : keys) record->set(k, v);

@@ -1,4 +1,5 @@
-// Level 1's tap dispatcher on zoom names: the hint spot number a zoom scene's entry sets.
+// Level 1's tap dispatcher on zoom names: the hint spot number a zoom scene's entry sets; and the
+// room number each room's entry files in the record.
 #include "levels/level1/level1_game.h"
 
 namespace quorlin::testing {
@@ -40,6 +41,21 @@ TEST_F(Level1Test, ThePuzzleEntryOfTheBackRoomKeepsTheHintSpotNumberOfTheLastLis
   tap("zoom52");
   ASSERT_EQ(level->sceneLabel(), "zoom52");
   EXPECT_EQ(level->HID, 4);
+}
+
+// Each room's entry files its label and its number (`labclose`), main<k> being room k.
+TEST_F(Level1Test, EachRoomsEntryFilesItsLabelAndNumber) {
+  start("main1");
+  for (int k : {2, 3, 4, 5, 6, 1}) {
+    const std::string room = "main" + std::to_string(k);
+    SCOPED_TRACE(room);
+    level->toScene(room);
+    g.wait(100);
+    ASSERT_EQ(level->sceneLabel(), room);
+    EXPECT_EQ(level->labclose, k);
+    EXPECT_EQ(g.shell->state().record(1)->get("labclose").toInt(), k);
+    EXPECT_EQ(g.shell->state().record(1)->get("labelname").toString(), room);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Level 1's close-up panels as their steps run them: the hint slides of the code locks, the box
 // that falls from panel a17 into a18, the way back from the ring wheel into panel a12, and the
-// sliding tiles' solve bar.
+// sliding tiles' solve bar, and the panel frame overlay of the panels that show one.
+#include <set>
+
 #include "levels/level1/level1_game.h"
+#include "levels/level1/level1_tables.h"
 
 namespace quorlin::testing {
 namespace {
@@ -185,6 +188,29 @@ TEST_F(Level1Test, TheSolveBarsSkipPriceIsWhatItTakesAndHidesOncePaidInTheModePl
   mount();
   EXPECT_TRUE(shown(bar + "n3.txt"));
   EXPECT_EQ(price(), "-2");
+}
+
+}  // namespace
+}  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// The panel frame overlay mounted in the panel's slot `zoomUI2` by the panels that show one, and
+// by no other.
+TEST_F(Level1Test, EachPanelShowsTheFrameOverlayOnlyWhereItHasOne) {
+  const std::set<int> framed = {1, 2, 4, 5, 6, 7, 9, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 34};
+  for (const tables::View& v : level1::views()) {
+    if (v.room.empty()) continue;
+    const int k = std::stoi(std::string(v.label.substr(1)));
+    SCOPED_TRACE(v.label);
+    start(std::string(v.room), {{"HidPuzvar", Value(2)}});
+    openPanel(k);
+    ASSERT_TRUE(level->zoomUI1);
+    auto slot = at("panell.n" + std::to_string(k) + ".zoomUI2");
+    EXPECT_EQ(slot && level->zoomUI1->parent() == slot.get(), framed.count(k) == 1);
+    g.releaseShell();
+  }
 }
 
 }  // namespace

@@ -388,6 +388,18 @@ TEST_F(CodeWheels, WindowIner6OpensOnlyOnceTheScaleIsSolvedAndItsWheelsStopOnceO
   }
 }
 
+// The box opened again after its wheels opened shows its ring step without the wheels' locked
+// target ("The wheels are stuck"), as the wheels' opening left it.
+TEST_F(CodeWheels, WindowIner6OpenedAgainShowsNoLockedTarget) {
+  start("main3", {{"puzzle11", Value(3)}, {"ipuzzle6", Value(2)},
+                  {"invFrameHint", Value(std::make_shared<Array>(std::initializer_list<Value>{Value(39), Value(10)}))}});
+  level->windows().openItemWindow(2, 10);
+  g.wait(1000);
+  ASSERT_EQ(at("panell")->currentLabel(), "iner6");
+  EXPECT_EQ(at("panell.mc")->currentLabel(), "a3");
+  EXPECT_FALSE(at("panell.mc.hit")->visible());
+}
+
 }  // namespace
 }  // namespace quorlin::testing
 
