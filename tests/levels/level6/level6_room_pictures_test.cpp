@@ -7,26 +7,12 @@
 #include <vector>
 
 #include "levels/every_level/every_level_game.h"
+#include "levels/room_picture_cases.h"
 
 namespace quorlin::testing {
 namespace {
 
 struct Level6RoomPictures : ::testing::Test, EveryLevelGame {};
-
-// What a picture shows: its label, or whether it shows at all.
-struct Look {
-  const char* label = nullptr;
-  int shown = -1;  // 1 shown, 0 hidden, -1 not looked at
-};
-Look atLabel(const char* l) { return {l}; }
-Look shownIs(bool s) { return {nullptr, s ? 1 : 0}; }
-
-struct PictureCase {
-  const char* room;
-  std::vector<std::pair<std::string_view, Value>> keys;
-  const char* path;
-  Look look;
-};
 
 // The route answered hot or cold, the intro seen and the task banner shown: a room as play
 // leaves it once the level has begun.
@@ -152,24 +138,13 @@ TEST_F(Level6RoomPictures, EachPictureStandsAtTheStageItsCounterReached) {
       {"main5", with({{"puzzle24", v2}}), "mov24", shownIs(false)},
   };
   for (const PictureCase& c : cases) {
-    std::string what = std::string(c.room) + " " + c.path;
-    for (const auto& [k, v] : c.keys) what += " " + std::string(k) + "=" + v.toString();
-    SCOPED_TRACE(what);
+    SCOPED_TRACE(describe(c));
     start(6, c.room, 2, std::span(c.keys.data(), c.keys.size()));
     g.wait(1000);
     ASSERT_EQ(level->sceneLabel(), c.room);
     MovieClipPtr clip = level->stageClip(c.path);
     ASSERT_TRUE(clip);
-    if (c.look.label) {
-      EXPECT_EQ(clip->currentLabel(), c.look.label);
-      // A picture stands still where the room left it.
-      const int standing = clip->currentFrame();
-      g.wait(500);
-      EXPECT_EQ(clip->currentFrame(), standing);
-    }
-    if (c.look.shown >= 0) {
-      EXPECT_EQ(clip->visible(), c.look.shown == 1);
-    }
+    expectLook(g, clip, c.look);
     g.releaseShell();
   }
 }

@@ -6,27 +6,13 @@
 #include <vector>
 
 #include "levels/every_level/every_level_game.h"
+#include "levels/room_picture_cases.h"
 #include "runtime/movie_clip.h"
 
 namespace quorlin::testing {
 namespace {
 
 struct Level7RoomPictures : ::testing::Test, EveryLevelGame {};
-
-// What a picture shows: its label, or whether it shows at all.
-struct Look {
-  const char* label = nullptr;
-  int shown = -1;  // 1 shown, 0 hidden, -1 not looked at
-};
-Look atLabel(const char* l) { return {l}; }
-Look shownIs(bool s) { return {nullptr, s ? 1 : 0}; }
-
-struct PictureCase {
-  const char* room;
-  std::vector<std::pair<std::string_view, Value>> keys;
-  const char* path;
-  Look look;
-};
 
 TEST_F(Level7RoomPictures, EachPictureStandsAtTheStageItsCounterReached) {
   const Value v0(0), v1(1), v2(2), v3(3), v4(4);
@@ -155,20 +141,13 @@ TEST_F(Level7RoomPictures, EachPictureStandsAtTheStageItsCounterReached) {
     // The intro skipped and task 2 (reaching the hall below) acknowledged: a room as play leaves it.
     std::vector<std::pair<std::string_view, Value>> keys = {{"puzzle38", Value(1)}, {"tasvar2", Value(2)}};
     keys.insert(keys.end(), c.keys.begin(), c.keys.end());
-    std::string what = std::string(c.room) + " " + c.path;
-    for (const auto& [k, v] : c.keys) what += " " + std::string(k) + "=" + v.toString();
-    SCOPED_TRACE(what);
+    SCOPED_TRACE(describe(c));
     start(7, c.room, 1, std::span(keys.data(), keys.size()));
     g.wait(1000);
     ASSERT_EQ(level->sceneLabel(), c.room);
     MovieClipPtr clip = level->stageClip(c.path);
     ASSERT_TRUE(clip);
-    if (c.look.label) {
-      EXPECT_EQ(clip->currentLabel(), c.look.label);
-    }
-    if (c.look.shown >= 0) {
-      EXPECT_EQ(clip->visible(), c.look.shown == 1);
-    }
+    expectLook(g, clip, c.look);
     g.releaseShell();
   }
 }
