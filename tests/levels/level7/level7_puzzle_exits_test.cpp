@@ -1,7 +1,8 @@
 // Level 7's puzzle-complete screen resumed with a solved puzzle: its animation plays with the
 // sound "puzzlecompletesound", then the puzzle counts as handed over and the game returns to
 // the puzzle's room with its panel open; a granted skip on a puzzle screen hands the puzzle over
-// at once and takes the same exit 200 ms later, without the puzzle-complete screen.
+// at once and takes the same exit 200 ms later, without the puzzle-complete screen; the close
+// button leaves an unsolved puzzle for its room with nothing counted.
 #include <string>
 
 #include "levels/every_level/every_level_game.h"
@@ -53,6 +54,19 @@ TEST_F(Level7PuzzleExits, AGrantedSkipHandsThePuzzleOverAndLeaves200MsLater) {
     g.wait(100);
     EXPECT_EQ(level->sceneLabel(), c.room);
     EXPECT_EQ(level->stageClip("panell")->currentLabel(), c.panel);
+  }
+}
+
+TEST_F(Level7PuzzleExits, TheCloseButtonLeavesAnUnsolvedPuzzleForItsRoom) {
+  for (const Exit& c : kExits) {
+    SCOPED_TRACE(c.screen);
+    start(7, c.screen, 1, {{"puzzle38", Value(1)}});
+    ASSERT_EQ(level->sceneLabel(), c.screen);
+    g.tap(level->stageClip("butt"));
+    g.wait(500);
+    EXPECT_EQ(level->sceneLabel(), c.room);
+    EXPECT_EQ(level->counter(c.counter), 0);
+    EXPECT_FALSE(level->stageClip("panell")->visible());
   }
 }
 
