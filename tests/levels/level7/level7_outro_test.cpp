@@ -1,6 +1,7 @@
 // Level 7's outro resumed after its animation: the clip rests on its last frame, the closing
 // story opens on page 2, and the story's skip button ends the level from any of its pages, as the
-// close on its last page does; and its first showing, played through with input off.
+// close on its last page does; a hint asked there charges nothing; and its first showing, played
+// through with input off.
 #include <string>
 #include <vector>
 
@@ -29,6 +30,15 @@ TEST_F(Level7Outro, TheStoryOpensOnPageTwoWithInputOn) {
   EXPECT_EQ(story()->currentFrame(), 2);
   EXPECT_TRUE(level->gameMc->mouseChildren());
   EXPECT_EQ(level->stageClip("zm2")->currentLabel(), "a2");
+}
+
+TEST_F(Level7Outro, AHintAskedDuringTheOutroChargesNothing) {
+  g.shell->state().dontshow_hintvar2 = true;
+  g.shell->state().NewTotalHintCount = 5;
+  g.tap(level->mcGamePlayUI->find("hint_btn"));
+  g.wait(600);
+  EXPECT_EQ(g.shell->state().NewTotalHintCount, 5);
+  EXPECT_EQ(level->sceneLabel(), "zoom2");
 }
 
 TEST_F(Level7Outro, TheSkipOnAnyPageEndsTheLevel) {
