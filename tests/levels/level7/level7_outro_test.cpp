@@ -52,6 +52,25 @@ TEST_F(Level7Outro, TheSkipOnAnyPageEndsTheLevel) {
   }
 }
 
+// Entering the lamp room once task 3 is done, or with the lamp stand complete, always leads
+// straight into the outro.
+struct Level7LampRoom : ::testing::Test, EveryLevelGame {};
+
+TEST_F(Level7LampRoom, LeadsIntoTheOutroOnceTheLastTaskIsDue) {
+  struct Case {
+    int lampStand, task3, raised;
+  };
+  for (const Case& c : {Case{3, 2, 2}, Case{3, 0, 1}, Case{2, 1, 1}}) {
+    SCOPED_TRACE("puzzle28 " + std::to_string(c.lampStand) + " tasvar3 " + std::to_string(c.task3));
+    start(7, "main3", 1,
+          {{"puzzle38", Value(1)}, {"tasvar2", Value(2)}, {"puzzle28", Value(c.lampStand)}, {"tasvar3", Value(c.task3)}});
+    level->gameMc->gotoAndStop("main4");
+    g.wait(100);
+    EXPECT_EQ(level->sceneLabel(), "zoom2");
+    EXPECT_EQ(level->tasvar[3], c.raised);
+  }
+}
+
 // The outro's first showing: the animation plays with input off, "magic" and "walk" at its two
 // cues, then input comes back, the animation counts as seen and the closing story opens on page
 // 2; a press on the cutscene then ends the level at once, with no click sound.
