@@ -56,5 +56,42 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"Mc2FirstHandle", "main1", {{"puzzle2", Value(1)}}, "mc2.t1", "sound46_5", "puzzle60", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A press on a room's hit area answers with its message (0: none) while its condition holds.
+struct HitCase {
+  const char* name;
+  const char* room;
+  std::vector<std::pair<std::string, Value>> keys;
+  const char* target;
+  int message;
+  const char* sound = nullptr;  // a level sound the press plays, if any
+};
+
+struct RoomHit : Level5Played, ::testing::WithParamInterface<HitCase> {};
+
+TEST_P(RoomHit, AnswersWithItsMessageWhileItsConditionHolds) {
+  const HitCase& c = GetParam();
+  start(c.room, c.keys);
+  g.audio.clearLog();
+  tap(c.target, 500);
+  auto box = at("Mtxt");
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->visible(), c.message != 0);
+  if (c.message) {
+    EXPECT_EQ(box->currentFrame(), c.message);
+  }
+  if (c.sound) {
+    EXPECT_EQ(played(c.sound), 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level5, RoomHit,
+    ::testing::Values(HitCase{"HallDoorShut", "main1", {}, "hit", 33},
+                      HitCase{"KitchenBeforeTheStool", "main3", {}, "hit", 3},
+                      HitCase{"KitchenBoxTakenAndPanelA7Begun", "main3", {{"puzzle36", Value(1)}, {"puzzle7", Value(1)}}, "hit", 0},
+                      HitCase{"HungryCat", "main2", {}, "cat.hit", 7, "sound49_5"},
+                      HitCase{"UnlitLamp", "main4", {}, "lamp.hit", 25}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace quorlin::testing
