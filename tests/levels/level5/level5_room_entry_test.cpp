@@ -39,3 +39,27 @@ TEST_F(Level5Test, AFreshLevelOpensOnTheHallWithStoryPageOneAndNoTaskPage) {
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+TEST_F(Level5Played, TheHallsExitSoundsBootAndEntersTheLoungeWithItsMusic) {
+  start("main1", {{"puzzle59", Value(1)}});
+  g.audio.clearLog();
+  tap("main2", 2500);
+  EXPECT_EQ(level->sceneLabel(), "main2");
+  EXPECT_EQ(played("boot"), 1);
+  EXPECT_GE(played("MsoundBg5b"), 1);
+  EXPECT_EQ(record("labclose"), 2);
+}
+
+TEST_F(Level5Played, TheSearchHotspotEntersTheSearchAndRecordsItAsTheResumeScene) {
+  start("main4", {{"HidPuzvar", Value(1)}});
+  tap("mc13.zoom5", 1000);
+  EXPECT_EQ(level->sceneLabel(), "zoom5");
+  EXPECT_EQ(level->recordData()->get("labelname").toString(), "zoom5");
+  EXPECT_EQ(level->recordData()->get("saved").toString(), "saved");
+}
+
+}  // namespace
+}  // namespace quorlin::testing
