@@ -53,10 +53,12 @@ TEST_F(Level5Played, TheHallsExitSoundsBootAndEntersTheLoungeWithItsMusic) {
   EXPECT_EQ(record("labclose"), 2);
 }
 
-TEST_F(Level5Played, TheSearchHotspotEntersTheSearchAndRecordsItAsTheResumeScene) {
-  start("main4", {{"HidPuzvar", Value(1)}});
+TEST_F(Level5Played, TheSearchHotspotEntersTheSearchWithItsSoundAndRecordsIt) {
+  start("main4");
+  g.audio.clearLog();
   tap("mc13.zoom5", 1000);
   EXPECT_EQ(level->sceneLabel(), "zoom5");
+  EXPECT_EQ(played("Marrowsnd"), 1);
   EXPECT_EQ(level->recordData()->get("labelname").toString(), "zoom5");
   EXPECT_EQ(level->recordData()->get("saved").toString(), "saved");
 }
