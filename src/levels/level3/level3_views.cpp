@@ -47,7 +47,7 @@ const std::vector<View>& table() {
        {kObjtext, kSpark}, {}, {}, "mc7.mc7a"},
       {"a8", "main2", "puzzle8", true, "A page pinned to the wall", {}, {}, {}, {},
        {{"clue", "Desk code begins: 2 16 ..", 280, 60}}},
-      {"a9", "main2", "puzzle9", true, "A stuck window", {"a1", "s1", "a2", "a3", "a4"},
+      {"a9", "main2", "puzzle9", true, "A stuck window", {"a1", "a2", "s1", "a3", "a4"},
        {drop("a1", 1, 8, "leafslide"), own("a2"), click("a3", 3, "rodrotate"), own("a4")}, {{"s1", "drop"}},
        {kObjtext, kSpark}, {}, {}, "mc9.mc9a"},
       {"a10", "main2", "puzzle10", false, "The fallen lamp", {}, {}, {}, {},

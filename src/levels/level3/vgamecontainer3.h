@@ -35,11 +35,12 @@ class Vgamecontainer3 : public BoardLevel {
   // The way back from a solved or skipped puzzle screen to the panel waiting for it.
   void returnToPanel(std::string_view room, int panel);
 
-  // The mini-games played inside the level's views and on its puzzle screens.
+  // The mini-games played inside the level's views and on its puzzle screens. The bell frame's
+  // row of tiles starts a swap 200 ms after the second press, with its "swap" sound.
   NeighbourSwap rowTiles{*this, {5,
                                  {std::begin(kRowTilesStart), std::end(kRowTilesStart)},
                                  {std::begin(kRowTilesGoal), std::end(kRowTilesGoal)},
-                                 "woodclick1", "swap", 0, 200, "q", "moving"}};
+                                 "woodclick1", "swap", 200, 200, "q", "moving"}};
   NeighbourSwap gridTiles{*this, {3,
                                   {std::begin(kGridTilesStart), std::end(kGridTilesStart)},
                                   {std::begin(kGridTilesGoal), std::end(kGridTilesGoal)},
