@@ -8,21 +8,13 @@
 
 #include "level_engine/inventory_bar.h"
 #include "levels/every_level/every_level_game.h"
+#include "levels/level7/level7_effects.h"
 
 namespace quorlin::testing {
 namespace {
 
 struct Level7PanelSteps : ::testing::Test, EveryLevelGame {
-  // The level sounds played since the log was last cleared, by name without "_7", in order.
-  std::vector<std::string> effects() const {
-    std::vector<std::string> out;
-    for (const std::string& line : g.audio.log()) {
-      if (line.rfind("play ", 0) != 0) continue;
-      const std::string name = line.substr(5, line.find(' ', 5) - 5);
-      if (name.ends_with("_7") && !name.starts_with("txt")) out.push_back(name.substr(0, name.size() - 2));
-    }
-    return out;
-  }
+  std::vector<std::string> effects() const { return level7Effects(g); }
   bool shown(std::string_view path) const {
     auto clip = level->stageClip(path);
     return clip && clip->visible();
