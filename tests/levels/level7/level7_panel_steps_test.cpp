@@ -122,6 +122,28 @@ TEST_F(Level7PanelSteps, TheFourthItemOpensTheDoor) {
   EXPECT_NE(std::find(played.begin(), played.end(), "wdoor"), played.end());
 }
 
+// Task 1 raised by the door: "taskopen" and "tasktick", the tick page, then the shell's
+// acknowledgement takes the task to 2 and the banner on to task 2's text before it slides away.
+TEST_F(Level7PanelSteps, TheOpenedDoorTicksTaskOneAndTheBannerMovesOnToTaskTwo) {
+  start(7, "main1", 12,
+        {{"ipuzzle1", Value(2)}, {"puzzle4a", Value(1)}, {"puzzle4b", Value(1)}, {"puzzle4c", Value(1)},
+         {"invFrameHint", bagOf({1, 3})}});
+  open(4);
+  dropKind(3, "panell.n4.mc4.t4");
+  for (int ms = 0; ms < 10000 && level->tasvar[1] < 1; ms += 50) g.wait(50);
+  g.wait(1100);
+  EXPECT_EQ(level->stageClip("taskcompl.txt")->currentFrame(), 4) << "the tick page";
+  std::vector<std::string> ui;
+  for (const std::string& line : g.audio.log())
+    if (line.rfind("play task", 0) == 0) ui.push_back(line.substr(5, line.find(' ', 5) - 5));
+  EXPECT_EQ(ui, (std::vector<std::string>{"taskopen", "tasktick"}));
+  for (int ms = 0; ms < 20000 && level->tasvar[1] < 2; ms += 100) g.wait(100);
+  EXPECT_EQ(level->tasvar[1], 2);
+  EXPECT_EQ(level->stageClip("taskcompl.txt")->currentFrame(), 2);
+  g.wait(3000);
+  EXPECT_TRUE(level->gameMc->mouseChildren());
+}
+
 // Panel a8: kind 10 in slot t1 is route 1 and the panel goes on to hand out kind 3; any other
 // slot is route 2, the panel closes at once and the box with its other items leaves the bag.
 TEST_F(Level7PanelSteps, TheFirstSlotFilledChoosesTheRoute) {
