@@ -175,6 +175,80 @@ TEST_F(Level7PanelSteps, TheFirstSlotFilledChoosesTheRoute) {
   }
 }
 
+// Kind 7 serves panels a1 and a2: the first drop gives it back, the second uses it up.
+TEST_F(Level7PanelSteps, TheBalloonPumpServesBothBalloonsAndGoesWithTheSecond) {
+  start(7, "main1", 12, {{"invFrameHint", bagOf({7})}});
+  open(1);
+  dropKind(7, "panell.n1.mc1");
+  g.wait(4000);
+  EXPECT_EQ(level->counter("puzzle1"), 1);
+  EXPECT_NE(slotOf(7), 0) << "kind 7 came back to the bag";
+  level->roomsPart().closezoom();
+  g.wait(500);
+  open(2);
+  dropKind(7, "panell.n2.mc2");
+  g.wait(4000);
+  EXPECT_EQ(level->counter("puzzle2"), 1);
+  EXPECT_EQ(slotOf(7), 0);
+}
+
+// Route 1: panel a8 hands out kinds 3, 4, 8, 9, each only after the one before has landed; a
+// panel closed between two shows the next one still waiting, and the fourth takes mov8 away.
+TEST_F(Level7PanelSteps, TheFirstRouteHandsOutFourItemsOneAfterAnother) {
+  start(7, "main1", 12, {{"puzzle8", Value(2)}, {"puzzle8a", Value(1)}});
+  open(8);
+  const char* const clips[] = {"oc8", "oc8a", "oc8b", "oc8c"};
+  const int kinds[] = {3, 4, 8, 9};
+  for (int n = 0; n < 4; ++n) {
+    SCOPED_TRACE(clips[n]);
+    const std::string clip = std::string("panell.n8.mc8.") + clips[n];
+    ASSERT_TRUE(shown(clip));
+    if (n + 1 < 4) {
+      EXPECT_FALSE(shown(std::string("panell.n8.mc8.") + clips[n + 1]));
+    }
+    g.tap(level->stageClip(clip));
+    g.wait(4000);
+    EXPECT_NE(slotOf(kinds[n]), 0);
+    if (n == 1) {
+      level->roomsPart().closezoom();
+      g.wait(500);
+      open(8);
+    }
+  }
+  EXPECT_EQ(level->counter("puzzle8dd"), 1);
+  level->roomsPart().closezoom();
+  g.wait(500);
+  EXPECT_FALSE(shown("mov8"));
+}
+
+// Panel a17's two pieces of kind 22 are taken in either order; its hotspot goes after both.
+TEST_F(Level7PanelSteps, PanelSeventeenGivesItsTwoPiecesInEitherOrder) {
+  for (bool secondFirst : {false, true}) {
+    SCOPED_TRACE(secondFirst ? "oc17a first" : "oc17 first");
+    start(7, "main2", 12, {{"puzzle4", Value(1)}, {"puzzle17", Value(1)}});
+    open(17);
+    const char* order[] = {"panell.n17.mc17.oc17", "panell.n17.mc17.oc17a"};
+    if (secondFirst) std::swap(order[0], order[1]);
+    g.tap(level->stageClip(order[0]));
+    g.wait(3000);
+    level->roomsPart().closezoom();
+    g.wait(500);
+    EXPECT_TRUE(shown("mov17"));
+    open(17);
+    EXPECT_FALSE(shown(order[0]));
+    ASSERT_TRUE(shown(order[1]));
+    g.tap(level->stageClip(order[1]));
+    g.wait(3000);
+    EXPECT_EQ(level->counter("puzzle17"), 2);
+    EXPECT_EQ(level->counter("puzzle17a"), 1);
+    EXPECT_EQ(level->Gobj1, 2);
+    level->roomsPart().closezoom();
+    g.wait(500);
+    EXPECT_FALSE(shown("mov17"));
+    g.releaseShell();
+  }
+}
+
 // The seed in panel a16: "seed", "fly", "eat", the bird has eaten and panel a12 opens by itself
 // with its pick-up waiting.
 TEST_F(Level7PanelSteps, TheSeedFeedsTheBirdAndOpensTheNextPanel) {
