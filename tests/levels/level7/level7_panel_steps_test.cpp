@@ -249,6 +249,30 @@ TEST_F(Level7PanelSteps, PanelSeventeenGivesItsTwoPiecesInEitherOrder) {
   }
 }
 
+// The sparkle on the targets of panels a1, a2, a13 and a17 shows in medium mode only.
+TEST_F(Level7PanelSteps, TheTargetsSparkleInMediumModeOnly) {
+  const std::pair<const char*, int> panels[] = {{"main1", 1}, {"main1", 2}, {"main2", 13}, {"main2", 17}};
+  for (bool medium : {false, true})
+    for (auto [room, k] : panels) {
+      SCOPED_TRACE("panel a" + std::to_string(k) + (medium ? " medium" : " hard"));
+      const std::vector<std::pair<std::string_view, Value>> keys = {
+          {"puzzle4", Value(1)}, {"_Mediummode", Value(medium)}, {"_Hardmode", Value(!medium)}, {"puzzle13", Value(0)}};
+      start(7, room, 12, std::span(keys.data(), keys.size()));
+      open(k);
+      if (level->counter("puzzle" + std::to_string(k)) >= 1) {
+        g.releaseShell();
+        continue;  // medium mode starts panel a13 on its pick-up
+      }
+      const std::string spark = "panell.n" + std::to_string(k) + ".mc" + std::to_string(k) + ".spark";
+      ASSERT_TRUE(level->stageClip(spark));
+      auto holder = std::dynamic_pointer_cast<DisplayObjectContainer>(level->stageClip(spark));
+      bool sparkling = false;
+      for (const DisplayObjectPtr& child : holder->children()) sparkling = sparkling || child->visible();
+      EXPECT_EQ(sparkling && level->stageClip(spark)->visible(), medium);
+      g.releaseShell();
+    }
+}
+
 // The seed in panel a16: "seed", "fly", "eat", the bird has eaten and panel a12 opens by itself
 // with its pick-up waiting.
 TEST_F(Level7PanelSteps, TheSeedFeedsTheBirdAndOpensTheNextPanel) {
