@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "levels/every_level/every_level_game.h"
+#include "levels/level7/level7_effects.h"
 
 namespace quorlin::testing {
 namespace {
@@ -75,16 +76,7 @@ TEST_F(Level7LampRoom, LeadsIntoTheOutroOnceTheLastTaskIsDue) {
 // cues, then input comes back, the animation counts as seen and the closing story opens on page
 // 2; a press on the cutscene then ends the level at once, with no click sound.
 struct Level7OutroFirstShowing : ::testing::Test, EveryLevelGame {
-  // The level sounds played since the log was last cleared, by name without "_7", in order.
-  std::vector<std::string> effects() const {
-    std::vector<std::string> out;
-    for (const std::string& line : g.audio.log()) {
-      if (line.rfind("play ", 0) != 0) continue;
-      const std::string name = line.substr(5, line.find(' ', 5) - 5);
-      if (name.ends_with("_7") && !name.starts_with("txt")) out.push_back(name.substr(0, name.size() - 2));
-    }
-    return out;
-  }
+  std::vector<std::string> effects() const { return level7Effects(g); }
   std::vector<std::string> played() const {
     std::vector<std::string> out;
     for (const std::string& line : g.audio.log())
