@@ -64,5 +64,21 @@ TEST_F(Level2WindowPickups, TheDiarysCoinOpensItsStoryPageWithoutFinishingTheWin
   EXPECT_TRUE(inBag(7));  // the latch is still inside
 }
 
+// Task 3 is raised by the first item to land once panel a15's fourth step is done, not before.
+TEST_F(Level2WindowPickups, ALandingItemRaisesTaskThreeOnceTheHingesAreOiled) {
+  start("main1", {{"ipuzzle1", Value(1)}, {"puzzle15", Value(3)}, {"tasvar1", Value(2)}, {"tasvar2", Value(2)},
+                  {"invFrameHint", bag({1})}});
+  level->windows().openItemWindow(1, 1);
+  g.wait(100);
+  take("obj2");
+  EXPECT_EQ(level->tasvar[3], 0);
+  EXPECT_FALSE(shown("taskcompl"));
+  level->setCounter("puzzle15", 4);
+  take("obj3");
+  EXPECT_EQ(level->tasvar[3], 1);
+  EXPECT_EQ(level->bbj->get("tasvar3").toInt(), 1);
+  EXPECT_TRUE(shown("taskcompl"));
+}
+
 }  // namespace
 }  // namespace quorlin::testing
