@@ -14,6 +14,14 @@ struct Level2CodeLocks : Level2Game {
   void tapTimes(const std::string& path, int times, double ms) {
     for (int i = 0; i < times; ++i) tap(path, ms);
   }
+  // The sounds started since the last call, by their names.
+  std::vector<std::string> sounds() {
+    std::vector<std::string> names;
+    for (const std::string& line : g.audio.log())
+      if (line.starts_with("play ")) names.push_back(line.substr(5, line.find(' ', 5) - 5));
+    g.audio.clearLog();
+    return names;
+  }
 };
 
 constexpr const char* kDials = "panell.n8.mc8.mc8a.";
@@ -28,15 +36,19 @@ TEST_F(Level2CodeLocks, TheDialLockRefusesItsStartSettingsAndOpensAtItsAnswer) {
   g.wait(1000);
   const std::string d = kDials;
   ASSERT_TRUE(shown(d + "lock1"));
+  sounds();
   tap(d + "lock1");
+  EXPECT_EQ(sounds(), std::vector<std::string>{});  // the message only
   ASSERT_TRUE(shown("Mtxt"));
   EXPECT_EQ(at("Mtxt")->currentFrame(), 18);
   EXPECT_EQ(level->counter("puzzle8"), 1);
   g.wait(3000);
   const int turns[] = {1, 2, 3, 4, 3};  // from 1, 1, 1, 1, 3 to 2, 3, 4, 5, 6
   for (int k = 1; k <= 5; ++k) tapTimes(d + "n" + std::to_string(k), turns[k - 1], 60);
+  EXPECT_EQ(sounds(), std::vector<std::string>(13, "btnclick_2"));  // one click a turn
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(at(d + "n" + std::to_string(k))->currentFrame(), k + 1) << k;
   tap(d + "lock1", 200);
+  EXPECT_EQ(sounds(), std::vector<std::string>{"lockopen_2"});
   EXPECT_EQ(level->counter("puzzle8"), 2);
   EXPECT_EQ(level->bbj->get("puzzle8").toInt(), 2);
 }
@@ -61,8 +73,14 @@ TEST_F(Level2CodeLocks, TheWheelLockOpensTurningForwardOrBackAndWrapsAtBothEnds)
       tap(w + "z1", 200);
       EXPECT_EQ(at(w + "i1")->currentFrame(), 1);
     }
-    for (int k = 0; k < 4; ++k) tapTimes(w + "z" + std::to_string(2 * k + c.first), c.clicks[k], 200);
+    sounds();
+    int total = 0;
+    for (int k = 0; k < 4; ++k) {
+      tapTimes(w + "z" + std::to_string(2 * k + c.first), c.clicks[k], 200);
+      total += c.clicks[k];
+    }
     g.wait(200);
+    EXPECT_EQ(sounds(), std::vector<std::string>(static_cast<std::size_t>(total), "btnclick_2"));  // no opening sound
     EXPECT_EQ(level->counter("puzzle16"), 2);
     g.releaseShell();
   }
