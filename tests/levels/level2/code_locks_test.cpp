@@ -14,14 +14,6 @@ struct Level2CodeLocks : Level2Game {
   void tapTimes(const std::string& path, int times, double ms) {
     for (int i = 0; i < times; ++i) tap(path, ms);
   }
-  // The sounds started since the last call, by their names.
-  std::vector<std::string> sounds() {
-    std::vector<std::string> names;
-    for (const std::string& line : g.audio.log())
-      if (line.starts_with("play ")) names.push_back(line.substr(5, line.find(' ', 5) - 5));
-    g.audio.clearLog();
-    return names;
-  }
 };
 
 constexpr const char* kDials = "panell.n8.mc8.mc8a.";

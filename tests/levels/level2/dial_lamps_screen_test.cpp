@@ -16,13 +16,6 @@ struct DialLampsScreen : Level2Game {
     start("zoom51", {{"ipuzzle6", Value(1)}, {"invFrameHint", bag({23})}});
     g.wait(400);
   }
-  std::vector<std::string> sounds() {
-    std::vector<std::string> names;
-    for (const std::string& line : g.audio.log())
-      if (line.starts_with("play ")) names.push_back(line.substr(5, line.find(' ', 5) - 5));
-    g.audio.clearLog();
-    return names;
-  }
   int angle() const { return static_cast<int>(std::lround(at("puz47.r1")->rotation())); }
   void turnTo(int target) {
     for (int i = 0; i < 12 && angle() != target && !(std::abs(target) == 180 && std::abs(angle()) == 180); ++i)
