@@ -37,6 +37,14 @@ struct Level2Game : ::testing::Test {
     g.tap(level->gameMc->find(path));
     g.wait(ms);
   }
+  // The sounds started since the last call, by their names.
+  std::vector<std::string> sounds() {
+    std::vector<std::string> names;
+    for (const std::string& line : g.audio.log())
+      if (line.starts_with("play ")) names.push_back(line.substr(5, line.find(' ', 5) - 5));
+    g.audio.clearLog();
+    return names;
+  }
   static Value bag(std::initializer_list<int> kinds) { return bagOf(kinds); }
 };
 
