@@ -29,8 +29,10 @@ TEST_P(PanelClickStep, RaisesItsCounterByOneWithItsSound) {
   g.wait(500);
   const std::string k = std::to_string(c.panel);
   g.audio.clearLog();
+  const std::string progress = level->progressText();
   tap("panell.n" + k + ".mc" + k);
   g.wait(100);
+  EXPECT_NE(level->progressText(), progress) << "a click step adds progress points";
   EXPECT_EQ(level->counter(c.counter), c.after);
   EXPECT_EQ(played(g, c.sound), 1) << soundLog(g);
 }
@@ -73,7 +75,9 @@ TEST_P(PanelDropStep, TakesItsKindWithFixAndRaisesTheCounter) {
   g.wait(100);
   openPanel(d.panel);
   g.wait(500);
+  const std::string progress = level->progressText();
   dropFirstBagItem();
+  EXPECT_NE(level->progressText(), progress) << "a drop adds progress points";
   EXPECT_EQ(level->counter(d.counter), d.value + 1);
   EXPECT_EQ(played(g, "fix_1"), 1) << soundLog(g);
 }
