@@ -47,6 +47,8 @@ TEST_F(Level6Drops, EachRoomObjectTakesItsKindAndGivesBackWhatIsStillNeeded) {
       {"gun", "main1", false, {}, "gun", 18, "puzzle17", 0, "fix", false},
       {"ice, stuck not yet had kind 9", "main2", false, {}, "ice", 9, "puzzle18", 0, nullptr, true},
       {"ice, stuck had kind 9", "main2", false, {{"puzzle21", Value(1)}}, "ice", 9, "puzzle18", 0, nullptr, false},
+      {"ice at a4, panel a6 not yet had kind 20", "main2", false, {{"puzzle31", Value(1)}}, "ice", 20, "puzzle18", 3, nullptr, true},
+      {"ice at a4, panel a6 had kind 20", "main2", false, {{"puzzle31", Value(1)}, {"puzzle6", Value(1)}}, "ice", 20, "puzzle18", 3, nullptr, false},
       {"girl, kind 23", "main2", false, {}, "girl", 23, "puzzle19", 0, nullptr, false},
       {"girl at a2, kind 24", "main2", false, {{"puzzle19", Value(1)}}, "girl", 24, "puzzle19", 1, nullptr, false},
       {"girl at a2, kind 25", "main2", false, {{"puzzle19", Value(1)}}, "girl", 25, "puzzle19", 1, nullptr, false},
@@ -73,6 +75,42 @@ TEST_F(Level6Drops, EachRoomObjectTakesItsKindAndGivesBackWhatIsStillNeeded) {
     EXPECT_EQ(fixes(), c.sound ? 1 : 0);
     g.wait(200);
     EXPECT_EQ(level->counter(c.counter), c.value + 1);
+    EXPECT_EQ(held(c.kind), c.backInBag ? 1 : 0);
+    g.releaseShell();
+  }
+}
+
+// Panel a6 takes kind 1 or kind 20 at its first step; the item stays in the bag while its other
+// target has not had it yet.
+TEST_F(Level6Drops, TheChestTakesEitherKindAndKeepsItWhileItsOtherUseIsAhead) {
+  struct Case {
+    const char* what;
+    bool hot;
+    int kind;
+    std::vector<std::pair<std::string_view, Value>> keys;
+    bool backInBag;
+  };
+  const std::vector<Case> cases{
+      {"kind 1, hot route, stick not yet had it", true, 1, {{"puzzle16", Value(0)}}, true},
+      {"kind 1, hot route, stick had it", true, 1, {{"puzzle16", Value(1)}}, false},
+      {"kind 1, cold route", false, 1, {{"puzzle16", Value(1)}}, true},
+      {"kind 20, ice not yet had it", false, 20, {{"puzzle18", Value(3)}}, true},
+      {"kind 20, ice had it", false, 20, {{"puzzle18", Value(4)}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::pair<std::string_view, Value>> keys{
+        {"ipuzzle5a", Value(1)}, {"puzzle1c", Value(1)},   {"puzzle100", Value(c.hot ? 1 : 0)},
+        {"puzzle40", Value(1)},  {"tasvar1", Value(2)},    {"puzzle17", Value(1)},
+        {"invFrameHint", bagOf({c.kind})}};
+    keys.insert(keys.end(), c.keys.begin(), c.keys.end());
+    start(6, "main1", 2, std::span(keys.data(), keys.size()));
+    level->roomsPart().phitfun(6);
+    g.wait(3000);
+    ASSERT_EQ(level->stageClip("panell")->currentLabel(), "a6");
+    g.drag(*level->bag().itemClip(1), *level->stageClip("panell.n6.mc6.mc6a"));
+    g.wait(1000);
+    EXPECT_EQ(level->counter("puzzle6"), 1);
     EXPECT_EQ(held(c.kind), c.backInBag ? 1 : 0);
     g.releaseShell();
   }
