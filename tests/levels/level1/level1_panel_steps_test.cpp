@@ -108,5 +108,27 @@ INSTANTIATE_TEST_SUITE_P(Level1, PanelDropStep,
                            return "a" + std::to_string(info.param.panel) + "_at_" + std::to_string(info.param.value);
                          });
 
+// Panel a3's third step asks nothing inside the panel: before panel a2 is finished it rests;
+// once a2 is finished, reaching it closes the panel and sends the room's puppy on its way.
+TEST_F(Level1Test, TheBedPanelClosesForThePuppyOnlyOncePanelA2IsFinished) {
+  for (int a2 : {4, 5}) {
+    SCOPED_TRACE("puzzle2=" + std::to_string(a2));
+    start("main1", {{"puzzle2", Value(a2)}, {"puzzle3", Value(1)}, {"invFrameHint", bagOf({32})}});
+    g.wait(100);
+    openPanel(3);
+    g.wait(500);
+    g.drag(*level->bag().itemClip(1), *at("panell.n3.mc3"));
+    g.wait(3000);
+    EXPECT_EQ(level->counter("puzzle3"), 2);
+    EXPECT_EQ(shown("panell"), a2 < 5);
+    if (a2 < 5) {
+      EXPECT_EQ(at("panell.n3.mc3")->currentLabel(), "a3");
+    } else {
+      EXPECT_EQ(at("mc2")->currentLabel(), "a7");
+    }
+    g.releaseShell();
+  }
+}
+
 }  // namespace
 }  // namespace quorlin::testing
