@@ -102,6 +102,60 @@ TEST_F(Level1Test, TheSlidingTilesMoveOnATapAndBothCellsOfAMoveKeepTheirGlow) {
   EXPECT_FALSE(glows(1));
 }
 
+// Panel a25's tiles solved by play in the fewest moves, the first ring turned on once through q5
+// and the second twice: "woodopen" plays, no progress point is given, and the bar and the hint
+// slide go as the panel plays on. The move before the last one leaves the board unsolved.
+TEST_F(Level1Test, TheSlidingTilesSolvedByPlayOpenThePanelWithoutAProgressPoint) {
+  start("main5", {{"puzzle25", Value(1)}, {"slide3", Value(1)}});
+  openPanel(25);
+  const std::string board = "panell.n25.mc25.puz41.";
+  const std::vector<std::pair<int, int>> moves{{1, 5}, {3, 1}, {4, 3}, {2, 4}, {5, 2}, {8, 5}, {6, 8}, {7, 6},
+                                               {9, 7}, {5, 9}, {8, 5}, {6, 8}, {7, 6}, {9, 7}, {5, 9}};
+  const std::string progress = level->progressText();
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    ASSERT_EQ(level->counter("puzzle25"), 1) << "solved before move " << i + 1;
+    if (i + 1 == moves.size()) g.audio.clearLog();
+    tap(board + "q" + std::to_string(moves[i].first));
+    g.wait(50);
+    tap(board + "q" + std::to_string(moves[i].second));
+    g.wait(1500);
+  }
+  EXPECT_EQ(level->counter("puzzle25"), 2);
+  EXPECT_EQ(played(g, "woodopen_1"), 1);
+  EXPECT_EQ(played(g, "swap_1"), 2);
+  EXPECT_EQ(level->progressText(), progress);
+  EXPECT_FALSE(shown("panell.n25.slide3"));
+  EXPECT_FALSE(at("panell.n25.solveUI2.solveUI1"));
+}
+
+// A tap on the empty cell with nothing selected only plays "swap"; one on an empty cell not
+// linked to the selected tile drops the selection, and nothing moves.
+TEST_F(Level1Test, TheSlidingTilesEmptyCellMovesOnlyALinkedSelectedTile) {
+  start("main5", {{"puzzle25", Value(1)}});
+  openPanel(25);
+  const std::string board = "panell.n25.mc25.puz41.";
+  auto frame = [&](int k) { return at(board + "q" + std::to_string(k))->currentFrame(); };
+  auto glows = [&](int k) { return !at(board + "q" + std::to_string(k))->filters().empty(); };
+  g.audio.clearLog();
+  tap(board + "q5");
+  g.wait(1500);
+  EXPECT_EQ(played(g, "swap_1"), 1);
+  EXPECT_EQ(frame(5), 9);
+  EXPECT_FALSE(glows(5));
+  tap(board + "q3");  // q3 is linked to q1 and q4, not to the empty q5
+  g.wait(50);
+  ASSERT_TRUE(glows(3));
+  tap(board + "q5");
+  g.wait(1500);
+  EXPECT_EQ(frame(5), 9);
+  EXPECT_EQ(frame(3), 3);
+  EXPECT_FALSE(glows(3));
+  EXPECT_FALSE(glows(5));
+  tap(board + "q5");  // the selection is gone: nothing moves
+  g.wait(1500);
+  EXPECT_EQ(frame(5), 9);
+}
+
 // The wheel lock stays in the kitchen once solved, and its screen opens again with an empty wheel,
 // while the back door stays open.
 TEST_F(Level1Test, TheSolvedWheelLockCanBeEnteredAgainAndTheBackDoorStaysOpen) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "level_engine/inventory_bar.h"
 #include "levels/every_level/every_level_game.h"
 #include "runtime/movie_clip.h"
 
@@ -79,6 +80,45 @@ TEST_F(Level6ItemWindows, EachWindowRestsAtItsFirstStepNotDone) {
       g.tap(mc()->find("objtext"));
       g.wait(100);
       EXPECT_EQ(box->visible() ? box->currentFrame() : 0, c.message);
+    }
+    g.releaseShell();
+  }
+}
+
+// Taking a window's inner item uses up the item that opened it; the window then closes, all but
+// iner7, which stays open at its second step. The casket's item raises task 2 in the same landing.
+TEST_F(Level6ItemWindows, TakingTheInnerItemUsesUpTheOpenerAndClosesTheWindowButIner7) {
+  struct Case {
+    const char* window;
+    const char* counter;
+    const char* item;
+    int kind, opener;
+    int after;  // the counter once the item has landed
+    bool closes;
+  };
+  for (const Case& c : {Case{"iner4", "ipuzzle4", "obj19", 19, 26, 3, true},
+                        Case{"iner6", "ipuzzle6", "obj24", 24, 5, 3, true},
+                        Case{"iner7", "ipuzzle7", "obj25", 25, 22, 2, false}}) {
+    SCOPED_TRACE(c.window);
+    open(c.window, {{c.counter, Value(1)}, {"invFrameHint", bagOf({c.opener})}});
+    ASSERT_EQ(mc()->currentLabel(), "a2");
+    g.tap(mc()->find(c.item));
+    g.wait(1200);  // the landing; not longer: task 2 raised with task 1 done soon ends the level
+    EXPECT_EQ(record(c.counter), c.after);
+    EXPECT_EQ(at("panell")->visible(), !c.closes);
+    if (!c.closes) {
+      EXPECT_EQ(mc()->currentLabel(), "a2");
+    }
+    int opener = 0, taken = 0;
+    for (int k = 1; k <= InventoryBar::kInventorySlots; ++k) {
+      if (!level->bag().placedAt(k)) continue;
+      opener += level->bag().slotKind(k) == c.opener;
+      taken += level->bag().slotKind(k) == c.kind;
+    }
+    EXPECT_EQ(opener, 0);
+    EXPECT_EQ(taken, 1);
+    if (c.kind == 19) {
+      EXPECT_EQ(record("tasvar2"), 1);
     }
     g.releaseShell();
   }
