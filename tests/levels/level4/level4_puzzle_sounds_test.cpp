@@ -37,12 +37,7 @@ TEST_F(Level4PuzzleSounds, LampButtonsClickAndRowResetsSoundAButtonClick) {
 }
 
 TEST_F(Level4PuzzleSounds, ATileSoundsAButtonClickAndTheSecondTileAClickToo) {
-  start("main2", {{"puzzle8", Value(2)},
-                  {"puzzle9", Value(1)},
-                  {"puzzle10", Value(1)},
-                  {"puzzle11", Value(1)},
-                  {"puzzle12", Value(1)}});
-  openPanel(8);
+  startAtTheTiles();
   const std::string row = "panell.n8.mc8.puz2";
   heard();
   tap(row + ".a2");
