@@ -76,6 +76,7 @@ void NeighbourSwap::press(int k) {
   }
   second_ = k;
   pressed->setFilters({setup_.mark});
+  if (!setup_.secondPressSound.empty()) level_.playsoundk(setup_.secondPressSound);
   level_.enablefalse();
   if (!swap_rules::neighbours(setup_.columns, static_cast<int>(setup_.start.size()), first_, second_)) {
     clearSelection();

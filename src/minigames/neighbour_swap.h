@@ -41,6 +41,8 @@ class NeighbourSwap {
     // player sees why taps do nothing while the tiles glide ("" none).
     std::string movingSign = "";
     GlowFilter mark{0x00FFFF, 1, 20, 20, 2, 1, false, false};  // the mark of a chosen tile
+    // A level effect at every second press, neighbour or not, before the swap is decided ("" none).
+    std::string secondPressSound = "";
   };
   NeighbourSwap(Vgamecontainer& level, Setup setup) : level_(level), setup_(std::move(setup)) {}
 

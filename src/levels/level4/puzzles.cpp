@@ -24,16 +24,18 @@ LampLayout lampLayout() {
 NeighbourSwap::Setup tileLayout() {
   const PuzzleTables& t = puzzleTables();
   // One row of four: a tile's neighbours are the tiles beside it, as the partner lists name them.
+  // The second tile clicks as it is chosen, whether or not it can swap with the first.
   return {static_cast<int>(t.puz2Start.size()),
           t.puz2Start,
           t.puz2Final,
           "buttonclick",
-          "clicks",
+          "",
           kTileSwapWaitMs,
           kTilesSolvedMs,
           "a",
           "moving",
-          GlowFilter{0xFFFFFF, 1, 20, 20, 2, 1, false, false}};
+          GlowFilter{0xFFFFFF, 1, 20, 20, 2, 1, false, false},
+          "clicks"};
 }
 
 TokenGridLayout tokenLayout() {

@@ -27,6 +27,11 @@ struct Level4Game : ::testing::Test {
     ASSERT_TRUE(level);
     g.wait(100);
   }
+  // Room 2 with the picture tiles' panel open at the tiles, every clue seen.
+  void startAtTheTiles() {
+    start("main2", {{"puzzle8", Value(2)}, {"puzzle9", Value(1)}, {"puzzle10", Value(1)}, {"puzzle11", Value(1)}, {"puzzle12", Value(1)}});
+    openPanel(8);
+  }
   MovieClipPtr at(std::string_view path) const { return level->stageClip(path); }
   void tap(std::string_view path, double ms = 100) {
     g.tap(level->gameMc->find(path));

@@ -50,12 +50,7 @@ TEST_F(Level4Puzzles, LampBoardStaysCoveredUntilTheSwitchIsTurnedAndStartsAfresh
 }
 
 TEST_F(Level4Puzzles, PictureTilesSwapOnlyNeighboursAndTheFifthSwapSolves) {
-  start("main2", {{"puzzle8", Value(2)},
-                  {"puzzle9", Value(1)},
-                  {"puzzle10", Value(1)},
-                  {"puzzle11", Value(1)},
-                  {"puzzle12", Value(1)}});
-  openPanel(8);
+  startAtTheTiles();
   const std::string row = "panell.n8.mc8.puz2";
   EXPECT_EQ(frames(row, "a", 4), (std::vector<int>{4, 3, 2, 1}));
   tap(row + ".a1");
