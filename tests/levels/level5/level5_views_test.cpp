@@ -131,6 +131,44 @@ TEST_F(TilePicture, TheLastExchangeSolvesAtOnceAndThePanelMovesOnHalfASecondLate
   EXPECT_EQ(record("puzzle5"), 1);
 }
 
+// The chosen tile glows red, fully opaque, blurred 6 by 6 at strength 2 in one outer pass.
+TEST_F(TilePicture, TheChosenTileGlowsRed) {
+  start("main2");
+  openPanel(5);
+  tap(tile(7), 0);
+  ASSERT_EQ(at(tile(7))->filters().size(), 1u);
+  const GlowFilter& glow = at(tile(7))->filters().front();
+  EXPECT_EQ(glow.color, 0xFF0000u);
+  EXPECT_EQ(glow.alpha, 1);
+  EXPECT_EQ(glow.blurX, 6);
+  EXPECT_EQ(glow.blurY, 6);
+  EXPECT_EQ(glow.strength, 2);
+  EXPECT_EQ(glow.quality, 1);
+  EXPECT_FALSE(glow.inner);
+  for (int k = 1; k <= 16; ++k) {
+    if (k == 7) continue;
+    EXPECT_TRUE(at(tile(k))->filters().empty()) << k;
+  }
+}
+
+// Solved, the picture closes its panel: the hotspot goes for good, the room's clip plays once and
+// marks its end, and a new start in the room leaves the panel shut.
+TEST_F(TilePicture, TheSolvedPictureClosesForGood) {
+  start("main2");
+  openPanel(5);
+  for (const auto& [a, b] : solution()) pair(a, b);
+  EXPECT_EQ(record("puzzle5"), 1);
+  g.wait(600);
+  EXPECT_FALSE(at("panell")->visible());
+  EXPECT_FALSE(at("mov5")->visible());
+  g.wait(8000);
+  EXPECT_EQ(record("puzzle57"), 1) << "the room clip played to its end";
+  EXPECT_FALSE(at("mov5")->visible());
+  g.releaseShell();
+  start("main2", {{"puzzle5", Value(1)}, {"puzzle57", Value(1)}});
+  EXPECT_FALSE(at("mov5")->visible());
+}
+
 TEST_F(TilePicture, APanelClosedWithATileChosenOpensAgainOnTheStartFaces) {
   start("main2");
   openPanel(5);
