@@ -485,6 +485,72 @@ TEST_F(Scale, ThePansSayTheirTotalsAndTheScaleItsBalancedWeights) {
   EXPECT_FALSE(at(g1 + ".a2")->visible()) << "a balanced left weight is used up";
 }
 
+// Each left weight sets the left pan to its own height and, balanced, the right pan to its own;
+// 200 ms later the right pan is back at its start with its weights ready again.
+TEST_F(Scale, EachWeighingMovesThePansToItsHeights) {
+  struct Case {
+    const char* left;
+    std::vector<const char*> right;
+    double leftY, balancedY;
+  };
+  const std::vector<Case> cases = {{"a1", {"b2"}, 148.05, 132.95},
+                                   {"a2", {"b1", "b4"}, 161.3, 142.3},
+                                   {"a3", {"b2", "b3", "b4"}, 193.9, 177.3},
+                                   {"a4", {"b2", "b4"}, 180, 160.65}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.left);
+    start("main3", {{"puzzle51", Value(2)}, {"puzzle11", Value(2)}});
+    openPanel(11);
+    g.wait(3000);
+    EXPECT_DOUBLE_EQ(at(g1 + ".b")->y(), 126.45);
+    drag(g1 + "." + c.left, g1 + ".c", 0);
+    EXPECT_DOUBLE_EQ(at(g1 + ".c")->y(), c.leftY);
+    for (const char* w : c.right) drag(std::string(g1) + "." + w, g1 + ".b", 0);
+    EXPECT_DOUBLE_EQ(at(g1 + ".b")->y(), c.balancedY);
+    g.wait(250);
+    EXPECT_DOUBLE_EQ(at(g1 + ".b")->y(), 126.45);
+    EXPECT_DOUBLE_EQ(at(g1 + ".c")->y(), c.leftY) << "the left pan keeps its height";
+    for (int k = 1; k <= 4; ++k) EXPECT_TRUE(at(g1 + ".b" + std::to_string(k))->visible()) << k;
+    EXPECT_EQ(record("puzzle11"), 2);
+    g.releaseShell();
+  }
+}
+
+// A heavier right side sinks by the left weight's drop at each further weight.
+TEST_F(Scale, AHeavierRightSideSinksAtEachWeight) {
+  start("main3", {{"puzzle51", Value(2)}, {"puzzle11", Value(2)}});
+  openPanel(11);
+  g.wait(3000);
+  weigh("a1", "c");
+  weigh("b3", "b");
+  EXPECT_DOUBLE_EQ(at(g1 + ".b")->y(), 156.45);
+  weigh("b4", "b");
+  EXPECT_DOUBLE_EQ(at(g1 + ".b")->y(), 186.45);
+}
+
+// Four balanced weighings solve the scale: the counter is 3, the solve bar goes, the panel
+// rests at "a4" and opens there again.
+TEST_F(Scale, FourBalancedWeighingsSolveTheScale) {
+  start("main3", {{"puzzle51", Value(2)}, {"puzzle11", Value(2)}});
+  openPanel(11);
+  g.wait(3000);
+  ASSERT_GT(at("panell.n11.solveUI2")->numChildren(), 0u) << "the solve bar is mounted";
+  const std::vector<std::vector<const char*>> weighings = {
+      {"a1", "b2"}, {"a2", "b2", "b3"}, {"a3", "b2", "b3", "b4"}, {"a4", "b1", "b2", "b3"}};
+  for (const auto& w : weighings) {
+    weigh(w[0], "c");
+    for (std::size_t i = 1; i < w.size(); ++i) weigh(w[i], "b");
+  }
+  g.wait(3000);
+  EXPECT_EQ(record("puzzle11"), 3);
+  EXPECT_EQ(at("panell.n11.solveUI2")->numChildren(), 0u);
+  EXPECT_EQ(at("panell.n11.mc11.mc11a")->currentLabel(), "a4");
+  closePanel();
+  openPanel(11);
+  g.wait(500);
+  EXPECT_EQ(at("panell.n11.mc11.mc11a")->currentLabel(), "a4");
+}
+
 }  // namespace
 }  // namespace quorlin::testing
 
