@@ -126,3 +126,53 @@ TEST_F(Level5Played, PanelA15SaysWhatItWantsAndThenGivesItsThreeInAnyOrder) {
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// An item window's locked target answers a press with the message of the step it stands at.
+TEST_F(Level5Played, EachItemWindowsLockedTargetSaysWhatItsStepWants) {
+  using K = std::vector<std::pair<std::string, Value>>;
+  struct Case {
+    const char* name;
+    const char* room;
+    int kind;
+    K keys;
+    const char* window;
+    const char* step;
+    int message;
+  };
+  const Case cases[] = {
+      {"iner1", "main1", 3, {}, "iner1", "a1", 13},
+      {"iner4", "main3", 11, {}, "iner4", "a1", 21},
+      {"iner5 before iner3", "main3", 18, {}, "iner5", "a1", 2},
+      {"iner5 once iner3 is seen", "main3", 18, {{"ipuzzle3", Value(1)}}, "iner5", "a1", 22},
+      {"iner5 second drop", "main3", 18, {{"ipuzzle3", Value(1)}, {"ipuzzle5", Value(1)}}, "iner5", "a2", 2},
+      {"iner5 third drop", "main3", 18, {{"ipuzzle3", Value(1)}, {"ipuzzle5", Value(2)}}, "iner5", "a3", 22},
+      {"iner5 fourth drop before iner3", "main3", 18, {{"ipuzzle5", Value(3)}}, "iner5", "a4", 2},
+      {"iner6 before the scale", "main3", 10, {{"ipuzzle6", Value(1)}, {"puzzle11", Value(2)}}, "iner6", "a2", 2},
+      {"iner9", "main4", 31, {}, "iner9", "a1", 19},
+      {"iner9 last drop", "main4", 31, {{"ipuzzle9", Value(4)}}, "iner9", "a5", 19},
+      {"iner10", "main4", 27, {}, "iner10", "a1", 27},
+      {"iner10 second drop", "main4", 27, {{"ipuzzle10", Value(1)}}, "iner10", "a2", 27},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    K keys = c.keys;
+    keys.emplace_back("invFrameHint", Value(std::make_shared<Array>(std::initializer_list<Value>{Value(39), Value(c.kind)})));
+    start(c.room, keys);
+    level->windows().openItemWindow(2, c.kind);
+    g.wait(1000);
+    ASSERT_EQ(at("panell")->currentLabel(), c.window);
+    ASSERT_EQ(at("panell.mc")->currentLabel(), c.step);
+    tap("panell.mc.hit", 100);
+    auto box = level->gameMc->findAs<MovieClip>("Mtxt");
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->visible());
+    EXPECT_EQ(box->currentFrame(), c.message);
+    g.releaseShell();
+  }
+}
+
+}  // namespace
+}  // namespace quorlin::testing
