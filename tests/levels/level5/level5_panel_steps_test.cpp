@@ -176,3 +176,27 @@ TEST_F(Level5Played, EachItemWindowsLockedTargetSaysWhatItsStepWants) {
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// Window iner5 takes its first drop only once window iner3 has been seen, and then with its sound.
+TEST_F(Level5Played, WindowIner5TakesItsDropsOnlyOnceIner3IsSeen) {
+  for (int seen : {0, 1}) {
+    SCOPED_TRACE(seen);
+    start("main3", {{"ipuzzle3", Value(seen)},
+                    {"invFrameHint", Value(std::make_shared<Array>(std::initializer_list<Value>{Value(39), Value(18), Value(21)}))}});
+    level->windows().openItemWindow(2, 18);
+    g.wait(1000);
+    ASSERT_EQ(at("panell")->currentLabel(), "iner5");
+    g.audio.clearLog();
+    drag("mcContent.mcContainer.i3", "panell.mc", 1500);
+    EXPECT_EQ(record("ipuzzle5"), seen);
+    EXPECT_EQ(played("sound25_5"), seen);
+    EXPECT_EQ(at("panell.mc")->currentLabel(), seen ? "a2" : "a1");
+    g.releaseShell();
+  }
+}
+
+}  // namespace
+}  // namespace quorlin::testing
