@@ -602,3 +602,31 @@ TEST_F(Level5Played, TheRouteQuestionComesHalfASecondAfterPanelA2OpensAndOnlyUnt
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// Entering the colour board records it as the scene to resume and shows it from its start: a
+// pressed piece sounds and glows red, a pressed gap sounds and lights nothing.
+TEST_F(Level5Played, TheColourBoardIsResumedAndAPressedPieceGlows) {
+  start("main3");
+  openPanel(11);
+  tap("panell.n11.mc11.mc11a.zoom51", 1000);
+  ASSERT_EQ(level->sceneLabel(), "zoom51");
+  EXPECT_EQ(level->recordData()->get("labelname").toString(), "zoom51");
+  EXPECT_FALSE(at("panell")->visible());
+  auto cell = [this](int k) { return at("puz41.a" + std::to_string(k)); };
+  const int start[20] = {1, 1, 2, 4, 3, 4, 5, 2, 1, 5, 3, 2, 5, 3, 4, 1, 5, 2, 3, 4};
+  for (int k = 1; k <= 20; ++k) EXPECT_EQ(cell(k)->currentFrame(), start[k - 1]) << "a" << k;
+  g.audio.clearLog();
+  tap("puz41.a5", 100);
+  EXPECT_EQ(played("sound29_5"), 1);
+  ASSERT_EQ(cell(5)->filters().size(), 1u);
+  EXPECT_EQ(cell(5)->filters().front(), GlowFilter{});
+  tap("puz41.a7", 100);
+  EXPECT_EQ(played("sound29_5"), 2);
+  for (int k = 1; k <= 20; ++k) EXPECT_TRUE(cell(k)->filters().empty()) << "a" << k;
+}
+
+}  // namespace
+}  // namespace quorlin::testing
