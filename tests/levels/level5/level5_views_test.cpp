@@ -485,6 +485,22 @@ TEST_F(Scale, ThePansSayTheirTotalsAndTheScaleItsBalancedWeights) {
   EXPECT_FALSE(at(g1 + ".a2")->visible()) << "a balanced left weight is used up";
 }
 
+// Panel a11 rests at its first step until the colour board is solved; then its opening plays,
+// sounding once on the way, and the panel stands at its click step.
+TEST_F(Scale, ThePanelOpensOnlyOnceTheColourBoardIsSolved) {
+  for (int board : {0, 1}) {
+    SCOPED_TRACE(board);
+    start("main3", {{"puzzle51", Value(board)}});
+    g.audio.clearLog();
+    openPanel(11);
+    g.wait(4000);
+    EXPECT_EQ(at("panell.n11.mc11.mc11a")->currentLabel(), board ? "a2" : "a1");
+    EXPECT_EQ(record("puzzle11"), board);
+    EXPECT_EQ(played("sound3_5"), board);
+    g.releaseShell();
+  }
+}
+
 // Each left weight sets the left pan to its own height and, balanced, the right pan to its own;
 // 200 ms later the right pan is back at its start with its weights ready again.
 TEST_F(Scale, EachWeighingMovesThePansToItsHeights) {
