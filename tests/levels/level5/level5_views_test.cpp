@@ -131,6 +131,44 @@ TEST_F(TilePicture, TheLastExchangeSolvesAtOnceAndThePanelMovesOnHalfASecondLate
   EXPECT_EQ(record("puzzle5"), 1);
 }
 
+// The chosen tile glows red, fully opaque, blurred 6 by 6 at strength 2 in one outer pass.
+TEST_F(TilePicture, TheChosenTileGlowsRed) {
+  start("main2");
+  openPanel(5);
+  tap(tile(7), 0);
+  ASSERT_EQ(at(tile(7))->filters().size(), 1u);
+  const GlowFilter& glow = at(tile(7))->filters().front();
+  EXPECT_EQ(glow.color, 0xFF0000u);
+  EXPECT_EQ(glow.alpha, 1);
+  EXPECT_EQ(glow.blurX, 6);
+  EXPECT_EQ(glow.blurY, 6);
+  EXPECT_EQ(glow.strength, 2);
+  EXPECT_EQ(glow.quality, 1);
+  EXPECT_FALSE(glow.inner);
+  for (int k = 1; k <= 16; ++k) {
+    if (k == 7) continue;
+    EXPECT_TRUE(at(tile(k))->filters().empty()) << k;
+  }
+}
+
+// Solved, the picture closes its panel: the hotspot goes for good, the room's clip plays once and
+// marks its end, and a new start in the room leaves the panel shut.
+TEST_F(TilePicture, TheSolvedPictureClosesForGood) {
+  start("main2");
+  openPanel(5);
+  for (const auto& [a, b] : solution()) pair(a, b);
+  EXPECT_EQ(record("puzzle5"), 1);
+  g.wait(600);
+  EXPECT_FALSE(at("panell")->visible());
+  EXPECT_FALSE(at("mov5")->visible());
+  g.wait(8000);
+  EXPECT_EQ(record("puzzle57"), 1) << "the room clip played to its end";
+  EXPECT_FALSE(at("mov5")->visible());
+  g.releaseShell();
+  start("main2", {{"puzzle5", Value(1)}, {"puzzle57", Value(1)}});
+  EXPECT_FALSE(at("mov5")->visible());
+}
+
 TEST_F(TilePicture, APanelClosedWithATileChosenOpensAgainOnTheStartFaces) {
   start("main2");
   openPanel(5);
@@ -447,6 +485,88 @@ TEST_F(Scale, ThePansSayTheirTotalsAndTheScaleItsBalancedWeights) {
   EXPECT_FALSE(at(g1 + ".a2")->visible()) << "a balanced left weight is used up";
 }
 
+// Panel a11 rests at its first step until the colour board is solved; then its opening plays,
+// sounding once on the way, and the panel stands at its click step.
+TEST_F(Scale, ThePanelOpensOnlyOnceTheColourBoardIsSolved) {
+  for (int board : {0, 1}) {
+    SCOPED_TRACE(board);
+    start("main3", {{"puzzle51", Value(board)}});
+    g.audio.clearLog();
+    openPanel(11);
+    g.wait(4000);
+    EXPECT_EQ(at("panell.n11.mc11.mc11a")->currentLabel(), board ? "a2" : "a1");
+    EXPECT_EQ(record("puzzle11"), board);
+    EXPECT_EQ(played("sound3_5"), board);
+    g.releaseShell();
+  }
+}
+
+// Each left weight sets the left pan to its own height and, balanced, the right pan to its own;
+// 200 ms later the right pan is back at its start with its weights ready again.
+TEST_F(Scale, EachWeighingMovesThePansToItsHeights) {
+  struct Case {
+    const char* left;
+    std::vector<const char*> right;
+    double leftY, balancedY;
+  };
+  const std::vector<Case> cases = {{"a1", {"b2"}, 148.05, 132.95},
+                                   {"a2", {"b1", "b4"}, 161.3, 142.3},
+                                   {"a3", {"b2", "b3", "b4"}, 193.9, 177.3},
+                                   {"a4", {"b2", "b4"}, 180, 160.65}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.left);
+    start("main3", {{"puzzle51", Value(2)}, {"puzzle11", Value(2)}});
+    openPanel(11);
+    g.wait(3000);
+    EXPECT_DOUBLE_EQ(at(g1 + ".b")->y(), 126.45);
+    drag(g1 + "." + c.left, g1 + ".c", 0);
+    EXPECT_DOUBLE_EQ(at(g1 + ".c")->y(), c.leftY);
+    for (const char* w : c.right) drag(std::string(g1) + "." + w, g1 + ".b", 0);
+    EXPECT_DOUBLE_EQ(at(g1 + ".b")->y(), c.balancedY);
+    g.wait(250);
+    EXPECT_DOUBLE_EQ(at(g1 + ".b")->y(), 126.45);
+    EXPECT_DOUBLE_EQ(at(g1 + ".c")->y(), c.leftY) << "the left pan keeps its height";
+    for (int k = 1; k <= 4; ++k) EXPECT_TRUE(at(g1 + ".b" + std::to_string(k))->visible()) << k;
+    EXPECT_EQ(record("puzzle11"), 2);
+    g.releaseShell();
+  }
+}
+
+// A heavier right side sinks by the left weight's drop at each further weight.
+TEST_F(Scale, AHeavierRightSideSinksAtEachWeight) {
+  start("main3", {{"puzzle51", Value(2)}, {"puzzle11", Value(2)}});
+  openPanel(11);
+  g.wait(3000);
+  weigh("a1", "c");
+  weigh("b3", "b");
+  EXPECT_DOUBLE_EQ(at(g1 + ".b")->y(), 156.45);
+  weigh("b4", "b");
+  EXPECT_DOUBLE_EQ(at(g1 + ".b")->y(), 186.45);
+}
+
+// Four balanced weighings solve the scale: the counter is 3, the solve bar goes, the panel
+// rests at "a4" and opens there again.
+TEST_F(Scale, FourBalancedWeighingsSolveTheScale) {
+  start("main3", {{"puzzle51", Value(2)}, {"puzzle11", Value(2)}});
+  openPanel(11);
+  g.wait(3000);
+  ASSERT_GT(at("panell.n11.solveUI2")->numChildren(), 0u) << "the solve bar is mounted";
+  const std::vector<std::vector<const char*>> weighings = {
+      {"a1", "b2"}, {"a2", "b2", "b3"}, {"a3", "b2", "b3", "b4"}, {"a4", "b1", "b2", "b3"}};
+  for (const auto& w : weighings) {
+    weigh(w[0], "c");
+    for (std::size_t i = 1; i < w.size(); ++i) weigh(w[i], "b");
+  }
+  g.wait(3000);
+  EXPECT_EQ(record("puzzle11"), 3);
+  EXPECT_EQ(at("panell.n11.solveUI2")->numChildren(), 0u);
+  EXPECT_EQ(at("panell.n11.mc11.mc11a")->currentLabel(), "a4");
+  closePanel();
+  openPanel(11);
+  g.wait(500);
+  EXPECT_EQ(at("panell.n11.mc11.mc11a")->currentLabel(), "a4");
+}
+
 }  // namespace
 }  // namespace quorlin::testing
 
@@ -494,6 +614,34 @@ TEST_F(Level5Played, TheRouteQuestionComesHalfASecondAfterPanelA2OpensAndOnlyUnt
   openPanel(2);
   g.wait(1000);
   EXPECT_FALSE(at("atxt")->visible());
+}
+
+}  // namespace
+}  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// Entering the colour board records it as the scene to resume and shows it from its start: a
+// pressed piece sounds and glows red, a pressed gap sounds and lights nothing.
+TEST_F(Level5Played, TheColourBoardIsResumedAndAPressedPieceGlows) {
+  start("main3");
+  openPanel(11);
+  tap("panell.n11.mc11.mc11a.zoom51", 1000);
+  ASSERT_EQ(level->sceneLabel(), "zoom51");
+  EXPECT_EQ(level->recordData()->get("labelname").toString(), "zoom51");
+  EXPECT_FALSE(at("panell")->visible());
+  auto cell = [this](int k) { return at("puz41.a" + std::to_string(k)); };
+  const int start[20] = {1, 1, 2, 4, 3, 4, 5, 2, 1, 5, 3, 2, 5, 3, 4, 1, 5, 2, 3, 4};
+  for (int k = 1; k <= 20; ++k) EXPECT_EQ(cell(k)->currentFrame(), start[k - 1]) << "a" << k;
+  g.audio.clearLog();
+  tap("puz41.a5", 100);
+  EXPECT_EQ(played("sound29_5"), 1);
+  ASSERT_EQ(cell(5)->filters().size(), 1u);
+  EXPECT_EQ(cell(5)->filters().front(), GlowFilter{});
+  tap("puz41.a7", 100);
+  EXPECT_EQ(played("sound29_5"), 2);
+  for (int k = 1; k <= 20; ++k) EXPECT_TRUE(cell(k)->filters().empty()) << "a" << k;
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+// Level 5's route question answered no when some of its steps were already done.
+
+#include "levels/level5/level5_game.h"
+
+namespace quorlin::testing {
+namespace {
+
+// The answer no raises each step it completes to its value and lowers none: a counter already
+// past its value keeps it.
+TEST_F(Level5Played, TheAnswerNoRaisesItsStepsAndLowersNone) {
+  start("main1", {{"puzzle8", Value(1)}, {"puzzle9", Value(2)}, {"ipuzzle3", Value(2)}});
+  tap("rope", 900);
+  openPanel(2);
+  g.wait(700);
+  ASSERT_TRUE(at("atxt")->visible());
+  g.audio.clearLog();
+  tap("atxt.no", 600);
+  EXPECT_EQ(played("sound29_5"), 1);
+  EXPECT_FALSE(at("atxt")->visible());
+  EXPECT_FALSE(at("panell")->visible());
+  EXPECT_TRUE(at("redwheel")->visible());
+  EXPECT_FALSE(at("mc2")->visible());
+  EXPECT_TRUE(at("main2")->visible()) << "the way to the next room is open";
+  EXPECT_EQ(record("puzzle59"), 1);
+  EXPECT_TRUE(level->recordData()->get("dynamicgame").toBoolean());
+  const std::vector<std::pair<const char*, int>> raised = {
+      {"puzzle37", 1}, {"puzzle38", 1}, {"puzzle39", 1}, {"ipuzzle3", 2}, {"ipuzzle4", 1},
+      {"ipuzzle4a", 1}, {"ipuzzle4b", 1}, {"ipuzzle5", 5}, {"puzzle9", 3}, {"puzzle8", 1},
+      {"puzzle8a", 1}, {"puzzle8b", 1}, {"puzzle8c", 1}, {"ipuzzle1", 2}};
+  for (const auto& [key, value] : raised) EXPECT_EQ(record(key), value) << key;
+}
+
+}  // namespace
+}  // namespace quorlin::testing
