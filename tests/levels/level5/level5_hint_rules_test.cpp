@@ -8,8 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "level_engine/hint_facts.h"
-#include "levels/level5/level5_tables.h"
+#include "levels/level5/level5_hint_tree.h"
 
 namespace quorlin::level5 {
 namespace {
@@ -23,15 +22,7 @@ void allAt(Facts& f, int value) {
   f.counters["HidPuzvar"] = value;
 }
 
-const HintRuleTree& tree() {
-  static const HintRuleTree t = [] {
-    std::set<std::string, std::less<>> known(counters().begin(), counters().end());
-    known.insert(startCounters().begin(), startCounters().end());
-    known.insert("HidPuzvar");
-    return HintRuleTree(hintRules(), HintSettings{}, 34, [&known](std::string_view n) { return known.count(n) > 0; });
-  }();
-  return t;
-}
+const HintRuleTree& tree() { return hintTree(); }
 
 using K = ReadHintLeaf::Kind;
 
