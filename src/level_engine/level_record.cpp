@@ -47,12 +47,13 @@ void LevelRecord::resets() {
 
 namespace {
 
-// A saved count, when the value can be one: every count of a level is a whole number from 0 up.
-// A negative or fractional number, one beyond an int, and a value that gives no number are not.
+// A saved count, when the value can be one: every count of a level is a whole number from 0 up,
+// and a stored number with a fraction is cut to its whole part, as an int field takes it. A
+// negative number, one beyond an int, and a value that gives no number are no count.
 std::optional<int> savedCount(const Value& v) {
   if (v.isNullish()) return 0;
-  const double d = v.toNumber();
-  if (!std::isfinite(d) || d < 0 || d > std::numeric_limits<int>::max() || d != std::floor(d)) return std::nullopt;
+  const double d = std::trunc(v.toNumber());
+  if (!std::isfinite(d) || d < 0 || d > std::numeric_limits<int>::max()) return std::nullopt;
   return static_cast<int>(d);
 }
 
@@ -97,12 +98,13 @@ void LevelRecord::sharedfun() {
 }
 
 void LevelRecord::keepHeldKinds() {
-  // The bag holds kinds of the level's items; a saved entry that is none is refused.
+  // The bag holds kinds of the level's items; a saved entry that is none (a fraction too) is
+  // refused.
   const int emptyFrame = level_.LastFNo ? level_.LastFNo() : 1;
   auto kept = std::make_shared<Array>();
   for (const Value& entry : state_.invFrameHint->dense) {
     const std::optional<int> kind = savedCount(entry);
-    if (!kind || *kind < 1 || *kind >= emptyFrame) {
+    if (!kind || *kind < 1 || *kind >= emptyFrame || entry.toNumber() != *kind) {
       trace("level: refused the bag's saved item " + entry.toString() + ": no item of this level");
       continue;
     }

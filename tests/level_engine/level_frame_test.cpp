@@ -129,7 +129,7 @@ TEST(LevelResume, SavedValuesNoFieldCanHoldAreRefusedAndTheRestRestored) {
   auto bag = std::make_shared<Array>();
   for (double kind : {6.0, 9999.0, 0.0, -1.0, 1.0, 48.0, 49.0, 2.5, 7.0}) bag->push(Value(kind));
   g.putRecord(savedRecord({{"labelname", Value("main2")}, {"_Hardmode", Value(true)}, {"puzzle2", Value(3)},
-                           {"puzzle1", Value(1e308)}, {"puzzle3", Value(-7)}, {"procount", Value(2.5)},
+                           {"puzzle1", Value(1e308)}, {"puzzle3", Value(-7)}, {"procount", Value(-2.5)},
                            {"task1", Value("x")}, {"timeCount", Value(2147483647.0)}, {"invFrameHint", Value(bag)}}));
   g.boot();
   TestLevel* level = g.startLevel();

@@ -96,7 +96,7 @@ TEST_F(RecordFixture, AValueNoCountCanHoldIsRefusedAndRewrittenTheRestKept) {
   };
   const Case cases[] = {{Value(0), 0},        {Value(kMax), std::numeric_limits<int>::max()},
                         {Value(kMax + 1), {}}, {Value(-1), {}},
-                        {Value(1.5), {}},     {Value("many"), {}},
+                        {Value(1.5), 1},      {Value(0.75), 0},  {Value("many"), {}},
                         {Value(std::numeric_limits<double>::infinity()), {}}, {Value("12"), 12}};
   for (const Case& c : cases) {
     ObjectPtr r = saved({{"timeCount", c.saved}, {"puzzle2", c.saved}, {"labclose", Value(2)}});
