@@ -182,5 +182,42 @@ TEST(Level5Tables, PathPuzzleIsSolvableFromItsData) {
   }
 }
 
+// The tile picture's start and goal faces, tile by tile.
+TEST(Level5Tables, SwapTilesStartAndGoalFaces) {
+  EXPECT_EQ(kSwapStart, (std::array<int, 16>{5, 2, 6, 5, 1, 2, 3, 4, 3, 6, 1, 4, 6, 3, 5, 1}));
+  EXPECT_EQ(kSwapGoal, (std::array<int, 16>{1, 1, 1, 2, 2, 3, 3, 3, 4, 4, 5, 5, 5, 6, 6, 6}));
+}
+
+// Every cell's neighbours on the 7 x 9 board: the cells above, left, right and below that exist,
+// in that order, never corner 1, 9 or 55, and corner 63 only from the source cell 54.
+TEST(Level5Tables, PathNeighboursFollowTheBoardOnEveryCell) {
+  for (int k = 1; k <= kPathCells; ++k) {
+    std::vector<int> want;
+    const int column = (k - 1) % kPathColumns;
+    for (int n : {k - kPathColumns, column > 0 ? k - 1 : 0, column < kPathColumns - 1 ? k + 1 : 0, k + kPathColumns})
+      if (n >= 1 && n <= kPathCells && n != 1 && n != 9 && n != 55 && (n != 63 || k == 54)) want.push_back(n);
+    EXPECT_EQ(pathNeighbours(k), want) << "cell " << k;
+  }
+}
+
+// The five sources: cell, colour frame and path length.
+TEST(Level5Tables, PathSourcesHoldTheirCellsColoursAndLengths) {
+  struct Want {
+    int cell, frame, length;
+  } const want[] = {{16, 2, 16}, {19, 3, 12}, {30, 4, 10}, {42, 5, 10}, {54, 6, 6}};
+  ASSERT_EQ(pathSources().size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(pathSources()[i].cell, want[i].cell) << i;
+    EXPECT_EQ(pathSources()[i].frame, want[i].frame) << i;
+    EXPECT_EQ(pathSources()[i].length, want[i].length) << i;
+  }
+  auto region = [](std::size_t i) { return std::set<int>(pathSources()[i].region.begin(), pathSources()[i].region.end()); };
+  EXPECT_EQ(region(0), (std::set<int>{2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 17, 25, 26}));
+  EXPECT_EQ(region(1), (std::set<int>{20, 21, 22, 23, 24, 31, 32, 33, 40, 41, 49, 50}));
+  EXPECT_EQ(region(2), (std::set<int>{28, 29, 37, 38, 39, 46, 47, 48, 56, 57}));
+  EXPECT_EQ(region(3), (std::set<int>{18, 27, 34, 35, 36, 43, 44, 45, 51, 52}));
+  EXPECT_EQ(region(4), (std::set<int>{53, 58, 59, 60, 61, 62}));
+}
+
 }  // namespace
 }  // namespace quorlin::level5
