@@ -32,3 +32,27 @@ TEST_F(Level5Played, TheAnswerNoRaisesItsStepsAndLowersNone) {
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// The shell's walkthrough link for the level follows the record's mode and route: the hard
+// static route's at a hard start, the hard dynamic route's from the answer no on, and the medium
+// mode's in medium mode whatever the route.
+TEST_F(Level5Played, TheShellsWalkthroughLinkFollowsTheModeAndTheAnswer) {
+  const std::string base = "https://quorlin.example/videos/level5/";
+  auto link = [this] { return g.shell->state().arrWalkthroughUrl->get(5).toString(); };
+  start("main1");
+  EXPECT_EQ(link(), base + "hard-static");
+  tap("rope", 900);
+  openPanel(2);
+  g.wait(700);
+  tap("atxt.no", 600);
+  EXPECT_EQ(link(), base + "hard-dynamic");
+  g.releaseShell();
+  start("main1", {}, true);
+  EXPECT_EQ(link(), base + "medium");
+}
+
+}  // namespace
+}  // namespace quorlin::testing
