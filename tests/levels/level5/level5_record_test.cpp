@@ -76,3 +76,31 @@ TEST_F(Level5Test, TheFlagOfTheFifthPickUpComesBackAndSurvivesTheReset) {
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// Each scene that records itself is the one a saved game comes back to.
+TEST_F(Level5Played, EachRecordedSceneIsWhereTheGameComesBack) {
+  for (const char* scene : {"main1", "main2", "main3", "main4", "zoom1", "zoom2", "zoom5", "zoom51"}) {
+    SCOPED_TRACE(scene);
+    start(scene, {{"puzzle55", Value(1)}});
+    EXPECT_EQ(level->recordData()->get("labelname").toString(), scene);
+    EXPECT_EQ(level->recordData()->get("saved").toString(), "saved");
+    g.releaseShell();
+  }
+}
+
+// A game left on the colour board's complete screen comes back there, and the screen leads on
+// to panel a11 as it would have.
+TEST_F(Level5Test, AGameLeftOnThePuzzleCompleteScreenComesBackThere) {
+  start({{"labelname", Value("zoom58")}, {"puzzle51", Value(1)}});
+  EXPECT_EQ(level->sceneLabel(), "zoom58");
+  EXPECT_EQ(recordKey("labelname").toString(), "zoom58");
+  g.wait(6000);
+  EXPECT_EQ(level->sceneLabel(), "main3");
+  EXPECT_EQ(level->counter("puzzle51"), 2);
+}
+
+}  // namespace
+}  // namespace quorlin::testing
