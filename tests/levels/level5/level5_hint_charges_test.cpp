@@ -1,5 +1,6 @@
 // Level 5's hint charges as the player pays them: two rows of one panel that point at the same
-// item are paid apart, each under its own key, a negative charge id keeping its minus sign.
+// item are paid apart, each under its own key, a negative charge id keeping its minus sign; and
+// the clamp of the legacy hint count.
 #include "levels/level5/level5_game.h"
 
 namespace quorlin::testing {
@@ -34,6 +35,22 @@ TEST_F(Level5Played, PanelA10sTwoHintsOnTheTinArePaidApartUnderTheirOwnKeys) {
   EXPECT_EQ(g.shell->state().NewTotalHintCount, 3);
   ask();
   EXPECT_EQ(g.shell->state().NewTotalHintCount, 3) << "paid once, shown free";
+}
+
+}  // namespace
+}  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// The hint box's arming clamps a negative legacy hint count at 0 and leaves the others alone.
+TEST_F(Level5Test, TheLegacyHintCountIsClampedAtZeroWhenTheHintBoxIsArmed) {
+  start({});
+  for (auto [saved, kept] : {std::pair{-3, 0}, {-1, 0}, {0, 0}, {7, 7}}) {
+    g.shell->state().TotalHintCount = saved;
+    level->hints().hintfuncom();
+    EXPECT_EQ(g.shell->state().TotalHintCount, kept) << saved;
+  }
 }
 
 }  // namespace
