@@ -102,5 +102,15 @@ TEST_F(Level5Test, AGameLeftOnThePuzzleCompleteScreenComesBackThere) {
   EXPECT_EQ(level->counter("puzzle51"), 2);
 }
 
+// The rope taken lands in the bag's first slot: that slot's entry records it as taken, the bag's
+// kinds follow in slot order with the lantern moved on, and the rope's counter is written.
+TEST_F(Level5Played, ATakenItemIsRecordedInItsSlotsEntryAndTheBagsOrder) {
+  start("main1");
+  tap("rope", 1000);
+  EXPECT_EQ(record("puzzle40"), 1);
+  EXPECT_EQ(level->recordData()->get("inven1").toString(), "true,true,1,i1");
+  EXPECT_EQ(level->recordData()->get("invFrameHint").toString(), "1,39");
+}
+
 }  // namespace
 }  // namespace quorlin::testing
