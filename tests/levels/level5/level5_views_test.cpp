@@ -267,6 +267,28 @@ TEST_F(HiddenBox, APieceDroppedOffTheSlotGoesBackAndWritesNothing) {
   EXPECT_TRUE(at(piece(2))->visible());
 }
 
+// The HUD's bag outside panel a16, in a room or in the search, says what it is for (message 15)
+// and opens nothing; opened in panel a16 it says nothing, and once out it goes back when the bag
+// is pressed again.
+TEST_F(HiddenBox, TheBagOutsidePanelA16SaysWhatItIsForAndOpensNothing) {
+  for (const char* scene : {"main2", "zoom5"}) {
+    SCOPED_TRACE(scene);
+    start(scene, {{"HidPuzvar", Value(2)}, {"puzzle56", Value(1)}});
+    pressBag(300);
+    ASSERT_TRUE(at("Mtxt")->visible());
+    EXPECT_EQ(at("Mtxt")->currentFrame(), 15);
+    EXPECT_TRUE(level->drawer().drawerClosed());
+    g.releaseShell();
+  }
+  start("main4", {{"puzzle56", Value(1)}, {"HidPuzvar", Value(2)}});
+  openPanel(16);
+  pressBag();
+  EXPECT_FALSE(at("Mtxt")->visible());
+  EXPECT_FALSE(level->drawer().drawerClosed());
+  pressBag();
+  EXPECT_TRUE(level->drawer().drawerClosed());
+}
+
 TEST_F(HiddenBox, TheBagOpensNothingBeforeTheSearchsRewardOrInMediumMode) {
   start("main4", {{"puzzle56", Value(1)}, {"HidPuzvar", Value(1)}});
   openPanel(16);
