@@ -56,3 +56,34 @@ TEST_F(Level5Played, TheShellsWalkthroughLinkFollowsTheModeAndTheAnswer) {
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// In hard mode the dynamic route's presets are written at each refresh of their room, each
+// under its own key (the sink's once its fire is taken), and the static route gets none of them.
+TEST_F(Level5Played, TheDynamicRoutesPresetsComeWithTheirRoomsRefresh) {
+  const std::vector<std::pair<const char*, int>> hall = {{"puzzle2a", 1}, {"ipuzzle1", 2}};
+  const std::vector<std::pair<const char*, int>> kitchen = {
+      {"puzzle37", 1}, {"puzzle38", 1}, {"puzzle39", 1}, {"ipuzzle3", 1}, {"ipuzzle4", 1}, {"ipuzzle4a", 1},
+      {"ipuzzle4b", 1}, {"puzzle8", 1}, {"puzzle8a", 1}, {"puzzle8b", 1}, {"puzzle8c", 1}, {"ipuzzle5", 5},
+      {"puzzle9", 3}, {"puzzle10", 4}};
+  for (bool dynamic : {true, false}) {
+    SCOPED_TRACE(dynamic ? "dynamic" : "static");
+    for (const auto& [room, presets] : {std::pair{"main1", hall}, std::pair{"main3", kitchen}}) {
+      start(room, {{"puzzle59", Value(1)}, {"dynamicgame", Value(dynamic)}, {"puzzle55", Value(1)}, {"puzzle10a", Value(1)}});
+      for (const auto& [key, value] : presets) {
+        EXPECT_EQ(level->recordData()->get(key).toInt(), dynamic ? value : 0) << room << " " << key;
+        EXPECT_EQ(level->counter(key), dynamic ? value : 0) << room << " " << key;
+      }
+      g.releaseShell();
+    }
+  }
+  // The sink's last step waits for its fire to be taken.
+  start("main3", {{"puzzle59", Value(1)}, {"dynamicgame", Value(true)}, {"puzzle55", Value(1)}});
+  EXPECT_EQ(level->counter("puzzle10"), 0);
+  EXPECT_EQ(level->counter("puzzle9"), 3);
+}
+
+}  // namespace
+}  // namespace quorlin::testing
