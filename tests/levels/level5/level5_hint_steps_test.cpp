@@ -76,5 +76,27 @@ TEST_F(HintSteps, NoRowOrNoKeyShowsNothingButClearsTheLastHint) {
   EXPECT_EQ(hints(), before);
 }
 
+// The search with its five finds made and its candle not yet lit: its own hint button shows the
+// search's hand, free, with input off; 600 ms later the hand is gone, stopped at its frame 20,
+// and input is back.
+TEST_F(HintSteps, TheSearchsHandShowsForSixHundredMillisecondsWithInputOff) {
+  start("zoom5", {{"puzzle61", Value(1)}, {"puzzle63", Value(1)}, {"puzzle64", Value(1)}, {"puzzle65", Value(1)},
+                  {"puzzle66", Value(1)}});
+  const int before = hints();
+  g.tap(at("zm5.fhint"));
+  g.wait(50);
+  auto hand = at("zm5.hand");
+  ASSERT_TRUE(hand);
+  EXPECT_TRUE(hand->visible());
+  EXPECT_FALSE(level->gameMc->mouseChildren());
+  g.wait(500);
+  EXPECT_TRUE(hand->visible());
+  g.wait(100);
+  EXPECT_FALSE(hand->visible());
+  EXPECT_EQ(hand->currentFrame(), 20);
+  EXPECT_TRUE(level->gameMc->mouseChildren());
+  EXPECT_EQ(hints(), before);
+}
+
 }  // namespace
 }  // namespace quorlin::testing
