@@ -98,5 +98,26 @@ TEST_F(HintSteps, TheSearchsHandShowsForSixHundredMillisecondsWithInputOff) {
   EXPECT_EQ(hints(), before);
 }
 
+// Panel a16 in hard mode with the search's reward collected and the drawer shut: the hint shows
+// the panel's own hand, free, and it stays; the drawer out, the hint is the drawer's, paid.
+TEST_F(HintSteps, PanelA16ShowsItsHandWhileTheDrawerIsShutAndTheDrawersHintOnceOut) {
+  start("main4", {{"puzzle56", Value(1)}, {"HidPuzvar", Value(2)}});
+  g.shell->state().dontshow_hintvar2 = true;
+  openPanel(16);
+  const int before = hints();
+  ask();
+  EXPECT_TRUE(shown("panell.n16.handmc"));
+  EXPECT_EQ(hints(), before);
+  g.wait(3000);
+  EXPECT_TRUE(shown("panell.n16.handmc"));
+  g.tap(level->mcGamePlayUI->find("bag"));
+  g.wait(2200);
+  ASSERT_FALSE(level->drawer().drawerClosed());
+  ask();
+  EXPECT_TRUE(shown("InvenHintpath_mc"));
+  EXPECT_EQ(at("InvenHintpath_mc")->currentFrame(), 51);
+  EXPECT_EQ(hints(), before - 1);
+}
+
 }  // namespace
 }  // namespace quorlin::testing
