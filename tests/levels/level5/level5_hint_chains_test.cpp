@@ -666,15 +666,17 @@ std::map<std::string, int> everyCounterAt(int value) {
   return out;
 }
 
-// Every row of each view on each of its routes, reached as its place in the chain says: each of
-// its comparisons in turn the one not done, the row's others done, with the counters no row of the
-// view tests all at 0 and then all done.
+// Every row of each view on each of its routes, and in medium mode, reached as its place in the
+// chain says: each of its comparisons in turn the one not done, the row's others done, with the
+// counters no row of the view tests all at 0 and then all done.
 TEST(Level5HintChains, EveryRowAnswersWhenItIsTheFirstNotDone) {
   for (const auto& [view, rows] : chains()) {
     if (view == "a16") continue;
-    for (bool dynamic : {false, true}) {
+    // Medium mode plays the dynamic route; no view but panel a16 reads the mode.
+    for (auto [dynamic, medium] : {std::pair{false, false}, {true, false}, {true, true}}) {
       for (int untested : {0, 99}) {
-        const std::string where = view + (dynamic ? " dynamic" : " static") + (untested ? ", the rest done" : "");
+        const std::string where = view + (dynamic ? " dynamic" : " static") + (medium ? " medium" : "") +
+                                  (untested ? ", the rest done" : "");
         std::set<std::string> tested;
         for (const Row& r : rows)
           for (const Compare& c : r.any) tested.insert(c.counter);
@@ -684,7 +686,7 @@ TEST(Level5HintChains, EveryRowAnswersWhenItIsTheFirstNotDone) {
         auto factsWith = [&](const std::map<std::string, int>& counters) {
           Facts f;
           f.yes = dynamic;
-          f.isMedium = false;
+          f.isMedium = medium;
           for (const auto& [name, value] : counters) f.counters[name] = value;
           return f;
         };
