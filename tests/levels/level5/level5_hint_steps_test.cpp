@@ -119,5 +119,25 @@ TEST_F(HintSteps, PanelA16ShowsItsHandWhileTheDrawerIsShutAndTheDrawersHintOnceO
   EXPECT_EQ(hints(), before - 1);
 }
 
+// A window's row that closes it first (window iner1, the frying pan still in the kitchen): the
+// window goes, the stage moves to the kitchen and the pan's hotspot glows; the item that opened
+// the window is in the bag again.
+TEST_F(HintSteps, AWindowsClosingRowLeavesTheItemThatOpenedItInTheBag) {
+  start("main1", {{"puzzle5", Value(1)}, {"puzzle59", Value(1)},
+                  {"invFrameHint", Value(std::make_shared<Array>(std::initializer_list<Value>{Value(39), Value(3)}))}});
+  g.shell->state().dontshow_hintvar2 = true;
+  level->windows().openItemWindow(2, 3);
+  g.wait(1000);
+  ASSERT_EQ(at("panell")->currentLabel(), "iner1");
+  ask();
+  EXPECT_EQ(level->sceneLabel(), "main3");
+  EXPECT_FALSE(shown("panell"));
+  EXPECT_TRUE(shown("BGHintpath_mc"));
+  EXPECT_EQ(at("BGHintpath_mc")->currentFrame(), 38);
+  ASSERT_TRUE(level->bag().itemClip(2));
+  EXPECT_TRUE(level->bag().itemClip(2)->visible());
+  EXPECT_EQ(level->bag().itemClip(2)->currentFrame(), 3);
+}
+
 }  // namespace
 }  // namespace quorlin::testing
