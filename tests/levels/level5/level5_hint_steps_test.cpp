@@ -139,5 +139,22 @@ TEST_F(HintSteps, AWindowsClosingRowLeavesTheItemThatOpenedItInTheBag) {
   EXPECT_EQ(level->bag().itemClip(2)->currentFrame(), 3);
 }
 
+// Panel a2 on the static route with the rope and its first step done and the winch untouched:
+// the panel closes, the hall is refreshed (the hint label back to full) and the winch's pointer
+// shows, free.
+TEST_F(HintSteps, PanelA2ClosesOntoTheRefreshedHallAndPointsAtTheWinch) {
+  start("main1", {{"puzzle59", Value(1)}, {"puzzle40", Value(1)}, {"puzzle2", Value(1)}});
+  openPanel(2);
+  ASSERT_DOUBLE_EQ(level->mcGamePlayUI->find("s_hint")->alpha(), 0.5);
+  const int before = hints();
+  ask();
+  EXPECT_EQ(level->sceneLabel(), "main1");
+  EXPECT_FALSE(shown("panell"));
+  EXPECT_TRUE(shown("FreeZoomHintpath_mc"));
+  EXPECT_EQ(at("FreeZoomHintpath_mc")->currentFrame(), 1);
+  EXPECT_DOUBLE_EQ(level->mcGamePlayUI->find("s_hint")->alpha(), 1);
+  EXPECT_EQ(hints(), before);
+}
+
 }  // namespace
 }  // namespace quorlin::testing
