@@ -219,7 +219,7 @@ void HiddenSearch::openReward() {
 
 void HiddenSearch::colfun() {
   level_.enablefalse();
-  level_.puzzleHud().showGameHud(true);
+  if (layout_.hudBackOnCollect) level_.puzzleHud().showGameHud(true);
   show(part("hidenpanel.collect"), false);
   show(part("hidenpanel.panel"), false);
   level_.playsoundk(layout_.collectSound);

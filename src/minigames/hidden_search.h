@@ -52,6 +52,9 @@ struct HiddenSearchLayout {
   std::string glideSound = "sound90";
   // The level effect of the collect button.
   std::string collectSound = "sound111";
+  // The collect button brings the HUD, the bag and its scroll bar back at once; false: they stay
+  // hidden through the reward clip, until the room the search leads to shows them.
+  bool hudBackOnCollect = true;
 };
 
 class HiddenSearch final : public PuzzleGame {

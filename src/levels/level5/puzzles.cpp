@@ -48,6 +48,7 @@ HiddenSearchLayout searchLayout() {
   l.waitingSlotAlpha = 0;
   l.glideSound = "";
   l.collectSound = "tap";
+  l.hudBackOnCollect = false;
   return l;
 }
 

@@ -196,15 +196,8 @@ void Vgamecontainer6::keyclickln24(int k) {
     key->gotoAndStop(keys.dial(k));
     show(stageClip("FreeZoomHintpath_mc"), false);
     if (!keys.open()) return;
-    enablefalse();
-    GlowVisFalseFun();
-    if (auto box = stageClip("mcHintContainer"); box && box->visible()) {
-      box->setVisible(false);
-      box->gotoAndStop(1);
-    }
-    viewSteps().raise("puzzle24", 1);
     show(stageClip("panell.n24.slide3"), false);
-    if (auto mc = stageClip(kLid)) mc->gotoAndPlay("a1");
+    clickSteps().ownLockSolved(stageClip(kLid), "puzzle24", 1, "a1");
   });
 }
 

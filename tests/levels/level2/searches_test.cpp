@@ -118,7 +118,17 @@ TEST_F(Level2Searches, TheCollectButtonDeliversTheRewardIntoItsRoom) {
     start(c.search, c.keys);
     const std::string zm = c.search == std::string("zoom3") ? "zm3" : "zm5";
     ASSERT_TRUE(shown(zm + ".hidenpanel"));
-    tap(zm + ".hidenpanel.collect", 5000);
+    sounds();
+    tap(zm + ".hidenpanel.collect", 100);
+    // The HUD, the bag and its scroll bar come back with the press, through the reward clip.
+    const std::vector<std::string> heard = sounds();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), "sound111_2");
+    EXPECT_TRUE(level->mcGamePlayUI->visible());
+    EXPECT_TRUE(shown("mcContent"));
+    EXPECT_TRUE(shown("_mcScrollbar"));
+    EXPECT_FALSE(shown(zm + ".hidenpanel.collect"));
+    g.wait(4900);
     EXPECT_EQ(record(zm == "zm3" ? "HidPuzvar" : "HidPuzvar1"), 2);
     EXPECT_EQ(level->sceneLabel(), c.room);
     if (zm == "zm3") {

@@ -309,7 +309,15 @@ TEST_F(HiddenBox, TheBagOpensNothingBeforeTheSearchsRewardOrInMediumMode) {
 namespace quorlin::testing {
 namespace {
 
-struct Search : Level5Played {};
+struct Search : Level5Played {
+  // The sounds started since the log was last cleared, by their names.
+  std::vector<std::string> started() const {
+    std::vector<std::string> names;
+    for (const std::string& line : g.audio.log())
+      if (line.starts_with("play ")) names.push_back(line.substr(5, line.find(' ', 5) - 5));
+    return names;
+  }
+};
 
 // The search's reward comes with the last of its six finds, whichever it is, and not before.
 TEST_F(Search, TheRewardComesWithTheLastFindAndNotBefore) {
@@ -344,7 +352,25 @@ TEST_F(Search, TheRewardComesWithTheLastFindAndNotBefore) {
   }
 }
 
+// Collecting the search's reward: the button taps, and the HUD, the bag and its scroll bar stay
+// hidden through the reward clip until the storeroom shows them again.
+TEST_F(Search, CollectingTapsAndTheHudComesBackOnlyInTheStoreroom) {
+  start("zoom5", {{"HidPuzvar", Value(1)}});
+  ASSERT_TRUE(at("zm5.hidenpanel.collect")->visible());
+  g.audio.clearLog();
+  tap("zm5.hidenpanel.collect", 100);
+  EXPECT_EQ(started(), std::vector<std::string>{"tap_5"});
+  EXPECT_FALSE(level->mcGamePlayUI->visible());
+  EXPECT_FALSE(at("mcContent")->visible());
+  EXPECT_FALSE(at("zm5.hidenpanel.collect")->visible());
+  g.wait(3000);
+  ASSERT_EQ(level->sceneLabel(), "main4");
+  EXPECT_TRUE(level->mcGamePlayUI->visible());
+  EXPECT_TRUE(at("mcContent")->visible());
+}
+
 }  // namespace
+
 }  // namespace quorlin::testing
 
 namespace quorlin::testing {
