@@ -3,6 +3,9 @@
 // and its exits set.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "levels/level4/level4_game.h"
 
 namespace quorlin::testing {
@@ -148,6 +151,48 @@ TEST_F(Level4Puzzles, ASocketPartFitsWithOneCornerOverItsPlaceAndADragOverTheHud
   dropAtCorner(2);
   EXPECT_FALSE(piece->visible()) << "a corner over its place fits";
   EXPECT_EQ(at(parts + ".h1")->alpha(), 1);
+}
+
+// Each grab sounds "objectdrop" and each fit "buttonclick"; two parts fitted and the panel closed,
+// it opens again with every part loose; the fourth fit hides the solution picture at once and
+// 300 ms later saves the solve, shields the room and plays the panel on, with no progress step.
+TEST_F(Level4Puzzles, SocketPartsSoundTheirGrabAndFitStartAfreshAndTheFourthFinishes300MsLater) {
+  start("main5", {{"puzzle28", Value(2)}, {"puzzle28a", Value(1)}, {"puzzle30", Value(2)}, {"slide7", Value(1)},
+                  {"procount", Value(10)}});
+  const std::string parts = "panell.n30.mc30.puz4";
+  auto fit = [&](int k) {
+    g.audio.clearLog();
+    g.drag(*at(parts + ".hit" + std::to_string(k)), *at(parts + ".h" + std::to_string(k)));
+    std::vector<std::string> effects;
+    for (const std::string& line : g.audio.log())
+      if (line.starts_with("play ") && line.find("_4 ") != std::string::npos) effects.push_back(line.substr(5, line.find(' ', 5) - 5));
+    EXPECT_EQ(effects, (std::vector<std::string>{"objectdrop_4", "buttonclick_4"})) << "part " << k;
+    EXPECT_FALSE(at(parts + ".hit" + std::to_string(k))->visible()) << "part " << k;
+  };
+  openPanel(30);
+  g.wait(100);
+  ASSERT_TRUE(at("panell.n30.slide7")->visible());
+  fit(3);
+  fit(1);
+  tap("panell.but", 800);
+  openPanel(30);
+  g.wait(100);
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_TRUE(at(parts + ".hit" + std::to_string(k))->visible()) << "part " << k << " loose again";
+    EXPECT_EQ(at(parts + ".h" + std::to_string(k))->alpha(), 0) << "outline " << k;
+  }
+  for (int k : {4, 2, 1}) fit(k);
+  ASSERT_TRUE(at("panell.n30.slide7")->visible());
+  fit(3);
+  EXPECT_FALSE(at("panell.n30.slide7")->visible());
+  g.wait(200);
+  EXPECT_EQ(record("puzzle30"), 2);
+  EXPECT_EQ(at("panell.n30.mc30")->currentLabel(), "a3");
+  g.wait(150);
+  EXPECT_EQ(record("puzzle30"), 3);
+  EXPECT_TRUE(at("ss")->visible());
+  g.wait(3000);
+  EXPECT_EQ(record("procount"), 10);
 }
 
 // Each token of window iner7 and each part of panel a30's socket goes in with "fix" and then its
