@@ -15,12 +15,6 @@ namespace {
 
 using Level4Cutscenes = Level4Game;
 
-std::vector<std::string> heard(LevelGame& g) {
-  std::vector<std::string> out;
-  for (const std::string& line : g.audio.log())
-    if (line.starts_with("play ") && line.find("_4 ") != std::string::npos) out.push_back(line.substr(5, line.find("_4 ") - 5));
-  return out;
-}
 bool has(const std::vector<std::string>& sounds, const char* name) {
   return std::find(sounds.begin(), sounds.end(), name) != sounds.end();
 }
@@ -32,7 +26,7 @@ TEST_F(Level4Cutscenes, TheCellarsFirstEntryWalksInAndOpensPage10InEitherMode) {
     g.audio.clearLog();
     level->toScene("main3");
     g.wait(3000);
-    EXPECT_TRUE(has(heard(g), "kidswalk"));
+    EXPECT_TRUE(has(heard(), "kidswalk"));
     EXPECT_EQ(record("puzzle51a"), 1);
     ASSERT_TRUE(at("stxt")->visible());
     EXPECT_EQ(at("stxt")->currentFrame(), 10);
@@ -50,7 +44,7 @@ TEST_F(Level4Cutscenes, InMediumModeTheHallsOpeningRestsAtItsFirstFrame) {
   g.wait(3000);
   EXPECT_EQ(at("cutscene1")->currentFrame(), 1);
   EXPECT_FALSE(at("atxt")->visible());
-  EXPECT_FALSE(has(heard(g), "kidswalk"));
+  EXPECT_FALSE(has(heard(), "kidswalk"));
   EXPECT_FALSE(at("stxt")->visible() && at("stxt")->currentFrame() <= 5) << "no page of the opening";
   EXPECT_FALSE(level->recordData()->get("dynamicgame").toBoolean());
 }
@@ -80,14 +74,14 @@ TEST_F(Level4Cutscenes, TheSecondPartFollowsTask2AndTheThirdLeadsToTheStoneRoom)
   EXPECT_EQ(record("puzzle79b"), 1);
   EXPECT_FALSE(at("panell")->visible());
   EXPECT_FALSE(at("mov20")->visible());
-  EXPECT_TRUE(has(heard(g), "metalslide"));
+  EXPECT_TRUE(has(heard(), "metalslide"));
   ASSERT_TRUE(at("stxt")->visible());
   EXPECT_EQ(at("stxt")->currentFrame(), 11);
   g.audio.clearLog();
   tap("stxt.skipbtn", 4000);
   EXPECT_EQ(record("panel7"), 1);
   EXPECT_EQ(record("puzzle79c"), 1);
-  EXPECT_TRUE(has(heard(g), "kidswalk"));
+  EXPECT_TRUE(has(heard(), "kidswalk"));
   EXPECT_EQ(level->sceneLabel(), "main4");
 }
 

@@ -16,16 +16,6 @@ namespace {
 
 using Level4PanelCues = Level4Game;
 
-// The level effects heard since the log was cleared, without their level suffix.
-std::vector<std::string> heard(LevelGame& g) {
-  std::vector<std::string> out;
-  for (const std::string& line : g.audio.log()) {
-    const std::size_t end = line.find("_4 ");
-    if (line.starts_with("play ") && end != std::string::npos) out.push_back(line.substr(5, end - 5));
-  }
-  return out;
-}
-
 struct StepCase {
   const char* room;
   int panel;
@@ -103,7 +93,7 @@ TEST_F(Level4PanelCues, EachPanelsStepsSoundFixAndItsCues) {
     }
     g.wait(4000);
     // The step's own effects are heard once each; what else is heard is the panel's cues.
-    std::vector<std::string> sounds = heard(g);
+    std::vector<std::string> sounds = heard();
     if (c.kind >= 0)
       for (const std::string& e : c.effects) {
         auto it = std::find(sounds.begin(), sounds.end(), e);
@@ -126,7 +116,7 @@ TEST_F(Level4PanelCues, TheRoseSoundsAtEveryOpeningUntilTaken) {
     start("main4", {{"puzzle24a", Value(1)}, {"puzzle26", Value(taken)}});
     g.audio.clearLog();
     openPanel(26);
-    const std::vector<std::string> sounds = heard(g);
+    const std::vector<std::string> sounds = heard();
     // The set-up runs twice at an opening: the second "rose" restarts the first.
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "rose") > 0, !taken) << "taken " << taken;
     EXPECT_EQ(at("panell.n26.mc26.obj38")->visible(), !taken);

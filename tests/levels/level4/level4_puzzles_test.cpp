@@ -163,10 +163,7 @@ TEST_F(Level4Puzzles, SocketPartsSoundTheirGrabAndFitStartAfreshAndTheFourthFini
   auto fit = [&](int k) {
     g.audio.clearLog();
     g.drag(*at(parts + ".hit" + std::to_string(k)), *at(parts + ".h" + std::to_string(k)));
-    std::vector<std::string> effects;
-    for (const std::string& line : g.audio.log())
-      if (line.starts_with("play ") && line.find("_4 ") != std::string::npos) effects.push_back(line.substr(5, line.find(' ', 5) - 5));
-    EXPECT_EQ(effects, (std::vector<std::string>{"objectdrop_4", "buttonclick_4"})) << "part " << k;
+    EXPECT_EQ(heard(), (std::vector<std::string>{"objectdrop", "buttonclick"})) << "part " << k;
     EXPECT_FALSE(at(parts + ".hit" + std::to_string(k))->visible()) << "part " << k;
   };
   openPanel(30);
