@@ -3,6 +3,7 @@
 // and its exits set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,134 @@ TEST_F(Level4Puzzles, EachSocketPlaysFixThenItsOwnEffectAsAnItemGoesIn) {
     EXPECT_EQ(effects, (std::vector<std::string>{"fix_4", c.effect}));
     g.releaseShell();
   }
+}
+
+// The token board in the library with its cover lifted: what a tap chooses and lights, at the
+// board's corners, edges and beside another token, the sounds of taps, slides and the solve, and
+// a fresh board at every opening.
+struct TokenBoard : Level4Puzzles {
+  const std::string grid = "panell.mc.puz41";
+  void open() {
+    start("main6", {{"ipuzzle7", Value(2)}, {"ipuzzle7a", Value(1)}, {"ipuzzle7b", Value(1)}, {"ipuzzle7c", Value(1)},
+                    {"puzzle39", Value(1)}, {"slide8", Value(1)}, {"procount", Value(10)}, {"invFrameHint", Value::newArray()}});
+    openWindow();
+  }
+  void openWindow() {
+    level->viewSteps().openWindow("iner7");
+    g.wait(200);
+    ASSERT_EQ(at("panell.mc")->currentLabel(), "a3");
+  }
+  int frame(int cell) const { return at(grid + ".q" + std::to_string(cell))->currentFrame(); }
+  void tapCell(int cell, double ms = 100) { tap(grid + ".q" + std::to_string(cell), ms); }
+  void move(int from, int to) {
+    tapCell(from);
+    tapCell(to, 700);
+    ASSERT_EQ(frame(to) != 4 && frame(from) == 4, true) << from << " to " << to;
+  }
+  // The cells lit as destinations.
+  std::vector<int> lit() const {
+    std::vector<int> out;
+    for (int c = 1; c <= 64; ++c)
+      if (frame(c) == 5) out.push_back(c);
+    return out;
+  }
+  // The cells that show a token, with its frame.
+  std::vector<std::pair<int, int>> tokens() const {
+    std::vector<std::pair<int, int>> out;
+    for (int c = 1; c <= 64; ++c)
+      if (frame(c) != 4 && frame(c) != 5) out.push_back({c, frame(c)});
+    return out;
+  }
+};
+
+TEST_F(TokenBoard, StartsWithItsThreeTokensAndLightsOnlyFreeNeighboursWithoutWrapping) {
+  open();
+  const std::vector<std::pair<int, int>> start = {{13, 2}, {18, 1}, {38, 3}};
+  EXPECT_EQ(tokens(), start);
+  tapCell(18);
+  EXPECT_EQ(lit(), (std::vector<int>{10, 17, 19, 26}));
+  tapCell(17, 700);
+  tapCell(17);
+  EXPECT_EQ(lit(), (std::vector<int>{9, 18, 25})) << "the left edge: no wrap to cell 16";
+  tapCell(9, 700);
+  tapCell(9);
+  tapCell(1, 700);
+  tapCell(1);
+  EXPECT_EQ(lit(), (std::vector<int>{2, 9})) << "a corner";
+  tapCell(1);
+  EXPECT_TRUE(lit().empty()) << "the chosen token tapped again clears the choice";
+  // Token 2 beside token 3's cell does not light it; the bottom row moves along.
+  move(38, 46);
+  move(46, 54);
+  move(54, 62);
+  tapCell(62);
+  EXPECT_EQ(lit(), (std::vector<int>{54, 61, 63}));
+  tapCell(61, 700);
+  move(13, 21);
+  move(21, 29);
+  move(29, 37);
+  move(37, 45);
+  move(45, 53);
+  tapCell(53);
+  EXPECT_EQ(lit(), (std::vector<int>{45, 52, 54})) << "token 3 below on cell 61 is not lit";
+}
+
+TEST_F(TokenBoard, AFreeCellTappedFirstChoosesNothingAndEveryTapSoundsAWoodClick) {
+  open();
+  g.audio.clearLog();
+  tapCell(20);
+  EXPECT_TRUE(lit().empty());
+  tapCell(26);
+  EXPECT_TRUE(lit().empty()) << "nothing was chosen: a free cell is no destination";
+  tapCell(18);
+  EXPECT_EQ(lit().size(), 4u);
+  EXPECT_EQ(heard(), (std::vector<std::string>{"woodclick", "woodclick", "woodclick"}));
+  g.audio.clearLog();
+  tapCell(26, 100);
+  EXPECT_EQ(heard(), (std::vector<std::string>{"woodclick", "swap"}));
+  // Input is off while the token slides.
+  tapCell(26, 0);
+  g.wait(50);
+  EXPECT_TRUE(lit().empty());
+  g.wait(600);
+  EXPECT_EQ(frame(26), 1);
+  EXPECT_EQ(frame(18), 4);
+}
+
+TEST_F(TokenBoard, AChoiceLeftByClosingTheWindowIsGoneAndTheBoardStartsAgain) {
+  open();
+  move(18, 26);
+  tapCell(13);
+  tap("panell.closeBtn", 800);
+  openWindow();
+  const std::vector<std::pair<int, int>> start = {{13, 2}, {18, 1}, {38, 3}};
+  EXPECT_EQ(tokens(), start);
+  EXPECT_TRUE(lit().empty());
+  tapCell(38);
+  EXPECT_EQ(lit(), (std::vector<int>{30, 37, 39, 46}));
+}
+
+// A token that passed its target does not count; the last move onto the goal completes the window
+// at once with "Drawer", without progress points, and hides the note's hotspot and the slide.
+TEST_F(TokenBoard, TheGoalCountsOnlyWithEveryTokenOnItsTarget) {
+  open();
+  ASSERT_TRUE(at("mov39")->visible());
+  // The solution picture as the window's text hint, closed in this opening, leaves it.
+  at("panell.mc.slide8")->setVisible(true);
+  for (auto [a, b] : std::initializer_list<std::pair<int, int>>{{18, 26}, {26, 34}, {13, 21}, {38, 30}, {30, 31}, {31, 32}})
+    move(a, b);
+  EXPECT_EQ(record("ipuzzle7"), 2);
+  g.audio.clearLog();
+  tapCell(32);
+  tapCell(31, 700);
+  EXPECT_EQ(record("ipuzzle7"), 3);
+  const std::vector<std::string> sounds = heard();
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Drawer"), sounds.end());
+  EXPECT_FALSE(at("mov39")->visible());
+  EXPECT_FALSE(at("panell.mc.slide8")->visible());
+  g.wait(2000);
+  EXPECT_EQ(at("panell.mc")->currentLabel(), "a4");
+  EXPECT_EQ(record("procount"), 10);
 }
 
 TEST_F(Level4Puzzles, TokenBoardSolvesInFiveMovesOverAnyRoomAndAWrongTapOnlyClearsTheChoice) {
