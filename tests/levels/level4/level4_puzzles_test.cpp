@@ -455,6 +455,93 @@ TEST_F(Level4Puzzles, AGameLeftOnTheCompleteScreenOfTheHubRunsTheExitOnItsNextSt
   EXPECT_EQ(level->sceneLabel(), "main4");
 }
 
+// The duel's misses and finds in each round, as its life bars count them.
+struct Duel : Level4Puzzles {
+  void pair(int a, int b) {
+    tap("zm2.piece.piece1.i" + std::to_string(a));
+    tap("zm2.piece.piece1.i" + std::to_string(b), 400);
+  }
+  int man() const { return at("zm2.manlife")->currentFrame(); }
+  int lion() const { return at("zm2.lionlife")->currentFrame(); }
+  int round() const { return at("zm2.sym")->currentFrame(); }
+  void toRound(int r) {
+    for (int k = 1; k <= 6 * (r - 1); k += 2) pair(k, k + 1);
+    ASSERT_EQ(round(), r);
+  }
+};
+
+TEST_F(Duel, EachRoundCountsItsMissesAndFindsAsItsRulesSay) {
+  struct Case {
+    int round;
+    int a, b;
+    int manOn;   // frames the player's bar moves on
+    int lionOn;  // frames the lion's bar moves on
+    int roundAfter;
+  };
+  const Case cases[] = {
+      {1, 1, 3, 1, 0, 1},   {1, 4, 4, 1, 0, 1},   {1, 2, 1, 0, 1, 1},   {2, 1, 2, 1, 0, 2},
+      {2, 9, 9, 1, 0, 2},   {2, 12, 11, 0, 1, 2}, {3, 13, 13, 0, 0, 3}, {3, 16, 1, 0, 0, 3},
+      {3, 17, 17, 1, 0, 3}, {3, 18, 2, 1, 0, 3},  {3, 17, 18, 0, 1, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("round " + std::to_string(c.round) + ": " + std::to_string(c.a) + " and " + std::to_string(c.b));
+    start("zoom4");
+    toRound(c.round);
+    const int man0 = man(), lion0 = lion();
+    g.audio.clearLog();
+    pair(c.a, c.b);
+    EXPECT_EQ(heard(), (std::vector<std::string>{"buttonclick", "buttonclick"}));
+    EXPECT_EQ(man() - man0, c.manOn);
+    EXPECT_EQ(lion() - lion0, c.lionOn);
+    EXPECT_EQ(round(), c.roundAfter);
+    g.releaseShell();
+  }
+}
+
+TEST_F(Duel, APairFoundAgainCountsAgainWithoutAdvancingTheRound) {
+  start("zoom4");
+  pair(1, 2);
+  EXPECT_FALSE(at("zm2.sym.s1")->visible());
+  const int once = lion();
+  pair(2, 1);
+  EXPECT_EQ(lion(), once + 1);
+  EXPECT_FALSE(at("zm2.sym.s1")->visible());
+  EXPECT_EQ(round(), 1);
+  pair(3, 4);
+  pair(5, 6);
+  EXPECT_EQ(round(), 2);
+}
+
+TEST_F(Duel, AFoundPairTakesEffect300MsLaterWithInputOffMeanwhile) {
+  start("zoom4");
+  tap("zm2.piece.piece1.i3");
+  tap("zm2.piece.piece1.i4", 0);
+  g.wait(250);
+  EXPECT_TRUE(at("zm2.sym.s2")->visible());
+  EXPECT_FALSE(level->gameMc->mouseChildren());
+  g.wait(100);
+  EXPECT_FALSE(at("zm2.sym.s2")->visible());
+  EXPECT_TRUE(level->gameMc->mouseChildren());
+}
+
+TEST_F(Duel, TheNinthCountedMissEndsTheDuelInRoundThreeAndTheRestartIsRoundOne) {
+  start("zoom4");
+  for (int miss = 1; miss <= 4; ++miss) pair(1, 3);
+  toRound(3);
+  for (int miss = 5; miss <= 8; ++miss) pair(17, 1);
+  pair(14, 2);
+  EXPECT_FALSE(at("zm2.reset")->visible()) << "a miss from piece 14 costs nothing";
+  pair(18, 3);
+  EXPECT_TRUE(at("zm2.reset")->visible());
+  EXPECT_EQ(round(), 1);
+  EXPECT_EQ(lion(), 1);
+  EXPECT_TRUE(at("zm2.sym.s1")->visible());
+  tap("zm2.reset.rsst");
+  EXPECT_EQ(man(), 1);
+  pair(1, 2);
+  EXPECT_FALSE(at("zm2.sym.s1")->visible());
+}
+
 TEST_F(Level4Puzzles, DuelWonCountsNoProgressStepAndOpensThePrizeCase) {
   start("zoom4", {{"procount", Value(10)}});
   ASSERT_EQ(level->sceneLabel(), "zoom4");
@@ -481,6 +568,9 @@ TEST_F(Level4Puzzles, TheDuelKeepsTheHudFromTapsUntilItsLeaveButtonReturnsToTheW
   start("zoom4");
   EXPECT_FALSE(at("gamebtn")->mouseChildren());
   EXPECT_EQ(level->videoID1, 5);
+  EXPECT_EQ(level->recordData()->get("labelname").toString(), "zoom4");
+  EXPECT_FALSE(at("taskcompl")->visible());
+  EXPECT_FALSE(at("panell")->visible());
   tap("zm2.downbtn", 700);
   EXPECT_EQ(level->sceneLabel(), "main5");
   EXPECT_TRUE(at("gamebtn")->mouseChildren());
