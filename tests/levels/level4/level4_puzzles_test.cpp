@@ -435,6 +435,68 @@ TEST_F(Level4Puzzles, TheHubCountsItsSolve100And160MsAfterItsLastSlide) {
                  "puzzle52");
 }
 
+// The two node screens entered: their start layouts, the room behind them closed and the game HUD
+// hidden; a node that cannot move only clicks, one that can clicks and slides with input off for
+// its half second; the puzzle HUD's back button returns to the room.
+TEST_F(Level4Puzzles, EachNodeScreenStartsAtItsLayoutAndSlidesOnlyAlongItsLinks) {
+  struct Screen {
+    const char* scene;
+    const char* puzzle;
+    const char* node;
+    std::vector<int> start;
+    int stuck, moves, empty;
+    const char* back;
+  };
+  const Screen screens[] = {
+      {"zoom51", "puzv", "a", {2, 1, 2, 1, 2, 1, 2, 1, 3, 2, 1, 2, 1, 2, 1, 2, 1}, 2, 17, 9, "main3"},
+      {"zoom52", "puz42", "q", {3, 2, 2, 1, 2, 2, 2, 2, 1, 2, 2, 2, 1, 2, 2, 2, 1}, 13, 4, 1, "main4"},
+  };
+  for (const Screen& s : screens) {
+    SCOPED_TRACE(s.scene);
+    start("main2");
+    level->toScene(s.scene);
+    g.wait(300);
+    const std::string nodes = std::string(s.puzzle) + "." + s.node;
+    EXPECT_EQ(level->recordData()->get("labelname").toString(), s.scene);
+    EXPECT_EQ(frames(s.puzzle, s.node, 17), s.start);
+    EXPECT_FALSE(at("panell")->visible());
+    EXPECT_FALSE(level->mcGamePlayUI->visible());
+    g.audio.clearLog();
+    tap(nodes + std::to_string(s.stuck), 700);
+    EXPECT_EQ(frames(s.puzzle, s.node, 17), s.start);
+    EXPECT_EQ(heard(), (std::vector<std::string>{"clicks"}));
+    g.audio.clearLog();
+    tap(nodes + std::to_string(s.moves), 0);
+    EXPECT_EQ(heard(), (std::vector<std::string>{"clicks"}));
+    g.wait(400);
+    EXPECT_FALSE(level->gameMc->mouseChildren()) << "input is off while the piece slides";
+    g.wait(300);
+    EXPECT_TRUE(level->gameMc->mouseChildren());
+    std::vector<int> moved = s.start;
+    std::swap(moved[static_cast<std::size_t>(s.moves - 1)], moved[static_cast<std::size_t>(s.empty - 1)]);
+    EXPECT_EQ(frames(s.puzzle, s.node, 17), moved);
+    g.tap(level->puzzle_design->find("downbtn"));
+    g.wait(700);
+    EXPECT_EQ(level->sceneLabel(), s.back);
+    g.releaseShell();
+  }
+}
+
+// The slider's four one-way links, played: 17 into the empty 9, then 1 into 17; with 1 empty
+// neither 15 nor 17 moves, 14 does; with 14 empty, 1 does not.
+TEST_F(Level4Puzzles, TheSlidersOneWayLinksHoldInPlay) {
+  start("zoom51");
+  auto empty = [&] {
+    const std::vector<int> f = frames("puzv", "a", 17);
+    return static_cast<int>(std::find(f.begin(), f.end(), 3) - f.begin()) + 1;
+  };
+  const std::pair<int, int> taps[] = {{17, 17}, {1, 1}, {15, 1}, {17, 1}, {14, 14}, {1, 14}};
+  for (auto [node, emptyAfter] : taps) {
+    tap("puzv.a" + std::to_string(node), 700);
+    EXPECT_EQ(empty(), emptyAfter) << "after a tap on node " << node;
+  }
+}
+
 TEST_F(Level4Puzzles, HubResetButtonRestoresTheStartOnTheSameScreenAndRingNodesNeverEnterTheHub) {
   start("zoom52");
   const std::string hub = "puz42";
