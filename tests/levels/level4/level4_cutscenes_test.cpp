@@ -85,5 +85,29 @@ TEST_F(Level4Cutscenes, TheSecondPartFollowsTask2AndTheThirdLeadsToTheStoneRoom)
   EXPECT_EQ(level->sceneLabel(), "main4");
 }
 
+// The route question asked again at the hall's entry (the walks done), each answer keeping its
+// route and setting its walkthrough.
+TEST_F(Level4Cutscenes, EachAnswerKeepsItsRouteAndSetsItsWalkthrough) {
+  struct Answer {
+    const char* button;
+    bool route;
+    const char* link;
+  };
+  const Answer answers[] = {{"atxt.hot", true, "https://videos.quorlin.example/level4/hard-yes"},
+                            {"atxt.cold", false, "https://videos.quorlin.example/level4/hard-no"}};
+  for (const Answer& a : answers) {
+    SCOPED_TRACE(a.button);
+    start("main1", {{"puzzle50a", Value(0)}, {"puzzle50", Value(1)}, {"panel1", Value(1)}, {"puzzle8b", Value(1)}});
+    g.wait(500);
+    ASSERT_TRUE(at("atxt")->visible());
+    tap(a.button, 600);
+    EXPECT_FALSE(at("atxt")->visible());
+    EXPECT_EQ(record("puzzle50a"), 1);
+    EXPECT_EQ(level->recordData()->get("dynamicgame").toBoolean(), a.route);
+    EXPECT_EQ(g.shell->state().arrWalkthroughUrl->get(4).toString(), a.link);
+    g.releaseShell();
+  }
+}
+
 }  // namespace
 }  // namespace quorlin::testing

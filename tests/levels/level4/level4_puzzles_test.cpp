@@ -248,7 +248,10 @@ struct TokenBoard : Level4Puzzles {
     g.wait(200);
     ASSERT_EQ(at("panell.mc")->currentLabel(), "a3");
   }
-  int frame(int cell) const { return at(grid + ".q" + std::to_string(cell))->currentFrame(); }
+  int frame(int cell) const {
+    auto clip = at(grid + ".q" + std::to_string(cell));
+    return clip ? clip->currentFrame() : 0;
+  }
   void tapCell(int cell, double ms = 100) { tap(grid + ".q" + std::to_string(cell), ms); }
   void move(int from, int to) {
     tapCell(from);
@@ -345,7 +348,7 @@ TEST_F(TokenBoard, TheGoalCountsOnlyWithEveryTokenOnItsTarget) {
   ASSERT_TRUE(at("mov39")->visible());
   // The solution picture as the window's text hint, closed in this opening, leaves it.
   at("panell.mc.slide8")->setVisible(true);
-  for (auto [a, b] : std::initializer_list<std::pair<int, int>>{{18, 26}, {26, 34}, {13, 21}, {38, 30}, {30, 31}, {31, 32}})
+  for (auto [a, b] : std::initializer_list<std::pair<int, int>>{{38, 30}, {30, 31}, {31, 32}, {18, 26}, {26, 34}, {13, 21}})
     move(a, b);
   EXPECT_EQ(record("ipuzzle7"), 2);
   g.audio.clearLog();
