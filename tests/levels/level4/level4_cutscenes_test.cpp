@@ -97,9 +97,11 @@ TEST_F(Level4Cutscenes, EachAnswerKeepsItsRouteAndSetsItsWalkthrough) {
                             {"atxt.cold", false, "https://videos.quorlin.example/level4/hard-no"}};
   for (const Answer& a : answers) {
     SCOPED_TRACE(a.button);
-    start("main1", {{"puzzle50a", Value(0)}, {"puzzle50", Value(1)}, {"panel1", Value(1)}, {"puzzle8b", Value(1)}});
+    start("main1", {{"puzzle50a", Value(0)}, {"puzzle50", Value(1)}, {"panel1", Value(1)}, {"puzzle8b", Value(1)},
+                    {"panel2", Value(0)}});
     g.wait(500);
     ASSERT_TRUE(at("atxt")->visible());
+    EXPECT_TRUE(level->gameMc->mouseChildren()) << "the question leaves input on";
     tap(a.button, 600);
     EXPECT_FALSE(at("atxt")->visible());
     EXPECT_EQ(record("puzzle50a"), 1);
@@ -107,6 +109,48 @@ TEST_F(Level4Cutscenes, EachAnswerKeepsItsRouteAndSetsItsWalkthrough) {
     EXPECT_EQ(g.shell->state().arrWalkthroughUrl->get(4).toString(), a.link);
     g.releaseShell();
   }
+}
+
+// Page 9 skipped rather than closed shows no task list; the hall's next entry shows it.
+TEST_F(Level4Cutscenes, Page9SkippedLeavesTheTaskListToTheHallsNextEntry) {
+  start("main1", {{"puzzle50a", Value(0)}, {"puzzle50", Value(1)}, {"panel1", Value(1)}, {"puzzle8b", Value(1)},
+                  {"panel2", Value(0)}, {"panel5", Value(0)}, {"task1", Value(0)}, {"tasvar1", Value(0)}});
+  g.wait(500);
+  ASSERT_TRUE(at("atxt")->visible());
+  tap("atxt.cold", 600);
+  ASSERT_EQ(at("stxt")->currentFrame(), 9);
+  tap("stxt.skipbtn", 600);
+  EXPECT_EQ(record("panel5"), 1);
+  EXPECT_FALSE(at("taskcompl")->visible());
+  EXPECT_EQ(record("task1"), 0);
+  level->toScene("main2");
+  g.wait(500);
+  level->toScene("main1");
+  g.wait(500);
+  EXPECT_TRUE(at("taskcompl")->visible());
+}
+
+// On the yes route the picture tiles' last item, taken in the study, brings the player back to the
+// hall, where the opening's last part plays (its portal heard) and ends with the first task list.
+TEST_F(Level4Cutscenes, ThePictureTilesLastItemPlaysTheHallsLastPartWhereverItIsTaken) {
+  start("main2", {{"dynamicgame", Value(true)}, {"panel2", Value(1)}, {"panel3", Value(1)}, {"puzzle50", Value(1)},
+                  {"puzzle8b", Value(1)}, {"puzzle8a", Value(1)}, {"task1", Value(0)}, {"tasvar1", Value(0)},
+                  {"puzzle8", Value(3)}, {"puzzle9", Value(1)}, {"puzzle10", Value(1)}, {"puzzle11", Value(1)},
+                  {"puzzle12", Value(1)}});
+  openPanel(8);
+  g.wait(600);
+  ASSERT_TRUE(at("panell.n8.mc8.obj8")->visible());
+  g.audio.clearLog();
+  tap("panell.n8.mc8.obj8", 2000);
+  EXPECT_EQ(record("puzzle8"), 4);
+  EXPECT_EQ(level->sceneLabel(), "main1");
+  for (int t = 0; t < 8000 && record("puzzle8c") < 1; t += 100) g.wait(100);
+  EXPECT_EQ(record("puzzle8c"), 1);
+  EXPECT_TRUE(has(heard(), "portel"));
+  EXPECT_TRUE(at("taskcompl")->visible());
+  g.wait(6000);
+  EXPECT_EQ(record("task1"), 1);
+  EXPECT_TRUE(level->gameMc->mouseChildren()) << "input is back once the task list has gone";
 }
 
 }  // namespace

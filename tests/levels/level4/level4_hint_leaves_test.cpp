@@ -3,6 +3,7 @@
 // back hints are free; a code lock already open gives nothing and clears the last hint's marks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "level4_game.h"
@@ -21,6 +22,11 @@ struct Level4HintLeaves : Level4Game {
     return box && box->visible();
   }
   bool shows(std::string_view layer) const { return at(layer)->visible(); }
+  // Whether the paid-once list of the mode holds the charge key.
+  bool paid(bool medium, int key) const {
+    const ArrayPtr& list = medium ? g.shell->state().ZSarrShownHint_Medium : g.shell->state().ZSarrShownHint_Hard;
+    return std::any_of(list->dense.begin(), list->dense.end(), [&](const Value& v) { return v.toInt() == key; });
+  }
 };
 
 // Room 6 and the workshop's first finds done, the workshop's second part still to find.
@@ -82,6 +88,57 @@ TEST_F(Level4HintLeaves, PointersAndBackHintsAreFreeAndAnOpenLockGivesNothing) {
     EXPECT_EQ(at("panell")->currentLabel(), "a" + std::to_string(c.panel));
     g.releaseShell();
   }
+}
+
+// The stone room's handle asked for from the workshop's panels: paid, the panel closes and the
+// stone room shows the basket's glow, charged under the hotspot's number.
+TEST_F(Level4HintLeaves, TheBasketsHintFromTheWorkshopTakesThePlayerToTheStoneRoom) {
+  RecordKeys library = kSecondPartToFind;
+  library.erase(std::remove_if(library.begin(), library.end(),
+                               [](const auto& k) {
+                                 const std::string name = k.first;
+                                 return name == "puzzle27" || name == "puzzle28" || name == "puzzle29" || name == "puzzle44a";
+                               }),
+                library.end());
+  const std::pair<int, RecordKeys> panels[] = {{28, {}}, {29, {{"puzzle29", Value(1)}}}, {31, library}};
+  for (const auto& [panel, keys] : panels) {
+    SCOPED_TRACE("panel a" + std::to_string(panel));
+    start("main5", keys);
+    openPanel(panel);
+    askHint(false);
+    EXPECT_EQ(level->gameMc->currentLabel(), "main4");
+    EXPECT_FALSE(at("panell")->visible());
+    EXPECT_TRUE(shows("BGHintpath_mc"));
+    EXPECT_EQ(at("BGHintpath_mc")->currentFrame(), 27);
+    EXPECT_TRUE(paid(false, 427));
+    g.wait(1500);  // the paid count's float ends before its shell goes
+    g.releaseShell();
+  }
+}
+
+// The panels' puzzle text hints share one charge per mode: paid in hard mode in the hall's lock,
+// the workshop's socket hint is still charged in medium mode, and then free there.
+TEST_F(Level4HintLeaves, APanelPuzzleTextHintPaidInHardModeIsStillChargedInMedium) {
+  start("main1", {{"puzzle60", Value(1)}, {"ipuzzle1", Value(2)}, {"ipuzzle2", Value(2)}, {"puzzle1", Value(2)},
+                  {"puzzle2", Value(2)}, {"puzzle4", Value(1)}, {"puzzle3", Value(2)}});
+  openPanel(5);
+  const int before = g.shell->state().NewTotalHintCount;
+  askHint(false);
+  EXPECT_EQ(at("mcHintContainer")->currentFrame(), 1);
+  EXPECT_EQ(g.shell->state().NewTotalHintCount, before - 1);
+  EXPECT_TRUE(paid(false, 4801));
+  g.wait(1500);
+  g.releaseShell();
+  start("main5", {{"puzzle30", Value(2)}}, true);
+  openPanel(30);
+  const int medium = g.shell->state().NewTotalHintCount;
+  for (int ask = 0; ask < 2; ++ask) {
+    askHint(false);
+    EXPECT_TRUE(shows("mcHintContainer"));
+    EXPECT_EQ(at("mcHintContainer")->currentFrame(), 7);
+    EXPECT_EQ(g.shell->state().NewTotalHintCount, medium - 1) << "ask " << ask;
+  }
+  EXPECT_TRUE(paid(true, 4801));
 }
 
 }  // namespace
