@@ -141,5 +141,21 @@ TEST_F(Level4HintLeaves, APanelPuzzleTextHintPaidInHardModeIsStillChargedInMediu
   EXPECT_TRUE(paid(true, 4801));
 }
 
+// A request first clears what the last one left: the message of a tapped cover goes, and the hand
+// of an item hint shows its drag path to the fireplace.
+TEST_F(Level4HintLeaves, ARequestHidesTheMessageBoxAndShowsTheItemsDragPath) {
+  start("main6", {{"puzzle34", Value(2)}, {"invFrameHint", bag({30})}});
+  openPanel(37);
+  g.wait(600);
+  tap("panell.n37.mc37.hit");
+  ASSERT_TRUE(shows("Mtxt"));
+  askHint(false);
+  EXPECT_FALSE(shows("Mtxt"));
+  EXPECT_TRUE(shows("InvenHintpath_mc"));
+  EXPECT_EQ(at("InvenHintpath_mc")->currentFrame(), 33);
+  EXPECT_TRUE(paid(false, 4130));
+  g.wait(1500);
+}
+
 }  // namespace
 }  // namespace quorlin::testing
