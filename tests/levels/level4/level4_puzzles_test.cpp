@@ -658,5 +658,45 @@ TEST_F(Level4Puzzles, NineCountedMissesShowTheRestartPanelWhichStartsRoundOneAga
   EXPECT_FALSE(at("zm2.sym.s1")->visible());
 }
 
+// The glow that marks what is chosen or sliding, in each puzzle's own colour and size: the duel's
+// chosen piece and found slot, the slider's and the hub's sliding node; a miss clears the duel's.
+TEST_F(Level4Puzzles, EachPuzzleMarksWhatIsChosenOrSlidingWithItsOwnGlow) {
+  auto glowOf = [&](std::string_view path) -> std::vector<GlowFilter> { return at(path)->filters(); };
+  const GlowFilter yellow{0xFFFF00, 1, 20, 20};
+  start("zoom4");
+  tap("zm2.piece.piece1.i1");
+  ASSERT_EQ(glowOf("zm2.piece.piece1.i1").size(), 1u);
+  EXPECT_EQ(glowOf("zm2.piece.piece1.i1")[0].color, yellow.color);
+  EXPECT_EQ(glowOf("zm2.piece.piece1.i1")[0].blurX, 20);
+  EXPECT_EQ(glowOf("zm2.piece.piece1.i1")[0].blurY, 20);
+  tap("zm2.piece.piece1.i5", 400);
+  EXPECT_TRUE(glowOf("zm2.piece.piece1.i1").empty()) << "a miss clears every glow";
+  tap("zm2.piece.piece1.i3");
+  tap("zm2.piece.piece1.i4", 400);
+  ASSERT_EQ(glowOf("zm2.sym.b2").size(), 1u);
+  EXPECT_EQ(glowOf("zm2.sym.b2")[0].color, yellow.color);
+  EXPECT_TRUE(glowOf("zm2.piece.piece1.i3").empty());
+  g.releaseShell();
+
+  struct Slide {
+    const char* scene;
+    const char* node;
+    std::uint32_t color;
+    bool inner;
+  };
+  for (const Slide& s : {Slide{"zoom51", "puzv.a17", 0x0000CC, false}, Slide{"zoom52", "puz42.q4", 0xFFFFFF, true}}) {
+    SCOPED_TRACE(s.scene);
+    start(s.scene);
+    tap(s.node, 200);
+    ASSERT_EQ(glowOf(s.node).size(), 1u);
+    EXPECT_EQ(glowOf(s.node)[0].color, s.color);
+    EXPECT_EQ(glowOf(s.node)[0].inner, s.inner);
+    EXPECT_EQ(glowOf(s.node)[0].blurX, 20);
+    g.wait(600);
+    EXPECT_TRUE(glowOf(s.node).empty()) << "the glow goes with the slide's end";
+    g.releaseShell();
+  }
+}
+
 }  // namespace
 }  // namespace quorlin::testing
