@@ -618,6 +618,14 @@ TEST_F(Level4Puzzles, DuelWonCountsNoProgressStepAndOpensThePrizeCase) {
   EXPECT_EQ(record("procount"), 10);
   EXPECT_EQ(level->sceneLabel(), "main5");
   EXPECT_EQ(at("panell")->currentLabel(), "a32");
+  // Its animation played, the prize case offers its card and closes with its button.
+  g.wait(4000);
+  EXPECT_EQ(record("puzzle32"), 1);
+  EXPECT_TRUE(at("panell.n32.mc32.obj27")->visible());
+  tap("panell.but", 800);
+  EXPECT_FALSE(at("panell")->visible());
+  EXPECT_EQ(level->sceneLabel(), "main5");
+  EXPECT_TRUE(at("mov32")->visible());
 }
 
 TEST_F(Level4Puzzles, DuelSkipCountsOneProgressStep) {
