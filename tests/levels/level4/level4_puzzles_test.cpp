@@ -478,6 +478,11 @@ TEST_F(Level4Puzzles, EachNodeScreenStartsAtItsLayoutAndSlidesOnlyAlongItsLinks)
     std::vector<int> moved = s.start;
     std::swap(moved[static_cast<std::size_t>(s.moves - 1)], moved[static_cast<std::size_t>(s.empty - 1)]);
     EXPECT_EQ(frames(s.puzzle, s.node, 17), moved);
+    // The puzzle HUD's reset sets the start layout up again on the same screen.
+    g.tap(level->puzzle_design->find("resetbtn"));
+    g.wait(700);
+    EXPECT_EQ(level->sceneLabel(), s.scene);
+    EXPECT_EQ(frames(s.puzzle, s.node, 17), s.start);
     g.tap(level->puzzle_design->find("downbtn"));
     g.wait(700);
     EXPECT_EQ(level->sceneLabel(), s.back);
