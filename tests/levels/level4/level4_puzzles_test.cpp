@@ -189,7 +189,18 @@ TEST_F(Level4Puzzles, SocketPartsSoundTheirGrabAndFitStartAfreshAndTheFourthFini
   g.wait(150);
   EXPECT_EQ(record("puzzle30"), 3);
   EXPECT_TRUE(at("ss")->visible());
-  g.wait(3000);
+  // In hard mode the panel closes itself and the Guard's table opens with its light, uncovering
+  // the duel's hotspot.
+  g.audio.clearLog();
+  for (int t = 0; t < 8000 && record("puzzle36a") < 1; t += 100) g.wait(100);
+  EXPECT_EQ(record("puzzle36a"), 1);
+  EXPECT_FALSE(at("panell")->visible());
+  EXPECT_FALSE(at("mov30")->visible());
+  const std::vector<std::string> sounds = heard();
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Lighg"), sounds.end());
+  g.wait(200);
+  EXPECT_TRUE(at("oc2.zoom4")->visible());
+  EXPECT_FALSE(at("ss")->visible());
   EXPECT_EQ(record("procount"), 10);
 }
 
@@ -319,11 +330,14 @@ TEST_F(TokenBoard, AFreeCellTappedFirstChoosesNothingAndEveryTapSoundsAWoodClick
   g.audio.clearLog();
   tapCell(26, 100);
   EXPECT_EQ(heard(), (std::vector<std::string>{"woodclick", "swap"}));
-  // Input is off while the token slides.
-  tapCell(26, 0);
-  g.wait(50);
+  // Input is off for the half second the token slides.
+  EXPECT_FALSE(level->gameMc->mouseChildren());
+  g.wait(350);
+  EXPECT_FALSE(level->gameMc->mouseChildren());
+  g.wait(100);
+  EXPECT_TRUE(level->gameMc->mouseChildren());
   EXPECT_TRUE(lit().empty());
-  g.wait(600);
+  g.wait(100);
   EXPECT_EQ(frame(26), 1);
   EXPECT_EQ(frame(18), 4);
 }
