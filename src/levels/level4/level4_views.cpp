@@ -33,6 +33,14 @@ std::string_view slideNote(int k) {
   return kNotes[k];
 }
 
+// The panels drawn inside the shared close-up frame; the others show their content without it.
+bool framed(std::string_view label) {
+  static constexpr std::string_view kFramed[] = {"a5",  "a13", "a14", "a15", "a16", "a17", "a19", "a20",
+                                                 "a22", "a23", "a24", "a25", "a26", "a27", "a30", "a32",
+                                                 "a33", "a34", "a35", "a36", "a37", "a38"};
+  return std::find(std::begin(kFramed), std::end(kFramed), label) != std::end(kFramed);
+}
+
 bool waits(std::string_view view) {
   for (const LockedTarget& t : lockedTargets())
     if (t.panel == view) return true;
@@ -54,13 +62,13 @@ View panel(std::string_view label, std::string_view room, std::string_view count
   std::vector<Thing> inPanel;
   for (const tables::SlideRow& row : slideRows())
     if (row.view == label) (room.empty() ? inClip : inPanel).push_back({slideName(row.k), slideNote(row.k), 300, 44, true});
-  return {label, room, counter, !room.empty(), caption, std::move(labels), std::move(steps), std::move(cues),
+  return {label, room, counter, framed(label), caption, std::move(labels), std::move(steps), std::move(cues),
           std::move(inClip), std::move(inPanel), std::move(onOpening)};
 }
 // A panel whose set-up gives one item each time it opens, until its counter reaches 1.
 View givingPanel(std::string_view label, std::string_view room, std::string_view counter, std::string_view caption,
                  std::string_view obj, int kind, std::string_view itemCaption) {
-  return {label, room, counter, true, caption, {}, {}, {}, {}, {{obj, itemCaption, 110, 70, true}},
+  return {label, room, counter, framed(label), caption, {}, {}, {}, {}, {{obj, itemCaption, 110, 70, true}},
           {{obj, counter, kind, 1}}};
 }
 Thing item(std::string_view obj, std::string_view caption) { return {obj, caption, 110, 70, true, true}; }
@@ -80,7 +88,7 @@ const std::vector<View>& table() {
       panel("a5", "main1", "puzzle5", "A four-dial lock", {"a1", "a2"}, {own("a1", 1)}),
       // Room main2.
       // The switch `mc6` is a clip of two frames, off and on, without steps.
-      {"a6", "main2", "puzzle6", true, "A switch box", {}, {}, {}, {}, {{"mc6", "The switch", 260, 90}}},
+      {"a6", "main2", "puzzle6", framed("a6"), "A switch box", {}, {}, {}, {}, {{"mc6", "The switch", 260, 90}}},
       panel("a7", "main2", "puzzle7", "The lamp board", {"a1", "q1", "a2", "q2", "a3", "q3", "a4", "a5"},
             {click("a1", 1, "fix"), click("a2", 2, "fix"), own("a3", 3), pickup("a4", 4, "obj7", 7)},
             {item("obj7", "A lens")}, {}, {{"q1", "metalslide"}, {"q2", "rock"}, {"q3", "rock"}}),

@@ -34,6 +34,17 @@ TEST_F(Level4Drops, OnlyTheRightKindOnItsTargetAtItsStepIsTaken) {
       {"a plain item in the music box", "main2", 0, {}, 7, "mc", "ipuzzle4", 0, false},
       {"the shelf key on the shelf", "main1", 1, {{"puzzle60", Value(1)}, {"ipuzzle1", Value(3)}, {"ipuzzle2", Value(3)}},
        3, "n1.mc1.hit", "puzzle1", 1, true},
+      {"the handle in the machine", "main5", 28, {}, 21, "n28.mc28", "puzzle28", 1, true},
+      {"another item in the machine", "main5", 28, {}, 22, "n28.mc28", "puzzle28", 0, false},
+      {"a socket part before the socket opened", "main5", 30, {{"puzzle28a", Value(1)}}, 22, "n30.mc30", "puzzle30a", 0, false},
+      {"a socket part in the socket", "main5", 30, {{"puzzle28a", Value(1)}, {"puzzle30", Value(1)}}, 24, "n30.mc30",
+       "puzzle30c", 1, true},
+      {"the second stone first in the console", "main5", 31, {}, 40, "n31.mc31", "puzzle31", 0, false},
+      {"the first stone in the console", "main5", 31, {}, 36, "n31.mc31", "puzzle31", 1, true},
+      {"the first stone again at the second step", "main5", 31, {{"puzzle31", Value(2)}}, 36, "n31.mc31", "puzzle31", 2, false},
+      {"the second stone in the console", "main5", 31, {{"puzzle31", Value(2)}}, 40, "n31.mc31", "puzzle31", 3, true},
+      {"the match box in the fireplace", "main6", 37, {}, 30, "n37.mc37", "puzzle37", 1, true},
+      {"the match box in the safe", "main6", 38, {{"puzzle38", Value(1)}}, 30, "n38.mc38", "puzzle38", 1, false},
   };
   for (const DropCase& c : cases) {
     RecordKeys keys = c.keys;

@@ -42,6 +42,13 @@ struct Level4Game : ::testing::Test {
     g.wait(100);
     ASSERT_EQ(at("panell")->currentLabel(), "a" + std::to_string(k));
   }
+  // The level effects heard since the audio log was last cleared, without their level suffix.
+  std::vector<std::string> heard() const {
+    std::vector<std::string> out;
+    for (const std::string& line : g.audio.log())
+      if (line.starts_with("play ") && line.find("_4 ") != std::string::npos) out.push_back(line.substr(5, line.find("_4 ") - 5));
+    return out;
+  }
   int record(std::string_view key) const { return level->recordData()->get(key).toInt(); }
   bool inBag(int kind) const { return holds(*level, kind); }
   static Value bag(std::initializer_list<int> kinds) { return bagOf(kinds); }

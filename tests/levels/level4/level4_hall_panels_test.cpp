@@ -1,5 +1,5 @@
-// Level 4's close-up panels of the first two rooms as their counters leave them: the locked
-// covers and their messages, the switch of the lamp wall, the lamp panel reopened at its puzzle
+// Level 4's close-up panels as their counters leave them: the locked covers and their messages
+// (in the first two rooms, the workshop and the library), the switch of the lamp wall, the lamp panel reopened at its puzzle
 // and the chest's second step in medium mode.
 #include <gtest/gtest.h>
 
@@ -40,6 +40,16 @@ TEST_F(Level4HallPanels, EachCoverShowsItsMessageWhileItsConditionHolds) {
        "n8.mc8.hit", 0},
       {"the tiles with three clues seen", "main2", 8,
        {{"puzzle8", Value(2)}, {"puzzle9", Value(1)}, {"puzzle10", Value(1)}, {"puzzle12", Value(1)}}, "n8.mc8.hit", 0},
+      {"the machine before its handle", "main5", 28, {}, "n28.mc28.hit", 15},
+      {"the socket before its four parts", "main5", 30, {{"puzzle28a", Value(1)}, {"puzzle30", Value(1)}}, "n30.mc30.hit", 16},
+      {"the socket with three parts in", "main5", 30,
+       {{"puzzle28a", Value(1)}, {"puzzle30", Value(1)}, {"puzzle30a", Value(1)}, {"puzzle30b", Value(1)}, {"puzzle30c", Value(1)}},
+       "n30.mc30.hit", 16},
+      {"the console before its first stone", "main5", 31, {}, "n31.mc31.hit", 17},
+      {"the console before its second stone", "main5", 31, {{"puzzle31", Value(2)}}, "n31.mc31.hit", 9},
+      {"the two-dial box before the book is read", "main6", 35, {{"puzzle35", Value(1)}}, "n35.mc35.hit", 6},
+      {"the fireplace before the match box", "main6", 37, {}, "n37.mc37.hit", 18},
+      {"the safe before the fire", "main6", 38, {{"puzzle38", Value(1)}}, "n38.mc38.hit", 6},
   };
   for (const CoverCase& c : cases) {
     start(c.room, c.keys);
@@ -50,6 +60,12 @@ TEST_F(Level4HallPanels, EachCoverShowsItsMessageWhileItsConditionHolds) {
     EXPECT_EQ(at("Mtxt")->visible(), c.message != 0) << c.what;
     if (c.message) {
       EXPECT_EQ(at("Mtxt")->currentFrame(), c.message) << c.what;
+      // The message stays 3000 ms, and the cover waits on.
+      g.wait(2800);
+      EXPECT_TRUE(at("Mtxt")->visible()) << c.what;
+      g.wait(300);
+      EXPECT_FALSE(at("Mtxt")->visible()) << c.what;
+      EXPECT_TRUE(at(std::string("panell.") + c.cover)->visible()) << c.what;
     }
     g.releaseShell();
   }
@@ -62,6 +78,8 @@ TEST_F(Level4HallPanels, EachCoverIsGoneOnceItsPuzzleIsReachable) {
       {"the tiles with every clue seen", "main2", 8,
        {{"puzzle8", Value(2)}, {"puzzle9", Value(1)}, {"puzzle10", Value(1)}, {"puzzle11", Value(1)}, {"puzzle12", Value(1)}},
        "n8.mc8.hit", 0},
+      {"the two-dial box with the book read", "main6", 35, {{"puzzle35", Value(1)}, {"ipuzzle6", Value(1)}}, "n35.mc35.hit", 0},
+      {"the safe with the fire lit", "main6", 38, {{"puzzle38", Value(1)}, {"puzzle37", Value(1)}}, "n38.mc38.hit", 0},
   };
   for (const CoverCase& c : cases) {
     start(c.room, c.keys);

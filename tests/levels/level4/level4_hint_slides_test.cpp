@@ -62,5 +62,39 @@ TEST_F(Level4HintSlides, ClosingAPanelsTextHintLeavesItsSlideForGood) {
   }
 }
 
+// The workshop's and the library's slides at an opening: shown with their flag set while the
+// puzzle or lock waits, hidden without the flag or once it is solved.
+TEST_F(Level4HintSlides, EachSlideOfRoomsFiveAndSixShowsWhileItsFlagIsSetAndItsPuzzleWaits) {
+  struct Case {
+    const char* room;
+    int panel;
+    RecordKeys keys;
+    const char* slide;
+    bool shown;
+  };
+  const Value v1(1), v2(2);
+  const Case cases[] = {
+      {"main5", 30, {{"puzzle28a", v1}, {"puzzle30", v2}, {"slide7", v1}}, "slide7", true},
+      {"main5", 30, {{"puzzle28a", v1}, {"puzzle30", v2}}, "slide7", false},
+      {"main6", 35, {{"puzzle35", v1}, {"ipuzzle6", v1}, {"slide5", v1}}, "slide5", true},
+      {"main6", 35, {{"puzzle35", v1}, {"ipuzzle6", v1}}, "slide5", false},
+      {"main6", 35, {{"puzzle35", v2}, {"ipuzzle6", v1}, {"slide5", v1}}, "slide5", false},
+      {"main6", 38, {{"puzzle38", v1}, {"puzzle37", v1}, {"slide6", v1}}, "slide6", true},
+      {"main6", 38, {{"puzzle38", v1}, {"puzzle37", v1}}, "slide6", false},
+      {"main6", 38, {{"puzzle38", v2}, {"puzzle37", v1}, {"slide6", v1}}, "slide6", false},
+  };
+  for (const Case& c : cases) {
+    std::string what = std::string(c.slide);
+    for (const auto& [k, v] : c.keys) what += " " + std::string(k) + "=" + v.toString();
+    start(c.room, c.keys);
+    openPanel(c.panel);
+    g.wait(600);
+    const std::string clip = "panell.n" + std::to_string(c.panel) + "." + c.slide;
+    ASSERT_TRUE(at(clip)) << clip;
+    EXPECT_EQ(at(clip)->visible(), c.shown) << what;
+    g.releaseShell();
+  }
+}
+
 }  // namespace
 }  // namespace quorlin::testing

@@ -1,5 +1,6 @@
-// Level 4's close-up panels of rooms 3 and 4 played step by step: every click step and drop
-// sounds "fix", and the steps of a panel together sound its cue effects and nothing else.
+// Level 4's close-up panels of rooms 3 to 6 played step by step: every click step and drop
+// sounds its effect ("fix" but for the lever, the sliding lid and the drawer), and the steps of a
+// panel together sound its cue effects and nothing else.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,22 +16,13 @@ namespace {
 
 using Level4PanelCues = Level4Game;
 
-// The level effects heard since the log was cleared, without their level suffix.
-std::vector<std::string> heard(LevelGame& g) {
-  std::vector<std::string> out;
-  for (const std::string& line : g.audio.log()) {
-    const std::size_t end = line.find("_4 ");
-    if (line.starts_with("play ") && end != std::string::npos) out.push_back(line.substr(5, end - 5));
-  }
-  return out;
-}
-
 struct StepCase {
   const char* room;
   int panel;
   RecordKeys keys;
   int kind;  // dragged from the bag onto the step clip; 0: the step clip is tapped; -1: the panel
              // plays on by itself
+  std::set<std::string> effects = {"fix"};  // the step's own effects
 };
 
 TEST_F(Level4PanelCues, EachPanelsStepsSoundFixAndItsCues) {
@@ -48,6 +40,21 @@ TEST_F(Level4PanelCues, EachPanelsStepsSoundFixAndItsCues) {
       {"main4", 22, {{"puzzle22", Value(2)}}, 19},
       {"main4", 24, {{"puzzle23a", Value(1)}}, 29},
       {"main4", 25, {{"puzzle25a", Value(1)}}, 28},
+      {"main5", 28, {}, 21},
+      {"main5", 28, {{"puzzle28", Value(1)}}, 0, {"lever"}},
+      {"main5", 29, {}, 0},
+      {"main5", 30, {{"puzzle28a", Value(1)}}, 0, {"swap"}},
+      {"main5", 30,
+       {{"puzzle28a", Value(1)}, {"puzzle30", Value(1)}, {"puzzle30a", Value(1)}, {"puzzle30b", Value(1)}, {"puzzle30c", Value(1)}},
+       25, {"fix", "objectdrop"}},
+      {"main5", 31, {}, 36},
+      {"main5", 31, {{"puzzle31", Value(1)}}, 0, {"metalslide"}},
+      {"main5", 31, {{"puzzle31", Value(2)}}, 40},
+      {"main5", 32, {{"puzzle32a", Value(1)}}, -1},
+      {"main6", 34, {}, 0, {"Drawer"}},
+      {"main6", 35, {}, 0},
+      {"main6", 37, {{"puzzle34", Value(2)}}, 30},
+      {"main6", 38, {}, 0},
   };
   const std::map<int, std::set<std::string>> cues = {
       {13, {"swap", "Move"}},
@@ -58,6 +65,15 @@ TEST_F(Level4PanelCues, EachPanelsStepsSoundFixAndItsCues) {
       {22, {"swap", "Stick", "Stickex", "match stick", "fire"}},
       {24, {"swap", "pendent"}},
       {25, {"swap", "pendent"}},
+      {28, {"swap", "key", "magicglo"}},
+      {29, {"swap", "key", "magicglo"}},
+      {30, {"swap", "magicglo"}},
+      {31, {"swap", "key", "spider", "pendent", "metalslide"}},
+      {32, {"metalslide", "swap", "Lighg"}},
+      {34, {}},
+      {35, {"douwoo"}},
+      {37, {"erase"}},
+      {38, {}},
   };
   // What a finished panel sets off: a room object (15, 22) or the cutscene after task 2 (20).
   const std::map<int, std::set<std::string>> finish = {{15, {"metalslide"}}, {20, {"metalslide", "text11"}}, {22, {"doorbreak"}}};
@@ -76,12 +92,16 @@ TEST_F(Level4PanelCues, EachPanelsStepsSoundFixAndItsCues) {
       g.tap(at(clip));
     }
     g.wait(4000);
-    const std::vector<std::string> sounds = heard(g);
-    if (c.kind >= 0) {
-      EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "fix"), 1) << "panel " << c.panel;
-    }
+    // The step's own effects are heard once each; what else is heard is the panel's cues.
+    std::vector<std::string> sounds = heard();
+    if (c.kind >= 0)
+      for (const std::string& e : c.effects) {
+        auto it = std::find(sounds.begin(), sounds.end(), e);
+        EXPECT_NE(it, sounds.end()) << "panel " << c.panel << " " << e;
+        if (it != sounds.end()) sounds.erase(it);
+      }
     for (const std::string& s : sounds) {
-      if (s == "fix" || s == "get" || (finish.contains(c.panel) && finish.at(c.panel).contains(s))) continue;
+      if (s == "get" || (finish.contains(c.panel) && finish.at(c.panel).contains(s))) continue;
       EXPECT_TRUE(cues.at(c.panel).contains(s)) << "panel " << c.panel << " sounds " << s;
       played[c.panel].insert(s);
     }
@@ -96,7 +116,7 @@ TEST_F(Level4PanelCues, TheRoseSoundsAtEveryOpeningUntilTaken) {
     start("main4", {{"puzzle24a", Value(1)}, {"puzzle26", Value(taken)}});
     g.audio.clearLog();
     openPanel(26);
-    const std::vector<std::string> sounds = heard(g);
+    const std::vector<std::string> sounds = heard();
     // The set-up runs twice at an opening: the second "rose" restarts the first.
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "rose") > 0, !taken) << "taken " << taken;
     EXPECT_EQ(at("panell.n26.mc26.obj38")->visible(), !taken);

@@ -18,9 +18,12 @@ TEST_P(Passage, OpensOnlyWhenBothPanelsAreFinished) {
   const PassageCase& c = GetParam();
   start("main5", {{"puzzle28", Value(c.puzzle28)}, {"puzzle29", Value(c.puzzle29)}});
   ASSERT_FALSE(at("mov30")->visible());
+  g.audio.clearLog();
   level->roomsPart().phitfun(c.panel);
   g.wait(300);
   EXPECT_EQ(at("panell")->visible(), !c.opens);
+  // The panel closes itself without the close button's sound.
+  for (const std::string& line : g.audio.log()) EXPECT_FALSE(line.starts_with("play Mclosebtn")) << line;
   g.wait(6000);
   EXPECT_EQ(level->counter("puzzle28a"), c.opens ? 1 : 0);
   EXPECT_EQ(at("mov30")->visible(), c.opens);

@@ -11,8 +11,11 @@
 namespace quorlin::testing {
 namespace {
 
+struct PictureCase;
+
 struct Level4RoomPictures : Level4Game {
   void closePanel() { tap("panell.but", 800); }
+  void look(const PictureCase& c);
 };
 
 // What a picture shows: its label (or, for a picture of two frames, its frame), or whether it
@@ -33,6 +36,34 @@ struct PictureCase {
   PictureLook look;
   bool medium = false;
 };
+
+// The room of `c` entered with its keys, and its picture looked at.
+void Level4RoomPictures::look(const PictureCase& c) {
+  std::string what = std::string(c.room) + (c.medium ? " medium" : "") + " " + c.path;
+  for (const auto& [k, v] : c.keys) what += " " + std::string(k) + "=" + v.toString();
+  SCOPED_TRACE(what);
+  start(c.room, c.keys, c.medium);
+  g.wait(1000);
+  ASSERT_EQ(level->sceneLabel(), c.room);
+  MovieClipPtr clip = at(c.path);
+  ASSERT_TRUE(clip);
+  if (c.look.label) {
+    EXPECT_EQ(clip->currentLabel(), c.look.label);
+  }
+  if (c.look.frame) {
+    EXPECT_EQ(clip->currentFrame(), c.look.frame);
+  }
+  if (c.look.shown >= 0) {
+    EXPECT_EQ(clip->visible(), c.look.shown == 1);
+  }
+  // A picture stands still where the room left it.
+  if (c.look.label || c.look.frame) {
+    const int standing = clip->currentFrame();
+    g.wait(500);
+    EXPECT_EQ(clip->currentFrame(), standing);
+  }
+  g.releaseShell();
+}
 
 TEST_F(Level4RoomPictures, EachPictureStandsAtTheStageItsPanelsCounterReached) {
   const Value v0(0), v1(1), v2(2), v3(3), v4(4);
@@ -128,32 +159,53 @@ TEST_F(Level4RoomPictures, EachPictureStandsAtTheStageItsPanelsCounterReached) {
       {"main6", {{"puzzle38", v2}}, "mc38", atLabel("a3")},
       {"main6", {{"puzzle38", v3}}, "mc38", atLabel("a3")},
   };
-  for (const PictureCase& c : cases) {
-    std::string what = std::string(c.room) + (c.medium ? " medium" : "") + " " + c.path;
-    for (const auto& [k, v] : c.keys) what += " " + std::string(k) + "=" + v.toString();
-    SCOPED_TRACE(what);
-    start(c.room, c.keys, c.medium);
-    g.wait(1000);
-    ASSERT_EQ(level->sceneLabel(), c.room);
-    MovieClipPtr clip = at(c.path);
-    ASSERT_TRUE(clip);
-    if (c.look.label) {
-      EXPECT_EQ(clip->currentLabel(), c.look.label);
-    }
-    if (c.look.frame) {
-      EXPECT_EQ(clip->currentFrame(), c.look.frame);
-    }
-    if (c.look.shown >= 0) {
-      EXPECT_EQ(clip->visible(), c.look.shown == 1);
-    }
-    // A picture stands still where the room left it.
-    if (c.look.label || c.look.frame) {
-      const int standing = clip->currentFrame();
-      g.wait(500);
-      EXPECT_EQ(clip->currentFrame(), standing);
-    }
-    g.releaseShell();
-  }
+  for (const PictureCase& c : cases) look(c);
+}
+
+// The hotspots of the workshop and the library come and go with their panels' counters, each
+// looked at on both sides of its bound; the passage's, the prize case's and the reading desk's
+// ask for two counters each.
+TEST_F(Level4RoomPictures, EachWorkshopAndLibraryHotspotShowsUntilItsPanelIsDone) {
+  const Value v0(0), v1(1), v2(2), v3(3), v4(4);
+  const PictureCase cases[] = {
+      {"main5", {{"puzzle28", v1}}, "mov28", shownIs(true)},
+      {"main5", {{"puzzle28", v2}}, "mov28", shownIs(false)},
+      {"main5", {{"puzzle29", v0}}, "mov29", shownIs(true)},
+      {"main5", {{"puzzle29", v1}}, "mov29", shownIs(false)},
+      {"main5", {{"puzzle28a", v0}}, "mov30", shownIs(false)},
+      {"main5", {{"puzzle28a", v1}, {"puzzle30", v2}}, "mov30", shownIs(true)},
+      {"main5", {{"puzzle28a", v1}, {"puzzle30", v3}}, "mov30", shownIs(false)},
+      {"main5", {{"puzzle31", v4}, {"puzzle31a", v0}}, "mov31", shownIs(true)},
+      {"main5", {{"puzzle31", v3}, {"puzzle31a", v1}}, "mov31", shownIs(true)},
+      {"main5", {{"puzzle31", v4}, {"puzzle31a", v1}}, "mov31", shownIs(false)},
+      {"main5", {{"puzzle32a", v0}}, "mov32", shownIs(false)},
+      {"main5", {{"puzzle32a", v1}, {"puzzle32", v1}}, "mov32", shownIs(true)},
+      {"main5", {{"puzzle32a", v1}, {"puzzle32", v2}}, "mov32", shownIs(false)},
+      {"main6", {{"puzzle33", v0}}, "mov33", shownIs(true)},
+      {"main6", {{"puzzle33", v1}}, "mov33", shownIs(false)},
+      {"main6", {{"puzzle34", v1}}, "mov34", shownIs(true)},
+      {"main6", {{"puzzle34", v2}}, "mov34", shownIs(false)},
+      {"main6", {{"puzzle35", v2}}, "mov35", shownIs(true)},
+      {"main6", {{"puzzle35", v3}}, "mov35", shownIs(false)},
+      {"main6", {{"puzzle36", v0}}, "mov36", shownIs(true)},
+      {"main6", {{"puzzle36", v1}}, "mov36", shownIs(false)},
+      // The brush's panel goes with the safe's lock, not with its own step.
+      {"main6", {{"puzzle37", v1}, {"puzzle38", v1}}, "mov37", shownIs(true)},
+      {"main6", {{"puzzle37", v1}, {"puzzle38", v2}}, "mov37", shownIs(false)},
+      {"main6", {{"puzzle38", v2}}, "mov38", shownIs(true)},
+      {"main6", {{"puzzle38", v3}}, "mov38", shownIs(false)},
+      {"main6", {{"puzzle39", v1}, {"ipuzzle7", v2}}, "mov39", shownIs(true)},
+      {"main6", {{"puzzle39", v0}, {"ipuzzle7", v3}}, "mov39", shownIs(true)},
+      {"main6", {{"puzzle39", v1}, {"ipuzzle7", v3}}, "mov39", shownIs(false)},
+      // Medium mode starts with the workshop's and the library's first panels done.
+      {"main5", {}, "mov28", shownIs(false), true},
+      {"main5", {}, "mov29", shownIs(false), true},
+      {"main5", {}, "mov30", shownIs(true), true},
+      {"main6", {}, "mov35", shownIs(false), true},
+      {"main6", {}, "mov38", shownIs(false), true},
+      {"main6", {}, "mov39", shownIs(true), true},
+  };
+  for (const PictureCase& c : cases) look(c);
 }
 
 // The lamp board left after its first and after its second click, and closed: the study shows

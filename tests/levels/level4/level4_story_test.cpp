@@ -2,9 +2,12 @@
 // an earlier one: each sets its own flag, saved, and runs its own follow-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "level4_game.h"
+#include "levels/level4/level4_tables.h"
 #include "ui_library/story_box.h"
 
 namespace quorlin::testing {
@@ -53,6 +56,36 @@ TEST_F(Level4Story, EachChunkEndedSetsItsFlagAndRunsItsFollowUp) {
       EXPECT_EQ(at("taskcompl")->visible(), std::string(c.button) == "closetextbtn") << what;
     }
     g.releaseShell();
+  }
+}
+
+// Each page of the cutscenes' chunks shows its own body and speaker and is heard with its own
+// voice line.
+TEST_F(Level4Story, EachCutscenePageShowsItsTextsAndSpeaksItsVoice) {
+  struct Page {
+    int page, body, speaker;
+    const char* voice;
+  };
+  const Page pages[] = {{1, 6, 1, "text1"},    {2, 7, 2, "text2"},    {3, 8, 4, "text3"},    {4, 10, 2, "text4"},
+                        {5, 12, 11, "text5a"}, {9, 16, 2, "text9"},   {10, 18, 61, "text10"}, {11, 19, 2, "text11"},
+                        {12, 21, 20, "text12"}, {13, 22, 5, "text13"}, {14, 24, 23, "text14"}, {15, 25, 4, "text15"},
+                        {16, 27, 26, "text16"}, {17, 28, 20, "text17"}, {18, 64, 20, "text18"}, {19, 30, 1, "text19"},
+                        {20, 62, 61, "text20"}, {21, 29, 26, "text21"}, {22, 63, 2, "text22"}};
+  start("main6");
+  g.wait(3000);
+  for (const Page& p : pages) {
+    SCOPED_TRACE("page " + std::to_string(p.page));
+    g.audio.clearLog();
+    level->texts().storyBox()->open(p.page);
+    g.wait(100);
+    ASSERT_EQ(at("stxt")->currentFrame(), p.page);
+    auto body = at("stxt.lang_box")->findAs<TextField>("Txtbox1");
+    auto speaker = at("stxt.lang_box")->findAs<TextField>("Txtbox2");
+    ASSERT_TRUE(body && speaker);
+    EXPECT_EQ(body->text(), level4::englishText(p.body));
+    EXPECT_EQ(speaker->text(), level4::englishText(p.speaker));
+    const std::vector<std::string> sounds = heard();
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), p.voice), sounds.end());
   }
 }
 
