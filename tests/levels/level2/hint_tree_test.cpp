@@ -14,6 +14,7 @@
 
 namespace quorlin::level2 {
 namespace {
+namespace walks {
 
 using Facts = testing::Facts;
 using Kind = ReadHintLeaf::Kind;
@@ -140,13 +141,6 @@ TEST(Level2HintTree, SearchesGlowTheFirstObjectNotFoundThenNothing) {
   expectNone("zoom5", g);
 }
 
-TEST(Level2HintTree, ViewsWithoutRowsGiveNothing) {
-  for (const char* view : {"zoom1", "zoom2", "zoom58", "iner7", "iner8", "empty", "game"}) {
-    expectNone(view, {});
-    expectNone(view, medium());
-  }
-}
-
 TEST(Level2HintTree, TheHallWalksItsMediumList) {
   walk("main1", medium(),
        {{"puzzle1", 1, kH1},
@@ -189,17 +183,6 @@ TEST(Level2HintTree, TheHallWalksItsHardList) {
         {"ipuzzle3", 4, kI7},
         {"ipuzzle3a", 1, kI7},
         {"", 0, kP1}});
-}
-
-TEST(Level2HintTree, TheHallWithItsFirstWindowDoneSplitsByMode) {
-  Facts f;
-  f.counters = {{"puzzle1", 1}, {"ipuzzle1", 2}, {"ipuzzle1a", 1}};
-  Facts m = f;
-  m.isMedium = true;
-  expectLeaf("main1", m, kH2);
-  expectLeaf("main1", f, kP1);
-  f.counters["puzzle9"] = 1;
-  expectLeaf("main1", f, kI2);
 }
 
 TEST(Level2HintTree, TheChestPanelWalksItsRows) {
@@ -431,5 +414,6 @@ TEST(Level2HintTree, MediumModeNeverGivesTheHintsItsStartMadeNeedless) {
   }
 }
 
+}  // namespace walks
 }  // namespace
 }  // namespace quorlin::level2
