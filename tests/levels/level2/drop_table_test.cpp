@@ -66,7 +66,8 @@ const DropRow kRows[] = {
 struct DropFixture : Level2Game {
   int record(const char* key) const { return level->bbj->get(key).toInt(); }
   // The row's view opened at its state with the item (and the view's own openable item) in the bag.
-  void openAt(const char* scene, const RecordKeys& rowKeys, const char* open, int kind) {
+  // Returns the clip at `path`, the drop's target.
+  MovieClipPtr openAt(const char* scene, const RecordKeys& rowKeys, const char* open, int kind, const char* path) {
     RecordKeys keys = storiesClosed();
     for (const auto& k : rowKeys) keys.push_back(k);
     std::vector<int> kinds{kind};
@@ -79,6 +80,7 @@ struct DropFixture : Level2Game {
       tap("mcContent.mcContainer.i2", 500);  // the window's item, in slot 2
     else if (*open)
       tap(open, 500);
+    return at(path);
   }
   // The item of slot 1 dragged to the stage point `q` and let go there.
   void dropAt(Point q) {
@@ -95,8 +97,7 @@ struct Level2Drops : DropFixture, ::testing::WithParamInterface<DropRow> {};
 
 TEST_P(Level2Drops, TheRowsItemIsTakenAndItsTargetPlaysOn) {
   const DropRow& r = GetParam();
-  openAt(r.scene, r.keys, r.open, r.kind);
-  auto target = at(r.target);
+  auto target = openAt(r.scene, r.keys, r.open, r.kind, r.target);
   ASSERT_TRUE(target) << r.target;
   ASSERT_EQ(target->currentLabel(), r.label);
   const int points = level->procount;
@@ -120,8 +121,7 @@ TEST_P(Level2Drops, TheRowsItemIsTakenAndItsTargetPlaysOn) {
 TEST_P(Level2Drops, AnotherKindIsRefusedAndGoesBack) {
   const DropRow& r = GetParam();
   const int other = r.kind == 1 ? 3 : 1;
-  openAt(r.scene, r.keys, r.open, other);
-  auto target = at(r.target);
+  auto target = openAt(r.scene, r.keys, r.open, other, r.target);
   ASSERT_TRUE(target);
   const int before = record(r.counter);
   g.drag(*slot(1), *target);
@@ -164,8 +164,7 @@ const Refused kRefused[] = {
 struct Level2Refused : DropFixture, ::testing::WithParamInterface<Refused> {};
 TEST_P(Level2Refused, NothingChangesAndTheItemGoesBack) {
   const Refused& r = GetParam();
-  openAt(r.scene, r.keys, r.open, r.kind);
-  auto onto = at(r.onto);
+  auto onto = openAt(r.scene, r.keys, r.open, r.kind, r.onto);
   ASSERT_TRUE(onto) << r.onto;
   ASSERT_TRUE(holds(*level, r.kind));
   std::vector<int> before;
