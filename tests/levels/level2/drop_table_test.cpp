@@ -13,13 +13,11 @@
 namespace quorlin::testing {
 namespace {
 
-// Every story chunk closed, so that no story page opens over a view.
+// Every story chunk read, the first task done and the workshop's figure past its first visit.
 RecordKeys storiesClosed() {
-  RecordKeys keys;
-  for (const char* flag : {"panel2", "panel3", "panel4", "panel5", "panel6", "panel8", "panel9", "panell0", "panell3"})
-    keys.emplace_back(flag, Value(1));
+  RecordKeys keys = Level2Game::everyStoryRead();
   keys.emplace_back("tasvar1", Value(2));
-  keys.emplace_back("puzzle8a", Value(1));  // the workshop's figure has played its first visit
+  keys.emplace_back("puzzle8a", Value(1));
   return keys;
 }
 
