@@ -365,6 +365,42 @@ TEST_F(LevelSkip, TenSkipsAreAskedAndPaidNineAreShortAndNoneOpenTheEarnPanel) {
   EXPECT_EQ(host.files.content("Quorlin.conf").get("levelComplete").toBoolean(), true);
 }
 
+TEST_F(LevelSkip, EveryRequestSetsTheSpendStateAndShowsTheContainersFirstFrame) {
+  for (int skips : {9, 10}) {
+    s.selectedState = 0;
+    s.NewTotalSkipCount = skips;
+    ask();
+    EXPECT_EQ(s.selectedState, 10) << skips;
+    EXPECT_EQ(container->currentFrame(), 1) << skips;
+    tap("btnClose");
+  }
+}
+
+TEST_F(LevelSkip, JustAfterAnAdvertTheRequestOnlyClosesThePanel) {
+  s.videoseen = true;
+  s.NewTotalSkipCount = 12;
+  ask();
+  EXPECT_FALSE(container->visible());
+  EXPECT_FALSE(s.videoseen);
+  EXPECT_EQ(answers, std::vector<bool>{});
+  EXPECT_EQ(s.NewTotalSkipCount, 12);
+  EXPECT_FALSE(s.levelComplete);
+}
+
+TEST_F(LevelSkip, GetMoreOnTheShortPageOpensTheSkipsTabOverThePanel) {
+  s.NewTotalSkipCount = 4;
+  ask();
+  ASSERT_EQ(panel()->currentFrame(), 2);
+  tap("btnConfirm");
+  EXPECT_EQ(s.LevelID, 18);
+  EXPECT_TRUE(economy.earn.isOpen());
+  EXPECT_EQ(economy.earn.inner()->currentFrame(), 3);  // the skips page
+  EXPECT_TRUE(container->visible()) << "the level-skip panel waits under it";
+  EXPECT_EQ(answers, std::vector<bool>{});
+  EXPECT_EQ(s.NewTotalSkipCount, 4);
+  EXPECT_FALSE(s.levelComplete);
+}
+
 TEST_F(LevelSkip, InsideTheWindowTheSkipIsFreeButStillMarkedAndNeverRemembered) {
   s.norestriction = true;
   s.NewTotalSkipCount = 3;
