@@ -7,6 +7,7 @@
 
 #include "levels/level2/level2_game.h"
 #include "levels/level2/level2_tables.h"
+#include "runtime/text_field.h"
 
 namespace quorlin::testing {
 namespace {
@@ -228,6 +229,25 @@ TEST_F(Level2PuzzleFrame, EachPuzzleEntryWritesTheVideoRowOfItsMode) {
       EXPECT_EQ(row.asArray()->get(3).toString(), "");
       g.releaseShell();
     }
+  }
+}
+
+TEST_F(Level2PuzzleFrame, TheInfoTextSizesItselfAsItsScreenWantsIt) {
+  // The field sizes itself to its text about its middle ("centred") or from its left edge.
+  const std::pair<const char*, AutoSize> cases[] = {
+      {"zoom51", AutoSize::Center}, {"zoom52", AutoSize::Center}, {"zoom53", AutoSize::Left}};
+  for (auto [scene, align] : cases) {
+    SCOPED_TRACE(scene);
+    start(scene, {{"tasvar1", Value(2)}});
+    sounds();
+    g.tap(level->puzzle_design->find("identy"));
+    EXPECT_EQ(sounds(), std::vector<std::string>{"Marrowsnd"});
+    auto field = at("mcHintContainer")->findAs<TextField>("Txtbox1");
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->autoSize(), align);
+    EXPECT_TRUE(field->wordWrap());
+    EXPECT_EQ(at("mcHintContainer.lang_box")->currentFrame(), 2);
+    g.releaseShell();
   }
 }
 

@@ -84,6 +84,11 @@ TEST_F(Level2Story, EveryPageOfEveryChunkShowsItsTextsAndSpeaksItsVoice) {
       ASSERT_EQ(box()->currentFrame(), p);
       EXPECT_EQ(at("stxt.lang_box")->currentFrame(), 2) << "the english layout";
       EXPECT_EQ(field("Txtbox1"), level2::englishText(level2::storyBody(p)));
+      auto body = box()->findAs<TextField>("lang_box.Txtbox1");
+      if (!body) body = box()->findAs<TextField>("Txtbox1");
+      ASSERT_TRUE(body);
+      EXPECT_EQ(body->autoSize(), AutoSize::Center) << "centred on its middle";
+      EXPECT_TRUE(body->wordWrap() && body->multiline());
       EXPECT_EQ(field("Txtbox2"), level2::englishText(level2::storySpeaker(p)));
     }
     if (c.last > c.first) {
