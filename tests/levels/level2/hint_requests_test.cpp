@@ -78,6 +78,18 @@ TEST_F(Level2HintRequests, TheSearchsHintButtonIsChargedAndFallsSilentOnceAllIsF
   EXPECT_FALSE(asked());
 }
 
+// A request first clears what the last one left: the message box and the earlier hint's mark.
+TEST_F(Level2HintRequests, ARequestHidesTheMessageAndTheEarlierMark) {
+  start("main5", {{"tasvar1", Value(2)}});
+  tap("bag", 100);  // the room's bag: its message
+  ASSERT_TRUE(shown("Mtxt"));
+  at("BGHintpath_mc")->setVisible(true);
+  hint();
+  EXPECT_FALSE(shown("Mtxt"));
+  EXPECT_FALSE(shown("BGHintpath_mc"));
+  EXPECT_TRUE(shown("FreeZoomHintpath_mc"));
+}
+
 TEST_F(Level2HintRequests, TheLoftPointsAtItsBoardForFree) {
   start("main5", {{"tasvar1", Value(2)}});
   const int hints = shell().NewTotalHintCount;

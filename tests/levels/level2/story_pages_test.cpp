@@ -195,6 +195,20 @@ TEST_F(Level2Story, DrawnLanguagesFillNoTextField) {
   }
 }
 
+// The workshop's figure with the lock open: its story page 18 opens when it rests at "a2", and
+// closing the page plays the figure on from there.
+TEST_F(Level2Story, TheFiguresSecondStoryPlaysItOn) {
+  start("main2", {{"puzzle8a", Value(1)}, {"panel5", Value(1)}, {"puzzle8", Value(2)}, {"tasvar1", Value(2)}});
+  for (int t = 0; t < 5000 && !box()->visible(); t += 100) g.wait(100);
+  ASSERT_TRUE(box()->visible());
+  ASSERT_EQ(box()->currentFrame(), 18);
+  ASSERT_EQ(at("mc8")->currentLabel(), "a2");
+  tap("stxt.closetextbtn", 100);
+  EXPECT_EQ(record("panel6"), 1);
+  EXPECT_FALSE(box()->visible());
+  EXPECT_TRUE(at("mc8")->isPlaying() || at("mc8")->currentLabel() != "a2") << "plays on from a2";
+}
+
 // The chunks that a panel's step opens, closed there: the step clip goes on as the story says.
 TEST_F(Level2Story, ClosingAPanelsStoryMovesItsStepClipOn) {
   struct Case {
