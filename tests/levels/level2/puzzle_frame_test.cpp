@@ -251,6 +251,42 @@ TEST_F(Level2PuzzleFrame, TheInfoTextSizesItselfAsItsScreenWantsIt) {
   }
 }
 
+TEST_F(Level2PuzzleFrame, EachPuzzleScreenShowsItsHudInPlaceOfTheGamesAndResetSetsItUpAgain) {
+  for (const char* scene : {"zoom51", "zoom52", "zoom53"}) {
+    SCOPED_TRACE(scene);
+    start(scene, {{"tasvar1", Value(2)}});
+    ASSERT_EQ(level->sceneLabel(), scene);
+    EXPECT_TRUE(level->puzzle_design->visible());
+    EXPECT_FALSE(level->mcGamePlayUI->visible());
+    EXPECT_FALSE(shown("mcContent"));
+    auto coins = level->puzzle_design->findAs<TextField>("tCoin_txt");
+    if (!coins) coins = level->puzzle_design->findAs<TextField>("store.tCoin_txt");
+    ASSERT_TRUE(coins);
+    EXPECT_EQ(coins->text(), std::to_string(shell().TotalHintCount));
+    for (const char* button : {"resetbtn", "identy"}) EXPECT_TRUE(level->puzzle_design->find(button)->visible()) << button;
+    sounds();
+    g.tap(level->puzzle_design->find("resetbtn"));
+    g.wait(100);
+    EXPECT_EQ(sounds().front(), "Marrowsnd");
+    EXPECT_EQ(level->sceneLabel(), scene) << "set up afresh";
+    EXPECT_TRUE(level->puzzle_design->visible());
+    g.releaseShell();
+  }
+}
+
+TEST_F(Level2PuzzleFrame, ThePuzzleHudsEarnButtonOpensTheEarnPanelAndItsMenuTheSettings) {
+  start("zoom52", {{"tasvar1", Value(2)}});
+  at("BGHintpath_mc")->setVisible(true);
+  sounds();
+  g.tap(level->puzzle_design->find("Earn_btn"));
+  g.wait(300);
+  EXPECT_EQ(sounds().front(), "Marrowsnd");
+  EXPECT_FALSE(shown("BGHintpath_mc"));
+  auto earn = g.shell->find("Emc1.mcEarnCoins");
+  ASSERT_TRUE(earn);
+  EXPECT_TRUE(earn->visible());
+}
+
 TEST_F(Level2PuzzleFrame, ALevelResumedWithTheLastTaskAcknowledgedEndsAtOnce) {
   start("main4", {{"tasvar1", Value(2)}, {"tasvar2", Value(2)}, {"tasvar3", Value(2)}});
   g.wait(500);
