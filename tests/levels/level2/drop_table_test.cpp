@@ -167,6 +167,7 @@ TEST_P(Level2Refused, NothingChangesAndTheItemGoesBack) {
   ASSERT_TRUE(holds(*level, r.kind));
   std::vector<int> before;
   for (std::string_view c : level2::counters()) before.push_back(level->counter(c));
+  const Point home{slot(1)->x(), slot(1)->y()};
   if (r.beside) {
     const Rect box = onto->getBounds(g.stage.get());
     dropAt({box.x - 20, box.y + box.height / 2});
@@ -178,6 +179,8 @@ TEST_P(Level2Refused, NothingChangesAndTheItemGoesBack) {
   for (std::string_view c : level2::counters()) after.push_back(level->counter(c));
   EXPECT_EQ(after, before);
   EXPECT_TRUE(holds(*level, r.kind));
+  EXPECT_EQ(slot(1)->x(), home.x) << "back in its slot";
+  EXPECT_EQ(slot(1)->y(), home.y);
   EXPECT_TRUE(level->gameMc->mouseChildren());
 }
 
