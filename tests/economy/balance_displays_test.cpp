@@ -2,6 +2,7 @@
 // level is in play, the level-complete panel's on "cong" (the keys only while keys are in use),
 // nothing of the level on its start scene, and the balances saved at every refresh.
 #include "economy/economy_fixture.h"
+#include "level_engine/level_game.h"
 
 #include "runtime/text_field.h"
 
@@ -97,6 +98,25 @@ TEST_F(BalanceDisplays, ABalanceIsWrittenAsPlainDigits) {
     economy.balances.updateCoins();
     EXPECT_EQ(text(level->gameUi, "hcount.tCoin_txt"), std::to_string(value));
   }
+}
+
+// The same over the real shell, whose earn panel can be opened over the level.
+TEST_F(StartedLevel, WithTheEarnPanelOverTheLevelOneRefreshWritesBothItsTextsAndTheHuds) {
+  level->parentContainer->EarnPanelFun();
+  g.wait(100);
+  auto inner = g.shell->findAs<MovieClip>("Emc1.mcEarnCoins.mcEarnCoins");
+  ASSERT_TRUE(inner && inner->visible());
+  ShellState& st = g.shell->state();
+  st.NewTotalHintCount = 8;
+  st.NewTotalSkipCount = 3;
+  st.TotalGemCount = 12;
+  st.NewTotalKeyCount = 6;
+  g.shell->updateCoins();
+  const std::pair<const char*, const char*> earn[] = {
+      {"TtxtCoins1", "8"}, {"TtxtCoins2", "3"}, {"TtxtCoins3", "12"}, {"TtxtCoins4", "6"}};
+  for (auto [path, want] : earn) EXPECT_EQ(inner->findAs<TextField>(path)->text(), want) << path;
+  EXPECT_EQ(level->mcGamePlayUI->findAs<TextField>("hcount.tCoin_txt")->text(), "8");
+  EXPECT_EQ(level->mcGamePlayUI->findAs<TextField>("vcount.tCoin_txt")->text(), "12");
 }
 
 }  // namespace
