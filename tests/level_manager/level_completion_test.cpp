@@ -115,6 +115,9 @@ TEST_P(StarResult, StarsLandAsEarnedAndTheBadgeShowsTheirCount) {
   EXPECT_EQ(star->currentLabel(), "s8");
   for (int k = 1; k <= 3; ++k) {
     EXPECT_EQ(star->find("s" + std::to_string(k))->visible(), k <= stars) << "slot " << k;
+    if (k <= stars) {
+      EXPECT_EQ(star->findAs<MovieClip>("s" + std::to_string(k))->currentFrame(), 2) << "slot " << k << " lit";
+    }
     EXPECT_EQ(star->find("ss" + std::to_string(k))->visible(), k == stars) << "badge " << k;
   }
   EXPECT_TRUE(g.shell->mouseChildren()) << "input is back once the badge has played";
