@@ -57,6 +57,25 @@ TEST_F(Level2HintRequests, AnItemForTheHallClosesThePanelFirstAndTheMoveStandsWh
   EXPECT_EQ(shell().NewTotalHintCount, hints);
 }
 
+// A hotspot of the workshop asked in the lodge's chest panel glows there: the panel closes and
+// the workshop shows with its hotspot marked.
+TEST_F(Level2HintRequests, AHotspotOfAnotherRoomIsShownInItsRoom) {
+  RecordKeys keys = everyStoryRead();
+  for (auto [k, v] : {std::pair{"puzzle1", 1}, {"ipuzzle1a", 1}, {"tasvar1", 2}, {"puzzle8a", 1}})
+    keys.emplace_back(k, Value(v));
+  start("main1", keys);
+  shell().dontshow_hintvar2 = true;
+  level->roomsPart().phitfun(1);
+  g.wait(500);
+  ASSERT_EQ(at("panell")->currentLabel(), "a1");
+  hint();
+  EXPECT_FALSE(shown("panell"));
+  EXPECT_EQ(level->sceneLabel(), "main2");
+  ASSERT_TRUE(shown("BGHintpath_mc"));
+  EXPECT_EQ(at("BGHintpath_mc")->currentFrame(), 4);
+  g.wait(1500);
+}
+
 TEST_F(Level2HintRequests, TheSearchsHintButtonIsChargedAndFallsSilentOnceAllIsFound) {
   start("zoom3", {{"tasvar1", Value(2)}, {"puzzle61", Value(1)}});
   ASSERT_EQ(level->sceneLabel(), "zoom3");
