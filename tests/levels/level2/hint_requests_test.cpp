@@ -122,30 +122,38 @@ TEST_F(Level2HintRequests, TheLoftPointsAtItsBoardForFree) {
   EXPECT_EQ(shell().NewTotalHintCount, hints);
 }
 
-TEST_F(Level2HintRequests, InMediumModeTheSledsPaymentCoversTheFireplace) {
-  // The sled at its last step and the fireplace's step waiting, the earlier rows of both done.
-  RecordKeys keys = everyStoryRead();
-  for (auto [k, v] : {std::pair{"puzzle1", 4}, {"ipuzzle1", 2}, {"ipuzzle1a", 1}, {"puzzle2", 2}, {"HidPuzvar", 2},
-                      {"tasvar1", 2}})
-    keys.emplace_back(k, Value(v));
-  keys.emplace_back("invFrameHint", bagOf({3, 26}));
-  start("main1", keys, /*medium=*/true);
-  shell().dontshow_hintvar2 = true;
-  const int hints = shell().NewTotalHintCount;
-  level->roomsPart().phitfun(2);
-  g.wait(500);
-  ASSERT_EQ(at("panell")->currentLabel(), "a2");
-  hint();
-  g.wait(1500);
-  EXPECT_EQ(shell().NewTotalHintCount, hints - 1);
-  tap("panell.but", 300);
-  level->roomsPart().phitfun(3);
-  g.wait(500);
-  ASSERT_EQ(at("panell")->currentLabel(), "a3");
-  hint();
-  EXPECT_FALSE(asked());
-  EXPECT_EQ(shell().NewTotalHintCount, hints - 1) << "the same charge key, paid already";
-  EXPECT_TRUE(shown("InvenHintpath_mc"));
+// The sled's item hint paid, then the fireplace's asked: in medium mode one charge key covers
+// both, in hard mode the fireplace's has its own.
+TEST_F(Level2HintRequests, OnlyInMediumModeTheSledsPaymentCoversTheFireplace) {
+  for (bool medium : {true, false}) {
+    SCOPED_TRACE(medium ? "medium" : "hard");
+    // The sled at its last step and the fireplace's step waiting, every earlier row of both done.
+    RecordKeys keys = everyStoryRead();
+    for (auto [k, v] : {std::pair{"puzzle1", 4}, {"ipuzzle1", 2}, {"ipuzzle1a", 1}, {"puzzle2", 2}, {"HidPuzvar", 2},
+                        {"puzzle4", 1}, {"puzzle5", 1}, {"puzzle6", 1}, {"puzzle7", 1}, {"puzzle8", 2}, {"puzzle9", 1},
+                        {"ipuzzle2", 2}, {"puzzle1a", 1}, {"puzzle29a", 1}, {"puzzle10", 1}, {"puzzle8a", 1},
+                        {"tasvar1", 2}})
+      keys.emplace_back(k, Value(v));
+    keys.emplace_back("invFrameHint", bagOf({3, 26}));
+    start("main1", keys, medium);
+    shell().dontshow_hintvar2 = true;
+    const int hints = shell().NewTotalHintCount;
+    level->roomsPart().phitfun(2);
+    g.wait(500);
+    ASSERT_EQ(at("panell")->currentLabel(), "a2");
+    hint();
+    g.wait(1500);
+    EXPECT_EQ(shell().NewTotalHintCount, hints - 1);
+    tap("panell.but", 300);
+    level->roomsPart().phitfun(3);
+    g.wait(500);
+    ASSERT_EQ(at("panell")->currentLabel(), "a3");
+    hint();
+    EXPECT_TRUE(shown("InvenHintpath_mc"));
+    EXPECT_EQ(shell().NewTotalHintCount, hints - (medium ? 1 : 2));
+    g.wait(1500);
+    g.releaseShell();
+  }
 }
 
 }  // namespace
