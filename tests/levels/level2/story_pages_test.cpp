@@ -98,6 +98,19 @@ TEST_F(Level2Story, EveryPageOfEveryChunkShowsItsTextsAndSpeaksItsVoice) {
   }
 }
 
+TEST_F(Level2Story, SkippingTheFiguresLongStoryOnItsFirstPageEndsIt) {
+  start("main1");
+  level->texts().storyBox()->open(10);
+  g.wait(100);
+  sounds();
+  tap("stxt.skipbtn", 100);  // page 10 is on the figure's skip list
+  const auto heard = sounds();
+  EXPECT_NE(std::find(heard.begin(), heard.end(), "Mclosebtn"), heard.end());
+  EXPECT_NE(std::find(heard.begin(), heard.end(), "MsoundBg1"), heard.end()) << "the room's music again";
+  EXPECT_EQ(record("panel5"), 1);
+  EXPECT_FALSE(box()->visible());
+}
+
 TEST_F(Level2Story, SkippingOrClosingTheFirstChunkRaisesTheTaskBanner) {
   for (bool skip : {true, false}) {
     SCOPED_TRACE(skip ? "skipped on page 2" : "closed on page 3");
