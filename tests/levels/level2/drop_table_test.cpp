@@ -114,6 +114,8 @@ TEST_P(Level2Drops, TheRowsItemIsTakenAndItsTargetPlaysOn) {
   if (r.blocks) {
     EXPECT_TRUE(target->isPlaying()) << "the target plays on from " << r.label;
   }
+  g.wait(4000);
+  EXPECT_TRUE(level->gameMc->mouseChildren()) << "the target's next step takes input again";
 }
 
 TEST_P(Level2Drops, AnotherKindIsRefusedAndGoesBack) {
