@@ -165,6 +165,12 @@ void AdvertFlows::ShowFun() {
 
 void AdvertFlows::TaskcompletedFun() {
   ShellState& st = host_.state();
+  // No interstitial unit (no advert service, or never initialised): nothing to show or load, so
+  // a task goes on at once and the music plays on.
+  if (!exists(AdUnit::Interstitial)) {
+    if (host_.levelLoaded()) host_.levelTaskAcknowledged();
+    return;
+  }
   if (loaded(AdUnit::Interstitial)) {
     funCheckToShowInterstitialAds();
   } else if (st.consent_showed) {
@@ -203,10 +209,6 @@ void AdvertFlows::LoadInterstitials() {
 void AdvertFlows::ShowInterstitials() {
   host_.stopAllSounds();
   ShellState& st = host_.state();
-  if (!exists(AdUnit::Interstitial)) {
-    if (st._isTaskCompletionStage && host_.levelLoaded()) adloadCloseFun();
-    return;
-  }
   if (!loaded(AdUnit::Interstitial)) return LoadInterstitials();
   if (!st._isTaskCompletionStage) return InterstitialShow();
   timers_.timeout(kTaskStageShowDelayMs, [this] { InterstitialShow(); });

@@ -365,6 +365,65 @@ TEST_F(LevelSkip, TenSkipsAreAskedAndPaidNineAreShortAndNoneOpenTheEarnPanel) {
   EXPECT_EQ(host.files.content("Quorlin.conf").get("levelComplete").toBoolean(), true);
 }
 
+TEST_F(LevelSkip, EveryRequestSetsTheSpendStateAndShowsTheContainersFirstFrame) {
+  for (int skips : {9, 10}) {
+    s.selectedState = 0;
+    s.NewTotalSkipCount = skips;
+    ask();
+    EXPECT_EQ(s.selectedState, 10) << skips;
+    EXPECT_EQ(container->currentFrame(), 1) << skips;
+    tap("btnClose");
+  }
+}
+
+TEST_F(LevelSkip, JustAfterAnAdvertTheRequestOnlyClosesThePanel) {
+  s.videoseen = true;
+  s.NewTotalSkipCount = 12;
+  ask();
+  EXPECT_FALSE(container->visible());
+  EXPECT_FALSE(s.videoseen);
+  EXPECT_EQ(answers, std::vector<bool>{});
+  EXPECT_EQ(s.NewTotalSkipCount, 12);
+  EXPECT_FALSE(s.levelComplete);
+}
+
+TEST_F(LevelSkip, GetMoreOnTheShortPageOpensTheSkipsTabOverThePanel) {
+  s.NewTotalSkipCount = 4;
+  ask();
+  ASSERT_EQ(panel()->currentFrame(), 2);
+  tap("btnConfirm");
+  EXPECT_EQ(s.LevelID, 18);
+  EXPECT_TRUE(economy.earn.isOpen());
+  EXPECT_EQ(economy.earn.inner()->currentFrame(), 3);  // the skips page
+  EXPECT_TRUE(container->visible()) << "the level-skip panel waits under it";
+  EXPECT_EQ(answers, std::vector<bool>{});
+  EXPECT_EQ(s.NewTotalSkipCount, 4);
+  EXPECT_FALSE(s.levelComplete);
+}
+
+// A free grant while a level runs looks at the spend left waiting: the tenth skip brings the
+// level skip back on its confirmation page. Each grant adds to its own balance.
+TEST_F(LevelSkip, AGrantWhileALevelRunsResumesTheSpendItCovers) {
+  host.running = std::make_unique<FakeLevel>();
+  s.NewTotalSkipCount = 9;
+  ask();
+  tap("btnConfirm");  // get more: the skip waits
+  ASSERT_EQ(s.LevelID, 18);
+  economy.balances.SkipGet1(1);
+  EXPECT_EQ(s.NewTotalSkipCount, 10);
+  EXPECT_TRUE(container->visible());
+  EXPECT_EQ(panel()->currentFrame(), 1) << "asked again, now that ten skips are there";
+  EXPECT_EQ(answers, std::vector<bool>{});
+  const int hints = s.NewTotalHintCount, videos = s.TotalGemCount;
+  economy.balances.HintGet1(2);
+  economy.balances.VideoGet1(3);
+  EXPECT_EQ(s.NewTotalHintCount, hints + 2);
+  EXPECT_EQ(s.TotalGemCount, videos + 3);
+  EXPECT_EQ(s.NewTotalSkipCount, 10);
+  EXPECT_EQ(host.cloudSaves, 3);
+  EXPECT_EQ(host.files.content("Quorlin.conf").get("TotalGemCount").toInt(), videos + 3);
+}
+
 TEST_F(LevelSkip, InsideTheWindowTheSkipIsFreeButStillMarkedAndNeverRemembered) {
   s.norestriction = true;
   s.NewTotalSkipCount = 3;

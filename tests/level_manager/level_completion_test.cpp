@@ -115,6 +115,9 @@ TEST_P(StarResult, StarsLandAsEarnedAndTheBadgeShowsTheirCount) {
   EXPECT_EQ(star->currentLabel(), "s8");
   for (int k = 1; k <= 3; ++k) {
     EXPECT_EQ(star->find("s" + std::to_string(k))->visible(), k <= stars) << "slot " << k;
+    if (k <= stars) {
+      EXPECT_EQ(star->findAs<MovieClip>("s" + std::to_string(k))->currentFrame(), 2) << "slot " << k << " lit";
+    }
     EXPECT_EQ(star->find("ss" + std::to_string(k))->visible(), k == stars) << "badge " << k;
   }
   EXPECT_TRUE(g.shell->mouseChildren()) << "input is back once the badge has played";
@@ -144,6 +147,59 @@ TEST_P(StarReplay, OnlyOneStarPlaysTheBadgeAgain) {
 INSTANTIATE_TEST_SUITE_P(ByPlayTime, StarReplay,
                          ::testing::Values(std::pair{3601, 1}, std::pair{3600, 2}, std::pair{2400, 3}),
                          [](const auto& info) { return std::to_string(info.param.second) + "stars"; });
+
+// While the stars land the whole shell ignores input, the panel's own reward child is hidden and
+// the star clip names the level; a repeat of two or three stars shows its badge at rest at once.
+TEST_P(StarReplay, InputIsOffWhileTheStarsLandAndARepeatsBadgeRests) {
+  const auto [seconds, stars] = GetParam();
+  for (int k = 1; k <= stars; ++k) state().Levelstar[2][k] = true;
+  finishAs(2, seconds);
+  auto star = panel()->findAs<MovieClip>("star");
+  ASSERT_TRUE(star);
+  g.wait(100);  // the first landing step
+  EXPECT_FALSE(g.shell->mouseChildren() && g.shell->mouseEnabled()) << "input off from s1";
+  EXPECT_FALSE(panel()->find("reward")->visible());
+  EXPECT_EQ(text(star, "levelNo.txt"), "2");
+  g.wait(3000);
+  ASSERT_EQ(star->currentLabel(), "s8");
+  auto badge = star->findAs<MovieClip>("ss" + std::to_string(stars));
+  if (stars > 1) {
+    EXPECT_EQ(badge->currentFrame(), 1) << "no new best: the badge is not played";
+    EXPECT_FALSE(badge->isPlaying());
+  }
+  EXPECT_TRUE(g.shell->mouseChildren());
+}
+
+// A new best's badge plays with input off, so the reward that comes up with it can be claimed
+// only once the badge has reached its end.
+TEST_P(StarResult, ANewBestsBadgePlaysWithInputOff) {
+  const auto [seconds, stars] = GetParam();
+  finish(seconds);
+  auto star = panel()->findAs<MovieClip>("star");
+  for (int t = 0; t < 100 && star->currentLabel() != "s8"; ++t) g.wait(20);
+  ASSERT_EQ(star->currentLabel(), "s8");
+  g.wait(20);
+  auto badge = star->findAs<MovieClip>("ss" + std::to_string(stars));
+  ASSERT_TRUE(badge->visible());
+  EXPECT_TRUE(badge->isPlaying());
+  EXPECT_FALSE(g.shell->mouseChildren()) << "input off while the badge plays";
+  g.wait(2000);
+  EXPECT_EQ(badge->currentLabel(), "a2");
+  EXPECT_TRUE(g.shell->mouseChildren());
+}
+
+TEST_F(Completion, ASkippedLevelShowsNoStarsAndNoBadge) {
+  state().levelComplete = true;
+  g.audio.clearLog();
+  finish(100);
+  g.wait(3000);
+  auto star = panel()->findAs<MovieClip>("star");
+  ASSERT_TRUE(star);
+  EXPECT_NE(star->currentLabel(), "s8") << "the star clip is never armed";
+  for (int k = 1; k <= 3; ++k) EXPECT_FALSE(star->find("ss" + std::to_string(k))->visible()) << "badge " << k;
+  EXPECT_EQ(played("starfix"), 0);
+  EXPECT_TRUE(g.shell->mouseChildren());
+}
 
 // The panel's play time: hours as a plain number, minutes and seconds with two digits; a time of
 // 0 s has a text of its own.

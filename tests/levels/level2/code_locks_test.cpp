@@ -20,9 +20,8 @@ constexpr const char* kDials = "panell.n8.mc8.mc8a.";
 constexpr const char* kWheels = "panell.n16.mc16.mc16a.juno12.";
 
 TEST_F(Level2CodeLocks, TheDialLockRefusesItsStartSettingsAndOpensAtItsAnswer) {
-  std::vector<std::pair<const char*, Value>> keys = {{"puzzle8", Value(1)}, {"puzzle4a", Value(1)}, {"puzzle8a", Value(1)}};
-  for (const char* story : {"panel2", "panel3", "panel4", "panel5", "panel6", "panel8", "panel9", "panell0", "panell3"})
-    keys.emplace_back(story, Value(1));  // every story chunk read
+  RecordKeys keys = everyStoryRead();
+  for (const char* done : {"puzzle8", "puzzle4a", "puzzle8a"}) keys.emplace_back(done, Value(1));
   start("main2", keys);
   level->roomsPart().phitfun(8);
   g.wait(1000);

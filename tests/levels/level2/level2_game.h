@@ -46,6 +46,14 @@ struct Level2Game : ::testing::Test {
     return names;
   }
   static Value bag(std::initializer_list<int> kinds) { return bagOf(kinds); }
+  // The story chunks that the fixture's start leaves open, each marked read, so that no story page
+  // opens over a view.
+  static RecordKeys everyStoryRead() {
+    RecordKeys keys;
+    for (const char* story : {"panel2", "panel3", "panel4", "panel5", "panel6", "panel8", "panel9", "panell0", "panell3"})
+      keys.emplace_back(story, Value(1));
+    return keys;
+  }
 };
 
 }  // namespace quorlin::testing
