@@ -173,15 +173,17 @@ void Vgamecontainer::wireSharedClips() {
   hintDisplay().mcHintAdd();
   toFrame(clipAt(mcGamePlayUI, "taskl"), 1);
   armShared(mcGamePlayUI, "taskl", "tasknewfun", [this] { tasknewfun(); });
-  // The bag button opens the hidden box of a level that has one; the other levels leave it
-  // unwired (the HUD is shared, so a handler an earlier level left on it goes).
+  // The bag button opens the hidden box of a level that has one; elsewhere it has nothing to
+  // open, and a press on it is answered by the level's click rather than by silence.
   toFrame(clipAt(mcGamePlayUI, "bag"), 1);
-  disarmShared(mcGamePlayUI, "bag", "hiddenboxfun");
+  for (const char* earlier : {"hiddenboxfun", "bagclick"}) disarmShared(mcGamePlayUI, "bag", earlier);
   if (hiddenBox())
     armShared(mcGamePlayUI, "bag", "hiddenboxfun", [this] {
       playsound("Marrowsnd");
       drawer_.hiddenboxfun();
     });
+  else
+    armShared(mcGamePlayUI, "bag", "bagclick", [this] { playsound("Marrowsnd"); });
   const std::string language = parentContainer->state().Language();
   for (const char* text : {"Ltxt1", "Ltxt2"})
     if (auto c = clipAt(mcGamePlayUI, text)) c->gotoAndStop(std::string_view(language));

@@ -1,5 +1,6 @@
 // Level 2's start scene and game scene with its own values: the mode written into the record, the
-// walkthrough link of each mode, the HUD's bag left without a handler and the drag box empty.
+// walkthrough link of each mode, the HUD's bag answering with its click alone and the drag box
+// empty.
 #include "levels/level2/level2_game.h"
 #include "levels/level2/level2_tables.h"
 
@@ -13,7 +14,9 @@ std::string walkthroughLink(LevelGame& g) {
   return links ? links->get(2).toString() : "";
 }
 
-TEST_F(Level2Scene, AFreshGameWritesItsModeAndTheHardWalkthroughAndLeavesTheHudBagUnarmed) {
+// The HUD's bag has no hidden box to open in this level; a press on it is answered by the click
+// (kept over silence: a new player pressing it heard nothing and thought the game had hung).
+TEST_F(Level2Scene, AFreshGameWritesItsModeAndTheHardWalkthroughAndItsHudBagOnlyClicks) {
   level = g.resume<level2::Vgamecontainer2>(2, nullptr);
   ASSERT_TRUE(level);
   g.wait(100);
@@ -24,8 +27,12 @@ TEST_F(Level2Scene, AFreshGameWritesItsModeAndTheHardWalkthroughAndLeavesTheHudB
   auto bag = level->mcGamePlayUI->find("bag");
   ASSERT_TRUE(bag);
   EXPECT_EQ(std::static_pointer_cast<MovieClip>(bag)->currentFrame(), 1);
-  EXPECT_FALSE(bag->hasEventListener("mouseDown"));
-  EXPECT_FALSE(bag->hasEventListener("click"));
+  const std::string scene = level->sceneLabel();
+  g.audio.clearLog();
+  g.tap(bag);
+  g.wait(100);
+  EXPECT_EQ(sounds(), std::vector<std::string>{"Marrowsnd"});
+  EXPECT_EQ(level->sceneLabel(), scene);
   ASSERT_TRUE(at("Invbox"));
   EXPECT_EQ(at("Invbox")->currentFrame(), level2::kEmptyFrame);
 
