@@ -1,0 +1,69 @@
+// Level 6's close-up panels' sound cues: each cue label of a panel's animation clip plays its
+// level sound on the effect channel when the animation reaches it, and the cues of panel a6 and
+// the label e1 of panel a21 hold input while their animation runs.
+#include <string>
+#include <vector>
+
+#include "levels/every_level/every_level_game.h"
+
+namespace quorlin::testing {
+namespace {
+
+struct Cue {
+  int panel;
+  const char* label;
+  const char* sound;  // "" for a cue that only holds input
+  bool blocks = false;
+  bool hot = false;   // a panel of the hot route
+};
+
+constexpr Cue kCues[] = {
+    {2, "p1", "metal1"},   {2, "p2", "metal2"},   {3, "p1", "jump"},         {4, "p1", "keyunlock"},
+    {4, "p2", "dooropen"}, {5, "f1", "deer", false, true}, {5, "f2", "wrap", false, true},
+    {5, "p1", "fix", false, true},  {5, "p2", "cap", false, true},  {5, "p4", "foot", false, true},
+    {5, "p7", "hand", false, true}, {6, "x1", "", true},  {6, "m1", "", true},    {6, "x2", "melt", true},
+    {6, "p1", "axe", true}, {6, "p2", "break", true}, {7, "p1", "fire"},        {8, "p1", "metal1", false, true},
+    {9, "p1", "slide1"},   {10, "p1", "metal2"},  {11, "p1", "screw"},        {12, "s1", "mlock"},
+    {12, "p1", "dooropen"}, {12, "p5", "dooropen"}, {21, "s1", "ham"},        {21, "s2", "ham"},
+    {21, "s3", "ham"},     {21, "e1", "", true},  {22, "s1", "wheelrot"},     {22, "s2", "rottt"},
+    {23, "s1", "fix"},     {23, "s2", "sound36"}, {24, "s1", "sttelslide"},
+};
+
+struct Level6PanelCues : ::testing::TestWithParam<Cue>, EveryLevelGame {};
+
+TEST_P(Level6PanelCues, TheCueLabelPlaysItsSound) {
+  const Cue& c = GetParam();
+  const int k = c.panel;
+  const char* room = k <= 7 ? "main1" : k <= 9 ? "main2" : k <= 12 ? "main3" : k <= 23 ? "main4" : "main5";
+  start(6, room, 2,
+        {{"ipuzzle5a", Value(1)}, {"puzzle1c", Value(1)}, {"puzzle100", Value(c.hot ? 1 : 0)}, {"puzzle40", Value(1)},
+         {"tasvar1", Value(2)}});
+  level->roomsPart().phitfun(k);
+  g.wait(3000);
+  ASSERT_EQ(level->stageClip("panell")->currentLabel(), "a" + std::to_string(k));
+  const std::string n = std::to_string(k);
+  auto clip = level->stageClip("panell.n" + n + ".mc" + n + ".mc" + n + "a");
+  ASSERT_TRUE(clip);
+  ASSERT_GT(clip->frameOf(c.label), 0) << "the animation carries the cue " << c.label;
+  level->enabletrue();
+  g.audio.clearLog();
+  clip->gotoAndStop(c.label);
+  int played = 0, others = 0;
+  for (const std::string& line : g.audio.log()) {
+    if (line.rfind("play ", 0) != 0) continue;
+    if (*c.sound && line.rfind("play " + std::string(c.sound) + "_6 ", 0) == 0)
+      ++played;
+    else
+      ++others;
+  }
+  EXPECT_EQ(played, *c.sound ? 1 : 0);
+  EXPECT_EQ(others, 0) << "no other sound at the cue";
+  EXPECT_EQ(level->gameMc->mouseChildren(), !c.blocks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level6, Level6PanelCues, ::testing::ValuesIn(kCues), [](const auto& info) {
+  return "A" + std::to_string(info.param.panel) + info.param.label;
+});
+
+}  // namespace
+}  // namespace quorlin::testing
