@@ -1,6 +1,6 @@
-// Level 6's close-up panels' sound cues: each cue label of a panel's animation clip plays its
-// level sound on the effect channel when the animation reaches it, and the cues of panel a6 and
-// the label e1 of panel a21 hold input while their animation runs.
+// Level 6's sound cues: each cue label of a close-up panel's or item window's animation clip
+// plays its level sound on the effect channel when the animation reaches it, and the cues of
+// panel a6 and the label e1 of panel a21 hold input while their animation runs.
 #include <string>
 #include <vector>
 
@@ -8,6 +8,16 @@
 
 namespace quorlin::testing {
 namespace {
+
+// The sounds started since the log was cleared: how many were `sound` ("" none), how many others.
+std::pair<int, int> cueSounds(const LevelGame& g, std::string_view sound) {
+  int played = 0, others = 0;
+  for (const std::string& line : g.audio.log()) {
+    if (line.rfind("play ", 0) != 0) continue;
+    (!sound.empty() && line.rfind("play " + std::string(sound) + "_6 ", 0) == 0 ? played : others) += 1;
+  }
+  return {played, others};
+}
 
 struct Cue {
   int panel;
@@ -48,14 +58,7 @@ TEST_P(Level6PanelCues, TheCueLabelPlaysItsSound) {
   level->enabletrue();
   g.audio.clearLog();
   clip->gotoAndStop(c.label);
-  int played = 0, others = 0;
-  for (const std::string& line : g.audio.log()) {
-    if (line.rfind("play ", 0) != 0) continue;
-    if (*c.sound && line.rfind("play " + std::string(c.sound) + "_6 ", 0) == 0)
-      ++played;
-    else
-      ++others;
-  }
+  const auto [played, others] = cueSounds(g, c.sound);
   EXPECT_EQ(played, *c.sound ? 1 : 0);
   EXPECT_EQ(others, 0) << "no other sound at the cue";
   EXPECT_EQ(level->gameMc->mouseChildren(), !c.blocks);
@@ -63,6 +66,40 @@ TEST_P(Level6PanelCues, TheCueLabelPlaysItsSound) {
 
 INSTANTIATE_TEST_SUITE_P(Level6, Level6PanelCues, ::testing::ValuesIn(kCues), [](const auto& info) {
   return "A" + std::to_string(info.param.panel) + info.param.label;
+});
+
+struct WindowCue {
+  int window;
+  const char* label;
+  const char* sound;
+};
+
+constexpr WindowCue kWindowCues[] = {{1, "p1", "cloth"},     {2, "p1", "fix"},   {2, "s1", "swoosh"}, {2, "s2", "mag"},
+                                     {3, "p1", "case"},      {4, "p1", "keyunlock"}, {4, "p2", "metal1"},
+                                     {5, "p1", "fix"},       {6, "p1", "fix"},   {6, "p2", "glow"},   {7, "p1", "fix"},
+                                     {7, "p2", "glow"}};
+
+struct Level6WindowCues : ::testing::TestWithParam<WindowCue>, EveryLevelGame {};
+
+TEST_P(Level6WindowCues, TheCueLabelPlaysItsSound) {
+  const WindowCue& c = GetParam();
+  start(6, "main2", 2, {{"ipuzzle5a", Value(1)}, {"puzzle1c", Value(1)}, {"tasvar1", Value(2)}});
+  const std::string window = "iner" + std::to_string(c.window);
+  level->viewSteps().openWindow(window);
+  g.wait(2000);
+  ASSERT_EQ(level->stageClip("panell")->currentLabel(), window);
+  auto clip = level->stageClip("panell.mc");
+  ASSERT_TRUE(clip);
+  ASSERT_GT(clip->frameOf(c.label), 0) << "the window's animation carries the cue " << c.label;
+  g.audio.clearLog();
+  clip->gotoAndStop(c.label);
+  const auto [played, others] = cueSounds(g, c.sound);
+  EXPECT_EQ(played, 1);
+  EXPECT_EQ(others, 0) << "no other sound at the cue";
+}
+
+INSTANTIATE_TEST_SUITE_P(Level6, Level6WindowCues, ::testing::ValuesIn(kWindowCues), [](const auto& info) {
+  return "Iner" + std::to_string(info.param.window) + info.param.label;
 });
 
 }  // namespace
