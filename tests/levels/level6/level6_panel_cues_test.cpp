@@ -9,11 +9,12 @@
 namespace quorlin::testing {
 namespace {
 
-// The sounds started since the log was cleared: how many were `sound` ("" none), how many others.
+// The level effects started since the log was cleared: how many were `sound` ("" none), how many
+// others.
 std::pair<int, int> cueSounds(const LevelGame& g, std::string_view sound) {
   int played = 0, others = 0;
   for (const std::string& line : g.audio.log()) {
-    if (line.rfind("play ", 0) != 0) continue;
+    if (line.rfind("play ", 0) != 0 || line.find("_6 ") == std::string::npos) continue;
     (!sound.empty() && line.rfind("play " + std::string(sound) + "_6 ", 0) == 0 ? played : others) += 1;
   }
   return {played, others};
@@ -40,6 +41,7 @@ constexpr Cue kCues[] = {
 };
 
 struct Level6PanelCues : ::testing::TestWithParam<Cue>, EveryLevelGame {};
+struct Level6PanelCuesAtOpening : ::testing::Test, EveryLevelGame {};
 
 TEST_P(Level6PanelCues, TheCueLabelPlaysItsSound) {
   const Cue& c = GetParam();
@@ -67,6 +69,53 @@ TEST_P(Level6PanelCues, TheCueLabelPlaysItsSound) {
 INSTANTIATE_TEST_SUITE_P(Level6, Level6PanelCues, ::testing::ValuesIn(kCues), [](const auto& info) {
   return "A" + std::to_string(info.param.panel) + info.param.label;
 });
+
+// A panel opened at its first step: the step's own effect where it has one, none elsewhere; the
+// close stops the effect still sounding.
+TEST_F(Level6PanelCuesAtOpening, EachFirstStepSoundsOnlyWhereItHasAnEffect) {
+  const std::pair<int, const char*> cases[] = {{3, "squi"}, {5, "deer"}, {7, "fire"}, {4, ""}, {11, ""}, {21, ""}};
+  for (const auto& [k, sound] : cases) {
+    SCOPED_TRACE(k);
+    const char* room = k <= 7 ? "main1" : k <= 12 ? "main3" : "main4";
+    start(6, room, 2, {{"ipuzzle5a", Value(1)}, {"puzzle1c", Value(1)}, {"puzzle100", Value(k == 5 ? 1 : 0)},
+                       {"tasvar1", Value(2)}});
+    g.audio.clearLog();
+    level->roomsPart().phitfun(k);
+    for (int t = 0; t < 60 && !cueSounds(g, sound).first; ++t) g.wait(50);
+    ASSERT_EQ(level->stageClip("panell")->currentLabel(), "a" + std::to_string(k));
+    if (*sound) {
+      // Closed while its step's effect still sounds: the close stops it.
+      const std::string effect = std::string(sound) + "_6";
+      g.tap(level->stageClip("panell.but"));
+      g.wait(100);
+      int stops = 0, ends = 0;
+      for (const std::string& line : g.audio.log()) {
+        stops += line == "stop " + effect;
+        ends += line == "end " + effect;
+      }
+      EXPECT_EQ(ends, 0);
+      EXPECT_EQ(stops, 1) << "the close stops the effect";
+    }
+    const auto [played, others] = cueSounds(g, sound);
+    EXPECT_EQ(played, *sound ? 1 : 0);
+    EXPECT_EQ(others, 0) << "the opening plays no other level effect";
+    g.releaseShell();
+  }
+}
+
+// Panel a22's wheel turns with its own sound.
+TEST_F(Level6PanelCuesAtOpening, PanelA22sWheelTurnsWithItsSound) {
+  start(6, "main4", 2, {{"ipuzzle5a", Value(1)}, {"puzzle1c", Value(1)}, {"tasvar1", Value(2)}});
+  level->roomsPart().phitfun(22);
+  g.wait(3000);
+  auto clip = level->stageClip("panell.n22.mc22.mc22a");
+  ASSERT_TRUE(clip);
+  g.audio.clearLog();
+  g.tap(clip);
+  g.wait(50);
+  EXPECT_EQ(level->recordData()->get("puzzle22").toInt(), 1);
+  EXPECT_EQ(cueSounds(g, "sound59").first, 1);
+}
 
 struct WindowCue {
   int window;
