@@ -1,6 +1,7 @@
 // Level 6's sound as a player hears it: a room arrow's "boot" with the music stopped and started
 // again two seconds later, the silent last rooms, the music lowered under an open panel, the
-// music switch, an effect cutting the one before, and a voice the package lacks.
+// music switch, an effect cutting the one before, a voice the package lacks, and the entry and
+// close sounds of a puzzle screen and an item window.
 #include <string>
 
 #include "levels/every_level/every_level_game.h"
@@ -125,6 +126,51 @@ TEST_F(Level6Sound, APuzzleScreensEntryEntersItWithItsSound) {
   EXPECT_FALSE(musicPlaying());
   g.wait(1000);
   EXPECT_DOUBLE_EQ(level->mcGamePlayUI->find("s_hint")->alpha(), 0.5);
+}
+
+// Back from the puzzle screen by its back button: "Mclosebtn", the game HUD back, into the room
+// the screen names.
+TEST_F(Level6Sound, ThePuzzleScreensBackButtonLeadsToItsRoom) {
+  startIn("main1");
+  level->roomsPart().phitfun(2);
+  g.wait(1500);
+  g.tap(level->stageClip("panell.n2.mc2.mc2a.zoom51"));
+  g.wait(500);
+  ASSERT_EQ(level->sceneLabel(), "zoom51");
+  auto back = level->puzzle_design->find("downbtn");
+  ASSERT_TRUE(back && back->visible());
+  g.audio.clearLog();
+  g.tap(back);
+  g.wait(100);
+  EXPECT_EQ(level->sceneLabel(), "main1");
+  EXPECT_EQ(count("play Mclosebtn "), 1);
+  EXPECT_TRUE(level->mcGamePlayUI->visible());
+  EXPECT_FALSE(level->puzzle_design->visible());
+  EXPECT_FALSE(level->stageClip("mcHintContainer")->visible());
+}
+
+// An item window opened from the bag and closed by its close button: "Mclosebtn", the overlay
+// put away, the opening item back in its slot and the hint button bright again.
+TEST_F(Level6Sound, AnItemWindowsCloseButtonPutsItAway) {
+  start(6, "main1", 2, {{"puzzle1c", Value(1)}, {"ipuzzle5a", Value(1)}, {"invFrameHint", bagOf({12})}});
+  auto slot = level->stageClip("mcContent.mcContainer.i1");
+  ASSERT_TRUE(slot);
+  const Point p = centre(*slot, *g.stage);
+  g.stage->pointerDown(p.x, p.y);
+  g.stage->pointerUp(p.x, p.y);
+  g.wait(1000);
+  ASSERT_EQ(level->stageClip("panell")->currentLabel(), "iner1");
+  EXPECT_DOUBLE_EQ(level->mcGamePlayUI->find("s_hint")->alpha(), 0.5);
+  g.audio.clearLog();
+  g.tap(level->stageClip("panell.closeBtn"));
+  g.wait(100);
+  EXPECT_EQ(count("play Mclosebtn "), 1);
+  EXPECT_FALSE(level->stageClip("panell")->visible());
+  EXPECT_EQ(level->stageClip("panell")->currentFrame(), 1);
+  EXPECT_TRUE(slot->visible());
+  EXPECT_EQ(level->bag().slotKind(1), 12);
+  EXPECT_DOUBLE_EQ(level->mcGamePlayUI->find("s_hint")->alpha(), 1.0);
+  EXPECT_EQ(level->sceneLabel(), "main1");
 }
 
 }  // namespace
