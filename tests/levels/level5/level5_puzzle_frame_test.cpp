@@ -96,6 +96,34 @@ TEST_F(ColourBoardFrame, ASkipOpensPanelA11TwoHundredMillisecondsLater) {
   EXPECT_FALSE(at("puzzlecompleted") && at("puzzlecompleted")->visible() && at("puzzlecompleted")->numChildren() > 0);
 }
 
+// A paid skip of the search shows its reward with nothing more found; left without collecting,
+// the search shows the reward again when entered again.
+TEST_F(Level5Played, ASkippedSearchShowsItsRewardUntilCollected) {
+  start("main4", {{"puzzle13", Value(2)}});
+  g.shell->state().NewTotalSkipCount = 20;
+  g.shell->state().dontshow_skipvar = true;
+  tap("mc13.zoom5", 1500);
+  ASSERT_EQ(level->sceneLabel(), "zoom5");
+  const int procount = record("procount");
+  tap("zm5.skipbtn", 500);
+  EXPECT_EQ(record("HidPuzvar"), 1);
+  EXPECT_GT(record("procount"), procount) << "one progress step";
+  EXPECT_EQ(g.shell->state().NewTotalSkipCount, 18);
+  ASSERT_TRUE(at("zm5.hidenpanel")->visible());
+  EXPECT_EQ(at("zm5.hidenpanel.obj")->currentFrame(), 1);
+  EXPECT_TRUE(at("zm5.hidenpanel.collect")->visible());
+  EXPECT_EQ(record("puzzle61"), 0) << "unfound objects stay unfound";
+  EXPECT_TRUE(level->gameMc->mouseChildren()) << "input back after the goal test";
+  tap("zm5.downbtn", 1000);
+  ASSERT_EQ(level->sceneLabel(), "main4");
+  tap("mc13.zoom5", 1500);
+  ASSERT_EQ(level->sceneLabel(), "zoom5");
+  EXPECT_TRUE(at("zm5.hidenpanel")->visible());
+  tap("zm5.hidenpanel.collect", 2000);
+  EXPECT_EQ(record("HidPuzvar"), 2);
+  EXPECT_EQ(level->sceneLabel(), "main4");
+}
+
 // The level's end hands the shell its play time and its route, and starts the record afresh.
 TEST_F(Level5Test, TheLevelsEndHandsOverItsTimeAndRoute) {
   for (bool dynamic : {false, true}) {
