@@ -124,6 +124,26 @@ TEST_F(Level5Played, ASkippedSearchShowsItsRewardUntilCollected) {
   EXPECT_EQ(level->sceneLabel(), "main4");
 }
 
+// The scale's skip from its solve bar: the scale stands solved, its bar and hint slide gone.
+TEST_F(Level5Played, ASkippedScaleStandsSolvedWithoutItsBar) {
+  start("main3", {{"puzzle51", Value(2)}, {"puzzle11", Value(2)}, {"slide2", Value(1)}});
+  g.shell->state().NewTotalSkipCount = 20;
+  g.shell->state().dontshow_skipvar = true;
+  openPanel(11);
+  g.wait(2000);
+  ASSERT_TRUE(at("panell.n11.solveUI2.solveUI1"));
+  ASSERT_TRUE(at("panell.n11.sld2")->visible()) << "the hint slide read before";
+  const int procount = record("procount");
+  tap("panell.n11.solveUI2.solveUI1.n3", 1500);
+  EXPECT_EQ(record("puzzle11"), 3);
+  EXPECT_GT(record("procount"), procount);
+  EXPECT_EQ(g.shell->state().NewTotalSkipCount, 18);
+  EXPECT_FALSE(at("panell.n11.solveUI2.solveUI1")) << "the bar taken out";
+  EXPECT_FALSE(at("panell.n11.sld2")->visible());
+  EXPECT_EQ(at("panell.n11.mc11.mc11a")->currentLabel(), "a4");
+  EXPECT_TRUE(level->gameMc->mouseChildren());
+}
+
 // The level's end hands the shell its play time and its route, and starts the record afresh.
 TEST_F(Level5Test, TheLevelsEndHandsOverItsTimeAndRoute) {
   for (bool dynamic : {false, true}) {
