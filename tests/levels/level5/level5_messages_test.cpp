@@ -104,5 +104,23 @@ TEST_F(Level5Played, TheHungryCatAnswersEveryPress) {
   EXPECT_EQ(at("Mtxt")->findAs<TextField>("lang_box.Txtbox1")->text(), level->levelText("txt37"));
 }
 
+// In arabic and hebrew a message is the drawn frame of its number; in other languages its text.
+TEST_F(Level5Played, AMessagesLayoutFollowsTheLanguage) {
+  const std::pair<const char*, int> cases[] = {{"arabic", 3}, {"hebrew", 4}, {"french", 1}};
+  for (const auto& [language, layout] : cases) {
+    SCOPED_TRACE(language);
+    start("main2");
+    g.shell->state().Language = language;
+    if (auto field = at("Mtxt")->findAs<TextField>("lang_box.Txtbox1")) field->setText("");
+    tap("cat.hit", 100);
+    ASSERT_TRUE(at("Mtxt")->visible());
+    EXPECT_EQ(at("Mtxt")->currentFrame(), 7);
+    EXPECT_EQ(at("Mtxt.lang_box")->currentFrame(), layout);
+    auto field = at("Mtxt")->findAs<TextField>("lang_box.Txtbox1");
+    EXPECT_EQ(field ? field->text() : "", layout == 1 ? level->levelText("txt37") : "");
+    g.releaseShell();
+  }
+}
+
 }  // namespace
 }  // namespace quorlin::testing
