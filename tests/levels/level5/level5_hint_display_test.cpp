@@ -63,5 +63,26 @@ TEST_F(Level5Played, AHotspotHintOverAnOpenPanelClosesIt) {
   EXPECT_EQ(at("BGHintpath_mc")->currentFrame(), hid);
 }
 
+// On panel a16 with the hidden box open and its slot empty, the hint moves the hand from the
+// bag's first position to the panel's target in 1 s and no bag cell blinks.
+TEST_F(Level5Played, PanelA16sHintMovesTheHandWithoutABlinkingCell) {
+  start("main4", {{"puzzle56", Value(1)}, {"HidPuzvar", Value(2)}});
+  openPanel(16);
+  g.tap(level->mcGamePlayUI->find("bag"));
+  g.wait(2200);
+  level->hints().HintCountFun1();
+  ASSERT_EQ(level->hints().ComeId, 1) << "an item hint";
+  EXPECT_EQ(level->puzzleHud().zoomID, 501);
+  level->hints().funHintCallBackFunction(true);
+  g.wait(100);
+  auto path = at("InvenHintpath_mc");
+  ASSERT_TRUE(path && path->visible());
+  EXPECT_EQ(path->currentFrame(), 51);
+  EXPECT_FALSE(level->gameMc->mouseChildren()) << "input held while the hand moves";
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(level->bag().cellClip(k)->currentFrame(), 1) << "cell " << k;
+  g.wait(1100);
+  EXPECT_TRUE(level->gameMc->mouseChildren());
+}
+
 }  // namespace
 }  // namespace quorlin::testing
