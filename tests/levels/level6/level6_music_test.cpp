@@ -62,12 +62,14 @@ TEST_F(Level6Sound, TheLastRoomsStaySilentAfterTheArrow) {
   EXPECT_DOUBLE_EQ(level->mcGamePlayUI->find("s_hint")->alpha(), 0.5);
 }
 
-// A panel opened in the hall lowers the music to 0.3 within a second; closed, it plays at 1.
+// A panel opened in the hall sounds "panel" and lowers the music to 0.3 within a second; closed,
+// it plays at 1.
 TEST_F(Level6Sound, AnOpenPanelLowersTheMusic) {
   startIn("main1");
   g.wait(1100);
-  level->roomsPart().phitfun(1);
   g.audio.clearLog();
+  level->roomsPart().phitfun(1);
+  EXPECT_EQ(count("play panel "), 1);
   g.wait(1050);
   EXPECT_EQ(count("volume " + std::string(kMusic) + " 0.3"), 1);
   EXPECT_DOUBLE_EQ(level->mcGamePlayUI->find("s_hint")->alpha(), 0.5);
@@ -96,6 +98,21 @@ TEST_F(Level6Sound, AnEffectCutsTheOneBefore) {
   EXPECT_EQ(count("play axe_6 "), 1);
   EXPECT_EQ(count("stop axe_6"), 1);
   EXPECT_EQ(count("play break_6 "), 1);
+}
+
+// A story voice stops the music while it speaks; at its end the music starts again.
+TEST_F(Level6Sound, AVoiceHoldsTheMusicUntilItEnds) {
+  startIn("main1");
+  g.wait(1000);
+  ASSERT_TRUE(musicPlaying());
+  g.audio.clearLog();
+  level->playsoundChar("text1");
+  EXPECT_EQ(count("play text1_6 "), 1);
+  EXPECT_FALSE(musicPlaying());
+  for (int t = 0; t < 300 && !count("end text1_6"); ++t) g.wait(100);
+  ASSERT_EQ(count("end text1_6"), 1);
+  g.wait(50);
+  EXPECT_TRUE(musicPlaying()) << "the music starts again at the voice's end";
 }
 
 TEST_F(Level6Sound, AVoiceThePackageLacksLeavesTheMusicPlaying) {
