@@ -123,6 +123,22 @@ TEST_F(Level5Story, TheCloseStopsTheVoice) {
   EXPECT_TRUE(stopped("text5_5"));
 }
 
+// An opening story left unfinished opens again on its first page at the next entry of the hall.
+TEST_F(Level5Story, AnUnfinishedOpeningStoryStartsAgainAtItsFirstPage) {
+  startOpening();
+  turnTo(3);
+  level->gameMc->gotoAndStop("main2");
+  g.wait(500);
+  EXPECT_FALSE(at("stxt")->visible());
+  g.audio.clearLog();
+  level->gameMc->gotoAndStop("main1");
+  g.wait(500);
+  ASSERT_TRUE(at("stxt")->visible());
+  EXPECT_EQ(at("stxt")->currentFrame(), 1);
+  EXPECT_EQ(played("text1_5"), 1);
+  EXPECT_EQ(record("panel1"), 0);
+}
+
 TEST_F(Level5Story, WithVoicesOffAPageTurnsInSilenceAndTheMusicPlaysOn) {
   startOpening();
   g.shell->state().voicesound = false;
