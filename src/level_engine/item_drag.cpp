@@ -34,7 +34,11 @@ void highlight(const MovieClipPtr& item, bool glow) {
   auto oc = item ? item->findAs<MovieClip>("oc") : nullptr;
   if (!oc) return;
   oc->gotoAndStop(2);
-  if (glow) oc->setFilters({GlowFilter{kPressGlow}});
+  // A drag of a no-glow kind takes off the glow its press put on.
+  if (glow)
+    oc->setFilters({GlowFilter{kPressGlow}});
+  else
+    oc->setFilters({});
 }
 
 void showCountText(const MovieClipPtr& item, bool shown) {

@@ -44,10 +44,12 @@ struct Step {
   bool keepsInput = false;
 };
 
-// A sound cue: the clip plays level effect `sound` as it passes `label`.
+// A sound cue: the clip plays level effect `sound` ("" none) as it passes `label`, and with
+// `blocksInput` takes input away until a later step gives it back.
 struct Cue {
   std::string_view label;
   std::string_view sound;
+  bool blocksInput = false;
 };
 
 // A thing drawn in a view: a captioned box the player sees (and taps where it takes taps).

@@ -45,7 +45,7 @@ void RoomObjects::bind(std::string_view room) {
         c->stop();
         if (op->restsWhen && !op->restsWhen()) c->gotoAndStop("a2");
       });
-    for (const tables::Cue& cue : o.cues) level_.viewSteps().bindCue(clip, cue.label, std::string(cue.sound));
+    for (const tables::Cue& cue : o.cues) level_.viewSteps().bindCue(clip, cue);
   }
 }
 

@@ -73,8 +73,12 @@ void ViewSteps::armLockedTarget(const DisplayObjectPtr& cover) {
     cover->addEventListener(EventType::MouseDown, &level_, "needobjtext", [this](Event&) { level_.texts().needobjtext(); });
 }
 
-void ViewSteps::bindCue(const MovieClipPtr& clip, std::string_view label, std::string cue) {
-  if (clip) clip->addFrameScript(label, [this, cue = std::move(cue)] { soundCue(cue); });
+void ViewSteps::bindCue(const MovieClipPtr& clip, const tables::Cue& cue) {
+  if (!clip) return;
+  clip->addFrameScript(cue.label, [this, sound = std::string(cue.sound), blocks = cue.blocksInput] {
+    if (blocks) level_.enablefalse();
+    if (!sound.empty()) soundCue(sound);
+  });
 }
 
 void ViewSteps::soundCue(const std::string& cue) {

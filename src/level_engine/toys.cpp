@@ -28,7 +28,7 @@ void ViewSteps::bindToys(std::string_view room) {
           c->gotoAndPlay(std::string_view("a1"));
       });
     });
-    for (const tables::Cue& cue : toy.cues) bindCue(clip, cue.label, std::string(cue.sound));
+    for (const tables::Cue& cue : toy.cues) bindCue(clip, cue);
     clip->addFrameScript("a2", [this, t] {
       auto clip = level_.stageClip(t->clip);
       if (!clip) return;

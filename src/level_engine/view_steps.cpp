@@ -135,7 +135,7 @@ void ViewSteps::bindStepClip(const MovieClipPtr& clip, const tables::View& v, st
           if (auto lockButton = clipAt(mc, "lock1"); lockButton && slideRow->lockStaysIn) lockButton->gotoAndStop(2);
         });
   bindSteps(clip, std::string(counterName), std::move(scripts));
-  for (const tables::Cue& cue : cues) bindCue(clip, cue.label, std::string(cue.sound));
+  for (const tables::Cue& cue : cues) bindCue(clip, cue);
 }
 
 ViewSteps::StepScript ViewSteps::stepScript(const tables::View& v, const tables::Step& s) {

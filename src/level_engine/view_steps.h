@@ -38,9 +38,12 @@ class ViewSteps {
   StepScript dropStep(std::string label, int doneAt);
   // A waiting target's tap zone `cover` answers with the view's locked-target message.
   void armLockedTarget(const DisplayObjectPtr& cover);
-  // A sound cue script bound to a label of a clip: it plays the cue's level effect. One script
-  // per cue name serves every clip that binds it.
-  void bindCue(const MovieClipPtr& clip, std::string_view label, std::string cue);
+  // A sound cue script bound to its label of a clip: it takes input away where the cue says so
+  // and plays the cue's level effect. One script per cue name serves every clip that binds it.
+  void bindCue(const MovieClipPtr& clip, const tables::Cue& cue);
+  void bindCue(const MovieClipPtr& clip, std::string_view label, std::string_view sound) {
+    bindCue(clip, tables::Cue{label, sound});
+  }
   // The cue script `cue`: its effect (`soundCues`, else the cue's own name) on the effect channel.
   void soundCue(const std::string& cue);
 

@@ -175,8 +175,7 @@ void StoryBox::stxtfun(Event& e) {
     skipLabel();
     stxtLanguagecontrol();
   } else if (name == "skipbtn") {
-    level_.stopVoice();
-    level_.gamesound();
+    level_.storySkipSounds();
     level_.playsound("Mclosebtn");
     level_.GlowVisFalseFun();
     if (data_.skipsByChunk) {

@@ -60,6 +60,12 @@ class StoryHost : public LevelTextHost {
   virtual void storyFollowUp(const StoryChunk& chunk) = 0;
   // The level's rule for the skip button, before the box is hidden.
   virtual void storySkipRule() = 0;
+  // What the skip button does to the voice and the music: the voice stops and the scene music
+  // plays again.
+  virtual void storySkipSounds() {
+    stopVoice();
+    gamesound();
+  }
   // What follows a chunk ended by its skip button, where skips go by chunk, after its flag has
   // been set and saved.
   virtual void storySkipped(const StoryChunk& chunk) { storyFollowUp(chunk); }

@@ -225,7 +225,10 @@ void hintPages(Writer& w) {
     return out;
   };
   drawnHintPage(w, 3, "Turn the wheels, left to right, to " + code(kA13Code) + ", the code of the note on the wall.");
-  drawnHintPage(w, 4, "Turn the wheels, left to right, to " + code(kIner6Code) + ".");
+  // Page 4 keeps its text field, which the hint fills with the level's text, and shows the box's
+  // code above it.
+  w.find(w.cls("hintBox"))["children"].push_back(
+      text("drawn4", "Turn the wheels, left to right, to " + code(kIner6Code) + ".", 20, 8, 420, 28, 16, 4));
   drawnHintPage(w, 14, "Bring each colour into its corner one at a time, red first: a piece slides until something "
                        "stops it, so first push another piece where it will stop the one you move.");
 }

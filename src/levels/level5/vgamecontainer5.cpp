@@ -85,6 +85,13 @@ void Vgamecontainer5::storyFollowUp(const StoryChunk& chunk) {
   else girlfun2();
 }
 
+// A skipped opening story leaves the hall silent: the voice and the music stop, and the music
+// comes back with the next change of scene.
+void Vgamecontainer5::storySkipSounds() {
+  stopVoice();
+  if (sounds().mySoundChanel) sounds().mySoundChanel->stop();
+}
+
 void Vgamecontainer5::storySkipped(const StoryChunk& chunk) {
   storyFollowUp(chunk);
   roomsPart().updatecheckFun();

@@ -83,6 +83,7 @@ class Vgamecontainer5 : public Vgamecontainer {
     return HiddenBox{"a16", "panell.n16.mc16.mc16a", "panell.n16.handmc", 3, 15, 15, "", false};
   }
   void storySkipped(const StoryChunk& chunk) override;
+  void storySkipSounds() override;
   std::string sceneMusic(std::string_view scene) const override { return std::string(sceneMusicOf(scene)); }
   std::vector<std::string> cutscenes() const override { return {"zoom1", "zoom2"}; }
   double sceneVolume(std::string_view scene) const override;
