@@ -19,8 +19,6 @@ struct SlideCase {
   std::vector<std::pair<std::string, Value>> keys;
 };
 
-ArrayPtr bagOf(std::initializer_list<Value> kinds) { return std::make_shared<Array>(kinds); }
-
 struct HintSlide : Level5Played, ::testing::WithParamInterface<SlideCase> {
   void startAt(int counterValue, int flagValue) {
     const SlideCase& c = GetParam();
@@ -96,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"puzzle51", Value(2)}, {"puzzle55", Value(1)}}},
         SlideCase{"PanelA13", "main4", 13, 3, 3, "panell.n13.sld3", "puzzle13", 1, 2, {{"puzzle12", Value(1)}}},
         SlideCase{"WindowIner6", "main3", 0, 4, 5, "panell.mc.slide5", "ipuzzle6", 1, 2,
-                  {{"puzzle11", Value(3)}, {"invFrameHint", Value(bagOf({Value(39), Value(10)}))}}}),
+                  {{"puzzle11", Value(3)}, {"invFrameHint", bagOf({39, 10})}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The colour board's text hint closed there marks no slide.
