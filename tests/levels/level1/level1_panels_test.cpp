@@ -215,3 +215,157 @@ TEST_F(Level1Test, EachPanelShowsTheFrameOverlayOnlyWhereItHasOne) {
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// The three code locks dialled from a saved game with their clue seen (or not).
+struct LockCase {
+  const char* view;
+  const char* room;
+  const char* counter;
+  int atLock;  // the counter while the lock waits
+  const char* clue;
+  const char* button;  // the prefix of the dial buttons
+  const char* dial;    // the prefix of the dials they turn
+  std::vector<int> answer;
+};
+void PrintTo(const LockCase& c, std::ostream* os) { *os << c.view; }
+struct CodeLock : Level1Test, ::testing::WithParamInterface<LockCase> {
+  std::string clip() const { return std::string("panell.n") + (GetParam().view + 1) + ".mc" + (GetParam().view + 1); }
+  MovieClipPtr dial(int i) const { return at(clip() + "." + GetParam().dial + std::to_string(i)); }
+  void turn(int i, int times) {
+    for (int t = 0; t < times; ++t) {
+      tap(clip() + "." + GetParam().button + std::to_string(i));
+      g.wait(100);
+    }
+  }
+  void open(int clue) {
+    const LockCase& c = GetParam();
+    start(c.room, {{c.counter, Value(c.atLock)}, {c.clue, Value(clue)}, {"puzzle44", Value(1)}});
+    openPanel(std::stoi(c.view + 1));
+    g.wait(3100);  // a message of the opening gone
+  }
+  // Every dial on its answer frame but dial 1, which stands `off` frames short of it.
+  void dialAll(int off = 0) {
+    const LockCase& c = GetParam();
+    for (int i = 1; i <= 4; ++i) turn(i, c.answer[static_cast<std::size_t>(i - 1)] - 1 - (i == 1 ? off : 0));
+  }
+};
+
+TEST_P(CodeLock, AWrongCodeGivesMessage6AndLeavesTheDialsAndTheLockArmed) {
+  const LockCase& c = GetParam();
+  open(1);
+  dialAll(1);
+  tap(clip() + ".lock1");
+  g.wait(50);
+  ASSERT_TRUE(shown("Mtxt"));
+  EXPECT_EQ(at("Mtxt")->currentFrame(), 6);
+  EXPECT_EQ(level->counter(c.counter), c.atLock);
+  EXPECT_EQ(dial(1)->currentFrame(), c.answer[0] - 1);
+  EXPECT_EQ(dial(4)->currentFrame(), c.answer[3]);
+  turn(1, 1);
+  tap(clip() + ".lock1");
+  g.wait(3000);
+  EXPECT_EQ(level->counter(c.counter), c.atLock + 1);
+}
+
+TEST_P(CodeLock, TheRightCodeBeforeTheClueIsSeenDoesNothing) {
+  const LockCase& c = GetParam();
+  open(0);
+  dialAll();
+  g.audio.clearLog();
+  tap(clip() + ".lock1");
+  g.wait(1000);
+  EXPECT_FALSE(shown("Mtxt"));
+  EXPECT_EQ(level->counter(c.counter), c.atLock);
+  EXPECT_EQ(at(clip() + ".lock1")->currentFrame(), 1);
+  EXPECT_EQ(played(g, "lock_1"), 0);
+}
+
+TEST_P(CodeLock, ADialTurnsOnFromItsLastFrameBackToTheFirstWithAClick) {
+  open(1);
+  const int frames = dial(2)->totalFrames();
+  ASSERT_GE(frames, GetParam().answer[1]);
+  g.audio.clearLog();
+  turn(2, frames - 1);
+  EXPECT_EQ(dial(2)->currentFrame(), frames);
+  turn(2, 1);
+  EXPECT_EQ(dial(2)->currentFrame(), 1);
+  EXPECT_EQ(played(g, "Marrowsnd"), frames);
+}
+
+TEST_P(CodeLock, TheDialsStandOnTheirFirstFrameAtEveryOpening) {
+  const LockCase& c = GetParam();
+  open(1);
+  dialAll(1);
+  level->roomsPart().closezoom();
+  g.wait(500);
+  openPanel(std::stoi(c.view + 1));
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(dial(i)->currentFrame(), 1) << "dial " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1, CodeLock,
+                         ::testing::Values(LockCase{"a8", "main1", "puzzle8", 1, "puzzle7", "n", "a", {3, 4, 5, 2}},
+                                           LockCase{"a11", "main2", "puzzle11", 1, "puzzle10", "n", "a", {3, 2, 6, 5}},
+                                           LockCase{"a30", "main6", "puzzle30", 0, "puzzle35", "n", "n", {6, 10, 4, 7}}),
+                         [](const auto& info) { return std::string(info.param.view); });
+
+// The dial buttons of the two first locks show their pressed look for 80 ms.
+TEST_F(Level1Test, TheDialButtonsOfTheCabinetShowTheirPressedLookFor80Ms) {
+  start("main1", {{"puzzle8", Value(1)}, {"puzzle44", Value(1)}});
+  openPanel(8);
+  auto button = at("panell.n8.mc8.n3");
+  EXPECT_EQ(button->currentFrame(), 1);
+  tap("panell.n8.mc8.n3");
+  g.wait(50);
+  EXPECT_EQ(button->currentFrame(), 2);
+  g.wait(50);
+  EXPECT_EQ(button->currentFrame(), 1);
+}
+
+}  // namespace
+}  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// Medium mode raises the clock's counter to its ring-wheel step in memory only: the panel opens
+// resting there, and on to its key once the ring wheel is solved.
+struct ClockMedium : Level1Test, ::testing::WithParamInterface<int> {};
+
+TEST_P(ClockMedium, OpensAtTheRingWheelStepOrAtTheKeyOnceSolved) {
+  const int puzzle51 = GetParam();
+  ObjectPtr record = savedRecord({{"labelname", Value("main2")}, {"_Hardmode", Value(false)},
+                                  {"_Mediummode", Value(true)}, {"puzzle38", Value(15)}, {"task1", Value(1)},
+                                  {"puzzle51", Value(puzzle51)}});
+  level = g.resume<level1::Vgamecontainer1>(1, record, true);
+  ASSERT_TRUE(level);
+  g.wait(100);
+  openPanel(12);
+  g.wait(3000);
+  EXPECT_EQ(at("panell.n12.mc12")->currentLabel(), puzzle51 ? "a4" : "a3");
+  EXPECT_EQ(shown("panell.n12.mc12.zoom51"), puzzle51 == 0);
+  EXPECT_EQ(level->recordData()->get("puzzle12").toInt(), puzzle51 ? 3 : 0) << "the preset is not saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1, ClockMedium, ::testing::Values(0, 1));
+
+// After the passage into the attic the overlay rests hidden on the hatch's frame, and coming back
+// to the study with no panel opened sets that panel up unseen.
+TEST_F(Level1Test, TheAtticPassageLeavesTheOverlayHiddenOnTheHatchsFrame) {
+  start("main2", {{"puzzle13", Value(1)}});
+  openPanel(13);
+  tap("panell.n13.mc13.tt");
+  g.wait(100);
+  ASSERT_EQ(level->sceneLabel(), "main6");
+  EXPECT_FALSE(shown("panell"));
+  EXPECT_EQ(at("panell")->currentFrame(), 13);
+  level->toScene("main2");
+  g.wait(100);
+  EXPECT_FALSE(shown("panell"));
+  EXPECT_TRUE(inputOn());
+}
+
+}  // namespace
+}  // namespace quorlin::testing
