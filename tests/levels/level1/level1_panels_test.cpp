@@ -9,7 +9,7 @@
 namespace quorlin::testing {
 namespace {
 
-// A code lock with its hint slide on view, opened in the same visit.
+// A code lock of level 1: its panel, counter, clue and hint slide, and its dials.
 struct SlideCase {
   const char* view;
   const char* room;
@@ -18,7 +18,13 @@ struct SlideCase {
   const char* clue;
   const char* slide;
   std::vector<int> answer;  // the dials' answer frames, dial 1 first (buttons n1.. turn them)
+  const char* dial;         // the prefix of the dials the buttons turn
 };
+const SlideCase kCodeLocks[] = {{"a8", "main1", "puzzle8", 1, "puzzle7", "slide1", {3, 4, 5, 2}, "a"},
+                                {"a11", "main2", "puzzle11", 1, "puzzle10", "slide2", {3, 2, 6, 5}, "a"},
+                                {"a30", "main6", "puzzle30", 0, "puzzle35", "slide4", {6, 10, 4, 7}, "n"}};
+
+// A code lock with its hint slide on view, opened in the same visit.
 void PrintTo(const SlideCase& c, std::ostream* os) { *os << c.view; }
 struct HintSlide : Level1Test, ::testing::WithParamInterface<SlideCase> {
   std::string panel() const { return std::string("panell.n") + (GetParam().view + 1); }
@@ -53,12 +59,8 @@ TEST_P(HintSlide, StaysAwayWhenThePanelIsOpenedAgain) {
   EXPECT_FALSE(shown(panel() + "." + c.slide));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CodeLocks, HintSlide,
-    ::testing::Values(SlideCase{"a8", "main1", "puzzle8", 1, "puzzle7", "slide1", {3, 4, 5, 2}},
-                      SlideCase{"a11", "main2", "puzzle11", 1, "puzzle10", "slide2", {3, 2, 6, 5}},
-                      SlideCase{"a30", "main6", "puzzle30", 0, "puzzle35", "slide4", {6, 10, 4, 7}}),
-    [](const auto& info) { return std::string(info.param.view); });
+INSTANTIATE_TEST_SUITE_P(CodeLocks, HintSlide, ::testing::ValuesIn(kCodeLocks),
+                         [](const auto& info) { return std::string(info.param.view); });
 
 TEST_F(Level1Test, AReopenedTrunkShowsItsLockButtonPressedIn) {
   start("main6", {{"puzzle30", Value(1)}, {"puzzle35", Value(1)}});
@@ -220,41 +222,30 @@ namespace quorlin::testing {
 namespace {
 
 // The three code locks dialled from a saved game with their clue seen (or not).
-struct LockCase {
-  const char* view;
-  const char* room;
-  const char* counter;
-  int atLock;  // the counter while the lock waits
-  const char* clue;
-  const char* button;  // the prefix of the dial buttons
-  const char* dial;    // the prefix of the dials they turn
-  std::vector<int> answer;
-};
-void PrintTo(const LockCase& c, std::ostream* os) { *os << c.view; }
-struct CodeLock : Level1Test, ::testing::WithParamInterface<LockCase> {
+struct CodeLock : Level1Test, ::testing::WithParamInterface<SlideCase> {
   std::string clip() const { return std::string("panell.n") + (GetParam().view + 1) + ".mc" + (GetParam().view + 1); }
   MovieClipPtr dial(int i) const { return at(clip() + "." + GetParam().dial + std::to_string(i)); }
   void turn(int i, int times) {
     for (int t = 0; t < times; ++t) {
-      tap(clip() + "." + GetParam().button + std::to_string(i));
+      tap(clip() + ".n" + std::to_string(i));
       g.wait(100);
     }
   }
   void open(int clue) {
-    const LockCase& c = GetParam();
+    const SlideCase& c = GetParam();
     start(c.room, {{c.counter, Value(c.atLock)}, {c.clue, Value(clue)}, {"puzzle44", Value(1)}});
     openPanel(std::stoi(c.view + 1));
     g.wait(3100);  // a message of the opening gone
   }
   // Every dial on its answer frame but dial 1, which stands `off` frames short of it.
   void dialAll(int off = 0) {
-    const LockCase& c = GetParam();
+    const SlideCase& c = GetParam();
     for (int i = 1; i <= 4; ++i) turn(i, c.answer[static_cast<std::size_t>(i - 1)] - 1 - (i == 1 ? off : 0));
   }
 };
 
 TEST_P(CodeLock, AWrongCodeGivesMessage6AndLeavesTheDialsAndTheLockArmed) {
-  const LockCase& c = GetParam();
+  const SlideCase& c = GetParam();
   open(1);
   dialAll(1);
   tap(clip() + ".lock1");
@@ -271,7 +262,7 @@ TEST_P(CodeLock, AWrongCodeGivesMessage6AndLeavesTheDialsAndTheLockArmed) {
 }
 
 TEST_P(CodeLock, TheRightCodeBeforeTheClueIsSeenDoesNothing) {
-  const LockCase& c = GetParam();
+  const SlideCase& c = GetParam();
   open(0);
   dialAll();
   g.audio.clearLog();
@@ -296,7 +287,7 @@ TEST_P(CodeLock, ADialTurnsOnFromItsLastFrameBackToTheFirstWithAClick) {
 }
 
 TEST_P(CodeLock, TheDialsStandOnTheirFirstFrameAtEveryOpening) {
-  const LockCase& c = GetParam();
+  const SlideCase& c = GetParam();
   open(1);
   dialAll(1);
   level->roomsPart().closezoom();
@@ -305,10 +296,7 @@ TEST_P(CodeLock, TheDialsStandOnTheirFirstFrameAtEveryOpening) {
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(dial(i)->currentFrame(), 1) << "dial " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Level1, CodeLock,
-                         ::testing::Values(LockCase{"a8", "main1", "puzzle8", 1, "puzzle7", "n", "a", {3, 4, 5, 2}},
-                                           LockCase{"a11", "main2", "puzzle11", 1, "puzzle10", "n", "a", {3, 2, 6, 5}},
-                                           LockCase{"a30", "main6", "puzzle30", 0, "puzzle35", "n", "n", {6, 10, 4, 7}}),
+INSTANTIATE_TEST_SUITE_P(Level1, CodeLock, ::testing::ValuesIn(kCodeLocks),
                          [](const auto& info) { return std::string(info.param.view); });
 
 // The dial buttons of the two first locks show their pressed look for 80 ms.
