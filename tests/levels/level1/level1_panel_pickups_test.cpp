@@ -1,4 +1,4 @@
-// Level 1's close-up panels of rooms main1 to main4 giving their items: each pick-up taken by a
+// Level 1's close-up panels giving their items: each pick-up taken by a
 // tap, heard, flown into the bag's first slot and counted only once it has landed, the panel's
 // hotspot gone from the room afterwards, and the object gone at every later opening.
 #include <string>
@@ -19,6 +19,8 @@ struct PanelPickup {
   const char* counter;
   int value;          // the counter once the item has landed
   bool closesItself;  // the panel closes once the item has landed
+  const char* label = "";     // the step the panel rests at once the item has landed, if it goes on
+  bool hotspotStays = false;  // the room keeps offering the panel
 };
 void PrintTo(const PanelPickup& p, std::ostream* os) { *os << p.name; }
 
@@ -68,6 +70,9 @@ TEST_P(PanelPickups, TheTapTakesTheItemWithItsSoundsAndCountsItOnceItHasLanded) 
   EXPECT_EQ(at("mcContent.mcContainer.i1")->currentFrame(), p.kind);
   EXPECT_NE(level->progressText(), progress) << "a pick-up adds progress points";
   EXPECT_EQ(shown("panell"), !p.closesItself);
+  if (*p.label) {
+    EXPECT_EQ(at("panell.n" + std::to_string(p.panel) + ".mc" + std::to_string(p.panel))->currentLabel(), p.label);
+  }
   if (!p.closesItself) {
     EXPECT_TRUE(inputOn());
     level->roomsPart().closezoom();
@@ -75,7 +80,7 @@ TEST_P(PanelPickups, TheTapTakesTheItemWithItsSoundsAndCountsItOnceItHasLanded) 
   } else {
     g.wait(6000);  // the room's own step after the panel has closed itself
   }
-  EXPECT_FALSE(shown(mov)) << "the room takes the panel's hotspot away";
+  EXPECT_EQ(shown(mov), p.hotspotStays) << "the room's hotspot of the panel";
 }
 
 TEST_P(PanelPickups, ThePanelOpenedAgainShowsTheObjectTakenAndGivesNoSecondItem) {
@@ -110,6 +115,26 @@ const PanelPickup kPanelPickups[] = {
     {"a11", "main2", false, {{"puzzle10", Value(1)}, {"puzzle11", Value(2)}}, 11, "obj11", 7, "puzzle11", 3, false},
     {"a12", "main2", false, {{"puzzle12", Value(3)}, {"puzzle51", Value(1)}}, 12, "obj12", 8, "puzzle12", 4, false},
     {"a13Medium", "main2", true, {{"puzzle13", Value(1)}}, 13, "iobj7", 30, "puzzle13a", 1, false},
+    {"a21Wire", "main4", false, {{"puzzle21a", Value(1)}}, 21, "obj21a", 9, "puzzle21", 1, false},
+    {"a21WireBeforeTheTile", "main4", false, {}, 21, "obj21a", 9, "puzzle21", 1, false, "", true},
+    {"a22Piece", "main4", false, {{"puzzle62", Value(1)}, {"puzzle17", Value(1)}, {"puzzle22", Value(1)}}, 22, "obj22",
+     10, "puzzle22", 2, false, "a3", true},
+    {"a22SecondPiece", "main4", false, {{"puzzle62", Value(1)}, {"puzzle17", Value(1)}, {"puzzle22", Value(3)}}, 22,
+     "obj22a", 11, "puzzle22", 4, false},
+    {"a23YesRoute", "main4", false,
+     {{"puzzle62", Value(1)}, {"dynamicgame", Value(true)}, {"puzzle17", Value(1)}, {"puzzle23", Value(1)}}, 23, "obj23",
+     12, "puzzle23", 2, false},
+    {"a24", "main5", false, {{"puzzle24", Value(1)}}, 24, "obj24", 13, "puzzle24", 2, false},
+    {"a25", "main5", false, {{"puzzle25", Value(2)}}, 25, "obj25", 14, "puzzle25", 3, false},
+    {"a27", "main5", false, {{"puzzle27", Value(1)}}, 27, "obj27", 15, "puzzle27", 2, false},
+    {"a28", "main5", false, {{"puzzle28", Value(1)}}, 28, "obj28", 1, "puzzle28", 2, false, "", true},
+    {"a29", "main6", false, {{"puzzle29", Value(1)}}, 29, "obj29", 16, "puzzle29", 2, false},
+    {"a30", "main6", false, {{"puzzle30", Value(1)}, {"puzzle35", Value(1)}}, 30, "obj30", 17, "puzzle30", 2, false},
+    {"a31", "main6", false, {{"puzzle31", Value(1)}}, 31, "obj31", 18, "puzzle31", 2, false},
+    {"a32", "main6", false, {{"puzzle32", Value(1)}}, 32, "obj32", 19, "puzzle32", 2, false},
+    {"a33", "main6", false, {{"puzzle33", Value(1)}}, 33, "obj33", 20, "puzzle33", 2, false},
+    {"a34", "main6", false, {{"puzzle34", Value(4)}}, 34, "obj34", 21, "puzzle34", 5, false},
+    {"a36", "main6", false, {{"puzzle36", Value(1)}}, 36, "obj36", 46, "puzzle36", 2, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Level1, PanelPickups, ::testing::ValuesIn(kPanelPickups),
