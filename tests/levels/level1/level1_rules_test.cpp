@@ -141,11 +141,16 @@ struct OpenDrawer : Level1Test {
 };
 
 TEST_F(OpenDrawer, TheLastTileInTheLockSlidesTheDrawerInForGood) {
+  g.audio.clearLog();
   drag("hiddenbox.i5", "panell.n19.mc19.hit");
   EXPECT_EQ(level->counter("puzzle75"), 1);
+  EXPECT_FALSE(shown("panell.n19.mc19.box"));
+  EXPECT_TRUE(shown("panell.n19.mc19.h5"));
+  EXPECT_FALSE(shown("panell.n19.mc19.h1"));
   // The tile's animation, then the drawer's slide in over 2 s.
   g.wait(3000);
   EXPECT_EQ(level->counter("puzzle19"), 1);
+  EXPECT_EQ(played(g, "stick_1"), 1);
   EXPECT_DOUBLE_EQ(at("hiddenbox")->x(), -750);
   EXPECT_FALSE(shown("panell"));
   pressBag();
