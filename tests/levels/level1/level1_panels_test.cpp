@@ -357,3 +357,133 @@ TEST_F(Level1Test, TheAtticPassageLeavesTheOverlayHiddenOnTheHatchsFrame) {
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// The torn map of panel a26: pieces placed from a saved game, completed by either route's set.
+struct MapCase {
+  const char* name;
+  std::vector<char> placed;  // the pieces already there ('a' for `puzzle26a`, ...)
+  int kind;                  // the piece dropped
+  bool completes;
+};
+void PrintTo(const MapCase& c, std::ostream* os) { *os << c.name; }
+struct TornMap : Level1Test, ::testing::WithParamInterface<MapCase> {};
+
+TEST_P(TornMap, ThePieceDroppedCompletesTheMapOnlyWithARoutesWholeSet) {
+  const MapCase& c = GetParam();
+  RecordKeys keys = {{"puzzle2", Value(5)}, {"tasvar1", Value(2)}, {"invFrameHint", bagOf({c.kind})}};
+  std::vector<std::string> names;
+  for (char p : c.placed) names.push_back(std::string("puzzle26") + p);
+  for (const std::string& n : names) keys.push_back({n.c_str(), Value(1)});
+  start("main5", keys);
+  openPanel(26);
+  g.wait(500);
+  ASSERT_EQ(at("panell.n26.mc26")->currentLabel(), "a1");
+  const std::string progress = level->progressText();
+  g.audio.clearLog();
+  g.drag(*level->bag().itemClip(1), *at("panell.n26.mc26"));
+  g.wait(100);
+  EXPECT_FALSE(holds(*level, c.kind));
+  EXPECT_EQ(played(g, "paperattach_1"), 1);
+  EXPECT_EQ(level->progressText(), progress) << "a piece adds no progress point";
+  g.wait(1000);
+  EXPECT_EQ(level->counter("puzzle26"), c.completes ? 2 : 0);
+  EXPECT_EQ(level->tasvar[2], c.completes ? 1 : 0);
+  EXPECT_EQ(at("panell.n26.mc26")->currentLabel(), c.completes ? "a2" : "a1");
+  if (c.completes) {
+    // Either set leaves all six of the no route's pieces counted.
+    for (const char* p : {"puzzle26a", "puzzle26b", "puzzle26c", "puzzle26d", "puzzle26e", "puzzle26f"})
+      EXPECT_EQ(level->recordData()->get(p).toInt(), 1) << p;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level1, TornMap,
+    ::testing::Values(MapCase{"NoRouteSixth", {'a', 'b', 'c', 'd', 'e'}, 10, true},
+                      MapCase{"YesRouteFifth", {'a', 'b', 'c', 'd'}, 12, true},
+                      MapCase{"YesRouteSetFinishedByAnEarlierPiece", {'a', 'b', 'c', 'g'}, 27, true},
+                      MapCase{"OneShortOfTheNoRoutesSet", {'a', 'b', 'c', 'd'}, 11, false},
+                      MapCase{"OneShortOfTheYesRoutesSet", {'b', 'c', 'd'}, 12, false},
+                      MapCase{"FirstPiece", {}, 47, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Opened with a whole set already counted, the map completes at once, each set counting as both.
+struct MapOpened : Level1Test, ::testing::WithParamInterface<std::vector<char>> {};
+
+TEST_P(MapOpened, CompletesAtOnceFromAWholeSet) {
+  const std::vector<char>& placed = GetParam();
+  RecordKeys keys = {{"puzzle2", Value(5)}, {"tasvar1", Value(2)}};
+  std::vector<std::string> names;
+  for (char p : placed) names.push_back(std::string("puzzle26") + p);
+  for (const std::string& n : names) keys.push_back({n.c_str(), Value(1)});
+  start("main5", keys);
+  openPanel(26);
+  EXPECT_EQ(at("panell.n26.mc26")->currentLabel(), "a2");
+  EXPECT_EQ(level->counter("puzzle26"), 2);
+  for (const char* p : {"puzzle26e", "puzzle26f", "puzzle26g"}) EXPECT_EQ(level->counter(p), 1) << p;
+  EXPECT_EQ(level->tasvar[2], 1);
+  EXPECT_TRUE(shown("taskcompl"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1, MapOpened,
+                         ::testing::Values(std::vector<char>{'a', 'b', 'c', 'd', 'e', 'f'},
+                                           std::vector<char>{'a', 'b', 'c', 'd', 'g'}));
+
+}  // namespace
+}  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// The route question of the cat's corner: asked at every opening in hard mode until answered.
+TEST_F(Level1Test, TheRouteQuestionIsAskedAtEveryOpeningUntilAnswered) {
+  start("main4", {{"puzzle17", Value(1)}, {"puzzle18", Value(1)}});
+  openPanel(22);
+  EXPECT_TRUE(shown("atxt"));
+  level->roomsPart().closezoom();
+  at("atxt")->setVisible(false);
+  g.wait(500);
+  openPanel(22);
+  ASSERT_TRUE(shown("atxt"));
+  EXPECT_EQ(at("panell.n22.mc22")->currentLabel(), "a1");
+  EXPECT_TRUE(inputOn());
+}
+
+// The no answer starts the cat scene at once with input off, and rests with the first piece
+// offered; the room then offers this panel and not the mouse hole.
+TEST_F(Level1Test, TheNoAnswerPlaysTheCatSceneAndKeepsTheCatsCorner) {
+  start("main4", {{"puzzle17", Value(1)}, {"puzzle18", Value(1)}});
+  openPanel(22);
+  tap("atxt.no");
+  EXPECT_FALSE(shown("atxt"));
+  EXPECT_EQ(level->recordData()->get("puzzle62").toInt(), 1);
+  ASSERT_TRUE(level->recordData()->get("dynamicgame").isBoolean()) << "saved";
+  EXPECT_FALSE(level->recordData()->get("dynamicgame").toBoolean());
+  EXPECT_FALSE(inputOn()) << "the cat scene plays";
+  EXPECT_TRUE(shown("mov22"));
+  EXPECT_FALSE(shown("mov23"));
+  g.wait(4000);
+  EXPECT_EQ(at("panell.n22.mc22")->currentLabel(), "a2");
+  EXPECT_TRUE(inputOn());
+  EXPECT_EQ(level->counter("puzzle22"), 1);
+  EXPECT_TRUE(shown("panell.n22.mc22.obj22"));
+  level->roomsPart().closezoom();
+  openPanel(22);
+  EXPECT_FALSE(shown("atxt")) << "asked once";
+}
+
+TEST_F(Level1Test, MediumModeNeverAsksTheRouteQuestion) {
+  ObjectPtr record = savedRecord({{"labelname", Value("main4")}, {"_Hardmode", Value(false)},
+                                  {"_Mediummode", Value(true)}, {"puzzle38", Value(15)}, {"task1", Value(1)},
+                                  {"puzzle17", Value(1)}});
+  level = g.resume<level1::Vgamecontainer1>(1, record, true);
+  ASSERT_TRUE(level);
+  g.wait(100);
+  openPanel(22);
+  EXPECT_FALSE(shown("atxt"));
+}
+
+}  // namespace
+}  // namespace quorlin::testing
