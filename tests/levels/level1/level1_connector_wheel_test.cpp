@@ -165,6 +165,41 @@ TEST_F(ConnectorWheel, TheCloseButtonLeadsBackToTheKitchenWithTheDoorShut) {
   for (int k = 1; k <= 12; ++k) EXPECT_EQ(slot(k)->currentFrame(), 7) << "the pieces laid are lost";
 }
 
+TEST_F(ConnectorWheel, AResetEmptiesTheWheelAndGivesBothLoadersTheirFirstPieceAgain) {
+  enter();
+  press("q13", 1900);
+  press("q14", 1900);
+  g.audio.clearLog();
+  g.tap(level->puzzle_design->find("resetbtn"));
+  g.wait(100);
+  EXPECT_EQ(played(g, "Marrowsnd"), 1);
+  EXPECT_EQ(level->sceneLabel(), "zoom52");
+  for (int k = 1; k <= 12; ++k) EXPECT_EQ(slot(k)->currentFrame(), 7) << "slot " << k;
+  EXPECT_EQ(at("puz51.q13")->currentFrame(), 1);
+  EXPECT_EQ(at("puz51.q14")->currentFrame(), 1);
+}
+
+// A skip granted leads to the kitchen 200 ms later, with no puzzle-complete screen.
+TEST_F(ConnectorWheel, AGrantedSkipOpensTheBackDoorWithoutTheCompleteScreen) {
+  enter();
+  ShellState& shell = g.shell->state();
+  shell.NewTotalSkipCount = 7;
+  shell.dontshow_skipvar = true;  // paid without asking
+  g.tap(level->puzzle_design->find("skipbtn"));
+  g.wait(20);
+  EXPECT_EQ(shell.NewTotalSkipCount, 2) << "5 skips on a puzzle screen";
+  EXPECT_EQ(level->recordData()->get("puzzle52").toInt(), 1);
+  EXPECT_FALSE(inputOn());
+  g.wait(150);
+  EXPECT_EQ(level->sceneLabel(), "zoom52");
+  g.wait(100);
+  EXPECT_EQ(level->sceneLabel(), "main4");
+  EXPECT_TRUE(shown("main5"));
+  g.wait(4000);
+  EXPECT_EQ(level->recordData()->get("puzzle50").toInt(), 1);
+  EXPECT_TRUE(inputOn());
+}
+
 // Left while the puzzle-complete screen played: the next entry completes the way out 50 ms later.
 TEST_F(Level1Test, TheConnectorWheelLeftOnItsCompleteScreenOpensTheBackDoorOnResume) {
   start("zoom52", {{"puzzle75a", Value(1)}});
