@@ -200,6 +200,35 @@ TEST_F(ConnectorWheel, AGrantedSkipOpensTheBackDoorWithoutTheCompleteScreen) {
   EXPECT_TRUE(inputOn());
 }
 
+// The puzzle HUD's help on this screen: the hint is text hint 16, charged once under 20068, and
+// the rules button shows hint box frame 15 with the level's text 55.
+TEST_F(ConnectorWheel, TheHintIsTextSixteenChargedOnceAndTheRulesAreFrameFifteen) {
+  enter();
+  ShellState& shell = g.shell->state();
+  shell.dontshow_hintvar2 = true;
+  const int hints = shell.NewTotalHintCount;
+  g.tap(level->puzzle_design->find("hint_btn"));
+  g.wait(600);
+  ASSERT_TRUE(shown("mcHintContainer"));
+  EXPECT_EQ(at("mcHintContainer")->currentFrame(), 16);
+  EXPECT_EQ(shell.NewTotalHintCount, hints - 1);
+  at("mcHintContainer")->setVisible(false);
+  g.tap(level->puzzle_design->find("hint_btn"));
+  g.wait(600);
+  EXPECT_EQ(at("mcHintContainer")->currentFrame(), 16);
+  EXPECT_EQ(shell.NewTotalHintCount, hints - 1) << "paid once";
+  at("mcHintContainer")->setVisible(false);
+  g.tap(level->puzzle_design->find("identy"));
+  g.wait(100);
+  ASSERT_TRUE(shown("mcHintContainer"));
+  EXPECT_EQ(at("mcHintContainer")->currentFrame(), 15);
+  auto fields = at("mcHintContainer")->findAllByName("Txtbox1");
+  ASSERT_FALSE(fields.empty());
+  auto words = std::dynamic_pointer_cast<TextField>(fields.front());
+  ASSERT_TRUE(words);
+  EXPECT_EQ(words->text(), level->texts().levelText("txt55"));
+}
+
 // Left while the puzzle-complete screen played: the next entry completes the way out 50 ms later.
 TEST_F(Level1Test, TheConnectorWheelLeftOnItsCompleteScreenOpensTheBackDoorOnResume) {
   start("zoom52", {{"puzzle75a", Value(1)}});
