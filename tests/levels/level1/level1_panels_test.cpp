@@ -487,3 +487,108 @@ TEST_F(Level1Test, MediumModeNeverAsksTheRouteQuestion) {
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// Game time passed, in steps of 10 ms, until the level plays `sound` (at most `ms`).
+double untilHeard(LevelGame& g, std::string_view sound, double ms = 5000) {
+  double t = 0;
+  for (; t < ms && played(g, sound) == 0; t += 10) g.wait(10);
+  return t;
+}
+
+TEST_P(CodeLock, TheLockClacksAndOpensWithItsSound500MsLater) {
+  const SlideCase& c = GetParam();
+  open(1);
+  dialAll();
+  g.audio.clearLog();
+  tap(clip() + ".lock1");
+  EXPECT_EQ(played(g, "lock_1"), 1);
+  EXPECT_EQ(at(clip() + ".lock1")->currentFrame(), 2);
+  EXPECT_FALSE(inputOn());
+  EXPECT_EQ(level->recordData()->get(c.counter).toInt(), c.atLock + 1);
+  g.wait(480);
+  EXPECT_EQ(played(g, "fix_1"), 0);
+  g.wait(40);
+  EXPECT_EQ(played(g, "fix_1"), 1);
+}
+
+// The panels that end by themselves close a moment after their last step (the cat's corner 150 ms,
+// the tile lock 400 ms); the shelf's box opens panel a18 instead, which plays by itself and closes
+// 150 ms after its own end.
+struct SelfClosing {
+  const char* name;
+  const char* room;
+  RecordKeys keys;
+  int panel;
+  const char* sound;  // heard as the last step is reached; "": the last step is reached at opening
+  double delay;
+};
+void PrintTo(const SelfClosing& c, std::ostream* os) { *os << c.name; }
+struct SelfClosingPanel : Level1Test, ::testing::WithParamInterface<SelfClosing> {};
+
+TEST_P(SelfClosingPanel, ClosesItselfAMomentAfterItsLastStep) {
+  const SelfClosing& c = GetParam();
+  start(c.room, c.keys);
+  g.audio.clearLog();
+  level->roomsPart().phitfun(c.panel);
+  if (*c.sound) {
+    untilHeard(g, c.sound);
+    ASSERT_EQ(played(g, c.sound), 1) << c.sound << " never heard";
+  }
+  g.wait(c.delay - 30);
+  EXPECT_TRUE(shown("panell"));
+  g.wait(50);
+  EXPECT_FALSE(shown("panell"));
+  EXPECT_TRUE(inputOn());
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1, SelfClosingPanel,
+                         ::testing::Values(SelfClosing{"CatAsleep", "main4",
+                                                       {{"puzzle6", Value(1)}, {"puzzle62", Value(1)},
+                                                        {"puzzle16", Value(1)}},
+                                                       16, "meow_1", 150},
+                                           SelfClosing{"TileLockOpen", "main4",
+                                                       {{"HidPuzvar", Value(2)}, {"puzzle75", Value(1)},
+                                                        {"puzzle19", Value(1)}},
+                                                       19, "", 400}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Level1Test, TheShelfsBoxOpensPanelA18150MsAfterItsLastStep) {
+  start("main4", {{"puzzle17", Value(1)}});
+  openPanel(17);
+  EXPECT_EQ(at("panell")->currentLabel(), "a17");
+  EXPECT_EQ(level->recordData()->get("puzzle17").toInt(), 2);
+  g.wait(20);
+  EXPECT_EQ(at("panell")->currentLabel(), "a17");
+  g.wait(100);
+  EXPECT_EQ(at("panell")->currentLabel(), "a18");
+  EXPECT_FALSE(inputOn()) << "the box falls by itself";
+  for (double t = 0; t < 5000 && level->counter("puzzle18") < 1; t += 10) g.wait(10);
+  ASSERT_EQ(level->counter("puzzle18"), 1);
+  EXPECT_TRUE(inputOn());
+  g.wait(120);
+  EXPECT_TRUE(shown("panell"));
+  g.wait(50);
+  EXPECT_FALSE(shown("panell"));
+  EXPECT_TRUE(shown("rat")) << "the room shows its rat";
+}
+
+// The painting made whole completes the first task: the panel closes and the tick page shows.
+TEST_F(Level1Test, ThePaintingMadeWholeClosesItsPanelAndTicksTheFirstTask) {
+  start("main1", {{"puzzle2", Value(4)}, {"invFrameHint", bagOf({26})}});
+  openPanel(2);
+  g.drag(*level->bag().itemClip(1), *at("panell.n2.mc2"));
+  g.audio.clearLog();
+  for (double t = 0; t < 5000 && shown("panell"); t += 10) g.wait(10);
+  EXPECT_FALSE(shown("panell"));
+  EXPECT_EQ(level->recordData()->get("tasvar1").toInt(), 1);
+  EXPECT_TRUE(shown("taskcompl"));
+  EXPECT_EQ(at("taskcompl.txt")->currentFrame(), 3) << "the tick page";
+  EXPECT_EQ(played(g, "tasktick"), 1);
+  EXPECT_FALSE(shown("mov2"));
+}
+
+}  // namespace
+}  // namespace quorlin::testing
