@@ -61,6 +61,9 @@ TEST_P(PanelPickups, TheTapTakesTheItemWithItsSoundsAndCountsItOnceItHasLanded) 
   EXPECT_EQ(played(g, "Minventory"), 1);
   EXPECT_EQ(level->counter(p.counter), before) << "counted before it has landed";
   EXPECT_FALSE(inputOn()) << "input stays off while the item flies";
+  const std::string name = level->texts().levelText("txt" + std::to_string(70 + p.kind));
+  EXPECT_FALSE(name.empty());
+  EXPECT_TRUE(textOnView(*g.stage, name)) << "the item flies in with its name, " << name;
   g.wait(1200);
   EXPECT_EQ(played(g, "Mobjnappear"), 1);
   EXPECT_EQ(played(g, "Mitemcollect"), 1);

@@ -40,6 +40,9 @@ TEST_P(WindowPickups, TheItemLandsAndTheUsedUpWindowClosesByItself) {
   EXPECT_EQ(played(g, "Minventory"), 1);
   EXPECT_FALSE(inputOn());
   EXPECT_TRUE(shown("panell")) << "closed before the item has landed";
+  const std::string name = level->texts().levelText("txt" + std::to_string(70 + p.kind));
+  EXPECT_FALSE(name.empty());
+  EXPECT_TRUE(textOnView(*g.stage, name)) << "the item flies in with its name, " << name;
   g.wait(1200);
   EXPECT_EQ(played(g, "Mitemcollect"), 1);
   EXPECT_EQ(level->bag().slotKind(1), p.kind);
