@@ -592,3 +592,25 @@ TEST_F(Level1Test, ThePaintingMadeWholeClosesItsPanelAndTicksTheFirstTask) {
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// The sliding-tile picture's hint slide, once earned, shows at every opening until the tiles are
+// solved, and never after.
+struct PictureSlide : Level1Test, ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(PictureSlide, ShowsOnceEarnedUntilTheTilesAreSolved) {
+  const auto& [slide3, puzzle25] = GetParam();
+  start("main5", {{"slide3", Value(slide3)}, {"puzzle25", Value(puzzle25)}});
+  openPanel(25);
+  g.wait(500);
+  EXPECT_EQ(shown("panell.n25.slide3"), slide3 == 1 && puzzle25 < 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1, PictureSlide,
+                         ::testing::Values(std::make_tuple(0, 0), std::make_tuple(1, 0), std::make_tuple(1, 1),
+                                           std::make_tuple(1, 2), std::make_tuple(1, 3)));
+
+}  // namespace
+}  // namespace quorlin::testing
