@@ -114,3 +114,31 @@ TEST_F(Level1Test, TheChestClosingByItselfDoesNotRefreshTheRoom) {
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// One view at a time: an openable item pressed in the bag while a panel or another window is open
+// shows its window in that place, and closing it returns to the room.
+TEST_F(Level1Test, AnItemPressedOverAnOpenViewShowsItsWindowInItsPlace) {
+  start("main1", {{"invFrameHint", bagOf({31, 14})}});
+  openPanel(1);
+  g.tap(level->bag().itemClip(1));
+  g.wait(200);
+  EXPECT_EQ(at("panell")->currentLabel(), "iner1");
+  EXPECT_TRUE(shown("panell"));
+  EXPECT_DOUBLE_EQ(level->mcGamePlayUI->find("s_hint")->alpha(), 0.5);
+  g.tap(level->bag().itemClip(2));
+  g.wait(200);
+  EXPECT_EQ(at("panell")->currentLabel(), "iner6");
+  g.tap(at("panell.closeBtn"));
+  g.wait(200);
+  EXPECT_FALSE(shown("panell"));
+  EXPECT_EQ(level->sceneLabel(), "main1");
+  EXPECT_DOUBLE_EQ(level->mcGamePlayUI->find("s_hint")->alpha(), 1);
+  EXPECT_TRUE(holds(*level, 31));
+  EXPECT_TRUE(holds(*level, 14));
+}
+
+}  // namespace
+}  // namespace quorlin::testing
