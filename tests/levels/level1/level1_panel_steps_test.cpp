@@ -132,3 +132,23 @@ TEST_F(Level1Test, TheBedPanelClosesForThePuppyOnlyOncePanelA2IsFinished) {
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// The hatch takes one knob of the two the level gives (a drop takes only the one item dropped).
+TEST_F(Level1Test, TheHatchTakesOneKnobOfTwo) {
+  start("main2", {{"invFrameHint", bagOf({1, 6, 1})}});
+  openPanel(13);
+  g.wait(500);
+  g.drag(*level->bag().itemClip(1), *at("panell.n13.mc13"));
+  g.wait(100);
+  EXPECT_EQ(level->counter("puzzle13"), 1);
+  EXPECT_TRUE(holds(*level, 1));
+  EXPECT_TRUE(holds(*level, 6));
+  EXPECT_TRUE(level->bag().placedAt(2));
+  EXPECT_FALSE(level->bag().placedAt(3)) << "the bag closes up";
+}
+
+}  // namespace
+}  // namespace quorlin::testing
