@@ -145,6 +145,8 @@ TEST_F(ConnectorWheel, ConnectionsMadeBeforeAResetStillCount) {
   g.wait(100);
   ASSERT_EQ(level->sceneLabel(), "zoom52");
   for (int k = 1; k <= 12; ++k) EXPECT_EQ(slot(k)->currentFrame(), 7) << "slot " << k;
+  g.wait(500);
+  EXPECT_EQ(level->sceneLabel(), "zoom52") << "no test before the first move";
   press("r1", 1000);
   g.wait(200);
   EXPECT_EQ(level->sceneLabel(), "zoom58") << "latched connections are kept while the level runs";

@@ -162,3 +162,24 @@ INSTANTIATE_TEST_SUITE_P(Window, KeyParts, ::testing::Values('a', 'b', 'c', 'd',
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// Tile 5 opens the tile lock whatever was tried before it.
+TEST_F(Level1Test, TheFifthTileOpensTheLockAfterWrongTiles) {
+  start("main4", {{"HidPuzvar", Value(2)}, {"puzzle71", Value(2)}, {"puzzle76", Value(2)}});
+  openPanel(19);
+  EXPECT_FALSE(shown("panell.n19.mc19.h1"));
+  EXPECT_FALSE(shown("panell.n19.mc19.h6"));
+  EXPECT_TRUE(shown("panell.n19.mc19.h5"));
+  pressBag();
+  EXPECT_FALSE(level->drawer().tile(1)->visible());
+  drag("hiddenbox.i5", "panell.n19.mc19.hit");
+  g.wait(3000);
+  EXPECT_EQ(level->counter("puzzle19"), 1);
+  EXPECT_FALSE(shown("panell"));
+}
+
+}  // namespace
+}  // namespace quorlin::testing

@@ -152,3 +152,28 @@ TEST_F(Level1Test, TheHatchTakesOneKnobOfTwo) {
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// On the no route the cat food is taken at the cat's corner only once the cat under the blanket
+// was woken (panel a16's click step).
+struct CatFood : Level1Test, ::testing::WithParamInterface<int> {};
+
+TEST_P(CatFood, IsTakenOnlyOnceTheCatWasWoken) {
+  const int puzzle16 = GetParam();
+  start("main4", {{"puzzle62", Value(1)}, {"dynamicgame", Value(false)}, {"puzzle17", Value(1)},
+                  {"puzzle22", Value(2)}, {"puzzle16", Value(puzzle16)}, {"invFrameHint", bagOf({4})}});
+  openPanel(22);
+  g.wait(500);
+  ASSERT_EQ(at("panell.n22.mc22")->currentLabel(), "a3");
+  g.drag(*level->bag().itemClip(1), *at("panell.n22.mc22"));
+  g.wait(1000);
+  EXPECT_EQ(level->counter("puzzle22"), puzzle16 ? 3 : 2);
+  EXPECT_EQ(holds(*level, 4), puzzle16 == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1, CatFood, ::testing::Values(0, 1));
+
+}  // namespace
+}  // namespace quorlin::testing
