@@ -24,11 +24,14 @@ struct PanelPickup {
 };
 void PrintTo(const PanelPickup& p, std::ostream* os) { *os << p.name; }
 
+constexpr int kHeld = 48;  // an item already in the bag
+
 struct PanelPickups : Level1Test, ::testing::WithParamInterface<PanelPickup> {
   void startAt(const PanelPickup& p) {
     ObjectPtr record = savedRecord({{"labelname", Value(p.room)}, {"_Hardmode", Value(!p.medium)},
                                     {"_Mediummode", Value(p.medium)}, {"puzzle38", Value(15)}, {"task1", Value(1)}});
     for (const auto& [k, v] : p.keys) record->set(k, v);
+    record->set("invFrameHint", bagOf({kHeld}));
     level = g.resume<level1::Vgamecontainer1>(1, record, p.medium);
     ASSERT_TRUE(level);
     g.wait(100);
@@ -70,6 +73,7 @@ TEST_P(PanelPickups, TheTapTakesTheItemWithItsSoundsAndCountsItOnceItHasLanded) 
   EXPECT_EQ(level->counter(p.counter), p.value);
   EXPECT_EQ(level->recordData()->get(p.counter).toInt(), p.value) << "saved in the record";
   EXPECT_EQ(level->bag().slotKind(1), p.kind) << "the newest item lies in the first slot";
+  EXPECT_EQ(level->bag().slotKind(2), kHeld) << "the item held before moves one slot on";
   EXPECT_EQ(at("mcContent.mcContainer.i1")->currentFrame(), p.kind);
   EXPECT_NE(level->progressText(), progress) << "a pick-up adds progress points";
   EXPECT_EQ(shown("panell"), !p.closesItself);
