@@ -42,6 +42,9 @@ TEST_P(LockedMessage, ShowsTheStepsMessageOnlyWhileItWaits) {
     ASSERT_TRUE(tappable);
     ASSERT_TRUE(shown("Mtxt"));
     EXPECT_EQ(at("Mtxt")->currentFrame(), c.message);
+    auto words = level->gameMc->findAs<TextField>("Mtxt.lang_box.Txtbox1");
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words->text(), level->texts().levelText("txt" + std::to_string(20 + c.message)));
   }
 }
 
