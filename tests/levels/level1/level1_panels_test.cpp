@@ -524,6 +524,7 @@ struct SelfClosing {
   int panel;
   const char* sound;  // heard as the last step is reached; "": the last step is reached at opening
   double delay;
+  int other;  // another panel of the room
 };
 void PrintTo(const SelfClosing& c, std::ostream* os) { *os << c.name; }
 struct SelfClosingPanel : Level1Test, ::testing::WithParamInterface<SelfClosing> {};
@@ -544,15 +545,30 @@ TEST_P(SelfClosingPanel, ClosesItselfAMomentAfterItsLastStep) {
   EXPECT_TRUE(inputOn());
 }
 
+// Closed by the player before it closes itself, the panel leaves the view opened since alone.
+TEST_P(SelfClosingPanel, LeavesAViewOpenedMeanwhileAlone) {
+  const SelfClosing& c = GetParam();
+  start(c.room, c.keys);
+  g.audio.clearLog();
+  level->roomsPart().phitfun(c.panel);
+  if (*c.sound) untilHeard(g, c.sound);
+  ASSERT_TRUE(inputOn()) << "the panel can be closed";
+  g.tap(at("panell.but"));
+  g.tap(at("mov" + std::to_string(c.other)));
+  g.wait(c.delay + 100);
+  EXPECT_TRUE(shown("panell"));
+  EXPECT_EQ(at("panell")->currentLabel(), "a" + std::to_string(c.other));
+}
+
 INSTANTIATE_TEST_SUITE_P(Level1, SelfClosingPanel,
                          ::testing::Values(SelfClosing{"CatAsleep", "main4",
                                                        {{"puzzle6", Value(1)}, {"puzzle62", Value(1)},
                                                         {"puzzle16", Value(1)}},
-                                                       16, "meow_1", 150},
+                                                       16, "meow_1", 150, 17},
                                            SelfClosing{"TileLockOpen", "main4",
                                                        {{"HidPuzvar", Value(2)}, {"puzzle75", Value(1)},
                                                         {"puzzle19", Value(1)}},
-                                                       19, "", 400}),
+                                                       19, "", 400, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Level1Test, TheShelfsBoxOpensPanelA18150MsAfterItsLastStep) {
@@ -611,6 +627,23 @@ TEST_P(PictureSlide, ShowsOnceEarnedUntilTheTilesAreSolved) {
 INSTANTIATE_TEST_SUITE_P(Level1, PictureSlide,
                          ::testing::Values(std::make_tuple(0, 0), std::make_tuple(1, 0), std::make_tuple(1, 1),
                                            std::make_tuple(1, 2), std::make_tuple(1, 3)));
+
+}  // namespace
+}  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// A mark of a panel closed before it went is gone when the panel is opened again.
+TEST_F(Level1Test, AGlobeMarkOfAClosedPanelIsGoneAtTheNextOpening) {
+  start("main2");
+  openPanel(10);
+  tap("panell.n10.mc10.puz.globe.n1");
+  level->roomsPart().closezoom();
+  g.wait(500);
+  openPanel(10);
+  EXPECT_FALSE(shown("panell.n10.mc10.puz.q1"));
+}
 
 }  // namespace
 }  // namespace quorlin::testing
