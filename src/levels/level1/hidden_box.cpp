@@ -24,11 +24,7 @@ void Vgamecontainer1::attemptStep(const std::string& step) {
   auto mc19 = stageClip("panell.n19.mc19");
   if (!mc19) return;
   if (step == "a2") {
-    if (auto* t = timers())
-      t->timeout(400, [this] {
-        roomsPart().updatecheckFun();
-        show(stageClip("panell"), false);
-      });
+    closePanelLater("a19", 400);
     return;
   }
   if (c("puzzle19") >= 1) {

@@ -23,14 +23,21 @@ void Vgamecontainer1::addSceneHandlers() {
     void (Vgamecontainer1::*setup)();
     void (Vgamecontainer1::*exit)();
     bool inputOn;
+    const char* solved;  // the counter of the puzzle solved
   };
   static const Puzzle puzzles[] = {
-      {{"zoom51", "main2", 20067, 14, 1, "puz42y"}, &Vgamecontainer1::puz42y, &Vgamecontainer1::ringWheelExit, true},
-      {{"zoom52", "main4", 20068, 16, 2, "swap"}, &Vgamecontainer1::swapSetup, &Vgamecontainer1::connectorExit, false},
+      {{"zoom51", "main2", 20067, 14, 1, "puz42y"}, &Vgamecontainer1::puz42y, &Vgamecontainer1::ringWheelExit, true,
+       "puzzle51"},
+      {{"zoom52", "main4", 20068, 16, 2, "swap"}, &Vgamecontainer1::swapSetup, &Vgamecontainer1::connectorExit, false,
+       "puzzle52"},
   };
   for (const Puzzle& p : puzzles)
     addHandler(p.screen.scene + "Handler", [this, &p] {
       if (p.inputOn) enabletrue();
+      // A level left while the puzzle-complete screen played comes back with the puzzle counted
+      // solved at once (the way out follows 50 ms later): the connector wheel's way out does not
+      // count it itself, so the solved puzzle was lost and the back door stayed shut.
+      if (c("puzzle75a") >= 1) viewSteps().raise(p.solved, 1);
       puzzleHud().enterPuzzle(p.screen, [this, &p] { (this->*p.setup)(); }, [this, &p] { (this->*p.exit)(); });
     });
 }

@@ -95,6 +95,8 @@ class Vgamecontainer1 : public BoardLevel {
   // played on with input off.
   void playOnceAfter(const MovieClipPtr& mc, bool ready, bool played, std::string_view end);
   void paintingWhole();
+  // The panel `label` closes itself `ms` later, refreshing the room, if it is still on view.
+  void closePanelLater(std::string label, double ms);
   void puppyComes(const MovieClipPtr& mc);
   void clockRing(const MovieClipPtr& mc);
   void hatchOpen(const MovieClipPtr& mc);

@@ -41,10 +41,7 @@ void Vgamecontainer1::addViewSteps() {
        }},
       {"a16", [this](auto&, auto&, auto&) {
          playsoundk("meow");
-         later(150, [this] {
-           roomsPart().updatecheckFun();
-           show(stageClip("panell"), false);
-         });
+         closePanelLater("a16", 150);
        }},
       {"a17", [this](auto&, auto&, auto&) {
          viewSteps().raise("puzzle17", 2);
@@ -59,10 +56,7 @@ void Vgamecontainer1::addViewSteps() {
        }},
       {"a18/a2", [this](auto&, auto&, auto&) {
          viewSteps().raise("puzzle18", 1);
-         later(150, [this] {
-           roomsPart().updatecheckFun();
-           show(stageClip("panell"), false);
-         });
+         closePanelLater("a18", 150);
        }},
       {"a19", [this](auto&, const Step& s, auto&) { attemptStep(std::string(s.label)); }},
       {"a22/a1", [this](auto&, auto&, const MovieClipPtr& mc) {
@@ -96,6 +90,16 @@ void Vgamecontainer1::playOnceAfter(const MovieClipPtr& mc, bool ready, bool pla
     enablefalse();
     mc->play();
   }
+}
+
+void Vgamecontainer1::closePanelLater(std::string label, double ms) {
+  // Closed by the player meanwhile, and perhaps another view opened: the room was refreshed as
+  // the panel closed, and the view on show now is not this panel's to close.
+  later(ms, [this, label = std::move(label)] {
+    if (windows().CFrameLabel() != label) return;
+    roomsPart().updatecheckFun();
+    show(stageClip("panell"), false);
+  });
 }
 
 void Vgamecontainer1::paintingWhole() {

@@ -57,6 +57,18 @@ struct Level1Test : ::testing::Test {
   }
 };
 
+// Whether a text field on view below `o` shows `text`.
+inline bool textOnView(const DisplayObject& o, std::string_view text) {
+  const auto* container = dynamic_cast<const DisplayObjectContainer*>(&o);
+  if (!container) return false;
+  for (const DisplayObjectPtr& child : container->children()) {
+    if (!child->visible()) continue;
+    if (auto field = std::dynamic_pointer_cast<TextField>(child); field && field->text() == text) return true;
+    if (textOnView(*child, text)) return true;
+  }
+  return false;
+}
+
 // Sounds the game played since the log was last cleared, by their class.
 inline int played(const LevelGame& g, std::string_view sound) {
   int n = 0;

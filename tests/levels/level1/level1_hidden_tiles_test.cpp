@@ -89,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Finds, HiddenTiles, ::testing::ValuesIn(kFinds),
 struct WrongTile {
   int k;
   int failFrame;  // the fail panel's frame for this tile
+  const char* cue;  // the effect its attempt plays
 };
 void PrintTo(const WrongTile& t, std::ostream* os) { *os << "tile " << t.k; }
 struct TriedTile : Level1Test, ::testing::WithParamInterface<WrongTile> {
@@ -104,9 +105,12 @@ struct TriedTile : Level1Test, ::testing::WithParamInterface<WrongTile> {
 
 TEST_P(TriedTile, FailsOnceAndIsUsedUp) {
   const int k = GetParam().k;
+  g.audio.clearLog();
   drag("hiddenbox.i" + std::to_string(k), "panell.n19.mc19.hit");
   EXPECT_EQ(level->counter(tileCounter()), 1);
+  for (int j = 1; j <= 6; ++j) EXPECT_EQ(shown(attempt(j)), j == k) << "attempt " << j << " while it plays";
   g.wait(1500);  // the attempt plays to its end
+  EXPECT_EQ(played(g, GetParam().cue + std::string("_1")), 1);
   EXPECT_EQ(level->counter(tileCounter()), 2);
   EXPECT_EQ(g.shell->state().record(1)->get(tileCounter()).toInt(), 2);
   ASSERT_TRUE(shown("failpanel"));
@@ -129,8 +133,8 @@ TEST_P(TriedTile, FailsOnceAndIsUsedUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HiddenBox, TriedTile,
-                         ::testing::Values(WrongTile{1, 1}, WrongTile{2, 2}, WrongTile{3, 3}, WrongTile{4, 4},
-                                           WrongTile{6, 5}),
+                         ::testing::Values(WrongTile{1, 1, "gun"}, WrongTile{2, 2, "hook"}, WrongTile{3, 3, "hook"},
+                                           WrongTile{4, 4, "hook"}, WrongTile{6, 5, "rope"}),
                          [](const auto& info) { return "Tile" + std::to_string(info.param.k); });
 
 // The broken key of window iner7: each part's mark shows once it is placed; the key is whole
@@ -155,6 +159,27 @@ INSTANTIATE_TEST_SUITE_P(Window, KeyParts, ::testing::Values('a', 'b', 'c', 'd',
                          [](const auto& info) {
                            return info.param ? std::string("Without_") + info.param : std::string("AllSix");
                          });
+
+}  // namespace
+}  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// Tile 5 opens the tile lock whatever was tried before it.
+TEST_F(Level1Test, TheFifthTileOpensTheLockAfterWrongTiles) {
+  start("main4", {{"HidPuzvar", Value(2)}, {"puzzle71", Value(2)}, {"puzzle76", Value(2)}});
+  openPanel(19);
+  EXPECT_FALSE(shown("panell.n19.mc19.h1"));
+  EXPECT_FALSE(shown("panell.n19.mc19.h6"));
+  EXPECT_TRUE(shown("panell.n19.mc19.h5"));
+  pressBag();
+  EXPECT_FALSE(level->drawer().tile(1)->visible());
+  drag("hiddenbox.i5", "panell.n19.mc19.hit");
+  g.wait(3000);
+  EXPECT_EQ(level->counter("puzzle19"), 1);
+  EXPECT_FALSE(shown("panell"));
+}
 
 }  // namespace
 }  // namespace quorlin::testing

@@ -12,13 +12,16 @@ struct LockedCase {
   const char* counter;
   int value;
   int message;  // 0: no message
+  RecordKeys extra = {};  // other counters the step waits on
 };
 void PrintTo(const LockedCase& c, std::ostream* os) { *os << c.view << " " << c.counter << " " << c.value; }
 struct LockedMessage : Level1Test, ::testing::WithParamInterface<LockedCase> {};
 
 TEST_P(LockedMessage, ShowsTheStepsMessageOnlyWhileItWaits) {
   const LockedCase& c = GetParam();
-  start(c.room, {{c.counter, Value(c.value)}, {"HidPuzvar", Value(2)}});
+  RecordKeys keys = {{c.counter, Value(c.value)}, {"HidPuzvar", Value(2)}};
+  keys.insert(keys.end(), c.extra.begin(), c.extra.end());
+  start(c.room, keys);
   const std::string view = c.view;
   if (view.starts_with("iner")) {
     level->viewSteps().openWindow(view);
@@ -39,12 +42,38 @@ TEST_P(LockedMessage, ShowsTheStepsMessageOnlyWhileItWaits) {
     ASSERT_TRUE(tappable);
     ASSERT_TRUE(shown("Mtxt"));
     EXPECT_EQ(at("Mtxt")->currentFrame(), c.message);
+    auto words = level->gameMc->findAs<TextField>("Mtxt.lang_box.Txtbox1");
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words->text(), level->texts().levelText("txt" + std::to_string(20 + c.message)));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Level1, LockedMessage,
-    ::testing::Values(LockedCase{"a19", "main4", "n19.mc19.hit", "puzzle19", 0, 24},
+    ::testing::Values(LockedCase{"a2", "main1", "n2.mc2.objtext", "puzzle2", 0, 30},
+                      LockedCase{"a2", "main1", "n2.mc2.objtext", "puzzle2", 1, 11},
+                      LockedCase{"a2", "main1", "n2.mc2.objtext", "puzzle2", 4, 11},
+                      LockedCase{"a3", "main1", "n3.mc3.objtext", "puzzle3", 1, 12},
+                      LockedCase{"a3", "main1", "n3.mc3.objtext", "puzzle3", 2, 12, {{"puzzle2", Value(4)}}},
+                      LockedCase{"a3", "main1", "n3.mc3.objtext", "puzzle3", 3, 13,
+                                 {{"puzzle2", Value(5)}, {"tasvar1", Value(2)}, {"puzzle45", Value(1)}}},
+                      LockedCase{"a3", "main1", "n3.mc3.objtext", "puzzle3", 4, 2,
+                                 {{"puzzle2", Value(5)}, {"tasvar1", Value(2)}, {"puzzle45", Value(1)}}},
+                      LockedCase{"a8", "main1", "n8.mc8.objtext", "puzzle8", 1, 1},
+                      LockedCase{"a8", "main1", "n8.mc8.objtext", "puzzle8", 1, 0, {{"puzzle7", Value(2)}}},
+                      LockedCase{"a9", "main2", "n9.mc9.objtext", "puzzle9", 0, 15},
+                      LockedCase{"a11", "main2", "n11.mc11.objtext", "puzzle11", 1, 1},
+                      LockedCase{"a11", "main2", "n11.mc11.objtext", "puzzle11", 1, 0, {{"puzzle10", Value(1)}}},
+                      LockedCase{"a12", "main2", "n12.mc12.objtext", "puzzle12", 1, 4},
+                      LockedCase{"a13", "main2", "n13.mc13.objtext", "puzzle13", 0, 17},
+                      LockedCase{"a14", "main3", "n14.mc14.objtext", "puzzle14", 0, 9},
+                      LockedCase{"a17", "main4", "n17.mc17.objtext", "puzzle17", 0, 16},
+                      LockedCase{"a22", "main4", "n22.mc22.objtext", "puzzle22", 2, 19,
+                                 {{"puzzle62", Value(1)}, {"dynamicgame", Value(false)}, {"puzzle16", Value(1)}}},
+                      LockedCase{"a23", "main4", "n23.mc23.objtext", "puzzle23", 0, 19,
+                                 {{"puzzle62", Value(1)}, {"dynamicgame", Value(true)}}},
+                      LockedCase{"a26", "main5", "n26.mc26.objtext", "puzzle26", 0, 23},
+                      LockedCase{"a19", "main4", "n19.mc19.hit", "puzzle19", 0, 24},
                       LockedCase{"a24", "main5", "n24.mc24.objtext", "puzzle24", 0, 22},
                       LockedCase{"a24", "main5", "n24.mc24.objtext", "puzzle24", 1, 0},
                       LockedCase{"a27", "main5", "n27.mc27.objtext", "puzzle27", 0, 21},
@@ -68,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LockedCase{"iner9", "main1", "mc.objtext", "ipuzzle9", 0, 18},
                       LockedCase{"iner9", "main1", "mc.objtext", "ipuzzle9", 1, 0}),
     [](const auto& info) {
-      return std::string(info.param.view) + "_at_" + std::to_string(info.param.value);
+      return std::string(info.param.view) + "_at_" + std::to_string(info.param.value) +
+             (info.param.extra.empty() ? "" : "_" + std::to_string(info.index));
     });
 
 }  // namespace

@@ -132,3 +132,48 @@ TEST_F(Level1Test, TheBedPanelClosesForThePuppyOnlyOncePanelA2IsFinished) {
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// The hatch takes one knob of the two the level gives (a drop takes only the one item dropped).
+TEST_F(Level1Test, TheHatchTakesOneKnobOfTwo) {
+  start("main2", {{"invFrameHint", bagOf({1, 6, 1})}});
+  openPanel(13);
+  g.wait(500);
+  g.drag(*level->bag().itemClip(1), *at("panell.n13.mc13"));
+  g.wait(100);
+  EXPECT_EQ(level->counter("puzzle13"), 1);
+  EXPECT_TRUE(holds(*level, 1));
+  EXPECT_TRUE(holds(*level, 6));
+  EXPECT_TRUE(level->bag().placedAt(2));
+  EXPECT_FALSE(level->bag().placedAt(3)) << "the bag closes up";
+}
+
+}  // namespace
+}  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// On the no route the cat food is taken at the cat's corner only once the cat under the blanket
+// was woken (panel a16's click step).
+struct CatFood : Level1Test, ::testing::WithParamInterface<int> {};
+
+TEST_P(CatFood, IsTakenOnlyOnceTheCatWasWoken) {
+  const int puzzle16 = GetParam();
+  start("main4", {{"puzzle62", Value(1)}, {"dynamicgame", Value(false)}, {"puzzle17", Value(1)},
+                  {"puzzle22", Value(2)}, {"puzzle16", Value(puzzle16)}, {"invFrameHint", bagOf({4})}});
+  openPanel(22);
+  g.wait(500);
+  ASSERT_EQ(at("panell.n22.mc22")->currentLabel(), "a3");
+  g.drag(*level->bag().itemClip(1), *at("panell.n22.mc22"));
+  g.wait(1000);
+  EXPECT_EQ(level->counter("puzzle22"), puzzle16 ? 3 : 2);
+  EXPECT_EQ(holds(*level, 4), puzzle16 == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1, CatFood, ::testing::Values(0, 1));
+
+}  // namespace
+}  // namespace quorlin::testing

@@ -54,6 +54,58 @@ TEST_F(Globe, AnOpeningForgetsTheFacesMarkedBefore) {
   EXPECT_EQ(level->counter("puzzle10"), 0);
 }
 
+// The globe names the safe it is the clue of at every opening, until the safe's lock is open.
+struct GlobeMessage : Level1Test, ::testing::WithParamInterface<int> {};
+
+TEST_P(GlobeMessage, ShowsMessage14AtOpeningOnlyWhileTheSafeIsLocked) {
+  const int puzzle11 = GetParam();
+  start("main2", {{"puzzle11", Value(puzzle11)}});
+  level->roomsPart().phitfun(10);
+  g.wait(50);
+  ASSERT_EQ(at("panell")->currentLabel(), "a10");
+  EXPECT_EQ(shown("Mtxt"), puzzle11 < 2);
+  if (puzzle11 < 2) {
+    EXPECT_EQ(at("Mtxt")->currentFrame(), 14);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Globe, GlobeMessage, ::testing::Values(0, 1, 2));
+
+TEST_F(Globe, TheButtonTurnsItRoundCountingNoTurnFromTheLastFaceBackToTheFirst) {
+  start("main2");
+  open();
+  auto globe = at("panell.n10.mc10.puz.globe");
+  auto btn = at("panell.n10.mc10.puz.btn");
+  for (int press = 1; press <= 4; ++press) {
+    tap("panell.n10.mc10.puz.btn");
+    g.wait(50);
+    EXPECT_EQ(btn->currentFrame(), 2) << "pressed for 80 ms";
+    g.wait(50);
+    EXPECT_EQ(btn->currentFrame(), 1);
+    EXPECT_EQ(globe->currentFrame(), press % 4 + 1);
+  }
+  EXPECT_EQ(level->counter("puzzle10e"), 3);
+}
+
+TEST_F(Globe, ASpotTappedFlashesItsMarkFor450MsAndCountsOnce) {
+  start("main2");
+  open();
+  auto mark = at("panell.n10.mc10.puz.q1");
+  ASSERT_TRUE(mark);
+  EXPECT_FALSE(mark->visible());
+  tap("panell.n10.mc10.puz.globe.n1");
+  EXPECT_TRUE(mark->visible());
+  EXPECT_EQ(level->sharedobj.data->get("puzzle10a").toInt(), 1);
+  g.wait(400);
+  EXPECT_TRUE(mark->visible());
+  g.wait(100);
+  EXPECT_FALSE(mark->visible());
+  tap("panell.n10.mc10.puz.globe.n1");
+  g.wait(500);
+  EXPECT_EQ(level->counter("puzzle10a"), 1);
+  EXPECT_EQ(level->counter("puzzle10"), 0);
+}
+
 // Panel a19 opened and the bag button pressed: the hand points at the bag and the drawer slides
 // out only while the drawer is filled and its solving tile (the fifth, `puzzle75`) is not in.
 struct DrawerCase {
@@ -89,11 +141,16 @@ struct OpenDrawer : Level1Test {
 };
 
 TEST_F(OpenDrawer, TheLastTileInTheLockSlidesTheDrawerInForGood) {
+  g.audio.clearLog();
   drag("hiddenbox.i5", "panell.n19.mc19.hit");
   EXPECT_EQ(level->counter("puzzle75"), 1);
+  EXPECT_FALSE(shown("panell.n19.mc19.box"));
+  EXPECT_TRUE(shown("panell.n19.mc19.h5"));
+  EXPECT_FALSE(shown("panell.n19.mc19.h1"));
   // The tile's animation, then the drawer's slide in over 2 s.
   g.wait(3000);
   EXPECT_EQ(level->counter("puzzle19"), 1);
+  EXPECT_EQ(played(g, "stick_1"), 1);
   EXPECT_DOUBLE_EQ(at("hiddenbox")->x(), -750);
   EXPECT_FALSE(shown("panell"));
   pressBag();
