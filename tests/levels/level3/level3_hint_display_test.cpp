@@ -11,11 +11,6 @@ namespace quorlin::testing {
 namespace {
 
 struct Level3HintDisplay : Level3Game {
-  void openPanel(int k) {
-    level->roomsPart().phitfun(k);
-    g.wait(1500);
-    ASSERT_EQ(at("panell")->currentLabel(), "a" + std::to_string(k));
-  }
   void askHint() {
     g.shell->state().dontshow_hintvar2 = true;
     g.tap(level->mcGamePlayUI->find("hint_btn"));
@@ -24,11 +19,6 @@ struct Level3HintDisplay : Level3Game {
   void closeHintBox() {
     g.tap(level->gameMc->find("mcHintContainer.but"));
     g.wait(100);
-  }
-  long played(const std::string& sound) const {
-    long n = 0;
-    for (const std::string& line : g.audio.log()) n += line.starts_with("play " + sound + " ");
-    return n;
   }
 };
 
