@@ -189,5 +189,22 @@ TEST_F(Level3Drops, TheGateTakesItsItemOnlyWithTheOverlayHidden) {
   EXPECT_FALSE(level->gameMc->mouseChildren());
 }
 
+// A release over a waiting target clears the hint marks, whether or not the item is taken.
+TEST_F(Level3Drops, AReleaseOverAWaitingTargetClearsTheHintMarks) {
+  for (int kind : {24, 3}) {
+    SCOPED_TRACE(kind);
+    start("main1", {{"puzzle17c", Value(1)}, {"invFrameHint", bag({kind})}});
+    open(1);
+    auto pointer = at("FreeZoomHintpath_mc");
+    ASSERT_TRUE(pointer);
+    pointer->setVisible(true);
+    dragFromBag(1, "panell.n1.mc1.mc1a");
+    EXPECT_FALSE(pointer->visible());
+    EXPECT_EQ(record("puzzle1"), kind == 3 ? 1 : 0);
+    g.wait(2000);
+    g.releaseShell();
+  }
+}
+
 }  // namespace
 }  // namespace quorlin::testing

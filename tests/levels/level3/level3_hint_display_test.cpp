@@ -219,5 +219,57 @@ TEST_F(Level3HintDisplay, AnItemHintOnAnItemOutOfSightPointsAtTheScrollArrow) {
   g.wait(1500);
 }
 
+// The charge: a leaf is paid once per mode under its charge key, so leaves sharing an id share
+// the payment; a view with no leaf charges nothing.
+TEST_F(Level3HintDisplay, LeavesSharingAChargeIdArePaidOnce) {
+  start("main1", {{"puzzle3", Value(1)}, {"puzzle5", Value(1)}});
+  const int hints = g.shell->state().NewTotalHintCount;
+  openPanel(3);
+  askHint();
+  ASSERT_EQ(at("mcHintContainer")->currentFrame(), 1);
+  EXPECT_EQ(g.shell->state().NewTotalHintCount, hints - 1);
+  bool listed = false;
+  for (const Value& v : g.shell->state().ZSarrShownHint_Hard->dense) listed = listed || v.toString() == "3801";
+  EXPECT_TRUE(listed) << "the level number followed by the id";
+  closeHintBox();
+  g.wait(1500);
+  // The same leaf again, and the desk's text hint, which shares its id: both free.
+  askHint();
+  EXPECT_TRUE(at("mcHintContainer")->visible());
+  closeHintBox();
+  g.tap(level->gameMc->find("panell.but"));
+  g.wait(800);
+  level->setCounter("puzzle11", 1);
+  level->setCounter("puzzle8", 1);
+  level->setCounter("puzzle13", 2);
+  level->setCounter("ipuzzle2", 1);
+  level->setCounter("puzzle1c", 1);
+  level->toScene("main2");
+  g.wait(300);
+  openPanel(11);
+  askHint();
+  EXPECT_EQ(at("mcHintContainer")->currentFrame(), 2);
+  EXPECT_EQ(g.shell->state().NewTotalHintCount, hints - 1);
+  closeHintBox();
+  g.wait(1500);
+}
+
+TEST_F(Level3HintDisplay, AViewWithoutALeafHidesTheMarksAndChargesNothing) {
+  start("main4", {{"puzzle1c", Value(1)}});
+  const int hints = g.shell->state().NewTotalHintCount;
+  openPanel(19);
+  auto pointer = at("FreeZoomHintpath_mc");
+  ASSERT_TRUE(pointer);
+  pointer->setVisible(true);
+  at("Mtxt")->setVisible(true);
+  g.audio.clearLog();
+  askHint();
+  g.wait(1500);
+  EXPECT_FALSE(pointer->visible());
+  EXPECT_FALSE(at("Mtxt")->visible());
+  EXPECT_FALSE(at("mcHintContainer")->visible());
+  EXPECT_EQ(g.shell->state().NewTotalHintCount, hints);
+}
+
 }  // namespace
 }  // namespace quorlin::testing
