@@ -206,5 +206,30 @@ TEST_F(Level3Drops, AReleaseOverAWaitingTargetClearsTheHintMarks) {
   }
 }
 
+// The gate's cover names what it waits for: the wedge (message 4), then the seal (message 10),
+// each for three seconds.
+TEST_F(Level3Drops, TheGatesCoverNamesWhatItWaitsFor) {
+  struct Case {
+    int puzzle25, message;
+  };
+  for (const Case& c : {Case{0, 4}, Case{1, 10}}) {
+    SCOPED_TRACE(c.message);
+    start("main5", {{"puzzle1c", Value(1)}, {"puzzle25", Value(c.puzzle25)}});
+    g.wait(2000);
+    ASSERT_EQ(at("mc25")->currentLabel(), c.puzzle25 ? "a2" : "a1");
+    g.tap(at("mc25.objtext"));
+    g.wait(50);
+    auto box = at("Mtxt");
+    ASSERT_TRUE(box->visible());
+    EXPECT_EQ(box->currentFrame(), c.message);
+    g.wait(2900);
+    EXPECT_TRUE(box->visible());
+    g.wait(100);
+    EXPECT_FALSE(box->visible());
+    EXPECT_EQ(record("puzzle25"), c.puzzle25);
+    g.releaseShell();
+  }
+}
+
 }  // namespace
 }  // namespace quorlin::testing
