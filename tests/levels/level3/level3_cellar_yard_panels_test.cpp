@@ -119,7 +119,11 @@ TEST_F(Level3CellarYard, TheLidsDialsStartAgainAtEveryOpeningAndTurnOneFramePerP
   g.audio.clearLog();
   g.tap(n2);
   EXPECT_FALSE(level->gameMc->mouseChildren());
-  EXPECT_FALSE(n2->filters().empty());
+  ASSERT_EQ(n2->filters().size(), 1u);
+  EXPECT_EQ(n2->filters()[0].color, 0xFFFF00u);
+  EXPECT_EQ(n2->filters()[0].alpha, 1);
+  EXPECT_EQ(n2->filters()[0].blurX, 15);
+  EXPECT_EQ(n2->filters()[0].blurY, 15);
   EXPECT_EQ(played("sound59_3"), 1);
   g.wait(240);
   EXPECT_EQ(n2->currentFrame(), 1) << "before 245 ms";
@@ -144,7 +148,8 @@ TEST_F(Level3CellarYard, TheLidsDialsStartAgainAtEveryOpeningAndTurnOneFramePerP
 TEST_F(Level3CellarYard, TheLidOpensAtTheAnswerWithNoProgressStep) {
   start("main5", chosen({{"ipuzzle6", Value(1)}, {"slide3", Value(1)}}));
   openPanel(24);
-  EXPECT_TRUE(at("panell.n24.slide3")->visible()) << "the note of the study's lock, read";
+  ASSERT_TRUE(at("panell.n24.slide3"));
+  EXPECT_TRUE(at("panell.n24.slide3")->visible()) << "the note of the toolbox's lock, read";
   const int progress = record("procount");
   pressDial(1);  // 1
   pressDial(1);  // 2
@@ -154,13 +159,13 @@ TEST_F(Level3CellarYard, TheLidOpensAtTheAnswerWithNoProgressStep) {
   pressDial(3);  // 1
   pressDial(4);  // 1
   EXPECT_EQ(record("puzzle24"), 0) << "one dial short";
+  g.audio.clearLog();
+  g.tap(at("panell.n24.mc24.mc24a.n4"));  // 2, checked 245 ms later
   at("mcHintContainer")->setVisible(true);
   at("mcHintContainer")->gotoAndStop(3);
-  g.audio.clearLog();
-  pressDial(4);  // 2
+  g.wait(300);
   EXPECT_EQ(record("puzzle24"), 1);
   EXPECT_FALSE(at("mcHintContainer")->visible());
-  EXPECT_EQ(at("mcHintContainer")->currentFrame(), 1);
   g.wait(4000);
   EXPECT_EQ(at("panell.n24.mc24.mc24a")->currentLabel(), "a2");
   EXPECT_EQ(played("sttelslide_3"), 1);
@@ -169,24 +174,29 @@ TEST_F(Level3CellarYard, TheLidOpensAtTheAnswerWithNoProgressStep) {
   EXPECT_TRUE(level->gameMc->mouseChildren());
 }
 
-// The lid's cover lies over it until the first-aid bag is opened; its note shows only once read
-// and while the lid is shut.
+// The lid's cover lies over it on the hot route until the first-aid bag is opened, and not at
+// all on the cold route, which never opens that bag; its note shows once the toolbox's hint was
+// read, while the lid is shut.
 TEST_F(Level3CellarYard, TheLidsCoverAndNoteFollowTheirCounters) {
   struct Case {
     RecordKeys keys;
     bool cover, note;
   };
+  const Value hot(true);
   const Case cases[] = {
-      {{}, true, false},
-      {{{"ipuzzle6", Value(1)}}, false, false},
-      {{{"slide3", Value(1)}}, true, true},
+      {{{"dynamicgame", hot}}, true, false},
+      {{{"dynamicgame", hot}, {"ipuzzle6", Value(1)}}, false, false},
+      {{}, false, false},
+      {{{"dynamicgame", hot}, {"slide3", Value(1)}}, true, true},
       {{{"slide3", Value(1)}, {"ipuzzle6", Value(2)}, {"puzzle24", Value(1)}}, false, false},
   };
   for (const Case& c : cases) {
     start("main5", chosen(c.keys));
     openPanel(24);
-    EXPECT_EQ(at("panell.n24.mc24.mc24a.objtext")->visible(), c.cover);
-    EXPECT_EQ(at("panell.n24.slide3")->visible(), c.note);
+    auto cover = at("panell.n24.mc24.mc24a.objtext"), note = at("panell.n24.slide3");
+    ASSERT_TRUE(note);
+    EXPECT_EQ(cover && cover->visible(), c.cover);
+    EXPECT_EQ(note->visible(), c.note);
     g.releaseShell();
   }
 }

@@ -120,5 +120,47 @@ TEST_F(Level3Items, TheTinClosesAndLeavesOnceItsSpringIsTaken) {
   EXPECT_EQ(record("ipuzzle1"), 4);
 }
 
+// Where one view offers two items at once, each waits in its own pick-up slot: both are taken
+// one after the other, with no reopening between.
+TEST_F(Level3Items, TwoItemsOfferedTogetherAreBothTaken) {
+  struct Case {
+    const char* room;
+    RecordKeys keys;
+    int panel;   // 0: the room itself; -1: the window of the item in slot 1
+    const char* first;
+    const char* second;
+    int kinds[2];
+  };
+  const Case cases[] = {
+      {"main2", {{"puzzle1c", Value(1)}, {"puzzle13", Value(1)}}, 13, "panell.n13.mc13.mc13a.obj11",
+       "panell.n13.mc13.mc13a.obj12", {11, 12}},
+      {"main3", {{"puzzle1c", Value(1)}, {"ipuzzle6", Value(1)}, {"invFrameHint", bag({14})}}, -1, "panell.mc.obj15",
+       "panell.mc.obj16", {15, 16}},
+      {"main3", {{"puzzle1c", Value(1)}, {"dynamicgame", Value(true)}, {"puzzle7", Value(2)}}, 0, "obj17", "obj18",
+       {17, 18}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    RecordKeys keys = c.keys;
+    keys.push_back({"puzzle17c", Value(1)});
+    start(c.room, keys);
+    if (c.panel > 0) openPanel(c.panel);
+    if (c.panel < 0) {
+      g.tap(level->bag().itemClip(1));
+      g.wait(1000);
+    }
+    ASSERT_TRUE(at(c.first) && at(c.first)->visible());
+    ASSERT_TRUE(at(c.second) && at(c.second)->visible());
+    g.tap(at(c.first));
+    g.wait(2500);
+    EXPECT_TRUE(inBag(c.kinds[0]));
+    ASSERT_TRUE(at(c.second)->visible());
+    g.tap(at(c.second));
+    g.wait(2500);
+    EXPECT_TRUE(inBag(c.kinds[1]));
+    g.releaseShell();
+  }
+}
+
 }  // namespace
 }  // namespace quorlin::testing
