@@ -271,5 +271,18 @@ TEST_F(Level3HintDisplay, AViewWithoutALeafHidesTheMarksAndChargesNothing) {
   EXPECT_EQ(g.shell->state().NewTotalHintCount, hints);
 }
 
+// A tap hint on an item in sight blinks its cell.
+TEST_F(Level3HintDisplay, ATapHintBlinksTheItemsCell) {
+  start("main1", {{"puzzle1a", Value(1)}, {"puzzle5", Value(1)}, {"puzzle3", Value(3)}, {"invFrameHint", bag({19, 4})}});
+  askHint();
+  auto path = at("InvenHintpath_mc");
+  ASSERT_TRUE(path);
+  EXPECT_TRUE(path->visible());
+  EXPECT_EQ(path->currentFrame(), 8);
+  EXPECT_GE(level->bag().cellClip(2)->currentFrame(), 2) << "the kind's cell blinks";
+  EXPECT_EQ(level->bag().cellClip(1)->currentFrame(), 1);
+  g.wait(1500);
+}
+
 }  // namespace
 }  // namespace quorlin::testing

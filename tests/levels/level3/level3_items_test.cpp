@@ -162,5 +162,18 @@ TEST_F(Level3Items, TwoItemsOfferedTogetherAreBothTaken) {
   }
 }
 
+// The old bell alone in the bag at a start, in slot 1; the next item taken comes first and moves
+// the bell to slot 2.
+TEST_F(Level3Items, ATakenItemComesFirstAndMovesTheBellOn) {
+  start("main1", {{"invFrameHint", bag({})}});
+  EXPECT_EQ(level->bag().slotKind(1), 19);
+  EXPECT_FALSE(level->bag().placedAt(2));
+  g.tap(at("obj4"));
+  g.wait(2000);
+  EXPECT_EQ(level->bag().slotKind(1), 4);
+  EXPECT_EQ(level->bag().slotKind(2), 19);
+  EXPECT_EQ(record("puzzle1a"), 1);
+}
+
 }  // namespace
 }  // namespace quorlin::testing
