@@ -175,5 +175,28 @@ TEST_F(Level3Items, ATakenItemComesFirstAndMovesTheBellOn) {
   EXPECT_EQ(record("puzzle1a"), 1);
 }
 
+// Any other item, pressed, is named and follows the pointer; let go over nothing, it goes back
+// to its cell and its names go.
+TEST_F(Level3Items, AnyOtherItemIsDraggedAndNamedWhileHeld) {
+  start("main1", {{"invFrameHint", bag({3, 19})}});
+  auto item = level->bag().itemClip(1);
+  const double x = item->x(), y = item->y();
+  const Point p = centre(*item, *g.stage);
+  g.stage->pointerDown(p.x, p.y);
+  EXPECT_EQ(nameShown(), itemName(3));
+  EXPECT_EQ(nameTip(1), itemName(3));
+  g.stage->pointerMove(p.x + 200, p.y - 300);
+  g.wait(50);
+  EXPECT_NE(item->y(), y) << "the item follows the pointer";
+  EXPECT_FALSE(at("panell")->visible());
+  g.stage->pointerUp(p.x + 200, p.y - 300);
+  g.wait(50);
+  EXPECT_EQ(item->x(), x);
+  EXPECT_EQ(item->y(), y);
+  EXPECT_EQ(nameTip(1), "");
+  EXPECT_FALSE(level->mcGamePlayUI->find("txtobject_mc")->visible());
+  EXPECT_EQ(level->bag().slotKind(1), 3);
+}
+
 }  // namespace
 }  // namespace quorlin::testing
