@@ -87,6 +87,7 @@ TEST_P(DropRow, TakesItsKindAtItsStep) {
   const int before = record(r.counter), progress = record("procount");
   g.audio.clearLog();
   dragFromBag(static_cast<int>(r.bag.size()), r.target);
+  EXPECT_FALSE(level->gameMc->mouseChildren()) << "held until the next step";
   EXPECT_EQ(record(r.counter), r.to);
   EXPECT_EQ(before, r.to - 1);
   EXPECT_FALSE(inBag(kind));
@@ -96,6 +97,8 @@ TEST_P(DropRow, TakesItsKindAtItsStep) {
   } else {
     EXPECT_EQ(effects(), 0);
   }
+  g.wait(5000);
+  EXPECT_TRUE(level->gameMc->mouseChildren()) << "given back by the next step";
 }
 
 TEST_P(DropRow, TakesNoOtherKind) {
