@@ -5,7 +5,9 @@
 //
 // The kitchen's and the yard's chains end without a hint once their rules are used: a last rule
 // on the sealed letter (kind 24) would charge a hint on an item that opens nothing and fits
-// nowhere, since window iner8 never opens.
+// nowhere, since window iner8 never opens. The spice shelf counts on its own counter (puzzle19a)
+// besides the red button's (puzzle19), so the yard sends the player to the kitchen's shelf only
+// while both are open.
 #include "levels/level3/level3_tables.h"
 
 namespace quorlin::level3 {
@@ -48,7 +50,7 @@ std::span<const HintRules> hintRules() {
       {"main5",
        "puzzle11<2 or puzzle14<1 -> P14; ipuzzle4<2 -> I16; ipuzzle6<1 -> I20; puzzle22<2 -> P14; "
        "puzzle25<1 -> D25/15; puzzle24<2 -> H24 in main5; "
-       "puzzle19<1 or puzzle20<1 or puzzle21<2 or puzzle1e<1 or puzzle23<2 -> P14; ipuzzle7<5 -> I28"},
+       "puzzle19<1 & puzzle19a<1 or puzzle20<1 or puzzle21<2 or puzzle1e<1 or puzzle23<2 -> P14; ipuzzle7<5 -> I28"},
       {"a1",
        CELLAR_FIRST "puzzle2<2 -> H2 in main1; puzzle4<3 -> H4 in main1; puzzle1<1 -> D3/11; else -> P1"},
       {"a2", CELLAR_FIRST "puzzle2<1 -> D5/12; puzzle2<2 -> P2; else -> B"},

@@ -52,7 +52,8 @@ std::span<const WindowRow> windows() {
 }
 
 std::span<const SlideRow> slideRows() {
-  static const SlideRow table[] = {{"a3", 1, 2}, {"a11", 2, 2}, {"a15", 3, 1}};
+  // The yard lid shows the toolbox's slide too: one hint read, both notes stay.
+  static const SlideRow table[] = {{"a3", 1, 2}, {"a11", 2, 2}, {"a15", 3, 1}, {"a24", 3, 1}};
   return table;
 }
 

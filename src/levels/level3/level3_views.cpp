@@ -100,7 +100,7 @@ const std::vector<View>& table() {
        {own("a1"), pickup("a2", 2, "obj29", 29)}, {{"s1", "sttelslide"}},
        {kObjtext, {"n1", "Dial 1", 100, 50}, {"n2", "Dial 2", 100, 50}, {"n3", "Dial 3", 100, 50},
         {"n4", "Dial 4", 100, 50}, {"obj29", "A round stone", 130, 60}},
-       {}, {}, "mc24.mc24a"},
+       {{"slide3", "Hint: the lid's numbers, 2 3 1 2", 260, 40}}, {}, "mc24.mc24a"},
       {"a25", "main5", "puzzle25", true, "The gate's hinge", {}, {}, {}, {}, {}},
       // The item windows.
       {"iner1", "", "ipuzzle1", false, "The rusty tin", {"a1", "a2", "a3"},

@@ -139,6 +139,11 @@ void Vgamecontainer3::addViewSteps() {
          // cold route it is not drawn at all, or the lid would stay shut for good while the
          // yard's paid hint glows on it.
          show(clipAt(mc, "objtext"), c("ipuzzle6") < 1 && dynamicgame);
+         // The lid's opening cue slides its note away as it sounds.
+         mc->addFrameScript("s1", [this] {
+           viewSteps().soundCue("sttelslide");
+           show(stageClip("panell.n24.slide3"), false);
+         });
          for (int k = 1; k <= 4; ++k)
            if (auto dial = clipAt(mc, numbered("n", k))) {
              dial->gotoAndStop(kA24Start[k - 1]);

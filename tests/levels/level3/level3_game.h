@@ -35,6 +35,18 @@ struct Level3Game : ::testing::Test {
   bool inBag(int kind) const { return holds(*level, kind); }
   static Value bag(std::initializer_list<int> kinds) { return bagOf(kinds); }
   void dragFromBag(int slot, std::string_view target) { g.drag(*level->bag().itemClip(slot), *at(target)); }
+  // Panel k opened as its hotspot opens it, and its opening played.
+  void openPanel(int k) {
+    level->roomsPart().phitfun(k);
+    g.wait(1500);
+    ASSERT_EQ(at("panell")->currentLabel(), "a" + std::to_string(k));
+  }
+  // How often sound class `sound` started since the audio log was last cleared.
+  long played(const std::string& sound) const {
+    long n = 0;
+    for (const std::string& line : g.audio.log()) n += line.starts_with("play " + sound + " ");
+    return n;
+  }
 };
 
 }  // namespace quorlin::testing

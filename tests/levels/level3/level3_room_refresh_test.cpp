@@ -162,6 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "main4",
                     cold({{"puzzle1e", Value(1)}, {"puzzle19", Value(1)}, {"puzzle20", Value(1)}}),
                     {hidden("obj28"), hidden("mc19"), hidden("mov19"), hidden("mc20"), hidden("mov20")}},
+        // The spice jar counts on its own counter: the shelf goes with it, as with the red button.
+        RefreshCase{"cellar_spice_jar_taken", "main4", cold({{"puzzle19a", Value(1)}}), {hidden("mc19"), hidden("mov19")}},
+        RefreshCase{"cellar_red_button_taken", "main4", cold({{"puzzle19", Value(1)}}), {hidden("mc19"), hidden("mov19"), shown("mc20")}},
         RefreshCase{"cellar_half",
                     "main4",
                     cold({{"puzzle21", Value(1)}, {"puzzle22", Value(1)}, {"puzzle23", Value(1)}}),
