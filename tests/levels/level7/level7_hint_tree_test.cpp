@@ -1,11 +1,13 @@
-// Level 7's hint tree read row by row against the tree the level runs. The tree below is the
-// level's design, written in its own notation (keys, their rows in order, route groups, bag
-// scans); the three rows marked # are where the level mends the design. For every row a state is built in which that row is the first to hold, each earlier
-// row failing at its bound, and the level's leaf must be that row's; random states around every
-// bound are compared with a small reader of the same rows.
+// Level 7's hint tree read row by row against the tree the level runs. The tree in
+// data/level7_hint_tree.txt is the level's design in its own notation (keys, their rows in
+// order, route groups, bag scans); its three rows after a # comment are where the level mends
+// the design. For every row a state is built in which that row is the first to hold, each
+// earlier row failing at its bound, and the level's leaf must be that row's; random states
+// around every bound are compared with a small reader of the same rows.
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <random>
@@ -21,428 +23,6 @@ namespace {
 using Kind = ReadHintLeaf::Kind;
 using testing::Facts;
 
-const char* const kTree = R"(
-zoom51
-  otherwise T12 z20067
-zoom52
-  otherwise T14 z20068
-zoom53
-  otherwise T16 z20069
-main1
-  puzzle70 < 1 -> H40
-  ipuzzle2 < 2 and puzzle100 < 1 -> I5
-  puzzle6 < 1 -> H6
-  puzzle1 < 1 -> H1
-  puzzle1 < 2 -> H50
-  puzzle2 < 1 -> H2
-  puzzle2 < 2 -> H51
-  ipuzzle1 < 2 -> I1
-  route 1 (puzzle100 < 1):
-    puzzle8 < 2 or puzzle8aa < 1 or puzzle8bb < 1 or puzzle8cc < 1 or puzzle8dd < 1 -> H8
-    puzzle4 < 1 -> H4
-    puzzle7 < 1 -> H7
-    puzzle12 < 2 -> H4
-    puzzle22 < 4 -> H7
-    ipuzzle8 < 2 -> I30
-    puzzle23 < 4 -> H7
-    puzzle28 < 3 -> H4
-  route 2 (puzzle100 >= 1):
-    puzzle71 < 1 -> H41
-    ipuzzle3 < 2 -> I6
-    puzzle3 < 2 -> H3
-    puzzle5 < 2 -> H5
-    puzzle4 < 1 -> H4
-    puzzle7 < 1 -> H7
-    puzzle12 < 2 -> H4
-    puzzle22 >= 4 and ipuzzle8 < 2 -> I30
-    puzzle22 < 4 -> H7
-    puzzle23 < 4 -> H7
-    puzzle15 < 1 -> H4
-    puzzle28 < 3 -> H4
-main2
-  puzzle72 < 1 -> H42
-  puzzle9a < 1 -> H9
-  puzzle10c < 1 -> H10
-  ipuzzle4 < 2 -> I18
-  puzzle13 < 2 -> H13
-  puzzle17 < 2 or puzzle17a < 1 -> H17
-  puzzle14 < 3 -> H14
-  puzzle16a < 1 -> H16
-  puzzle12 < 2 -> H12
-  puzzle23 < 3 -> P101
-  puzzle22 < 4 -> P101
-  # Panel a15 is done at 1 and its hotspot hidden: the glow is sold only while it shows, and
-  # the finished room points on through its gate.
-  puzzle15 < 1 -> H15
-  otherwise P105
-main3
-  puzzle18 < 2 or puzzle18a < 1 -> H18
-  puzzle24 < 1 -> H24
-  puzzle21 < 1 -> H21
-  puzzle19 < 2 or puzzle19a < 1 -> H19
-  puzzle23 < 2 -> H23
-  puzzle12 < 2 -> P102
-  ipuzzle4 < 2 -> I18
-  puzzle22 < 4 -> H22
-  ipuzzle8 < 2 -> I30
-  puzzle23 < 4 -> H23
-  otherwise P102
-main4
-  puzzle98 < 1 -> H44
-  puzzle75 < 3 -> H45
-  ipuzzle9 < 2 -> I43
-  puzzle27 < 3 -> H27
-  puzzle26 < 1 -> H26
-  puzzle22 < 4 -> P104
-  ipuzzle8 < 2 -> I30
-  puzzle25 < 1 -> H25
-  puzzle27 < 4 -> H27
-  # The lamp stand's hotspot shows only after the tap on the girl: until then she is pointed at.
-  puzzle99 < 3 -> P106
-  puzzle28 < 3 -> H28
-  otherwise P104
-main5
-  puzzle32 < 1 -> H32
-  puzzle33 < 1 -> H33
-  puzzle29 < 2 -> H29
-  puzzle30 < 3 -> H30
-  puzzle31 < 1 -> H31
-  puzzle34 < 2 -> H34
-  puzzle75 < 3 -> H46
-  ipuzzle9 < 2 -> I43
-  otherwise P103
-a1
-  puzzle6 < 1 -> H6
-  puzzle1 < 1 -> I7 d10
-  puzzle1 < 2 -> P1
-  otherwise B
-a2
-  puzzle6 < 1 -> H6
-  puzzle2 < 1 -> I7 d10
-  puzzle2 < 2 -> P2
-  otherwise B
-a3
-  puzzle3 < 1 -> P3
-  puzzle3 < 2 -> P4
-  otherwise B
-a4
-  puzzle4 < 1:
-    bag scan:
-      kind 4 and puzzle4a < 1 and ipuzzle1 >= 2 -> I4 d11
-      kind 8 and puzzle4b < 1 and ipuzzle1 >= 2 -> I8 d12 z1043
-      kind 9 and puzzle4c < 1 and ipuzzle1 >= 2 -> I9 d13 z1042
-      kind 3 and puzzle4d < 1 and ipuzzle1 >= 2 -> I3 d14 z1041
-  puzzle70 < 1 -> H40
-  ipuzzle2 < 2 and puzzle100 < 1 -> I5
-  puzzle6 < 1 -> H6
-  puzzle1 < 1 -> H1
-  puzzle1 < 2 -> H50
-  puzzle2 < 1 -> H2
-  puzzle2 < 2 -> H51
-  ipuzzle1 < 2 -> I1
-  route 1 (puzzle100 < 1):
-    puzzle8 < 2 or puzzle8aa < 1 or puzzle8bb < 1 or puzzle8cc < 1 or puzzle8dd < 1 -> H8
-    puzzle7 < 1 -> H7
-    puzzle4 >= 1 and puzzle12 < 2 -> H4
-    puzzle23 < 3 -> H7
-    puzzle4 >= 1 and puzzle15 < 1 -> H4
-  route 2 (puzzle100 >= 1):
-    puzzle71 < 1 -> H41
-    ipuzzle3 < 2 -> I6
-    puzzle3 < 2 -> H3
-    puzzle5 < 2 -> H5
-    puzzle7 < 1 -> H7
-    puzzle4 >= 1 and puzzle12 < 2 -> H4
-    puzzle23 < 3 -> H7
-    puzzle4 >= 1 and puzzle15 < 1 -> H4
-a5
-  puzzle5 < 1 -> P5
-  puzzle5 < 2 -> P6
-  otherwise B
-a6
-  puzzle6 < 1 -> P7
-  otherwise B
-a7
-  puzzle7 < 1 -> P8
-  # The door is done at 1 and nothing raises it further: from then on the way is back out.
-  otherwise B
-a8
-  puzzle8 < 1 -> P9
-  puzzle70 < 1 -> H40
-  ipuzzle2 < 2 and puzzle100 < 1 -> I5
-  puzzle8 < 2 -> I10 d15 z1040
-  puzzle8dd < 1 -> P45
-  otherwise B
-a9
-  puzzle9a < 1 -> P10
-  otherwise B
-a10
-  puzzle10c < 1 -> P14
-  otherwise B
-a11
-  puzzle11 < 1 -> P15
-  otherwise B
-a12
-  puzzle9a < 1 -> H9
-  puzzle10c < 1 -> H10
-  ipuzzle4 < 2 -> I18
-  puzzle16a < 1 -> H16
-  puzzle12 < 2 -> P16
-  otherwise B
-a13
-  puzzle72 < 1 -> H42
-  puzzle13 < 1 -> I23 d16 z1039
-  puzzle13 < 2 -> P17
-  otherwise B
-a14
-  puzzle14 < 1 -> P18
-  puzzle14 < 2 -> P19
-  puzzle14 < 3 -> P20
-  otherwise B
-a15
-  puzzle15 < 1:
-    bag scan:
-      kind 22 and puzzle15a < 1 -> I22 d17 z192
-      kind 22 and puzzle15b < 1 -> I22 d17 z1038
-      kind 22 and puzzle15c < 1 -> I22 d17 z1037
-      kind 22 and puzzle15d < 1 -> I22 d17 z1036
-  puzzle72 < 1 -> H42
-  puzzle13 < 2 -> H13
-  puzzle17 < 2 or puzzle17a < 1 -> H17
-  puzzle14 < 3 -> H14
-  puzzle18 < 2 or puzzle18a < 1 -> H18
-  puzzle19 < 2 or puzzle19a < 1 -> H19
-  puzzle10c < 1 -> H10
-  ipuzzle4 < 2 -> I18
-  puzzle16a < 1 -> H16
-  puzzle70 < 1 -> H40
-  ipuzzle2 < 2 and puzzle100 < 1 -> I5
-  puzzle6 < 1 -> H6
-  puzzle1 < 1 -> H1
-  puzzle1 < 2 -> H50
-  puzzle2 < 1 -> H2
-  puzzle2 < 2 -> H51
-  ipuzzle1 < 2 -> I1
-  route 1 (puzzle100 < 1):
-    puzzle8 < 2 or puzzle8aa < 1 or puzzle8bb < 1 or puzzle8cc < 1 or puzzle8dd < 1 -> H8
-    puzzle4 < 1 -> H4
-    puzzle7 < 1 -> H7
-    puzzle12 < 2 -> H12
-    puzzle23 < 4 -> H23
-    otherwise B
-  route 2 (puzzle100 >= 1):
-    puzzle9a < 1 -> H9
-    puzzle12 < 2 -> H12
-    puzzle71 < 1 -> H41
-    ipuzzle3 < 2 -> I6
-    puzzle3 < 2 -> H3
-    puzzle5 < 2 -> H5
-    puzzle4 < 1 -> H4
-    puzzle7 < 1 -> H7
-    puzzle23 < 4 -> H23
-    otherwise B
-a16
-  puzzle9a < 1 -> H9
-  puzzle10c < 1 -> H10
-  ipuzzle4 < 2 -> I18
-  puzzle16a < 1 -> I35 d18
-a17
-  puzzle72 < 1 -> H42
-  puzzle13 < 2 -> H13
-  puzzle17 < 1 -> I21 d19 z1031
-  puzzle17 < 2 -> P21
-  puzzle17a < 1 -> P22
-  otherwise B
-a18
-  puzzle18 < 1 -> P23
-  puzzle18 < 2 -> P24
-  puzzle18a < 1 -> P25
-  otherwise B
-a19
-  puzzle19 < 1 -> P26
-  puzzle19 < 2 -> P27
-  puzzle19a < 1 -> P28
-  otherwise B
-a20
-  puzzle20 < 1 -> P29
-  otherwise B
-a21
-  puzzle21 < 1 -> P30
-  otherwise B
-a22
-  puzzle22 < 1 -> P31
-  puzzle21 < 1 -> H21
-  puzzle22 < 2 -> I25 d20 z1030
-  puzzle22 < 3 -> P32
-  puzzle22 < 4 -> P46
-  otherwise B
-a23
-  puzzle23 < 1 -> P33
-  puzzle23 < 2:
-    bag scan:
-      kind 24 and puzzle23a < 1 -> I24 d21
-      kind 27 and puzzle23b < 1 -> I27 d22 z1029
-      kind 28 and puzzle23c < 1 -> I28 d23 z1028
-      kind 29 and puzzle23d < 1 -> I29 d24 z1027
-  puzzle18 < 2 or puzzle18a < 1 -> H18
-  puzzle19 < 2 or puzzle19a < 1 -> H19
-  puzzle70 < 1 -> H40
-  ipuzzle2 < 2 and puzzle100 < 1 -> I5
-  puzzle6 < 1 -> H6
-  puzzle1 < 1 -> H1
-  puzzle1 < 2 -> H50
-  puzzle2 < 1 -> H2
-  puzzle2 < 2 -> H51
-  ipuzzle1 < 2 -> I1
-  route 1 (puzzle100 < 1):
-    puzzle8 < 2 or puzzle8aa < 1 or puzzle8bb < 1 or puzzle8cc < 1 or puzzle8dd < 1 -> H8
-    puzzle4 < 1 -> H4
-    puzzle7 < 1 -> H7
-    puzzle9a < 1 -> H9
-    puzzle10c < 1 -> H10
-    ipuzzle4 < 2 -> I18
-    puzzle16a < 1 -> H16
-    puzzle12 < 2 -> H12
-    puzzle23 < 3 -> I20 d25 z1026
-    puzzle23 < 4 -> P34
-    otherwise B
-  route 2 (puzzle100 >= 1):
-    puzzle71 < 1 -> H41
-    ipuzzle3 < 2 -> I6
-    puzzle3 < 2 -> H3
-    puzzle5 < 2 -> H5
-    puzzle4 < 1 -> H4
-    puzzle7 < 1 -> H7
-    puzzle9a < 1 -> H9
-    puzzle10c < 1 -> H10
-    ipuzzle4 < 2 -> I18
-    puzzle16a < 1 -> H16
-    puzzle12 < 2 -> H12
-    puzzle23 < 3 -> I20 d25 z1024
-    puzzle23 < 4 -> P34
-    otherwise B
-a24
-  puzzle24 < 1 -> P35
-  otherwise B
-a25
-  puzzle21 < 1 -> H21
-  puzzle22 < 4 -> H22
-  ipuzzle8 < 2 -> I30
-  puzzle98 < 1 -> H44
-  puzzle27 < 3 -> H27
-  puzzle25 < 1 -> I34 d26 z1023
-  otherwise B
-a26
-  puzzle98 < 1 -> H44
-  puzzle73 < 1 -> H45
-  puzzle32 < 1 -> H32
-  puzzle29 < 2 -> H29
-  puzzle30 < 3 -> H30
-  puzzle31 < 1 -> H31
-  puzzle75 < 3 -> H46
-  ipuzzle9 < 2 -> I43
-  puzzle27 < 3 -> H27
-  puzzle26 < 1 -> I44 d27 z1022
-  otherwise B
-a27
-  puzzle27 < 1 -> P36
-  puzzle27 < 2 -> P37
-  puzzle98 < 1 -> H44
-  puzzle27 < 3 -> I39 d27 z1021
-  puzzle21 < 1 -> H21
-  puzzle22 < 4 -> H22
-  ipuzzle8 < 2 -> I30
-  puzzle73 < 1 and not medium mode -> H45
-  puzzle32 < 1 -> H32
-  puzzle29 < 2 -> H29
-  puzzle30 < 3 -> H30
-  puzzle31 < 1 -> H31
-  puzzle34 < 2 -> H34
-  puzzle75 < 3 -> H46
-  puzzle33 < 1 -> H33
-  ipuzzle9 < 2 -> I43
-  puzzle73 < 1 -> H45
-  puzzle25 < 1 -> H25
-  puzzle26 < 1 -> H26
-  puzzle27 < 4 -> P38
-  otherwise B
-a28
-  puzzle28 < 1 -> I31 d28 z1020
-  puzzle28 < 2 -> I32 d28 z1007
-  puzzle28 < 3 -> I33 d28 z1019
-  otherwise B
-a29
-  puzzle29 < 1 -> P39
-  puzzle29 < 2 -> P40
-  otherwise B
-a30
-  puzzle30 < 1 -> P41
-  puzzle30 < 2 -> T1 z20070
-  puzzle30 < 3 -> P42
-  otherwise B
-a31
-  puzzle31 < 1:
-    bag scan:
-      kind 40 and puzzle31a < 1 -> I40 d29
-      kind 40 and puzzle31b < 1 -> I40 d30 z1018
-  puzzle29 < 2 -> H29
-  puzzle30 < 3 -> H30
-a32
-  puzzle32 < 1 -> P43
-  otherwise B
-a33
-  puzzle33 < 1 -> P44
-  otherwise B
-a34
-  puzzle32 < 1 -> H32
-  puzzle34 < 1 -> I41 d31 z1017
-  puzzle34 < 2 -> P80
-  otherwise B
-iner1
-  ipuzzle1 < 1 -> P60
-  puzzle2 < 1 -> H2
-  puzzle2 < 2 -> H51
-  ipuzzle1 < 2 -> I2 d32 z1016
-  route 1 (puzzle100 < 1):
-    puzzle6 < 1 -> H6
-    puzzle1 < 1 -> H1
-    puzzle1 < 2 -> H50
-    puzzle8 < 2 or puzzle8aa < 1 or puzzle8bb < 1 or puzzle8cc < 1 or puzzle8dd < 1 -> H8
-    puzzle4 < 1 -> H4
-  route 2 (puzzle100 >= 1):
-    puzzle71 < 1 -> H41
-    ipuzzle3 < 2 -> I6
-    puzzle3 < 2 -> H3
-    puzzle5 < 2 -> H5
-    puzzle4 < 1 -> H4
-    puzzle7 < 1 -> H7
-    puzzle12 < 2 -> H4
-    puzzle23 < 3 -> H7
-    puzzle15 < 1 -> H4
-iner2
-  ipuzzle2 < 1 -> P60
-  ipuzzle2 < 2 -> P61
-  otherwise P90
-iner3
-  ipuzzle3 < 1 -> P62
-  ipuzzle3a < 1 -> P63
-  ipuzzle3 < 2 -> P64
-  otherwise P90
-iner4
-  puzzle9a < 1 -> H9
-  ipuzzle4 < 1 -> I19 d33 z1015
-  ipuzzle4 < 2 -> P65
-  otherwise P90
-iner8
-  puzzle24 < 1 -> H24
-  ipuzzle8 < 1 -> I26 d34 z1011
-  ipuzzle8 < 2 -> P69
-  otherwise P90
-iner9
-  puzzle33 < 1 -> H33
-  ipuzzle9 < 1 -> I42 d35 z1010
-  ipuzzle9 < 2 -> P70
-  otherwise P90)";
 
 // One test of a row: `name` < value, `name` >= value, or "not medium mode" (name "medium").
 struct Lit {
@@ -511,7 +91,7 @@ Want readLeaf(const std::string& text) {
 const Tree& designTree() {
   static const Tree tree = [] {
     Tree t;
-    std::istringstream in(kTree);
+    std::ifstream in(std::string(QUORLIN_TEST_DATA) + "/level7_hint_tree.txt");
     std::string key;
     // Open groups by indent: their tests, and whether a group is a bag scan.
     std::vector<std::pair<size_t, std::optional<Lit>>> groups;
@@ -673,7 +253,10 @@ class Witness {
     for (int high = 0; high < 2; ++high) {
       Facts& f = states[high];
       for (const auto& [name, range] : ranges_)
-        if (name != "medium") f.counters[name] = !high ? range.first : range.second == INT_MAX ? range.first + 1 : range.second;
+        if (name != "medium")
+          f.counters[name] = !high                      ? range.first
+                             : range.second == INT_MAX ? range.first + 1
+                                                       : range.second;
       f.isMedium = ranges_.count("medium") && ranges_["medium"].second == 0;  // "not medium" failing
       if (rows_[target_].scan) f.bag[1] = rows_[target_].kind;
     }
@@ -773,6 +356,7 @@ TEST(Level7HintTree, TheDesignTreeIsReadWhole) {
 }
 
 TEST(Level7HintTree, EveryRowIsTheLevelsLeafWhereItIsTheFirstToHold) {
+  ASSERT_EQ(designTree().size(), 48u);
   int reached = 0;
   std::vector<std::string> unreachable;
   for (const auto& [key, rows] : designTree())
@@ -791,6 +375,7 @@ TEST(Level7HintTree, EveryRowIsTheLevelsLeafWhereItIsTheFirstToHold) {
 }
 
 TEST(Level7HintTree, RandomStatesAroundEveryBoundGiveTheDesignsLeaf) {
+  ASSERT_EQ(designTree().size(), 48u);
   std::mt19937 random(7);
   for (const auto& [key, rows] : designTree()) {
     std::map<std::string, std::set<int>> values;
