@@ -121,6 +121,16 @@ TEST_F(Level7OutroPages, PageTurnsPlayTheArrowAndCutTheVoiceForTheNextPagesOwn) 
   EXPECT_EQ(field("Txtbox2"), "");
 }
 
+TEST_F(Level7OutroPages, WithVoicesOffThePagesShowTheirTextsInTheLanguagesLayout) {
+  g.shell->state().voicesound = false;
+  g.audio.clearLog();
+  tapBox("nextbtn");
+  EXPECT_EQ(box()->currentFrame(), 3);
+  EXPECT_EQ(field("Txtbox1"), level->levelText("txt8"));
+  EXPECT_FALSE(playedSound("txt3_7"));
+  EXPECT_EQ(box()->findAs<MovieClip>("lang_box")->currentFrame(), 2) << "english layout";
+}
+
 TEST_F(Level7OutroPages, AClosePressedInsideTheStoryOnlyRestartsTheMusic) {
   tapBox("nextbtn");
   tapBox("nextbtn");
