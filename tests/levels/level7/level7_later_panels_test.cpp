@@ -1,0 +1,311 @@
+// Level 7's close-up panels of its three later rooms played: each click step raises its counter
+// with only its panel's own sounds, each pick-up lands in the bag, saved, and is gone when the
+// panel opens again; the panels that wait for a puzzle screen, the twin pillar shelves, the
+// machine that drives the girl, the lamp stand's task and the hoist's four slots.
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "level_engine/inventory_bar.h"
+#include "levels/every_level/every_level_game.h"
+#include "levels/level7/level7_effects.h"
+
+namespace quorlin::testing {
+namespace {
+
+using Keys = std::vector<std::pair<std::string_view, Value>>;
+
+struct Level7LaterPanels : ::testing::Test, EveryLevelGame {
+  MovieClipPtr clip(std::string_view path) const { return level->stageClip(path); }
+  bool shown(std::string_view path) const {
+    auto c = clip(path);
+    return c && c->visible();
+  }
+  int slotOf(int kind) const {
+    for (int k = 1; k <= InventoryBar::kInventorySlots; ++k)
+      if (level->bag().placedAt(k) && level->bag().slotKind(k) == kind) return k;
+    return 0;
+  }
+  void begin(const char* room, Keys keys) {
+    keys.push_back({"puzzle38", Value(1)});
+    keys.push_back({"tasvar2", Value(2)});
+    start(7, room, 1, std::span(keys.data(), keys.size()));
+  }
+  void open(int k) {
+    level->roomsPart().phitfun(k);
+    g.wait(1500);
+    g.audio.clearLog();
+  }
+  void close() {
+    level->roomsPart().closezoom();
+    g.wait(300);
+  }
+  void drop(int kind, std::string_view target) {
+    ASSERT_NE(slotOf(kind), 0) << kind;
+    g.drag(*level->bag().itemClip(slotOf(kind)), *clip(target));
+    g.wait(50);
+  }
+  std::string panelAt(int k) const {
+    auto mc = clip("panell.n" + std::to_string(k) + ".mc" + std::to_string(k));
+    return mc ? mc->currentLabel() : "-";
+  }
+  int record(const std::string& key) const { return level->recordData()->get(key).toInt(); }
+};
+
+TEST_F(Level7LaterPanels, EachClickStepRaisesItsCounterWithItsOwnSoundsOnly) {
+  struct Case {
+    const char* room;
+    int panel;
+    Keys state;
+    const char* counter;
+    int value;
+    std::set<std::string> sounds;  // the panel's cues and click sound
+    const char* first = nullptr;   // the sound the tap itself plays
+  };
+  const Case cases[] = {
+      {"main3", 18, {}, "puzzle18", 1, {"sound18"}},
+      {"main3", 19, {}, "puzzle19", 1, {"slide"}},
+      {"main3", 22, {}, "puzzle22", 1, {"wdoor"}},
+      {"main3", 23, {}, "puzzle23", 1, {"zoom", "key", "mbox", "wheel", "hit"}},
+      {"main4", 27, {}, "puzzle27", 1, {"soun27", "gear"}},
+      {"main5", 29, {}, "puzzle29", 1, {"slide"}},
+      {"main5", 34, {{"puzzle34", Value(1)}, {"puzzle75", Value(1)}, {"puzzle31", Value(1)}}, "puzzle34", 2,
+       {"clk", "hit", "key", "mbox"}, "clk"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("a" + std::to_string(c.panel));
+    begin(c.room, c.state);
+    open(c.panel);
+    const int before = level->counter(c.counter);
+    g.tap(clip("panell.n" + std::to_string(c.panel) + ".mc" + std::to_string(c.panel)));
+    g.wait(100);
+    EXPECT_EQ(level->counter(c.counter), c.value);
+    EXPECT_EQ(record(c.counter), c.value);
+    EXPECT_NE(before, c.value);
+    // The panel's sounds, until it hands over to a room object.
+    std::vector<std::string> played;
+    for (int ms = 0; ms < 4000 && shown("panell"); ms += 50) {
+      played = level7Effects(g);
+      g.wait(50);
+    }
+    for (const std::string& s : played) EXPECT_TRUE(c.sounds.count(s)) << "a sound of no cue here: " << s << " of " << ::testing::PrintToString(played);
+    if (c.first) {
+      ASSERT_FALSE(played.empty());
+      EXPECT_EQ(played.front(), c.first);
+    }
+    g.releaseShell();
+  }
+}
+
+TEST_F(Level7LaterPanels, EachPickUpLandsSavedAndIsGoneWhenThePanelOpensAgain) {
+  struct Case {
+    const char* room;
+    int panel;
+    Keys state;
+    const char* item;
+    int kind;
+    const char* counter;
+    int value;
+    bool hotspotGoes;  // the panel is finished with this pick-up
+  };
+  const Case cases[] = {
+      {"main3", 18, {{"puzzle18", Value(1)}, {"puzzle18a", Value(1)}}, "mc18.oc18", 24, "puzzle18", 2, true},
+      {"main3", 18, {{"puzzle18", Value(1)}}, "mc18.oc18a", 27, "puzzle18a", 1, false},
+      {"main3", 19, {{"puzzle19", Value(1)}, {"puzzle19a", Value(1)}}, "mc19.oc19", 28, "puzzle19", 2, true},
+      {"main3", 19, {{"puzzle19", Value(1)}}, "mc19.oc19a", 29, "puzzle19a", 1, false},
+      {"main3", 21, {}, "oc21", 25, "puzzle21", 1, true},
+      {"main3", 22, {{"puzzle22", Value(3)}, {"puzzle53", Value(1)}}, "mc22.oc22", 30, "puzzle22", 4, true},
+      {"main3", 23, {{"puzzle23", Value(3)}}, "mc23.oc23", 22, "puzzle23", 4, true},
+      {"main3", 24, {}, "oc24", 26, "puzzle24", 1, true},
+      {"main5", 29, {{"puzzle29", Value(1)}}, "mc29.oc29", 40, "puzzle29", 2, true},
+      {"main5", 32, {}, "oc32", 41, "puzzle32", 1, true},
+      {"main5", 33, {}, "oc33", 42, "puzzle33", 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("a") + std::to_string(c.panel) + " " + c.item);
+    begin(c.room, c.state);
+    open(c.panel);
+    const std::string item = "panell.n" + std::to_string(c.panel) + "." + c.item;
+    ASSERT_TRUE(shown(item));
+    g.tap(clip(item));
+    g.wait(3000);
+    EXPECT_NE(slotOf(c.kind), 0);
+    EXPECT_EQ(level->counter(c.counter), c.value);
+    EXPECT_EQ(record(c.counter), c.value);
+    close();
+    EXPECT_EQ(shown("mov" + std::to_string(c.panel)), !c.hotspotGoes);
+    open(c.panel);
+    EXPECT_FALSE(shown(item));
+    g.releaseShell();
+  }
+}
+
+TEST_F(Level7LaterPanels, TheChartCountsAsSeenEachTimeItOpens) {
+  begin("main3", {});
+  open(20);
+  EXPECT_EQ(level->counter("puzzle20"), 1);
+  EXPECT_EQ(record("puzzle20"), 1);
+  close();
+  EXPECT_TRUE(shown("mov20"));
+}
+
+// Panels a22 and a27 rest at the step that waits for their puzzle screen, offering its entry,
+// until the screen is solved; then they play on to the next step.
+TEST_F(Level7LaterPanels, APanelWaitingForItsPuzzleScreenRestsUntilItIsSolved) {
+  struct Case {
+    const char* room;
+    int panel;
+    const char* counter;
+    int reached;
+    const char* solved;
+    const char* entry;
+    const char* step;
+    const char* next;
+    int raisedTo;
+  };
+  const Case cases[] = {{"main3", 22, "puzzle22", 2, "puzzle53", "zoom53", "a3", "a4", 3},
+                        {"main4", 27, "puzzle27", 1, "puzzle52", "zoom52", "a2", "a3", 2}};
+  for (const Case& c : cases) {
+    for (int solved : {0, 1}) {
+      SCOPED_TRACE(std::string(c.entry) + (solved ? " solved" : " unsolved"));
+      begin(c.room, {{c.counter, Value(c.reached)}, {c.solved, Value(solved)}});
+      open(c.panel);
+      g.wait(3000);
+      const std::string mc = "panell.n" + std::to_string(c.panel) + ".mc" + std::to_string(c.panel);
+      if (!solved) {
+        EXPECT_EQ(panelAt(c.panel), c.step);
+        EXPECT_TRUE(shown(mc + "." + c.entry));
+        EXPECT_EQ(level->counter(c.counter), c.reached);
+      } else {
+        EXPECT_EQ(panelAt(c.panel), c.next);
+        EXPECT_EQ(level->counter(c.counter), c.raisedTo);
+        EXPECT_EQ(record(c.counter), c.raisedTo);
+      }
+      g.releaseShell();
+    }
+  }
+}
+
+TEST_F(Level7LaterPanels, TheFirstPillarItemLeadsToTheOtherShelfAndTheSecondRaisesThePillar) {
+  begin("main4", {{"puzzle27", Value(3)}, {"invFrameHint", bagOf({34, 44})}});
+  open(25);
+  drop(34, "panell.n25.mc25");
+  g.wait(3000);
+  EXPECT_EQ(level->counter("puzzle25"), 1);
+  ASSERT_TRUE(shown("panell"));
+  EXPECT_EQ(clip("panell")->currentLabel(), "a26");
+  drop(44, "panell.n26.mc26");
+  for (int ms = 0; ms < 20000 && level->counter("puzzle74") < 1; ms += 100) g.wait(100);
+  EXPECT_EQ(level->counter("puzzle26"), 1);
+  EXPECT_FALSE(shown("panell"));
+  EXPECT_EQ(level->counter("puzzle74"), 1);
+}
+
+TEST_F(Level7LaterPanels, TheMachineWithOnePillarDoneArmsNothingAndSaysSo) {
+  begin("main4", {{"puzzle27", Value(3)}, {"puzzle52", Value(1)}, {"puzzle99", Value(1)}, {"puzzle25", Value(1)}});
+  open(27);
+  g.wait(2000);
+  ASSERT_EQ(panelAt(27), "a4");
+  g.tap(clip("panell.n27.mc27.hit"));
+  g.wait(50);
+  auto message = clip("Mtxt");
+  EXPECT_TRUE(message->visible());
+  EXPECT_EQ(message->currentFrame(), 22);
+  g.wait(3100);
+  g.tap(clip("panell.n27.mc27"));
+  g.wait(100);
+  EXPECT_EQ(level->counter("puzzle27"), 3) << "no click step while a pillar waits";
+}
+
+// The rod placed: the machine plays on to its step a4, which hides the panel and starts the girl.
+TEST_F(Level7LaterPanels, TheMachineOnceFedSendsTheGirlOnHerWay) {
+  begin("main4", {{"puzzle27", Value(2)}, {"puzzle52", Value(1)}, {"invFrameHint", bagOf({39})}});
+  open(27);
+  ASSERT_EQ(panelAt(27), "a3");
+  drop(39, "panell.n27.mc27");
+  for (int ms = 0; ms < 15000 && shown("panell"); ms += 100) g.wait(100);
+  EXPECT_FALSE(shown("panell"));
+  EXPECT_EQ(level->counter("puzzle27"), 3);
+  for (int ms = 0; ms < 20000 && level->counter("puzzle99") < 1; ms += 100) g.wait(100);
+  EXPECT_EQ(level->counter("puzzle99"), 1);
+}
+
+TEST_F(Level7LaterPanels, TheLampStandRaisesTaskThreeOnce) {
+  for (int task : {0, 1}) {
+    SCOPED_TRACE("tasvar3 " + std::to_string(task));
+    begin("main4", {{"puzzle28", Value(2)}, {"puzzle99", Value(3)}, {"invFrameHint", bagOf({33})}});
+    // Raised already (a room entry with it raised would lead on into the outro).
+    if (task) level->tasvar[3] = task;
+    // The stand's hotspot shows once the girl has been tapped.
+    level->roomsPart().phitfun(28);
+    g.wait(1500);
+    ASSERT_EQ(clip("panell")->currentLabel(), "a28");
+    drop(33, "panell.n28.mc28");
+    for (int ms = 0; ms < 15000 && panelAt(28) != "a4"; ms += 100) g.wait(100);
+    EXPECT_EQ(level->counter("puzzle28"), 3);
+    EXPECT_EQ(level->tasvar[3], 1);
+    EXPECT_EQ(shown("taskcompl"), task == 0) << "the banner shows only when the task is raised";
+    EXPECT_TRUE(shown("panell")) << "the panel stays open";
+    g.releaseShell();
+  }
+}
+
+TEST_F(Level7LaterPanels, TheHoistStartsOnlyOnceItsFourthSlotIsFilled) {
+  begin("main3", {{"puzzle23", Value(1)}, {"invFrameHint", bagOf({24, 27, 28, 29})}});
+  open(23);
+  ASSERT_EQ(panelAt(23), "a2");
+  const std::pair<int, const char*> order[] = {{29, "puzzle23d"}, {27, "puzzle23b"}, {24, "puzzle23a"}};
+  for (auto [kind, counter] : order) {
+    drop(kind, "panell.n23.mc23");
+    g.wait(2000);
+    EXPECT_EQ(level->counter(counter), 1);
+    EXPECT_EQ(panelAt(23), "a2");
+    EXPECT_EQ(level->counter("puzzle23"), 1);
+  }
+  // Opened again with three filled: those three show filled at once, the fourth waits.
+  close();
+  open(23);
+  for (const char* s : {"s1", "s2", "s4"})
+    EXPECT_EQ(clip(std::string("panell.n23.mc23.") + s)->currentLabel(), "a2") << s;
+  EXPECT_EQ(clip("panell.n23.mc23.s3")->currentLabel(), "a1");
+  drop(28, "panell.n23.mc23");
+  for (int ms = 0; ms < 15000 && panelAt(23) != "a3"; ms += 100) g.wait(100);
+  EXPECT_EQ(level->counter("puzzle23"), 2);
+  EXPECT_EQ(record("puzzle23"), 2);
+  EXPECT_EQ(panelAt(23), "a3");
+}
+
+// The second bolt hole filled first: one piece of the stack a hole, and the frame closes itself
+// half a second after its clip reaches its second step.
+TEST_F(Level7LaterPanels, TheLampFrameTakesItsBoltsInEitherOrderAndClosesHalfASecondLater) {
+  begin("main5", {{"Gobj2", Value(2)}, {"invFrameHint", bagOf({40})}});
+  open(31);
+  drop(40, "panell.n31.mc31.r2");
+  g.wait(1500);
+  EXPECT_EQ(level->counter("puzzle31b"), 1);
+  EXPECT_EQ(level->counter("puzzle31a"), 0);
+  EXPECT_EQ(level->Gobj2, 1);
+  EXPECT_EQ(level->counter("puzzle31"), 0);
+  drop(40, "panell.n31.mc31.r1");
+  EXPECT_EQ(level->counter("puzzle31a"), 1);
+  EXPECT_EQ(level->counter("puzzle31"), 1);
+  EXPECT_EQ(record("puzzle31"), 1);
+  EXPECT_EQ(level->Gobj2, 0);
+  EXPECT_EQ(slotOf(40), 0);
+  for (int ms = 0; ms < 15000 && panelAt(31) != "a2"; ms += 10) g.wait(10);
+  ASSERT_EQ(panelAt(31), "a2");
+  g.wait(450);
+  EXPECT_TRUE(shown("panell"));
+  g.wait(100);
+  EXPECT_FALSE(shown("panell"));
+}
+
+TEST_F(Level7LaterPanels, InMediumModeTheHoistOpensAtItsLensStep) {
+  begin("main3", {{"_Mediummode", Value(true)}, {"_Hardmode", Value(false)}});
+  open(23);
+  EXPECT_EQ(panelAt(23), "a3");
+}
+
+}  // namespace
+}  // namespace quorlin::testing
