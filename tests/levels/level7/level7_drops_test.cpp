@@ -4,20 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "level_engine/inventory_bar.h"
-#include "levels/every_level/every_level_game.h"
+#include "levels/level7/level7_game.h"
 #include "levels/level7/level7_effects.h"
 
 namespace quorlin::testing {
 namespace {
 
-struct Level7Drops : ::testing::Test, EveryLevelGame {
-  MovieClipPtr clip(std::string_view path) const { return level->stageClip(path); }
-  int slotOf(int kind) const {
-    for (int k = 1; k <= InventoryBar::kInventorySlots; ++k)
-      if (level->bag().placedAt(k) && level->bag().slotKind(k) == kind) return k;
-    return 0;
-  }
+struct Level7Drops : ::testing::Test, Level7Game {
   // Opens panel a<k> of the room shown, or item window iner<k>.
   void openView(std::string_view view) {
     if (view.starts_with("iner"))
@@ -26,15 +19,6 @@ struct Level7Drops : ::testing::Test, EveryLevelGame {
       level->roomsPart().phitfun(std::stoi(std::string(view.substr(1))));
     g.wait(1500);
   }
-  void drop(int kind, std::string_view target) {
-    const int slot = slotOf(kind);
-    ASSERT_NE(slot, 0) << "kind " << kind << " is in the bag";
-    ASSERT_TRUE(clip(target)) << target;
-    g.audio.clearLog();
-    g.drag(*level->bag().itemClip(slot), *clip(target));
-    g.wait(50);
-  }
-  int record(const std::string& key) const { return level->recordData()->get(key).toInt(); }
 };
 
 struct Row {

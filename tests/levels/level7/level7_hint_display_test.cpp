@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "levels/every_level/every_level_game.h"
+#include "levels/level7/level7_game.h"
 
 namespace quorlin::testing {
 namespace {
 
-struct Level7HintDisplay : ::testing::Test, EveryLevelGame {
+struct Level7HintDisplay : ::testing::Test, Level7Game {
   void pressHint() {
     g.tap(level->mcGamePlayUI->find("hint_btn"));
     g.wait(300);
@@ -20,16 +20,6 @@ struct Level7HintDisplay : ::testing::Test, EveryLevelGame {
     g.shell->state().NewTotalHintCount = hints;
   }
   int hints() const { return g.shell->state().NewTotalHintCount; }
-  MovieClipPtr clip(std::string_view path) const { return level->stageClip(path); }
-  bool shown(std::string_view path) const {
-    auto c = clip(path);
-    return c && c->visible();
-  }
-  bool played(const std::string& name) const {
-    for (const std::string& line : g.audio.log())
-      if (line.rfind("play " + name + " ", 0) == 0) return true;
-    return false;
-  }
   static bool listed(const ArrayPtr& list, const Value& v) {
     for (const Value& e : list->dense)
       if (e.toString() == v.toString()) return true;
@@ -95,7 +85,7 @@ TEST_F(Level7HintDisplay, AnItemHintInViewBlinksItsCell) {
   auto cell = level->bag().cellClip(slot);
   ASSERT_TRUE(cell);
   EXPECT_GE(cell->currentFrame(), 2) << "the cell blinks";
-  EXPECT_TRUE(played("Mglowsnd1"));
+  EXPECT_TRUE(playedSound("Mglowsnd1"));
 }
 
 // The box (kind 5) held after the places in view: the pointer stands at the bar's far end until
@@ -136,7 +126,7 @@ TEST_F(Level7HintDisplay, AnItemHintWithAHandRunsItToTheTargetInASecond) {
   EXPECT_EQ(hints(), 4);
   EXPECT_TRUE(shown("InvenHintpath_mc"));
   EXPECT_EQ(clip("InvenHintpath_mc")->currentFrame(), 10);
-  EXPECT_TRUE(played("Mglowsnd2"));
+  EXPECT_TRUE(playedSound("Mglowsnd2"));
   EXPECT_FALSE(level->gameMc->mouseChildren()) << "input is off while the hand runs";
   g.wait(1000);
   EXPECT_TRUE(level->gameMc->mouseChildren());
@@ -163,7 +153,7 @@ TEST_F(Level7HintDisplay, APuzzleScreensTextHintOpensItsPageAndCloses) {
   g.wait(100);
   EXPECT_FALSE(shown("mcHintContainer"));
   EXPECT_EQ(clip("mcHintContainer")->currentFrame(), 1);
-  EXPECT_TRUE(played("Mclosebtn"));
+  EXPECT_TRUE(playedSound("Mclosebtn"));
 }
 
 }  // namespace

@@ -5,39 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "level_engine/inventory_bar.h"
-#include "levels/every_level/every_level_game.h"
+#include "levels/level7/level7_game.h"
 #include "runtime/text_field.h"
 
 namespace quorlin::testing {
 namespace {
 
-struct Level7Items : ::testing::Test, EveryLevelGame {
-  MovieClipPtr clip(std::string_view path) const { return level->stageClip(path); }
-  bool shown(std::string_view path) const {
-    auto c = clip(path);
-    return c && c->visible();
-  }
-  int slotOf(int kind) const {
-    for (int k = 1; k <= InventoryBar::kInventorySlots; ++k)
-      if (level->bag().placedAt(k) && level->bag().slotKind(k) == kind) return k;
-    return 0;
-  }
-  std::vector<int> kinds() const {
-    std::vector<int> out;
-    for (int k = 1; k <= InventoryBar::kInventorySlots; ++k)
-      if (level->bag().placedAt(k)) out.push_back(level->bag().slotKind(k));
-    return out;
-  }
+struct Level7Items : ::testing::Test, Level7Game {
   std::string countLabel(int slot) const {
     auto label = level->bag().itemClip(slot)->findAs<TextField>("txt");
     return label && label->visible() ? label->text() : "(hidden)";
-  }
-  std::vector<std::string> played() const {
-    std::vector<std::string> out;
-    for (const std::string& line : g.audio.log())
-      if (line.rfind("play ", 0) == 0) out.push_back(line.substr(5, line.find(' ', 5) - 5));
-    return out;
   }
   void open(int k) {
     level->roomsPart().phitfun(k);

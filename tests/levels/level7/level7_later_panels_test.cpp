@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "level_engine/inventory_bar.h"
-#include "levels/every_level/every_level_game.h"
+#include "levels/level7/level7_game.h"
 #include "levels/level7/level7_effects.h"
 
 namespace quorlin::testing {
@@ -16,17 +15,7 @@ namespace {
 
 using Keys = std::vector<std::pair<std::string_view, Value>>;
 
-struct Level7LaterPanels : ::testing::Test, EveryLevelGame {
-  MovieClipPtr clip(std::string_view path) const { return level->stageClip(path); }
-  bool shown(std::string_view path) const {
-    auto c = clip(path);
-    return c && c->visible();
-  }
-  int slotOf(int kind) const {
-    for (int k = 1; k <= InventoryBar::kInventorySlots; ++k)
-      if (level->bag().placedAt(k) && level->bag().slotKind(k) == kind) return k;
-    return 0;
-  }
+struct Level7LaterPanels : ::testing::Test, Level7Game {
   void begin(const char* room, Keys keys) {
     keys.push_back({"puzzle38", Value(1)});
     keys.push_back({"tasvar2", Value(2)});
@@ -41,16 +30,10 @@ struct Level7LaterPanels : ::testing::Test, EveryLevelGame {
     level->roomsPart().closezoom();
     g.wait(300);
   }
-  void drop(int kind, std::string_view target) {
-    ASSERT_NE(slotOf(kind), 0) << kind;
-    g.drag(*level->bag().itemClip(slotOf(kind)), *clip(target));
-    g.wait(50);
-  }
   std::string panelAt(int k) const {
     auto mc = clip("panell.n" + std::to_string(k) + ".mc" + std::to_string(k));
     return mc ? mc->currentLabel() : "-";
   }
-  int record(const std::string& key) const { return level->recordData()->get(key).toInt(); }
 };
 
 TEST_F(Level7LaterPanels, EachClickStepRaisesItsCounterWithItsOwnSoundsOnly) {

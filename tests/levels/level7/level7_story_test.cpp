@@ -4,29 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "levels/every_level/every_level_game.h"
+#include "levels/level7/level7_game.h"
 #include "runtime/text_field.h"
 
 namespace quorlin::testing {
 namespace {
 
-struct Level7Story : ::testing::Test, EveryLevelGame {
+struct Level7Story : ::testing::Test, Level7Game {
   MovieClipPtr box() const { return level->gameMc->findAs<MovieClip>("stxt"); }
   void tapBox(const char* button) {
     g.tap(level->stageClip(std::string("stxt.") + button));
     g.wait(100);
-  }
-  // The sounds started since the log was cleared, by class name.
-  std::vector<std::string> played() const {
-    std::vector<std::string> out;
-    for (const std::string& line : g.audio.log())
-      if (line.rfind("play ", 0) == 0) out.push_back(line.substr(5, line.find(' ', 5) - 5));
-    return out;
-  }
-  bool playedSound(const std::string& name) const {
-    for (const std::string& p : played())
-      if (p == name) return true;
-    return false;
   }
   // Whether `name` is sounding now: started and not stopped or ended since.
   bool sounding(const std::string& name) const {
