@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "levels/level7/level7_game.h"
+#include "runtime/text_field.h"
 
 namespace quorlin::testing {
 namespace {
@@ -154,6 +155,26 @@ TEST_F(Level7HintDisplay, APuzzleScreensTextHintOpensItsPageAndCloses) {
   EXPECT_FALSE(shown("mcHintContainer"));
   EXPECT_EQ(clip("mcHintContainer")->currentFrame(), 1);
   EXPECT_TRUE(playedSound("Mclosebtn"));
+}
+
+// The board's solve bar: its Rules page is box frame 6 with the level's rules text, free and
+// never listed as paid.
+TEST_F(Level7HintDisplay, TheBoardsRulesPageIsFreeAndShowsTheRulesText) {
+  start(7, "main5", 1, {{"puzzle38", Value(1)}, {"puzzle30", Value(1)}});
+  pay(5);
+  level->roomsPart().phitfun(30);
+  g.wait(500);
+  auto rules = level->solveUI1 ? level->solveUI1->find("n1") : nullptr;
+  ASSERT_TRUE(rules);
+  g.tap(rules);
+  g.wait(300);
+  ASSERT_TRUE(shown("mcHintContainer"));
+  EXPECT_EQ(clip("mcHintContainer")->currentFrame(), 6);
+  auto text = clip("mcHintContainer")->findAs<TextField>("Txtbox1");
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->text(), level->levelText("txt51"));
+  EXPECT_EQ(hints(), 5);
+  EXPECT_TRUE(g.shell->state().ZSarrShownHint_Hard->dense.empty());
 }
 
 }  // namespace

@@ -65,20 +65,26 @@ TEST_F(Level7Story, TheRouteStoryOpensInMain1AndEndsInASilentRefreshedRoom) {
   }
 }
 
-TEST_F(Level7Story, ClosingTheIntroStoryEntersTheHubWithTheFirstTaskBanner) {
-  start(7, "main1", 0, {{"task1", Value(0)}});
-  ASSERT_EQ(level->sceneLabel(), "zoom1");
-  ASSERT_EQ(box()->currentFrame(), 1);
-  EXPECT_EQ(field("Txtbox1"), level->levelText("txt6"));
-  EXPECT_EQ(field("Txtbox2"), "") << "narration names no speaker";
-  g.audio.clearLog();
-  tapBox("closetextbtn");
-  EXPECT_EQ(level->sceneLabel(), "main1");
-  EXPECT_EQ(level->counter("panel1"), 1);
-  EXPECT_FALSE(box()->visible());
-  EXPECT_TRUE(playedSound("Mclosebtn"));
-  g.wait(500);
-  EXPECT_TRUE(level->stageClip("taskcompl")->visible());
+// The story's own skip ends it as its close does (the cutscene's skip is another button).
+TEST_F(Level7Story, ClosingOrSkippingTheIntroStoryEntersTheHubWithTheFirstTaskBanner) {
+  for (const char* button : {"closetextbtn", "skipbtn"}) {
+    SCOPED_TRACE(button);
+    start(7, "main1", 0, {{"task1", Value(0)}});
+    ASSERT_EQ(level->sceneLabel(), "zoom1");
+    ASSERT_EQ(box()->currentFrame(), 1);
+    EXPECT_EQ(field("Txtbox1"), level->levelText("txt6"));
+    EXPECT_EQ(field("Txtbox2"), "") << "narration names no speaker";
+    EXPECT_EQ(box()->findAs<MovieClip>("lang_box")->currentFrame(), 2) << "english layout";
+    g.audio.clearLog();
+    tapBox(button);
+    EXPECT_EQ(level->sceneLabel(), "main1");
+    EXPECT_EQ(level->counter("panel1"), 1);
+    EXPECT_FALSE(box()->visible());
+    EXPECT_TRUE(playedSound("Mclosebtn"));
+    g.wait(500);
+    EXPECT_TRUE(level->stageClip("taskcompl")->visible());
+    g.releaseShell();
+  }
 }
 
 struct Level7OutroPages : Level7Story {
@@ -152,6 +158,7 @@ TEST_F(Level7Story, TwoMessagesShareTheBoxAndHideWithTheFirst) {
   ASSERT_TRUE(message->visible());
   EXPECT_EQ(message->currentFrame(), 20);
   EXPECT_EQ(text->text(), level->levelText("txt58"));
+  EXPECT_EQ(message->findAs<MovieClip>("lang_box")->currentFrame(), 2) << "english layout";
   const double y = text->y();
   g.wait(1000);
   level->texts().MFuntxt(21);
