@@ -284,6 +284,42 @@ TEST_F(Level7LaterPanels, TheLampFrameTakesItsBoltsInEitherOrderAndClosesHalfASe
   EXPECT_FALSE(shown("panell"));
 }
 
+// A waiting drop target carries the sparkle marker, seen in medium mode only; the machine's
+// step a4 waits for the pillars without one.
+TEST_F(Level7LaterPanels, AWaitingTargetSparklesInMediumModeOnly) {
+  struct Case {
+    const char* room;
+    int panel;
+    Keys state;
+    bool marked;
+  };
+  const Case cases[] = {
+      {"main3", 22, {{"puzzle22", Value(1)}}, true},
+      {"main3", 23, {}, true},  // medium mode opens the hoist at its lens step
+      {"main4", 25, {{"puzzle27", Value(3)}}, true},
+      {"main4", 27, {{"puzzle27", Value(2)}, {"puzzle52", Value(1)}}, true},
+      {"main4", 27, {{"puzzle27", Value(3)}, {"puzzle52", Value(1)}, {"puzzle99", Value(1)}, {"puzzle26", Value(0)}}, false},
+      {"main4", 28, {{"puzzle99", Value(3)}}, true},
+  };
+  for (bool medium : {false, true})
+    for (const Case& c : cases) {
+      SCOPED_TRACE("a" + std::to_string(c.panel) + (medium ? " medium" : " hard"));
+      Keys keys = c.state;
+      keys.push_back({"_Mediummode", Value(medium)});
+      keys.push_back({"_Hardmode", Value(!medium)});
+      if (c.panel == 23) keys.push_back({"puzzle23", Value(2)});
+      begin(c.room, keys);
+      open(c.panel);
+      const std::string k = std::to_string(c.panel);
+      auto holder = std::dynamic_pointer_cast<DisplayObjectContainer>(clip("panell.n" + k + ".mc" + k + ".spark"));
+      ASSERT_TRUE(holder);
+      bool sparkling = false;
+      for (const DisplayObjectPtr& child : holder->children()) sparkling = sparkling || child->visible();
+      EXPECT_EQ(sparkling && holder->visible(), medium && c.marked);
+      g.releaseShell();
+    }
+}
+
 TEST_F(Level7LaterPanels, InMediumModeTheHoistOpensAtItsLensStep) {
   begin("main3", {{"_Mediummode", Value(true)}, {"_Hardmode", Value(false)}});
   open(23);
