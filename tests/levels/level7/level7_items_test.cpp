@@ -176,5 +176,33 @@ TEST_F(Level7Items, APickedItemsNameBoxShowsItsOwnName) {
   EXPECT_NE(slotOf(23), 0);
 }
 
+// A press on a bag item names it on the HUD's strip and on its cell; the release clears both.
+TEST_F(Level7Items, APressNamesTheItemAndTheReleaseClearsTheName) {
+  start(7, "main5", 1, {{"puzzle38", Value(1)}, {"invFrameHint", bagOf({41})}});
+  const int slot = slotOf(41);
+  auto item = level->bag().itemClip(slot);
+  Point p = centre(*item, *g.stage);
+  g.stage->pointerDown(p.x, p.y);
+  g.wait(50);
+  auto strip = level->mcGamePlayUI->findAs<MovieClip>("txtobject_mc");
+  ASSERT_TRUE(strip);
+  EXPECT_TRUE(strip->visible());
+  auto stripText = strip->findAs<TextField>("txtObject");
+  ASSERT_TRUE(stripText);
+  EXPECT_EQ(stripText->text(), level->levelText("txt111"));
+  auto label = level->bag().cellClip(slot)->findAs<MovieClip>("txt_mc");
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->currentFrame(), 2);
+  auto cellText = label->findAs<TextField>("txt_mc1.txtObject");
+  ASSERT_TRUE(cellText);
+  EXPECT_EQ(cellText->text(), level->levelText("txt111"));
+  g.stage->pointerMove(p.x, p.y - 200);
+  g.wait(50);
+  g.stage->pointerUp(p.x, p.y - 200);
+  g.wait(50);
+  EXPECT_FALSE(strip->visible());
+  EXPECT_EQ(cellText->text(), "");
+}
+
 }  // namespace
 }  // namespace quorlin::testing
