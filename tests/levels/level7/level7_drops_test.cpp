@@ -140,6 +140,21 @@ TEST_F(Level7Drops, RowsRefuseTheirKindUntilTheirGuardHolds) {
   }
 }
 
+// With no panel or window open no row counts: the stool dropped on panel a1's hotspot goes back.
+TEST_F(Level7Drops, ADropWithNoViewOpenChangesNothing) {
+  auto keys = with({{"puzzle6", Value(1)}}, {7});
+  start(7, "main1", 1, std::span(keys.data(), keys.size()));
+  ASSERT_FALSE(clip("panell")->visible());
+  auto item = level->bag().itemClip(slotOf(7));
+  const double x = item->x(), y = item->y();
+  drop(7, "mov1");
+  EXPECT_EQ(item->x(), x);
+  EXPECT_EQ(item->y(), y);
+  EXPECT_EQ(slotOf(7), 1);
+  EXPECT_EQ(level->counter("puzzle1"), 0);
+  EXPECT_EQ(level->counter("puzzle2"), 0);
+}
+
 // Panel a15's slots take one piece of the stack each: a drop over a filled slot changes nothing;
 // the last piece fills only the first free slot it touches.
 TEST_F(Level7Drops, TheCogStackFillsOneSlotAPieceAndNeverMoreThanItHolds) {

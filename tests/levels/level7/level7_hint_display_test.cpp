@@ -22,6 +22,7 @@ struct Level7HintDisplay : ::testing::Test, Level7Game {
   }
   int hints() const { return g.shell->state().NewTotalHintCount; }
   static bool listed(const ArrayPtr& list, const Value& v) {
+    if (!list) return false;
     for (const Value& e : list->dense)
       if (e.toString() == v.toString()) return true;
     return false;
@@ -58,6 +59,23 @@ TEST_F(Level7HintDisplay, AHotspotHintLeavesThePanelForItsRoomAndIsPaidOnce) {
   EXPECT_TRUE(listed(g.shell->state().ZSarrShownHint_Hard, Value("740")));
   EXPECT_TRUE(listed(level->arrShownHint, Value(40)));
   EXPECT_TRUE(listed(level->recordData()->get("arrShownHint").asArray(), Value(40)));
+}
+
+// Each mode keeps its own paid-once list.
+TEST_F(Level7HintDisplay, AHintPaidInOneModeIsListedForThatModeOnly) {
+  for (bool medium : {false, true}) {
+    SCOPED_TRACE(medium ? "medium" : "hard");
+    start(7, "main1", 1, {{"puzzle38", Value(1)}, {"_Mediummode", Value(medium)}, {"_Hardmode", Value(!medium)}});
+    for (ArrayPtr* list : {&g.shell->state().ZSarrShownHint_Hard, &g.shell->state().ZSarrShownHint_Medium})
+      if (*list) (*list)->dense.clear();
+    pay(5);
+    pressHint();
+    EXPECT_EQ(hints(), 4);
+    EXPECT_EQ(listed(g.shell->state().ZSarrShownHint_Medium, Value("740")), medium);
+    EXPECT_EQ(listed(g.shell->state().ZSarrShownHint_Hard, Value("740")), !medium);
+    g.wait(1000);  // the paid hint's float on the HUD ends before the shell goes
+    g.releaseShell();
+  }
 }
 
 TEST_F(Level7HintDisplay, ARefusedPaymentShowsNothing) {

@@ -185,6 +185,18 @@ TEST_F(Level7LaterPanels, TheFirstPillarItemLeadsToTheOtherShelfAndTheSecondRais
   EXPECT_EQ(level->counter("puzzle74"), 1);
 }
 
+// In medium mode the right shelf counts as done: the left one's item raises the pillar at once.
+TEST_F(Level7LaterPanels, InMediumModeTheLeftShelfAloneRaisesThePillar) {
+  begin("main4", {{"_Mediummode", Value(true)}, {"_Hardmode", Value(false)}, {"puzzle27", Value(3)},
+                  {"invFrameHint", bagOf({34})}});
+  open(25);
+  drop(34, "panell.n25.mc25");
+  for (int ms = 0; ms < 20000 && level->counter("puzzle74") < 1; ms += 100) g.wait(100);
+  EXPECT_EQ(level->counter("puzzle25"), 1);
+  EXPECT_EQ(level->counter("puzzle74"), 1);
+  EXPECT_FALSE(shown("panell"));
+}
+
 TEST_F(Level7LaterPanels, TheMachineWithOnePillarDoneArmsNothingAndSaysSo) {
   begin("main4", {{"puzzle27", Value(3)}, {"puzzle52", Value(1)}, {"puzzle99", Value(1)}, {"puzzle25", Value(1)}});
   open(27);
