@@ -133,7 +133,8 @@ TEST_F(Level7HintDisplay, AnItemHintOutOfViewPointsOnAndFollowsTheScroll) {
 }
 
 TEST_F(Level7HintDisplay, AnItemHintWithAHandRunsItToTheTargetInASecond) {
-  // Panel a1 waits for the stool (kind 7).
+  // Panel a1 waits for the stool (kind 7). Paid, the hand still runs its whole second with
+  // input off and the hint button idle.
   start(7, "main1", 1, {{"puzzle38", Value(1)}, {"puzzle6", Value(1)}, {"invFrameHint", bagOf({7})}});
   pay(5);
   level->roomsPart().phitfun(1);
@@ -147,7 +148,14 @@ TEST_F(Level7HintDisplay, AnItemHintWithAHandRunsItToTheTargetInASecond) {
   EXPECT_EQ(clip("InvenHintpath_mc")->currentFrame(), 10);
   EXPECT_TRUE(playedSound("Mglowsnd2"));
   EXPECT_FALSE(level->gameMc->mouseChildren()) << "input is off while the hand runs";
-  g.wait(1000);
+  g.wait(400);
+  EXPECT_FALSE(level->gameMc->mouseChildren()) << "the payment's follow-ups leave input off";
+  // The hint button asks nothing while the hand runs: the hand ends on time.
+  auto button = level->mcGamePlayUI->find("hint_btn");
+  Point p = centre(*button, *g.stage);
+  g.stage->pointerDown(p.x, p.y);
+  g.stage->pointerUp(p.x, p.y);
+  g.wait(600);
   EXPECT_TRUE(level->gameMc->mouseChildren());
   EXPECT_FALSE(shown("InvenHintpath_mc.ImcHintVis1"));
   // Paid once: asked again it is free.
