@@ -171,18 +171,28 @@ TEST_F(Level7LaterPanels, APanelWaitingForItsPuzzleScreenRestsUntilItIsSolved) {
 }
 
 TEST_F(Level7LaterPanels, TheFirstPillarItemLeadsToTheOtherShelfAndTheSecondRaisesThePillar) {
-  begin("main4", {{"puzzle27", Value(3)}, {"invFrameHint", bagOf({34, 44})}});
-  open(25);
-  drop(34, "panell.n25.mc25");
-  g.wait(3000);
-  EXPECT_EQ(level->counter("puzzle25"), 1);
-  ASSERT_TRUE(shown("panell"));
-  EXPECT_EQ(clip("panell")->currentLabel(), "a26");
-  drop(44, "panell.n26.mc26");
-  for (int ms = 0; ms < 20000 && level->counter("puzzle74") < 1; ms += 100) g.wait(100);
-  EXPECT_EQ(level->counter("puzzle26"), 1);
-  EXPECT_FALSE(shown("panell"));
-  EXPECT_EQ(level->counter("puzzle74"), 1);
+  struct Shelf {
+    int panel, kind;
+    const char* counter;
+  };
+  const Shelf left{25, 34, "puzzle25"}, right{26, 44, "puzzle26"};
+  for (auto [first, second] : {std::pair{left, right}, std::pair{right, left}}) {
+    SCOPED_TRACE("a" + std::to_string(first.panel) + " first");
+    begin("main4", {{"puzzle27", Value(3)}, {"invFrameHint", bagOf({34, 44})}});
+    open(first.panel);
+    const std::string one = std::to_string(first.panel), two = std::to_string(second.panel);
+    drop(first.kind, "panell.n" + one + ".mc" + one);
+    g.wait(3000);
+    EXPECT_EQ(level->counter(first.counter), 1);
+    ASSERT_TRUE(shown("panell"));
+    EXPECT_EQ(clip("panell")->currentLabel(), "a" + two);
+    drop(second.kind, "panell.n" + two + ".mc" + two);
+    for (int ms = 0; ms < 20000 && level->counter("puzzle74") < 1; ms += 100) g.wait(100);
+    EXPECT_EQ(level->counter(second.counter), 1);
+    EXPECT_FALSE(shown("panell"));
+    EXPECT_EQ(level->counter("puzzle74"), 1);
+    g.releaseShell();
+  }
 }
 
 // In medium mode the right shelf counts as done: the left one's item raises the pillar at once.
