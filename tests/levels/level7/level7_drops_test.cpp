@@ -140,6 +140,32 @@ TEST_F(Level7Drops, RowsRefuseTheirKindUntilTheirGuardHolds) {
   }
 }
 
+// The stool serves both of main1's high shelves: the first to take it gives it back at the first
+// free slot, the second keeps it, in either order.
+TEST_F(Level7Drops, TheStoolComesBackFromTheFirstShelfAndStaysAtTheSecond) {
+  for (auto [first, second] : {std::pair{1, 2}, std::pair{2, 1}}) {
+    SCOPED_TRACE("a" + std::to_string(first) + " first");
+    auto keys = with({{"puzzle6", Value(1)}}, {7, 2});
+    start(7, "main1", 1, std::span(keys.data(), keys.size()));
+    for (int panel : {first, second}) {
+      level->roomsPart().phitfun(panel);
+      g.wait(1500);
+      const std::string k = std::to_string(panel);
+      drop(7, "panell.n" + k + ".mc" + k);
+      g.wait(3000);
+      EXPECT_EQ(level->counter("puzzle" + k), 1);
+      if (panel == first) {
+        EXPECT_EQ(kinds(), (std::vector<int>{2, 31, 32, 33, 7})) << "back at the first free slot";
+      } else {
+        EXPECT_EQ(slotOf(7), 0);
+      }
+      level->roomsPart().closezoom();
+      g.wait(300);
+    }
+    g.releaseShell();
+  }
+}
+
 // With no panel or window open no row counts: the stool dropped on panel a1's hotspot goes back.
 TEST_F(Level7Drops, ADropWithNoViewOpenChangesNothing) {
   auto keys = with({{"puzzle6", Value(1)}}, {7});
