@@ -125,6 +125,26 @@ TEST_F(Level7OutroPages, WithVoicesOffThePagesShowTheirTextsInTheLanguagesLayout
   EXPECT_EQ(box()->findAs<MovieClip>("lang_box")->currentFrame(), 2) << "english layout";
 }
 
+// Arabic and hebrew pages carry their texts drawn: no field is written, the voices play.
+TEST_F(Level7OutroPages, InArabicOrHebrewThePagesAreDrawnAndStillVoiced) {
+  const std::pair<const char*, int> languages[] = {{"arabic", 3}, {"hebrew", 4}};
+  int page = 2;
+  for (auto [language, frame] : languages) {
+    SCOPED_TRACE(language);
+    g.shell->state().Language = language;
+    level->Language = language;
+    if (auto body = box()->findAs<TextField>("lang_box.Txtbox1")) body->setText("");
+    g.audio.clearLog();
+    tapBox("nextbtn");
+    ++page;
+    EXPECT_EQ(box()->currentFrame(), page);
+    EXPECT_EQ(box()->findAs<MovieClip>("lang_box")->currentFrame(), frame);
+    const std::string body = field("Txtbox1");
+    EXPECT_TRUE(body.empty() || body == "(none)") << body;
+    EXPECT_TRUE(playedSound("txt" + std::to_string(page) + "_7"));
+  }
+}
+
 TEST_F(Level7OutroPages, AClosePressedInsideTheStoryOnlyRestartsTheMusic) {
   tapBox("nextbtn");
   tapBox("nextbtn");
