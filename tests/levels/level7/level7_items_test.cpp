@@ -122,6 +122,10 @@ TEST_F(Level7Items, OpenableItemsCarryTheirMarkAndOpenTheirWindowOnAPress) {
   EXPECT_EQ(clip("panell")->currentLabel(), "iner9");
   EXPECT_EQ(item->x(), x) << "an openable item is never dragged";
   EXPECT_EQ(slotOf(43), 1);
+  EXPECT_EQ(level->mcGamePlayUI->find("s_hint")->alpha(), 0.5);
+  auto name = level->bag().cellClip(1)->findAs<TextField>("txt_mc.txt_mc1.txtObject");
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->text(), "") << "the name labels are emptied half a second after the window opens";
 }
 
 TEST_F(Level7Items, ARoomEntryOnTheSecondRouteRemovesTheRouteItems) {
