@@ -36,6 +36,27 @@ struct Level7LaterPanels : ::testing::Test, Level7Game {
   }
 };
 
+// Every panel's frame holder takes no input; seven of them carry the shared panel frame.
+TEST_F(Level7LaterPanels, EachPanelsFrameHolderTakesNoInputAndTheFramedOnesCarryTheFrame) {
+  const std::set<int> framed = {18, 24, 27, 31, 32, 33, 34};
+  const std::pair<const char*, std::vector<int>> rooms[] = {
+      {"main3", {18, 19, 20, 21, 22, 23, 24}}, {"main4", {25, 26, 27}}, {"main5", {29, 31, 32, 33}}};
+  for (const auto& [room, panels] : rooms) {
+    begin(room, {});
+    for (int k : panels) {
+      SCOPED_TRACE("a" + std::to_string(k));
+      open(k);
+      auto holder = std::dynamic_pointer_cast<DisplayObjectContainer>(clip("panell.n" + std::to_string(k) + ".zoomUI2"));
+      ASSERT_TRUE(holder);
+      EXPECT_FALSE(holder->mouseEnabled());
+      EXPECT_FALSE(holder->mouseChildren());
+      EXPECT_EQ(level->zoomUI1 && level->zoomUI1->parent() == holder.get(), framed.count(k) > 0);
+      close();
+    }
+    g.releaseShell();
+  }
+}
+
 TEST_F(Level7LaterPanels, EachClickStepRaisesItsCounterWithItsOwnSoundsOnly) {
   struct Case {
     const char* room;
