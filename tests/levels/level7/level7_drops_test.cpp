@@ -90,8 +90,10 @@ TEST_F(Level7Drops, EachRowTakesItsKindWhereArmedAndRefusesAnother) {
     EXPECT_EQ(slotOf(r.wrongKind), wrongSlot);
     EXPECT_EQ(level->counter(r.counter), before);
     EXPECT_EQ(level7Effects(g), std::vector<std::string>{});
+    const int progress = level->procount;
     drop(r.kind, r.target);
     EXPECT_EQ(level->counter(r.counter), r.value);
+    EXPECT_EQ(level->procount, progress + 1) << "one progress step a drop";
     EXPECT_EQ(record(r.counter), r.value);
     EXPECT_EQ(slotOf(r.kind) != 0, r.givenBack);
     const std::vector<std::string> effects = level7Effects(g);

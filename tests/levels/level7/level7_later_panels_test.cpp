@@ -81,10 +81,11 @@ TEST_F(Level7LaterPanels, EachClickStepRaisesItsCounterWithItsOwnSoundsOnly) {
     SCOPED_TRACE("a" + std::to_string(c.panel));
     begin(c.room, c.state);
     open(c.panel);
-    const int before = level->counter(c.counter);
+    const int before = level->counter(c.counter), progress = level->procount;
     g.tap(clip("panell.n" + std::to_string(c.panel) + ".mc" + std::to_string(c.panel)));
     g.wait(100);
     EXPECT_EQ(level->counter(c.counter), c.value);
+    EXPECT_EQ(level->procount, progress + 1) << "one progress step a click";
     EXPECT_EQ(record(c.counter), c.value);
     EXPECT_NE(before, c.value);
     // The panel's sounds, until it hands over to a room object.
@@ -130,12 +131,14 @@ TEST_F(Level7LaterPanels, EachPickUpLandsSavedAndIsGoneWhenThePanelOpensAgain) {
     SCOPED_TRACE(std::string("a") + std::to_string(c.panel) + " " + c.item);
     begin(c.room, c.state);
     open(c.panel);
+    const int progress = level->procount;
     const std::string item = "panell.n" + std::to_string(c.panel) + "." + c.item;
     ASSERT_TRUE(shown(item));
     g.tap(clip(item));
     g.wait(3000);
     EXPECT_NE(slotOf(c.kind), 0);
     EXPECT_EQ(level->counter(c.counter), c.value);
+    EXPECT_EQ(level->procount, progress + 1) << "one progress step a pick-up";
     EXPECT_EQ(record(c.counter), c.value);
     close();
     EXPECT_EQ(shown("mov" + std::to_string(c.panel)), !c.hotspotGoes);
@@ -147,8 +150,10 @@ TEST_F(Level7LaterPanels, EachPickUpLandsSavedAndIsGoneWhenThePanelOpensAgain) {
 
 TEST_F(Level7LaterPanels, TheChartCountsAsSeenEachTimeItOpens) {
   begin("main3", {});
+  const int progress = level->procount;
   open(20);
   EXPECT_EQ(level->counter("puzzle20"), 1);
+  EXPECT_EQ(level->procount, progress) << "opening the chart is no progress step";
   EXPECT_EQ(record("puzzle20"), 1);
   close();
   EXPECT_TRUE(shown("mov20"));
