@@ -176,11 +176,13 @@ void HintDisplay::GlowInventory() {
   start->setVisible(true);
   level_.enablefalse();
   level_.playsound("Mglowsnd2");
+  handRunning = true;
   stage->tweens().to(start, 1, {{TweenProperty::X, end->x()}, {TweenProperty::Y, end->y()}},
                      TweenOptions().owner(&level_).onComplete([this] { TYROncompleteFunction(); }));
 }
 
 void HintDisplay::TYROncompleteFunction() {
+  handRunning = false;
   for (int k = 1; k <= Vgamecontainer::kInventorySlots; ++k)
     if (auto cell = level_.bag().cellClip(k)) cell->gotoAndStop(1);
   auto start = level_.stageClip("InvenHintpath_mc.ImcHintVis" + std::to_string(FHitHHno));

@@ -38,6 +38,9 @@ class HintDisplay {
   bool hiddenBoxHintCase() const;
 
   bool GolwDISINV = false, GetFin = false;
+  // The item hint's hand is on its way (its second): input stays off and the hint button idle
+  // until it arrives, whatever a payment's follow-ups ask meanwhile.
+  bool handRunning = false;
   int GetFinNo = 0, FHitHHno = 0, HitHHno = 0, checkhitNo = 0, kMLL = 0;
   double IMX = 0, IMY = 0;
 

@@ -20,11 +20,15 @@ class EconomyLevelOf : public EconomyLevel {
   void setPausevar(bool paused) override { level_.setPausevar(paused); }
   void SupFun() override { level_.SupFun(); }
   void gamesound() override { level_.gamesound(); }
-  void enabletrue() override { level_.enabletrue(); }
+  // A paid item hint starts its hand before the payment's follow-ups run: while the hand is on
+  // its way they leave input off and the hint button idle, and the hand's end gives both back.
+  void enabletrue() override {
+    if (!level_.hintDisplay().handRunning) level_.enabletrue();
+  }
   // The level's own coin texts (its HUD and puzzle HUD), written by the level.
   void updateCoins() override { level_.updateCoins(); }
   void rearmHintInputs() override {
-    level_.drag().rearmHintButton();
+    if (!level_.hintDisplay().handRunning) level_.drag().rearmHintButton();
     if (auto but = level_.gameMc ? level_.gameMc->find("mcHintContainer.but") : nullptr) {
       Vgamecontainer* level = &level_;
       but->addEventListener(EventType::MouseDown, level, "hideHint", [level](Event&) { level->hintDisplay().hideHint(); });

@@ -22,10 +22,11 @@ void Vgamecontainer7::roomStep(std::string_view room) {
 }
 
 void Vgamecontainer7::roomEntered(std::string_view room) {
-  if (room != "main1") return;
+  // On the second route the box and the four items it held are of no more use: every room's
+  // entry takes them out of the bag.
   if (c("puzzle100") >= 1)
-    for (int kind : {10, 11, 12, 13}) bag().visiblefalse(kind);
-  if (task1 < 1 && c("panel1") >= 1) tasks().taskappearfun();
+    for (int kind : {10, 11, 12, 13, 5}) bag().visiblefalse(kind);
+  if (room == "main1" && task1 < 1 && c("panel1") >= 1) tasks().taskappearfun();
 }
 
 std::vector<Vgamecontainer::Shown> Vgamecontainer7::roomView(std::string_view room) const {

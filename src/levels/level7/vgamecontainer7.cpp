@@ -106,6 +106,12 @@ StoryData Vgamecontainer7::storyData() const {
 }
 
 void Vgamecontainer7::storyFollowUp(const StoryChunk& chunk) {
+  // The outro and the route story end in silence: the music that the close restarted stops
+  // again, and main1 stays quiet after the route story until the music's next start.
+  if (chunk.flag == "panel11" || chunk.flag == "panel12") {
+    stopVoice();
+    if (sounds().mySoundChanel) sounds().mySoundChanel->stop();
+  }
   if (chunk.flag == "panel1") toScene("main1");
   if (chunk.flag == "panel11") toScene("cong");
   if (chunk.flag == "panel12") roomsPart().updatecheckFun();
