@@ -1,5 +1,6 @@
-// The hand of level 5's panel a16 that points at the bag: shown while the hidden box's drawer can
-// be opened there (the drawer shut, the search done, no right piece yet), and at no other time.
+// The hidden box's drawer at level 5's panel a16: the hand that points at the bag shows while the
+// drawer can be opened there (the drawer shut, the search done, no right piece yet) and at no
+// other time, and the right piece's try shuts the drawer again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,6 +41,19 @@ TEST_F(Level5HiddenBoxHand, ShowsOnlyWhileTheDrawerCanOpen) {
   g.tap(level->mcGamePlayUI->find("bag"));
   g.wait(2200);
   EXPECT_FALSE(at("panell.n16.handmc")->visible());
+}
+
+// The right piece's try ends with the drawer sliding shut again, out of the panel's way.
+TEST_F(Level5HiddenBoxHand, TheRightPiecesTryShutsTheDrawer) {
+  start("main4", {{"puzzle56", Value(1)}, {"HidPuzvar", Value(2)}});
+  openPanel(16);
+  g.tap(level->mcGamePlayUI->find("bag"));
+  g.wait(2200);
+  ASSERT_EQ(at("hiddenbox")->x(), 810);
+  drag("hiddenbox.i3", "panell.n16.mc16.mc16a.hit", 0);
+  ASSERT_EQ(record("puzzle73"), 1);
+  g.wait(6000);
+  EXPECT_EQ(at("hiddenbox")->x(), -750);
 }
 
 }  // namespace
