@@ -53,6 +53,8 @@ const LodgePanel kLodgePanels[] = {
     {"a3_opens_chunk4", 3, {{"panel4", Value(0)}}, "a1", {{"objtext", true}, {"panell.but", true}}, 8},
     {"a3_waits_for_the_axe", 3, {}, "a1", {{"objtext", true}}},
     {"a3_opens_chunk9", 3, {{"puzzle3", Value(1)}, {"panel9", Value(0)}}, "a2", {{"panell.but", true}}, 24},
+    // Left after chunk 9 closed but before the dish landed: the panel goes on to give it.
+    {"a3_chunk9_closed_gives_the_dish", 3, {{"puzzle3", Value(1)}}, "a3", {{"panell.but", true}}},
     {"a4_new", 4, {}, "a1", {}},
     {"a4_done", 4, {{"puzzle4", Value(1)}}, "a2", {}},
     {"a7_done", 7, {{"puzzle7", Value(1)}}, "a2", {}},
