@@ -105,6 +105,8 @@ class HintCharge {
   void TweencoinDecrese(int amount);
   Answer HintfunSuccess_;
   Economy& e_;
+  // The price float's tween ends with the charge (a shell let go mid-float).
+  std::shared_ptr<const void> alive_ = std::make_shared<char>();
 };
 
 // The puzzle-skip charge (`mcSkipPuzzleContainer`).
@@ -211,6 +213,8 @@ class SpinWheel {
   MovieClipPtr panel_, logo_;
   Bag hard_, medium_;
   Economy& e_;
+  // The spin's tween ends with the wheel.
+  std::shared_ptr<const void> alive_ = std::make_shared<char>();
 };
 
 // The player type and the one-time free offer.

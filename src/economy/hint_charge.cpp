@@ -120,7 +120,7 @@ void HintCharge::TweencoinDecrese(int amount) {
   // The float ends back at its start at half opacity with its words gone: a price left on the
   // HUD would read as a stray mark.
   e_.host().stage().tweens().to(num, 1, {{TweenProperty::Y, 130}, {TweenProperty::Alpha, 0.5}},
-                                TweenOptions().owner(this).onComplete([this, num, write] {
+                                TweenOptions().owner(this, alive_).onComplete([this, num, write] {
                                   num->setY(0);
                                   write("", "", "");
                                   e_.hideInLevelPanels();

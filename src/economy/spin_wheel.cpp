@@ -146,7 +146,7 @@ void SpinWheel::freespinstart() {
     auto wheel = p.clip("spinner1");
     if (!wheel) return stopspinnerfree();
     e_.host().stage().tweens().to(wheel, 1, {{TweenProperty::Rotation, double(getRandomNumberfree())}},
-                                  TweenOptions().owner(this).onComplete([this] { stopspinnerfree(); }));
+                                  TweenOptions().owner(this, alive_).onComplete([this] { stopspinnerfree(); }));
   } else if (s.freespinwatchadcount < 1) {
     p.lang({"spinner.spinsstxt"});
     e_.ClickSound();

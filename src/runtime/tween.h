@@ -50,6 +50,13 @@ struct TweenOptions {
     ownerAlive.reset();
     return *this;
   }
+  // An owner that is no display object ties the tween to a token it holds: once the token is
+  // freed with it, the tween stops and its callback never runs.
+  TweenOptions& owner(const void* o, const std::shared_ptr<const void>& alive) {
+    ownerKey = o;
+    ownerAlive = alive;
+    return *this;
+  }
   template <class T>
     requires std::is_base_of_v<EventDispatcher, T>
   TweenOptions& owner(T* o) {

@@ -190,3 +190,22 @@ TEST(HintCash, OnlyHelpPaidWithoutItsPageIsLogged) {
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// The paid hint's float on the HUD runs for a second; a shell let go meanwhile (the game quit
+// with the float still moving) ends it with nothing left to call.
+TEST_F(HintDecision, AShellLetGoWhileThePaidFloatMovesEndsItQuietly) {
+  state().NewTotalHintCount = 3;
+  state().dontshow_hintvar2 = true;
+  ask();
+  ASSERT_EQ(answers, std::vector<bool>{true});
+  g.wait(300);
+  g.releaseShell();
+  g.wait(1500);
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace quorlin::testing
