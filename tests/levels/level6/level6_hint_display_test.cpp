@@ -3,25 +3,12 @@
 // main1 before it is charged, and one payment per charge id covers every place that gives it.
 #include <string>
 
-#include "levels/every_level/every_level_game.h"
-#include "runtime/movie_clip.h"
+#include "level6_played.h"
 
 namespace quorlin::testing {
 namespace {
 
-struct Level6HintDisplay : ::testing::Test, EveryLevelGame {
-  MovieClipPtr at(std::string_view path) const { return level->stageClip(path); }
-  void begin(std::string_view room, std::initializer_list<std::pair<std::string_view, Value>> more) {
-    std::vector<std::pair<std::string_view, Value>> keys{{"ipuzzle5a", Value(1)}, {"puzzle1c", Value(1)}};
-    keys.insert(keys.end(), more.begin(), more.end());
-    start(6, room, 2, std::span(keys.data(), keys.size()));
-  }
-  void openPanel(int k) {
-    level->roomsPart().phitfun(k);
-    g.wait(3000);
-    ASSERT_TRUE(at("panell")->visible());
-    ASSERT_EQ(at("panell")->currentLabel(), "a" + std::to_string(k));
-  }
+struct Level6HintDisplay : Level6Played {
   int hints() const { return g.shell->state().NewTotalHintCount; }
   // The hint button, its confirmation skipped; returns how often the hint's sound played.
   int askHint() {
@@ -29,9 +16,7 @@ struct Level6HintDisplay : ::testing::Test, EveryLevelGame {
     g.audio.clearLog();
     g.tap(level->mcGamePlayUI->find("hint_btn"));
     g.wait(600);
-    int arrows = 0;
-    for (const std::string& line : g.audio.log()) arrows += line.rfind("play Marrowsnd", 0) == 0;
-    return arrows;
+    return played("Marrowsnd");
   }
   bool paidHard(const std::string& key) const {
     for (const Value& v : g.shell->state().ZSarrShownHint_Hard->dense)
