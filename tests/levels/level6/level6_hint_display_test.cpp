@@ -86,5 +86,33 @@ TEST_F(Level6HintDisplay, HotspotThreePaidFromWindowIner6IsFreeFromMain1AndPanel
   EXPECT_EQ(hints(), before - 1);
 }
 
+// The casket's paid text hint, closed, leaves its slide on the window for good while unsolved.
+TEST_F(Level6HintDisplay, ClosingTheCasketsTextHintLeavesItsSlide) {
+  begin("main1", {{"ipuzzle3", Value(1)}, {"invFrameHint", bagOf({7})}});
+  auto openCasket = [this] {
+    level->windows().openItemWindow(1, 7);
+    g.wait(1500);
+    ASSERT_EQ(at("panell")->currentLabel(), "iner3");
+  };
+  openCasket();
+  auto slide = at("panell.mc.slide3");
+  ASSERT_TRUE(slide);
+  EXPECT_FALSE(slide->visible());
+  const int before = hints();
+  EXPECT_EQ(askHint(), 1);
+  ASSERT_TRUE(at("mcHintContainer")->visible());
+  EXPECT_EQ(at("mcHintContainer")->currentFrame(), 3);
+  EXPECT_EQ(hints(), before - 1);
+  EXPECT_TRUE(paidHard("6801"));
+  g.tap(level->gameMc->find("mcHintContainer.but"));
+  g.wait(100);
+  EXPECT_EQ(record("slide3"), 1);
+  EXPECT_TRUE(at("panell.mc.slide3")->visible());
+  g.tap(level->gameMc->find("panell.closeBtn"));
+  g.wait(600);
+  openCasket();
+  EXPECT_TRUE(at("panell.mc.slide3")->visible()) << "at the next opening";
+}
+
 }  // namespace
 }  // namespace quorlin::testing

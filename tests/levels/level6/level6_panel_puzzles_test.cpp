@@ -199,8 +199,9 @@ TEST_F(Level6PanelPuzzles, ALidKeyPressGlowsAndHoldsInputFor245Ms) {
 }
 
 TEST_F(Level6PanelPuzzles, TheLidsAnswerClosesAnOpenTextHintAndIsWrittenOnce) {
-  begin("main5", {{"ipuzzle6", Value(1)}});
+  begin("main5", {{"ipuzzle6", Value(1)}, {"slide3", Value(1)}});
   openPanel(24);
+  EXPECT_TRUE(at("panell.n24.slide3")->visible()) << "the casket's note, read";
   const int answer[] = {2, 3, 1, 2};
   auto press = [&](int k) {
     g.tap(key(k));
@@ -222,6 +223,7 @@ TEST_F(Level6PanelPuzzles, TheLidsAnswerClosesAnOpenTextHintAndIsWrittenOnce) {
   EXPECT_EQ(record("puzzle24"), 1);
   g.wait(3000);
   EXPECT_EQ(played("sttelslide_6"), 1);
+  EXPECT_FALSE(at("panell.n24.slide3")->visible());
   EXPECT_EQ(steps(24)->currentLabel(), "a2");
   EXPECT_TRUE(level->gameMc->mouseChildren());
   EXPECT_EQ(record("puzzle24"), 1);
