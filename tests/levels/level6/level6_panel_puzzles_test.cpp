@@ -99,8 +99,10 @@ TEST_F(Level6PanelPuzzles, TheFuseBoardsSolveIsWrittenOnce200MsAfterTheLastClick
   EXPECT_EQ(record("puzzle12"), 2);
   EXPECT_FALSE(at("panell.n12.slide2")->visible());
   EXPECT_EQ(level->solveUI1->parent(), nullptr) << "the solve bar is taken out";
+  EXPECT_FALSE(level->gameMc->mouseChildren()) << "input held while the board opens";
   g.wait(3000);
   EXPECT_EQ(steps(12)->currentLabel(), "a3");
+  EXPECT_TRUE(level->gameMc->mouseChildren());
   EXPECT_EQ(record("puzzle12"), 2);
   EXPECT_EQ(record("procount"), 5) << "solved by play: no progress step";
 }

@@ -21,6 +21,12 @@ struct Level6Screens : Level6Played {
     g.tap(clip);
   }
   bool inputOn() const { return level->gameMc->mouseChildren(); }
+  bool onTop(int t) const {
+    const auto& board = *tile(t)->parent();
+    for (int other = 1; other <= 9; ++other)
+      if (other != t && board.getChildIndex(*tile(other)) > board.getChildIndex(*tile(t))) return false;
+    return true;
+  }
 };
 
 TEST_F(Level6Screens, EachEntryRecordsItselfAndSetsUpItsHudIdsAndExit) {
@@ -169,7 +175,9 @@ TEST_F(Level6Screens, ASwapMovesTheTilesThenExchangesTheirPictures) {
   enter("zoom52");
   const double y4 = tile(4)->y(), y7 = tile(7)->y();
   press(tile(4));
+  EXPECT_TRUE(onTop(4)) << "drawn above the other tiles";
   press(tile(7));
+  EXPECT_TRUE(onTop(7));
   EXPECT_EQ(played("click_6"), 1);
   EXPECT_EQ(played("swoosh_6"), 1);
   EXPECT_FALSE(inputOn());
