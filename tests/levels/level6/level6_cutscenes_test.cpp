@@ -13,8 +13,12 @@ TEST_F(Level6Cutscenes, TheEndingPutsTheOverlayAndBannerAwayAndPassesToTheLevelE
   begin("main2", {{"tasvar1", Value(2)}, {"puzzle40", Value(1)}});
   openPanel(9);
   at("taskcompl")->setVisible(true);
+  g.audio.clearLog();
   level->toScene("zoom2");
   EXPECT_EQ(level->sceneLabel(), "cong");
+  // The ending has no music: the room's stops as it is entered, before the level end's sounds.
+  ASSERT_FALSE(g.audio.log().empty());
+  EXPECT_EQ(g.audio.log().front(), "stop MsoundBgA");
   EXPECT_FALSE(at("panell")->visible());
   EXPECT_EQ(at("panell")->currentFrame(), 1);
   EXPECT_FALSE(at("taskcompl")->visible());
