@@ -90,8 +90,9 @@ void ClickSteps::pressDial(const MovieClipPtr& dial, std::string_view sound, dou
 void ClickSteps::ownLockSolved(const MovieClipPtr& clip, std::string_view counter, int value,
                                std::string_view label) {
   level_.enablefalse();
-  level_.GlowVisFalseFun();
+  // The text hint box first: clearing the marks hides it too, and would leave it on its page.
   closeTextHintBox();
+  level_.GlowVisFalseFun();
   level_.viewSteps().raise(counter, value);
   if (clip) clip->gotoAndPlay(std::string(label));
 }

@@ -73,6 +73,7 @@ bool TileSwap::takesPresses() const { return !rules_.solved() && moving_ == 0; }
 void TileSwap::press(int k) {
   if (!takesPresses()) return;
   if (!rules_.layout().pressSound.empty()) level_.playsoundk(rules_.layout().pressSound);
+  if (auto t = tile(k); t && t->parent() && rules_.layout().pressedOnTop) t->parent()->bringToTop(*t);
   const int from = rules_.first();
   const TileSwapRules::Choice choice = rules_.choose(k);
   if (choice == TileSwapRules::Choice::First)

@@ -38,6 +38,8 @@ struct TileSwapLayout {
   std::string movingSign = "";
   // The mark of a chosen tile.
   GlowFilter mark{0xFFFF00, 1, 12, 12, 3};
+  // Whether a pressed tile is drawn above the other tiles (so that it glides over them).
+  bool pressedOnTop = false;
   // The name the tiles' press handler is registered under.
   std::string pressHandler = "puz44_fun";
 };

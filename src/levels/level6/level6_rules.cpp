@@ -162,6 +162,7 @@ TileSwapLayout tileLayout() {
   t.swapSound = "swoosh";
   t.movingSign = "moving";
   t.mark = {0x0000FF, 1, 20, 20};
+  t.pressedOnTop = true;
   return t;
 }
 

@@ -161,6 +161,10 @@ void Vgamecontainer6::addViewSteps() {
            mc->gotoAndStop("a3");
            return;
          }
+         // The casket's hint slide, once read, shows while the dials wait. It is shown here, at
+         // the step: the window's own set-up comes before its clips are put out of sight, so a
+         // slide shown there was hidden again at every opening.
+         show(clipAt(mc, "slide3"), slide[3] >= 1);
          solveBar().mountSolveBar(mc);
          HHH();
        }},
@@ -175,9 +179,6 @@ void Vgamecontainer6::addViewSteps() {
        }},
   };
   for (const auto& [name, fn] : steps) viewSteps().addOwnStep(name, fn);
-  // The casket's hint slide lies on the overlay, shown while the flag is set and the dials wait.
-  viewSteps().addViewSetup(
-      "iner3", [this](auto&, auto&) { show(stageClip("panell.mc.slide3"), slide[3] >= 1 && c("ipuzzle3") < 2); });
 }
 
 }  // namespace quorlin::level6
