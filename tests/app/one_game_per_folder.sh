@@ -12,7 +12,14 @@ first=$!
 echo "wait 5000" >&3
 echo "wait writes" >&3
 for _ in $(seq 100); do [ -s "$work/storage/Quorlin.conf" ] && break; sleep 0.05; done
+# The first game's writes settled (its save's last-good copy follows the save itself).
 before=$(ls -lA --time-style=full-iso "$work/storage")
+for _ in $(seq 100); do
+  sleep 0.1
+  now=$(ls -lA --time-style=full-iso "$work/storage")
+  [ "$now" = "$before" ] && break
+  before=$now
+done
 status=0
 echo "wait 100" | "$game" --headless --play - --storage "$work/storage" --cloud "$work/cloud2" 2>"$work/said" || status=$?
 [ "$status" -ne 0 ] || { echo "a second game started on a folder in use" >&2; exit 1; }
