@@ -576,12 +576,10 @@ TEST_F(ShellRun, TheBackKeyLeavesTheErrorScreen) {
   fs::path dir = fs::temp_directory_path() / ("quorlin_shell_error_" + std::to_string(::getpid()));
   fs::create_directories(dir);
   fs::copy_file(kContent / "shell.json", dir / "shell.json", fs::copy_options::overwrite_existing);
-  fs::copy_file(kContent / "PM_UI.json", dir / "PM_UI.json", fs::copy_options::overwrite_existing);
-  copyUiSounds(dir);
   {
-    Game g(files, config, dir);  // no design movie: the error screen after the preloader frame
+    Game g(files, config, dir);  // no UI library: the error screen at the purchase frame
     g.wait(8000);
-    ASSERT_NE(g.shell->errorText().find("DesignPanel"), std::string::npos);
+    ASSERT_NE(g.shell->errorText().find("PM_UI"), std::string::npos);
     g.lifecycle.pressBackKey();
     EXPECT_TRUE(g.lifecycle.exitRequested());
   }
