@@ -224,6 +224,46 @@ TEST_F(PromotionRules, ThisAppsOwnPromotionShowsNothing) {
   EXPECT_EQ(host.net.requests().size(), 0u);
 }
 
+// A feed that fails, does not parse or runs no promotion ("yes" is not "YES") shows nothing and
+// loads no icon; the unanswered panel before it still counts as a remind-later.
+TEST_F(PromotionRules, ABadFeedChangesNothingButTheRequestBookkeeping) {
+  const std::string feedUrl = std::string(kStore) + "externaloffers/multipleoffers/newGamePromotion.xml?0";
+  const std::string lowercase =
+      "<p><NewGameLaunch id=\"yes\"/><ChangeId id=\"2\"/><PromoID id=\"other.game\"/><Quorlin id=\"0\"/></p>";
+  struct Case {
+    const char* name;
+    ScriptedResponse answer;
+  } cases[] = {{"not found", ScriptedResponse::httpStatus(404)},
+               {"unreachable", ScriptedResponse::failed("no network")},
+               {"not xml", ScriptedResponse::text("<p><NewGameLaunch id=\"YES\"")},
+               {"no promotion", ScriptedResponse::text(lowercase)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PromotionHost h;
+    GameServices s(h);
+    h.rootClip = host.rootClip;
+    h.config = host.config;
+    h.store = &storage;
+    storeCopy();
+    h.net.respond(feedUrl, c.answer);
+    h.net.respond(movieUrl + "?", ScriptedResponse::bytes(bytesOf(movie)));
+    h.net.respond(movieUrl + ".sig?", ScriptedResponse::bytes(bytesOf(signature)));
+    h.st.LearderValue = 3;
+    h.st.ChangeIdNewCheck = "1";
+    h.st.promoshowed = 1;
+    h.st.remind_me = 0;
+    s.promotion.newgamepromotionHandler();
+    h.wait(100);
+    EXPECT_EQ(h.net.requests().size(), 1u) << "the feed only";
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(h.st.newGameIconLoaded);
+    EXPECT_EQ(h.st.ChangeIdNewCheck, "1");
+    EXPECT_EQ(h.st.promoshowed, 2);
+    EXPECT_EQ(h.st.remind_me, 1);
+    EXPECT_TRUE(h.st.remindLater);
+  }
+}
+
 // Below three completed levels nothing shows, but the movie is downloaded and the icon loaded.
 // A download that fails, or whose bytes do not verify, stores nothing and keeps the version.
 TEST_F(PromotionRules, TheMovieIsStoredOnlyWhenItsDownloadVerifies) {
