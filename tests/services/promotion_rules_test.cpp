@@ -298,6 +298,12 @@ TEST_F(PromotionRules, TheMovieIsStoredOnlyWhenItsDownloadVerifies) {
     EXPECT_EQ(host.st.newGameIconLoaded, c.stored);
     EXPECT_EQ(services.promotion.icon() != nullptr, c.stored);
   }
+  // The icon movie's classes: a new instance at each lookup, nothing for a name it lacks.
+  auto first = services.promotion.getClassA("newgame1");
+  auto second = services.promotion.getClassA("newgame1");
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first, second);
+  EXPECT_FALSE(services.promotion.getClassA("newgame2"));
 }
 
 }  // namespace
