@@ -359,8 +359,10 @@ class Shell : public MovieClip {
 
   // Start-up helpers.
   static constexpr const char* kLibraryMovie = "PM_UI";
-  // Adds the library movie `name` (a file `name`.json in the content folder) to the classes.
-  bool loadLibraryMovie(std::string_view name);
+  // Adds the library movie `name` (a file `name`.json in the content folder) to the classes. A
+  // required movie that cannot be loaded stops the start-up on the error screen; any other is
+  // only traced, and the start-up goes on without its classes.
+  bool loadLibraryMovie(std::string_view name, bool required = true);
   void loadDesignMovie();
   void graphicsLoaded();
   void gotoLanguage1();

@@ -4,6 +4,7 @@
 #include "platform/lifecycle.h"
 #include "platform/push.h"
 #include "runtime/stage.h"
+#include "runtime/trace.h"
 #include "persistence/restore.h"
 #include "shell/cloud_sync.h"
 #include "services/game_services.h"
@@ -12,10 +13,12 @@
 
 namespace quorlin {
 
-bool Shell::loadLibraryMovie(std::string_view name) {
+bool Shell::loadLibraryMovie(std::string_view name, bool required) {
   MovieLoad load = libraryAhead_.take(services_.contentDir / (std::string(name) + ".json"));
   if (!load) {
-    showError("The movie \"" + std::string(name) + "\" could not be loaded: " + load.error);
+    const std::string message = "The movie \"" + std::string(name) + "\" could not be loaded: " + load.error;
+    if (required) showError(message);
+    else trace("shell: " + message);
     return false;
   }
   classes_->addMovie(load.movie);
@@ -136,7 +139,9 @@ void Shell::loadDesignMovie() {
   state_.EFFNO = state_.EFFNO + 1;
   Value name = state_.designMovieList ? state_.designMovieList->get(static_cast<std::size_t>(state_.EFFNO))
                                       : Value();
-  if (!name.isString() || !loadLibraryMovie(name.asString())) return;
+  // The design movie only adds clips to the shell's screens: one that cannot be loaded is not
+  // reported, and the start-up goes on by the preloader's own hop, without the menu music here.
+  if (!name.isString() || !loadLibraryMovie(name.asString(), false)) return;
   graphicsLoaded();
 }
 

@@ -576,12 +576,10 @@ TEST_F(ShellRun, TheBackKeyLeavesTheErrorScreen) {
   fs::path dir = fs::temp_directory_path() / ("quorlin_shell_error_" + std::to_string(::getpid()));
   fs::create_directories(dir);
   fs::copy_file(kContent / "shell.json", dir / "shell.json", fs::copy_options::overwrite_existing);
-  fs::copy_file(kContent / "PM_UI.json", dir / "PM_UI.json", fs::copy_options::overwrite_existing);
-  copyUiSounds(dir);
   {
-    Game g(files, config, dir);  // no design movie: the error screen after the preloader frame
+    Game g(files, config, dir);  // no UI library: the error screen at the purchase frame
     g.wait(8000);
-    ASSERT_NE(g.shell->errorText().find("DesignPanel"), std::string::npos);
+    ASSERT_NE(g.shell->errorText().find("PM_UI"), std::string::npos);
     g.lifecycle.pressBackKey();
     EXPECT_TRUE(g.lifecycle.exitRequested());
   }
@@ -918,22 +916,28 @@ TEST_F(ShellRun, TheTitleFollowsTheKeyRuleTheNewsRuleTheBadgeAndTheCoinNotice) {
 }
 
 
-TEST_F(ShellRun, AMissingDesignMovieShowsTheErrorScreenAndKeepsTheSave) {
-  fs::path dir = fs::temp_directory_path() / ("quorlin_design_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  for (const char* movie : {"shell.json", "PM_UI.json"})
-    fs::copy_file(kContent / movie, dir / movie, fs::copy_options::overwrite_existing);
-  copyUiSounds(dir);
-  files.put("Quorlin.conf", kPassedStart);
-  {
-    Game g(files, config, dir);
-    g.wait(12000);
-    EXPECT_EQ(g.label(), "preloader");
-    EXPECT_NE(g.shell->errorText().find("DesignPanel"), std::string::npos);
-    EXPECT_TRUE(g.visible("errorScreen"));
-    EXPECT_TRUE(g.files.content("Quorlin.conf").get("LangPanelSaw").toBoolean());
+// A design movie that is missing or cannot be read is not reported: the start-up goes on by the
+// preloader's own hop, to the title once the language was chosen, and its classes are not found.
+TEST_F(ShellRun, AMissingOrUnreadableDesignMovieLeavesTheStartUpGoingOn) {
+  for (bool missing : {true, false}) {
+    SCOPED_TRACE(missing ? "missing" : "unreadable");
+    fs::path dir = fs::temp_directory_path() / ("quorlin_design_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    for (const char* movie : {"shell.json", "PM_UI.json"})
+      fs::copy_file(kContent / movie, dir / movie, fs::copy_options::overwrite_existing);
+    copyUiSounds(dir);
+    if (!missing) std::ofstream(dir / "DesignPanel.json") << "{ not json";
+    files.put("Quorlin.conf", kPassedStart);
+    {
+      Game g(files, config, dir);
+      ASSERT_TRUE(g.waitFor("Title"));
+      EXPECT_FALSE(g.visible("errorScreen"));
+      EXPECT_EQ(g.shell->errorText(), "");
+      EXPECT_FALSE(g.shell->classes()->hasClass("designSubtitle"));
+      EXPECT_TRUE(g.files.content("Quorlin.conf").get("LangPanelSaw").toBoolean());
+    }
+    fs::remove_all(dir);
   }
-  fs::remove_all(dir);
 }
 
 
@@ -1282,6 +1286,32 @@ TEST_F(ShellRun, ContinueFromTheLanguageScreenResetsThePanelsAndTheExitPanelStay
   g.tap("exit_panel.mv2.enter_inside");
   EXPECT_FALSE(g.visible("exit_panel"));
   EXPECT_EQ(countIn(g.audio.log(), "play arrowsnd plays=1 volume=1"), 1u);  // one handler
+}
+
+}  // namespace
+}  // namespace quorlin
+
+namespace quorlin {
+namespace {
+
+int appOpens(const Game& g) {
+  int n = 0;
+  for (const auto& e : g.analytics.events()) n += e.name == "APP_OPEN" ? 1 : 0;
+  return n;
+}
+
+// The design movie loaded at once: the title set-up runs once, although the preloader's own hop
+// asks for it again, and the menu music starts.
+TEST_F(ShellRun, TheLoadedDesignMovieStartsTheMusicAndTheTitleSetUpOnce) {
+  Game g(files, config);
+  ASSERT_TRUE(g.waitFor("Maintitle"));
+  g.wait(3000);
+  EXPECT_EQ(appOpens(g), 1);
+  EXPECT_EQ(g.shell->state().SessionNumber, 1u);
+  int music = 0;
+  for (const std::string& line : g.audio.log()) music += line.rfind("play bgSnd", 0) == 0 ? 1 : 0;
+  EXPECT_GE(music, 1);
+  EXPECT_TRUE(g.shell->classes()->hasClass("designSubtitle"));
 }
 
 }  // namespace
