@@ -51,5 +51,33 @@ TEST_F(Level7Tasks, TheLastTaskIsAnsweredAfterTheFirstTwoWereAnsweredTogether) {
   EXPECT_EQ(level->sceneLabel(), "zoom2");
 }
 
+// The last task's answer turns the banner to no further task: its tick stays on the banner while
+// it slides away (an earlier task's answer takes the tick off for the next task's page). Level 6's
+// last task is raised and answered by its own steps (its second-task tests).
+struct LastTaskPage : ::testing::TestWithParam<std::pair<int, int>>, EveryLevelGame {};
+
+TEST_P(LastTaskPage, TheLastAnswerLeavesTheBannerOnItsPage) {
+  const auto [n, stories] = GetParam();
+  EveryLevelGame probe;
+  probe.start(n, "main1", stories);
+  const int last = probe.level->taskCount();
+  probe.g.releaseShell();
+  std::vector<std::pair<std::string_view, Value>> keys = {{"puzzle38", Value(1)}};
+  std::vector<std::string> names;
+  for (int k = 1; k <= last; ++k) names.push_back("tasvar" + std::to_string(k));
+  for (int k = 1; k <= last; ++k) keys.emplace_back(names[static_cast<std::size_t>(k - 1)], Value(k < last ? 2 : 1));
+  start(n, "main1", stories, std::span<const std::pair<std::string_view, Value>>(keys));
+  for (int t = 0; t < 100 && level->tasvar[static_cast<std::size_t>(last)] != 2; ++t) g.wait(100);
+  ASSERT_EQ(level->tasvar[static_cast<std::size_t>(last)], 2) << "the last task was not answered";
+  auto tick = level->taskpan ? level->taskpan->getChildByName("a1") : nullptr;
+  ASSERT_TRUE(tick);
+  EXPECT_TRUE(tick->visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LastTaskPage,
+                         ::testing::Values(std::pair{1, 9}, std::pair{2, 9}, std::pair{3, 6}, std::pair{4, 7},
+                                           std::pair{5, 1}, std::pair{7, 1}),
+                         [](const auto& info) { return "level" + std::to_string(info.param.first); });
+
 }  // namespace
 }  // namespace quorlin::testing
