@@ -60,19 +60,20 @@ void LevelSounds::playsound(std::string_view name) {
 
 void LevelSounds::playsoundk(std::string_view name) {
   Sound effect = levelSound(name);
-  if (!source_.effctsound() || !effect.valid()) return;
+  if (!source_.effctsound()) return;
+  // Every request cuts the effect playing, one the package lacks too.
   stopChannel(mySoundChanelk);
-  mySoundChanelk = effect.play(0, 1, "effect");
+  if (effect.valid()) mySoundChanelk = effect.play(0, 1, "effect");
 }
 
 void LevelSounds::playsoundChar(const std::string& name) {
   Sound voice = levelSound(name);
+  if (source_.voicesound()) stopChannel(mySoundChanelChar);
   // A line the package lacks counts as heard, so that the story box stays usable.
   if (!source_.voicesound() || !voice.valid()) {
     soundComplete();
     return;
   }
-  stopChannel(mySoundChanelChar);
   stopChannel(mySoundChanel);
   mySoundChanelChar = voice.play(0, 1, "voice");
   mySoundChanelChar->onSoundComplete(&level_, [this] { soundCompleteHandler(); });

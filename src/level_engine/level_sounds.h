@@ -38,13 +38,13 @@ class LevelSounds {
 
   // A UI sound of the UI library, on a channel of its own, while the effects switch is on.
   void playsound(std::string_view name);
-  // A level effect `<name>_<level>` on the effect channel, cutting the one playing there, while
-  // the effects switch is on.
+  // A level effect `<name>_<level>` on the effect channel while the effects switch is on; every
+  // request cuts the one playing there, a name the package lacks too.
   void playsoundk(std::string_view name);
   // The sound cues `sound1`, `sound2`, ...: the level effect "sound<k>".
   void sound(int k) { playsoundk("sound" + std::to_string(k)); }
-  // A voice line `<name>_<level>` on the voice channel while the voice switch is on; the music
-  // stops until it ends. With voices off, or a line the package lacks, the line counts as ended.
+  // A voice line `<name>_<level>` on the voice channel while the voice switch is on, cutting the
+  // line playing there; the music stops until it ends. With voices off, or a line the package lacks, the line counts as ended.
   void playsoundChar(const std::string& name);
   void soundCompleteHandler();
   // The story box's first page shows its buttons (the voice line is over): the paging buttons,

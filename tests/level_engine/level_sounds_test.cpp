@@ -123,15 +123,22 @@ TEST_F(LevelSoundsInPlay, ALevelEffectCutsTheOneBeforeAndUiSoundsOverlap) {
   EXPECT_EQ(count("stop Marrowsnd"), 0);
 }
 
-TEST_F(LevelSoundsInPlay, WithEffectsOffOrAMissingClassNothingPlaysAndNothingIsCut) {
+TEST_F(LevelSoundsInPlay, WithEffectsOffNothingPlaysAndNothingIsCut) {
   level->playsoundk("door");
   g.audio.clearLog();
-  level->playsoundk("nosuchsound");
   g.shell->state().effctsound = false;
   level->playsoundk("lock");
+  level->playsoundk("nosuchsound");
   level->playsound("Marrowsnd");
   EXPECT_TRUE(g.audio.log().empty());
   EXPECT_TRUE(level->sounds().mySoundChanelk->playing());
+}
+
+TEST_F(LevelSoundsInPlay, AMissingClassPlaysNothingButCutsTheEffectPlaying) {
+  level->playsoundk("door");
+  g.audio.clearLog();
+  level->playsoundk("nosuchsound");
+  EXPECT_EQ(g.audio.log(), (std::vector<std::string>{"stop door_1"}));
 }
 
 TEST_F(LevelSoundsInPlay, AStoryVoiceStopsTheMusicAndItsEndShowsTheButtonsAndRestartsIt) {
@@ -207,13 +214,14 @@ TEST_F(LevelSoundsAlone, EffectsAreTheLevelsClassesOnOneChannelAndOnlyWhileTheSw
   sounds.playsoundk("door");
   sounds.playsoundk("lock");
   sounds.sound(2);
-  sounds.playsoundk("nosuchsound");  // a class the package lacks cuts nothing
+  sounds.playsoundk("nosuchsound");  // a class the package lacks plays nothing, but cuts
   sounds.playsound("Marrowsnd");
   sounds.playsound("Marrowsnd");
   EXPECT_EQ(log(), (std::vector<std::string>{"play door_4 plays=1 volume=1", "stop door_4",
                                              "play lock_4 plays=1 volume=1", "stop lock_4",
-                                             "play sound2_4 plays=1 volume=1", "play Marrowsnd plays=1 volume=1",
-                                             "play Marrowsnd plays=1 volume=1"}));
+                                             "play sound2_4 plays=1 volume=1", "stop sound2_4",
+                                             "play Marrowsnd plays=1 volume=1", "play Marrowsnd plays=1 volume=1"}));
+  sounds.playsoundk("door");
   audio.clearLog();
   source.effects = false;
   sounds.playsoundk("door");
