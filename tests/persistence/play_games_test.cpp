@@ -88,6 +88,39 @@ TEST_F(PlayGames, SignOutSwitchesAccounts) {
   EXPECT_EQ(a.games.log().count(kScoreAtStart), 1u);  // not again in this run
 }
 
+// Opening the settings panel sets its two account buttons from the service as it stands, whatever
+// they showed before: the account switch while signed in, the sign-in button while signed out;
+// where the service is not offered the switch is hidden and the sign-in button left as it was.
+TEST_F(PlayGames, TheSettingsPanelShowsTheAccountSwitchOrTheSignInAsTheServiceStands) {
+  struct Case {
+    const char* what;
+    bool signIn, offered;
+    bool switchShown, loginShown;
+  };
+  const Case cases[] = {
+      {"signed in", true, true, true, false},
+      {"signed out", false, true, false, true},
+      {"not offered", true, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Device a(freshFolder("games-settings"), cloud);
+    a.games.setFailing(GamesOperation::SignIn, !c.signIn);
+    a.startSignedIn();
+    ASSERT_EQ(a.games.isSignedIn(), c.signIn);
+    a.games.setOffered(c.offered);
+    auto switchAcc = a.shell->find("settingPanels.switchAcc");
+    auto gplayLogin = a.shell->find("settingPanels.gplayLogin");
+    ASSERT_TRUE(switchAcc && gplayLogin);
+    // Each button left showing the opposite of what the panel should show.
+    switchAcc->setVisible(!c.switchShown);
+    gplayLogin->setVisible(c.offered ? !c.loginShown : c.loginShown);
+    a.shell->settingFFun1();
+    EXPECT_EQ(switchAcc->visible(), c.switchShown);
+    EXPECT_EQ(gplayLogin->visible(), c.loginShown);
+  }
+}
+
 // Once the player has signed out, or a sign-in has failed, a cloud save request still probes the
 // network but its autosave asks nothing of the service until a sign-in succeeds again.
 TEST_F(PlayGames, NoAutosaveRunsAfterASignOutOrAFailedSignIn) {
