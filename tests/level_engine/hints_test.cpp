@@ -85,6 +85,17 @@ TEST_F(Hints, APaidLeafIsChargedOnceAndASecondRequestIsFree) {
   EXPECT_EQ(shell().ZSarrShownHint_Medium->get(0).toString(), "11");
 }
 
+// A tap on a puzzle screen's entry clears the room's hint marks, as a room exit does: the glow
+// does not stand over the puzzle screen.
+TEST_F(Hints, APuzzleScreensEntryClearsTheRoomsMarks) {
+  askHint();
+  ASSERT_TRUE(shown("BGHintpath_mc"));
+  auto entry = std::make_shared<MovieClip>();
+  entry->setName("zoom51");
+  level->zoomFun(entry.get());
+  EXPECT_FALSE(shown("BGHintpath_mc"));
+}
+
 TEST_F(Hints, TooFewHintsRefuseWithNoMarkAndNoRecordAndTheWindowGrantsWithoutDeducting) {
   shell().NewTotalHintCount = 0;
   askHint();
