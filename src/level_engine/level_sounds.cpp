@@ -94,6 +94,8 @@ void LevelSounds::soundComplete() {
 
 void LevelSounds::stopVoice() { stopChannel(mySoundChanelChar); }
 
+void LevelSounds::stopMusic() { stopChannel(mySoundChanel); }
+
 void LevelSounds::gamesound() {
   stopChannel(mySoundChanel);
   mySoundChanel = nullptr;

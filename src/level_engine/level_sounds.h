@@ -44,13 +44,16 @@ class LevelSounds {
   // The sound cues `sound1`, `sound2`, ...: the level effect "sound<k>".
   void sound(int k) { playsoundk("sound" + std::to_string(k)); }
   // A voice line `<name>_<level>` on the voice channel while the voice switch is on, cutting the
-  // line playing there; the music stops until it ends. With voices off, or a line the package lacks, the line counts as ended.
+  // line playing there; the music stops until it ends. With voices off, or a line the package
+  // lacks, the line counts as ended.
   void playsoundChar(const std::string& name);
   void soundCompleteHandler();
   // The story box's first page shows its buttons (the voice line is over): the paging buttons,
   // and close and skip where they act.
   void soundComplete();
   void stopVoice();
+  // The music stops until the next `gamesound`.
+  void stopMusic();
   // The music of the scene shown (`sceneMusic`), looped at volume 1 while the music switch is on.
   void gamesound();
   // The volume rule of the music and the HUD's hint label, at every counting tick of the clock:

@@ -71,7 +71,7 @@ void Vgamecontainer::zoomFun(DisplayObject* pressed) {
     GlowVisFalseFun();
     if (name == "main1" || name == "main2") bag().NewClickFun();
     toScene(name);
-    if (sounds().mySoundChanel) sounds().mySoundChanel->stop();
+    sounds().stopMusic();
     if (std::string sound = roomChangeSound(); !sound.empty()) playsound(sound);
     if (timers_) timers_->timeout(roomMusicDelayMs(), [this] { gamesound(); });
   } else if (name.find("zoom") != std::string::npos && name.front() != 'f') {

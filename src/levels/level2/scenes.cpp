@@ -40,7 +40,7 @@ void Vgamecontainer2::zoom1Handler() {
                {"a2", [this] {
                   stageClip("zm1")->stop();
                   enabletrue();
-                  if (sounds().mySoundChanel) sounds().mySoundChanel->stop();
+                  sounds().stopMusic();
                   leaveIntro();
                 }}});
 }

@@ -147,7 +147,7 @@ void Vgamecontainer3::storySkipRule() {
     if (!ending && (p < ch.skipFrom || p > ch.skipTo)) continue;
     setCounter(ch.flag, 1);
     stopVoice();
-    if (sounds().mySoundChanel) sounds().mySoundChanel->stop();
+    sounds().stopMusic();
     if (ch.flag == "panel1")
       toScene("main1");
     else if (ending)

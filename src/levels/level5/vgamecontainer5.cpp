@@ -89,7 +89,7 @@ void Vgamecontainer5::storyFollowUp(const StoryChunk& chunk) {
 // comes back with the next change of scene.
 void Vgamecontainer5::storySkipSounds() {
   stopVoice();
-  if (sounds().mySoundChanel) sounds().mySoundChanel->stop();
+  sounds().stopMusic();
 }
 
 void Vgamecontainer5::storySkipped(const StoryChunk& chunk) {

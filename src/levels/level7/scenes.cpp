@@ -82,7 +82,7 @@ void Vgamecontainer7::zoom1Handler() {
 void Vgamecontainer7::cut1() {
   playsound("Mclosebtn");
   stopVoice();
-  if (sounds().mySoundChanel) sounds().mySoundChanel->stop();
+  sounds().stopMusic();
   setCounter("puzzle38", 1);
   toScene("main1");
 }

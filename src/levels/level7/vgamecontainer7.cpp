@@ -110,7 +110,7 @@ void Vgamecontainer7::storyFollowUp(const StoryChunk& chunk) {
   // again, and main1 stays quiet after the route story until the music's next start.
   if (chunk.flag == "panel11" || chunk.flag == "panel12") {
     stopVoice();
-    if (sounds().mySoundChanel) sounds().mySoundChanel->stop();
+    sounds().stopMusic();
   }
   if (chunk.flag == "panel1") toScene("main1");
   if (chunk.flag == "panel11") toScene("cong");
