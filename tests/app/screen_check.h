@@ -227,7 +227,7 @@ inline StageDrawer offscreenDrawer() {
 inline void checkScreens(const std::string& playScript, int atLeast, const Rules& rules = {}) {
   ParsedScript script = readPlayScript(playScript);
   ASSERT_EQ(script.error, "");
-  auto dir = std::filesystem::path(::testing::TempDir()) / ("screens-" + std::to_string(::getpid()));
+  auto dir = std::filesystem::temp_directory_path() / ("screens-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   auto cwd = std::filesystem::current_path();

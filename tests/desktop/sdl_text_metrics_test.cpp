@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "runtime/text_field.h"
@@ -39,7 +40,7 @@ TEST(SdlTextMetrics, MeasuresLinearlyAndWrapsFieldsInsideTheirWidth) {
 }
 
 TEST(SdlTextMetrics, FontFromTheEnvironmentOnlyWhenItExists) {
-  std::string file = ::testing::TempDir() + "quorlin_chosen_font.ttf";
+  std::string file = (std::filesystem::temp_directory_path() / "quorlin_chosen_font.ttf").string();
   std::ofstream(file) << "not really a font";
   setenv("QUORLIN_FONT", file.c_str(), 1);
   EXPECT_EQ(findGameFont(), std::filesystem::path(file));

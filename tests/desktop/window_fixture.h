@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ namespace quorlin::testing {
 
 // A file in the temporary folder of this test process alone: tests run in parallel processes.
 inline std::string tempFile(const std::string& name) {
-  return ::testing::TempDir() + std::to_string(::getpid()) + "-" + name;
+  return (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-" + name)).string();
 }
 
 // PNG bytes of a w×h image of one colour.

@@ -195,7 +195,7 @@ TEST(GameSounds, EverySoundLevel1sTablesNameIsCarried) {
 // sound classes it played, and adds each one the game asked for and did not find to `missing`.
 std::set<std::string> playedBy(const std::string& playScript, std::set<std::string>& missing) {
   ParsedScript script = readPlayScript(playScript);
-  auto dir = fs::path(::testing::TempDir()) / ("sounds-" + std::to_string(::getpid()));
+  auto dir = fs::temp_directory_path() / ("sounds-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   std::set<std::string> played;
   setTraceSink([&missing](std::string_view m) {

@@ -19,7 +19,7 @@ TEST(HiddenBoxHold, EveryTileHeldBeforeItMovesFollowsTheHand) {
   for (const char* name : {"level1/hard_yes.play", "level5/hard_yes.play"}) {
     SCOPED_TRACE(name);
     ParsedScript script = readPlayScript(name);
-    auto dir = fs::path(::testing::TempDir()) / ("hidden-box-hold-" + std::to_string(::getpid()));
+    auto dir = fs::temp_directory_path() / ("hidden-box-hold-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     PlayedGame game(dir);
     // Played up to its first drag out of the opened drawer.

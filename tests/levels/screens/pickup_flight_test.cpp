@@ -3,6 +3,7 @@
 #include "app/screen_check.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #ifdef QUORLIN_DESKTOP
@@ -11,7 +12,7 @@ namespace {
 
 TEST(PickupFlight, TheShieldTakesPressesAndTheRoomAndHudStayDrawn) {
   if (!useGameFontMetrics()) GTEST_SKIP() << "no font installed";
-  auto dir = std::filesystem::path(::testing::TempDir()) / ("flight-" + std::to_string(::getpid()));
+  auto dir = std::filesystem::temp_directory_path() / ("flight-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   {

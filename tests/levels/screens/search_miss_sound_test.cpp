@@ -25,7 +25,7 @@ TEST(SearchMissSound, AMissPlaysNoSound) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     ParsedScript script = readPlayScript(c.script);
-    auto dir = fs::path(::testing::TempDir()) / ("search-miss-" + std::to_string(::getpid()));
+    auto dir = fs::temp_directory_path() / ("search-miss-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     PlayedGame game(dir);
     bool inSearch = false;
