@@ -203,13 +203,14 @@ void colourBoard(Writer& w, json& stage, int frame) {
       child(w.box(w.cls("butt_zoom51"), "Close: to the kitchen", 200, 44, 1, "button"), "butt", kAreaX + 740, kAreaY + 380, frame));
 }
 
-// The wooden box of window iner6 carries its wheels' code, in sight while the wheels are.
+// The wooden box of window iner6 carries its wheels' code, in sight while the wheels are: a row
+// above the stuck wheels' note and the hint slide, which it would hide where they stand.
 void boxClue(Writer& w, const tables::View& v, const std::string& clipCls, const std::string&, double, double) {
   if (v.label != "iner6") return;
   std::string code;
   for (int k : kIner6Code) code += " " + num(k);
   w.find(clipCls)["children"].push_back(
-      noTaps(child(w.box(w.cls("iner6_clue"), "Carved on the box:" + code, 300, 40, 1, "panel"), "clue", 165, 200,
+      noTaps(child(w.box(w.cls("iner6_clue"), "Carved on the box:" + code, 300, 40, 1, "panel"), "clue", 165, 140,
                    stepSpan(w, clipCls, "a2"))));
 }
 

@@ -97,6 +97,31 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"puzzle11", Value(3)}, {"invFrameHint", bagOf({39, 10})}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The wooden box's window at its wheels, with its hint slide earned: the carved code, the stuck
+// wheels' note (before the scale is solved), the slide and the four wheels each stand clear of
+// the others, so that none hides another's words. The carved code once lay over the note and
+// over the slide's first word.
+TEST_F(Level5Played, TheWheelBoxsCodeNoteSlideAndWheelsStandApart) {
+  for (int scale : {2, 3}) {
+    SCOPED_TRACE(scale);
+    start("main3", {{"puzzle11", Value(scale)}, {"ipuzzle6", Value(1)}, {"slide5", Value(1)},
+                    {"invFrameHint", bagOf({39, 10})}});
+    level->windows().openItemWindow(2, 10);
+    g.wait(1000);
+    ASSERT_EQ(at("panell")->currentLabel(), "iner6");
+    ASSERT_EQ(at("panell.mc")->currentLabel(), "a2");
+    std::vector<std::pair<std::string, Rect>> shown;
+    for (const char* name : {"clue", "hit", "slide5", "n1", "n2", "n3", "n4"})
+      if (auto o = level->stageClip(std::string("panell.mc.") + name); o && o->visible())
+        shown.emplace_back(name, o->getBounds(g.stage.get()));
+    EXPECT_EQ(shown.size(), scale < 3 ? 7u : 6u) << "the note shows only while the scale is unsolved";
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      for (std::size_t j = i + 1; j < shown.size(); ++j)
+        EXPECT_FALSE(shown[i].second.intersects(shown[j].second)) << shown[i].first << " and " << shown[j].first;
+    g.releaseShell();
+  }
+}
+
 // The colour board's text hint closed there marks no slide.
 TEST_F(Level5Played, TheColourBoardsTextHintMarksNoSlide) {
   start("main3", {{"puzzle55", Value(1)}, {"puzzle51", Value(0)}});
