@@ -132,6 +132,24 @@ TEST_P(TriedTile, FailsOnceAndIsUsedUp) {
   EXPECT_TRUE(level->drawer().tile(5)->visible());
 }
 
+// Input is on again under the fail note, so a second wrong tile can be tried before the note goes:
+// when it goes, the attempts shown again are those of the tiles still in the drawer and tile 5's,
+// not the one of the tile tried meanwhile.
+TEST_P(TriedTile, ATileTriedUnderTheFailNoteIsNotShownAgainWithTheOthers) {
+  const int k = GetParam().k, other = k == 1 ? 2 : 1;
+  drag("hiddenbox.i" + std::to_string(k), "panell.n19.mc19.hit");
+  for (int ms = 0; ms < 1000 && !shown("failpanel"); ms += 10) g.wait(10);
+  ASSERT_TRUE(shown("failpanel"));
+  g.wait(2350);
+  drag("hiddenbox.i" + std::to_string(other), "panell.n19.mc19.hit");
+  ASSERT_EQ(level->counter("puzzle7" + std::to_string(other)), 1);
+  g.wait(100);  // the first note ends while the second attempt (a quarter second) plays
+  ASSERT_FALSE(shown("failpanel"));
+  ASSERT_EQ(level->counter("puzzle7" + std::to_string(other)), 1);
+  for (int j = 1; j <= 6; ++j)
+    EXPECT_EQ(shown(attempt(j)), j != k && j != other) << "attempt " << j;
+}
+
 INSTANTIATE_TEST_SUITE_P(HiddenBox, TriedTile,
                          ::testing::Values(WrongTile{1, 1, "gun"}, WrongTile{2, 2, "hook"}, WrongTile{3, 3, "hook"},
                                            WrongTile{4, 4, "hook"}, WrongTile{6, 5, "rope"}),

@@ -1,5 +1,5 @@
-// Level 2's tile-swap screen played by presses: a one-way partner pair swaps only from its listed
-// side, and a press on the chosen tile again clears the choice.
+// Level 2's tile-swap screen played by presses: its tiles are buttons, a one-way partner pair
+// swaps only from its listed side, and a press on the chosen tile again clears the choice.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,7 +27,10 @@ TEST_F(TileSwapScreen, TheEntryRecordsTheScreenAndShowsTheStartPictures) {
   EXPECT_FALSE(level->mcGamePlayUI->visible());
   EXPECT_TRUE(level->puzzle_design->visible());
   const int start[] = {1, 2, 3, 4, 5, 6, 12, 7, 8, 3, 10, 11};
-  for (int k = 1; k <= 12; ++k) EXPECT_EQ(picture(k), start[k - 1]) << k;
+  for (int k = 1; k <= 12; ++k) {
+    EXPECT_EQ(picture(k), start[k - 1]) << k;
+    EXPECT_TRUE(at("puz44.q" + std::to_string(k))->buttonMode()) << k << " is shown as a button";
+  }
 }
 
 TEST_F(TileSwapScreen, AOneWayPairSwapsOnlyFromItsListedSide) {
