@@ -24,6 +24,7 @@ void PrintTo(const FramedPanels& f, std::ostream* os) { *os << "level " << f.lev
 
 const FramedPanels kFramedPanels[] = {
     {2, {1, 2, 3, 9, 10, 11, 12, 13, 14, 16, 17}, {{"puzzle38", Value(1)}}},
+    {6, {4, 5, 6, 7, 10, 11, 12, 19, 20, 21, 22, 23, 24}, {{"ipuzzle5a", Value(1)}, {"puzzle1c", Value(1)}}},
     {7, {3, 4, 5, 6, 7, 9, 10, 12, 13, 14, 15, 16, 17, 18, 24, 27, 31, 32, 33, 34}},
 };
 

@@ -28,8 +28,9 @@ struct Level4Pickups : Level4Game {
   void play(const PickupRow& p) { expectPickup(*this, p, opening()); }
 };
 
-TEST_F(Level4Pickups, EachSourceGivesItsKindAndSetsItsCounter) {
-  const std::vector<PickupRow> rows = {
+// Every source of the level's item table, at the step that offers it.
+const std::vector<PickupRow>& pickupRows() {
+  static const std::vector<PickupRow> rows = {
       {"main1", No, {}, "", 0, "obj1", 1, "puzzle60", 1},
       {"main1", Medium, {}, "", 0, "obj1", 0, "puzzle60", 1},
       {"main1", Medium, {}, "", 0, "obj3", 3, "puzzle60", 1},
@@ -78,7 +79,22 @@ TEST_F(Level4Pickups, EachSourceGivesItsKindAndSetsItsCounter) {
       {"main4", No, {{"ipuzzle8", 1}}, "iner8", 26, "mc.obj39", 39, "ipuzzle8", 3},
       {"main5", No, {{"ipuzzle9", 1}}, "iner9", 37, "mc.obj40", 40, "ipuzzle9", 3},
   };
-  for (const PickupRow& p : rows) play(p);
+  return rows;
+}
+
+TEST_F(Level4Pickups, EachSourceGivesItsKindAndSetsItsCounter) {
+  for (const PickupRow& p : pickupRows()) play(p);
+}
+
+// A view restored with its counter at the value its pick-up left shows the furthest step reached:
+// the item taken is not offered a second time.
+TEST_F(Level4Pickups, AnItemOnceTakenIsNotOfferedAgain) {
+  for (PickupRow p : pickupRows()) {
+    if (!p.kind) continue;
+    p.before.push_back({p.counter, p.value});
+    p.kind = 0;
+    play(p);
+  }
 }
 
 // The medium presets as their table gives them: in memory at every medium start and not written

@@ -186,8 +186,10 @@ TEST_F(Level4Puzzles, SocketPartsSoundTheirGrabAndFitStartAfreshAndTheFourthFini
   g.wait(200);
   EXPECT_EQ(record("puzzle30"), 2);
   EXPECT_EQ(at("panell.n30.mc30")->currentLabel(), "a3");
-  g.wait(150);
-  EXPECT_EQ(record("puzzle30"), 3);
+  g.wait(99);
+  EXPECT_EQ(record("puzzle30"), 2) << "a millisecond before the end of the wait";
+  g.wait(1);
+  EXPECT_EQ(record("puzzle30"), 3) << "300 ms after the fourth fit";
   EXPECT_TRUE(at("ss")->visible());
   // In hard mode the panel closes itself and the Guard's table opens with its light, uncovering
   // the duel's hotspot.

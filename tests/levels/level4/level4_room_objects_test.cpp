@@ -45,6 +45,24 @@ TEST_F(Level4RoomObjects, EachObjectPlaysOnceItsTriggerIsSetAndRecordsItsFlag) {
   }
 }
 
+// Either stone's rest sets both panels' hotspots: a game left while one stone still moved, with
+// the other stone's panel finished since, shows only the unfinished panel's hotspot once it has
+// moved.
+TEST_F(Level4RoomObjects, TheStonesRestShowsOnlyTheHotspotOfTheUnfinishedPanel) {
+  struct Case {
+    const char *restedFlag, *finished, *movingFlag, *shown, *hidden;
+  };
+  for (const Case& k : {Case{"puzzle23a", "puzzle24", "puzzle25a", "mov25", "mov24"},
+                        Case{"puzzle25a", "puzzle25", "puzzle23a", "mov24", "mov25"}}) {
+    start("main4", {{"puzzle23", Value(2)}, {k.restedFlag, Value(1)}, {k.finished, Value(1)}});
+    g.wait(8000);
+    ASSERT_EQ(record(k.movingFlag), 1) << "the other stone has moved";
+    EXPECT_TRUE(at(k.shown)->visible()) << k.shown;
+    EXPECT_FALSE(at(k.hidden)->visible()) << k.hidden;
+    g.releaseShell();
+  }
+}
+
 // The cellar's stand answers a tap with its message until the stones have moved aside.
 TEST_F(Level4RoomObjects, TheCellarsStandSpeaksOnlyUntilTheStonesMoved) {
   for (int moved : {0, 1}) {
