@@ -207,6 +207,8 @@ TEST_F(PromotionRules, AShowDecidedInsideALevelRecordsTheCampaignWithoutShowingI
     host.st.promoshowed = 0;
     services.promotion.readFeed(PromotionCheck::Day, feed("2"));
     EXPECT_EQ(host.st.ChangeIdNewCheck, "2");
+    // Saved, so that the next start does not take the campaign for a new one.
+    EXPECT_EQ(host.save.object()->get("ChangeIdNewCheck").toString(), "2");
     EXPECT_EQ(shown(), c.shows);
     EXPECT_EQ(host.st.promoshowed, c.shows ? 1 : 0);
   }
