@@ -36,6 +36,25 @@ TEST_F(AdvertEvents, AnInterstitialStopsTheSoundsPausesTheAppAndItsDismissalRequ
   EXPECT_EQ(host.ads.log().count("load interstitial"), 2u);
 }
 
+// The reload after a dismissal fails: it is logged, nothing more is requested, the advert is no
+// longer counted as on screen, so the next level that loads is not held behind its cover.
+TEST_F(AdvertEvents, AnInterstitialLoadErrorEndsTheAdvertsHoldOnTheLevel) {
+  const std::string failed = "INTERSTITIAL_AD-FAIL ITEM_ID=INTERSTITIAL_AD CONTENT_TYPE=INTERSTITIAL_AD_FAILED";
+  services.adverts.adintialize(AdRequests::Personalised);
+  host.wait(1000);
+  host.st.ssst = 2;
+  services.adverts.TaskcompletedFun();
+  host.wait(0);
+  ASSERT_EQ(host.ads.showing(), AdUnit::Interstitial);
+  host.ads.setNoFill(true);
+  host.ads.close();
+  host.wait(1000);  // dismissed; its reload has failed
+  EXPECT_EQ(host.logged().back(), failed);
+  EXPECT_FALSE(host.st.adloading);
+  EXPECT_EQ(std::count(host.steps.begin(), host.steps.end(), "displayToStartGame"), 2) << "dismissal, then error";
+  EXPECT_EQ(host.ads.log().count("load interstitial"), 2u) << "no new request after the error";
+}
+
 // The popup's waiting page plays its animation from frame 1; its close button ends the task
 // stage on pointer-down, silently, and leaves the popup hidden on its rest page.
 TEST_F(AdvertEvents, ThePopupsCloseButtonEndsTheTaskStageWithoutASound) {

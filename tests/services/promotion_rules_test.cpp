@@ -16,8 +16,10 @@ namespace {
 // A shell root with its level page and title labels, and the promotion's holders.
 constexpr const char* kShellRootMovie = R"({"symbols":[
  {"class":"Holder","bounds":[0,0,10,10]},
+ {"class":"Badge","bounds":[0,0,10,10],"frames":2,"stops":true},
  {"class":"ShellRoot","frames":3,"stops":true,"labels":{"Title":1,"game page":2,"selectionLevel":3},"children":[
-   {"symbol":"Holder","name":"NG"},{"symbol":"Holder","name":"GL"},{"symbol":"Holder","name":"adspanel"}]}
+   {"symbol":"Holder","name":"NG"},{"symbol":"Holder","name":"GL"},{"symbol":"Holder","name":"adspanel"},
+   {"symbol":"Badge","name":"exm"}]}
 ]})";
 
 constexpr const char* kStore = "http://promo.test/";
@@ -207,8 +209,44 @@ TEST_F(PromotionRules, AShowDecidedInsideALevelRecordsTheCampaignWithoutShowingI
     host.st.promoshowed = 0;
     services.promotion.readFeed(PromotionCheck::Day, feed("2"));
     EXPECT_EQ(host.st.ChangeIdNewCheck, "2");
+    // Saved, so that the next start does not take the campaign for a new one.
+    EXPECT_EQ(host.save.object()->get("ChangeIdNewCheck").toString(), "2");
     EXPECT_EQ(shown(), c.shows);
     EXPECT_EQ(host.st.promoshowed, c.shows ? 1 : 0);
+  }
+}
+
+// A panel shown over the title sets the title's badge again: lit for an announced game whose icon
+// has loaded and that the player has not opened, else hidden on its first frame. Elsewhere the
+// badge is left as it is.
+TEST_F(PromotionRules, APanelShownOverTheTitleSetsTheTitlesBadgeAgain) {
+  struct Case {
+    const char* name;
+    const char* screen;
+    bool getNow;
+    bool lit;
+  } cases[] = {{"announced, unopened", "Title", false, true},
+               {"opened already", "Title", true, false},
+               {"on another screen", "selectionLevel", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.rootClip->find("NG")->asContainer()->removeChildren();
+    storeCopy();
+    host.rootClip->gotoAndStop(c.screen);
+    auto badge = host.rootClip->findAs<MovieClip>("exm");
+    badge->setVisible(c.getNow);
+    badge->gotoAndStop(2);
+    host.st.day = "1ST";
+    host.st.ChangeIdNewCheck = "1";
+    host.st.promoshowed = 0;
+    host.st.newgameavailable = "YES";
+    host.st.newvar = "game9";
+    host.st.newGameIconLoaded = true;
+    host.st.get_now = c.getNow;
+    services.promotion.readFeed(PromotionCheck::Day, feed("1"));  // no new campaign: `get_now` stands
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(badge->visible(), c.lit);
+    EXPECT_EQ(badge->currentFrame(), c.getNow ? 1 : 2);
   }
 }
 
