@@ -92,6 +92,39 @@ TEST_F(Timeline, BindingTheRestingFrameRunsOnceRightAfterTheBindingCode) {
   EXPECT_EQ(log.size(), 2u);
 }
 
+// Every input the stage takes is a drain point: a script bound while it is handled has run by
+// the time the stage has handled it, before any frame passes.
+TEST_F(Timeline, BindingInsideAnyInputHandlerRunsOnceThatInputIsHandled) {
+  struct Case {
+    const char* input;
+    std::string_view event;
+    std::function<void()> send;
+  };
+  const Case cases[] = {
+      {"press", EventType::PointerDown, [&] { stage->pointerDown(1, 1); }},
+      {"move", EventType::MouseMove, [&] { stage->pointerMove(1, 1); }},
+      {"release of no tap", EventType::MouseUp, [&] { stage->pointerUp(1, 1); }},
+      {"pointer leaving the window", EventType::MouseLeave, [&] { stage->pointerLeave(); }},
+      {"key", EventType::KeyDown, [&] { stage->keyDown(65); }},
+      {"deactivate", EventType::Deactivate, [&] { stage->deactivate(); }},
+      {"activate", EventType::Activate, [&] { stage->activate(); }},
+  };
+  for (const Case& c : cases) {
+    auto clip = make("Scene");
+    stage->addChild(clip);
+    stage->runDeferred();
+    log.clear();
+    stage->addEventListener(c.event, this, "bind", [&](Event&) {
+      clip->addFrameScript(1, [&] { log.push_back("frame 1"); });
+      log.push_back("bound");
+    });
+    c.send();
+    EXPECT_EQ(log, (std::vector<std::string>{"bound", "frame 1"})) << c.input;
+    stage->removeEventListener(c.event, this, "bind");
+    clip->removeFromParent();
+  }
+}
+
 TEST_F(Timeline, BindingInsideATimerCallbackRunsBeforeLaterTimers) {
   auto clip = make("Scene");
   stage->addChild(clip);

@@ -30,6 +30,9 @@ TEST(ValueConversion, TextToNumber) {
   EXPECT_EQ(Value("-.5").toNumber(), -0.5);
   EXPECT_TRUE(std::isnan(Value("12px").toNumber()));
   EXPECT_TRUE(std::isnan(Value("1e").toNumber()));
+  // A hexadecimal text needs a digit after its "0x".
+  EXPECT_EQ(Value("0x1").toNumber(), 1);
+  EXPECT_TRUE(std::isnan(Value("0x").toNumber()));
   EXPECT_TRUE(std::isnan(Value().toNumber()));  // an unset Number is NaN
   EXPECT_EQ(Value::null().toNumber(), 0);
 }
@@ -63,6 +66,27 @@ TEST(ValueSharing, ArraysAndObjectsAreSharedByReference) {
   Value copy = Value(std::make_shared<Array>(*list.asArray()));
   EXPECT_FALSE(copy.strictEquals(list));
   EXPECT_TRUE(copy.deepEquals(list));
+}
+
+// Save-file tests compare stored lists by content: every element counts, the first and the last.
+TEST(ValueEquality, DeepEqualityComparesEveryElement) {
+  auto list = [](std::initializer_list<Value> items) {
+    Value v = Value::newArray();
+    for (const Value& item : items) v.asArray()->push(item);
+    return v;
+  };
+  const Value saved = list({Value(1), Value(2), Value(3)});
+  struct Case {
+    const char* what;
+    Value other;
+    bool equal;
+  } cases[] = {
+      {"the same elements", list({Value(1), Value(2.0), Value(3)}), true},
+      {"another first element", list({Value(9), Value(2), Value(3)}), false},
+      {"another last element", list({Value(1), Value(2), Value(9)}), false},
+      {"one element fewer", list({Value(1), Value(2)}), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(saved.deepEquals(c.other), c.equal) << c.what;
 }
 
 TEST(ValueEquality, LooseAndStrict) {
