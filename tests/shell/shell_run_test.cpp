@@ -1212,9 +1212,11 @@ TEST_F(ShellRun, PushIsAskedForUntilRefusedAndTheConsentAnswerInitialisesTheAdve
 
 TEST_F(ShellRun, TheStartUpHopsKeepTheirDelays) {
   Game g(files, config);
+  // Sampled every quarter millisecond, so that a hop one millisecond long or short shows.
+  constexpr double kStep = 0.25;
   std::vector<std::pair<std::string, double>> entries;
-  for (double t = 0; t < 10000 && g.label() != "LangBg"; t += 1) {
-    g.wait(1);
+  for (double t = 0; t < 10000 && g.label() != "LangBg"; t += kStep) {
+    g.wait(kStep);
     if (entries.empty() || entries.back().first != g.label()) entries.emplace_back(g.label(), g.scheduler.now());
   }
   // From each label to the next, in milliseconds; the design movie loads at once, so the title
@@ -1225,7 +1227,7 @@ TEST_F(ShellRun, TheStartUpHopsKeepTheirDelays) {
   ASSERT_EQ(entries.size(), hops.size() + 2);  // splash first, LangBg last
   for (std::size_t i = 0; i < hops.size(); ++i) {
     EXPECT_EQ(entries[i + 1].first, hops[i].first);
-    EXPECT_NEAR(entries[i + 2].second - entries[i + 1].second, hops[i].second, 1) << hops[i].first;
+    EXPECT_NEAR(entries[i + 2].second - entries[i + 1].second, hops[i].second, kStep) << hops[i].first;
   }
 }
 
