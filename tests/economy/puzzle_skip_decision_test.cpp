@@ -68,27 +68,38 @@ TEST(PuzzleSkipDecision, EachCaseEndsWhereItsTurnComes) {
   }
 }
 
-// A skip taken free inside the window hides the panel; the request after the window that falls
-// short shows it again on page 2, and the puzzle costs skips again.
-TEST(PuzzleSkipDecision, AfterAFreeSkipTheNextShortRequestShowsThePanelAgain) {
-  LevelGame game;
-  game.boot();
-  ASSERT_TRUE(game.startLevel());
-  ShellState& st = game.shell->state();
-  st.OfferPopUpShow = true;
-  st.norestriction = true;
-  std::vector<bool> got;
-  auto answer = [&got](bool done) { got.push_back(done); };
-  game.shell->deductSkipPuzzleCoins(answer, 1, 4);
-  ASSERT_EQ(got, std::vector<bool>{true});
-  st.norestriction = false;
-  st.NewTotalSkipCount = 1;
-  game.shell->deductSkipPuzzleCoins(answer, 1, 4);
-  const PanelView panel = game.shell->economy().skips.panel();
-  EXPECT_TRUE(game.shell->economy().skips.container().shown());
-  EXPECT_TRUE(panel.shown());
-  EXPECT_EQ(panel.currentFrame(), 2);
-  EXPECT_EQ(got.size(), 1u);
+// A skip taken free inside the window hides the panel and clears the just-watched-advert flag;
+// after the window the next request shows the panel again, on page 1 when the skips cover the
+// price and on page 2 when they fall short, and the puzzle costs skips again.
+TEST(PuzzleSkipDecision, AfterAFreeSkipTheNextRequestShowsThePanelAgain) {
+  struct Case {
+    const char* name;
+    int skips, page;
+  } cases[] = {{"short", 1, 2}, {"enough", 2, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LevelGame game;
+    game.boot();
+    ASSERT_TRUE(game.startLevel());
+    ShellState& st = game.shell->state();
+    st.OfferPopUpShow = true;
+    st.norestriction = true;
+    st.videoseen = true;  // an advert watched from a spend panel before the window
+    std::vector<bool> got;
+    auto answer = [&got](bool done) { got.push_back(done); };
+    game.shell->deductSkipPuzzleCoins(answer, 1, 4);
+    ASSERT_EQ(got, std::vector<bool>{true});
+    EXPECT_FALSE(st.videoseen);
+    st.norestriction = false;
+    st.NewTotalSkipCount = c.skips;
+    game.shell->deductSkipPuzzleCoins(answer, 1, 4);
+    const PanelView panel = game.shell->economy().skips.panel();
+    EXPECT_TRUE(game.shell->economy().skips.container().shown());
+    EXPECT_TRUE(panel.shown());
+    EXPECT_EQ(panel.currentFrame(), c.page);
+    EXPECT_EQ(st.NewTotalSkipCount, c.skips);
+    EXPECT_EQ(got.size(), 1u);
+  }
 }
 
 }  // namespace

@@ -151,5 +151,30 @@ TEST(PuzzleVideoDecision, OneOpenedInTheWindowStaysFree) {
   EXPECT_FALSE(v.economy().videos.videoContainer().shown());
 }
 
+// The watch-advert button of either panel shows its waiting animation running from frame 2 while
+// the advert is on its way (the advert service starts no animation on these two panels).
+TEST(VideoHelpAdvert, TheWatchButtonRunsTheWaitingAnimation) {
+  struct Case {
+    const char* name;
+    bool walkthrough;
+  } cases[] = {{"walkthrough, not enough videos", true}, {"puzzle video", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VideoGame v;
+    v.st->TotalGemCount = c.walkthrough ? 14 : 1;
+    if (c.walkthrough) v.g.shell->walkthroughFun(3);
+    else v.g.shell->PuzzleVideoFun();
+    const PanelView panel{c.walkthrough ? v.economy().videos.walkthroughPanel().root
+                                        : v.economy().videos.videoContainer().clip("mcVideoPuzzle"),
+                          v.st->Language};
+    ASSERT_TRUE(panel.shown("btnConfirm1"));
+    v.g.tap(panel.object("btnConfirm1"));
+    EXPECT_TRUE(panel.shown("pros1"));
+    EXPECT_EQ(panel.currentFrame("pros1"), 2);
+    v.g.wait(200);
+    EXPECT_GT(panel.currentFrame("pros1"), 2) << "the animation plays on";
+  }
+}
+
 }  // namespace
 }  // namespace quorlin::testing
